@@ -1,0 +1,102 @@
+// Frame costs of the engine core. Targets: one frame over 10,000 active objects with three hooked components
+// each at most 1.5 ms; 10,000 routines waiting for the next frame resumed within one frame at most 1 ms; one
+// event raised to 100 subscribers at most 2 us. Each benchmark reports its mean against its target.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+
+struct Hooked : engine::Component {
+    int counter = 0;
+    void FixedUpdate() override { ++counter; }
+    void Update() override { ++counter; }
+    void LateUpdate() override { ++counter; }
+};
+
+struct Waiter : engine::Component {
+    int resumed = 0;
+    engine::Routine EveryFrame() {
+        for (;;) {
+            co_await engine::NextFrame();
+            ++resumed;
+        }
+    }
+};
+
+// A headless engine on a hand-driven clock, one frame at a time.
+struct World {
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::unique_ptr<engine::Engine> engine;
+    World() {
+        engine::EngineOptions options;
+        options.clock = clock;
+        options.seed = 1;
+        engine = std::make_unique<engine::Engine>(std::move(options));
+    }
+    void Frame() {
+        clock->Advance(1.0 / 60.0);
+        engine->RunFrame();
+    }
+};
+
+// Times the body itself so that the target check sees the same mean as the report.
+template <class Body>
+void Measure(benchmark::State& state, double targetSeconds, Body body) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double mean = total / static_cast<double>(state.iterations());
+    state.counters["mean_us"] = mean * 1e6;
+    state.counters["target_us"] = targetSeconds * 1e6;
+    state.counters["within_target"] = mean <= targetSeconds ? 1 : 0;
+}
+
+void BM_FrameOverTenThousandObjects(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 10000; ++i) {
+        engine::SceneObject& object = engine::SceneObject::Create("Object");
+        for (int c = 0; c < 3; ++c)
+            object.AddComponent<Hooked>();
+    }
+    world.Frame();  // every component starts
+    Measure(state, 1.5e-3, [&] { world.Frame(); });
+}
+BENCHMARK(BM_FrameOverTenThousandObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_TenThousandRoutinesResumed(benchmark::State& state) {
+    World world;
+    Waiter& host = engine::SceneObject::Create("Host").AddComponent<Waiter>();
+    for (int i = 0; i < 10000; ++i)
+        host.StartRoutine(host.EveryFrame());
+    world.Frame();
+    Measure(state, 1.0e-3, [&] { world.Frame(); });
+    benchmark::DoNotOptimize(host.resumed);
+}
+BENCHMARK(BM_TenThousandRoutinesResumed)->Unit(benchmark::kMicrosecond);
+
+void BM_EventRaisedToHundredSubscribers(benchmark::State& state) {
+    World world;
+    engine::Event<int> event;
+    int sum = 0;
+    for (int i = 0; i < 100; ++i) {
+        engine::SceneObject& owner = engine::SceneObject::Create("Owner");
+        event.Subscribe(owner, [&sum](int v) { sum += v; });
+    }
+    Measure(state, 2.0e-6, [&] { event.Raise(1); });
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_EventRaisedToHundredSubscribers)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace courtrover::app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--max-frames N]\n"
+           "  --seed N        fix every random draw\n"
+           "  --realtime      run frames at real time instead of as fast as possible\n"
+           "  --data DIR      the build data folder\n"
+           "  --max-frames N  stop after N frames at the latest\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine line;
+    line.arguments = arguments;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = argument + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--realtime") {
+            line.realtime = true;
+        } else if (argument == "--seed") {
+            const std::string* text = value();
+            uint32_t seed = 0;
+            if (!text || !ParseNumber(*text, seed)) {
+                if (error.empty()) error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+            line.seed = seed;
+        } else if (argument == "--max-frames") {
+            const std::string* text = value();
+            int frames = 0;
+            if (!text || !ParseNumber(*text, frames) || frames <= 0) {
+                if (error.empty()) error = "--max-frames takes a positive whole number";
+                return std::nullopt;
+            }
+            line.maxFrames = frames;
+        } else if (argument == "--data") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            line.dataDirectory = *text;
+        } else {
+            error = "unknown argument " + argument;
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+}  // namespace courtrover::app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace courtrover::app {
+
+struct CommandLine {
+    std::optional<uint32_t> seed;
+    bool realtime = false;
+    std::optional<std::string> dataDirectory;
+    int maxFrames = 60 * 60 * 10;        // a run that never quits stops after ten minutes of game time
+    std::vector<std::string> arguments;  // as given, for the game to read
+    bool help = false;
+};
+
+// Parses the arguments; nothing, with the reason in error, when they are wrong.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+const char* Usage();
+
+}  // namespace courtrover::app

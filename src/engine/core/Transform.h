@@ -1,0 +1,157 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a scene object relative to its parent, and the hierarchy itself.
+// Left-handed, y up, degrees; Euler angles apply z, then x, then y.
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 LocalPosition() const;
+    void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // World scale, exact when no rotated parent scales unevenly.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    // Turns the object so that its forward axis points along the direction.
+    void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const {
+        return WorldToLocalMatrix().MultiplyPoint3x4(point);
+    }
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Rotation().Inverse() * direction; }
+    Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(Vector3 vector) const {
+        return WorldToLocalMatrix().MultiplyVector(vector);
+    }
+
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerAngles, Space relativeTo = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
+
+    Transform* Parent() const { return parent_; }
+    // Moves the object under a new parent (nothing: to the root of its scene). With worldPositionStays the
+    // world placement is kept, otherwise the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    // A child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    void DetachChildren();
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Set whenever the placement of this object or of a parent changes; cleared by its readers.
+    bool HasChanged() const { return hasChanged_; }
+    void SetHasChanged(bool changed) { hasChanged_ = changed; }
+
+protected:
+    friend class SceneObject;
+    friend class RectTransform;
+    // Rect transforms keep their anchored position as the truth and derive the local position from it.
+    virtual Vector3 DerivedLocalPosition() const { return localPosition_; }
+    virtual void StoreLocalPosition(Vector3 position) { localPosition_ = position; }
+    // Called when the placement or the parent's size changed.
+    void MarkChanged();
+    virtual void OnParentRectChanged() {}
+
+    Vector3 localPosition_;
+    bool isRect_ = false;
+
+private:
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::One();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    bool hasChanged_ = true;
+};
+
+// A transform for user interfaces: a rectangle placed by anchors within the parent's rectangle.
+class RectTransform final : public Transform {
+public:
+    RectTransform() { isRect_ = true; }
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 value);
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 value);
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 value);
+    // The pivot's position relative to the anchors' reference point.
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 value);
+    // The size beyond the distance between the anchors.
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 value);
+    // The lower-left corner relative to the lower-left anchor, and the upper-right one to its anchor.
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 value);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 value);
+    // The rectangle in local space, around the pivot.
+    Rect GetRect() const;
+    void SetSizeWithCurrentAnchors(int axis, float size);
+    // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 corners[4]) const;
+
+protected:
+    Vector3 DerivedLocalPosition() const override;
+    void StoreLocalPosition(Vector3 position) override;
+    void OnParentRectChanged() override;
+
+private:
+    Rect ParentRect() const;
+    Vector2 AnchorReference() const;
+    void RectChanged();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100, 100};
+    float localZ_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+// Everything of the math module in one include.
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "kit/EngineHarness.h"
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class Transforms : public testing::Test {
+protected:
+    testkit::EngineHarness harness;
+    Transform& Make(const char* name) { return SceneObject::Create(name).GetTransform(); }
+};
+
+TEST_F(Transforms, PositiveYawTurnsForwardTowardRight) {
+    Transform& t = Make("T");
+    t.SetEulerAngles({0, 90, 0});
+    ExpectNear(t.Forward(), {1, 0, 0});
+    ExpectNear(t.Right(), {0, 0, -1});
+    t.SetEulerAngles({90, 0, 0});
+    ExpectNear(t.Forward(), {0, -1, 0});
+}
+
+TEST_F(Transforms, EulerAnglesApplyZThenXThenY) {
+    Transform& t = Make("T");
+    t.SetLocalEulerAngles({30, 40, 50});
+    const Quaternion composed = Quaternion::AngleAxis(40, Vector3::Up()) *
+                                Quaternion::AngleAxis(30, Vector3::Right()) *
+                                Quaternion::AngleAxis(50, Vector3::Forward());
+    ExpectNear(t.Rotation() * Vector3{1, 2, 3}, composed * Vector3{1, 2, 3});
+    ExpectNear(t.LocalEulerAngles(), {30, 40, 50});
+}
+
+TEST_F(Transforms, WorldPlacementGoesThroughTheParent) {
+    Transform& parent = Make("Parent");
+    Transform& child = Make("Child");
+    parent.SetPosition({1, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({0, 0, 1});
+    ExpectNear(child.Position(), {3, 0, 0});
+    ExpectNear(child.Forward(), {1, 0, 0});
+    ExpectNear(child.LossyScale(), {2, 2, 2});
+    ExpectNear(parent.InverseTransformPoint(child.Position()), {0, 0, 1});
+
+    child.SetPosition({1, 0, 2});
+    ExpectNear(child.LocalPosition(), {-1, 0, 0});
+}
+
+TEST_F(Transforms, ReparentingKeepsWorldPlacementOnlyWhenAsked) {
+    Transform& a = Make("A");
+    Transform& b = Make("B");
+    Transform& child = Make("Child");
+    a.SetPosition({5, 0, 0});
+    b.SetPosition({0, 3, 0});
+    b.SetEulerAngles({0, 45, 0});
+    child.SetParent(&a, false);
+    child.SetLocalPosition({1, 1, 1});
+    const Vector3 world = child.Position();
+    const Quaternion rotation = child.Rotation();
+
+    child.SetParent(&b, true);
+    ExpectNear(child.Position(), world);
+    ExpectNear(child.Rotation() * Vector3::Forward(), rotation * Vector3::Forward());
+
+    const Vector3 localUnderB = child.LocalPosition();
+    child.SetParent(&a, false);
+    ExpectNear(child.LocalPosition(), localUnderB);
+    ExpectNear(child.Position(), a.TransformPoint(localUnderB));
+}
+
+TEST_F(Transforms, HierarchyOrderAndLookups) {
+    Transform& root = Make("Root");
+    Transform& first = Make("First");
+    Transform& second = Make("Second");
+    Transform& leaf = Make("Leaf");
+    first.SetParent(&root);
+    second.SetParent(&root);
+    leaf.SetParent(&second);
+    EXPECT_EQ(root.GetChild(0), &first);
+    second.SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0), &second);
+    EXPECT_EQ(first.GetSiblingIndex(), 1);
+    EXPECT_EQ(root.Find("Second/Leaf"), &leaf);
+    EXPECT_EQ(root.Find("Second/Nothing"), nullptr);
+    EXPECT_TRUE(leaf.IsChildOf(root));
+    EXPECT_EQ(&leaf.Root(), &root);
+
+    root.SetParent(&leaf);
+    EXPECT_EQ(root.Parent(), nullptr) << "a cycle is refused";
+}
+
+TEST_F(Transforms, ActivityFollowsTheNewParent) {
+    Transform& inactive = Make("Inactive");
+    inactive.Owner().SetActive(false);
+    Transform& child = Make("Child");
+    child.SetParent(&inactive);
+    EXPECT_FALSE(child.Owner().ActiveInHierarchy());
+    child.SetParent(nullptr);
+    EXPECT_TRUE(child.Owner().ActiveInHierarchy());
+}
+
+TEST_F(Transforms, RectTransformPlacesItselfByAnchors) {
+    SceneObject& canvas = SceneObject::CreateWithRect("Canvas");
+    engine::RectTransform& parent = *canvas.GetRectTransform();
+    parent.SetSizeDelta({800, 600});
+
+    SceneObject& panel = SceneObject::Create("Panel");
+    engine::RectTransform& rect = panel.AddComponent<engine::RectTransform>();
+    EXPECT_EQ(panel.GetRectTransform(), &rect);
+    rect.SetParent(&parent, false);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({-20, -40});
+    const engine::Rect r = rect.GetRect();
+    EXPECT_FLOAT_EQ(r.width, 780);
+    EXPECT_FLOAT_EQ(r.height, 560);
+    EXPECT_FLOAT_EQ(r.x, -390);
+
+    rect.SetOffsetMin({10, 20});
+    rect.SetOffsetMax({-10, -20});
+    EXPECT_FLOAT_EQ(rect.GetRect().width, 780);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 0);
+
+    engine::RectTransform& corner = *SceneObject::CreateWithRect("Corner").GetRectTransform();
+    corner.SetParent(&parent, false);
+    corner.SetAnchorMin({1, 1});
+    corner.SetAnchorMax({1, 1});
+    corner.SetAnchoredPosition({-50, -50});
+    ExpectNear(corner.LocalPosition(), {350, 250, 0});
+    parent.SetSizeDelta({1000, 600});
+    ExpectNear(corner.LocalPosition(), {450, 250, 0});
+}
+
+}  // namespace

@@ -9,7 +9,7 @@ double SystemClock::RealSeconds() const {
 int64_t SystemClock::UtcTicks() const {
     using namespace std::chrono;
     const auto since = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return kUnixEpochTicks + since / 100;
+    return DateTime::UnixEpochTicks + since / 100;
 }
 
 }  // namespace engine

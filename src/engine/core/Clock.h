@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/text/DateTime.h"
+
 namespace engine {
 
 // Where the engine reads time. Game code never reads the system clock: it goes through the engine's clock,
@@ -15,10 +17,6 @@ public:
     // Wall-clock time as 100 ns ticks since 0001-01-01 00:00 UTC.
     virtual int64_t UtcTicks() const = 0;
 };
-
-// Ticks between 0001-01-01 and the Unix epoch.
-inline constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
-inline constexpr int64_t kTicksPerSecond = 10000000LL;
 
 class SystemClock final : public Clock {
 public:
@@ -36,14 +34,16 @@ public:
     // The wall clock starts at 2026-01-01 00:00 UTC unless set otherwise.
     ManualClock() = default;
     double RealSeconds() const override { return seconds_; }
-    int64_t UtcTicks() const override { return utcTicks_ + static_cast<int64_t>(seconds_ * kTicksPerSecond); }
+    int64_t UtcTicks() const override {
+        return utcTicks_ + static_cast<int64_t>(seconds_ * TimeSpan::TicksPerSecond);
+    }
 
     void Advance(double seconds) { seconds_ += seconds; }
     void SetUtcTicks(int64_t ticksAtStart) { utcTicks_ = ticksAtStart; }
 
 private:
     double seconds_ = 0;
-    int64_t utcTicks_ = kUnixEpochTicks + 1767225600LL * kTicksPerSecond;
+    int64_t utcTicks_ = DateTime::UnixEpochTicks + 1767225600LL * TimeSpan::TicksPerSecond;
 };
 
 }  // namespace engine

@@ -69,3 +69,14 @@ bool Time::InFixedTimeStep() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+DateTime Time::UtcNow() {
+    return DateTime(E().GetClock().UtcTicks(), DateTimeKind::Utc);
+}
+DateTime Time::Now() {
+    return UtcNow().ToLocalTime();
+}
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/DateTime.h"
+
 namespace engine {
 
 // The frame clock of the running engine. Inside a physics step DeltaTime is the fixed step.
@@ -24,6 +26,9 @@ public:
     static float TimeSinceLevelLoad();
     static int FrameCount();
     static bool InFixedTimeStep();
+    // The wall clock, read through the engine's clock (driven by hand in tests and headless runs).
+    static DateTime UtcNow();
+    static DateTime Now();
 };
 
 }  // namespace engine

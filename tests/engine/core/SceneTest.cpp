@@ -111,3 +111,16 @@ TEST(Resources, LoadsTemplatesAndDataByNameAndRefusesPathsOutOfTheFolder) {
 }
 
 }  // namespace
+
+namespace {
+TEST(WallClock, ReadsTheEngineClock) {
+    testkit::EngineHarness harness;
+    harness.Clock().SetUtcTicks(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc).Ticks());
+    harness.Advance(90.0f, 1.0f);
+    const engine::DateTime now = engine::Time::UtcNow();
+    EXPECT_EQ(now.Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(now.Hour(), 12);
+    EXPECT_EQ(now.Minute(), 1);
+    EXPECT_EQ(now.Second(), 30);
+}
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+// A map that keeps its keys in insertion order, for the rules that walk a map "in its order" or where "the
+// last one wins": writing an existing key replaces its value in place (the key keeps its first position).
+// Entries live in a vector (iteration is in order and cheap); a hash index finds them. Erasing is linear.
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+template <typename Key, typename Value, typename Hash = std::hash<Key>,
+          typename KeyEqual = std::equal_to<Key>>
+class OrderedMap {
+public:
+    using key_type = Key;
+    using mapped_type = Value;
+    using value_type = std::pair<const Key, Value>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using size_type = size_t;
+
+    OrderedMap() = default;
+    OrderedMap(std::initializer_list<value_type> entries) {
+        for (const auto& entry : entries)
+            insert_or_assign(entry.first, entry.second);
+    }
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void reserve(size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
+    }
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    const_iterator cbegin() const { return entries_.cbegin(); }
+    const_iterator cend() const { return entries_.cend(); }
+
+    iterator find(const Key& key) {
+        const auto found = index_.find(key);
+        return found == index_.end() ? end() : begin() + static_cast<std::ptrdiff_t>(found->second);
+    }
+    const_iterator find(const Key& key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? end() : begin() + static_cast<std::ptrdiff_t>(found->second);
+    }
+    bool contains(const Key& key) const { return index_.find(key) != index_.end(); }
+    size_t count(const Key& key) const { return contains(key) ? 1 : 0; }
+
+    // A missing key is added at the end with a value-initialised Value.
+    Value& operator[](const Key& key) { return try_emplace(key).first->second; }
+
+    // Adds at the end, or replaces the value of an existing key where it stands. The bool tells whether the
+    // key was added.
+    template <typename V>
+    std::pair<iterator, bool> insert_or_assign(const Key& key, V&& value) {
+        auto [position, added] = try_emplace(key, std::forward<V>(value));
+        if (!added) position->second = std::forward<V>(value);
+        return {position, added};
+    }
+
+    // Adds at the end when the key is missing; leaves an existing entry untouched.
+    template <typename... Args>
+    std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
+        if (auto existing = find(key); existing != end()) return {existing, false};
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
+        index_.emplace(key, entries_.size() - 1);
+        return {std::prev(end()), true};
+    }
+
+    // Removes the key; the others keep their order. Returns the number of entries removed (0 or 1).
+    size_t erase(const Key& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return 0;
+        const size_t removed = found->second;
+        index_.erase(found);
+        // The entries' keys are const, so the vector cannot shift them by assignment: rebuild it.
+        std::vector<value_type> kept;
+        kept.reserve(entries_.size() - 1);
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (i != removed) kept.emplace_back(std::move(entries_[i]));
+        }
+        entries_ = std::move(kept);
+        for (auto& [indexedKey, position] : index_) {
+            if (position > removed) --position;
+        }
+        return 1;
+    }
+
+    // Equal when they hold the same entries in the same order.
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
+
+private:
+    std::vector<value_type> entries_;
+    std::unordered_map<Key, size_t, Hash, KeyEqual> index_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/data/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<std::string> Keys(const OrderedMap<std::string, int>& map) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map)
+        keys.push_back(key);
+    return keys;
+}
+
+TEST(OrderedMap, KeepsInsertionOrderAndLetsTheLastWriteWinInPlace) {
+    OrderedMap<std::string, int> map;
+    map.insert_or_assign("c", 1);
+    map["a"] = 2;
+    map.insert_or_assign("b", 3);
+    EXPECT_FALSE(map.insert_or_assign("c", 4).second);
+    map["a"] = 5;
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(map.find("c")->second, 4);
+    EXPECT_EQ(map["a"], 5);
+    EXPECT_FALSE(map.try_emplace("b", 9).second);
+    EXPECT_EQ(map.find("b")->second, 3);
+    EXPECT_EQ(map.size(), 3u);
+    EXPECT_TRUE(map.contains("b"));
+    EXPECT_EQ(map.find("zz"), map.end());
+}
+
+TEST(OrderedMap, EraseKeepsTheOthersInOrderAndFindable) {
+    OrderedMap<std::string, int> map{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}};
+    EXPECT_EQ(map.erase("b"), 1u);
+    EXPECT_EQ(map.erase("b"), 0u);
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(map.find("d")->second, 4);
+    EXPECT_EQ(map.find("c")->second, 3);
+    map["b"] = 5;
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"a", "c", "d", "b"}));
+    EXPECT_EQ(map.find("b")->second, 5);
+
+    EXPECT_EQ(map, (OrderedMap<std::string, int>{{"a", 1}, {"c", 3}, {"d", 4}, {"b", 5}}));
+    EXPECT_FALSE(map == (OrderedMap<std::string, int>{{"c", 3}, {"a", 1}, {"d", 4}, {"b", 5}}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,82 +1,141 @@
 #include "engine/input/Input.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputManager.h"
 
 namespace engine {
 
 namespace {
-constexpr int kMouseButtons = 3;
+InputDevices& Devices() {
+    return InputManager::Current().Devices();
+}
 
-struct InputState {
-    InputState() {
-        Engine::Current().InputPhase().Subscribe([this] { BeginFrame(); });
+bool ValidMouseButton(int button) {
+    return button >= 0 && button < kMouseButtonCount;
+}
+
+int MouseButtonOf(KeyCode key) {
+    return static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0);
+}
+
+int JoystickButtonOf(KeyCode key) {
+    return static_cast<int>(key) - static_cast<int>(KeyCode::JoystickButton0);
+}
+
+template <class Test>
+bool AnyJoystick(Test test) {
+    for (const Controller* joystick : Devices().Connected(ControllerType::Joystick)) {
+        if (test(*joystick)) return true;
     }
+    return false;
+}
 
-    void BeginFrame() {
-        for (int b = 0; b < kMouseButtons; ++b) {
-            down[b] = !held[b] && reportedHeld[b];
-            up[b] = held[b] && !reportedHeld[b];
-            held[b] = reportedHeld[b];
-        }
-        mousePosition = reportedMousePosition;
-        touches = reportedTouches;
-        // A touch reported once as began or moved carries on as stationary until it is reported again;
-        // ended and cancelled touches are gone after their frame.
-        std::vector<Touch> carried;
-        for (Touch touch : reportedTouches) {
-            if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
-            touch.phase = TouchPhase::Stationary;
-            carried.push_back(touch);
-        }
-        reportedTouches = std::move(carried);
-    }
+template <class Test>
+bool KeyTest(KeyCode key, Test test) {
+    if (IsMouseKey(key)) return test(Devices().Mouse(), MouseButtonOf(key));
+    if (IsJoystickKey(key))
+        return AnyJoystick([&](const Controller& joystick) { return test(joystick, JoystickButtonOf(key)); });
+    return test(Devices().Keyboard(), static_cast<int>(key));
+}
 
-    std::array<bool, kMouseButtons> reportedHeld{}, held{}, down{}, up{};
-    Vector2 reportedMousePosition, mousePosition;
-    std::vector<Touch> reportedTouches, touches;
-    bool multiTouch = true;
+struct UnknownNames {
+    std::unordered_set<std::string> said;
 };
 
-InputState& State() {
-    return Engine::Current().Service<InputState>();
+void WarnUnknown(std::string_view name) {
+    if (Engine::Current().Service<UnknownNames>().said.insert(std::string(name)).second)
+        Log::Warning("Input: no built-in axis or button \"" + std::string(name) + "\"");
 }
-bool ValidButton(int button) {
-    return button >= 0 && button < kMouseButtons;
+
+// Keys pressing one side minus the other; the first two joystick axes.
+float KeyAxis(std::initializer_list<KeyCode> positive, std::initializer_list<KeyCode> negative) {
+    float value = 0;
+    if (std::any_of(positive.begin(), positive.end(), Input::GetKey)) value += 1;
+    if (std::any_of(negative.begin(), negative.end(), Input::GetKey)) value -= 1;
+    return value;
+}
+
+float StrongestJoystickAxis(int axis) {
+    const float deadZone = InputManager::Current().Configuration().joystickDeadZone;
+    float strongest = 0;
+    for (const Controller* joystick : Devices().Connected(ControllerType::Joystick)) {
+        const float value = joystick->GetAxis(axis);
+        if (std::fabs(value) >= deadZone && std::fabs(value) > std::fabs(strongest)) strongest = value;
+    }
+    return strongest;
+}
+
+bool BuiltInButton(std::string_view name, bool (*test)(KeyCode)) {
+    static constexpr KeyCode kSubmit[] = {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space,
+                                          KeyCode::JoystickButton0};
+    static constexpr KeyCode kCancel[] = {KeyCode::Escape, KeyCode::JoystickButton1};
+    if (name == "Submit") return std::any_of(std::begin(kSubmit), std::end(kSubmit), test);
+    if (name == "Cancel") return std::any_of(std::begin(kCancel), std::end(kCancel), test);
+    WarnUnknown(name);
+    return false;
 }
 }  // namespace
 
+bool Input::GetKey(KeyCode key) {
+    return KeyTest(key, [](const Controller& c, int button) { return c.GetButton(button); });
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return KeyTest(key, [](const Controller& c, int button) { return c.GetButtonDown(button); });
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return KeyTest(key, [](const Controller& c, int button) { return c.GetButtonUp(button); });
+}
+
+bool Input::AnyKey() {
+    return Devices().Keyboard().GetAnyButton() || Devices().Mouse().GetAnyButton();
+}
+bool Input::AnyKeyDown() {
+    return Devices().Keyboard().GetAnyButtonDown() || Devices().Mouse().GetAnyButtonDown();
+}
+
 bool Input::GetMouseButton(int button) {
-    return ValidButton(button) && State().held[button];
+    return ValidMouseButton(button) && Devices().Mouse().GetButton(button);
 }
 bool Input::GetMouseButtonDown(int button) {
-    return ValidButton(button) && State().down[button];
+    return ValidMouseButton(button) && Devices().Mouse().GetButtonDown(button);
 }
 bool Input::GetMouseButtonUp(int button) {
-    return ValidButton(button) && State().up[button];
+    return ValidMouseButton(button) && Devices().Mouse().GetButtonUp(button);
 }
 Vector2 Input::MousePosition() {
-    return State().mousePosition;
+    return Devices().MousePosition();
+}
+Vector2 Input::MousePositionDelta() {
+    return Devices().MousePositionDelta();
+}
+Vector2 Input::MouseScrollDelta() {
+    return Devices().MouseScrollDelta();
 }
 
 int Input::TouchCount() {
-    const auto& touches = State().touches;
-    return State().multiTouch ? static_cast<int>(touches.size())
-                              : std::min<int>(1, static_cast<int>(touches.size()));
+    const InputDevices& devices = Devices();
+    const int count = static_cast<int>(devices.Touches().size());
+    return devices.multiTouch ? count : std::min(1, count);
 }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = State().touches;
     if (index < 0 || index >= TouchCount()) return {};
-    return touches[static_cast<size_t>(index)];
+    return Devices().Touches()[static_cast<size_t>(index)];
 }
 
 bool Input::MultiTouchEnabled() {
-    return State().multiTouch;
+    return Devices().multiTouch;
 }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    State().multiTouch = enabled;
+    Devices().multiTouch = enabled;
 }
 
 bool Input::PrimaryPointerReleased() {
@@ -87,15 +146,55 @@ bool Input::PrimaryPointerReleased() {
     return GetMouseButtonUp(0);
 }
 
+float Input::GetAxisRaw(std::string_view axisName) {
+    float keys = 0;
+    float stick = 0;
+    if (axisName == "Horizontal") {
+        keys = KeyAxis({KeyCode::RightArrow, KeyCode::D}, {KeyCode::LeftArrow, KeyCode::A});
+        stick = StrongestJoystickAxis(0);
+    } else if (axisName == "Vertical") {
+        keys = KeyAxis({KeyCode::UpArrow, KeyCode::W}, {KeyCode::DownArrow, KeyCode::S});
+        stick = StrongestJoystickAxis(1);
+    } else {
+        WarnUnknown(axisName);
+        return 0;
+    }
+    return std::fabs(keys) >= std::fabs(stick) ? keys : stick;
+}
+
+bool Input::GetButton(std::string_view buttonName) {
+    return BuiltInButton(buttonName, Input::GetKey);
+}
+bool Input::GetButtonDown(std::string_view buttonName) {
+    return BuiltInButton(buttonName, Input::GetKeyDown);
+}
+bool Input::GetButtonUp(std::string_view buttonName) {
+    return BuiltInButton(buttonName, Input::GetKeyUp);
+}
+
+void Input::ReportKey(KeyCode key, bool down) {
+    if (IsMouseKey(key)) {
+        ReportMouseButton(MouseButtonOf(key), down);
+    } else if (!IsJoystickKey(key) && key != KeyCode::None) {
+        Devices().ReportButton(Devices().Keyboard(), static_cast<int>(key), down);
+    }
+}
+
 void Input::ReportMouseButton(int button, bool down) {
-    if (ValidButton(button)) State().reportedHeld[button] = down;
+    if (ValidMouseButton(button)) Devices().ReportButton(Devices().Mouse(), button, down);
 }
 
 void Input::ReportMousePosition(Vector2 position) {
-    State().reportedMousePosition = position;
+    Devices().ReportMousePosition(position);
+}
+void Input::ReportMouseScroll(Vector2 delta) {
+    Devices().ReportMouseScroll(delta);
 }
 void Input::ReportTouches(std::vector<Touch> touches) {
-    State().reportedTouches = std::move(touches);
+    Devices().ReportTouches(std::move(touches));
+}
+void Input::ReportTouch(const Touch& touch) {
+    Devices().ReportTouch(touch);
 }
 
 }  // namespace engine

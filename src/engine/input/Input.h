@@ -1,28 +1,39 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-
-struct Touch {
-    int fingerId = 0;
-    Vector2 position;
-    TouchPhase phase = TouchPhase::Began;
-};
-
-// Pointer and touch input of the running engine. What the platform (or a test, or automated play) reports
-// takes effect at the next frame's input phase, so that "pressed this frame" and "released this frame" hold
-// for exactly one frame.
+// Keys, pointer and touch input of the running engine. What the platform (or a test, or automated play)
+// reports takes effect at the next frame's input phase, so that "pressed this frame" and "released this
+// frame" hold for exactly one frame. A press and a release reported between the same two frames are not
+// lost: the press shows in the next frame, the release in the one after. Named actions of players are the
+// business of InputManager.
 class Input {
 public:
+    // Keyboard keys, the mouse buttons (Mouse0 to Mouse6) and JoystickButton0 to 19 of any joystick.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    // Any key or mouse button held, or gone down this frame.
+    static bool AnyKey();
+    static bool AnyKeyDown();
+
+    // Buttons 0 (left) to 6.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    // How far the pointer moved since the previous frame.
+    static Vector2 MousePositionDelta();
+    // The wheel's movement reported since the previous frame.
+    static Vector2 MouseScrollDelta();
+
     static int TouchCount();
     static Touch GetTouch(int index);
     static bool MultiTouchEnabled();
@@ -30,10 +41,25 @@ public:
     // The primary pointer (the first touch, or the left mouse button) was let go this frame.
     static bool PrimaryPointerReleased();
 
-    // Reports from the platform.
+    // The menus' built-in axes and buttons: "Horizontal" and "Vertical" (arrow keys, WASD and the first two
+    // axes of any joystick, the strongest winning), "Submit" (Return, keypad Enter, Space, joystick button 0)
+    // and "Cancel" (Escape, which is also the phone's back button, and joystick button 1). An unknown name
+    // is logged once and reads 0.
+    static float GetAxisRaw(std::string_view axisName);
+    static bool GetButton(std::string_view buttonName);
+    static bool GetButtonDown(std::string_view buttonName);
+    static bool GetButtonUp(std::string_view buttonName);
+
+    // Reports from the platform. Keys given as JoystickButtonN are ignored: joysticks report through
+    // InputManager.
+    static void ReportKey(KeyCode key, bool down);
     static void ReportMouseButton(int button, bool down);
     static void ReportMousePosition(Vector2 position);
+    static void ReportMouseScroll(Vector2 delta);
+    // The whole set of touches of the next frame.
     static void ReportTouches(std::vector<Touch> touches);
+    // One finger's change (began, moved, ended…); a finger's changes play out one per frame.
+    static void ReportTouch(const Touch& touch);
 };
 
 }  // namespace engine

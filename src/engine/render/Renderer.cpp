@@ -1,19 +1,79 @@
 #include "engine/render/Renderer.h"
 
-#include <map>
-#include <mutex>
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
-std::shared_ptr<Shader> Shader::Find(std::string_view name) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
-    std::lock_guard lock(mutex);
-    auto found = shaders.find(name);
-    if (found != shaders.end()) return found->second;
-    auto shader = std::make_shared<Shader>(std::string(name));
-    shaders.emplace(std::string(name), shader);
-    return shader;
+std::shared_ptr<Material> Renderer::SharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (materials_.empty()) {
+        materials_.push_back(std::move(material));
+        ownCopy_.push_back(false);
+    } else {
+        materials_.front() = std::move(material);
+        ownCopy_.front() = false;
+    }
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    ownCopy_.assign(materials_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::OwnCopy(size_t slot) {
+    std::shared_ptr<Material>& material = materials_[slot];
+    if (material && !ownCopy_[slot]) {
+        auto copy = std::make_shared<Material>(*material);
+        copy->name = material->name + " (Instance)";
+        material = std::move(copy);
+    }
+    ownCopy_[slot] = material != nullptr;
+    return material;
+}
+
+std::shared_ptr<Material> Renderer::GetMaterial() {
+    return materials_.empty() ? nullptr : OwnCopy(0);
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    SetSharedMaterial(std::move(material));
+    ownCopy_.front() = materials_.front() != nullptr;
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
+    for (size_t slot = 0; slot < materials_.size(); ++slot)
+        OwnCopy(slot);
+    return materials_;
+}
+
+void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    ownCopy_.clear();
+    for (const auto& material : materials_)
+        ownCopy_.push_back(material != nullptr);
+}
+
+Bounds Renderer::GetBounds() const {
+    return localBounds_.Transformed(GetTransform().LocalToWorldMatrix());
+}
+
+bool Renderer::IsVisible() const {
+    if (visibleFrame_ < 0 || !IsActiveAndEnabled()) return false;
+    return visibleFrame_ == RenderSystem::Current().LastDrawFrame() || visibleFrame_ == Time::FrameCount();
+}
+
+void Renderer::OnEnable() {
+    RenderSystem::Current().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    RenderSystem::Current().Remove(*this);
 }
 
 }  // namespace engine

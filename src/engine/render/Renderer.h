@@ -2,27 +2,77 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
-// A shader of the build, found by name.
-class Shader {
-public:
-    explicit Shader(std::string name) : name_(std::move(name)) {}
-    const std::string& Name() const { return name_; }
-    // The shader of that name; one instance per name for the whole process.
-    static std::shared_ptr<Shader> Find(std::string_view name);
+class Material;
 
-private:
-    std::string name_;
-};
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 // Draws its object; switched on and off with the component's enabled flag.
-class Renderer : public Component {};
+//
+// Materials: the shared materials are assets that other renderers may use too. The first access to the
+// renderer's own material(s) replaces each shared one with a copy named "<name> (Instance)" that belongs
+// to this renderer alone; later accesses return the same copies. Giving the renderer a material as its
+// own makes that one its copy; giving it a shared material ends the copy of that slot.
+class Renderer : public Component {
+public:
+    std::shared_ptr<Material> SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
 
+    // The first material as this renderer's own copy (nothing without a material).
+    std::shared_ptr<Material> GetMaterial();
+    void SetMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& GetMaterials();
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+    // The box around what is drawn: local to the object (or the root bone) and in the world.
+    const Bounds& LocalBounds() const { return localBounds_; }
+    void SetLocalBounds(const Bounds& bounds) { localBounds_ = bounds; }
+    virtual Bounds GetBounds() const;
+
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int SortingLayerID() const { return sortingLayerId_; }
+    void SetSortingLayerID(int id) { sortingLayerId_ = id; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    ShadowCastingMode ShadowCasting() const { return shadowCasting_; }
+    void SetShadowCasting(ShadowCastingMode mode) { shadowCasting_ = mode; }
+    bool ReceiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
+
+    // Seen by a camera in the last draw phase (or by a camera rendered on request in this frame).
+    bool IsVisible() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderSystem;
+
+    std::shared_ptr<Material> OwnCopy(size_t slot);
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<bool> ownCopy_;
+    Bounds localBounds_{Vector3::Zero(), Vector3::One()};
+    std::string sortingLayerName_ = "Default";
+    int sortingLayerId_ = 0;
+    int sortingOrder_ = 0;
+    ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
+    bool receiveShadows_ = true;
+    int visibleFrame_ = -1;
+};
+
+// Draws the mesh of its object.
 class MeshRenderer : public Renderer {};
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 
@@ -94,7 +95,8 @@ TEST_P(RoutineWaits, ResumeOnTheRightFrame) {
 INSTANTIATE_TEST_SUITE_P(ScaledAndReal, RoutineWaits,
                          testing::Values(WaitCase{1.0f, false, 90}, WaitCase{0.5f, false, 180},
                                          WaitCase{0.0f, false, -1}, WaitCase{0.0f, true, 90},
-                                         WaitCase{2.0f, true, 90}, WaitCase{2.0f, false, 45}));
+                                         WaitCase{2.0f, true, 90}, WaitCase{2.0f, false, 45}),
+                         testkit::CaseIndex());
 
 TEST_F(Routines, RunAtOnceToTheFirstWaitThenFrameByFrame) {
     harness.Step();

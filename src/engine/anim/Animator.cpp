@@ -1,0 +1,778 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/anim/AnimatorControllers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Summed frame times round: a point this close counts as reached (the engine's routines allow the same).
+constexpr double kTimeTolerance = 1e-6;
+// A tiny clip under a long update would otherwise fire its events without end.
+constexpr double kMaxLoopsPerUpdate = 1000;
+
+// Normalised time, snapped to a whole pass when within the tolerance, so that "at least 1" holds on the
+// frame the clip's length is reached.
+double Normalize(double time, double length) {
+    const double normalized = time / length;
+    const double whole = std::round(normalized);
+    return std::fabs(normalized - whole) * length < kTimeTolerance ? whole : normalized;
+}
+
+size_t Index(int value) {
+    return static_cast<size_t>(value);
+}
+
+const char* TypeName(AnimatorControllerParameterType type) {
+    switch (type) {
+        case AnimatorControllerParameterType::Float:
+            return "Float";
+        case AnimatorControllerParameterType::Int:
+            return "Int";
+        case AnimatorControllerParameterType::Bool:
+            return "Bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "Trigger";
+    }
+    return "?";
+}
+
+std::string HashText(int id) {
+    return "#" + std::to_string(id);
+}
+}  // namespace
+
+// A state as a layer plays it.
+struct Animator::StateClock {
+    int state = -1;
+    double time = 0;         // clip seconds since the state began (its offset included); not wrapped
+    double eventCursor = 0;  // normalised time up to which events have fired
+    bool fresh = true;       // events exactly at the cursor are still due
+};
+
+struct Animator::Request {
+    int state = -1;
+    double offset = 0;
+    bool offsetIsNormalized = true;
+    double duration = 0;
+    bool durationIsNormalized = false;
+    bool keepIfPlaying = false;
+};
+
+struct Animator::LayerRuntime {
+    StateClock current;
+    StateClock next;
+    bool inTransition = false;
+    bool fromAnyState = false;
+    double transitionElapsed = 0;
+    double transitionDuration = 0;
+    // The default state is entered at the first update after binding or rebinding.
+    bool enterPending = true;
+    float weight = 1;
+    std::optional<Animator::Request> request;
+    // Per state, the behaviour instances (a slot stays empty while its name is not registered); empty when
+    // no state of the layer has behaviours.
+    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
+};
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+// ---- Binding ----
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (updating_) {
+        // A behaviour may be running right now: its instance lives on until the update returns.
+        for (LayerRuntime& layer : layers_) {
+            for (auto& list : layer.behaviours) {
+                for (auto& behaviour : list) {
+                    if (behaviour) retired_.push_back(std::move(behaviour));
+                }
+            }
+        }
+    }
+    ++generation_;
+    layers_.clear();
+    parameters_.clear();
+    controller_ = std::move(controller);
+    if (!controller_) return;
+    layers_.resize(controller_->layers.size());
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const AnimatorControllerLayer& layer = controller_->layers[i];
+        bool anyBehaviours = false;
+        for (const AnimatorState& state : layer.states)
+            anyBehaviours = anyBehaviours || !state.behaviours.empty();
+        if (!anyBehaviours) continue;
+        layers_[i].behaviours.resize(layer.states.size());
+        for (size_t s = 0; s < layer.states.size(); ++s)
+            CreateBehaviours(layers_[i], static_cast<int>(i), static_cast<int>(s));
+    }
+    Rebind();
+}
+
+void Animator::SetController(std::string_view name) {
+    SetController(AnimatorControllers::Load(name));
+}
+
+void Animator::Rebind() {
+    if (!controller_) return;
+    ++generation_;
+    parameters_.assign(controller_->parameters.size(), {});
+    for (size_t i = 0; i < parameters_.size(); ++i) {
+        const AnimatorControllerParameter& parameter = controller_->parameters[i];
+        parameters_[i] = {parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool};
+    }
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const AnimatorControllerLayer& layer = controller_->layers[i];
+        LayerRuntime& runtime = layers_[i];
+        runtime.current = StateClock{layer.defaultState, 0, 0, true};
+        runtime.next = {};
+        runtime.inTransition = false;
+        runtime.fromAnyState = false;
+        runtime.transitionElapsed = runtime.transitionDuration = 0;
+        runtime.enterPending = true;
+        runtime.weight = layer.defaultWeight;
+        runtime.request.reset();
+    }
+}
+
+void Animator::CreateBehaviours(LayerRuntime& layer, int layerIndex, int stateIndex) {
+    if (layer.behaviours.empty()) return;
+    const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(stateIndex)];
+    auto& list = layer.behaviours[Index(stateIndex)];
+    list.resize(state.behaviours.size());
+    for (size_t b = 0; b < list.size(); ++b) {
+        if (list[b]) continue;
+        const StateBehaviourEntry& entry = state.behaviours[b];
+        list[b] = StateMachineBehaviours::Create(entry.name);
+        if (list[b]) {
+            list[b]->Configure(entry.settings);
+        } else {
+            detail::WarnOncePerRun("behaviour|" + entry.name,
+                                   "Animator: no state machine behaviour is registered as \"" + entry.name +
+                                       "\"; state \"" + state.name + "\" of controller \"" +
+                                       controller_->name + "\" plays without it");
+        }
+    }
+}
+
+// ---- The frame ----
+
+void Animator::Update() {
+    if (updateMode_ == AnimatorUpdateMode::AnimatePhysics) return;
+    UpdateAll(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
+                                                              : Time::DeltaTime());
+}
+
+void Animator::FixedUpdate() {
+    if (updateMode_ == AnimatorUpdateMode::AnimatePhysics) UpdateAll(Time::DeltaTime());
+}
+
+void Animator::Advance(float deltaTime) {
+    UpdateAll(deltaTime);
+}
+
+bool Animator::StillValid(uint64_t generation) const {
+    return IsAlive() && generation_ == generation;
+}
+
+void Animator::UpdateAll(double deltaTime) {
+    // An update asked for from inside one of this animator's own callbacks is ignored.
+    if (!controller_ || updating_) return;
+    updating_ = true;
+    // Held for the whole update: callbacks may replace the controller while its states are being read.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    const uint64_t generation = generation_;
+    bool valid = true;
+    for (size_t i = 0; valid && i < layers_.size(); ++i)
+        valid = UpdateLayer(static_cast<int>(i), deltaTime) && StillValid(generation);
+    if (valid) RunIKPass();
+    // A destroyed animator's memory stays until the end of the frame, so these writes are safe.
+    updating_ = false;
+    retired_.clear();
+}
+
+bool Animator::UpdateLayer(int layerIndex, double deltaTime) {
+    const uint64_t generation = generation_;
+    if (layers_[Index(layerIndex)].enterPending) {
+        layers_[Index(layerIndex)].enterPending = false;
+        if (!CallBehaviours(Callback::Enter, layerIndex, layers_[Index(layerIndex)].current)) return false;
+    }
+    if (layers_[Index(layerIndex)].request && !ApplyRequest(layerIndex)) return false;
+
+    LayerRuntime& layer = layers_[Index(layerIndex)];
+    const AnimatorControllerLayer& data = controller_->layers[Index(layerIndex)];
+    const double previous = NormalizedOf(layerIndex, layer.current);
+    AdvanceClock(data.states[Index(layer.current.state)], layer.current, deltaTime);
+    if (layer.inTransition) AdvanceClock(data.states[Index(layer.next.state)], layer.next, deltaTime);
+
+    if (!FireClockEvents(layerIndex, false)) return false;
+    if (layer.inTransition && !FireClockEvents(layerIndex, true)) return false;
+    if (!CallBehaviours(Callback::Update, layerIndex, layer.current)) return false;
+    if (layer.inTransition && !CallBehaviours(Callback::Update, layerIndex, layer.next)) return false;
+    return StillValid(generation) && UpdateTransition(layerIndex, deltaTime, previous);
+}
+
+void Animator::AdvanceClock(const AnimatorState& state, StateClock& clock, double deltaTime) const {
+    clock.time += deltaTime * speed_ * state.speed * SpeedMultiplierOf(state);
+}
+
+float Animator::SpeedMultiplierOf(const AnimatorState& state) const {
+    return state.speedParameter < 0 ? 1.0f : parameters_[Index(state.speedParameter)].f;
+}
+
+double Animator::NormalizedOf(int layerIndex, const StateClock& clock) const {
+    const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(clock.state)];
+    return Normalize(clock.time, state.clip.length);
+}
+
+// ---- Events ----
+
+bool Animator::FireClockEvents(int layerIndex, bool next) {
+    LayerRuntime& layer = layers_[Index(layerIndex)];
+    StateClock& clock = next ? layer.next : layer.current;
+    const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(clock.state)];
+    const double length = state.clip.length;
+    const double current = Normalize(clock.time, length);
+    const double cursor = clock.eventCursor;
+    const bool fresh = clock.fresh;
+    clock.eventCursor = current;
+    clock.fresh = false;
+    // Played backwards, a clip fires no events.
+    if (!fireEvents_ || state.clip.events.empty() || current < cursor) return true;
+
+    const uint64_t generation = generation_;
+    std::optional<AnimatorStateInfo> info;
+    return state.clip.ForEachEventBetween(
+        state.clip.wrapMode, cursor, current, fresh, kTimeTolerance / length,
+        [&](const AnimationEvent& spec) {
+            if (!info) info = InfoOf(layerIndex, clock);
+            return FireEvent(layerIndex, state, spec, *info) && StillValid(generation);
+        },
+        kMaxLoopsPerUpdate);
+}
+
+bool Animator::FireEvent(int layerIndex, const AnimatorState& state, const AnimationEvent& spec,
+                         const AnimatorStateInfo& info) {
+    AnimationEvent event = spec;
+    event.time = spec.normalizedTime * state.clip.length;
+    event.isFiredByAnimator = true;
+    event.layerIndex = layerIndex;
+    event.animatorStateInfo = info;
+    event.clipName = state.clip.name;
+    if (!detail::SendAnimationEvent(*this, Owner(), handlers_, event)) {
+        detail::WarnOncePerRun("event|" + event.functionName, "Animator: animation event \"" +
+                                                                  event.functionName + "\" of \"" +
+                                                                  Owner().Name() + "\" has no receiver");
+    }
+    return IsAlive();
+}
+
+Connection Animator::AddEventHandler(std::string functionName, EventHandler handler) {
+    return handlers_.Add(std::move(functionName), std::move(handler));
+}
+
+void Animator::RemoveEventHandler(Connection connection) {
+    handlers_.Remove(connection);
+}
+
+// ---- Transitions ----
+
+bool Animator::UpdateTransition(int layerIndex, double deltaTime, double previous) {
+    LayerRuntime& layer = layers_[Index(layerIndex)];
+    if (layer.inTransition) {
+        layer.transitionElapsed += deltaTime * std::fabs(speed_);
+        if (layer.transitionElapsed + kTimeTolerance >= layer.transitionDuration)
+            return CompleteTransition(layerIndex);
+    }
+    bool fromAnyState = false;
+    const AnimatorStateTransition* transition =
+        FindTransition(layerIndex, previous, NormalizedOf(layerIndex, layer.current), fromAnyState);
+    return !transition || TakeTransition(layerIndex, *transition, fromAnyState);
+}
+
+const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double previous, double current,
+                                                        bool& fromAnyState) const {
+    const LayerRuntime& layer = layers_[Index(layerIndex)];
+    const AnimatorControllerLayer& data = controller_->layers[Index(layerIndex)];
+    const AnimatorState& source = data.states[Index(layer.current.state)];
+    // Where the layer is heading: the next state during a transition, else the current one.
+    const int heading = layer.inTransition ? layer.next.state : layer.current.state;
+    for (const AnimatorStateTransition& transition : data.anyStateTransitions) {
+        if (transition.destinationState == heading && (layer.inTransition || !transition.canTransitionToSelf))
+            continue;
+        if (ConditionsHold(transition) && ExitTimeReached(transition, source, previous, current)) {
+            fromAnyState = true;
+            return &transition;
+        }
+    }
+    // A transition in progress is interrupted only by the any-state transitions.
+    if (layer.inTransition) return nullptr;
+    for (const AnimatorStateTransition& transition : source.transitions) {
+        if (ConditionsHold(transition) && ExitTimeReached(transition, source, previous, current))
+            return &transition;
+    }
+    return nullptr;
+}
+
+bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        const ParameterValue& value = parameters_[Index(condition.parameter)];
+        const bool isInt =
+            controller_->parameters[Index(condition.parameter)].type == AnimatorControllerParameterType::Int;
+        const float number = isInt ? static_cast<float>(value.i) : value.f;
+        bool holds = false;
+        switch (condition.mode) {
+            case AnimatorConditionMode::If:
+                holds = value.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = !value.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > condition.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < condition.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = number == condition.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = number != condition.threshold;
+                break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+bool Animator::ExitTimeReached(const AnimatorStateTransition& transition, const AnimatorState& source,
+                               double previous, double current) const {
+    if (!transition.hasExitTime) return true;
+    const double exitTime = transition.exitTime;
+    const double tolerance = kTimeTolerance / source.clip.length;
+    if (source.clip.IsLooping() && exitTime < 1) {
+        // Once per loop: the first exit point not yet passed before this update.
+        const double loop = std::max(0.0, std::floor(previous + tolerance - exitTime) + 1);
+        return loop + exitTime <= current + tolerance;
+    }
+    return current + tolerance >= exitTime;
+}
+
+void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        if (controller_->parameters[Index(condition.parameter)].type ==
+            AnimatorControllerParameterType::Trigger)
+            parameters_[Index(condition.parameter)].b = false;
+    }
+}
+
+bool Animator::TakeTransition(int layerIndex, const AnimatorStateTransition& transition, bool fromAnyState) {
+    ConsumeTriggers(transition);
+    const LayerRuntime& layer = layers_[Index(layerIndex)];
+    const AnimatorControllerLayer& data = controller_->layers[Index(layerIndex)];
+    const AnimatorState& source = data.states[Index(layer.current.state)];
+    const AnimatorState& destination = data.states[Index(transition.destinationState)];
+    const double duration =
+        transition.hasFixedDuration ? transition.duration : transition.duration * source.clip.length;
+    return BeginTransition(layerIndex, transition.destinationState,
+                           transition.offset * destination.clip.length, duration, fromAnyState);
+}
+
+bool Animator::BeginTransition(int layerIndex, int destination, double offsetSeconds, double durationSeconds,
+                               bool fromAnyState) {
+    // An interrupting transition first completes the one in progress.
+    if (layers_[Index(layerIndex)].inTransition && !CompleteTransition(layerIndex)) return false;
+    const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(destination)];
+    const StateClock entering{destination, offsetSeconds, Normalize(offsetSeconds, state.clip.length), true};
+    if (durationSeconds <= kTimeTolerance) {
+        const StateClock leaving = layers_[Index(layerIndex)].current;
+        if (!CallBehaviours(Callback::Exit, layerIndex, leaving)) return false;
+        layers_[Index(layerIndex)].current = entering;
+        return CallBehaviours(Callback::Enter, layerIndex, layers_[Index(layerIndex)].current);
+    }
+    LayerRuntime& layer = layers_[Index(layerIndex)];
+    layer.next = entering;
+    layer.inTransition = true;
+    layer.fromAnyState = fromAnyState;
+    layer.transitionElapsed = 0;
+    layer.transitionDuration = durationSeconds;
+    return CallBehaviours(Callback::Enter, layerIndex, layer.next);
+}
+
+bool Animator::CompleteTransition(int layerIndex) {
+    LayerRuntime& layer = layers_[Index(layerIndex)];
+    const StateClock leaving = layer.current;
+    layer.current = layer.next;
+    layer.next = {};
+    layer.inTransition = false;
+    layer.transitionElapsed = layer.transitionDuration = 0;
+    return CallBehaviours(Callback::Exit, layerIndex, leaving);
+}
+
+// ---- Requests ----
+
+void Animator::QueueRequest(int stateHash, std::string_view nameForLog, int layer, double offset,
+                            bool offsetIsNormalized, double duration, bool durationIsNormalized,
+                            bool keepIfPlaying) {
+    if (!controller_) return;
+    int layerIndex = -1;
+    int state = -1;
+    if (layer < 0) {
+        for (size_t i = 0; i < controller_->layers.size() && state < 0; ++i) {
+            state = controller_->layers[i].FindState(stateHash);
+            layerIndex = static_cast<int>(i);
+        }
+    } else if (Index(layer) < controller_->layers.size()) {
+        layerIndex = layer;
+        state = controller_->layers[Index(layer)].FindState(stateHash);
+    }
+    if (state < 0) {
+        detail::WarnOncePerRun("state|" + controller_->name + "|" + std::to_string(stateHash),
+                               "Animator: controller \"" + controller_->name + "\" has no state \"" +
+                                   std::string(nameForLog) + "\" on layer " + std::to_string(layer));
+        return;
+    }
+    layers_[Index(layerIndex)].request =
+        Request{state, offset, offsetIsNormalized, duration, durationIsNormalized, keepIfPlaying};
+}
+
+bool Animator::ApplyRequest(int layerIndex) {
+    LayerRuntime& layer = layers_[Index(layerIndex)];
+    const Request request = *layer.request;
+    layer.request.reset();
+    if (request.keepIfPlaying) {
+        const int heading = layer.inTransition ? layer.next.state : layer.current.state;
+        if (heading == request.state) return true;
+    }
+    const AnimatorControllerLayer& data = controller_->layers[Index(layerIndex)];
+    const AnimatorState& destination = data.states[Index(request.state)];
+    const AnimatorState& source = data.states[Index(layer.current.state)];
+    const double offset = request.keepIfPlaying        ? 0
+                          : request.offsetIsNormalized ? request.offset * destination.clip.length
+                                                       : request.offset;
+    const double duration =
+        request.durationIsNormalized ? request.duration * source.clip.length : request.duration;
+    return BeginTransition(layerIndex, request.state, offset, duration, false);
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    const bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
+    QueueRequest(AnimatorHash(stateName), stateName, layer, keep ? 0 : normalizedTime, true, 0, false, keep);
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    const bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
+    QueueRequest(stateHash, HashText(stateHash), layer, keep ? 0 : normalizedTime, true, 0, false, keep);
+}
+
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+    const bool keep = std::isinf(normalizedTimeOffset) && normalizedTimeOffset < 0;
+    QueueRequest(AnimatorHash(stateName), stateName, layer, keep ? 0 : normalizedTimeOffset, true,
+                 normalizedTransitionDuration, true, keep);
+}
+
+void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+    const bool keep = std::isinf(normalizedTimeOffset) && normalizedTimeOffset < 0;
+    QueueRequest(stateHash, HashText(stateHash), layer, keep ? 0 : normalizedTimeOffset, true,
+                 normalizedTransitionDuration, true, keep);
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer,
+                                    float fixedTimeOffset) {
+    QueueRequest(AnimatorHash(stateName), stateName, layer, fixedTimeOffset, false, fixedTransitionDuration,
+                 false, false);
+}
+
+void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration, int layer,
+                                    float fixedTimeOffset) {
+    QueueRequest(stateHash, HashText(stateHash), layer, fixedTimeOffset, false, fixedTransitionDuration,
+                 false, false);
+}
+
+// ---- Behaviours ----
+
+bool Animator::CallBehaviours(Callback callback, int layerIndex, const StateClock& clock) {
+    LayerRuntime& layer = layers_[Index(layerIndex)];
+    if (layer.behaviours.empty()) return true;
+    const int stateIndex = clock.state;
+    if (layer.behaviours[Index(stateIndex)].empty()) return true;
+    // A behaviour registered after binding joins at the next entry.
+    if (callback == Callback::Enter) CreateBehaviours(layer, layerIndex, stateIndex);
+    const AnimatorStateInfo info = InfoOf(layerIndex, clock);
+    const uint64_t generation = generation_;
+    const size_t count = layer.behaviours[Index(stateIndex)].size();
+    for (size_t b = 0; b < count; ++b) {
+        StateMachineBehaviour* behaviour = layers_[Index(layerIndex)].behaviours[Index(stateIndex)][b].get();
+        if (!behaviour) continue;
+        switch (callback) {
+            case Callback::Enter:
+                behaviour->OnStateEnter(*this, info, layerIndex);
+                break;
+            case Callback::Update:
+                behaviour->OnStateUpdate(*this, info, layerIndex);
+                break;
+            case Callback::Exit:
+                behaviour->OnStateExit(*this, info, layerIndex);
+                break;
+            case Callback::IK:
+                behaviour->OnStateIK(*this, info, layerIndex);
+                break;
+        }
+        if (!StillValid(generation)) return false;
+    }
+    return true;
+}
+
+std::vector<StateMachineBehaviour*> Animator::Behaviours() const {
+    std::vector<StateMachineBehaviour*> all;
+    for (const LayerRuntime& layer : layers_) {
+        for (const auto& list : layer.behaviours) {
+            for (const auto& behaviour : list) {
+                if (behaviour) all.push_back(behaviour.get());
+            }
+        }
+    }
+    return all;
+}
+
+bool Animator::RunIKPass() {
+    const uint64_t generation = generation_;
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        if (!controller_->layers[i].ikPass) continue;
+        const int layerIndex = static_cast<int>(i);
+        if (!CallBehaviours(Callback::IK, layerIndex, layers_[i].current)) return false;
+        SceneObject& owner = Owner();
+        for (size_t c = 0; c < owner.ComponentCount(); ++c) {
+            Component& component = owner.ComponentAt(c);
+            if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
+            component.OnAnimatorIK(layerIndex);
+            if (!StillValid(generation)) return false;
+        }
+    }
+    return true;
+}
+
+// ---- Parameters ----
+
+int Animator::ParameterIndex(int id, AnimatorControllerParameterType type, std::string_view name,
+                             bool triggerReadsAsBool) const {
+    if (!controller_) return -1;
+    const int index = controller_->FindParameter(id);
+    if (index < 0) {
+        detail::WarnOncePerRun("parameter|" + controller_->name + "|" + std::to_string(id),
+                               "Animator: controller \"" + controller_->name + "\" has no parameter \"" +
+                                   std::string(name) + "\"");
+        return -1;
+    }
+    const auto actual = controller_->parameters[Index(index)].type;
+    const bool fits =
+        actual == type || (triggerReadsAsBool && type == AnimatorControllerParameterType::Bool &&
+                           actual == AnimatorControllerParameterType::Trigger);
+    if (!fits) {
+        detail::WarnOncePerRun("type|" + controller_->name + "|" + std::to_string(id) + "|" + TypeName(type),
+                               "Animator: parameter \"" + controller_->parameters[Index(index)].name +
+                                   "\" of controller \"" + controller_->name + "\" is a " + TypeName(actual) +
+                                   ", not a " + TypeName(type));
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Bool, name);
+    if (index >= 0) parameters_[Index(index)].b = value;
+}
+void Animator::SetBool(int id, bool value) {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, HashText(id));
+    if (index >= 0) parameters_[Index(index)].b = value;
+}
+// A trigger reads like a bool: set or not.
+bool Animator::GetBool(std::string_view name) const {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Bool, name, true);
+    return index >= 0 && parameters_[Index(index)].b;
+}
+bool Animator::GetBool(int id) const {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, HashText(id), true);
+    return index >= 0 && parameters_[Index(index)].b;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Int, name);
+    if (index >= 0) parameters_[Index(index)].i = value;
+}
+void Animator::SetInteger(int id, int value) {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, HashText(id));
+    if (index >= 0) parameters_[Index(index)].i = value;
+}
+int Animator::GetInteger(std::string_view name) const {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Int, name);
+    return index >= 0 ? parameters_[Index(index)].i : 0;
+}
+int Animator::GetInteger(int id) const {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, HashText(id));
+    return index >= 0 ? parameters_[Index(index)].i : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Float, name);
+    if (index >= 0) parameters_[Index(index)].f = value;
+}
+void Animator::SetFloat(int id, float value) {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, HashText(id));
+    if (index >= 0) parameters_[Index(index)].f = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Float, name);
+    return index >= 0 ? parameters_[Index(index)].f : 0;
+}
+float Animator::GetFloat(int id) const {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, HashText(id));
+    return index >= 0 ? parameters_[Index(index)].f : 0;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
+    if (index >= 0) parameters_[Index(index)].b = true;
+}
+void Animator::SetTrigger(int id) {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, HashText(id));
+    if (index >= 0) parameters_[Index(index)].b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
+    if (index >= 0) parameters_[Index(index)].b = false;
+}
+void Animator::ResetTrigger(int id) {
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, HashText(id));
+    if (index >= 0) parameters_[Index(index)].b = false;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return controller_ && controller_->FindParameter(AnimatorHash(name)) >= 0;
+}
+int Animator::ParameterCount() const {
+    return controller_ ? static_cast<int>(controller_->parameters.size()) : 0;
+}
+
+// ---- Layers and states ----
+
+const Animator::LayerRuntime* Animator::Layer(int layerIndex) const {
+    if (layerIndex < 0 || Index(layerIndex) >= layers_.size()) return nullptr;
+    return &layers_[Index(layerIndex)];
+}
+
+int Animator::LayerCount() const {
+    return static_cast<int>(layers_.size());
+}
+
+std::string_view Animator::GetLayerName(int layerIndex) const {
+    return Layer(layerIndex) ? std::string_view(controller_->layers[Index(layerIndex)].name)
+                             : std::string_view();
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    return controller_ ? controller_->FindLayer(layerName) : -1;
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+    const LayerRuntime* layer = Layer(layerIndex);
+    return layer ? layer->weight : 0;
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+    if (Layer(layerIndex)) layers_[Index(layerIndex)].weight = weight;
+}
+
+AnimatorStateInfo Animator::InfoOf(int layerIndex, const StateClock& clock) const {
+    const AnimatorControllerLayer& data = controller_->layers[Index(layerIndex)];
+    const AnimatorState& state = data.states[Index(clock.state)];
+    AnimatorStateInfo info;
+    info.shortNameHash = state.nameHash;
+    info.fullPathHash = state.fullPathHash;
+    info.tagHash = state.tagHash;
+    info.name = state.name;
+    info.normalizedTime = static_cast<float>(Normalize(clock.time, state.clip.length));
+    info.length = state.clip.length;
+    info.speed = state.speed;
+    info.speedMultiplier = SpeedMultiplierOf(state);
+    info.loop = state.clip.IsLooping();
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+    const LayerRuntime* layer = Layer(layerIndex);
+    return layer ? InfoOf(layerIndex, layer->current) : AnimatorStateInfo{};
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layerIndex) const {
+    const LayerRuntime* layer = Layer(layerIndex);
+    return layer && layer->inTransition ? InfoOf(layerIndex, layer->next) : AnimatorStateInfo{};
+}
+
+AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layerIndex) const {
+    const LayerRuntime* layer = Layer(layerIndex);
+    if (!layer || !layer->inTransition) return {};
+    return {static_cast<float>(layer->transitionElapsed / layer->transitionDuration),
+            static_cast<float>(layer->transitionDuration), layer->fromAnyState};
+}
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layerIndex) const {
+    const LayerRuntime* layer = Layer(layerIndex);
+    if (!layer) return {};
+    const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(layer->current.state)];
+    const float weight = layer->inTransition
+                             ? static_cast<float>(1 - layer->transitionElapsed / layer->transitionDuration)
+                             : 1.0f;
+    return {AnimatorClipInfo{state.clip.name, state.clip.length, weight}};
+}
+
+bool Animator::IsInTransition(int layerIndex) const {
+    const LayerRuntime* layer = Layer(layerIndex);
+    return layer && layer->inTransition;
+}
+
+bool Animator::HasState(int layerIndex, int stateHash) const {
+    return Layer(layerIndex) && controller_->layers[Index(layerIndex)].FindState(stateHash) >= 0;
+}
+
+// ---- IK ----
+
+void Animator::SetIKPosition(AvatarIKGoal goal, Vector3 position) {
+    ikPosition_[static_cast<size_t>(goal)] = position;
+}
+Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const {
+    return ikPosition_[static_cast<size_t>(goal)];
+}
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    ikPositionWeight_[static_cast<size_t>(goal)] = Mathf::Clamp01(weight);
+}
+float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
+    return ikPositionWeight_[static_cast<size_t>(goal)];
+}
+void Animator::SetIKRotation(AvatarIKGoal goal, Quaternion rotation) {
+    ikRotation_[static_cast<size_t>(goal)] = rotation;
+}
+Quaternion Animator::GetIKRotation(AvatarIKGoal goal) const {
+    return ikRotation_[static_cast<size_t>(goal)];
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+    ikRotationWeight_[static_cast<size_t>(goal)] = Mathf::Clamp01(weight);
+}
+float Animator::GetIKRotationWeight(AvatarIKGoal goal) const {
+    return ikRotationWeight_[static_cast<size_t>(goal)];
+}
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
+                               float clampWeight) {
+    lookAtWeight_ = {Mathf::Clamp01(weight), Mathf::Clamp01(bodyWeight), Mathf::Clamp01(headWeight),
+                     Mathf::Clamp01(eyesWeight), Mathf::Clamp01(clampWeight)};
+}
+
+}  // namespace engine

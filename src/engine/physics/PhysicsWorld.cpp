@@ -1,0 +1,343 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/WorldState.h"
+#include "engine/physics/WorldStep.h"
+
+namespace engine {
+
+using detail::ColliderSim;
+using detail::WorldShape;
+using detail::WorldState;
+
+namespace {
+
+template <class T>
+void InsertByCreation(std::vector<T*>& list, T& item) {
+    const auto at = std::lower_bound(list.begin(), list.end(), &item, [](const T* x, const T* y) {
+        return x->InstanceId() < y->InstanceId();
+    });
+    if (at != list.end() && *at == &item) return;
+    list.insert(at, &item);
+}
+
+template <class T>
+void EraseItem(std::vector<T*>& list, T& item) {
+    const auto at = std::find(list.begin(), list.end(), &item);
+    if (at != list.end()) list.erase(at);
+}
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
+
+bool PassesFilter(const ColliderSim& collider, int32_t layerMask, bool hitTriggers) {
+    if (collider.trigger && !hitTriggers) return false;
+    return (static_cast<uint32_t>(layerMask) >> static_cast<uint32_t>(collider.layer & 31)) & 1u;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : engine_(&Engine::Current()), state_(std::make_unique<WorldState>()) {
+    engine_->PhysicsStepPhase().Subscribe(static_cast<const void*>(this),
+                                          [this] { Simulate(Time::FixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine_->PhysicsStepPhase().UnsubscribeAll(this);
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return Engine::Current().Service<PhysicsWorld>();
+}
+
+// ---- membership
+// ---------------------------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    InsertByCreation(state_->bodies, body);
+    state_->shapesCurrent = false;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    EraseItem(state_->bodies, body);
+    state_->shapesCurrent = false;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    InsertByCreation(state_->colliders, collider);
+    state_->shapesCurrent = false;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    EraseItem(state_->colliders, collider);
+    // A collider that leaves ends its contacts without an exit, as it is no longer there to hear one.
+    std::erase_if(state_->active, [&](const detail::ActivePair& pair) {
+        return pair.idA == collider.InstanceId() || pair.idB == collider.InstanceId();
+    });
+    state_->shapesCurrent = false;
+}
+
+void PhysicsWorld::Add(RagdollJoint& joint) {
+    InsertByCreation(state_->joints, joint);
+}
+
+void PhysicsWorld::Remove(RagdollJoint& joint) {
+    EraseItem(state_->joints, joint);
+}
+
+void PhysicsWorld::ColliderChanged(Collider&) {
+    state_->shapesCurrent = false;
+}
+
+// ---- filters
+// ------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
+        Log::Error("Physics: layer numbers must be between 0 and 31");
+        return;
+    }
+    auto set = [&](int row, int column) {
+        const uint32_t bit = 1u << static_cast<uint32_t>(column);
+        state_->ignoredLayers[static_cast<size_t>(row)] =
+            ignore ? (state_->ignoredLayers[static_cast<size_t>(row)] | bit)
+                   : (state_->ignoredLayers[static_cast<size_t>(row)] & ~bit);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+    return (state_->ignoredLayers[static_cast<size_t>(layer1)] >> static_cast<uint32_t>(layer2)) & 1u;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore) {
+    auto& pairs = state_->ignoredPairs;
+    std::erase_if(pairs, [&](const auto& pair) {
+        if (!pair.first || !pair.second) return true;
+        return (pair.first.Get() == &collider1 && pair.second.Get() == &collider2) ||
+               (pair.first.Get() == &collider2 && pair.second.Get() == &collider1);
+    });
+    if (ignore) pairs.emplace_back(Ref<Collider>(collider1), Ref<Collider>(collider2));
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) const {
+    for (const auto& [first, second] : state_->ignoredPairs) {
+        if ((first.Get() == &collider1 && second.Get() == &collider2) ||
+            (first.Get() == &collider2 && second.Get() == &collider1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- shapes
+// -------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+    RefreshColliders(false);
+}
+
+void PhysicsWorld::EnsureShapes() {
+    if (autoSyncTransforms || !state_->shapesCurrent) SyncTransforms();
+}
+
+void PhysicsWorld::RefreshColliders(bool forStep) {
+    WorldState& s = *state_;
+    if (!forStep) detail::BuildBodyLookup(s);
+    s.colliderSims.resize(s.colliders.size());
+    for (size_t i = 0; i < s.colliders.size(); ++i) {
+        Collider& collider = *s.colliders[i];
+        ColliderSim& sim = s.colliderSims[i];
+        sim = ColliderSim{};
+        sim.collider = &collider;
+        sim.owner = &collider.Owner();
+        sim.id = collider.InstanceId();
+        sim.layer = collider.Owner().Layer() & 31;
+        sim.trigger = collider.isTrigger_;
+        sim.material =
+            collider.sharedMaterial_ ? collider.sharedMaterial_.get() : &PhysicMaterial::DefaultMaterial();
+        sim.axis = collider.ShapeAxis();
+        collider.BuildShape(sim.shape);
+        sim.body = detail::FindBody(s, collider.GetTransform());
+        if (forStep && sim.body >= 0) detail::MeasureOffset(s, sim);
+    }
+    s.shapesCurrent = !forStep;
+}
+
+// ---- queries
+// ------------------------------------------------------------------------------------------------
+
+namespace {
+
+bool HitsTriggers(const PhysicsWorld& world, QueryTriggerInteraction triggers) {
+    switch (triggers) {
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+        case QueryTriggerInteraction::UseGlobal:
+            break;
+    }
+    return world.queriesHitTriggers;
+}
+
+RaycastHit MakeHit(const ColliderSim& sim, Vector3 point, Vector3 normal, float distance, int triangle) {
+    RaycastHit hit;
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    hit.triangleIndex = triangle;
+    hit.collider = sim.collider;
+    return hit;
+}
+
+// Nearest first; equal distances keep creation order.
+void SortByDistance(std::vector<RaycastHit>& hits) {
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+}
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
+                                              int32_t layerMask, QueryTriggerInteraction triggers,
+                                              bool nearestOnly) {
+    std::vector<RaycastHit> hits;
+    const Vector3 unit = direction.Normalized();
+    if (unit.SqrMagnitude() == 0 || !(maxDistance >= 0)) return hits;
+    EnsureShapes();
+    const bool hitTriggers = HitsTriggers(*this, triggers);
+    float nearest = maxDistance;
+    for (const ColliderSim& sim : state_->colliderSims) {
+        if (!PassesFilter(sim, layerMask, hitTriggers)) continue;
+        float enter = 0;
+        float leave = 0;
+        if (!sim.shape.infinite &&
+            (!detail::ClipRayToBounds(sim.shape.bounds, origin, unit, enter, leave) || enter > nearest)) {
+            continue;
+        }
+        detail::RayResult result;
+        if (!detail::RaycastShape(sim.shape, origin, unit, nearest, queriesHitBackfaces, result)) continue;
+        if (nearestOnly) {
+            if (!hits.empty() && result.distance >= hits.front().distance) continue;
+            hits.assign(1, MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
+            nearest = result.distance;
+        } else {
+            hits.push_back(MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
+        }
+    }
+    SortByDistance(hits);
+    return hits;
+}
+
+std::vector<RaycastHit> PhysicsWorld::CastSphere(Vector3 origin, float radius, Vector3 direction,
+                                                 float maxDistance, int32_t layerMask,
+                                                 QueryTriggerInteraction triggers, bool nearestOnly) {
+    std::vector<RaycastHit> hits;
+    const Vector3 unit = direction.Normalized();
+    if (unit.SqrMagnitude() == 0 || !(maxDistance >= 0)) return hits;
+    EnsureShapes();
+    const bool hitTriggers = HitsTriggers(*this, triggers);
+    const float r = Mathf::Max(0.0f, radius);
+    constexpr float kQueryTolerance = 1e-4f;
+    float nearest = maxDistance;
+    for (const ColliderSim& sim : state_->colliderSims) {
+        if (!PassesFilter(sim, layerMask, hitTriggers)) continue;
+        detail::SweepResult result;
+        if (detail::SweepSphere(sim.shape, origin, unit, nearest, r, kQueryTolerance, result) !=
+            detail::SweepOutcome::Hit) {
+            continue;
+        }
+        if (nearestOnly) {
+            if (!hits.empty() && result.distance >= hits.front().distance) continue;
+            hits.assign(1, MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
+            nearest = result.distance;
+        } else {
+            hits.push_back(MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
+        }
+    }
+    SortByDistance(hits);
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& shape, int32_t layerMask,
+                                             QueryTriggerInteraction triggers, bool firstOnly) {
+    std::vector<Collider*> found;
+    EnsureShapes();
+    const bool hitTriggers = HitsTriggers(*this, triggers);
+    for (const ColliderSim& sim : state_->colliderSims) {
+        if (!PassesFilter(sim, layerMask, hitTriggers)) continue;
+        if (!sim.shape.infinite && !detail::BoundsOverlap(sim.shape.bounds, shape.bounds)) continue;
+        if (!detail::ShapesOverlap(shape, sim.shape)) continue;
+        found.push_back(sim.collider);
+        if (firstOnly) break;
+    }
+    return found;
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
+                           QueryTriggerInteraction triggers, RaycastHit* hit) {
+    const std::vector<RaycastHit> hits = CastRay(origin, direction, maxDistance, layerMask, triggers, true);
+    if (hits.empty()) return false;
+    if (hit) *hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
+    return CastRay(origin, direction, maxDistance, layerMask, triggers, false);
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                              int32_t layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
+    const std::vector<RaycastHit> hits =
+        CastSphere(origin, radius, direction, maxDistance, layerMask, triggers, true);
+    if (hits.empty()) return false;
+    if (hit) *hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, int32_t layerMask,
+                                                    QueryTriggerInteraction triggers) {
+    return CastSphere(origin, radius, direction, maxDistance, layerMask, triggers, false);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, int32_t layerMask,
+                                                   QueryTriggerInteraction triggers, bool firstOnly) {
+    WorldShape shape;
+    shape.kind = detail::ShapeKind::Sphere;
+    shape.center = position;
+    shape.radius = Mathf::Max(0.0f, radius);
+    detail::FinishShape(shape);
+    return Overlap(shape, layerMask, triggers, firstOnly);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
+                                                    int32_t layerMask, QueryTriggerInteraction triggers,
+                                                    bool firstOnly) {
+    return Overlap(detail::SegmentCapsule(point0, point1, Mathf::Max(0.0f, radius)), layerMask, triggers,
+                   firstOnly);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                int32_t layerMask, QueryTriggerInteraction triggers,
+                                                bool firstOnly) {
+    WorldShape shape;
+    shape.kind = detail::ShapeKind::Box;
+    shape.center = center;
+    shape.rotation = orientation.Normalized();
+    shape.halfExtents = {Mathf::Abs(halfExtents.x), Mathf::Abs(halfExtents.y), Mathf::Abs(halfExtents.z)};
+    detail::FinishShape(shape);
+    return Overlap(shape, layerMask, triggers, firstOnly);
+}
+
+}  // namespace engine

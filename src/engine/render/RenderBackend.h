@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+struct RenderFrameInfo {
+    int frame = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    // The share of the screen resolution the scene is drawn at (0.5: half width and height).
+    float renderScale = 1;
+};
+
+// Where drawing goes: a window's graphics device, or nothing at all. The engine calls it at its draw phase:
+// BeginFrame, one DrawCamera per enabled camera in depth order, EndFrame. Cameras rendered on request (by
+// Camera::Render) reach DrawCamera whenever that happens, also between frames.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void BeginFrame(const RenderFrameInfo& frame) = 0;
+    // The renderers the camera sees (its culling mask and view), in draw order: render queue, then sorting
+    // order. The camera's target texture is nothing for the screen.
+    virtual void DrawCamera(const Camera& camera, const std::vector<const Renderer*>& visible) = 0;
+    virtual void EndFrame() = 0;
+};
+
+// Draws nothing; it only counts, which headless runs and tests read.
+class NullRenderBackend final : public RenderBackend {
+public:
+    void BeginFrame(const RenderFrameInfo& /*frame*/) override { ++frames_; }
+    void DrawCamera(const Camera& /*camera*/, const std::vector<const Renderer*>& visible) override {
+        ++cameraDraws_;
+        lastVisibleCount_ = static_cast<int>(visible.size());
+    }
+    void EndFrame() override {}
+
+    int Frames() const { return frames_; }
+    int CameraDraws() const { return cameraDraws_; }
+    int LastVisibleCount() const { return lastVisibleCount_; }
+
+private:
+    int frames_ = 0;
+    int cameraDraws_ = 0;
+    int lastVisibleCount_ = 0;
+};
+
+}  // namespace engine

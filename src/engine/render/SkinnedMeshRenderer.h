@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Transform;
+
+// Draws a mesh deformed by the transforms of its skeleton.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    // The skeleton's transforms, in the mesh's bone order; a destroyed bone reads empty.
+    const std::vector<Ref<Transform>>& Bones() const { return bones_; }
+    void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
+    // The bounds follow this transform (the renderer's own while it has none).
+    const Ref<Transform>& RootBone() const { return rootBone_; }
+    void SetRootBone(Ref<Transform> bone) { rootBone_ = std::move(bone); }
+    // The mesh asset, by name.
+    const std::string& SharedMeshName() const { return sharedMeshName_; }
+    void SetSharedMeshName(std::string name) { sharedMeshName_ = std::move(name); }
+    // Keep skinning while no camera sees the mesh.
+    bool UpdateWhenOffscreen() const { return updateWhenOffscreen_; }
+    void SetUpdateWhenOffscreen(bool update) { updateWhenOffscreen_ = update; }
+    // Blend shape weights by index, 0 until set.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight) { blendShapeWeights_[index] = weight; }
+
+    Bounds GetBounds() const override;
+
+private:
+    std::vector<Ref<Transform>> bones_;
+    Ref<Transform> rootBone_;
+    std::string sharedMeshName_;
+    bool updateWhenOffscreen_ = false;
+    std::map<int, float> blendShapeWeights_;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+
+using engine::AnimationClip;
+using engine::AnimationEvent;
+using engine::SceneObject;
+using engine::WrapMode;
+using testing::ElementsAre;
+
+namespace {
+
+AnimationClip Clip(std::string name, float length, WrapMode mode,
+                   std::vector<std::pair<float, int>> events = {}) {
+    AnimationClip clip{std::move(name), length, mode, {}};
+    for (auto [time, argument] : events) {
+        AnimationEvent event;
+        event.functionName = "Mark";
+        event.normalizedTime = time;
+        event.intParameter = argument;
+        clip.AddEvent(event);
+    }
+    return clip;
+}
+
+class ClipPlayer : public testing::Test {
+protected:
+    void SetUp() override {
+        animation.SetPlayAutomatically(false);
+        animation.AddEventHandler(
+            "Mark", [this](const AnimationEvent& event) { marks.push_back(event.intParameter); });
+    }
+
+    testkit::LogCapture log;
+    testkit::EngineHarness harness;
+    engine::Animation& animation = SceneObject::Create("Rows").AddComponent<engine::Animation>();
+    std::vector<int> marks;
+};
+
+TEST_F(ClipPlayer, AClipPlayedOnceRunsForItsLengthThenStopsAndRewinds) {
+    animation.AddClip(Clip("RowsIn", 0.5f, WrapMode::Once, {{1.0f, 1}}));
+    EXPECT_EQ(animation.DefaultClip(), "RowsIn");
+    ASSERT_TRUE(animation.Play());
+    harness.StepFrames(29);
+    EXPECT_TRUE(animation.IsPlaying("RowsIn"));
+    EXPECT_TRUE(marks.empty());
+    harness.Step();
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_THAT(marks, ElementsAre(1)) << "an event at the very end fires before the clip stops";
+    EXPECT_FLOAT_EQ(animation["RowsIn"]->Time(), 0);
+}
+
+TEST_F(ClipPlayer, LoopingAndPingPongClipsFireOncePerPass) {
+    animation.AddClip(Clip("Glow", 1, WrapMode::Loop, {{0.25f, 1}}));
+    animation.AddClip(Clip("Swing", 1, WrapMode::PingPong, {{0.25f, 2}, {0.5f, 3}}));
+    animation.Play("Glow", engine::PlayMode::StopSameLayer);
+    animation.Advance(2.5f);
+    EXPECT_THAT(marks, ElementsAre(1, 1, 1));
+
+    marks.clear();
+    animation.Stop();
+    animation.Play("Swing");
+    animation.Advance(2.0f);
+    EXPECT_THAT(marks, ElementsAre(2, 3, 3, 2)) << "forwards, then backwards";
+    EXPECT_TRUE(animation.IsPlaying("Swing"));
+}
+
+TEST_F(ClipPlayer, ClampForeverKeepsPlayingAtTheEnd) {
+    animation.AddClip(Clip("Hold", 0.5f, WrapMode::ClampForever, {{0.5f, 1}}));
+    animation.Play("Hold");
+    animation.Advance(3.0f);
+    EXPECT_TRUE(animation.IsPlaying("Hold"));
+    EXPECT_THAT(marks, ElementsAre(1));
+}
+
+TEST_F(ClipPlayer, PlayingAPlayingClipDoesNotRewindButStopsTheOthers) {
+    animation.AddClip(Clip("A", 1, WrapMode::Loop));
+    animation.AddClip(Clip("B", 1, WrapMode::Loop));
+    animation.Play("A");
+    animation.Advance(0.5f);
+    animation.Play("A");
+    EXPECT_FLOAT_EQ(animation["A"]->Time(), 0.5f);
+    animation.Play("B");
+    EXPECT_FALSE(animation.IsPlaying("A"));
+    EXPECT_FLOAT_EQ(animation["A"]->Time(), 0) << "stopping rewinds";
+    EXPECT_FALSE(animation.Play("Missing"));
+    EXPECT_TRUE(log.Contains("no clip \"Missing\""));
+}
+
+TEST_F(ClipPlayer, CrossFadeBlendsOverItsLengthThenStopsTheOldClip) {
+    animation.AddClip(Clip("A", 1, WrapMode::Loop));
+    animation.AddClip(Clip("B", 1, WrapMode::Loop));
+    animation.Play("A");
+    animation.CrossFade("B", 0.2f);
+    animation.Advance(0.1f);
+    EXPECT_TRUE(animation.IsPlaying("A"));
+    EXPECT_NEAR(animation["A"]->Weight(), 0.5f, 1e-5);
+    EXPECT_NEAR(animation["B"]->Weight(), 0.5f, 1e-5);
+    animation.Advance(0.1f);
+    EXPECT_FALSE(animation.IsPlaying("A"));
+    EXPECT_FLOAT_EQ(animation["B"]->Weight(), 1);
+}
+
+TEST_F(ClipPlayer, AJumpToTheEndFiresOnlyTheEventThere) {
+    animation.AddClip(Clip("RowsIn", 1, WrapMode::Once, {{0.5f, 1}, {1.0f, 2}}));
+    animation.Play("RowsIn");
+    animation["RowsIn"]->SetNormalizedTime(1);
+    animation.Sample();
+    animation.Advance(0.01f);
+    EXPECT_THAT(marks, ElementsAre(2));
+    EXPECT_FALSE(animation.IsPlaying());
+}
+
+TEST(ClipPlayerTemplates, PlayTheDefaultClipOnceTheTemplateIsBuilt) {
+    testkit::EngineHarness harness;
+    engine::Templates::Register("SpinnerWithClip", [](SceneObject& root) {
+        auto& animation = root.AddComponent<engine::Animation>();
+        animation.AddClip(Clip("Spin", 1, WrapMode::Loop));
+    });
+    SceneObject& copy = engine::Instantiate(*engine::Templates::Find("SpinnerWithClip"));
+    EXPECT_TRUE(copy.GetComponent<engine::Animation>()->IsPlaying("Spin"));
+}
+
+}  // namespace

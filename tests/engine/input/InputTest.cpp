@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputManager.h"
+#include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+
+using engine::Input;
+using engine::KeyCode;
+using engine::Touch;
+using engine::TouchPhase;
+using engine::Vector2;
+
+namespace {
+
+class RawInput : public testing::Test {
+protected:
+    testkit::LogCapture log;
+    testkit::EngineHarness harness;
+};
+
+TEST_F(RawInput, AKeyIsDownAndUpForExactlyOneFrameEach) {
+    Input::ReportKey(KeyCode::Escape, true);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << "a report waits for the next input phase";
+    harness.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Back)) << "the phone's back button is Escape";
+    EXPECT_TRUE(Input::AnyKeyDown());
+    harness.Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Input::ReportKey(KeyCode::Escape, false);
+    harness.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    harness.Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST_F(RawInput, APressAndReleaseBetweenTwoFramesIsNotLost) {
+    Input::ReportKey(KeyCode::Return, true);
+    Input::ReportKey(KeyCode::Return, false);
+    Input::ReportMouseButton(0, true);
+    Input::ReportMouseButton(0, false);
+    harness.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Mouse0)) << "mouse buttons read as keys too";
+    harness.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_TRUE(Input::PrimaryPointerReleased());
+    harness.Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(RawInput, PointerMovesAndScrollsPerFrame) {
+    Input::ReportMousePosition({10, 20});
+    harness.Step();
+    Input::ReportMousePosition({15, 18});
+    Input::ReportMouseScroll({0, 1});
+    Input::ReportMouseScroll({0, 2});
+    harness.Step();
+    EXPECT_EQ(Input::MousePosition(), Vector2(15, 18));
+    EXPECT_EQ(Input::MousePositionDelta(), Vector2(5, -2));
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, 3));
+    harness.Step();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, 0));
+    EXPECT_EQ(Input::MousePositionDelta(), Vector2(0, 0));
+}
+
+TEST_F(RawInput, TouchesGoThroughTheirPhasesOneChangePerFrame) {
+    Input::ReportTouch({3, {100, 100}, TouchPhase::Began});
+    Input::ReportTouch({3, {110, 100}, TouchPhase::Moved});
+    Input::ReportTouch({3, {120, 105}, TouchPhase::Moved});
+    Input::ReportTouch({3, {120, 105}, TouchPhase::Ended});
+    Input::ReportTouch({7, {5, 5}, TouchPhase::Began});
+
+    harness.Step();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 7);
+
+    harness.Step();
+    Touch moved = Input::GetTouch(0);
+    EXPECT_EQ(moved.phase, TouchPhase::Moved);
+    EXPECT_EQ(moved.position, Vector2(120, 105)) << "a run of moves collapses into one frame";
+    EXPECT_EQ(moved.deltaPosition, Vector2(20, 5));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary) << "an unreported finger stays down";
+
+    harness.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    harness.Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
+
+    Input::SetMultiTouchEnabled(false);
+    Input::ReportTouch({8, {1, 1}, TouchPhase::Began});
+    harness.Step();
+    EXPECT_EQ(Input::TouchCount(), 1) << "without multi-touch at most one touch shows";
+}
+
+TEST_F(RawInput, BuiltInAxesTakeTheStrongestOfKeysAndSticks) {
+    engine::InputManager& manager = engine::InputManager::Current();
+    const int pad = manager.ConnectJoystick("Pad");
+    Input::ReportKey(KeyCode::LeftArrow, true);
+    manager.ReportJoystickAxis(pad, 1, 0.6f);
+    manager.ReportJoystickButton(pad, 0, true);
+    harness.Step();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.6f);
+    EXPECT_TRUE(Input::GetButtonDown("Submit")) << "joystick button 0 submits";
+    EXPECT_TRUE(Input::GetKey(KeyCode::JoystickButton0));
+    EXPECT_FALSE(Input::GetButton("Cancel"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Sideways"), 0);
+    EXPECT_TRUE(log.Contains("\"Sideways\""));
+}
+
+}  // namespace

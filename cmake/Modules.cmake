@@ -25,5 +25,6 @@ function(courtrover_test name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR}")
+                       PROPERTIES ENVIRONMENT
+                       "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};COURTROVER_FILES_DIR=${CMAKE_BINARY_DIR}/test-files")
 endfunction()

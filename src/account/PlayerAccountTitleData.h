@@ -1,8 +1,20 @@
 #pragma once
 
+#include <optional>
+
+#include "account/GameEnginePlayerAccountTitleDataTranslation.h"
+#include "account/PlayerAccountTitleDataGameConfiguration.h"
+#include "engine/data/JsonRecord.h"
+
 namespace courtrover {
 
 // The title data as one record, one field per title-data key; read-only for the game after login.
-struct PlayerAccountTitleData {};
+struct PlayerAccountTitleData {
+    // Absent when the title data has no "Translation".
+    std::optional<GameEnginePlayerAccountTitleDataTranslation> Translation;
+    // Present even when the title data lacks the key, with its initial values.
+    PlayerAccountTitleDataGameConfiguration GameConfiguration;
+};
+ENGINE_RECORD(PlayerAccountTitleData, Translation, GameConfiguration);
 
 }  // namespace courtrover

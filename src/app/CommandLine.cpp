@@ -13,10 +13,11 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--max-frames N]\n"
+    return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--files DIR] [--max-frames N]\n"
            "  --seed N        fix every random draw\n"
            "  --realtime      run frames at real time instead of as fast as possible\n"
            "  --data DIR      the build data folder\n"
+           "  --files DIR     the folder of the save and preferences\n"
            "  --max-frames N  stop after N frames at the latest\n";
 }
 
@@ -52,10 +53,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             line.maxFrames = frames;
-        } else if (argument == "--data") {
+        } else if (argument == "--data" || argument == "--files") {
             const std::string* text = value();
             if (!text) return std::nullopt;
-            line.dataDirectory = *text;
+            (argument == "--data" ? line.dataDirectory : line.filesDirectory) = *text;
         } else {
             error = "unknown argument " + argument;
             return std::nullopt;

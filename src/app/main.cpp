@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/device/FilesFolder.h"
 #include "framework/FrameworkTemplates.h"
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 int Run(const courtrover::app::CommandLine& line) {
+    if (line.filesDirectory) engine::FilesFolder::SetPath(*line.filesDirectory);
     if (line.dataDirectory) engine::Resources::SetDataDirectory(*line.dataDirectory);
 #ifdef COURTROVER_DEFAULT_DATA_DIR
     else if (!std::getenv("COURTROVER_DATA_DIR"))

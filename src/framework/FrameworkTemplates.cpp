@@ -1,11 +1,13 @@
 #include "framework/FrameworkTemplates.h"
 
 #include "engine/core/Template.h"
+#include "framework/GameEngineLocalization.h"
 #include "framework/SceneComponents.h"
 
 namespace courtrover {
 
 void RegisterFrameworkTemplates() {
+    GameEngineLocalization::RegisterTemplate();
     engine::Templates::Register("ShaderManager", [](engine::SceneObject& root) {
         auto& manager = root.AddComponent<ShaderManager>();
         manager.shaderAnimatedCharacterPlayerMenu =

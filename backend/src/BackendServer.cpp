@@ -1,0 +1,181 @@
+#include "backend/BackendServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "Service.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr size_t kMaxRequestBytes = size_t{1} << 20;
+constexpr const char* kJsonType = "application/json";
+
+void Write(const Outgoing& outgoing, httplib::Response& response) {
+    response.status = outgoing.status;
+    if (!outgoing.drop) {
+        response.set_content(outgoing.body, kJsonType);
+        return;
+    }
+    // The status line and headers go out; the body never comes, and the connection closes.
+    response.set_content_provider(
+        64, kJsonType, [](size_t, size_t, httplib::DataSink&) { return false; }, nullptr);
+}
+
+Incoming ReadIncoming(const httplib::Request& request) {
+    return {request.matches.size() > 1 ? request.matches[1].str() : std::string(), request.body,
+            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken")};
+}
+
+}  // namespace
+
+struct BackendServer::Impl {
+    BackendOptions options;
+    std::unique_ptr<Store> store;
+    std::optional<TitleData> titleData;
+    FunctionRegistry functions;
+    MisbehaviourTable misbehaviour;
+    std::optional<Service> service;
+    httplib::Server http;
+    std::thread listener;
+    int port = 0;
+    std::string baseUrl;
+
+    std::mutex stopMutex;
+    std::condition_variable stopSignal;
+    bool stopping = false;
+
+    bool Sleep(int milliseconds) {
+        std::unique_lock lock(stopMutex);
+        return !stopSignal.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                    [this] { return stopping; });
+    }
+
+    void Routes() {
+        http.set_payload_max_length(kMaxRequestBytes);
+        // Short, so that stopping never waits long on a client that keeps its connection open.
+        http.set_keep_alive_timeout(2);
+        http.set_read_timeout(10);
+        http.set_write_timeout(10);
+        http.set_exception_handler(
+            [this](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+                options.log("a call failed with an exception");
+                response.status = 500;
+                response.set_content(R"({"Error":{"ErrorMessage":"Internal server error"}})", kJsonType);
+            });
+        http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      Write(HandleClientCall(*service, ReadIncoming(request)), response);
+                  });
+        http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      Write(HandleFunctionCall(*service, ReadIncoming(request)), response);
+                  });
+    }
+};
+
+BackendServer::BackendServer() : impl_(std::make_unique<Impl>()) {}
+
+BackendServer::~BackendServer() {
+    Stop();
+}
+
+std::string BackendServer::DefaultDataDirectory() {
+    if (const char* configured = std::getenv("COURTROVER_BACKEND_DATA_DIR"); configured && *configured)
+        return configured;
+    return COURTROVER_BACKEND_DEFAULT_DATA_DIR;
+}
+
+std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std::string* error) {
+    std::unique_ptr<BackendServer> server(new BackendServer());
+    Impl& impl = *server->impl_;
+    if (!options.log)
+        options.log = [](std::string_view line) { std::cerr << "courtrover-backend: " << line << '\n'; };
+    if (!options.clock) options.clock = std::make_shared<SystemClock>();
+    if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
+    impl.options = options;
+
+    std::string problem;
+    impl.titleData = TitleData::Load(options.dataDirectory, &problem);
+    if (!impl.titleData) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.store = Store::Open({options.databasePath, options.clock, -1}, &problem);
+    if (!impl.store) {
+        if (error) *error = "back-end store: " + problem;
+        return nullptr;
+    }
+
+    impl.Routes();
+    impl.port = options.port == 0 ? impl.http.bind_to_any_port(kLoopback)
+                                  : (impl.http.bind_to_port(kLoopback, options.port) ? options.port : -1);
+    if (impl.port <= 0) {
+        if (error) *error = "cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options.port);
+        return nullptr;
+    }
+    impl.baseUrl = "http://" + std::string(kLoopback) + ":" + std::to_string(impl.port);
+    impl.service.emplace(Service{*impl.store,
+                                 *impl.titleData,
+                                 impl.functions,
+                                 impl.misbehaviour,
+                                 {options.titleId, options.sessionLifetimeMs, options.entityTokenLifetimeMs},
+                                 impl.baseUrl,
+                                 options.log,
+                                 [&impl](int milliseconds) { return impl.Sleep(milliseconds); }});
+    impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
+    // Until the accept loop runs, a stop would not reach it.
+    while (!impl.http.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server;
+}
+
+void BackendServer::Stop() {
+    if (!impl_->listener.joinable()) return;
+    {
+        std::lock_guard lock(impl_->stopMutex);
+        impl_->stopping = true;
+    }
+    impl_->stopSignal.notify_all();
+    impl_->http.stop();
+    impl_->listener.join();
+}
+
+int BackendServer::Port() const {
+    return impl_->port;
+}
+
+const std::string& BackendServer::BaseUrl() const {
+    return impl_->baseUrl;
+}
+
+FunctionRegistry& BackendServer::Functions() {
+    return impl_->functions;
+}
+
+void BackendServer::Misbehave(std::string functionName, Misbehaviour misbehaviour) {
+    impl_->misbehaviour.Set(std::move(functionName), std::move(misbehaviour));
+}
+
+void BackendServer::Behave(std::string_view functionName) {
+    impl_->misbehaviour.Clear(functionName);
+}
+
+Store& BackendServer::GetStore() {
+    return *impl_->store;
+}
+
+const TitleData& BackendServer::GetTitleData() const {
+    return *impl_->titleData;
+}
+
+}  // namespace courtrover::backend

@@ -1,0 +1,30 @@
+#include "backend/FunctionRegistry.h"
+
+namespace courtrover::backend {
+
+void FunctionRegistry::Register(std::string name, FunctionHandler handler) {
+    std::lock_guard lock(mutex_);
+    handlers_.insert_or_assign(std::move(name), std::move(handler));
+}
+
+bool FunctionRegistry::Unregister(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    const auto found = handlers_.find(name);
+    if (found == handlers_.end()) return false;
+    handlers_.erase(found);
+    return true;
+}
+
+bool FunctionRegistry::Has(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    return handlers_.find(name) != handlers_.end();
+}
+
+std::optional<FunctionHandler> FunctionRegistry::Find(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    const auto found = handlers_.find(name);
+    if (found == handlers_.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace courtrover::backend

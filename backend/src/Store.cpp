@@ -1,0 +1,535 @@
+#include "backend/Store.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "Database.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+// Each entry moves the schema one version on; a database remembers how far it got. Never edit an entry
+// that has shipped: add a new one.
+constexpr std::array<std::string_view, 2> kMigrations = {
+    // 1: accounts, their identities and credentials.
+    R"sql(
+    CREATE TABLE accounts (
+        player_id TEXT PRIMARY KEY,
+        entity_id TEXT NOT NULL UNIQUE,
+        created_ms INTEGER NOT NULL,
+        last_login_ms INTEGER,
+        display_name TEXT NOT NULL DEFAULT '',
+        origination TEXT NOT NULL DEFAULT '',
+        is_test_user INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE identities (
+        kind TEXT NOT NULL,
+        external_id TEXT NOT NULL,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        linked_ms INTEGER NOT NULL,
+        PRIMARY KEY (kind, external_id)
+    );
+    CREATE INDEX identities_by_player ON identities(player_id);
+    CREATE TABLE session_tickets (
+        token TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        issued_ms INTEGER NOT NULL,
+        expires_ms INTEGER NOT NULL
+    );
+    CREATE TABLE entity_tokens (
+        token TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        issued_ms INTEGER NOT NULL,
+        expires_ms INTEGER NOT NULL
+    );
+    )sql",
+    // 2: the player's data and events.
+    R"sql(
+    CREATE TABLE user_data (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        scope TEXT NOT NULL,
+        key TEXT NOT NULL,
+        value TEXT NOT NULL,
+        permission TEXT NOT NULL,
+        updated_ms INTEGER NOT NULL,
+        PRIMARY KEY (player_id, scope, key)
+    );
+    CREATE TABLE data_versions (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        scope TEXT NOT NULL,
+        version INTEGER NOT NULL,
+        PRIMARY KEY (player_id, scope)
+    );
+    CREATE TABLE player_events (
+        event_id TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        event_name TEXT NOT NULL,
+        body TEXT NOT NULL,
+        timestamp_ms INTEGER NOT NULL,
+        received_ms INTEGER NOT NULL
+    );
+    CREATE INDEX player_events_by_player ON player_events(player_id, received_ms);
+    )sql",
+};
+
+constexpr int kLatestSchemaVersion = static_cast<int>(kMigrations.size());
+constexpr int kIdAttempts = 5;
+
+std::string_view ScopeName(DataScope scope) {
+    return scope == DataScope::User ? "user" : "read_only";
+}
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return text;
+}
+
+// Player and entity ids: 16 upper-case hexadecimal digits, as the service writes them.
+std::string NewId() {
+    return UpperCase(RandomHex(8));
+}
+
+Account ReadAccount(const Statement& row) {
+    Account account;
+    account.playerId = row.Text(0);
+    account.entityId = row.Text(1);
+    account.createdMs = row.Integer(2);
+    if (!row.IsNull(3)) account.lastLoginMs = row.Integer(3);
+    account.displayName = row.Text(4);
+    account.origination = row.Text(5);
+    account.isTestUser = row.Integer(6) != 0;
+    return account;
+}
+
+constexpr std::string_view kAccountColumns =
+    "accounts.player_id, entity_id, created_ms, last_login_ms, display_name, origination, is_test_user";
+
+// The schema version recorded in the database; 0 for a new one.
+std::optional<int> RecordedVersion(Database& db, std::string* error) {
+    if (!db.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", error))
+        return std::nullopt;
+    Statement read(db.Handle(), "SELECT version FROM schema_version");
+    if (read.Step()) return static_cast<int>(read.Integer(0));
+    if (read.Failed()) {
+        if (error) *error = read.Error();
+        return std::nullopt;
+    }
+    Statement insert(db.Handle(), "INSERT INTO schema_version (version) VALUES (0)");
+    if (!insert.Run()) {
+        if (error) *error = insert.Error();
+        return std::nullopt;
+    }
+    return 0;
+}
+
+// One transaction per step, so that a failed step leaves the database at the version before it.
+bool Migrate(Database& db, int target, int& version, std::string* error) {
+    while (version < target) {
+        std::string problem;
+        const bool applied = db.Execute("BEGIN IMMEDIATE", &problem) &&
+                             db.Execute(kMigrations[static_cast<size_t>(version)], &problem) &&
+                             [&] {
+                                 Statement update(db.Handle(), "UPDATE schema_version SET version = ?1");
+                                 update.Bind(1, int64_t{version + 1});
+                                 if (!update.Run()) problem = update.Error();
+                                 return !update.Failed();
+                             }() &&
+                             db.Execute("COMMIT", &problem);
+        if (!applied) {
+            db.Execute("ROLLBACK");
+            if (error)
+                *error = "migrating the schema to version " + std::to_string(version + 1) + ": " + problem;
+            return false;
+        }
+        ++version;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string_view ToString(IdentityKind kind) {
+    switch (kind) {
+        case IdentityKind::AndroidDevice:
+            return "AndroidDeviceId";
+        case IdentityKind::IosDevice:
+            return "IosDeviceId";
+        case IdentityKind::CustomId:
+            return "CustomId";
+    }
+    return "CustomId";
+}
+
+namespace {
+std::optional<IdentityKind> IdentityKindFromName(std::string_view name) {
+    for (const IdentityKind kind :
+         {IdentityKind::AndroidDevice, IdentityKind::IosDevice, IdentityKind::CustomId}) {
+        if (ToString(kind) == name) return kind;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+struct Store::Impl {
+    std::unique_ptr<Database> db;
+};
+
+std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
+    const int target = options.schemaVersion < 0 ? kLatestSchemaVersion : options.schemaVersion;
+    if (target > kLatestSchemaVersion) {
+        if (error) *error = "no schema version " + std::to_string(target) + " exists";
+        return nullptr;
+    }
+    auto db = Database::Open(options.path, error);
+    if (!db) return nullptr;
+    auto version = RecordedVersion(*db, error);
+    if (!version) return nullptr;
+    if (*version > kLatestSchemaVersion) {
+        if (error) {
+            *error = "the database " + options.path + " has schema version " + std::to_string(*version) +
+                     ", newer than this back end knows (" + std::to_string(kLatestSchemaVersion) + ")";
+        }
+        return nullptr;
+    }
+    int reached = *version;
+    if (!Migrate(*db, target, reached, error)) return nullptr;
+
+    std::unique_ptr<Store> store(new Store());
+    store->impl_ = std::make_unique<Impl>();
+    store->impl_->db = std::move(db);
+    store->clock_ = options.clock ? std::move(options.clock) : std::make_shared<SystemClock>();
+    store->schemaVersion_ = reached;
+    return store;
+}
+
+Store::~Store() = default;
+
+int Store::LatestSchemaVersion() {
+    return kLatestSchemaVersion;
+}
+
+StoreTransaction Store::Begin() {
+    return StoreTransaction(*this);
+}
+
+// ---- transactions ----------------------------------------------------------------------------------------
+
+StoreTransaction::StoreTransaction(Store& store) : store_(&store), lock_(store.mutex_) {
+    now_ = store.clock_->NowMilliseconds();
+    std::string problem;
+    open_ = store.impl_->db->Execute("BEGIN IMMEDIATE", &problem);
+    if (!open_) Fail("cannot begin a transaction: " + problem);
+}
+
+StoreTransaction::StoreTransaction(StoreTransaction&& other) noexcept
+    : store_(other.store_),
+      lock_(std::move(other.lock_)),
+      now_(other.now_),
+      open_(std::exchange(other.open_, false)),
+      failed_(other.failed_),
+      error_(std::move(other.error_)) {}
+
+StoreTransaction::~StoreTransaction() {
+    Rollback();
+}
+
+bool StoreTransaction::Commit() {
+    if (!open_) return false;
+    if (failed_) {
+        Rollback();
+        return false;
+    }
+    std::string problem;
+    if (!store_->impl_->db->Execute("COMMIT", &problem)) {
+        Fail("cannot commit: " + problem);
+        Rollback();
+        return false;
+    }
+    End();
+    return true;
+}
+
+void StoreTransaction::Rollback() {
+    if (open_) store_->impl_->db->Execute("ROLLBACK");
+    End();
+}
+
+void StoreTransaction::End() {
+    open_ = false;
+    // The store is free for the next transaction as soon as this one is over.
+    if (lock_.owns_lock()) lock_.unlock();
+}
+
+bool StoreTransaction::Fail(std::string error) {
+    if (!failed_) {
+        failed_ = true;
+        error_ = std::move(error);
+    }
+    return false;
+}
+
+std::optional<Account> StoreTransaction::FindAccount(std::string_view playerId) {
+    if (!Usable()) return std::nullopt;
+    Statement select(store_->impl_->db->Handle(), std::string("SELECT ") + std::string(kAccountColumns) +
+                                                      " FROM accounts WHERE player_id = ?1");
+    select.Bind(1, playerId);
+    if (select.Step()) return ReadAccount(select);
+    if (select.Failed()) Fail(select.Error());
+    return std::nullopt;
+}
+
+std::optional<Account> StoreTransaction::FindAccountByIdentity(IdentityKind kind,
+                                                               std::string_view externalId) {
+    if (!Usable()) return std::nullopt;
+    Statement select(store_->impl_->db->Handle(),
+                     std::string("SELECT ") + std::string(kAccountColumns) +
+                         " FROM identities JOIN accounts ON accounts.player_id = identities.player_id"
+                         " WHERE kind = ?1 AND external_id = ?2");
+    select.Bind(1, ToString(kind)).Bind(2, externalId);
+    if (select.Step()) return ReadAccount(select);
+    if (select.Failed()) Fail(select.Error());
+    return std::nullopt;
+}
+
+std::optional<Account> StoreTransaction::CreateAccount(IdentityKind kind, std::string_view externalId,
+                                                       std::string_view origination) {
+    if (!Usable()) return std::nullopt;
+    sqlite3* db = store_->impl_->db->Handle();
+    for (int attempt = 0; attempt < kIdAttempts; ++attempt) {
+        Account account;
+        account.playerId = NewId();
+        account.entityId = NewId();
+        account.createdMs = now_;
+        account.origination = std::string(origination);
+        Statement insert(db,
+                         "INSERT OR IGNORE INTO accounts (player_id, entity_id, created_ms, origination)"
+                         " VALUES (?1, ?2, ?3, ?4)");
+        insert.Bind(1, account.playerId).Bind(2, account.entityId).Bind(3, now_).Bind(4, origination);
+        if (!insert.Run()) {
+            Fail(insert.Error());
+            return std::nullopt;
+        }
+        // Ignored only when a random id was taken already: draw again.
+        if (insert.Changes() == 0) continue;
+        if (!LinkIdentity(account.playerId, kind, externalId)) return std::nullopt;
+        return account;
+    }
+    Fail("no free account id");
+    return std::nullopt;
+}
+
+bool StoreTransaction::LinkIdentity(std::string_view playerId, IdentityKind kind,
+                                    std::string_view externalId) {
+    if (!Usable()) return false;
+    Statement upsert(
+        store_->impl_->db->Handle(),
+        "INSERT INTO identities (kind, external_id, player_id, linked_ms) VALUES (?1, ?2, ?3, ?4)"
+        " ON CONFLICT (kind, external_id) DO UPDATE SET player_id = excluded.player_id,"
+        " linked_ms = excluded.linked_ms");
+    upsert.Bind(1, ToString(kind)).Bind(2, externalId).Bind(3, playerId).Bind(4, now_);
+    return upsert.Run() || Fail(upsert.Error());
+}
+
+std::vector<LinkedIdentity> StoreTransaction::Identities(std::string_view playerId) {
+    std::vector<LinkedIdentity> identities;
+    if (!Usable()) return identities;
+    Statement select(store_->impl_->db->Handle(),
+                     "SELECT kind, external_id, linked_ms FROM identities WHERE player_id = ?1"
+                     " ORDER BY linked_ms, kind, external_id");
+    select.Bind(1, playerId);
+    while (select.Step()) {
+        if (auto kind = IdentityKindFromName(select.Text(0)))
+            identities.push_back({*kind, select.Text(1), select.Integer(2)});
+    }
+    if (select.Failed()) Fail(select.Error());
+    return identities;
+}
+
+std::optional<int64_t> StoreTransaction::RecordLogin(std::string_view playerId) {
+    const auto account = FindAccount(playerId);
+    if (!account) return std::nullopt;
+    Statement update(store_->impl_->db->Handle(),
+                     "UPDATE accounts SET last_login_ms = ?1 WHERE player_id = ?2");
+    update.Bind(1, now_).Bind(2, playerId);
+    if (!update.Run()) Fail(update.Error());
+    return account->lastLoginMs;
+}
+
+bool StoreTransaction::SetDisplayName(std::string_view playerId, std::string_view displayName) {
+    if (!Usable()) return false;
+    Statement update(store_->impl_->db->Handle(),
+                     "UPDATE accounts SET display_name = ?1 WHERE player_id = ?2");
+    update.Bind(1, displayName).Bind(2, playerId);
+    return update.Run() || Fail(update.Error());
+}
+
+bool StoreTransaction::SetTestUser(std::string_view playerId, bool isTestUser) {
+    if (!Usable()) return false;
+    Statement update(store_->impl_->db->Handle(),
+                     "UPDATE accounts SET is_test_user = ?1 WHERE player_id = ?2");
+    update.Bind(1, int64_t{isTestUser ? 1 : 0}).Bind(2, playerId);
+    return update.Run() || Fail(update.Error());
+}
+
+std::optional<Credential> StoreTransaction::IssueToken(std::string_view table, std::string_view playerId,
+                                                       int64_t lifetimeMs, bool prefixWithPlayer) {
+    if (!Usable()) return std::nullopt;
+    sqlite3* db = store_->impl_->db->Handle();
+    // Expired credentials of everyone are of no further use.
+    Statement purge(db, "DELETE FROM " + std::string(table) + " WHERE expires_ms <= ?1");
+    purge.Bind(1, now_);
+    if (!purge.Run()) {
+        Fail(purge.Error());
+        return std::nullopt;
+    }
+    Credential credential;
+    // 256 random bits: nobody guesses another player's credential.
+    credential.token = (prefixWithPlayer ? std::string(playerId) + "-" : std::string()) + RandomHex(32);
+    credential.expiresMs = now_ + lifetimeMs;
+    Statement insert(db, "INSERT INTO " + std::string(table) +
+                             " (token, player_id, issued_ms, expires_ms) VALUES (?1, ?2, ?3, ?4)");
+    insert.Bind(1, credential.token).Bind(2, playerId).Bind(3, now_).Bind(4, credential.expiresMs);
+    if (!insert.Run()) {
+        Fail(insert.Error());
+        return std::nullopt;
+    }
+    return credential;
+}
+
+std::optional<Credential> StoreTransaction::IssueSessionTicket(std::string_view playerId,
+                                                               int64_t lifetimeMs) {
+    return IssueToken("session_tickets", playerId, lifetimeMs, true);
+}
+
+std::optional<Credential> StoreTransaction::IssueEntityToken(std::string_view playerId, int64_t lifetimeMs) {
+    return IssueToken("entity_tokens", playerId, lifetimeMs, false);
+}
+
+TokenCheck StoreTransaction::CheckToken(std::string_view table, std::string_view token) {
+    TokenCheck check;
+    if (failed_ || token.empty()) return check;
+    Statement select(store_->impl_->db->Handle(),
+                     "SELECT player_id, expires_ms FROM " + std::string(table) + " WHERE token = ?1");
+    select.Bind(1, token);
+    if (select.Step()) {
+        check.state = select.Integer(1) > now_ ? TokenState::Valid : TokenState::Expired;
+        if (check.state == TokenState::Valid) check.playerId = select.Text(0);
+    } else if (select.Failed()) {
+        Fail(select.Error());
+    }
+    return check;
+}
+
+TokenCheck StoreTransaction::CheckSessionTicket(std::string_view ticket) {
+    return CheckToken("session_tickets", ticket);
+}
+
+TokenCheck StoreTransaction::CheckEntityToken(std::string_view token) {
+    return CheckToken("entity_tokens", token);
+}
+
+bool StoreTransaction::BumpDataVersion(std::string_view playerId, DataScope scope) {
+    Statement bump(store_->impl_->db->Handle(),
+                   "INSERT INTO data_versions (player_id, scope, version) VALUES (?1, ?2, 1)"
+                   " ON CONFLICT (player_id, scope) DO UPDATE SET version = version + 1");
+    bump.Bind(1, playerId).Bind(2, ScopeName(scope));
+    return bump.Run() || Fail(bump.Error());
+}
+
+bool StoreTransaction::SetUserData(std::string_view playerId, DataScope scope, std::string_view key,
+                                   std::string_view value, std::string_view permission) {
+    if (!Usable()) return false;
+    Statement upsert(
+        store_->impl_->db->Handle(),
+        "INSERT INTO user_data (player_id, scope, key, value, permission, updated_ms)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (player_id, scope, key) DO UPDATE SET"
+        " value = excluded.value, permission = excluded.permission, updated_ms = excluded.updated_ms");
+    upsert.Bind(1, playerId)
+        .Bind(2, ScopeName(scope))
+        .Bind(3, key)
+        .Bind(4, value)
+        .Bind(5, permission)
+        .Bind(6, now_);
+    if (!upsert.Run()) return Fail(upsert.Error());
+    return BumpDataVersion(playerId, scope);
+}
+
+bool StoreTransaction::RemoveUserData(std::string_view playerId, DataScope scope, std::string_view key) {
+    if (!Usable()) return false;
+    Statement remove(store_->impl_->db->Handle(),
+                     "DELETE FROM user_data WHERE player_id = ?1 AND scope = ?2 AND key = ?3");
+    remove.Bind(1, playerId).Bind(2, ScopeName(scope)).Bind(3, key);
+    if (!remove.Run()) return Fail(remove.Error());
+    return remove.Changes() == 0 || BumpDataVersion(playerId, scope);
+}
+
+std::vector<UserDataEntry> StoreTransaction::UserData(std::string_view playerId, DataScope scope,
+                                                      const std::vector<std::string>* keys) {
+    std::vector<UserDataEntry> entries;
+    if (!Usable()) return entries;
+    Statement select(
+        store_->impl_->db->Handle(),
+        "SELECT key, value, permission, updated_ms FROM user_data WHERE player_id = ?1 AND scope = ?2"
+        " ORDER BY key");
+    select.Bind(1, playerId).Bind(2, ScopeName(scope));
+    while (select.Step()) {
+        UserDataEntry entry{select.Text(0), select.Text(1), select.Text(2), select.Integer(3)};
+        if (keys && std::find(keys->begin(), keys->end(), entry.key) == keys->end()) continue;
+        entries.push_back(std::move(entry));
+    }
+    if (select.Failed()) Fail(select.Error());
+    return entries;
+}
+
+uint32_t StoreTransaction::DataVersion(std::string_view playerId, DataScope scope) {
+    if (!Usable()) return 0;
+    Statement select(store_->impl_->db->Handle(),
+                     "SELECT version FROM data_versions WHERE player_id = ?1 AND scope = ?2");
+    select.Bind(1, playerId).Bind(2, ScopeName(scope));
+    if (select.Step()) return static_cast<uint32_t>(select.Integer(0));
+    if (select.Failed()) Fail(select.Error());
+    return 0;
+}
+
+std::optional<std::string> StoreTransaction::AddPlayerEvent(std::string_view playerId,
+                                                            std::string_view eventName,
+                                                            std::string_view bodyJson, int64_t timestampMs) {
+    if (!Usable()) return std::nullopt;
+    const std::string eventId = RandomHex(16);
+    Statement insert(
+        store_->impl_->db->Handle(),
+        "INSERT INTO player_events (event_id, player_id, event_name, body, timestamp_ms, received_ms)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    insert.Bind(1, eventId)
+        .Bind(2, playerId)
+        .Bind(3, eventName)
+        .Bind(4, bodyJson)
+        .Bind(5, timestampMs)
+        .Bind(6, now_);
+    if (!insert.Run()) {
+        Fail(insert.Error());
+        return std::nullopt;
+    }
+    return eventId;
+}
+
+std::vector<PlayerEvent> StoreTransaction::PlayerEvents(std::string_view playerId) {
+    std::vector<PlayerEvent> events;
+    if (!Usable()) return events;
+    Statement select(
+        store_->impl_->db->Handle(),
+        "SELECT event_id, player_id, event_name, body, timestamp_ms, received_ms FROM player_events"
+        " WHERE player_id = ?1 ORDER BY received_ms, rowid");
+    select.Bind(1, playerId);
+    while (select.Step()) {
+        events.push_back({select.Text(0), select.Text(1), select.Text(2), select.Text(3), select.Integer(4),
+                          select.Integer(5)});
+    }
+    if (select.Failed()) Fail(select.Error());
+    return events;
+}
+
+}  // namespace courtrover::backend

@@ -1,0 +1,91 @@
+#pragma once
+
+// Replacing a file in one step, so that a crash or a full disk at any moment leaves either the old content
+// or the new one, never neither: the bytes go to `path` + ".tmp", are flushed to the disk (fsync), and the
+// temporary file is then renamed over `path`; the old file is never removed first. A stale temporary file
+// from an earlier interruption is removed before the write and is never read back.
+//
+// The file-system calls go through FileSystemCalls, which tests replace to fail any one step.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace engine {
+
+// The calls an atomic replacement makes, one per step. The default implementation is POSIX's.
+class FileSystemCalls {
+public:
+    virtual ~FileSystemCalls() = default;
+
+    // Removes a file; true also when there was none.
+    virtual bool Remove(const std::string& path, std::string& error);
+    // Creates (or truncates) a file for writing, readable by the user only; -1 on failure.
+    virtual int Create(const std::string& path, std::string& error);
+    // Writes every byte, however many calls that takes.
+    virtual bool Write(int file, std::span<const uint8_t> bytes, std::string& error);
+    // Flushes the file's content to the disk.
+    virtual bool Sync(int file, std::string& error);
+    virtual bool Close(int file, std::string& error);
+    virtual bool Rename(const std::string& from, const std::string& to, std::string& error);
+    // Flushes a folder's entries (a rename inside it) to the disk.
+    virtual bool SyncFolder(const std::string& folder, std::string& error);
+
+    // The calls in use: the POSIX ones unless a test put others in place.
+    static FileSystemCalls& Current();
+    static FileSystemCalls& Posix();
+};
+
+enum class FileSystemStep { Remove, Create, Write, Sync, Close, Rename, SyncFolder };
+inline constexpr size_t kFileSystemStepCount = 7;
+
+// The POSIX calls, failing on demand and counting what was asked, for tests of the failure paths.
+class FileSystemFaults : public FileSystemCalls {
+public:
+    // Every call of this step fails (with "injected failure").
+    std::optional<FileSystemStep> failAt;
+    // A failing write first writes half of the bytes, as a disk that fills up does.
+    bool partialWrite = true;
+
+    int Calls(FileSystemStep step) const { return calls_[static_cast<size_t>(step)]; }
+    void ResetCounts() { calls_.fill(0); }
+
+    bool Remove(const std::string& path, std::string& error) override;
+    int Create(const std::string& path, std::string& error) override;
+    bool Write(int file, std::span<const uint8_t> bytes, std::string& error) override;
+    bool Sync(int file, std::string& error) override;
+    bool Close(int file, std::string& error) override;
+    bool Rename(const std::string& from, const std::string& to, std::string& error) override;
+    bool SyncFolder(const std::string& folder, std::string& error) override;
+
+private:
+    // Counts the call; true when it is to fail.
+    bool Fails(FileSystemStep step, std::string& error);
+
+    std::array<int, kFileSystemStepCount> calls_{};
+};
+
+// Puts other file-system calls in place for the life of the object.
+class ScopedFileSystemCalls {
+public:
+    explicit ScopedFileSystemCalls(std::shared_ptr<FileSystemCalls> calls);
+    ~ScopedFileSystemCalls();
+    ScopedFileSystemCalls(const ScopedFileSystemCalls&) = delete;
+    ScopedFileSystemCalls& operator=(const ScopedFileSystemCalls&) = delete;
+
+private:
+    std::shared_ptr<FileSystemCalls> calls_;
+    std::shared_ptr<FileSystemCalls> previous_;
+};
+
+// True once `path` holds exactly `bytes`. On failure the file at `path` is as it was, the temporary file is
+// gone (as far as the file system lets it go), and `error` (when given) says which step failed and why.
+// A failed flush of the folder after the rename is no failure: the new content is already in place.
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/DrivenRectTransformTracker.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+// Sizes its own rect to its smallest or preferred layout size per axis (keeping its anchors).
+class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
+public:
+    enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+
+    FitMode HorizontalFit() const { return horizontalFit_; }
+    void SetHorizontalFit(FitMode mode);
+    FitMode VerticalFit() const { return verticalFit_; }
+    void SetVerticalFit(FitMode mode);
+
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRectTransformDimensionsChange() override;
+
+private:
+    void FitAlongAxis(int axis);
+    void SetDirty();
+
+    FitMode horizontalFit_ = FitMode::Unconstrained;
+    FitMode verticalFit_ = FitMode::Unconstrained;
+    DrivenRectTransformTracker tracker_;
+};
+
+}  // namespace engine

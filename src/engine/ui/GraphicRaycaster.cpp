@@ -1,0 +1,129 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiState.h"
+
+namespace engine {
+
+namespace {
+// What the canvases above a graphic say about it.
+struct CanvasChain {
+    bool hidden = false;
+    const Canvas* sorting = nullptr;
+    const Canvas* root = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+};
+
+CanvasChain ChainOf(const SceneObject& object) {
+    CanvasChain chain;
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+        const SceneObject& level = at->Owner();
+        const Canvas* canvas = level.GetComponent<Canvas>();
+        if (!canvas) continue;
+        if (!canvas->Enabled()) {
+            chain.hidden = true;
+            return chain;
+        }
+        if (!chain.sorting && canvas->OverrideSorting()) chain.sorting = canvas;
+        chain.root = canvas;
+        if (!chain.raycaster) {
+            for (GraphicRaycaster* raycaster : level.GetComponents<GraphicRaycaster>()) {
+                if (raycaster->IsActive()) {
+                    chain.raycaster = raycaster;
+                    break;
+                }
+            }
+        }
+    }
+    if (!chain.sorting) chain.sorting = chain.root;
+    return chain;
+}
+
+// Sibling indices from the scene root down: the drawing order of the hierarchy.
+std::vector<int> HierarchyPath(const Transform& transform) {
+    std::vector<int> path;
+    for (const Transform* at = &transform; at; at = at->Parent())
+        path.push_back(at->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+struct Hit {
+    Graphic* graphic;
+    GraphicRaycaster* raycaster;
+    int sortingOrder;
+    int renderPriority;
+    std::vector<int> path;
+};
+
+// Topmost first: overlay canvases, then the higher sorting order, then later in the hierarchy (a child
+// after its parent, a later sibling after an earlier one).
+bool DrawnAbove(const Hit& a, const Hit& b) {
+    if (a.renderPriority != b.renderPriority) return a.renderPriority > b.renderPriority;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return std::lexicographical_compare(b.path.begin(), b.path.end(), a.path.begin(), a.path.end());
+}
+}  // namespace
+
+GraphicRaycaster* GraphicRaycaster::ServingRaycaster(const SceneObject& object) {
+    const CanvasChain chain = ChainOf(object);
+    return chain.hidden ? nullptr : chain.raycaster;
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    RaycastGraphics(eventData.position, results, this);
+}
+
+void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results,
+                                       const GraphicRaycaster* only) {
+    detail::UiState& state = detail::UiState::Get();
+    detail::PlacementCache& placements = state.placements;
+    placements.NewPass();
+
+    // The cheap test first, over every graphic: is the point inside its rect?
+    std::vector<Graphic*> inside;
+    for (Graphic* graphic : state.graphics) {
+        if (!graphic->RaycastTarget()) continue;
+        const RectTransform* rect = graphic->CachedRectTransform();
+        if (!rect) continue;
+        if (placements.OfRect(*rect).Contains(screenPoint, graphic->RaycastPadding()))
+            inside.push_back(graphic);
+    }
+
+    std::vector<Hit> hits;
+    for (Graphic* graphic : inside) {
+        const CanvasChain chain = ChainOf(graphic->Owner());
+        if (chain.hidden || !chain.root || !chain.raycaster) continue;
+        if (only && chain.raycaster != only) continue;
+        if (!graphic->Raycast(screenPoint)) continue;
+        hits.push_back({graphic, chain.raycaster, chain.sorting->SortingOrder(),
+                        chain.root->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0,
+                        HierarchyPath(graphic->GetTransform())});
+    }
+    std::sort(hits.begin(), hits.end(), DrawnAbove);
+
+    const int count = static_cast<int>(hits.size());
+    for (int i = 0; i < count; ++i) {
+        const Hit& hit = hits[static_cast<size_t>(i)];
+        RaycastResult result;
+        result.gameObject = &hit.graphic->Owner();
+        result.module = hit.raycaster;
+        result.index = i;
+        result.depth = count - i;
+        result.sortingOrder = hit.sortingOrder;
+        result.renderPriority = hit.renderPriority;
+        result.screenPosition = screenPoint;
+        Vector3 world{screenPoint.x, screenPoint.y, 0};
+        if (const RectTransform* rect = hit.graphic->CachedRectTransform())
+            RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPoint, world);
+        result.worldPosition = world;
+        results.push_back(std::move(result));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/BaseRaycaster.h"
+
+namespace engine {
+
+class Canvas;
+
+// Pointer hits on the graphics of its canvas (and of canvases nested in it that have no raycaster of their
+// own). A graphic is hit when it is a raycast target, enabled on an active object, its rect (less its
+// raycast padding) covers the point, no canvas above it is disabled, and every canvas group, mask and
+// raycast filter above it lets the hit through. Hits are ordered topmost first: overlay canvases, then the
+// higher sorting order, then later in the hierarchy.
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+
+    // The raycaster that serves graphics on the object: the first enabled one on a canvas from there upwards.
+    static GraphicRaycaster* ServingRaycaster(const SceneObject& object);
+    // One pass over every enabled graphic for all graphic raycasters at once (or only for the one given),
+    // appending the hits sorted topmost first.
+    static void RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results,
+                                const GraphicRaycaster* only = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+// The interface module's per-engine state: the registries of enabled canvases, graphics, raycasters,
+// selectables and layout groups, and the work queued for the next canvas update. Internal to the module.
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectPlacement.h"
+
+namespace engine {
+
+class BaseRaycaster;
+class Canvas;
+class CanvasScaler;
+class Graphic;
+class LayoutGroup;
+class RectTransform;
+class Selectable;
+
+namespace detail {
+
+struct UiState {
+    UiState();
+    UiState(const UiState&) = delete;
+    UiState& operator=(const UiState&) = delete;
+
+    static UiState& Get();
+
+    // Once per frame, before drawing: root canvases follow the screen, layouts are rebuilt, then the meshes
+    // of graphics marked dirty.
+    void PerformUpdate();
+    void QueueLayout(RectTransform& root);
+    void QueueGraphic(Graphic& graphic);
+    void DriveRootCanvases();
+
+    Vector2 screenSize;
+    float dpi;
+
+    std::vector<Graphic*> graphics;  // enabled graphics; each knows its slot
+    std::vector<Canvas*> canvases;
+    std::vector<CanvasScaler*> scalers;
+    std::vector<BaseRaycaster*> raycasters;
+    std::vector<Selectable*> selectables;
+    std::vector<LayoutGroup*> layoutGroups;
+
+    std::vector<Ref<RectTransform>> layoutQueue;
+    std::unordered_set<int64_t> queuedLayoutIds;
+    // Marks from layout groups during a rebuild, taken up at the next update.
+    std::vector<Ref<RectTransform>> deferredLayout;
+    std::vector<Ref<Graphic>> graphicQueue;
+    PlacementCache placements;
+    bool performingLayout = false;
+    bool updating = false;
+};
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    for (T* existing : list) {
+        if (existing == item) return;
+    }
+    list.push_back(item);
+}
+
+template <class T>
+void RemoveItem(std::vector<T*>& list, const T* item) {
+    std::erase(list, item);
+}
+
+}  // namespace detail
+}  // namespace engine

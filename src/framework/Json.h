@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/data/JsonFwd.h"
+#include "engine/text/FormatArg.h"
+
+namespace engine {
+class CompactJsonWriter;
+}
+
+namespace Tallpine::Core {
+
+class JsonValue;
+
+// Members in the order they were added; writing a key again replaces its value where it stands. Payloads are
+// small, so keys are found by a linear search.
+class JsonMap {
+public:
+    using Entry = std::pair<std::string, JsonValue>;
+
+    JsonMap() = default;
+    JsonMap(std::initializer_list<Entry> entries);
+
+    // A missing key is added at the end as null.
+    JsonValue& operator[](std::string_view key);
+    const JsonValue* Find(std::string_view key) const;
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// A value tree for Json::Serialize, built the way payloads are written in code:
+//
+//     JsonValue::Map{{"event", "match_end"}, {"score", 21}, {"accuracy", 0.75f}, {"tags",
+//     JsonValue::List{"a"}}}
+//
+// Floats and doubles stay apart, so that a float is written in its own shortest digits and notation (1E+10
+// for a float, 10000000000 for the same double). Any value with a ToString (DateTime, Guid, TimeSpan...) is
+// kept as the text of its ToString().
+class JsonValue {
+public:
+    using List = std::vector<JsonValue>;
+    using Map = JsonMap;
+
+    enum class Kind { Null, Text, Bool, Integer, Unsigned, Float, Double, List, Map, Tree };
+
+    JsonValue() = default;
+    JsonValue(std::nullptr_t) {}
+    JsonValue(const char* text);
+    JsonValue(std::string text) : value_(std::move(text)) {}
+    JsonValue(std::string_view text) : value_(std::string(text)) {}
+    // One character is a one-character text.
+    JsonValue(char c) : value_(std::string(1, c)) {}
+    JsonValue(char32_t codePoint);
+    JsonValue(bool value) : value_(value) {}
+    // Any other pointer would quietly become a bool.
+    template <typename T>
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) JsonValue(T*)
+    = delete;
+    JsonValue(float value) : value_(value) {}
+    JsonValue(double value) : value_(value) {}
+    JsonValue(List list) : value_(std::move(list)) {}
+    JsonValue(Map map) : value_(std::move(map)) {}
+
+    template <engine::FormattableInteger T>
+    JsonValue(T value) {
+        if constexpr (std::is_signed_v<T>) {
+            value_ = static_cast<int64_t>(value);
+        } else {
+            value_ = static_cast<uint64_t>(value);
+        }
+    }
+
+    template <typename T>
+    requires(!std::is_arithmetic_v<T> && !std::is_convertible_v<const T&, std::string_view> &&
+             engine::HasToString<T>) JsonValue(const T& value)
+        : value_(std::string(value.ToString())) {}
+
+    // A parsed or built engine JSON tree, written as it stands (its reals as doubles).
+    static JsonValue Tree(const engine::Json& tree);
+
+    Kind GetKind() const { return static_cast<Kind>(value_.index()); }
+
+private:
+    friend class Json;
+
+    std::variant<std::monostate, std::string, bool, int64_t, uint64_t, float, double, List, Map,
+                 std::shared_ptr<const engine::Json>>
+        value_;
+};
+
+// The core package's JSON writer of the analytics payloads.
+class Json {
+public:
+    // Compact JSON text (no white space): texts escaped as the compact writer does (printable ASCII as it
+    // stands, other characters as \u escapes), integers as digits, floats and doubles in their shortest
+    // round-trip forms, maps in their order.
+    static std::string Serialize(const JsonValue& value);
+
+private:
+    static void Write(const JsonValue& value, engine::CompactJsonWriter& writer);
+};
+
+}  // namespace Tallpine::Core

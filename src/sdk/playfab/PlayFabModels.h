@@ -1,0 +1,301 @@
+#pragma once
+
+// The service's request and result records, member names as the service spells them, members in
+// alphabetical order (the order they are written in). Dates stay in the service's ISO-8601 text
+// ("2026-01-01T12:00:00.000Z"); ParsePlayFabDate reads them. Reading and writing go through the engine's
+// record mapping (JsonMapping.h), which only the .cpp files need.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/JsonRecord.h"
+#include "engine/data/OrderedMap.h"
+#include "engine/text/DateTime.h"
+
+namespace playfab {
+
+// A date-time of the service as UTC; nothing for an absent or unreadable text.
+std::optional<engine::DateTime> ParsePlayFabDate(const std::optional<std::string>& text);
+
+template <class Value>
+using StringMap = engine::OrderedMap<std::string, Value>;
+
+struct EntityKey {
+    std::string Id;
+    std::string Type;
+};
+ENGINE_RECORD(EntityKey, Id, Type);
+
+struct EntityTokenResponse {
+    std::optional<EntityKey> Entity;
+    std::string EntityToken;
+    std::optional<std::string> TokenExpiration;
+};
+ENGINE_RECORD(EntityTokenResponse, Entity, EntityToken, TokenExpiration);
+
+struct PlayerProfileViewConstraints {
+    bool ShowAvatarUrl = false;
+    bool ShowCreated = false;
+    bool ShowDisplayName = false;
+    bool ShowLastLogin = false;
+    bool ShowLocations = false;
+    bool ShowOrigination = false;
+    bool ShowStatistics = false;
+    bool ShowTotalValueToDateInUsd = false;
+};
+ENGINE_RECORD(PlayerProfileViewConstraints, ShowAvatarUrl, ShowCreated, ShowDisplayName, ShowLastLogin,
+              ShowLocations, ShowOrigination, ShowStatistics, ShowTotalValueToDateInUsd);
+
+// What a sign-in or GetPlayerCombinedInfo should bring back. Absent key lists ask for every key.
+struct GetPlayerCombinedInfoRequestParams {
+    bool GetPlayerProfile = false;
+    bool GetPlayerStatistics = false;
+    bool GetTitleData = false;
+    bool GetUserAccountInfo = false;
+    bool GetUserData = false;
+    bool GetUserInventory = false;
+    bool GetUserReadOnlyData = false;
+    bool GetUserVirtualCurrency = false;
+    std::optional<std::vector<std::string>> PlayerStatisticNames;
+    std::optional<PlayerProfileViewConstraints> ProfileConstraints;
+    std::optional<std::vector<std::string>> TitleDataKeys;
+    std::optional<std::vector<std::string>> UserDataKeys;
+    std::optional<std::vector<std::string>> UserReadOnlyDataKeys;
+};
+ENGINE_RECORD(GetPlayerCombinedInfoRequestParams, GetPlayerProfile, GetPlayerStatistics, GetTitleData,
+              GetUserAccountInfo, GetUserData, GetUserInventory, GetUserReadOnlyData, GetUserVirtualCurrency,
+              PlayerStatisticNames, ProfileConstraints, TitleDataKeys, UserDataKeys, UserReadOnlyDataKeys);
+
+struct UserTitleInfo {
+    std::optional<std::string> AvatarUrl;
+    std::optional<std::string> Created;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> FirstLogin;
+    std::optional<bool> isBanned;
+    std::optional<std::string> LastLogin;
+    std::optional<std::string> Origination;
+    std::optional<EntityKey> TitlePlayerAccount;
+};
+ENGINE_RECORD(UserTitleInfo, AvatarUrl, Created, DisplayName, FirstLogin, isBanned, LastLogin, Origination,
+              TitlePlayerAccount);
+
+struct UserPrivateAccountInfo {
+    std::optional<std::string> Email;
+};
+ENGINE_RECORD(UserPrivateAccountInfo, Email);
+
+struct UserAndroidDeviceInfo {
+    std::string AndroidDeviceId;
+};
+ENGINE_RECORD(UserAndroidDeviceInfo, AndroidDeviceId);
+
+struct UserIosDeviceInfo {
+    std::string IosDeviceId;
+};
+ENGINE_RECORD(UserIosDeviceInfo, IosDeviceId);
+
+struct UserCustomIdInfo {
+    std::string CustomId;
+};
+ENGINE_RECORD(UserCustomIdInfo, CustomId);
+
+struct UserFacebookInfo {
+    std::string FacebookId;
+    std::optional<std::string> FullName;
+};
+ENGINE_RECORD(UserFacebookInfo, FacebookId, FullName);
+
+struct UserGoogleInfo {
+    std::optional<std::string> GoogleEmail;
+    std::string GoogleId;
+    std::optional<std::string> GoogleName;
+};
+ENGINE_RECORD(UserGoogleInfo, GoogleEmail, GoogleId, GoogleName);
+
+struct UserAccountInfo {
+    std::optional<UserAndroidDeviceInfo> AndroidDeviceInfo;
+    std::optional<std::string> Created;
+    std::optional<UserCustomIdInfo> CustomIdInfo;
+    std::optional<UserFacebookInfo> FacebookInfo;
+    std::optional<UserGoogleInfo> GoogleInfo;
+    std::optional<UserIosDeviceInfo> IosDeviceInfo;
+    std::string PlayFabId;
+    std::optional<UserPrivateAccountInfo> PrivateInfo;
+    std::optional<UserTitleInfo> TitleInfo;
+    std::optional<std::string> Username;
+};
+ENGINE_RECORD(UserAccountInfo, AndroidDeviceInfo, Created, CustomIdInfo, FacebookInfo, GoogleInfo,
+              IosDeviceInfo, PlayFabId, PrivateInfo, TitleInfo, Username);
+
+struct PlayerProfileModel {
+    std::optional<std::string> AvatarUrl;
+    std::optional<std::string> Created;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> LastLogin;
+    std::optional<std::string> Origination;
+    std::string PlayerId;
+    std::string TitleId;
+    std::optional<uint32_t> TotalValueToDateInUSD;
+};
+ENGINE_RECORD(PlayerProfileModel, AvatarUrl, Created, DisplayName, LastLogin, Origination, PlayerId, TitleId,
+              TotalValueToDateInUSD);
+
+struct StatisticValue {
+    std::string StatisticName;
+    int32_t Value = 0;
+    uint32_t Version = 0;
+};
+ENGINE_RECORD(StatisticValue, StatisticName, Value, Version);
+
+struct UserDataRecord {
+    std::optional<std::string> LastUpdated;
+    // "Private" or "Public".
+    std::optional<std::string> Permission;
+    std::string Value;
+};
+ENGINE_RECORD(UserDataRecord, LastUpdated, Permission, Value);
+
+struct ItemInstance {
+    std::optional<std::string> Annotation;
+    std::optional<std::vector<std::string>> BundleContents;
+    std::optional<std::string> BundleParent;
+    std::optional<std::string> CatalogVersion;
+    std::optional<StringMap<std::string>> CustomData;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> Expiration;
+    std::optional<std::string> ItemClass;
+    std::string ItemId;
+    std::string ItemInstanceId;
+    std::optional<std::string> PurchaseDate;
+    std::optional<int32_t> RemainingUses;
+    std::optional<std::string> UnitCurrency;
+    uint32_t UnitPrice = 0;
+    std::optional<int32_t> UsesIncrementedBy;
+};
+ENGINE_RECORD(ItemInstance, Annotation, BundleContents, BundleParent, CatalogVersion, CustomData, DisplayName,
+              Expiration, ItemClass, ItemId, ItemInstanceId, PurchaseDate, RemainingUses, UnitCurrency,
+              UnitPrice, UsesIncrementedBy);
+
+struct VirtualCurrencyRechargeTime {
+    int32_t RechargeMax = 0;
+    std::optional<std::string> RechargeTime;
+    int32_t SecondsToRecharge = 0;
+};
+ENGINE_RECORD(VirtualCurrencyRechargeTime, RechargeMax, RechargeTime, SecondsToRecharge);
+
+// The combined player info, each part present only when it was asked for.
+struct GetPlayerCombinedInfoResultPayload {
+    std::optional<UserAccountInfo> AccountInfo;
+    std::optional<PlayerProfileModel> PlayerProfile;
+    std::optional<std::vector<StatisticValue>> PlayerStatistics;
+    // Title data values are JSON texts.
+    std::optional<StringMap<std::string>> TitleData;
+    std::optional<StringMap<UserDataRecord>> UserData;
+    uint32_t UserDataVersion = 0;
+    std::optional<std::vector<ItemInstance>> UserInventory;
+    std::optional<StringMap<UserDataRecord>> UserReadOnlyData;
+    uint32_t UserReadOnlyDataVersion = 0;
+    std::optional<StringMap<int32_t>> UserVirtualCurrency;
+    std::optional<StringMap<VirtualCurrencyRechargeTime>> UserVirtualCurrencyRechargeTimes;
+};
+ENGINE_RECORD(GetPlayerCombinedInfoResultPayload, AccountInfo, PlayerProfile, PlayerStatistics, TitleData,
+              UserData, UserDataVersion, UserInventory, UserReadOnlyData, UserReadOnlyDataVersion,
+              UserVirtualCurrency, UserVirtualCurrencyRechargeTimes);
+
+struct Variable {
+    std::string Name;
+    std::optional<std::string> Value;
+};
+ENGINE_RECORD(Variable, Name, Value);
+
+struct TreatmentAssignment {
+    std::optional<std::vector<Variable>> Variables;
+    std::optional<std::vector<std::string>> Variants;
+};
+ENGINE_RECORD(TreatmentAssignment, Variables, Variants);
+
+// ---- sign-in ---------------------------------------------------------------------------------------------
+
+struct LoginWithAndroidDeviceIDRequest {
+    std::optional<std::string> AndroidDevice;
+    std::string AndroidDeviceId;
+    std::optional<bool> CreateAccount;
+    std::optional<GetPlayerCombinedInfoRequestParams> InfoRequestParameters;
+    std::optional<std::string> OS;
+    std::string TitleId;
+};
+ENGINE_RECORD(LoginWithAndroidDeviceIDRequest, AndroidDevice, AndroidDeviceId, CreateAccount,
+              InfoRequestParameters, OS, TitleId);
+
+struct LoginWithIOSDeviceIDRequest {
+    std::optional<bool> CreateAccount;
+    std::string DeviceId;
+    std::optional<std::string> DeviceModel;
+    std::optional<GetPlayerCombinedInfoRequestParams> InfoRequestParameters;
+    std::optional<std::string> OS;
+    std::string TitleId;
+};
+ENGINE_RECORD(LoginWithIOSDeviceIDRequest, CreateAccount, DeviceId, DeviceModel, InfoRequestParameters, OS,
+              TitleId);
+
+struct LoginWithCustomIDRequest {
+    std::optional<bool> CreateAccount;
+    std::string CustomId;
+    std::optional<GetPlayerCombinedInfoRequestParams> InfoRequestParameters;
+    std::string TitleId;
+};
+ENGINE_RECORD(LoginWithCustomIDRequest, CreateAccount, CustomId, InfoRequestParameters, TitleId);
+
+struct LoginWithFacebookRequest {
+    std::string AccessToken;
+    std::optional<bool> CreateAccount;
+    std::optional<GetPlayerCombinedInfoRequestParams> InfoRequestParameters;
+    std::string TitleId;
+};
+ENGINE_RECORD(LoginWithFacebookRequest, AccessToken, CreateAccount, InfoRequestParameters, TitleId);
+
+struct LoginWithGoogleAccountRequest {
+    std::optional<bool> CreateAccount;
+    std::optional<GetPlayerCombinedInfoRequestParams> InfoRequestParameters;
+    std::string ServerAuthCode;
+    std::string TitleId;
+};
+ENGINE_RECORD(LoginWithGoogleAccountRequest, CreateAccount, InfoRequestParameters, ServerAuthCode, TitleId);
+
+struct LoginResult {
+    std::optional<EntityTokenResponse> EntityToken;
+    std::optional<GetPlayerCombinedInfoResultPayload> InfoResultPayload;
+    // The login before this one; absent for a new account.
+    std::optional<std::string> LastLoginTime;
+    bool NewlyCreated = false;
+    std::string PlayFabId;
+    std::string SessionTicket;
+    std::optional<playfab::TreatmentAssignment> TreatmentAssignment;
+};
+ENGINE_RECORD(LoginResult, EntityToken, InfoResultPayload, LastLoginTime, NewlyCreated, PlayFabId,
+              SessionTicket, TreatmentAssignment);
+
+// ---- player info -----------------------------------------------------------------------------------------
+
+struct GetPlayerCombinedInfoRequest {
+    GetPlayerCombinedInfoRequestParams InfoRequestParameters;
+    // Another player's id; the signed-in player when absent.
+    std::optional<std::string> PlayFabId;
+};
+ENGINE_RECORD(GetPlayerCombinedInfoRequest, InfoRequestParameters, PlayFabId);
+
+struct GetPlayerCombinedInfoResult {
+    std::optional<GetPlayerCombinedInfoResultPayload> InfoResultPayload;
+    std::string PlayFabId;
+};
+ENGINE_RECORD(GetPlayerCombinedInfoResult, InfoResultPayload, PlayFabId);
+
+struct WriteEventResponse {
+    std::string EventId;
+};
+ENGINE_RECORD(WriteEventResponse, EventId);
+
+}  // namespace playfab

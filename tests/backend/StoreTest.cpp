@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "backend/Store.h"
+
+namespace backend = courtrover::backend;
+using backend::DataScope;
+using backend::IdentityKind;
+using backend::TokenState;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& name)
+        : path_(fs::temp_directory_path() / ("courtrover-store-" + std::to_string(::getpid()) + "-" + name)) {
+        Remove();
+    }
+    ~TemporaryFile() { Remove(); }
+    std::string Path() const { return path_.string(); }
+
+private:
+    void Remove() {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(path_.string() + suffix, ignored);
+    }
+    fs::path path_;
+};
+
+class StoreFixture : public testing::Test {
+protected:
+    std::shared_ptr<backend::ManualClock> clock = std::make_shared<backend::ManualClock>();
+
+    std::unique_ptr<backend::Store> Open(const std::string& path = ":memory:", int version = -1) {
+        std::string error;
+        auto store = backend::Store::Open({path, clock, version}, &error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+};
+
+TEST_F(StoreFixture, ChangesBecomeVisibleAtCommitOnly) {
+    auto store = Open();
+    std::string kept;
+    {
+        auto transaction = store->Begin();
+        kept = transaction.CreateAccount(IdentityKind::CustomId, "kept", "CustomId")->playerId;
+        EXPECT_TRUE(transaction.Commit());
+    }
+    {
+        auto abandoned = store->Begin();
+        ASSERT_TRUE(abandoned.CreateAccount(IdentityKind::CustomId, "abandoned", "CustomId"));
+        EXPECT_TRUE(abandoned.SetUserData(kept, DataScope::User, "Options", "{}"));
+    }
+    auto reader = store->Begin();
+    EXPECT_TRUE(reader.FindAccountByIdentity(IdentityKind::CustomId, "kept"));
+    EXPECT_FALSE(reader.FindAccountByIdentity(IdentityKind::CustomId, "abandoned"));
+    EXPECT_TRUE(reader.UserData(kept, DataScope::User).empty());
+    EXPECT_EQ(reader.DataVersion(kept, DataScope::User), 0u);
+}
+
+TEST_F(StoreFixture, AFailedStepUndoesTheWholeTransaction) {
+    auto store = Open();
+    auto transaction = store->Begin();
+    const auto account = transaction.CreateAccount(IdentityKind::AndroidDevice, "device", "Android");
+    ASSERT_TRUE(account);
+    // Data for an account that does not exist breaks a foreign key.
+    EXPECT_FALSE(transaction.SetUserData("NOBODY", DataScope::User, "Key", "1"));
+    EXPECT_TRUE(transaction.Failed());
+    EXPECT_FALSE(transaction.Error().empty());
+    EXPECT_FALSE(transaction.SetUserData(account->playerId, DataScope::User, "Key", "1"))
+        << "later steps do nothing";
+    EXPECT_FALSE(transaction.Commit());
+
+    auto reader = store->Begin();
+    EXPECT_FALSE(reader.FindAccount(account->playerId));
+}
+
+TEST_F(StoreFixture, AccountsGetDistinctIdsAndMayMoveIdentities) {
+    auto store = Open();
+    auto transaction = store->Begin();
+    const auto first = transaction.CreateAccount(IdentityKind::AndroidDevice, "device-1", "Android");
+    const auto second = transaction.CreateAccount(IdentityKind::CustomId, "custom-1", "CustomId");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->playerId, second->playerId);
+    EXPECT_EQ(first->playerId.size(), 16u);
+    EXPECT_NE(first->entityId, first->playerId);
+
+    EXPECT_TRUE(transaction.LinkIdentity(second->playerId, IdentityKind::AndroidDevice, "device-1"));
+    EXPECT_EQ(transaction.FindAccountByIdentity(IdentityKind::AndroidDevice, "device-1")->playerId,
+              second->playerId);
+    EXPECT_TRUE(transaction.Identities(first->playerId).empty());
+    EXPECT_EQ(transaction.Identities(second->playerId).size(), 2u);
+    EXPECT_FALSE(transaction.FindAccountByIdentity(IdentityKind::IosDevice, "device-1")) << "kinds are apart";
+
+    EXPECT_FALSE(transaction.RecordLogin(first->playerId)) << "no login before the first";
+    EXPECT_EQ(transaction.RecordLogin(first->playerId), clock->NowMilliseconds());
+}
+
+TEST_F(StoreFixture, CredentialsExpireByTheStoreClock) {
+    auto store = Open();
+    std::string playerId, ticket, token;
+    {
+        auto transaction = store->Begin();
+        playerId = transaction.CreateAccount(IdentityKind::CustomId, "player", "CustomId")->playerId;
+        ticket = transaction.IssueSessionTicket(playerId, 1000)->token;
+        token = transaction.IssueEntityToken(playerId, 5000)->token;
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_TRUE(ticket.starts_with(playerId + "-"));
+    EXPECT_EQ(ticket.size(), playerId.size() + 1 + 64);
+    EXPECT_EQ(token.size(), 64u);
+
+    const auto check = [&](double atSeconds) {
+        clock->Set(1767225600000LL + static_cast<int64_t>(atSeconds * 1000));
+        auto transaction = store->Begin();
+        return std::pair(transaction.CheckSessionTicket(ticket), transaction.CheckEntityToken(token));
+    };
+    auto [ticketSoon, tokenSoon] = check(0.999);
+    EXPECT_EQ(ticketSoon.state, TokenState::Valid);
+    EXPECT_EQ(ticketSoon.playerId, playerId);
+    EXPECT_EQ(check(1.0).first.state, TokenState::Expired);
+    EXPECT_EQ(check(4.0).second.state, TokenState::Valid);
+    EXPECT_EQ(check(5.0).second.state, TokenState::Expired);
+
+    auto transaction = store->Begin();
+    EXPECT_EQ(transaction.CheckSessionTicket("made-up").state, TokenState::Unknown);
+    EXPECT_EQ(transaction.CheckSessionTicket("").state, TokenState::Unknown);
+    // Issuing clears out what has expired.
+    ASSERT_TRUE(transaction.IssueSessionTicket(playerId, 1000));
+    EXPECT_EQ(transaction.CheckSessionTicket(ticket).state, TokenState::Unknown);
+}
+
+TEST_F(StoreFixture, UserDataKeepsAVersionPerScope) {
+    auto store = Open();
+    auto transaction = store->Begin();
+    const std::string id = transaction.CreateAccount(IdentityKind::CustomId, "player", "CustomId")->playerId;
+    EXPECT_TRUE(transaction.SetUserData(id, DataScope::ReadOnly, "Team", R"({"Players":[]})"));
+    EXPECT_TRUE(transaction.SetUserData(id, DataScope::ReadOnly, "Season", "{}", "Public"));
+    EXPECT_TRUE(transaction.SetUserData(id, DataScope::ReadOnly, "Team", R"({"Players":[1]})"));
+    EXPECT_TRUE(transaction.RemoveUserData(id, DataScope::ReadOnly, "Absent"));
+    EXPECT_EQ(transaction.DataVersion(id, DataScope::ReadOnly), 3u) << "removing nothing changes nothing";
+    EXPECT_EQ(transaction.DataVersion(id, DataScope::User), 0u);
+
+    const std::vector<std::string> onlyTeam = {"Team"};
+    const auto team = transaction.UserData(id, DataScope::ReadOnly, &onlyTeam);
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0].value, R"({"Players":[1]})");
+    EXPECT_EQ(team[0].permission, "Private");
+    EXPECT_EQ(transaction.UserData(id, DataScope::ReadOnly).size(), 2u);
+    EXPECT_TRUE(transaction.UserData(id, DataScope::User).empty());
+}
+
+TEST_F(StoreFixture, AnEmptyFileGetsTheWholeSchema) {
+    TemporaryFile file("empty.db");
+    std::ofstream(file.Path()).close();
+    auto store = Open(file.Path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->SchemaVersion(), backend::Store::LatestSchemaVersion());
+    auto transaction = store->Begin();
+    const auto account = transaction.CreateAccount(IdentityKind::CustomId, "player", "CustomId");
+    ASSERT_TRUE(account);
+    EXPECT_TRUE(transaction.AddPlayerEvent(account->playerId, "player_test", "{}", 0));
+    EXPECT_TRUE(transaction.Commit());
+}
+
+TEST_F(StoreFixture, AnOlderSchemaIsMigratedWithItsData) {
+    TemporaryFile file("old.db");
+    std::string playerId;
+    {
+        auto old = Open(file.Path(), 1);
+        ASSERT_TRUE(old);
+        EXPECT_EQ(old->SchemaVersion(), 1);
+        auto transaction = old->Begin();
+        playerId = transaction.CreateAccount(IdentityKind::AndroidDevice, "device", "Android")->playerId;
+        ASSERT_TRUE(transaction.Commit());
+        // The player data tables come with the next version.
+        EXPECT_FALSE(old->Begin().SetUserData(playerId, DataScope::User, "Key", "1"));
+    }
+    auto migrated = Open(file.Path());
+    ASSERT_TRUE(migrated);
+    EXPECT_EQ(migrated->SchemaVersion(), backend::Store::LatestSchemaVersion());
+    auto transaction = migrated->Begin();
+    EXPECT_EQ(transaction.FindAccountByIdentity(IdentityKind::AndroidDevice, "device")->playerId, playerId);
+    EXPECT_TRUE(transaction.SetUserData(playerId, DataScope::User, "Key", "1"));
+    EXPECT_TRUE(transaction.Commit());
+
+    // Opening again finds nothing left to do and keeps everything.
+    migrated.reset();
+    auto reopened = Open(file.Path());
+    EXPECT_EQ(reopened->Begin().UserData(playerId, DataScope::User).size(), 1u);
+}
+
+TEST_F(StoreFixture, TransactionsFromManyThreadsTakeTurns) {
+    TemporaryFile file("threads.db");
+    auto store = Open(file.Path());
+    constexpr int kThreads = 8;
+    constexpr int kAccountsEach = 10;
+    std::vector<std::thread> threads;
+    std::vector<std::vector<std::string>> created(kThreads);
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kAccountsEach; ++i) {
+                auto transaction = store->Begin();
+                const std::string id = "device-" + std::to_string(t) + "-" + std::to_string(i);
+                if (auto account = transaction.CreateAccount(IdentityKind::AndroidDevice, id, "Android");
+                    account &&
+                    transaction.SetUserData(account->playerId, DataScope::User, "N", std::to_string(i)) &&
+                    transaction.Commit()) {
+                    created[t].push_back(account->playerId);
+                }
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+
+    std::set<std::string> distinct;
+    for (const auto& ids : created)
+        distinct.insert(ids.begin(), ids.end());
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(kThreads * kAccountsEach));
+    auto transaction = store->Begin();
+    for (const std::string& id : distinct)
+        EXPECT_EQ(transaction.DataVersion(id, DataScope::User), 1u);
+}
+
+}  // namespace

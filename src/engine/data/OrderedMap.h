@@ -25,6 +25,14 @@ public:
     using size_type = size_t;
 
     OrderedMap() = default;
+    OrderedMap(const OrderedMap&) = default;
+    OrderedMap(OrderedMap&&) noexcept = default;
+    // Entries hold const keys, so assignment swaps whole lists instead of assigning entry by entry.
+    OrderedMap& operator=(OrderedMap other) noexcept {
+        entries_.swap(other.entries_);
+        index_.swap(other.index_);
+        return *this;
+    }
     OrderedMap(std::initializer_list<value_type> entries) {
         for (const auto& entry : entries)
             insert_or_assign(entry.first, entry.second);

@@ -49,3 +49,17 @@ TEST(OrderedMap, EraseKeepsTheOthersInOrderAndFindable) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(OrderedMap, AssignsByCopyAndMove) {
+    engine::OrderedMap<std::string, int> source{{"b", 2}, {"a", 1}};
+    engine::OrderedMap<std::string, int> copy;
+    copy = source;
+    copy.insert_or_assign("c", 3);
+    EXPECT_EQ(source.size(), 2u);
+    ASSERT_EQ(copy.size(), 3u);
+    EXPECT_EQ(copy.begin()->first, "b");
+    EXPECT_EQ(copy.find("a")->second, 1);
+    engine::OrderedMap<std::string, int> moved;
+    moved = std::move(copy);
+    EXPECT_EQ(moved.find("c")->second, 3);
+}

@@ -2,20 +2,47 @@
 
 namespace engine {
 
+namespace {
+// Whether arrays and objects nest deeper than the limit anywhere in the text. A plain scan over the bytes
+// (brackets outside strings) costs a fraction of a parse, so the parser itself runs without a callback.
+bool NestsDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > maxDepth) return true;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
-    // The parser itself is not recursive; the callback refuses any array or object that would start below
-    // the limit. Once the limit is hit everything else is discarded too, and the whole result is refused.
-    bool tooDeep = false;
-    const auto limitDepth = [&tooDeep, maxDepth](int depth, Json::parse_event_t event, Json&) {
-        if (tooDeep) return false;
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= maxDepth) tooDeep = true;
-        return !tooDeep;
-    };
+    if (NestsDeeperThan(text, maxDepth)) return std::nullopt;
     try {
-        Json value = Json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
-        if (tooDeep || value.is_discarded()) return std::nullopt;
+        Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        if (value.is_discarded()) return std::nullopt;
         return value;
     } catch (...) {
         // Only allocation failures get here: the parser reports syntax errors without throwing.

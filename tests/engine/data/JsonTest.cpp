@@ -39,6 +39,9 @@ TEST(ParseJson, LimitsNesting) {
     EXPECT_TRUE(ParseJson(Nested("{\"a\":", "}", kJsonMaxDepth)).has_value());
     EXPECT_FALSE(ParseJson(Nested("{\"a\":", "}", kJsonMaxDepth + 1)).has_value());
     EXPECT_FALSE(ParseJson(Nested("[{\"a\":", "}]", kJsonMaxDepth / 2 + 1)).has_value());
+    // Brackets inside strings, escaped quotes included, are text, not nesting.
+    const std::string brackets(static_cast<size_t>(kJsonMaxDepth) * 2, '[');
+    EXPECT_TRUE(ParseJson("[\"" + brackets + "\", \"\\\"" + brackets + "\"]").has_value());
 
     EXPECT_TRUE(ParseJson("[1]", 1).has_value());
     EXPECT_FALSE(ParseJson("[[1]]", 1).has_value());

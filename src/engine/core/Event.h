@@ -38,18 +38,13 @@ public:
     }
 
     void Unsubscribe(Connection connection) {
-        for (auto& entry : entries_) {
-            if (entry->id == connection.id) Remove(*entry);
-        }
+        RemoveWhere([&](const Entry& entry) { return entry.id == connection.id; });
     }
     void UnsubscribeAll(const void* owner) {
-        for (auto& entry : entries_) {
-            if (entry->owner == owner) Remove(*entry);
-        }
+        RemoveWhere([&](const Entry& entry) { return entry.owner == owner; });
     }
     void Clear() {
-        for (auto& entry : entries_)
-            Remove(*entry);
+        RemoveWhere([](const Entry&) { return true; });
     }
 
     void Raise(Args... args) {
@@ -59,7 +54,7 @@ public:
             Entry* entry = entries_[i].get();
             if (entry->removed) continue;
             if (entry->life && !entry->life->alive) {
-                Remove(*entry);
+                MarkRemoved(*entry);
                 continue;
             }
             entry->handler(args...);
@@ -88,11 +83,20 @@ private:
         return connection;
     }
 
-    void Remove(Entry& entry) {
+    // Marks first and compacts once, after the loop: compacting inside a loop over the entries would move
+    // them under it.
+    template <class Match>
+    void RemoveWhere(Match match) {
+        for (auto& entry : entries_) {
+            if (match(*entry)) MarkRemoved(*entry);
+        }
+        if (raising_ == 0 && removedCount_ > 0) Compact();
+    }
+
+    void MarkRemoved(Entry& entry) {
         if (entry.removed) return;
         entry.removed = true;
         ++removedCount_;
-        if (raising_ == 0) Compact();
     }
 
     void Compact() {

@@ -82,3 +82,21 @@ TEST_F(Events, NestedRaisesAndOwnerKeys) {
 }
 
 }  // namespace
+
+namespace {
+TEST(EventRemoval, UnsubscribingSeveralAtOnceOutsideARaise) {
+    testkit::EngineHarness harness;
+    Event<int> event;
+    int owner = 0;
+    std::vector<int> heard;
+    for (int i = 0; i < 5; ++i)
+        event.Subscribe(&owner, [&heard, i](int) { heard.push_back(i); });
+    const engine::Connection kept = event.Subscribe([&heard](int) { heard.push_back(9); });
+    event.UnsubscribeAll(&owner);
+    event.Raise(0);
+    EXPECT_EQ(heard, (std::vector<int>{9}));
+    event.Unsubscribe(kept);
+    event.Clear();
+    EXPECT_TRUE(event.Empty());
+}
+}  // namespace

@@ -2,7 +2,9 @@
 // texture to 512 × 512 bilinearly at most 15 ms; the texture scaler's round trip of a 1024 × 1024 texture
 // (all pixels out as colours, a new size, all pixels back, upload) at most 15 ms; drawing a 256 × 256
 // texture into a 1024 × 1024 render texture (one piece of a kit texture) at most 4 ms; one draw phase of
-// three cameras over 1,000 renderers at most 0.5 ms. Each benchmark reports its mean against its target.
+// three cameras over 1,000 renderers at most 0.5 ms; the parallel scaler's bilinear 2048 × 2048 → 1024 × 1024
+// at most 15 ms on all processors and at least 4 times faster than on one thread. Each benchmark reports its
+// mean against its target.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "ui/GameEngineTextureScale.h"
 
 namespace {
 
@@ -83,6 +86,48 @@ void BM_ScalerRoundTrip(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ScalerRoundTrip)->Unit(benchmark::kMillisecond);
+
+// The parallel scaler: bilinear 2048 × 2048 → 1024 × 1024 at most 15 ms on all processors.
+void BM_ParallelScalerBilinear(benchmark::State& state) {
+    const engine::Texture2D source = Noise(2048);
+    double total = 0;
+    for (auto _ : state) {
+        engine::Texture2D texture = source;  // the copy is not the scaler's work
+        const auto start = std::chrono::steady_clock::now();
+        courtrover::GameEngineTextureScale::Bilinear(texture, 1024, 1024);
+        benchmark::DoNotOptimize(texture.Pixels().data());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double mean = total / static_cast<double>(state.iterations());
+    state.counters["mean_us"] = mean * 1e6;
+    state.counters["target_us"] = 15e3;
+    state.counters["within_target"] = mean <= 15e-3 ? 1 : 0;
+    state.counters["processors"] = courtrover::GameEngineTextureScale::ProcessorCount();
+}
+BENCHMARK(BM_ParallelScalerBilinear)->Unit(benchmark::kMillisecond);
+
+// The same resize on all processors against one thread: at least 4 times faster.
+void BM_ParallelScalerSpeedup(benchmark::State& state) {
+    const engine::Texture2D source = Noise(2048);
+    double parallel = 0;
+    double single = 0;
+    auto timed = [&](int processors) {
+        engine::Texture2D texture = source;
+        const auto start = std::chrono::steady_clock::now();
+        courtrover::GameEngineTextureScale::ThreadedScale(texture, 1024, 1024, true, processors);
+        benchmark::DoNotOptimize(texture.Pixels().data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        parallel += timed(courtrover::GameEngineTextureScale::ProcessorCount());
+        single += timed(1);
+    }
+    const double speedup = parallel > 0 ? single / parallel : 0;
+    state.counters["speedup"] = speedup;
+    state.counters["target_speedup"] = 4;
+    state.counters["within_target"] = speedup >= 4 ? 1 : 0;
+}
+BENCHMARK(BM_ParallelScalerSpeedup)->Unit(benchmark::kMillisecond);
 
 void BM_DrawTextureIntoRenderTexture(benchmark::State& state) {
     World world;

@@ -1,36 +1,203 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "account/GameEnginePlayerAccountBackendSettings.h"
+#include "account/GameEnginePlayerAccountError.h"
+#include "account/GameEnginePlayerAccountLoginResult.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
 #include "engine/core/Event.h"
+#include "engine/data/JsonFwd.h"
+#include "engine/data/OrderedMap.h"
+#include "engine/net/HttpOperation.h"
+#include "engine/text/DateTime.h"
+#include "framework/GameEngineBuildSettings.h"
 #include "framework/GameEngineSingleton.h"
+
+namespace playfab {
+class PlayFabClient;
+struct LoginResult;
+}  // namespace playfab
 
 namespace courtrover {
 
-// The account singleton's base: login and session, title data, the player's profile, and the static events
-// through which the account tells the rest of the game about changes.
+struct GameEnginePlayerAccountExecuteRequest;
+struct GameEnginePlayerAccountBackendAzureRequestContainter;
+
+using ExecuteResultCallback = std::function<void(const engine::Json&)>;
+using ExecuteErrorCallback = std::function<void(const GameEnginePlayerAccountErrorExecute&)>;
+using ExecuteIterationCallback = std::function<void(int32_t)>;
+using AccountErrorCallback = std::function<void(const GameEnginePlayerAccountError&)>;
+
+// The account singleton's base: sign-in and session, title data, the player's profile, every server-function
+// call, the central error handling, and the static events through which the account tells the rest of the
+// game about changes.
 template <class T>
 class GameEnginePlayerAccount : public GameEngineSingleton<T> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
+    // What the build says about itself, taken from the build settings in the creation step. Tests set it.
+    struct BuildValues {
+        GameEngineBuildSettings::BuildType buildType = GameEngineBuildSettings::BuildType::Development;
+        std::string gameVersion;
+        std::string bundleVersionCode;
+        std::string catalogVersion;
+        std::string titleID;
+    };
+
+    // ---- static events, in declaration order ----
+    static inline engine::Event<> onAccountInfoUpdated;
+    // The previous rank.
+    static inline engine::Event<int32_t> onRankChanged;
+    static inline engine::Event<> onInventoryUpdated;
+    static inline engine::Event<> onRewardReceived;
+    static inline engine::Event<> onTitleDataReceived;
     // Raised once per login, before the new player's data arrives, so that per-player state is cleared.
     static inline engine::Event<> onResetPlayerAccount;
+    static inline engine::Event<> onVirtualCurrencyChanged;
+    static inline engine::Event<> onCatalogItemsReceived;
     // Raised at the end of every login attempt, successful or not.
     static inline engine::Event<> onPlayerLogin;
+    static inline engine::Event<const GameEnginePlayerAccountLoginResult&> onPlayerLoginWithResult;
+    static inline engine::Event<> onRewardAvailable;
     // Raised when the account needs a new login (session expired, version changed, resync, connectivity).
     static inline engine::Event<> onReLoginRequired;
+    static inline engine::Event<> onSessionStarted;
+    static inline engine::Event<> onSessionPaused;
+    static inline engine::Event<> onSessionResumed;
+    // True when the session ended by time-out.
+    static inline engine::Event<bool> onSessionEnded;
 
+    // ---- fields ----
+    // Replaces the device id for automated play when not empty.
+    std::string autoPlayClientID;
+    PlayerAccountProfile userProfile;
+    // Device local time of the last successful sign-in.
+    engine::DateTime loginTime = engine::DateTime::MinValue();
+    int32_t previousRank = 0;
+    // From the title-data key "Backend" of the last sign-in; absent before it.
+    std::optional<GameEnginePlayerAccountBackendSettings> Backend;
+    bool friendsDirty = true;
+    bool didReceiveCatalog = false;
+    std::string loginReason = "AppStart";
+    std::string loginSessionUniqueID;
     // Absent before the first login.
     std::optional<PlayerAccountTitleData> titleData;
-    PlayerAccountProfile userProfile;
+    // The title-data keys of the sign-in answer; absent before it.
+    std::optional<PlayerAccountTitleData> titleDataEarly;
+    // The server's clock as the last reply gave it, against the engine's real time then.
+    std::optional<engine::DateTime> syncedServerTimeUTC;
+    double realtimeSinceStartupSync = 0;
+    BuildValues buildValues;
+    // The crash reporter's user id, once a signed-in player is known.
+    std::string crashHandlerUserId;
+    // The back-end service's client; made from the build's settings unless given.
+    std::shared_ptr<playfab::PlayFabClient> playFabClient;
 
-    bool IsUserLoggedIn() const { return loggedIn_; }
+    // ---- state hooks ----
+    virtual void OnPlayerLoggedIn(const playfab::LoginResult& loginResult);
+    virtual void OnAccountInfoUpdated();
+    virtual void OnStatisticsUpdated();
+    virtual void OnResetPlayerAccount();
+    virtual void OnInventoryUpdated();
+    virtual void OnRewardReceived();
+    virtual void OnTitleDataReceived();
+    virtual void OnReLoginRequired();
+    virtual void OnPlayerLogin(const GameEnginePlayerAccountLoginResult& result);
+    virtual void RescheduleLocalPushNotifications() {}
+    // The rank derived from the profile's statistics; 0 until statistics arrive.
+    virtual int32_t CurrentRank() const { return 0; }
+    void SetCrashHandlerMetadata();
+
+    // ---- server-function calls ----
+    // An absent (null) argument map sends only the defaults.
+    void Execute(const std::string& functionName, const engine::Json& arguments,
+                 ExecuteResultCallback onResult, ExecuteErrorCallback onError,
+                 bool noInvalidStateCheck = false, ExecuteIterationCallback onIteration = {});
+    // A request record: its fields become the argument keys (GameEnginePlayerAccountJson.h).
+    template <class Record>
+    requires engine::JsonRecordType<Record>
+    void Execute(const std::string& functionName, const Record& obj, ExecuteResultCallback onResult,
+                 ExecuteErrorCallback onError, bool noInvalidStateCheck = false,
+                 ExecuteIterationCallback onIteration = {});
+    // The merged result read back as a record.
+    template <class TResult, class Arguments>
+    void ExecuteTyped(const std::string& functionName, const Arguments& arguments,
+                      std::function<void(const TResult&)> onResult, ExecuteErrorCallback onError,
+                      bool noInvalidStateCheck = false, ExecuteIterationCallback onIteration = {});
+    virtual void ExecuteBackendGetDefaultArguments(engine::Json& arguments);
+    // Applies a reply's update keys, then calls onDone exactly once.
+    virtual void ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
+                                                       const engine::Json& responseData,
+                                                       std::function<void()> onDone);
+
+    // ---- errors ----
+    static playfab::PlayFabError GeneratePlayfabError(const std::string& message, int32_t errorCode);
+    virtual GameEnginePlayerAccountError FormatError(const playfab::PlayFabError& playFabError);
+    virtual GameEnginePlayerAccountError FormatError(const std::string& errorMessage, int32_t errorCode);
+    virtual void FormatError(GameEnginePlayerAccountError& error, const playfab::PlayFabError& playFabError);
+    virtual void HandleError(GameEnginePlayerAccountError& error);
+    void ShowErrorMessage(const std::string& message, const playfab::PlayFabError& playFabError);
+    bool ErrorIfNotLoggedIn(const std::string& methodName, const AccountErrorCallback& onError);
+    virtual bool ErrorOnInvalidState(const std::string& methodName,
+                                     const ExecuteErrorCallback& onErrorExecute);
+    virtual bool ErrorOnInvalidState(const std::string& methodName, const AccountErrorCallback& onError);
+    virtual bool ErrorOnInvalidState(const std::function<void(const playfab::PlayFabError&)>& onPlayFabError);
+    virtual bool ErrorOnInvalidState();
+
+    // ---- diagnostic player events ----
+    void WritePlayerEvent(const std::string& eventName, const engine::Json& body);
+    // A null body counts as an empty one; the body must not hold "Error" already.
+    void WriteClientErrorEvent(const std::string& error, const engine::Json& body);
+    void OnResponseError(const GameEnginePlayerAccountBackendAzureRequestContainter& container,
+                         const engine::HttpOperation& httpRequest, int32_t retryCount, bool jsonParseError,
+                         const std::optional<std::string>& failure);
+    void OnResponseFinished(const GameEnginePlayerAccountBackendAzureRequestContainter& container,
+                            const engine::HttpOperation& httpRequest, int32_t retryCount);
+
+    // ---- sign-in ----
+    virtual bool IsUserLoggedIn() const;
+    // Signs in with the device id (the automated-play id when set), asking for the early title data; on
+    // success takes the player id, the entity token and "Backend", and clears the session-expired mark.
+    void LoginWithDeviceID(const std::string& deviceId, bool createAccount, std::function<void()> onResult,
+                           AccountErrorCallback onError);
+
+    // ---- segments and experiments ----
+    void UpdatePlayerSegments(const GameEnginePlayerAccountPlayerSegmentsResult& segments);
+    // False for "" and "Never", true for "Always", else whether a segment has that name or id.
+    bool IsInSegment(const std::string& segmentName) const;
+    // The value of the sign-in's experiment variable of that name, else the default.
+    std::string GetExperimentVariable(const std::string& variableName, const std::string& defaultValue) const;
+
+    // ---- time ----
+    // The server's time once a reply synchronised it, else the device's UTC time.
+    engine::DateTime serverTimeUTC() const;
+    void SyncServerTime(engine::DateTime serverTime, bool useServerTime);
+
+    // ---- JSON ----
+    // "{", the entries whose value is not empty as key and raw JSON value, "}". Keys are escaped; a value
+    // that is not valid JSON is logged and left out.
+    static std::string Serialize(const engine::OrderedMap<std::string, std::string>& values);
+    // The account's one JSON reader and writer for records (GameEnginePlayerAccountJson.h defines them):
+    // nothing when the text cannot be read as the record.
+    template <class TResult>
+    static std::optional<TResult> Deserialize(const std::string& json);
+    template <class Record>
+    static std::string SerializeObject(const Record& obj);
+
+    void Awake() override;
 
 protected:
-    bool loggedIn_ = false;
+    playfab::PlayFabClient& Client();
+    // The reply's "ServerTimeUTC" with its "UseServerTimeUTC" switch; an unreadable one falls back to the
+    // device clock and is reported.
+    void ApplyServerTime(const engine::Json& responseData);
 };
 
 }  // namespace courtrover

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "account/GameEnginePlayerAccountPlayerSegment.h"
+#include "account/PlayerAccountUserReadOnlyData.h"
+#include "engine/data/OrderedMap.h"
+#include "engine/text/DateTime.h"
+#include "sdk/playfab/PlayFabModels.h"
 
 namespace courtrover {
 
@@ -9,6 +18,25 @@ class PlayerAccountProfile {
 public:
     // The signed-in player's back-end account id; empty before the first login.
     std::string userPlayerAccountID;
+    // The entity token of the last sign-in, sent with every server-function call; empty when none.
+    std::string entityToken;
+    // When that token expires; absent when the sign-in did not say.
+    std::optional<engine::DateTime> entityTokenExpire;
+    // The version the player first installed, from the "PlayerLogin" reply; absent while unknown.
+    std::optional<std::string> installVersion;
+    // The experiment treatment of the sign-in, when the service gave one.
+    std::optional<playfab::TreatmentAssignment> treatmentAssignment;
+    std::string facebookID;
+    // Whether the player has linked an identity beyond the device account.
+    bool hasRegisteredIdentity = false;
+    PlayerAccountUserReadOnlyData userReadOnlyData;
+    // The player's statistics by name, as the last login or reply gave them.
+    engine::OrderedMap<std::string, int32_t> userStatistics;
+    // The back end's segments the player belongs to, in the order the last reply listed them.
+    std::vector<GameEnginePlayerAccountPlayerSegment> playerSegments;
+
+    bool IsGuest() const { return !hasRegisteredIdentity; }
+    bool IsFacebookAccount() const { return !facebookID.empty(); }
 };
 
 }  // namespace courtrover

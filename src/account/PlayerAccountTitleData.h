@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "account/GameEnginePlayerAccountTitleDataTranslation.h"
+#include "account/PlayerAccountTitleDataDebugging.h"
 #include "account/PlayerAccountTitleDataGameConfiguration.h"
 #include "engine/data/JsonRecord.h"
 
@@ -14,7 +15,9 @@ struct PlayerAccountTitleData {
     std::optional<GameEnginePlayerAccountTitleDataTranslation> Translation;
     // Present even when the title data lacks the key, with its initial values.
     PlayerAccountTitleDataGameConfiguration GameConfiguration;
+    // The switches of the diagnostic player events; absent switches are off.
+    std::optional<PlayerAccountTitleDataDebugging> Debugging;
 };
-ENGINE_RECORD(PlayerAccountTitleData, Translation, GameConfiguration);
+ENGINE_RECORD(PlayerAccountTitleData, Translation, GameConfiguration, Debugging);
 
 }  // namespace courtrover

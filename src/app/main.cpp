@@ -17,6 +17,7 @@
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
 #include "framework/FrameworkTemplates.h"
+#include "ui/UiTemplates.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int Run(const courtrover::app::CommandLine& line) {
     }
     engine::Engine engine(std::move(options));
     courtrover::RegisterFrameworkTemplates();
+    courtrover::RegisterUiTemplates();
     courtrover::app::RegisterBootScene();
     engine::Log::Info("courtrover: engine started" +
                       std::string(line.realtime ? " at real time" : " headless"));

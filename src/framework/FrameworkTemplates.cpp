@@ -1,13 +1,19 @@
 #include "framework/FrameworkTemplates.h"
 
 #include "engine/core/Template.h"
+#include "framework/GameEngineAnimatedCharacter.h"
+#include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
 #include "framework/SceneComponents.h"
 
 namespace courtrover {
 
 void RegisterFrameworkTemplates() {
     GameEngineLocalization::RegisterTemplate();
+    GameProfile::RegisterTemplate();
+    GameEngineAudio::RegisterTemplate();
+    GameEngineAnimatedCharacter::RegisterSyntheticRig();
     engine::Templates::Register("ShaderManager", [](engine::SceneObject& root) {
         auto& manager = root.AddComponent<ShaderManager>();
         manager.shaderAnimatedCharacterPlayerMenu =

@@ -1,23 +1,46 @@
 #include "framework/GameEngine.h"
 
 #include <optional>
+#include <utility>
 
+#include "account/Items.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "debug/Autoplay.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/FrameRate.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameEngineDevice.h"
+#include "framework/GameEngineMemoryManager.h"
+#include "framework/GameEngineQuality.h"
+#include "framework/GameEngineRecord.h"
+#include "framework/GameEngineStorage.h"
+#include "framework/GameProfile.h"
+#include "match/GameEngineInput.h"
+#include "services/GameEngineAds.h"
+#include "services/GameEngineFacebook.h"
+#include "services/GameEngineFirebase.h"
+#include "services/GameEngineGameCenter.h"
+#include "services/GameEngineInAppPurchase.h"
 
 namespace courtrover {
 
 namespace {
 
-// What the root has loaded. It belongs to the running engine, so every run (every test) loads afresh.
-struct BuildState {
+// What the root keeps for the run. It belongs to the running engine, so every run (every test) starts
+// afresh.
+struct RootState {
     std::optional<GameEngineBuildSettings> settings;
     std::optional<GameEngineBuildConfiguration> configuration;
+    engine::Event<const std::string&> locationChanged;
+    engine::Event<> screenPropertiesChanged;
+    bool quitting = false;
 };
 
-BuildState& CurrentBuildState() {
-    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<BuildState>();
-    static BuildState withoutEngine;
+RootState& CurrentRootState() {
+    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<RootState>();
+    static RootState withoutEngine;
     return withoutEngine;
 }
 
@@ -26,10 +49,17 @@ const GameEngineBuildConfiguration& EmptyConfiguration() {
     return empty;
 }
 
+// Brings a service up and notes it in the log, so the start-up order can be read back.
+template <class Service>
+void BringUp(const char* name) {
+    Service::Initialize();
+    engine::Log::Info(std::string("GameEngine: Started ") + name);
+}
+
 }  // namespace
 
 const GameEngineBuildSettings* GameEngine::buildSettings() {
-    BuildState& state = CurrentBuildState();
+    RootState& state = CurrentRootState();
     if (!state.settings) {
         state.settings = GameEngineBuildSettings::getTemplate();
         if (!state.settings) {
@@ -41,7 +71,7 @@ const GameEngineBuildSettings* GameEngine::buildSettings() {
 }
 
 const GameEngineBuildConfiguration& GameEngine::buildConfiguration() {
-    BuildState& state = CurrentBuildState();
+    RootState& state = CurrentRootState();
     if (state.configuration) return *state.configuration;
     const GameEngineBuildSettings* settings = buildSettings();
     if (const GameEngineBuildConfiguration* active =
@@ -52,6 +82,83 @@ const GameEngineBuildConfiguration& GameEngine::buildConfiguration() {
     engine::Log::Error("GameEngine: Build error. No configuration active or missing. Built with: '" +
                        (settings ? settings->activeConfigurationName : std::string()) + "'");
     return EmptyConfiguration();
+}
+
+engine::Event<const std::string&>& GameEngine::locationChangedEvent() {
+    return CurrentRootState().locationChanged;
+}
+
+engine::Event<>& GameEngine::screenPropertiesChanged() {
+    return CurrentRootState().screenPropertiesChanged;
+}
+
+bool GameEngine::isQuitting() {
+    return CurrentRootState().quitting;
+}
+
+void GameEngine::setLocation(std::string location) {
+    _location = std::move(location);
+    locationChangedEvent().Raise(_location);
+}
+
+std::string GameEngine::MakeAffiliateLink(const std::string& url) {
+    engine::Log::Info("GameEngine: Affiliate link '" + url + "'");
+    return url;
+}
+
+void GameEngine::Quit() {
+    engine::Application::Quit();
+}
+
+void GameEngine::OnApplicationQuit() {
+    CurrentRootState().quitting = true;
+    GameEngineSingleton<GameEngine>::OnApplicationQuit();
+}
+
+void GameEngine::Awake() {
+    engine::FrameRate::SetTarget(kTargetFrameRate);
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    // Our own date formatting carries every calendar the game shows, so no calendar needs making available.
+    buildSettings();
+    buildConfiguration();
+    StartServices();
+
+    prevScreenWidth = engine::Screen::Width();
+    prevScreenHeight = engine::Screen::Height();
+    prevScreenOrientation = engine::Screen::Orientation();
+    BindInvoke("PollScreen", [this] { PollScreen(); });
+    InvokeRepeating("PollScreen", kScreenPollSeconds, kScreenPollSeconds);
+}
+
+void GameEngine::StartServices() {
+    BringUp<GameProfile>("GameProfile");
+    BringUp<GameEngineMemoryManager>("GameEngineMemoryManager");
+    GameEngineFacebook::Instance()->Init();
+    engine::Log::Info("GameEngine: Started GameEngineFacebook");
+    BringUp<GameEngineAnalytics>("GameEngineAnalytics");
+    BringUp<GameEngineFirebase>("GameEngineFirebase");
+    BringUp<GameEngineStorage>("GameEngineStorage");
+    BringUp<GameEngineDevice>("GameEngineDevice");
+    BringUp<GameEngineQuality>("GameEngineQuality");
+    BringUp<GameEngineInAppPurchase>("GameEngineInAppPurchase");
+    BringUp<GameEngineAds>("GameEngineAds");
+    BringUp<GameEngineGameCenter>("GameEngineGameCenter");
+    BringUp<GameEngineAudio>("GameEngineAudio");
+    BringUp<GameEngineInput>("GameEngineInput");
+    BringUp<GameEngineRecord>("GameEngineRecord");
+    BringUp<Autoplay>("Autoplay");
+}
+
+void GameEngine::PollScreen() {
+    const int width = engine::Screen::Width();
+    const int height = engine::Screen::Height();
+    const engine::ScreenOrientation orientation = engine::Screen::Orientation();
+    if (width == prevScreenWidth && height == prevScreenHeight && orientation == prevScreenOrientation)
+        return;
+    screenPropertiesChanged().Raise();
+    prevScreenWidth = width;
+    prevScreenHeight = height;
+    prevScreenOrientation = orientation;
 }
 
 }  // namespace courtrover

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/render/Screen.h"
 #include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineBuildSettings.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
 
-// The framework root. For now it hands out which build this is; the start-up of the services, the location
-// and the screen poll join it later.
+// The framework root: the first manager the boot screen makes. Its creation brings the core services up in a
+// fixed order and makes the build available to everyone; it keeps the current location, watches the screen
+// for size and orientation changes, and records that the application quits.
 class GameEngine : public GameEngineSingleton<GameEngine> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
+    // How often the screen is looked at for changes, in scaled seconds of the root's timed calls.
+    static constexpr float kScreenPollSeconds = 0.1f;
+    static constexpr int kTargetFrameRate = 60;
 
     // The build settings, loaded from the build data on first use in each run; nothing (with the error in
     // the log, at every ask) when the build has none.
@@ -18,6 +26,34 @@ public:
     // The active configuration, chosen on first use in each run. When the settings name no configuration
     // the build has, the error is logged at every ask and the answer is an empty configuration.
     static const GameEngineBuildConfiguration& buildConfiguration();
+
+    // Raised with the new location whenever it is set, also to the same value.
+    static engine::Event<const std::string&>& locationChangedEvent();
+    // Raised when the screen's width, height or orientation changed since the last poll.
+    static engine::Event<>& screenPropertiesChanged();
+    // True once the application quits; asset releases and focus handling skip their work then.
+    static bool isQuitting();
+
+    const std::string& location() const { return _location; }
+    void setLocation(std::string location);
+
+    // Logs the link and answers it unchanged.
+    static std::string MakeAffiliateLink(const std::string& url);
+    static void Quit();
+
+    void OnApplicationQuit() override;
+
+public:
+    void Awake() override;
+
+private:
+    void StartServices();
+    void PollScreen();
+
+    int prevScreenWidth = 0;
+    int prevScreenHeight = 0;
+    engine::ScreenOrientation prevScreenOrientation = engine::ScreenOrientation::LandscapeLeft;
+    std::string _location;
 };
 
 }  // namespace courtrover

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Mesh;
 class Transform;
 
 // Draws a mesh deformed by the transforms of its skeleton.
@@ -23,6 +25,9 @@ public:
     // The mesh asset, by name.
     const std::string& SharedMeshName() const { return sharedMeshName_; }
     void SetSharedMeshName(std::string name) { sharedMeshName_ = std::move(name); }
+    // The mesh data itself, when loaded; other renderers may hold the same mesh.
+    const std::shared_ptr<Mesh>& SharedMesh() const { return sharedMesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
     // Keep skinning while no camera sees the mesh.
     bool UpdateWhenOffscreen() const { return updateWhenOffscreen_; }
     void SetUpdateWhenOffscreen(bool update) { updateWhenOffscreen_ = update; }
@@ -36,6 +41,7 @@ private:
     std::vector<Ref<Transform>> bones_;
     Ref<Transform> rootBone_;
     std::string sharedMeshName_;
+    std::shared_ptr<Mesh> sharedMesh_;
     bool updateWhenOffscreen_ = false;
     std::map<int, float> blendShapeWeights_;
 };

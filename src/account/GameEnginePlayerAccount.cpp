@@ -1,0 +1,657 @@
+#include "account/GameEnginePlayerAccount.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "account/GameEngineConnectivity.h"
+#include "account/GameEnginePlayerAccountBackendAzure.h"
+#include "account/PlayerAccount.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/crypto/NewGuid.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/net/Net.h"
+#include "framework/GameEngine.h"
+#include "framework/GameEngineBuildConfiguration.h"
+#include "framework/GameEngineStorage.h"
+#include "sdk/playfab/PlayFabClient.h"
+#include "sdk/playfab/PlayFabPlayerEvent.h"
+
+namespace courtrover {
+
+namespace {
+
+constexpr const char* kLogPrefix = "GameEnginePlayerAccount: ";
+
+std::string BuildTypeName(GameEngineBuildSettings::BuildType type) {
+    switch (type) {
+        case GameEngineBuildSettings::BuildType::Development:
+            return "Development";
+        case GameEngineBuildSettings::BuildType::Staging:
+            return "Staging";
+        case GameEngineBuildSettings::BuildType::Production:
+            return "Production";
+    }
+    return std::to_string(static_cast<int32_t>(type));
+}
+
+void RemoveAll(std::string& text, const std::string& part) {
+    if (part.empty()) return;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// Date-times on the wire: milliseconds at most, trailing zeros (and a zero fraction's point) dropped.
+std::string WireDate(engine::DateTime value) {
+    return value.ToString("yyyy-MM-ddTHH:mm:ss.FFFZ");
+}
+
+engine::Json BodyOrEmpty(const engine::Json& body) {
+    return body.is_object() ? body : engine::Json::object();
+}
+
+const PlayerAccountTitleDataDebugging* EarlyDebugging(const std::optional<PlayerAccountTitleData>& early) {
+    if (!early || !early->Debugging) return nullptr;
+    return &*early->Debugging;
+}
+
+}  // namespace
+
+// ---- creation ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::Awake() {
+    // A build without settings (tests, tools) keeps the values it was given.
+    const GameEngineBuildSettings* settings = GameEngine::buildSettings();
+    if (settings) buildValues.buildType = settings->buildType;
+    if (const GameEngineBuildConfiguration* configuration =
+            settings ? settings->GetActiveConfiguration() : nullptr) {
+        buildValues.gameVersion = configuration->gameVersion;
+        buildValues.bundleVersionCode = configuration->bundleVersionCode;
+        buildValues.catalogVersion = configuration->catalogVersion();
+        buildValues.titleID = configuration->titleID;
+    }
+    loginReason = "AppStart";
+}
+
+template <class T>
+playfab::PlayFabClient& GameEnginePlayerAccount<T>::Client() {
+    if (!playFabClient) {
+        playfab::PlayFabSettings settings;
+        settings.titleId = buildValues.titleID;
+        playFabClient = std::make_shared<playfab::PlayFabClient>(std::move(settings));
+    }
+    return *playFabClient;
+}
+
+// ---- state hooks ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnPlayerLoggedIn(const playfab::LoginResult&) {
+    loginTime = engine::Time::Now();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnAccountInfoUpdated() {
+    onAccountInfoUpdated.Raise();
+}
+template <class T>
+void GameEnginePlayerAccount<T>::OnResetPlayerAccount() {
+    onResetPlayerAccount.Raise();
+}
+template <class T>
+void GameEnginePlayerAccount<T>::OnInventoryUpdated() {
+    onInventoryUpdated.Raise();
+}
+template <class T>
+void GameEnginePlayerAccount<T>::OnRewardReceived() {
+    onRewardReceived.Raise();
+}
+template <class T>
+void GameEnginePlayerAccount<T>::OnReLoginRequired() {
+    onReLoginRequired.Raise();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnStatisticsUpdated() {
+    const int32_t rank = CurrentRank();
+    if (rank == previousRank) return;
+    const int32_t before = previousRank;
+    // Moved before raising, so that a subscriber reading it sees the new rank, and a later subscriber
+    // never sees the old change.
+    previousRank = rank;
+    onRankChanged.Raise(before);
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnTitleDataReceived() {
+    onTitleDataReceived.Raise();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnPlayerLogin(const GameEnginePlayerAccountLoginResult& result) {
+    SetCrashHandlerMetadata();
+    onPlayerLogin.Raise();
+    onPlayerLoginWithResult.Raise(result);
+    RescheduleLocalPushNotifications();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::SetCrashHandlerMetadata() {
+    if (userProfile.userPlayerAccountID.empty()) return;
+    crashHandlerUserId = userProfile.userPlayerAccountID;
+}
+
+// ---- server-function calls ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::Execute(const std::string& functionName, const engine::Json& arguments,
+                                         ExecuteResultCallback onResult, ExecuteErrorCallback onError,
+                                         bool noInvalidStateCheck, ExecuteIterationCallback onIteration) {
+    auto request = std::make_shared<GameEnginePlayerAccountExecuteRequest>();
+    request->functionName = functionName;
+    if (arguments.is_object()) {
+        request->arguments = arguments;
+    } else if (!arguments.is_null()) {
+        engine::Log::Warning(std::string(kLogPrefix) + functionName +
+                             "(): arguments are not an object, left out");
+    }
+    request->OnResult = std::move(onResult);
+    request->OnError = std::move(onError);
+    request->OnIteration = std::move(onIteration);
+    request->noInvalidStateCheck = noInvalidStateCheck;
+    GameEnginePlayerAccountBackendAzure* executor = GameEnginePlayerAccountBackendAzure::Instance();
+    if (!executor) {
+        // Only while the application quits: the call still ends.
+        if (request->OnError)
+            request->OnError(GameEnginePlayerAccountErrorExecute::NewError(
+                functionName, "Application is quitting",
+                playfab::PlayFabErrorCode::CloudScriptAPIRequestError));
+        return;
+    }
+    executor->ExecuteBackend(std::move(request));
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::ExecuteBackendGetDefaultArguments(engine::Json& arguments) {
+    if (!arguments.is_object()) arguments = engine::Json::object();
+    const auto add = [&](const char* key, engine::Json value) {
+        if (!arguments.contains(key)) arguments[key] = std::move(value);
+    };
+    add("Platform", "Android");
+    add("GameVersion", buildValues.gameVersion);
+    add("GameVersionInstalled",
+        userProfile.installVersion ? engine::Json(*userProfile.installVersion) : engine::Json(nullptr));
+    add("BundleVersionCode", buildValues.bundleVersionCode);
+    add("BuildType", BuildTypeName(buildValues.buildType));
+    add("IsGuest", userProfile.IsGuest());
+    add("LoginSessionUID", loginSessionUniqueID);
+    GameEngineStorage* storage = GameEngineStorage::Instance();
+    add("SessionTime", storage ? storage->playedSecondsSession() : 0);
+    add("PlayTime", storage ? storage->playedSeconds() : 0);
+    add("IsFacebook", userProfile.IsFacebookAccount());
+    add("ServerTimeUTC", WireDate(serverTimeUTC()));
+    add("TimeUTC", WireDate(engine::Time::UtcNow()));
+    add("CatalogVersion", buildValues.catalogVersion.empty() ? engine::Json(nullptr)
+                                                             : engine::Json(buildValues.catalogVersion));
+    add("ExecuteID", engine::NewGuid().ToString());
+    if (const auto& treatment = userProfile.treatmentAssignment) {
+        const bool hasVariables = treatment->Variables && !treatment->Variables->empty();
+        const bool hasVariants = treatment->Variants && !treatment->Variants->empty();
+        if (hasVariables || hasVariants) add("TreatmentAssignment", engine::ToJson(*treatment));
+    }
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest&,
+                                                                       const engine::Json& responseData,
+                                                                       std::function<void()>) {
+    if (!responseData.is_object()) return;
+    if (responseData.contains("SyncPlayerAccount")) {
+        if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
+            connectivity->syncPlayerAccountRequired = true;
+    }
+    if (responseData.contains("ServerTimeUTC")) ApplyServerTime(responseData);
+    if (const auto segments = responseData.find("PlayerSegments"); segments != responseData.end()) {
+        GameEnginePlayerAccountPlayerSegmentsResult result;
+        engine::MappingProblems problems;
+        if (!engine::FromJson(*segments, result, &problems))
+            throw std::runtime_error("PlayerSegments cannot be read");
+        UpdatePlayerSegments(result);
+    }
+    if (const auto statistics = responseData.find("UserStatistics"); statistics != responseData.end()) {
+        if (!statistics->is_array()) throw std::runtime_error("UserStatistics is not a list");
+        for (const engine::Json& entry : *statistics) {
+            if (!entry.is_object() || !entry.contains("StatisticName") ||
+                !entry["StatisticName"].is_string() || !entry.contains("Value") ||
+                !entry["Value"].is_number_integer())
+                throw std::runtime_error("UserStatistics holds an entry that is not a statistic value");
+            userProfile.userStatistics.insert_or_assign(entry["StatisticName"].get<std::string>(),
+                                                        entry["Value"].get<int32_t>());
+        }
+        OnAccountInfoUpdated();
+        OnStatisticsUpdated();
+    }
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseData) {
+    const engine::Json& value = responseData["ServerTimeUTC"];
+    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    try {
+        std::optional<engine::DateTime> date;
+        if (const std::optional<engine::Json> record = engine::ParseJson(text);
+            record && record->is_object()) {
+            if (const auto found = record->find("Date"); found != record->end() && found->is_string())
+                date = engine::DateTime::ParseIso8601(found->get<std::string>());
+        } else {
+            throw std::runtime_error("Cannot read server time");
+        }
+        if (!date) throw std::runtime_error("Cannot parse server time");
+        const auto useServerTime = responseData.find("UseServerTimeUTC");
+        if (useServerTime == responseData.end()) throw std::runtime_error("UseServerTimeUTC is missing");
+        bool use = false;
+        if (useServerTime->is_boolean()) {
+            use = useServerTime->get<bool>();
+        } else if (useServerTime->is_string() && (Lower(useServerTime->get<std::string>()) == "true" ||
+                                                  Lower(useServerTime->get<std::string>()) == "false")) {
+            use = Lower(useServerTime->get<std::string>()) == "true";
+        } else {
+            throw std::runtime_error("UseServerTimeUTC is not a bool");
+        }
+        SyncServerTime(*date, use);
+    } catch (const std::exception& failure) {
+        // Contained: the device clock serves until a later reply brings a readable time.
+        WriteClientErrorEvent(failure.what(), engine::Json{{"DateString", text}, {"CultureInfo", ""}});
+        SyncServerTime(engine::Time::UtcNow(), false);
+    }
+}
+
+// ---- errors ----
+
+template <class T>
+playfab::PlayFabError GameEnginePlayerAccount<T>::GeneratePlayfabError(const std::string& message,
+                                                                       int32_t errorCode) {
+    playfab::PlayFabError error;
+    error.Error = errorCode;
+    error.ErrorName = std::string(playfab::PlayFabErrorName(errorCode));
+    error.ErrorMessage = message;
+    return error;
+}
+
+template <class T>
+GameEnginePlayerAccountError GameEnginePlayerAccount<T>::FormatError(
+    const playfab::PlayFabError& playFabError) {
+    GameEnginePlayerAccountError error;
+    FormatError(error, playFabError);
+    return error;
+}
+
+template <class T>
+GameEnginePlayerAccountError GameEnginePlayerAccount<T>::FormatError(const std::string& errorMessage,
+                                                                     int32_t errorCode) {
+    return FormatError(GeneratePlayfabError(errorMessage, errorCode));
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::FormatError(GameEnginePlayerAccountError& error,
+                                             const playfab::PlayFabError& playFabError) {
+    std::string message = playFabError.ErrorMessage.empty() ? "Unknown Error" : playFabError.ErrorMessage;
+    if (playFabError.ErrorDetails && !playFabError.ErrorDetails->empty()) {
+        std::string joined;
+        for (const auto& [key, texts] : *playFabError.ErrorDetails) {
+            for (const std::string& text : texts) {
+                if (!joined.empty()) joined += ", ";
+                joined += text;
+            }
+        }
+        message += "\n" + joined;
+    }
+    error.errorMessage = std::move(message);
+    error.playFabError = playFabError;
+    HandleError(error);
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::HandleError(GameEnginePlayerAccountError& error) {
+    const int32_t code = error.playFabError.Error;
+    if (code == playfab::PlayFabErrorCode::InvalidSessionTicket ||
+        code == playfab::PlayFabErrorCode::AccountBanned) {
+        if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
+            connectivity->SetSessionExpired();
+    }
+    RemoveAll(error.errorMessage, Lower(buildValues.titleID));
+    RemoveAll(error.errorMessage, Upper(buildValues.titleID));
+    switch (code) {
+        case playfab::PlayFabErrorCode::AccountNotFound:
+        case playfab::PlayFabErrorCode::LinkedAccountAlreadyClaimed:
+        case playfab::PlayFabErrorCode::LinkedIdentifierAlreadyClaimed:
+        case playfab::PlayFabErrorCode::UserCancelled:
+            return;
+        default:
+            break;
+    }
+    const std::string text =
+        kLogPrefix + error.errorMessage + " (errorcode " + playfab::PlayFabErrorCodeText(code) + ")";
+    if (code == playfab::PlayFabErrorCode::NotAuthenticated ||
+        code == playfab::PlayFabErrorCode::ExpiredAuthToken) {
+        engine::Log::Warning(text);
+    } else {
+        engine::Log::Error(text);
+    }
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::ShowErrorMessage(const std::string& message,
+                                                  const playfab::PlayFabError& playFabError) {
+    engine::Log::Warning(message + ": " + playFabError.GenerateErrorReport() + " (" +
+                         playfab::PlayFabErrorCodeText(playFabError.Error) + ")");
+}
+
+template <class T>
+bool GameEnginePlayerAccount<T>::ErrorIfNotLoggedIn(const std::string& methodName,
+                                                    const AccountErrorCallback& onError) {
+    if (playFabClient && playFabClient->IsClientLoggedIn()) return false;
+    const playfab::PlayFabError error =
+        GeneratePlayfabError("No user logged in", playfab::PlayFabErrorCode::NotAuthenticated);
+    if (onError) onError(FormatError(error));
+    ShowErrorMessage(methodName, error);
+    return true;
+}
+
+namespace {
+
+// Nothing when the call may go ahead; else the refusal's message and code.
+template <class Account>
+std::optional<std::pair<std::string, int32_t>> Refusal(Account& account) {
+    const bool loggedIn = !account.userProfile.userPlayerAccountID.empty() && account.IsUserLoggedIn();
+    if (!loggedIn)
+        return std::make_pair(std::string("Player not logged in"),
+                              playfab::PlayFabErrorCode::NotAuthenticated);
+    const GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance();
+    if (connectivity && connectivity->sessionExpired)
+        return std::make_pair(std::string("Session expired"), playfab::PlayFabErrorCode::ExpiredAuthToken);
+    return std::nullopt;
+}
+
+}  // namespace
+
+template <class T>
+bool GameEnginePlayerAccount<T>::ErrorOnInvalidState(const std::string& methodName,
+                                                     const ExecuteErrorCallback& onErrorExecute) {
+    const auto refusal = Refusal(*this);
+    if (!refusal) return false;
+    const GameEnginePlayerAccountErrorExecute error =
+        GameEnginePlayerAccountErrorExecute::NewError(methodName, refusal->first, refusal->second);
+    if (onErrorExecute) onErrorExecute(error);
+    return true;
+}
+
+template <class T>
+bool GameEnginePlayerAccount<T>::ErrorOnInvalidState(const std::string& methodName,
+                                                     const AccountErrorCallback& onError) {
+    const auto refusal = Refusal(*this);
+    if (!refusal) return false;
+    const GameEnginePlayerAccountError error =
+        FormatError(GeneratePlayfabError(methodName + "(), " + refusal->first, refusal->second));
+    if (onError) onError(error);
+    return true;
+}
+
+template <class T>
+bool GameEnginePlayerAccount<T>::ErrorOnInvalidState(
+    const std::function<void(const playfab::PlayFabError&)>& onPlayFabError) {
+    const auto refusal = Refusal(*this);
+    if (!refusal) return false;
+    if (onPlayFabError) onPlayFabError(GeneratePlayfabError(refusal->first, refusal->second));
+    return true;
+}
+
+template <class T>
+bool GameEnginePlayerAccount<T>::ErrorOnInvalidState() {
+    return Refusal(*this).has_value();
+}
+
+// ---- diagnostic player events ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::WritePlayerEvent(const std::string& eventName, const engine::Json& body) {
+    if (!playFabClient || !playFabClient->IsClientLoggedIn()) return;
+    playfab::WriteClientPlayerEventRequest request;
+    request.EventName = eventName;
+    request.Body = BodyOrEmpty(body);
+    playFabClient->WritePlayerEvent(request, {}, {});
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::WriteClientErrorEvent(const std::string& error, const engine::Json& body) {
+    if (!IsUserLoggedIn()) return;
+    if (!titleData || !titleData->Debugging || !titleData->Debugging->SendEventOnClientError) return;
+    engine::Json event = BodyOrEmpty(body);
+    event["Error"] = error;
+    WritePlayerEvent("player_client_error", event);
+}
+
+namespace {
+
+// The keys both response events begin with.
+engine::Json ResponseEventHead(const GameEnginePlayerAccountBackendAzureRequestContainter& container,
+                               const engine::HttpOperation& httpRequest) {
+    const engine::HttpResponse& response = httpRequest.Response();
+    engine::Json body = engine::Json::object();
+    body["FunctionURL"] = container.Url;
+    body["Error"] = response.error.empty() ? engine::Json(nullptr) : engine::Json(response.error);
+    body["ReponseCode"] = static_cast<int64_t>(response.responseCode);
+    body["IsNetworkError"] = response.result == engine::HttpResult::ConnectionError;
+    body["IsHTTPError"] = response.result == engine::HttpResult::ProtocolError;
+    body["Result"] = std::string(engine::ToString(response.result));
+    body["DownloadedBytes"] = response.bytesReceived;
+    body["UploadedBytes"] = response.bytesSent;
+    return body;
+}
+
+void AddResponseEventContext(engine::Json& body, const std::string& gameVersion) {
+    const GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance();
+    body["HasConnectivity"] = connectivity ? connectivity->hasConnectivity : true;
+    body["Reachability"] = std::string(engine::ToString(engine::Net::InternetReachability()));
+    body["Platform"] = "Android";
+    body["GameVersion"] = gameVersion;
+}
+
+// The answer body as UTF-8 text, or null when there is none or it is not UTF-8.
+engine::Json AnswerText(const engine::HttpResponse& response, size_t limit) {
+    if (response.body.empty()) return nullptr;
+    try {
+        std::string text = response.body.substr(0, limit);
+        (void)engine::Json(text).dump();  // throws on text that is not UTF-8
+        return text;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnResponseError(
+    const GameEnginePlayerAccountBackendAzureRequestContainter& container,
+    const engine::HttpOperation& httpRequest, int32_t retryCount, bool jsonParseError,
+    const std::optional<std::string>& failure) {
+    const PlayerAccountTitleDataDebugging* debugging = EarlyDebugging(titleDataEarly);
+    if (!debugging || !debugging->SendEventOnAzureResponseError) return;
+    try {
+        const engine::HttpResponse& response = httpRequest.Response();
+        engine::Json body = ResponseEventHead(container, httpRequest);
+        body["RetryCount"] = retryCount;
+        AddResponseEventContext(body, buildValues.gameVersion);
+        body["JSONParseError"] = jsonParseError;
+        body["JSON"] = AnswerText(response, std::string::npos);
+        body["Exception"] = failure ? engine::Json(*failure) : engine::Json(nullptr);
+        body["ExceptionSource"] =
+            failure ? engine::Json("GameEnginePlayerAccountBackendAzure") : engine::Json(nullptr);
+        if (response.responseCode == 400 && debugging->SendRequestHeaderOnAzureResponseError) {
+            engine::Json headers = engine::Json::object();
+            for (const auto& [name, value] : container.RequestHeaders)
+                if (name != "X-EntityToken") headers[name] = value;
+            body["Headers"] = std::move(headers);
+        }
+        WritePlayerEvent("player_azure_response_error", body);
+    } catch (const std::exception&) {
+        // Diagnostics never fail towards the call they describe.
+    }
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnResponseFinished(
+    const GameEnginePlayerAccountBackendAzureRequestContainter& container,
+    const engine::HttpOperation& httpRequest, int32_t retryCount) {
+    const PlayerAccountTitleDataDebugging* debugging = EarlyDebugging(titleDataEarly);
+    if (!debugging || !debugging->SendEventOnAzureResponseFinished) return;
+    try {
+        const engine::HttpResponse& response = httpRequest.Response();
+        engine::Json body = ResponseEventHead(container, httpRequest);
+        body["ReceivedBytes"] = static_cast<int32_t>(response.body.size());
+        body["RetryCount"] = retryCount;
+        AddResponseEventContext(body, buildValues.gameVersion);
+        body["JSON"] = debugging->SendEventOnAzureResponseFinishedIncludeJSON ? AnswerText(response, 8000)
+                                                                              : engine::Json(nullptr);
+        WritePlayerEvent("player_azure_response_finished", body);
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- sign-in ----
+
+template <class T>
+bool GameEnginePlayerAccount<T>::IsUserLoggedIn() const {
+    return playFabClient && playFabClient->IsClientLoggedIn();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, bool createAccount,
+                                                   std::function<void()> onResult,
+                                                   AccountErrorCallback onError) {
+    playfab::LoginWithAndroidDeviceIDRequest request;
+    request.AndroidDeviceId = autoPlayClientID.empty() ? deviceId : autoPlayClientID;
+    request.CreateAccount = createAccount;
+    request.TitleId = buildValues.titleID;
+    playfab::GetPlayerCombinedInfoRequestParams parameters;
+    parameters.GetTitleData = true;
+    parameters.GetUserAccountInfo = true;
+    parameters.TitleDataKeys = std::vector<std::string>{"Backend", "Version", "Splash", "Debugging"};
+    request.InfoRequestParameters = parameters;
+    titleDataEarly.reset();
+    Backend.reset();
+    Client().LoginWithAndroidDeviceID(
+        std::move(request),
+        [this, onResult = std::move(onResult)](const playfab::LoginResult& result) {
+            userProfile.userPlayerAccountID = result.PlayFabId;
+            userProfile.entityToken = result.EntityToken ? result.EntityToken->EntityToken : std::string();
+            userProfile.entityTokenExpire.reset();
+            if (result.EntityToken && result.EntityToken->TokenExpiration)
+                userProfile.entityTokenExpire =
+                    engine::DateTime::ParseIso8601(*result.EntityToken->TokenExpiration);
+            userProfile.treatmentAssignment = result.TreatmentAssignment;
+            engine::OrderedMap<std::string, std::string> early;
+            if (result.InfoResultPayload && result.InfoResultPayload->TitleData) {
+                for (const auto& [key, value] : *result.InfoResultPayload->TitleData)
+                    early.insert_or_assign(key, value);
+            }
+            titleDataEarly = engine::FromJsonText<PlayerAccountTitleData>(Serialize(early));
+            if (const auto found = early.find("Backend"); found != early.end())
+                Backend = engine::FromJsonText<GameEnginePlayerAccountBackendSettings>(found->second);
+            loginSessionUniqueID = engine::NewGuid().ToString();
+            if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
+                connectivity->sessionExpired = false;
+            OnPlayerLoggedIn(result);
+            if (onResult) onResult();
+        },
+        [this, onError = std::move(onError)](const playfab::PlayFabError& error) {
+            const GameEnginePlayerAccountError formatted = FormatError(error);
+            if (onError) onError(formatted);
+        });
+}
+
+// ---- segments and experiments ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::UpdatePlayerSegments(
+    const GameEnginePlayerAccountPlayerSegmentsResult& segments) {
+    userProfile.playerSegments =
+        segments.Segments.value_or(std::vector<GameEnginePlayerAccountPlayerSegment>{});
+}
+
+template <class T>
+bool GameEnginePlayerAccount<T>::IsInSegment(const std::string& segmentName) const {
+    if (segmentName.empty() || segmentName == "Never") return false;
+    if (segmentName == "Always") return true;
+    for (const GameEnginePlayerAccountPlayerSegment& segment : userProfile.playerSegments)
+        if (segment.Name == segmentName || segment.Id == segmentName) return true;
+    return false;
+}
+
+template <class T>
+std::string GameEnginePlayerAccount<T>::GetExperimentVariable(const std::string& variableName,
+                                                              const std::string& defaultValue) const {
+    const auto& treatment = userProfile.treatmentAssignment;
+    if (!treatment || !treatment->Variables) return defaultValue;
+    for (const playfab::Variable& variable : *treatment->Variables)
+        if (variable.Name == variableName) return variable.Value.value_or(std::string());
+    return defaultValue;
+}
+
+// ---- time ----
+
+template <class T>
+engine::DateTime GameEnginePlayerAccount<T>::serverTimeUTC() const {
+    if (!syncedServerTimeUTC) return engine::Time::UtcNow();
+    const double elapsed = engine::Time::RealtimeSinceStartupAsDouble() - realtimeSinceStartupSync;
+    return *syncedServerTimeUTC + engine::TimeSpan::FromSeconds(elapsed);
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::SyncServerTime(engine::DateTime serverTime, bool useServerTime) {
+    if (!useServerTime) {
+        syncedServerTimeUTC.reset();
+        return;
+    }
+    syncedServerTimeUTC = serverTime;
+    realtimeSinceStartupSync = engine::Time::RealtimeSinceStartupAsDouble();
+}
+
+// ---- JSON ----
+
+template <class T>
+std::string GameEnginePlayerAccount<T>::Serialize(
+    const engine::OrderedMap<std::string, std::string>& values) {
+    engine::Json object = engine::Json::object();
+    for (const auto& [key, value] : values) {
+        if (value.empty()) continue;
+        std::optional<engine::Json> parsed = engine::ParseJson(value);
+        if (!parsed) {
+            engine::Log::Warning(std::string(kLogPrefix) + "value of '" + key +
+                                 "' is not valid JSON, left out");
+            continue;
+        }
+        object[key] = std::move(*parsed);
+    }
+    return object.dump();
+}
+
+template class GameEnginePlayerAccount<PlayerAccount>;
+
+}  // namespace courtrover

@@ -1,0 +1,59 @@
+#pragma once
+
+// The account's record forms of JSON and of server-function calls; kept apart so that only callers that
+// pass records pay for the JSON mapping.
+
+#include <utility>
+
+#include "account/GameEnginePlayerAccount.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
+
+namespace courtrover {
+
+template <class T>
+template <class TResult>
+std::optional<TResult> GameEnginePlayerAccount<T>::Deserialize(const std::string& json) {
+    return engine::FromJsonText<TResult>(json);
+}
+
+template <class T>
+template <class Record>
+std::string GameEnginePlayerAccount<T>::SerializeObject(const Record& obj) {
+    return engine::ToJson(obj).dump();
+}
+
+template <class T>
+template <class Record>
+requires engine::JsonRecordType<Record>
+void GameEnginePlayerAccount<T>::Execute(const std::string& functionName, const Record& obj,
+                                         ExecuteResultCallback onResult, ExecuteErrorCallback onError,
+                                         bool noInvalidStateCheck, ExecuteIterationCallback onIteration) {
+    Execute(functionName, engine::ToJson(obj), std::move(onResult), std::move(onError), noInvalidStateCheck,
+            std::move(onIteration));
+}
+
+template <class T>
+template <class TResult, class Arguments>
+void GameEnginePlayerAccount<T>::ExecuteTyped(const std::string& functionName, const Arguments& arguments,
+                                              std::function<void(const TResult&)> onResult,
+                                              ExecuteErrorCallback onError, bool noInvalidStateCheck,
+                                              ExecuteIterationCallback onIteration) {
+    ExecuteResultCallback typed;
+    if (onResult) {
+        typed = [onResult = std::move(onResult)](const engine::Json& merged) {
+            TResult result{};
+            engine::FromJson(merged, result);
+            onResult(result);
+        };
+    }
+    if constexpr (std::is_same_v<Arguments, engine::Json>) {
+        Execute(functionName, arguments, std::move(typed), std::move(onError), noInvalidStateCheck,
+                std::move(onIteration));
+    } else {
+        Execute(functionName, engine::ToJson(arguments), std::move(typed), std::move(onError),
+                noInvalidStateCheck, std::move(onIteration));
+    }
+}
+
+}  // namespace courtrover

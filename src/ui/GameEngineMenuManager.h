@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "ui/GameEngineMenuParameters.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace courtrover {
+
+class GameEngineMenu;
+class MenuManager;
+
+// The one navigator of a scene's screens: the current screen, the popup stack under it and the
+// previous-menu chain that Close walks back along.
+class GameEngineMenuManager : public engine::Component {
+public:
+    bool isMainMenu = false;
+    engine::Ref<GameEngineMenu> CurrentMenu;
+    engine::Ref<GameEngineMenu> intialMenu;
+    engine::Ref<engine::SceneObject> lastSelectedObject;
+    bool multitouchEnableHandleAutomatically = false;
+    bool multitouchEnableForMenu = false;
+    bool multitouchEnableForNoMenu = false;
+    std::string lastShownMenu;
+    // The screens under the current popup, oldest first; made at the first frame.
+    std::unique_ptr<std::vector<engine::Ref<GameEngineMenu>>> popMenus;
+    // The manager of the loaded screen scene: the newest one made.
+    static inline engine::Ref<MenuManager> menuManager;
+
+    // The shadow distance the manager asks the render pipeline for; kept here until the pipeline has one.
+    float shadowDistance = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void ShowMenu(GameEngineMenu* menu, std::shared_ptr<GameEngineMenuParameters> menuParameters = nullptr);
+    void Close(GameEngineMenu* menu);
+    void PushMenu(GameEngineMenu* menu, std::shared_ptr<GameEngineMenuParameters> menuParameters = nullptr);
+    void PopMenu(GameEngineMenu* popMenu, bool notifyOnPoped);
+    // Answers through exactly one of the callbacks; pushing is the caller's onPush.
+    void RequestPushMenu(GameEngineMenu* menu, std::function<void()> onPush, std::function<void()> onDenied);
+    void MoveToFront(int offset);
+    bool IsTopLevelAndOpen(const GameEngineMenu* menu) const;
+    // Whether the screen waits under a popup.
+    bool PopMenuContains(const GameEngineMenu* menu) const;
+    void UpdateTouchProperties();
+
+    static void AddMenuLocationData(std::map<std::string, std::string>& dictionary);
+    // Whether menu is menuChain or reached from it along previousMenu. A chain that loops back (possible
+    // through defaultPreviousMenu) ends at the first screen met twice.
+    static bool MenuChainContains(const GameEngineMenu* menuChain, const GameEngineMenu* menu);
+    // The chain itself, each screen once, starting with menu.
+    static std::vector<GameEngineMenu*> PreviousMenuChain(const GameEngineMenu* menu);
+    static void EnsureTopSortingOrder(GameEngineMenu* currentMenu, GameEngineMenu* previousMenu);
+
+private:
+    // Makes a screen non-interactable and closes it: at once when it has opened, else once it has.
+    static void CloseMenu(GameEngineMenu& menu);
+    void RemoveFromPopMenus(const GameEngineMenu* menu);
+};
+
+// The game's manager; the game's screens and shortcuts live here.
+class MenuManager : public GameEngineMenuManager {
+public:
+    // Above 0 while a first-time-user overlay is shown; keys then do nothing.
+    int FtueActive = 0;
+};
+
+}  // namespace courtrover

@@ -1,0 +1,125 @@
+// The download queue: its limit, its order, joined requests and the limit from the title data.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "AccountFixture.h"
+#include "account/GameEngineLoadBalancer.h"
+
+using accounttest::AccountFixture;
+using courtrover::GameEngineLoadBalancer;
+using courtrover::GameEngineLoadBalancerTask;
+using engine::ScriptedAnswer;
+using testing::ElementsAre;
+
+namespace {
+
+class DownloadQueue : public AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        queue = GameEngineLoadBalancer::Instance();
+        // Each fetch answers its own address after two frames.
+        transport->SetResponder([](const engine::HttpRequest& request) -> std::optional<ScriptedAnswer> {
+            return ScriptedAnswer::Ok(request.url).AfterFrames(2);
+        });
+    }
+
+    void Fetch(const std::string& url,
+               GameEngineLoadBalancer::Type type = GameEngineLoadBalancer::Type::Texture,
+               GameEngineLoadBalancer::Priority priority = GameEngineLoadBalancer::Priority::Default,
+               const std::string& caller = "") {
+        queue->Download(
+            url, url, type,
+            [](GameEngineLoadBalancerTask& task) {
+                engine::HttpRequest request;
+                request.url = task.url;
+                task.webRequest = request;
+            },
+            [this, caller](engine::HttpOperation& op) { done.push_back(caller + op.Response().body); },
+            priority);
+    }
+
+    std::vector<std::string> SentUrls() const {
+        std::vector<std::string> urls;
+        for (const auto& request : transport->Requests())
+            urls.push_back(request.url);
+        return urls;
+    }
+
+    GameEngineLoadBalancer* queue = nullptr;
+    std::vector<std::string> done;
+};
+
+TEST_F(DownloadQueue, AtMostEightInFlightServedInOrder) {
+    for (int i = 0; i < 20; ++i)
+        Fetch("https://cdn.test/" + std::to_string(i) + ".png");
+    harness.Step();
+    EXPECT_EQ(transport->Requests().size(), 8u);
+    EXPECT_EQ(queue->active.size(), 8u);
+    ASSERT_TRUE(harness.StepUntil([&] { return done.size() == 20; }, 200));
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i)
+        expected.push_back("https://cdn.test/" + std::to_string(i) + ".png");
+    EXPECT_EQ(SentUrls(), expected);
+    EXPECT_EQ(done, expected);
+    EXPECT_EQ(queue->countMaximumActiveWebRequests, 8);
+    EXPECT_EQ(queue->countActiveWebRequests(), 0);
+    harness.Step();
+    EXPECT_FALSE(queue->IsRunning());
+}
+
+TEST_F(DownloadQueue, SameAddressJoinsOtherTypeDoesNot) {
+    Fetch("https://cdn.test/a.png", GameEngineLoadBalancer::Type::Texture,
+          GameEngineLoadBalancer::Priority::Default, "first:");
+    Fetch("https://cdn.test/a.png", GameEngineLoadBalancer::Type::Texture,
+          GameEngineLoadBalancer::Priority::Default, "second:");
+    harness.Step();  // in flight now
+    Fetch("https://cdn.test/a.png", GameEngineLoadBalancer::Type::Texture,
+          GameEngineLoadBalancer::Priority::Default, "third:");
+    Fetch("https://cdn.test/a.png", GameEngineLoadBalancer::Type::File,
+          GameEngineLoadBalancer::Priority::Default, "file:");
+    ASSERT_TRUE(harness.StepUntil([&] { return done.size() == 4; }, 100));
+    EXPECT_EQ(transport->Requests().size(), 2u);
+    EXPECT_THAT(done, ElementsAre("first:https://cdn.test/a.png", "second:https://cdn.test/a.png",
+                                  "third:https://cdn.test/a.png", "file:https://cdn.test/a.png"));
+}
+
+TEST_F(DownloadQueue, TopGoesNext) {
+    for (int i = 0; i < 9; ++i)
+        Fetch("https://cdn.test/" + std::to_string(i));
+    harness.Step();
+    Fetch("https://cdn.test/top", GameEngineLoadBalancer::Type::Texture,
+          GameEngineLoadBalancer::Priority::Top);
+    ASSERT_TRUE(harness.StepUntil([&] { return done.size() == 10; }, 100));
+    EXPECT_EQ(SentUrls().at(8), "https://cdn.test/top");
+}
+
+TEST_F(DownloadQueue, LimitFromTheTitleDataAboveZeroOnly) {
+    for (const auto& [maxTasks, expected] : {std::pair{0, 8u}, std::pair{3, 3u}}) {
+        account->Backend.emplace();
+        account->Backend->LoadBalancer.emplace();
+        account->Backend->LoadBalancer->MaxTasks = maxTasks;
+        queue->maxTasks = 8;
+        transport->ClearRequests();
+        done.clear();
+        for (int i = 0; i < 12; ++i)
+            Fetch("https://cdn.test/" + std::to_string(maxTasks) + "/" + std::to_string(i));
+        harness.Step();
+        EXPECT_EQ(transport->Requests().size(), expected) << maxTasks;
+        ASSERT_TRUE(harness.StepUntil([&] { return done.size() == 12 && !queue->IsRunning(); }, 200));
+    }
+}
+
+TEST_F(DownloadQueue, ATaskWithoutARequestDoesNotStopTheQueue) {
+    queue->Download(
+        "https://cdn.test/none", "https://cdn.test/none", GameEngineLoadBalancer::Type::File,
+        [](GameEngineLoadBalancerTask&) {},
+        [this](engine::HttpOperation& op) { done.push_back(std::string(engine::ToString(op.Result()))); },
+        GameEngineLoadBalancer::Priority::Default);
+    Fetch("https://cdn.test/after");
+    ASSERT_TRUE(harness.StepUntil([&] { return done.size() == 2; }, 100));
+    EXPECT_THAT(done, ElementsAre("DataProcessingError", "https://cdn.test/after"));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The account against the local back end over loopback: a real sign-in with a device id, real server
+// functions through libcurl, the retry table and an expired session.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "account/GameEngineConnectivity.h"
+#include "account/PlayerAccount.h"
+#include "backend/BackendServer.h"
+#include "backend/FunctionRegistry.h"
+#include "backend/Misbehaviour.h"
+#include "engine/data/Json.h"
+#include "kit/EngineHarness.h"
+#include "sdk/playfab/PlayFabClient.h"
+
+namespace backend = courtrover::backend;
+using courtrover::GameEnginePlayerAccountErrorExecute;
+using courtrover::PlayerAccount;
+using engine::Json;
+
+namespace {
+
+class AccountAgainstBackend : public testing::Test {
+protected:
+    void SetUp() override {
+        backend::BackendOptions options;
+        options.clock = serverClock;
+        options.titleId = "C0FFEE";
+        std::string error;
+        server = backend::BackendServer::Start(options, &error);
+        ASSERT_TRUE(server) << error;
+        server->Functions().Register("Echo", [](backend::FunctionCall& call) {
+            return backend::FunctionReply::Data(Json{{"Echo", call.argument.value("Text", "")},
+                                                     {"Player", call.player.playerId},
+                                                     {"Iteration", call.iteration}});
+        });
+        account = PlayerAccount::Instance();
+        account->buildValues.titleID = "C0FFEE";
+        account->buildValues.gameVersion = "1.4.2";
+        playfab::PlayFabSettings settings;
+        settings.baseUrl = server->BaseUrl();
+        settings.titleId = "C0FFEE";
+        settings.timeoutSeconds = 5;
+        account->playFabClient = std::make_shared<playfab::PlayFabClient>(settings);
+    }
+
+    // Frames with a moment for the server between them, until the condition holds; at most 10 s.
+    bool FramesUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    void SignIn() {
+        bool done = false;
+        account->LoginWithDeviceID(
+            "e2e-device", true, [&] { done = true; },
+            [&](const courtrover::GameEnginePlayerAccountError& error) {
+                ADD_FAILURE() << error.errorMessage;
+                done = true;
+            });
+        ASSERT_TRUE(FramesUntil([&] { return done; }));
+        ASSERT_TRUE(account->IsUserLoggedIn());
+        ASSERT_TRUE(account->Backend.has_value());
+    }
+
+    struct Outcome {
+        std::optional<Json> result;
+        std::optional<GameEnginePlayerAccountErrorExecute> error;
+    };
+
+    Outcome Call(const std::string& name, const Json& arguments) {
+        Outcome outcome;
+        account->Execute(
+            name, arguments, [&](const Json& result) { outcome.result = result; },
+            [&](const GameEnginePlayerAccountErrorExecute& error) { outcome.error = error; });
+        EXPECT_TRUE(FramesUntil([&] { return outcome.result || outcome.error; })) << name;
+        return outcome;
+    }
+
+    testkit::EngineHarness harness;
+    std::shared_ptr<backend::ManualClock> serverClock = std::make_shared<backend::ManualClock>();
+    std::unique_ptr<backend::BackendServer> server;
+    PlayerAccount* account = nullptr;
+};
+
+TEST_F(AccountAgainstBackend, SignsInAndCallsARegisteredFunction) {
+    SignIn();
+    EXPECT_FALSE(account->userProfile.userPlayerAccountID.empty());
+    EXPECT_FALSE(account->userProfile.entityToken.empty());
+    const Outcome outcome = Call("Echo", Json{{"Text", "hello"}});
+    ASSERT_TRUE(outcome.result) << (outcome.error ? outcome.error->errorMessage : "");
+    EXPECT_EQ((*outcome.result)["Echo"], "hello");
+    EXPECT_EQ((*outcome.result)["Player"], account->userProfile.userPlayerAccountID);
+}
+
+TEST_F(AccountAgainstBackend, IteratesAndRetriesAFailingSendByTheTable) {
+    SignIn();
+    backend::Misbehaviour misbehaviour;
+    misbehaviour.failStatus = 500;
+    misbehaviour.failTimes = 2;
+    misbehaviour.iterations = 2;
+    server->Misbehave("Echo", misbehaviour);
+    std::vector<int32_t> iterations;
+    Outcome outcome;
+    account->Execute(
+        "Echo", Json{{"Text", "again"}}, [&](const Json& result) { outcome.result = result; },
+        [&](const GameEnginePlayerAccountErrorExecute& error) { outcome.error = error; }, false,
+        [&](int32_t iteration) { iterations.push_back(iteration); });
+    ASSERT_TRUE(FramesUntil([&] { return outcome.result || outcome.error; }));
+    ASSERT_TRUE(outcome.result) << outcome.error->errorMessage;
+    EXPECT_EQ((*outcome.result)["Iteration"], 1);
+    EXPECT_EQ(iterations, std::vector<int32_t>{1});
+}
+
+TEST_F(AccountAgainstBackend, AnExpiredTokenEndsInTheErrorPathAndExpiresTheSession) {
+    SignIn();
+    serverClock->AdvanceSeconds(2 * 24 * 3600);
+    const Outcome outcome = Call("Echo", Json{{"Text", "late"}});
+    ASSERT_TRUE(outcome.error);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.error->playFabError.Error, 1100) << outcome.error->errorMessage;
+    EXPECT_TRUE(courtrover::GameEngineConnectivity::Instance()->sessionExpired);
+    const Outcome refused = Call("Echo", Json{{"Text", "refused"}});
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->errorMessage, "Echo(), Session expired");
+}
+
+}  // namespace

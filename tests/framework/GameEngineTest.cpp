@@ -1,0 +1,143 @@
+#include "framework/GameEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameEngineStorageTestFolders.h"
+#include "account/Items.h"
+#include "engine/core/Application.h"
+#include "engine/render/FrameRate.h"
+#include "engine/render/Screen.h"
+#include "framework/FrameworkTemplates.h"
+#include "framework/GameEngineStorage.h"
+#include "framework/GameProfile.h"
+#include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+
+namespace courtrover {
+namespace {
+
+using testing_folders::ScopedBuildData;
+using testing_folders::ScopedStorageFolders;
+using testing_folders::TemporaryFolder;
+
+class Root : public testing::Test {
+protected:
+    Root() : data_(folder_.Path() / "data"), storage_(folder_.Path()) {
+        RegisterFrameworkTemplates();
+        data_.WriteSettings("Development", "Test", "1.0.0");
+    }
+
+    std::vector<std::string> StartedServices() const {
+        std::vector<std::string> started;
+        const std::string prefix = "GameEngine: Started ";
+        for (const auto& line : log_.Lines())
+            if (line.text.rfind(prefix, 0) == 0) started.push_back(line.text.substr(prefix.size()));
+        return started;
+    }
+
+    TemporaryFolder folder_;
+    ScopedBuildData data_;
+    ScopedStorageFolders storage_;
+    testkit::LogCapture log_;
+    testkit::EngineHarness run_;
+};
+
+TEST_F(Root, StartUpBringsTheFifteenServicesUpInOrder) {
+    GameEngine::Initialize();
+    const std::vector<std::string> expected = {
+        "GameProfile",         "GameEngineMemoryManager", "GameEngineFacebook",
+        "GameEngineAnalytics", "GameEngineFirebase",      "GameEngineStorage",
+        "GameEngineDevice",    "GameEngineQuality",       "GameEngineInAppPurchase",
+        "GameEngineAds",       "GameEngineGameCenter",    "GameEngineAudio",
+        "GameEngineInput",     "GameEngineRecord",        "Autoplay"};
+    EXPECT_EQ(StartedServices(), expected);
+    EXPECT_TRUE(GameEngineStorage::IsAwake());
+    EXPECT_TRUE(Items::IsAwake()) << "the profile brings the item registry up";
+    EXPECT_EQ(engine::FrameRate::Target(), 60);
+    EXPECT_EQ(engine::Screen::GetSleepTimeout(), engine::SleepTimeout::NeverSleep);
+}
+
+TEST_F(Root, ProfileTakesTheEditorValuesOfItsTemplate) {
+    testing_folders::WriteFile(folder_.Path() / "data" / "resources" / "GameProfile.json",
+                               R"({"countFieldPlayers":5,"sceneNameTutorial":"StadiumTheBlock",)"
+                               R"("rankDefinition":[0,100],"presentationMode":"NoHUD"})");
+    GameEngine::Initialize();
+    const GameProfile* profile = GameProfile::Instance();
+    EXPECT_EQ(profile->countFieldPlayers, 5);
+    EXPECT_EQ(profile->sceneNameTutorial, "StadiumTheBlock");
+    EXPECT_EQ(profile->rankDefinition, (std::vector<int32_t>{0, 100}));
+    EXPECT_EQ(profile->presentationMode, PresentationMode::NoHUD);
+    EXPECT_FLOAT_EQ(profile->prototypeOpponentUpgradeLevel, 8.0f) << "values the template leaves alone";
+    EXPECT_TRUE(profile->tips.empty());
+}
+
+TEST_F(Root, MissingConfigurationIsLoggedAndStartUpGoesOn) {
+    data_.WriteSettings("Development", "NoSuchConfiguration", "1.0.0");
+    GameEngine::Initialize();
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
+                              "GameEngine: Build error. No configuration active or missing. Built with: "
+                              "'NoSuchConfiguration'"));
+    EXPECT_EQ(StartedServices().size(), 15u);
+    EXPECT_EQ(GameEngine::buildConfiguration().configurationName,
+              GameEngineBuildConfiguration{}.configurationName)
+        << "an empty configuration";
+}
+
+TEST_F(Root, ScreenPollRaisesOnlyOnAChangeAtTheNextPoll) {
+    GameEngine::Initialize();
+    int raised = 0;
+    GameEngine::screenPropertiesChanged().Subscribe([&] { ++raised; });
+    run_.Advance(0.5f);
+    EXPECT_EQ(raised, 0) << "nothing changed";
+
+    // Only the orientation turns: the same size still counts as a change, once.
+    engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+    run_.Advance(0.05f);
+    const int beforePoll = raised;
+    run_.Advance(0.3f);
+    EXPECT_EQ(raised, 1);
+    EXPECT_LE(beforePoll, 1);
+
+    engine::Screen::SetResolution(1280, 720, true);
+    run_.Advance(0.15f);
+    EXPECT_EQ(raised, 2);
+    run_.Advance(0.5f);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(Root, LocationRaisesItsEventAlsoForTheSameValue) {
+    GameEngine* root = GameEngine::Instance();
+    std::vector<std::string> heard;
+    GameEngine::locationChangedEvent().Subscribe(
+        [&](const std::string& location) { heard.push_back(location); });
+    root->setLocation("MenuMain");
+    root->setLocation("MenuMain");
+    root->setLocation("Game");
+    EXPECT_EQ(heard, (std::vector<std::string>{"MenuMain", "MenuMain", "Game"}));
+    EXPECT_EQ(root->location(), "Game");
+}
+
+TEST_F(Root, QuittingIsRecorded) {
+    GameEngine::Initialize();
+    EXPECT_FALSE(GameEngine::isQuitting());
+    GameEngine::Quit();
+    run_.Step();
+    EXPECT_TRUE(GameEngine::isQuitting());
+}
+
+TEST(GameProfileDefaults, NeverMemorizedReadsZeroAndTheFirstValueWins) {
+    testkit::EngineHarness run;
+    GameProfile* profile = GameProfile::Instance();
+    EXPECT_EQ(profile->GetDefaultValueFloat("GaugePos"), 0.0f);
+    EXPECT_FALSE(profile->GetDefaultValueBool("GaugePos"));
+    profile->MemorizeDefaultValue("ownUpgradeLevel", 3.5f);
+    profile->MemorizeDefaultValue("ownUpgradeLevel", 9.0f);
+    EXPECT_FLOAT_EQ(profile->GetDefaultValueFloat("ownUpgradeLevel"), 3.5f);
+    EXPECT_EQ(profile->GetDefaultValueInt("ownUpgradeLevel"), 3);
+}
+
+}  // namespace
+}  // namespace courtrover

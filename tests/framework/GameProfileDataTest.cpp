@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "framework/FrameworkTemplates.h"
+#include "framework/GameProfile.h"
+#include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+
+namespace courtrover {
+namespace {
+
+TEST(GameProfileData, TheBuildsProfileReadsWithoutProblems) {
+    RegisterFrameworkTemplates();
+    testkit::LogCapture log;
+    testkit::EngineHarness run;
+    const GameProfile* profile = GameProfile::Instance();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(profile->countFieldPlayers, 5) << "five a side on the court";
+    EXPECT_FALSE(profile->sceneNameTutorial.empty());
+    EXPECT_FALSE(profile->countryFlags.empty());
+}
+
+}  // namespace
+}  // namespace courtrover

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -16,6 +18,22 @@ public:
     float timeScaleIngame = 1.0f;
     bool IsLogEnabled = false;
     bool IsLogMenuEnabled = false;
+    // The wait before the next automated click, and the open screen automated play acts on.
+    float nextClickDelay = 0;
+    engine::Ref<engine::Component> actingOnMenu;
+
+    // Postpones the next automated click by a random 0 to 0.3 s, so that a screen is seen opening.
+    void ApplyMenuOpenDelay() { nextClickDelay = engine::Random::Range(0.0f, 0.3f); }
+    // Called after each frame of an open screen while automated play runs; the random clicks join here with
+    // the test tools.
+    void UpdateAutoplay(engine::Component& menu) { actingOnMenu = &menu; }
+
+    // The running automated player, without making one.
+    static T* Active() {
+        if (!GameEngineSingleton<T>::IsAwake()) return nullptr;
+        T* autoplay = GameEngineSingleton<T>::Instance();
+        return autoplay && autoplay->IsAutoplayActive ? autoplay : nullptr;
+    }
 };
 
 // The game's automated player. It comes up last at start-up; the play itself joins it with the test tools.

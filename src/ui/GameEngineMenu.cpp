@@ -1,6 +1,7 @@
 #include "ui/GameEngineMenu.h"
 
 #include "account/PlayerAccount.h"
+#include "debug/Autoplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -58,6 +59,7 @@ void GameEngineMenu::Update() {
 }
 
 void GameEngineMenu::LateUpdate() {
+    if (Autoplay* autoplay = Autoplay::Active()) autoplay->UpdateAutoplay(*this);
     navigationJustEnabled = false;
 }
 
@@ -70,6 +72,7 @@ void GameEngineMenu::DisableNavigation() {}
 void GameEngineMenu::OnMenuPreOpen() {}
 
 void GameEngineMenu::OnMenuOpening() {
+    if (Autoplay* autoplay = Autoplay::Active()) autoplay->ApplyMenuOpenDelay();
     requestClosing = false;
     timeSinceOpenMenu = 0;
     menuState = MenuState::Opening;

@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 #include "account/PlayerAccount.h"
+#include "debug/Autoplay.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "ui/GameEngineSpinnerCanvas.h"
@@ -49,6 +50,23 @@ TEST_F(ScreenLife, OpensOverSeveralFramesThroughItsAnimatorInTheGivenOrder) {
     EXPECT_EQ(shop.menuState, MenuState::Closed);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
     EXPECT_FALSE(manager->CurrentMenu);
+}
+
+TEST_F(ScreenLife, AutomatedPlayDelaysItsClicksAndActsOnTheOpenScreen) {
+    courtrover::Autoplay* autoplay = courtrover::Autoplay::Instance();
+    autoplay->IsAutoplayActive = true;
+    autoplay->nextClickDelay = -1;
+    auto& shop = Screen("MenuShop");
+    manager->ShowMenu(&shop, LoggingParameters("params"));
+    EXPECT_GE(autoplay->nextClickDelay, 0.0f);
+    EXPECT_LE(autoplay->nextClickDelay, 0.3f);
+    Settle();
+    EXPECT_EQ(autoplay->actingOnMenu.Get(), &shop);
+
+    autoplay->IsAutoplayActive = false;
+    autoplay->actingOnMenu.Reset();
+    Settle();
+    EXPECT_FALSE(autoplay->actingOnMenu) << "an inactive automated player is left alone";
 }
 
 TEST_F(ScreenLife, ACloseAskedForWhileOpeningIsHonouredOnceOpened) {

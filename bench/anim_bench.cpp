@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchKit.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -38,34 +40,8 @@ constexpr const char* kController = R"({
        "transitions": [{"to": "DribbleA", "conditions": [{"parameter": "Dribble", "mode": "Equals", "threshold": 0}]}]}]}
   ]})";
 
-struct World {
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::unique_ptr<engine::Engine> engine;
-    World() {
-        engine::EngineOptions options;
-        options.clock = clock;
-        options.seed = 1;
-        engine = std::make_unique<engine::Engine>(std::move(options));
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        engine->RunFrame();
-    }
-};
-
-template <class Body>
-void Measure(benchmark::State& state, double targetSeconds, Body body) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double mean = total / static_cast<double>(state.iterations());
-    state.counters["mean_us"] = mean * 1e6;
-    state.counters["target_us"] = targetSeconds * 1e6;
-    state.counters["within_target"] = mean <= targetSeconds ? 1 : 0;
-}
+using benchkit::Measure;
+using benchkit::World;
 
 void BM_ThousandAnimatorsOneFrame(benchmark::State& state) {
     World world;

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchKit.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -72,20 +74,8 @@ using courtrover::GameEnginePropertyList;
 
 constexpr const char* kKey = "Qx7!mZ2#rT9$wL4%vB6&nH8*pK3(cJ5)";
 
-// Times the body itself so that the target check sees the same mean as the report.
-template <class Body>
-void Measure(benchmark::State& state, double targetSeconds, Body body) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double mean = total / static_cast<double>(state.iterations());
-    state.counters["mean_us"] = mean * 1e6;
-    state.counters["target_us"] = targetSeconds * 1e6;
-    state.counters["within_target"] = mean <= targetSeconds ? 1 : 0;
-}
+using benchkit::Measure;
+using benchkit::World;
 
 // 2,000 keys: 1,800 at the top in five kinds, and 20 dictionaries of 10 entries each.
 GameEnginePropertyList MakeSave() {

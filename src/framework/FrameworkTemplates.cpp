@@ -3,6 +3,7 @@
 #include "engine/core/Template.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "framework/GameEngineAudio.h"
+#include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
 #include "framework/SceneComponents.h"
@@ -13,6 +14,7 @@ void RegisterFrameworkTemplates() {
     GameEngineLocalization::RegisterTemplate();
     GameProfile::RegisterTemplate();
     GameEngineAudio::RegisterTemplate();
+    GameEngineCobalt::RegisterTemplate();
     GameEngineAnimatedCharacter::RegisterSyntheticRig();
     engine::Templates::Register("ShaderManager", [](engine::SceneObject& root) {
         auto& manager = root.AddComponent<ShaderManager>();

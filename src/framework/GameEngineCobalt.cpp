@@ -5,6 +5,8 @@
 
 #include "account/PlayerAccount.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/data/Json.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
@@ -170,6 +172,18 @@ void GameEngineCobalt::SetDebugOverrides(
         SetDebugOverride(key, value);
 }
 
+void GameEngineCobalt::Awake() {
+    PlayerAccount::onResetPlayerAccount.Subscribe(*this, [this] { debugOverrides.reset(); });
+    PlayerAccount::onPlayerLogin.Subscribe(*this, [this] { LoadDebugOverrides(); });
+}
+
+void GameEngineCobalt::RegisterTemplate() {
+    engine::Templates::Register("GameEngineCobalt", [](engine::SceneObject& root) {
+        root.AddComponent<GameEngineCobalt>().DebugSegments = {
+            "match_making", "piggy_bank_abtest", "team_strength_unlock2", "soft_launch_tutorial", "stamina"};
+    });
+}
+
 void GameEngineCobalt::ResetDebugOverrides(bool save) {
     debugOverrides.reset();
     if (save) SaveDebugOverrides();
@@ -207,8 +221,9 @@ void GameEngineCobalt::LoadDebugOverrides() {
     if (!OverridesApply() || player.empty() || !storage) return;
     const std::string key = kDebugOverridesKeyPrefix + player;
     if (!storage->plist.ContainsKey(key)) return;
-    const engine::Json list = engine::Json::parse(storage->plist.getString(key), nullptr, false);
-    if (!list.is_array()) return;
+    const std::optional<engine::Json> parsed = engine::ParseJson(storage->plist.getString(key));
+    if (!parsed || !parsed->is_array()) return;
+    const engine::Json& list = *parsed;
     debugOverrides.emplace();
     for (const auto& entry : list) {
         if (!entry.is_object()) continue;

@@ -55,6 +55,10 @@ public:
     void ReceivedValues(const Values& newValues);
     void UpdateFromUserData(const std::optional<Values>& userValues);
     void SubscribeToMeridian() { Reset(); }
+    // Follows the account: a reset drops the override list (not its stored copy), a login loads it.
+    void Awake() override;
+    // The "GameEngineCobalt" template: the experiment keys the debug page offers.
+    static void RegisterTemplate();
     // Back to no values; waiting look-ups stop listening (they end with their time-out answer), while
     // everyone else's value listeners stay.
     void Reset();

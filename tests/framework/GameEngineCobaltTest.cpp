@@ -176,5 +176,23 @@ TEST(ExperimentOverrides, SurviveARestartAndAnEmptyListRemovesTheKey) {
     EXPECT_FALSE(GameEngineStorage::Instance()->plist.ContainsKey(key));
 }
 
+TEST(ExperimentOverrides, FollowTheAccountsResetAndLogin) {
+    TemporaryFolder folder;
+    ScopedBuildData data(folder.Path() / "data");
+    testing_folders::ScopedStorageFolders storage(folder.Path());
+    data.WriteSettings("Development", "Test", "1.0.0");
+    testkit::EngineHarness run;
+    PlayerAccount::Instance()->userProfile.userPlayerAccountID = "P1";
+    GameEngineCobalt* cobalt = GameEngineCobalt::Instance();
+    cobalt->SetDebugOverride("stamina", "A");
+    cobalt->SaveDebugOverrides();
+
+    PlayerAccount::onResetPlayerAccount.Raise();
+    EXPECT_FALSE(cobalt->GetDebugOverride("stamina").has_value()) << "a reset drops the list";
+    PlayerAccount::onPlayerLogin.Raise();
+    ASSERT_TRUE(cobalt->GetDebugOverride("stamina").has_value()) << "a login loads the stored copy";
+    EXPECT_EQ(cobalt->GetDebugOverride("stamina")->Value, "A");
+}
+
 }  // namespace
 }  // namespace courtrover

@@ -9,7 +9,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineConditionalSetting.h"
 #include "framework/GameEngineConfiguration.h"
-#include "framework/PlatformSpecificValues.h"
+#include "framework/PlatformValues.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 

@@ -13,11 +13,13 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--files DIR] [--max-frames N]\n"
+    return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--files DIR] [--backend URL]\n"
+           "                  [--max-frames N]\n"
            "  --seed N        fix every random draw\n"
            "  --realtime      run frames at real time instead of as fast as possible\n"
            "  --data DIR      the build data folder\n"
            "  --files DIR     the folder of the save and preferences\n"
+           "  --backend URL   talk to this back end instead of starting the local one\n"
            "  --max-frames N  stop after N frames at the latest\n";
 }
 
@@ -53,10 +55,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             line.maxFrames = frames;
-        } else if (argument == "--data" || argument == "--files") {
+        } else if (argument == "--data" || argument == "--files" || argument == "--backend") {
             const std::string* text = value();
             if (!text) return std::nullopt;
-            (argument == "--data" ? line.dataDirectory : line.filesDirectory) = *text;
+            (argument == "--data"    ? line.dataDirectory
+             : argument == "--files" ? line.filesDirectory
+                                     : line.backendUrl) = *text;
         } else {
             error = "unknown argument " + argument;
             return std::nullopt;

@@ -12,8 +12,9 @@ struct CommandLine {
     bool realtime = false;
     std::optional<std::string> dataDirectory;
     std::optional<std::string> filesDirectory;  // where the game keeps its save and preferences
-    int maxFrames = 60 * 60 * 10;        // a run that never quits stops after ten minutes of game time
-    std::vector<std::string> arguments;  // as given, for the game to read
+    std::optional<std::string> backendUrl;      // a running back end; the local one starts in-process without
+    int maxFrames = 60 * 60 * 10;               // a run that never quits stops after ten minutes of game time
+    std::vector<std::string> arguments;         // as given, for the game to read
     bool help = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/Boot.h"
 #include "app/CommandLine.h"
+#include "backend/BackendServer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,21 @@ int Run(const courtrover::app::CommandLine& line) {
         manual = std::make_shared<engine::ManualClock>();
         options.clock = manual;
     }
+    // The game talks to its back end over HTTP; without a given one it starts the local back end on a free
+    // loopback port for the run.
+    std::unique_ptr<courtrover::backend::BackendServer> localBackend;
+    std::string backendUrl = line.backendUrl.value_or("");
+    if (backendUrl.empty()) {
+        std::string error;
+        localBackend = courtrover::backend::BackendServer::Start({}, &error);
+        if (!localBackend) {
+            std::fprintf(stderr, "courtrover: the local back end did not start: %s\n", error.c_str());
+            return 1;
+        }
+        backendUrl = localBackend->BaseUrl();
+    }
     engine::Engine engine(std::move(options));
+    engine::Log::Info("courtrover: back end at " + backendUrl + (localBackend ? " (local, in-process)" : ""));
     courtrover::RegisterFrameworkTemplates();
     courtrover::RegisterUiTemplates();
     courtrover::app::RegisterBootScene();

@@ -13,12 +13,6 @@ void StyledTextLocalizationExtension::SetLocalizedText(const engine::Ref<engine:
     label->SetText(GameEngineLocalization::Translate(text, parameters));
 }
 
-void TextLocalizationExtension::SetLocalizedText(const engine::Ref<engine::Text>& label,
-                                                 std::string_view text,
-                                                 std::span<const engine::FormatArg> parameters) {
-    StyledTextLocalizationExtension::SetLocalizedText(label, text, parameters);
-}
-
 void InputFieldLocalizationExtension::SetLocalizedText(const engine::Ref<engine::InputField>& field,
                                                        std::string_view text) {
     if (!field) return;

@@ -28,19 +28,8 @@ public:
     }
 };
 
-// The engine has one kind of text label; the plain labels' extension sets it the same way.
-class TextLocalizationExtension {
-public:
-    static void SetLocalizedText(const engine::Ref<engine::Text>& label, std::string_view text,
-                                 std::span<const engine::FormatArg> parameters = {});
-    template <typename... Args>
-    requires(sizeof...(Args) > 0) static void SetLocalizedText(const engine::Ref<engine::Text>& label,
-                                                               std::string_view text,
-                                                               const Args&... parameters) {
-        const std::array<engine::FormatArg, sizeof...(Args)> list{engine::FormatArg(parameters)...};
-        SetLocalizedText(label, text, std::span<const engine::FormatArg>(list));
-    }
-};
+// The engine has one kind of text label; the plain labels' extension is the styled one.
+class TextLocalizationExtension : public StyledTextLocalizationExtension {};
 
 class InputFieldLocalizationExtension {
 public:

@@ -6,6 +6,7 @@
 
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountBackendAzure.h"
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "framework/GameEngineStorage.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabPlayerEvent.h"
+#include "shop/ShopManager.h"
 
 namespace courtrover {
 
@@ -47,6 +49,16 @@ std::string Lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
+}
+
+// A flag of a reply: a JSON bool, or the text "true" or "false" in any letter case.
+std::optional<bool> ReadFlag(const engine::Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string text = Lower(value.get<std::string>());
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return std::nullopt;
 }
 
 std::string Upper(std::string text) {
@@ -139,6 +151,8 @@ void GameEnginePlayerAccount<T>::OnStatisticsUpdated() {
 
 template <class T>
 void GameEnginePlayerAccount<T>::OnTitleDataReceived() {
+    // Every reader of the switchboard goes through GameSettings::Loaded().
+    GameSettings::SetLoaded(titleData ? titleData->GameSettings_ : std::nullopt);
     onTitleDataReceived.Raise();
 }
 
@@ -221,30 +235,53 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
                                                                        const engine::Json& responseData,
                                                                        std::function<void()>) {
     if (!responseData.is_object()) return;
-    if (responseData.contains("SyncPlayerAccount")) {
+    const auto has = [&](const char* key) { return responseData.contains(key); };
+    if (has("SyncPlayerAccount")) {
         if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
             connectivity->syncPlayerAccountRequired = true;
     }
-    if (responseData.contains("ServerTimeUTC")) ApplyServerTime(responseData);
-    if (const auto segments = responseData.find("PlayerSegments"); segments != responseData.end()) {
-        GameEnginePlayerAccountPlayerSegmentsResult result;
-        engine::MappingProblems problems;
-        if (!engine::FromJson(*segments, result, &problems))
-            throw std::runtime_error("PlayerSegments cannot be read");
-        UpdatePlayerSegments(result);
+    if (has("ServerTimeUTC")) ApplyServerTime(responseData);
+    if (has("Stores"))
+        UpdateStores(ReadUpdateKey<std::vector<GameEnginePlayerAccountStoreUpdate>>(responseData, "Stores"));
+    if (has("UserInventory")) {
+        const auto inventory = ReadUpdateKey<playfab::GetUserInventoryResult>(responseData, "UserInventory");
+        UpdateLocalEconomy(inventory.Inventory, inventory.VirtualCurrency,
+                           inventory.VirtualCurrencyRechargeTimes);
     }
-    if (const auto statistics = responseData.find("UserStatistics"); statistics != responseData.end()) {
-        if (!statistics->is_array()) throw std::runtime_error("UserStatistics is not a list");
-        for (const engine::Json& entry : *statistics) {
-            if (!entry.is_object() || !entry.contains("StatisticName") ||
-                !entry["StatisticName"].is_string() || !entry.contains("Value") ||
-                !entry["Value"].is_number_integer())
-                throw std::runtime_error("UserStatistics holds an entry that is not a statistic value");
-            userProfile.userStatistics.insert_or_assign(entry["StatisticName"].get<std::string>(),
-                                                        entry["Value"].get<int32_t>());
-        }
+    if (has("VirtualCurrency")) {
+        UpdateLocalEconomy(
+            std::nullopt,
+            ReadUpdateKey<engine::OrderedMap<std::string, int32_t>>(responseData, "VirtualCurrency"),
+            std::nullopt);
+    }
+    std::optional<playfab::GetUserDataResult> userData;
+    std::optional<playfab::GetUserDataResult> userReadOnlyData;
+    if (has("UserData")) userData = ReadUpdateKey<playfab::GetUserDataResult>(responseData, "UserData");
+    if (has("UserReadOnlyData"))
+        userReadOnlyData = ReadUpdateKey<playfab::GetUserDataResult>(responseData, "UserReadOnlyData");
+    if (has("PlayerSegments"))
+        UpdatePlayerSegments(
+            ReadUpdateKey<GameEnginePlayerAccountPlayerSegmentsResult>(responseData, "PlayerSegments"));
+    // After the segments, so that the managers see the player's new segments with the new data.
+    if (userData || userReadOnlyData) {
+        OnUserDataReceived(userProfile, userData ? userData->Data : std::nullopt,
+                           userReadOnlyData ? userReadOnlyData->Data : std::nullopt);
+    }
+    if (has("UserStatistics")) {
+        for (const playfab::StatisticValue& statistic :
+             ReadUpdateKey<std::vector<playfab::StatisticValue>>(responseData, "UserStatistics"))
+            userProfile.userStatistics.insert_or_assign(statistic.StatisticName, statistic.Value);
+    }
+    if (has("UpdatePlayerStatistics")) {
+        userProfile.UpdatePlayerStatistics(
+            ReadUpdateKey<engine::OrderedMap<std::string, int32_t>>(responseData, "UpdatePlayerStatistics"));
+    }
+    if (has("UserStatistics") || has("UpdatePlayerStatistics")) {
         OnAccountInfoUpdated();
         OnStatisticsUpdated();
+    }
+    if (has("RequestShopUpdate") && ReadFlag(responseData["RequestShopUpdate"]).value_or(false)) {
+        if (ShopManager* shop = ShopManager::Instance()) shop->UpdateShop([] {});
     }
 }
 
@@ -264,16 +301,9 @@ void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseDat
         if (!date) throw std::runtime_error("Cannot parse server time");
         const auto useServerTime = responseData.find("UseServerTimeUTC");
         if (useServerTime == responseData.end()) throw std::runtime_error("UseServerTimeUTC is missing");
-        bool use = false;
-        if (useServerTime->is_boolean()) {
-            use = useServerTime->get<bool>();
-        } else if (useServerTime->is_string() && (Lower(useServerTime->get<std::string>()) == "true" ||
-                                                  Lower(useServerTime->get<std::string>()) == "false")) {
-            use = Lower(useServerTime->get<std::string>()) == "true";
-        } else {
-            throw std::runtime_error("UseServerTimeUTC is not a bool");
-        }
-        SyncServerTime(*date, use);
+        const std::optional<bool> use = ReadFlag(*useServerTime);
+        if (!use) throw std::runtime_error("UseServerTimeUTC is not a bool");
+        SyncServerTime(*date, *use);
     } catch (const std::exception& failure) {
         // Contained: the device clock serves until a later reply brings a readable time.
         WriteClientErrorEvent(failure.what(), engine::Json{{"DateString", text}, {"CultureInfo", ""}});
@@ -584,6 +614,108 @@ void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, 
             const GameEnginePlayerAccountError formatted = FormatError(error);
             if (onError) onError(formatted);
         });
+}
+
+// ---- economy and stores ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::UpdateLocalEconomy(
+    const std::optional<std::vector<playfab::ItemInstance>>& userInventory,
+    const std::optional<engine::OrderedMap<std::string, int32_t>>& userVirtualCurrency,
+    const std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>&
+        userVirtualCurrencyRechargeTimes) {
+    if (userInventory) {
+        userProfile.userInventory = *userInventory;
+        OnUserInventoryChanged();
+    }
+    if (userVirtualCurrency) {
+        userProfile.userVirtualCurrency = *userVirtualCurrency;
+        if (userVirtualCurrencyRechargeTimes)
+            userProfile.userVirtualCurrencyRechargeTimes = *userVirtualCurrencyRechargeTimes;
+        OnVirtualCurrencyChanged();
+    }
+    OnAccountInfoUpdated();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnUserInventoryChanged() {
+    OnInventoryUpdated();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnVirtualCurrencyChanged() {
+    onVirtualCurrencyChanged.Raise();
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::UpdateStores(
+    const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores) {
+    for (const GameEnginePlayerAccountStoreUpdate& update : updatedStores) {
+        if (const auto store = stores.find(update.StoreId); store != stores.end()) {
+            store->second = update.StoreData;
+            continue;
+        }
+        if (buildValues.buildType != GameEngineBuildSettings::BuildType::Production)
+            engine::Log::Error("UpdateStores: Requesting not initially available store with ID " +
+                               update.StoreId);
+    }
+}
+
+// ---- user data ----
+
+namespace {
+
+template <class Records>
+std::optional<engine::OrderedMap<std::string, std::string>> RecordValues(
+    const std::optional<Records>& records) {
+    if (!records) return std::nullopt;
+    engine::OrderedMap<std::string, std::string> values;
+    for (const auto& [key, record] : *records)
+        values.insert_or_assign(key, record.Value);
+    return values;
+}
+
+// One delivery as the JSON object the record reader fills a record's fields from: an empty value clears its
+// field, a bracketed one is JSON, any other is text.
+engine::Json FieldValues(const engine::OrderedMap<std::string, std::string>& values) {
+    engine::Json fields = engine::Json::object();
+    for (const auto& [key, text] : values) {
+        if (text.empty()) {
+            fields[key] = nullptr;
+        } else if (text.front() == '[' || text.front() == '{') {
+            std::optional<engine::Json> parsed = engine::ParseJson(text);
+            if (!parsed) {
+                engine::Log::Warning(std::string(kLogPrefix) + "user data '" + key +
+                                     "' is not valid JSON, left out");
+                continue;
+            }
+            fields[key] = std::move(*parsed);
+        } else {
+            fields[key] = text;
+        }
+    }
+    return fields;
+}
+
+}  // namespace
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnUserDataReceived(PlayerAccountProfile& profile,
+                                                    const std::optional<UserDataRecords>& userData,
+                                                    const std::optional<UserDataRecords>& userReadOnlyData) {
+    OnUserDataReceived(profile, RecordValues(userData), RecordValues(userReadOnlyData));
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::OnUserDataReceived(PlayerAccountProfile& profile,
+                                                    const std::optional<UserDataTexts>&,
+                                                    const std::optional<UserDataTexts>& userReadOnlyData) {
+    // The account keeps no user-data key of its own; the managers read theirs from the map.
+    if (!userReadOnlyData) return;
+    engine::MappingProblems problems;
+    engine::FromJson(FieldValues(*userReadOnlyData), profile.userReadOnlyData, &problems);
+    for (const engine::MappingProblem& problem : problems)
+        engine::Log::Warning(std::string(kLogPrefix) + "read-only data " + problem.ToString());
 }
 
 // ---- segments and experiments ----

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account/GameEnginePlayerAccountBackendSettings.h"
 #include "account/GameEnginePlayerAccountError.h"
 #include "account/GameEnginePlayerAccountLoginResult.h"
+#include "account/GameEnginePlayerAccountStoreUpdate.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
 #include "engine/core/Event.h"
@@ -99,6 +101,8 @@ public:
     std::string crashHandlerUserId;
     // The back-end service's client; made from the build's settings unless given.
     std::shared_ptr<playfab::PlayFabClient> playFabClient;
+    // The stores loaded at login, by id; a server reply can refresh only these.
+    engine::OrderedMap<std::string, playfab::GetStoreItemsResult> stores;
 
     // ---- state hooks ----
     virtual void OnPlayerLoggedIn(const playfab::LoginResult& loginResult);
@@ -136,6 +140,34 @@ public:
     virtual void ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
                                                        const engine::Json& responseData,
                                                        std::function<void()> onDone);
+
+    // The value of a reply's update key read as its record (a text value is read as the JSON it holds);
+    // throws when it cannot be, naming the key, so that the remaining keys are not applied.
+    template <class Record>
+    static Record ReadUpdateKey(const engine::Json& responseData, const std::string& key);
+
+    // ---- economy and stores ----
+    // Each part replaces the profile's copy whole when given; recharge times only come with balances.
+    virtual void UpdateLocalEconomy(
+        const std::optional<std::vector<playfab::ItemInstance>>& userInventory,
+        const std::optional<engine::OrderedMap<std::string, int32_t>>& userVirtualCurrency,
+        const std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>&
+            userVirtualCurrencyRechargeTimes);
+    virtual void OnUserInventoryChanged();
+    virtual void OnVirtualCurrencyChanged();
+    void UpdateStores(const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores);
+
+    // ---- user data ----
+    using UserDataRecords = engine::OrderedMap<std::string, playfab::UserDataRecord>;
+    using UserDataTexts = engine::OrderedMap<std::string, std::string>;
+    // The back end's records, reduced to their values.
+    void OnUserDataReceived(PlayerAccountProfile& profile, const std::optional<UserDataRecords>& userData,
+                            const std::optional<UserDataRecords>& userReadOnlyData);
+    // Fills the profile's records field by field: a key sets the field of its name, a "[" or "{" value is
+    // read as JSON, an empty one clears the field, keys without a field are passed over.
+    virtual void OnUserDataReceived(PlayerAccountProfile& profile,
+                                    const std::optional<UserDataTexts>& userData,
+                                    const std::optional<UserDataTexts>& userReadOnlyData);
 
     // ---- errors ----
     static playfab::PlayFabError GeneratePlayfabError(const std::string& message, int32_t errorCode);

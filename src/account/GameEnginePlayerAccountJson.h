@@ -3,6 +3,8 @@
 // The account's record forms of JSON and of server-function calls; kept apart so that only callers that
 // pass records pay for the JSON mapping.
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "account/GameEnginePlayerAccount.h"
@@ -15,6 +17,21 @@ template <class T>
 template <class TResult>
 std::optional<TResult> GameEnginePlayerAccount<T>::Deserialize(const std::string& json) {
     return engine::FromJsonText<TResult>(json);
+}
+
+template <class T>
+template <class Record>
+Record GameEnginePlayerAccount<T>::ReadUpdateKey(const engine::Json& responseData, const std::string& key) {
+    const engine::Json& value = responseData.at(key);
+    engine::MappingProblems problems;
+    std::optional<Record> record = value.is_string()
+                                       ? engine::FromJsonText<Record>(value.get<std::string>(), &problems)
+                                       : std::optional<Record>(engine::FromJson<Record>(value, &problems));
+    if (!record || !problems.empty()) {
+        const std::string why = problems.empty() ? std::string("unreadable") : problems.front().ToString();
+        throw std::runtime_error("\"" + key + "\" cannot be read: " + why);
+    }
+    return std::move(*record);
 }
 
 template <class T>

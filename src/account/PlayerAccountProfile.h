@@ -34,6 +34,20 @@ public:
     engine::OrderedMap<std::string, int32_t> userStatistics;
     // The back end's segments the player belongs to, in the order the last reply listed them.
     std::vector<GameEnginePlayerAccountPlayerSegment> playerSegments;
+    // The player's owned item instances, balances by currency code and recharge times, as the back end last
+    // delivered them whole.
+    std::vector<playfab::ItemInstance> userInventory;
+    engine::OrderedMap<std::string, int32_t> userVirtualCurrency;
+    engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime> userVirtualCurrencyRechargeTimes;
+    // The game's own statistics of the player (read-only key "Statistics"), merged by server replies.
+    engine::OrderedMap<std::string, int32_t> playerStatistics;
+
+    // Takes the read-only key "Statistics" whole when a delivery carries it.
+    void OnUserDataReceived(
+        const std::optional<engine::OrderedMap<std::string, std::string>>& userData,
+        const std::optional<engine::OrderedMap<std::string, std::string>>& userReadOnlyData);
+    // Adds or overwrites each entry; the others stay.
+    void UpdatePlayerStatistics(const engine::OrderedMap<std::string, int32_t>& statistics);
 
     bool IsGuest() const { return !hasRegisteredIdentity; }
     bool IsFacebookAccount() const { return !facebookID.empty(); }

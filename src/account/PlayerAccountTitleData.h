@@ -6,6 +6,7 @@
 #include "account/PlayerAccountTitleDataDebugging.h"
 #include "account/PlayerAccountTitleDataGameConfiguration.h"
 #include "engine/data/JsonRecord.h"
+#include "match/GameSettings.h"
 
 namespace courtrover {
 
@@ -17,7 +18,11 @@ struct PlayerAccountTitleData {
     PlayerAccountTitleDataGameConfiguration GameConfiguration;
     // The switches of the diagnostic player events; absent switches are off.
     std::optional<PlayerAccountTitleDataDebugging> Debugging;
+    // The client's switchboard, title-data key "GameSettings"; absent when the title data lacks it.
+    std::optional<GameSettings> GameSettings_;
 };
-ENGINE_RECORD(PlayerAccountTitleData, Translation, GameConfiguration, Debugging);
+ENGINE_RECORD_FIELDS(PlayerAccountTitleData, engine::JsonFlags::None, ENGINE_FIELD(Translation),
+                     ENGINE_FIELD(GameConfiguration), ENGINE_FIELD(Debugging),
+                     ENGINE_FIELD_KEY(GameSettings_, "GameSettings"));
 
 }  // namespace courtrover

@@ -10,7 +10,9 @@
 #include "engine/data/Json.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
+#include "framework/SegmentsManager.h"
 #include "match/GameSettings.h"
+#include "match/TeamManager.h"
 
 namespace courtrover {
 
@@ -54,11 +56,14 @@ const std::string* GameEngineCobalt::Find(const std::string& key) const {
 }
 
 std::string GameEngineCobalt::GetSegment(const std::string& key, const std::string& defaultValue,
-                                         bool /*backupUserData*/) const {
+                                         bool backupUserData) const {
     if (key.empty() || Deactivated(key)) return defaultValue;
     if (auto override = GetDebugOverride(key)) return override->Value;
     if (const std::string* value = Find(key)) return *value;
-    // The values mirrored on the back end answer here once the segments service keeps them.
+    if (backupUserData) {
+        if (const SegmentsManager* segments = SegmentsManager::Instance())
+            return segments->GetCobaltSegment(key, defaultValue);
+    }
     return defaultValue;
 }
 
@@ -129,6 +134,7 @@ void GameEngineCobalt::ReceivedValues(const Values& newValues) {
         OnValueChanged().Raise(key, value);
     }
     initialized = true;
+    if (SegmentsManager* segments = SegmentsManager::Instance()) segments->UpdateCobaltSegments(values);
 }
 
 void GameEngineCobalt::UpdateFromUserData(const std::optional<Values>& userValues) {
@@ -255,6 +261,13 @@ int CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(int tier, bool isLeagu
     const auto& table = group == "A" ? kGroupA : group == "B" ? kGroupB : kGroupC;
     const int index = isLeagueTier ? 5 : std::clamp(tier, 1, 6) - 1;
     return table[static_cast<size_t>(index)];
+}
+
+bool CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(int tier, bool isLeagueTier) {
+    // Before the player's team arrives the strength is nothing, which opens only the first tier.
+    const TeamManager* teams = TeamManager::Instance();
+    const int32_t strength = teams && teams->teamOwn ? teams->teamOwn->GetOverallSkillAverage(true) : 0;
+    return strength >= GetRequiredTeamStrength(tier, isLeagueTier);
 }
 
 }  // namespace courtrover

@@ -105,6 +105,8 @@ private:
 class CobaltTestTeamStrengthUnlock {
 public:
     static int GetRequiredTeamStrength(int tier, bool isLeagueTier);
+    // An arena is locked while the user's team is weaker than its tier requires.
+    static bool HasUserRequiredTeamStrength(int tier, bool isLeagueTier);
 };
 
 }  // namespace courtrover

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AccountFixture.h"
+#include "kit/LogCapture.h"
+#include "shop/ShopManager.h"
 
 using accounttest::AccountFixture;
 using engine::Json;
@@ -62,6 +64,165 @@ TEST_F(UpdateKeys, UnreadableServerTimeFallsBackAndIsReported) {
     EXPECT_EQ(events[0]["Body"], (Json{{"DateString", R"({"Date":"2031-01-01T00:00:00Z"})"},
                                        {"CultureInfo", ""},
                                        {"Error", "UseServerTimeUTC is missing"}}));
+}
+
+// One readable value of each general key that leaves state behind; the probes tell whether it was applied.
+struct GeneralKey {
+    const char* key;
+    const char* readable;
+};
+constexpr GeneralKey kGeneralKeys[] = {
+    {"Stores", R"([{"StoreId":"Daily","StoreData":{"StoreId":"Daily","Store":[{"ItemId":"Gem"}]}}])"},
+    {"UserInventory", R"({"Inventory":[{"ItemId":"Ball","ItemInstanceId":"I1"}]})"},
+    {"VirtualCurrency", R"({"CO":250})"},
+    {"UserData", R"({"Data":{"Anything":{"Value":"1"}}})"},
+    {"UserReadOnlyData",
+     R"({"Data":{"Backend":{"Value":"{\"BackendsConfiguration\":{\"Azure\":{\"Endpoints\":[\"x\"]}}}"}}})"},
+    {"PlayerSegments", R"({"Segments":[{"Id":"S1","Name":"Payers"}]})"},
+    {"UserStatistics", R"([{"StatisticName":"Wins","Value":7}])"},
+    {"UpdatePlayerStatistics", R"({"Points":12})"},
+};
+
+struct Applied {
+    bool stores, inventory, balances, readOnly, segments, userStatistics, playerStatistics;
+    bool operator==(const Applied&) const = default;
+};
+
+Applied Probe(const courtrover::PlayerAccount& account) {
+    const auto& profile = account.userProfile;
+    return {account.stores.at("Daily").Store.has_value(),
+            !profile.userInventory.empty(),
+            profile.userVirtualCurrency.contains("CO"),
+            profile.userReadOnlyData.Backend.has_value(),
+            !profile.playerSegments.empty(),
+            profile.userStatistics.contains("Wins"),
+            profile.playerStatistics.contains("Points")};
+}
+
+class GeneralKeyOrder : public AccountFixture, public testing::WithParamInterface<size_t> {};
+
+// Every key but the broken one is readable: the keys before it stay applied, the rest never run, and the
+// caller hears of the failure. The user data reaches the profile only after the segments.
+TEST_P(GeneralKeyOrder, ABrokenKeyStopsTheKeysAfterIt) {
+    const size_t broken = GetParam();
+    SignIn();
+    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    Json reply = Json::object();
+    for (size_t i = 0; i < std::size(kGeneralKeys); ++i)
+        reply[kGeneralKeys[i].key] =
+            i == broken ? Json("not a record") : Json::parse(kGeneralKeys[i].readable);
+    transport->Enqueue(ScriptedAnswer::Ok(reply.dump()));
+    auto call = Call("FinishMatch");
+    Finish(call);
+    ASSERT_TRUE(call->error);
+    EXPECT_THAT(call->error->errorMessage, testing::HasSubstr(kGeneralKeys[broken].key));
+    const auto before = [&](const char* key) {
+        for (size_t i = 0; i < broken; ++i)
+            if (std::string(kGeneralKeys[i].key) == key) return true;
+        return false;
+    };
+    const Applied expected{before("Stores"),
+                           before("UserInventory"),
+                           before("VirtualCurrency"),
+                           before("PlayerSegments"),
+                           before("PlayerSegments"),
+                           before("UserStatistics"),
+                           before("UpdatePlayerStatistics")};
+    EXPECT_EQ(Probe(*account), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKey, GeneralKeyOrder, testing::Range<size_t>(0, std::size(kGeneralKeys)),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return std::string(kGeneralKeys[info.param].key);
+                         });
+
+TEST_F(UpdateKeys, EveryGeneralKeyIsAppliedAndRaisesItsEventsBeforeTheResult) {
+    SignIn();
+    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    Json reply = Json::object();
+    for (const GeneralKey& key : kGeneralKeys)
+        reply[key.key] = Json::parse(key.readable);
+    reply["RequestShopUpdate"] = "TRUE";
+    std::vector<std::string> events;
+    auto inventory =
+        courtrover::PlayerAccount::onInventoryUpdated.Subscribe([&] { events.push_back("inventory"); });
+    auto currency =
+        courtrover::PlayerAccount::onVirtualCurrencyChanged.Subscribe([&] { events.push_back("currency"); });
+    auto info = courtrover::PlayerAccount::onAccountInfoUpdated.Subscribe([&] { events.push_back("info"); });
+    transport->Enqueue(ScriptedAnswer::Ok(reply.dump()));
+    auto call = Call("FinishMatch");
+    Finish(call);
+    courtrover::PlayerAccount::onInventoryUpdated.Unsubscribe(inventory);
+    courtrover::PlayerAccount::onVirtualCurrencyChanged.Unsubscribe(currency);
+    courtrover::PlayerAccount::onAccountInfoUpdated.Unsubscribe(info);
+    ASSERT_TRUE(call->result);
+    EXPECT_EQ(Probe(*account), (Applied{true, true, true, true, true, true, true}));
+    // The inventory's own balances were absent, so only "VirtualCurrency" set them; each economy update
+    // and the statistics end with the account-info event.
+    EXPECT_THAT(events, ElementsAre("inventory", "info", "currency", "info", "info"));
+    EXPECT_EQ(account->userProfile.userVirtualCurrency.at("CO"), 250);
+    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_TRUE(call->result->contains("UserInventory"));  // the update keys are part of the result
+}
+
+TEST_F(UpdateKeys, ShopUpdateOnlyWhenTheFlagReadsTrue) {
+    SignIn();
+    for (const char* flag : {"false", "yes", "1"}) {
+        transport->Enqueue(ScriptedAnswer::Ok(Json{{"RequestShopUpdate", flag}}.dump()));
+        Finish(Call("FinishMatch"));
+    }
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"RequestShopUpdate":true})"));
+    Finish(Call("FinishMatch"));
+    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+}
+
+TEST_F(UpdateKeys, StoresRefreshOnlyThoseLoadedAtLogin) {
+    SignIn();
+    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    testkit::LogCapture log;
+    transport->Enqueue(ScriptedAnswer::Ok(
+        R"({"Stores":[{"StoreId":"Weekly","StoreData":{}},{"StoreId":"Daily","StoreData":{"Store":[]}}]})"));
+    Finish(Call("FinishMatch"));
+    EXPECT_EQ(account->stores.size(), 1u);
+    EXPECT_TRUE(account->stores.at("Daily").Store.has_value());
+    EXPECT_TRUE(log.Contains("UpdateStores: Requesting not initially available store with ID Weekly"));
+}
+
+TEST_F(UpdateKeys, BalancesKeepTheirRechargeTimesOnlyWithBalances) {
+    SignIn();
+    account->UpdateLocalEconomy(
+        std::nullopt, std::nullopt,
+        engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>{
+            {"LV", playfab::VirtualCurrencyRechargeTime{5, "2030-01-01T00:00:00Z", 60}}});
+    EXPECT_TRUE(account->userProfile.userVirtualCurrencyRechargeTimes.empty());
+    transport->Enqueue(ScriptedAnswer::Ok(
+        R"({"UserInventory":{"Inventory":[],"VirtualCurrency":{"LV":1},)"
+        R"("VirtualCurrencyRechargeTimes":{"LV":{"RechargeMax":5,"SecondsToRecharge":60}}}})"));
+    Finish(Call("FinishMatch"));
+    EXPECT_EQ(account->userProfile.userVirtualCurrency.at("LV"), 1);
+    EXPECT_EQ(account->userProfile.userVirtualCurrencyRechargeTimes.at("LV").SecondsToRecharge, 60);
+}
+
+// Each delivered key sets the field of its name: bracketed values are JSON, an empty value clears the field,
+// keys without a field are passed over, and keys a delivery lacks keep their values.
+TEST_F(UpdateKeys, ReadOnlyDataFillsTheProfileFieldByField) {
+    using Texts = courtrover::PlayerAccount::UserDataTexts;
+    auto& profile = account->userProfile;
+    const std::string backend = R"({"BackendsConfiguration":{"Azure":{"Endpoints":["a","b"]}}})";
+    account->OnUserDataReceived(profile, std::optional<Texts>(),
+                                std::optional<Texts>(Texts{{"Backend", backend}}));
+    ASSERT_TRUE(profile.userReadOnlyData.Backend);
+    account->OnUserDataReceived(profile, std::optional<Texts>(),
+                                std::optional<Texts>(Texts{{"Unknown", "x"}}));
+    EXPECT_TRUE(profile.userReadOnlyData.Backend);
+    account->OnUserDataReceived(profile, std::optional<Texts>(),
+                                std::optional<Texts>(Texts{{"Backend", ""}}));
+    EXPECT_FALSE(profile.userReadOnlyData.Backend);
+    testkit::LogCapture log;
+    account->OnUserDataReceived(profile, std::optional<Texts>(),
+                                std::optional<Texts>(Texts{{"Backend", "{broken"}}));
+    EXPECT_FALSE(profile.userReadOnlyData.Backend);
+    EXPECT_TRUE(log.Contains("'Backend' is not valid JSON"));
 }
 
 TEST_F(UpdateKeys, AFailingKeyEndsTheCallInItsErrorCallback) {

@@ -131,6 +131,9 @@ TEST(ExperimentRules, DeactivatedTrialsAndTheTeamStrengthTable) {
     EXPECT_EQ(CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(0, false), 0);
     EXPECT_EQ(CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(9, false), 300);
     EXPECT_EQ(CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(2, true), 300);
+    // Without the player's team only the first tier, which asks for nothing, is open.
+    EXPECT_TRUE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(1, false));
+    EXPECT_FALSE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(2, false));
     EXPECT_EQ(CobaltTestPiggyBank::GetUserRewardsType(), CobaltTestPiggyBank::RewardsType::Reduced);
     EXPECT_TRUE(cobalt->IsInSegment("piggy_bank_abtest", "C"));
     EXPECT_FALSE(cobalt->IsInSegment("piggy_bank_abtest", ""));

@@ -66,6 +66,9 @@ public:
     }
     bool contains(const Key& key) const { return index_.find(key) != index_.end(); }
     size_t count(const Key& key) const { return contains(key) ? 1 : 0; }
+    // As std::map: a missing key throws std::out_of_range.
+    Value& at(const Key& key) { return entries_[index_.at(key)].second; }
+    const Value& at(const Key& key) const { return entries_[index_.at(key)].second; }
 
     // A missing key is added at the end with a value-initialised Value.
     Value& operator[](const Key& key) { return try_emplace(key).first->second; }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/text/DateTime.h"
@@ -185,6 +186,45 @@ struct VirtualCurrencyRechargeTime {
     int32_t SecondsToRecharge = 0;
 };
 ENGINE_RECORD(VirtualCurrencyRechargeTime, RechargeMax, RechargeTime, SecondsToRecharge);
+
+struct GetUserInventoryResult {
+    std::optional<std::vector<ItemInstance>> Inventory;
+    std::optional<StringMap<int32_t>> VirtualCurrency;
+    std::optional<StringMap<VirtualCurrencyRechargeTime>> VirtualCurrencyRechargeTimes;
+};
+ENGINE_RECORD(GetUserInventoryResult, Inventory, VirtualCurrency, VirtualCurrencyRechargeTimes);
+
+struct GetUserDataResult {
+    std::optional<StringMap<UserDataRecord>> Data;
+    uint32_t DataVersion = 0;
+};
+ENGINE_RECORD(GetUserDataResult, Data, DataVersion);
+
+// One item of a store, priced in the store's currencies (which may differ from the catalog's).
+struct StoreItem {
+    // Whatever the store's designer put there; the game reads its own keys from it.
+    std::optional<engine::Json> CustomData;
+    std::optional<uint32_t> DisplayPosition;
+    std::string ItemId;
+    std::optional<StringMap<uint32_t>> RealCurrencyPrices;
+    std::optional<StringMap<uint32_t>> VirtualCurrencyPrices;
+};
+ENGINE_RECORD(StoreItem, CustomData, DisplayPosition, ItemId, RealCurrencyPrices, VirtualCurrencyPrices);
+
+struct StoreMarketingModel {
+    std::optional<std::string> Description;
+    std::optional<std::string> DisplayName;
+};
+ENGINE_RECORD(StoreMarketingModel, Description, DisplayName);
+
+struct GetStoreItemsResult {
+    std::optional<std::string> CatalogVersion;
+    std::optional<StoreMarketingModel> MarketingData;
+    std::optional<std::string> Source;
+    std::optional<std::vector<StoreItem>> Store;
+    std::optional<std::string> StoreId;
+};
+ENGINE_RECORD(GetStoreItemsResult, CatalogVersion, MarketingData, Source, Store, StoreId);
 
 // The combined player info, each part present only when it was asked for.
 struct GetPlayerCombinedInfoResultPayload {

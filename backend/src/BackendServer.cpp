@@ -62,6 +62,9 @@ struct BackendServer::Impl {
 
     void Routes() {
         http.set_payload_max_length(kMaxRequestBytes);
+        // An answer goes out as two writes (headers, then body). With Nagle's algorithm on, the body waits
+        // for the client's delayed acknowledgement of the headers: some 40 ms on every call.
+        http.set_tcp_nodelay(true);
         // Short, so that stopping never waits long on a client that keeps its connection open.
         http.set_keep_alive_timeout(2);
         http.set_read_timeout(10);

@@ -675,11 +675,13 @@ std::optional<engine::OrderedMap<std::string, std::string>> RecordValues(
     return values;
 }
 
-// One delivery as the JSON object the record reader fills a record's fields from: an empty value clears its
-// field, a bracketed one is JSON, any other is text.
+// One delivery as the JSON object the record reader fills the record's fields from: an empty value clears its
+// field, a bracketed one is JSON, any other is text. Keys of other readers are not even parsed.
+template <class Record>
 engine::Json FieldValues(const engine::OrderedMap<std::string, std::string>& values) {
     engine::Json fields = engine::Json::object();
     for (const auto& [key, text] : values) {
+        if (!engine::RecordHasKey<Record>(key)) continue;
         if (text.empty()) {
             fields[key] = nullptr;
         } else if (text.front() == '[' || text.front() == '{') {
@@ -713,7 +715,8 @@ void GameEnginePlayerAccount<T>::OnUserDataReceived(PlayerAccountProfile& profil
     // The account keeps no user-data key of its own; the managers read theirs from the map.
     if (!userReadOnlyData) return;
     engine::MappingProblems problems;
-    engine::FromJson(FieldValues(*userReadOnlyData), profile.userReadOnlyData, &problems);
+    engine::FromJson(FieldValues<PlayerAccountUserReadOnlyData>(*userReadOnlyData), profile.userReadOnlyData,
+                     &problems);
     for (const engine::MappingProblem& problem : problems)
         engine::Log::Warning(std::string(kLogPrefix) + "read-only data " + problem.ToString());
 }

@@ -62,20 +62,21 @@ void GameEnginePlayerAccountBackend<T>::ExecuteIterate(
 
 template <class T>
 void GameEnginePlayerAccountBackend<T>::OnResponse(
-    std::shared_ptr<GameEnginePlayerAccountExecuteRequest> request, const engine::Json& responseData) {
+    std::shared_ptr<GameEnginePlayerAccountExecuteRequest> request, engine::Json responseData) {
     if (responseData.is_null()) {
         if (request->OnResult) request->OnResult(request->resultArguments);
         return;
     }
     PlayerAccount* account = Account();
     if (!account) return;
-    account->ExecuteBackgroundParseResultArguments(*request, responseData, [request, responseData] {
-        if (responseData.is_object()) {
-            for (const auto& [key, value] : responseData.items())
-                request->resultArguments[key] = value;
+    // Shared, not copied: a reply can be large, and the update keys may finish later than this call.
+    auto data = std::make_shared<engine::Json>(std::move(responseData));
+    account->ExecuteBackgroundParseResultArguments(*request, *data, [request, data] {
+        const bool iterate = data->is_object() && data->contains("Iterate") && IsTrue((*data)["Iterate"]);
+        if (data->is_object()) {
+            for (auto& [key, value] : data->items())
+                request->resultArguments[key] = std::move(value);
         }
-        const bool iterate =
-            responseData.is_object() && responseData.contains("Iterate") && IsTrue(responseData["Iterate"]);
         if (iterate) {
             ++request->iteration;
             if (request->OnIteration) request->OnIteration(request->iteration);
@@ -96,13 +97,20 @@ template <class T>
 std::optional<GameEnginePlayerAccountBackendAzureResponse>
 GameEnginePlayerAccountBackend<T>::ParseAzureResponseData(const std::string& json) {
     if (json.empty()) return std::nullopt;
-    const std::optional<engine::Json> parsed = engine::ParseJson(json);
+    std::optional<engine::Json> parsed = engine::ParseJson(json);
     if (!parsed || !parsed->is_object()) return JsonParseErrorReply();
+    // The data is taken out before the record is read, so that a large reply is never copied.
+    const bool plain = !parsed->contains("Error") && !parsed->contains("ResponseData");
+    engine::Json data;
+    if (!plain) {
+        data = std::move((*parsed)["ResponseData"]);
+        parsed->erase("ResponseData");
+    }
     GameEnginePlayerAccountBackendAzureResponse reply;
     engine::MappingProblems problems;
     if (!engine::FromJson(*parsed, reply, &problems)) return JsonParseErrorReply();
     // A plain object of result keys is the reply's data as a whole.
-    if (!parsed->contains("Error") && !parsed->contains("ResponseData")) reply.ResponseData = *parsed;
+    reply.ResponseData = plain ? std::move(*parsed) : std::move(data);
     return reply;
 }
 
@@ -351,7 +359,7 @@ void GameEnginePlayerAccountBackendAzure::OnResponseParseResult(
         FailFromRecord(request, error);
         return;
     }
-    OnResponse(request, reply.ResponseData);
+    OnResponse(request, std::move(reply.ResponseData));
 }
 
 engine::Routine GameEnginePlayerAccountBackendAzure::OnResponseThrottleClient(

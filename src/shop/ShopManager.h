@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "framework/GameEngineSingleton.h"
+#include "shop/Shops.h"
 
 namespace courtrover {
 
@@ -12,10 +14,13 @@ class ShopManager : public GameEngineSingleton<ShopManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
+    Shops shops;
     // Requests not yet sent; the update routine sends them together as one "ShopUpdate".
     std::vector<std::function<void()>> pendingShopUpdates;
 
     void UpdateShop(std::function<void()> onDone) { pendingShopUpdates.push_back(std::move(onDone)); }
+    // An update carries only the shops that changed: each one present replaces the player's shop of its kind.
+    void UpdateShops(const Shops& update);
 };
 
 }  // namespace courtrover

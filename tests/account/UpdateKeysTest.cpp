@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AccountFixture.h"
+#include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
 #include "shop/ShopManager.h"
 
@@ -223,6 +224,21 @@ TEST_F(UpdateKeys, ReadOnlyDataFillsTheProfileFieldByField) {
                                 std::optional<Texts>(Texts{{"Backend", "{broken"}}));
     EXPECT_FALSE(profile.userReadOnlyData.Backend);
     EXPECT_TRUE(log.Contains("'Backend' is not valid JSON"));
+}
+
+TEST_F(UpdateKeys, ReadOnlyDataReachesTheSegmentsMirrorAndTheProfilesStatistics) {
+    SignIn();
+    const Json readOnly = {{"Data",
+                            {{"Segments", {{"Value", R"({"Cobalt":{"stamina":"B"}})"}}},
+                             {"Statistics", {{"Value", R"({"Points":40,"Blocks":2})"}}}}}};
+    transport->Enqueue(ScriptedAnswer::Ok(Json{{"UserReadOnlyData", readOnly}}.dump()));
+    Finish(Call("FinishMatch"));
+    EXPECT_EQ(courtrover::SegmentsManager::Instance()->GetCobaltSegment("stamina", "Control"), "B");
+    EXPECT_EQ(account->userProfile.playerStatistics.at("Points"), 40);
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"UpdatePlayerStatistics":{"Points":41,"Steals":1}})"));
+    Finish(Call("FinishMatch"));
+    EXPECT_EQ(account->userProfile.playerStatistics,
+              (engine::OrderedMap<std::string, int32_t>{{"Points", 41}, {"Blocks", 2}, {"Steals", 1}}));
 }
 
 TEST_F(UpdateKeys, AFailingKeyEndsTheCallInItsErrorCallback) {

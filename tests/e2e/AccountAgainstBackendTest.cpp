@@ -84,9 +84,11 @@ protected:
         return outcome;
     }
 
-    testkit::EngineHarness harness;
     std::shared_ptr<backend::ManualClock> serverClock = std::make_shared<backend::ManualClock>();
+    // Outlives the engine: the client's connections close with it, so that stopping the server does not
+    // wait out their keep-alive.
     std::unique_ptr<backend::BackendServer> server;
+    testkit::EngineHarness harness;
     PlayerAccount* account = nullptr;
 };
 

@@ -74,6 +74,13 @@ concept JsonRecordType = requires {
 template <JsonRecordType T>
 inline constexpr auto kJsonRecord = EngineJsonRecord(JsonRecordTag<T>{});
 
+// Whether the record has a field under that key.
+template <JsonRecordType T>
+constexpr bool RecordHasKey(std::string_view key) {
+    return std::apply([key](const auto&... field) { return ((field.key == key) || ...); },
+                      kJsonRecord<T>.fields);
+}
+
 namespace json_detail {
 
 template <typename Description>

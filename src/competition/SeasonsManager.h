@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "competition/Season.h"
+#include "framework/GameEngineSingleton.h"
+
+namespace courtrover {
+
+// The seasons and the one the player joined.
+class SeasonsManager : public GameEngineSingleton<SeasonsManager> {
+public:
+    static constexpr TemplateAttribute templateAttribute{};
+
+    // None while the player has not joined a season.
+    std::optional<Season> joinedSeason;
+
+    // The record replaces the joined season whole. Matching it to the season configurations of the title
+    // data comes with the seasons themselves.
+    void UpdateSeason(const Season& season) { joinedSeason = season; }
+};
+
+}  // namespace courtrover

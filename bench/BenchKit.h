@@ -5,8 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -28,19 +32,29 @@ struct World {
     }
 };
 
-// Times the body itself so that the target check sees the same mean as the report.
+// Which figure a benchmark's target is about.
+enum class Target { Mean, Median };
+
+// Times the body itself so that the target check sees the same figures as the report: the mean and the
+// median of the iterations, and whether the one the target names is within it.
 template <class Body>
-void Measure(benchmark::State& state, double targetSeconds, Body body) {
-    double total = 0;
+void Measure(benchmark::State& state, double targetSeconds, Body body, Target target = Target::Mean) {
+    std::vector<double> samples;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         body();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        samples.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    const double mean = total / static_cast<double>(state.iterations());
+    if (samples.empty()) return;
+    const double mean =
+        std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    const double median = *middle;
     state.counters["mean_us"] = mean * 1e6;
+    state.counters["median_us"] = median * 1e6;
     state.counters["target_us"] = targetSeconds * 1e6;
-    state.counters["within_target"] = mean <= targetSeconds ? 1 : 0;
+    state.counters["within_target"] = (target == Target::Median ? median : mean) <= targetSeconds ? 1 : 0;
 }
 
 }  // namespace benchkit

@@ -244,9 +244,9 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
     if (has("Stores"))
         UpdateStores(ReadUpdateKey<std::vector<GameEnginePlayerAccountStoreUpdate>>(responseData, "Stores"));
     if (has("UserInventory")) {
-        const auto inventory = ReadUpdateKey<playfab::GetUserInventoryResult>(responseData, "UserInventory");
-        UpdateLocalEconomy(inventory.Inventory, inventory.VirtualCurrency,
-                           inventory.VirtualCurrencyRechargeTimes);
+        auto inventory = ReadUpdateKey<playfab::GetUserInventoryResult>(responseData, "UserInventory");
+        UpdateLocalEconomy(std::move(inventory.Inventory), std::move(inventory.VirtualCurrency),
+                           std::move(inventory.VirtualCurrencyRechargeTimes));
     }
     if (has("VirtualCurrency")) {
         UpdateLocalEconomy(
@@ -620,18 +620,18 @@ void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, 
 
 template <class T>
 void GameEnginePlayerAccount<T>::UpdateLocalEconomy(
-    const std::optional<std::vector<playfab::ItemInstance>>& userInventory,
-    const std::optional<engine::OrderedMap<std::string, int32_t>>& userVirtualCurrency,
-    const std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>&
+    std::optional<std::vector<playfab::ItemInstance>> userInventory,
+    std::optional<engine::OrderedMap<std::string, int32_t>> userVirtualCurrency,
+    std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>
         userVirtualCurrencyRechargeTimes) {
     if (userInventory) {
-        userProfile.userInventory = *userInventory;
+        userProfile.userInventory = std::move(*userInventory);
         OnUserInventoryChanged();
     }
     if (userVirtualCurrency) {
-        userProfile.userVirtualCurrency = *userVirtualCurrency;
+        userProfile.userVirtualCurrency = std::move(*userVirtualCurrency);
         if (userVirtualCurrencyRechargeTimes)
-            userProfile.userVirtualCurrencyRechargeTimes = *userVirtualCurrencyRechargeTimes;
+            userProfile.userVirtualCurrencyRechargeTimes = std::move(*userVirtualCurrencyRechargeTimes);
         OnVirtualCurrencyChanged();
     }
     OnAccountInfoUpdated();

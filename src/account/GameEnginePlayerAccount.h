@@ -149,9 +149,9 @@ public:
     // ---- economy and stores ----
     // Each part replaces the profile's copy whole when given; recharge times only come with balances.
     virtual void UpdateLocalEconomy(
-        const std::optional<std::vector<playfab::ItemInstance>>& userInventory,
-        const std::optional<engine::OrderedMap<std::string, int32_t>>& userVirtualCurrency,
-        const std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>&
+        std::optional<std::vector<playfab::ItemInstance>> userInventory,
+        std::optional<engine::OrderedMap<std::string, int32_t>> userVirtualCurrency,
+        std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>
             userVirtualCurrencyRechargeTimes);
     virtual void OnUserInventoryChanged();
     virtual void OnVirtualCurrencyChanged();

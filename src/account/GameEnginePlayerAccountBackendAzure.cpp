@@ -74,6 +74,9 @@ void GameEnginePlayerAccountBackend<T>::OnResponse(
     account->ExecuteBackgroundParseResultArguments(*request, *data, [request, data] {
         const bool iterate = data->is_object() && data->contains("Iterate") && IsTrue((*data)["Iterate"]);
         if (data->is_object()) {
+            // Made at its full size first: growing an ordered object copies all it holds.
+            auto& result = request->resultArguments.get_ref<engine::Json::object_t&>();
+            result.reserve(result.size() + data->size());
             for (auto& [key, value] : data->items())
                 request->resultArguments[key] = std::move(value);
         }

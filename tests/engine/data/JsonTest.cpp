@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,6 +55,105 @@ TEST(ParseJson, LimitsNesting) {
     // Far deeper than any stack would survive if anything recursed.
     EXPECT_FALSE(ParseJson(Nested("[", "]", 200'000)).has_value());
     EXPECT_FALSE(ParseJson(Nested("[", "", 200'000, "")).has_value());
+}
+
+// Every node's kind, in document order: tells a whole number read as unsigned from one read as signed, which
+// the text form alone does not. Zero is zero whichever sign its text had ("-0" may read as unsigned).
+std::string Kinds(const Json& value) {
+    const bool zero = value.is_number_integer() && value.get<int64_t>() == 0;
+    std::string kinds(1, zero ? '0' : static_cast<char>('a' + static_cast<int>(value.type())));
+    if (value.is_structured())
+        for (const Json& child : value)
+            kinds += Kinds(child);
+    return kinds;
+}
+
+// The fast reader must read exactly what the JSON library reads, and refuse what it refuses.
+void ExpectReadAsTheLibraryReads(const std::string& text) {
+    const Json library = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const std::optional<Json> ours = ParseJson(text);
+    if (library.is_discarded()) {
+        EXPECT_FALSE(ours.has_value()) << text;
+        return;
+    }
+    ASSERT_TRUE(ours.has_value()) << text;
+    EXPECT_EQ(ours->dump(), library.dump()) << text;
+    EXPECT_EQ(Kinds(*ours), Kinds(library)) << text;
+}
+
+TEST(ParseJson, ReadsEveryEdgeAsTheJsonLibraryDoes) {
+    std::string manyKeys = "{";
+    for (int i = 0; i < 40; ++i)
+        manyKeys += "\"k" + std::to_string(i % 25) + "\":" + std::to_string(i) + ",";
+    manyKeys.back() = '}';
+    for (const std::string& text : std::vector<std::string>{"0",
+                                                            "-0",
+                                                            "1",
+                                                            "-1",
+                                                            "18446744073709551615",
+                                                            "18446744073709551616",
+                                                            "-9223372036854775808",
+                                                            "-9223372036854775809",
+                                                            "1.5",
+                                                            "-0.0",
+                                                            "1e308",
+                                                            "1e400",
+                                                            "1E-400",
+                                                            "2.2250738585072014e-308",
+                                                            "123456789012345678901234567890",
+                                                            "\"\\u00e9\\ud83d\\ude00\\n\\t\\/\"",
+                                                            "\"\\ud800\"",
+                                                            "\"\xc3\xa9\"",
+                                                            "\"\xc3\"",
+                                                            "\"\x01\"",
+                                                            "\xef\xbb\xbf{}",
+                                                            "[1,2",
+                                                            "{} x",
+                                                            " \n\t[ ] ",
+                                                            "true",
+                                                            "false ",
+                                                            "null",
+                                                            "[null,true,{\"a\":[]}]",
+                                                            R"({"a":1,"b":2,"a":{"c":3}})",
+                                                            manyKeys,
+                                                            "[1e5, 1E+5, 0.1, -12.5e-3]",
+                                                            "\"\\uDEAD\"",
+                                                            "{\"\":\"\"}",
+                                                            ""}) {
+        ExpectReadAsTheLibraryReads(text);
+    }
+}
+
+TEST(ParseJson, ReadsGeneratedDocumentsAsTheJsonLibraryDoes) {
+    std::mt19937 random(7);
+    const std::function<Json(int)> make = [&](int depth) -> Json {
+        switch (depth > 4 ? random() % 5 : random() % 7) {
+            case 0:
+                return Json(static_cast<int64_t>(random()) - (int64_t{1} << 31));
+            case 1:
+                return Json(std::ldexp(static_cast<double>(random()), static_cast<int>(random() % 80) - 40));
+            case 2:
+                return Json(std::string(random() % 20, static_cast<char>('a' + random() % 26)));
+            case 3:
+                return Json(random() % 2 == 0);
+            case 4:
+                return Json(nullptr);
+            case 5: {
+                Json array = Json::array();
+                for (unsigned i = random() % 6; i > 0; --i)
+                    array.push_back(make(depth + 1));
+                return array;
+            }
+            default: {
+                Json object = Json::object();
+                for (unsigned i = random() % 30; i > 0; --i)
+                    object["k" + std::to_string(random() % 40)] = make(depth + 1);
+                return object;
+            }
+        }
+    };
+    for (int i = 0; i < 300; ++i)
+        ExpectReadAsTheLibraryReads(make(0).dump());
 }
 
 }  // namespace

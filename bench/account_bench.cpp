@@ -1,0 +1,301 @@
+// Costs of the account's server-function calls. Targets: a round trip to the local back end on loopback
+// (client account and back end in one process, frames stepped until the result arrives) at most 1 ms as a
+// median; handling a 256 KB reply with 20 update keys (parse, apply the keys, result callback; the answer
+// comes from a scripted transport, so no socket is timed) at most 2 ms. Each benchmark reports its mean
+// against its target; the round trip also reports its median, which is what its target is about.
+
+#include <benchmark/benchmark.h>
+
+#include "BenchKit.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/PlayerAccount.h"
+#include "backend/BackendServer.h"
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/net/CurlHttpTransport.h"
+#include "engine/net/Net.h"
+#include "engine/net/ScriptedHttpTransport.h"
+#include "sdk/playfab/PlayFabClient.h"
+
+namespace {
+
+namespace backend = courtrover::backend;
+using benchkit::Measure;
+using benchkit::World;
+using courtrover::PlayerAccount;
+using engine::Json;
+
+constexpr const char* kTitleId = "C0FFEE";
+// Frames a call may take before the benchmark gives up on it; far beyond any sound run.
+constexpr int kMaxFrames = 200000;
+
+void ConfigureAccount(PlayerAccount& account, playfab::PlayFabSettings settings) {
+    account.buildValues.titleID = kTitleId;
+    account.buildValues.gameVersion = "1.4.2";
+    account.buildValues.buildType = courtrover::GameEngineBuildSettings::BuildType::Development;
+    settings.titleId = kTitleId;
+    account.playFabClient = std::make_shared<playfab::PlayFabClient>(std::move(settings));
+}
+
+bool FramesUntil(World& world, const std::function<bool()>& condition) {
+    for (int frame = 0; frame < kMaxFrames; ++frame) {
+        if (condition()) return true;
+        world.Frame();
+    }
+    return condition();
+}
+
+bool SignIn(World& world, PlayerAccount& account) {
+    bool done = false;
+    bool signedIn = false;
+    account.LoginWithDeviceID(
+        "bench-device", true,
+        [&] {
+            signedIn = true;
+            done = true;
+        },
+        [&](const courtrover::GameEnginePlayerAccountError&) { done = true; });
+    return FramesUntil(world, [&] { return done; }) && signedIn && account.Backend.has_value();
+}
+
+// One call from Execute to its result; false, with the reason, when it ended in its error callback or never
+// ended.
+bool CallUntilResult(World& world, PlayerAccount& account, const std::string& function, const Json& arguments,
+                     std::string& failure) {
+    bool done = false;
+    bool answered = false;
+    account.Execute(
+        function, arguments,
+        [&](const Json& result) {
+            answered = !result.empty();
+            done = true;
+        },
+        [&](const courtrover::GameEnginePlayerAccountErrorExecute& error) {
+            failure = error.errorMessage;
+            done = true;
+        });
+    if (!FramesUntil(world, [&] { return done; })) failure = "no answer";
+    return done && answered;
+}
+
+// ---- a round trip over loopback ------------------------------------------------------------------------
+
+void BM_ServerFunctionRoundTripOnLoopback(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    backend::BackendOptions options;
+    options.titleId = kTitleId;
+    options.log = [](std::string_view) {};
+    std::string error;
+    const auto server = backend::BackendServer::Start(options, &error);
+    if (!server) {
+        state.SkipWithError(("the back end did not start: " + error).c_str());
+        return;
+    }
+    server->Functions().Register("Echo", [](backend::FunctionCall& call) {
+        return backend::FunctionReply::Data(Json{{"Echo", call.argument.value("Text", "")}});
+    });
+    engine::Net::SetTransport(std::make_shared<engine::CurlHttpTransport>());
+    PlayerAccount* account = PlayerAccount::Instance();
+    playfab::PlayFabSettings settings;
+    settings.baseUrl = server->BaseUrl();
+    settings.timeoutSeconds = 10;
+    ConfigureAccount(*account, settings);
+    if (!SignIn(world, *account)) {
+        state.SkipWithError("the sign-in failed");
+        return;
+    }
+    const Json arguments{{"Text", "ping"}};
+    // One call first, so that the connection is open and kept, as it is in play.
+    std::string failure;
+    if (!CallUntilResult(world, *account, "Echo", arguments, failure)) {
+        state.SkipWithError(("the first call failed: " + failure).c_str());
+        return;
+    }
+
+    bool answered = true;
+    Measure(
+        state, 1e-3,
+        [&] { answered = CallUntilResult(world, *account, "Echo", arguments, failure) && answered; },
+        benchkit::Target::Median);
+    if (!answered) state.SkipWithError(("a call ended without its result: " + failure).c_str());
+}
+BENCHMARK(BM_ServerFunctionRoundTripOnLoopback)->Unit(benchmark::kMicrosecond);
+
+// ---- a big reply through the account's reply handling ---------------------------------------------------
+
+// A reply as a big "FinishMatch" brings it: 20 update keys (with the two values that travel beside them,
+// "UseServerTimeUTC" and "Season"), general and the game's, about 256 KB in all. Most of the bytes are what
+// the back end sends most of: the player's inventory and read-only data, whose values are JSON texts.
+Json MakeReply(int inventoryItems) {
+    const auto many = [](int count, const std::function<Json(int)>& make) {
+        Json list = Json::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back(make(i));
+        return list;
+    };
+    const auto id = [](const char* prefix, int i) { return std::string(prefix) + std::to_string(i); };
+    const auto cardPack = [&](int i) {
+        return Json{{"UID", id("pack-", i)},
+                    {"DisplayName", "Victory pack"},
+                    {"Type", "Victory"},
+                    {"Tier", i % 5},
+                    {"Content", many(6, [&](int c) {
+                         return Json{{"Type", "Player"}, {"ItemID", id("player_", c)}, {"Amount", 3 + c}};
+                     })}};
+    };
+    const Json players = {{"Players", many(60, [&](int i) {
+                               return Json{{"ItemID", id("player_", i)},
+                                           {"Level", 1 + i % 9},
+                                           {"Cards", 4 * i},
+                                           {"Stamina", 100},
+                                           {"TimeBenched", "2026-12-26T09:00:00Z"}};
+                           })}};
+    Json readOnly = Json::object();
+    const auto text = [&](const char* key, const Json& value) {
+        readOnly[key] = {
+            {"Value", value.dump()}, {"LastUpdated", "2026-12-26T10:00:00Z"}, {"Permission", "Private"}};
+    };
+    text("Players", players);
+    text("Missions", {{"Missions", many(40, [&](int i) {
+                           return Json{{"UID", id("mission-", i)},
+                                       {"Type", "Score"},
+                                       {"Value", i},
+                                       {"RequestedValue", 50},
+                                       {"Description", "SCORE POINTS IN RANKED MATCHES"}};
+                       })}});
+    text("VictoryPacks", {{"CardPacks", many(40, cardPack)}});
+    text("Achievements",
+         {{"Achievements", many(120, [&](int i) {
+               return Json{{"UID", id("achievement-", i)}, {"Value", i * 3}, {"Redeemed", i % 2 == 0}};
+           })}});
+    text("Statistics", {{"Points", 4400}, {"Blocks", 120}, {"Steals", 310}});
+    text("Segments", {{"Cobalt", {{"stamina", "B"}, {"match_making", "Control"}}}});
+
+    Json reply = Json::object();
+    reply["ServerTimeUTC"] = R"({"Date":"2026-12-26T10:00:00Z"})";
+    reply["UseServerTimeUTC"] = "True";
+    reply["Stores"] = Json::array(
+        {{{"StoreId", "Daily"},
+          {"StoreData", {{"StoreId", "Daily"}, {"Store", many(80, [&](int i) {
+                                                    return Json{
+                                                        {"ItemId", id("offer_", i)},
+                                                        {"VirtualCurrencyPrices", {{"CO", 100 * i}}},
+                                                        {"CustomData", {{"Slot", i}, {"Badge", "NEW"}}}};
+                                                })}}}}});
+    reply["UserInventory"] = {
+        {"Inventory", many(inventoryItems,
+                           [&](int i) {
+                               return Json{
+                                   {"ItemId", id("cloth_", i % 90)},
+                                   {"ItemInstanceId", id("F00D", i)},
+                                   {"ItemClass", "Cloth"},
+                                   {"PurchaseDate", "2026-11-01T08:00:00Z"},
+                                   {"CatalogVersion", "Main"},
+                                   {"UnitPrice", 0},
+                                   {"CustomData", {{"Level", std::to_string(i % 7)}, {"New", "false"}}}};
+                           })},
+        {"VirtualCurrency", {{"CO", 12000}, {"GE", 40}, {"LV", 2}}},
+        {"VirtualCurrencyRechargeTimes", {{"LV", {{"RechargeMax", 3}, {"SecondsToRecharge", 600}}}}}};
+    reply["VirtualCurrency"] = {{"CO", 12500}, {"GE", 40}};
+    reply["UserData"] = {{"Data", {{"Settings", {{"Value", R"({"Music":0.5,"Sound":1})"}}}}}};
+    reply["UserReadOnlyData"] = {{"Data", readOnly}};
+    reply["PlayerSegments"] = {{"Segments", many(12, [&](int i) {
+                                    return Json{{"Id", id("SEG", i)}, {"Name", id("Segment ", i)}};
+                                })}};
+    reply["UserStatistics"] = many(100, [&](int i) {
+        return Json{{"StatisticName", id("Stat_", i)}, {"Value", i * 37}};
+    });
+    reply["UpdatePlayerStatistics"] = {{"Points", 4410}, {"Blocks", 121}};
+    reply["RequestShopUpdate"] = "false";
+    reply["UpdatePlayers"] = {
+        {"Players", many(5, [&](int i) { return players["Players"][static_cast<size_t>(i)]; })}};
+    reply["UpdateClothes"] = {{"Clothes", many(30, [&](int i) {
+                                   return Json{{"ItemID", id("cloth_", i)}};
+                               })}};
+    reply["UpdateAchievements"] = {{"Achievements", many(10, [&](int i) {
+                                        return Json{{"UID", id("achievement-", i)}, {"Value", i * 4}};
+                                    })}};
+    reply["UpdateMissions"] = {{"Missions", many(5, [&](int i) {
+                                    return Json{{"UID", id("mission-", i)}, {"Value", i + 1}};
+                                })}};
+    reply["UpdateTournaments"] = Json::object();
+    reply["UpdateSeason"] = true;
+    reply["Season"] = Json::object();
+    reply["UpdateVictoryPack"] = cardPack(1);
+    reply["UpdateHoopPacks"] = {{"CardPacks", many(3, cardPack)}};
+    reply["UpdateShops"] = Json::object();
+    reply["UpdatePromotions"] = {{"PromotionsActive", Json::array()}};
+    return reply;
+}
+
+// The inventory grows until the reply reaches 256 KB.
+Json MakeBigReply() {
+    for (int items = 500;; items += 50) {
+        Json reply = MakeReply(items);
+        if (reply.dump().size() >= size_t{256} * 1024) return reply;
+    }
+}
+
+engine::ScriptedAnswer SignInAnswer() {
+    const Json backendSettings = Json::parse(R"({"BackendsConfiguration":{"Azure":{
+        "Endpoints":["https://role0.test/api/","https://role1.test/api/","https://role2.test/api/"]}}})");
+    const Json data = {
+        {"SessionTicket", "SESSION"},
+        {"PlayFabId", "PLAYER1"},
+        {"NewlyCreated", false},
+        {"InfoResultPayload", {{"TitleData", {{"Backend", backendSettings.dump()}}}}},
+        {"EntityToken", {{"EntityToken", "ENTITY-TOKEN"}, {"TokenExpiration", "2030-01-01T00:00:00Z"}}}};
+    return engine::ScriptedAnswer::Ok(Json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump());
+}
+
+void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    auto transport = std::make_shared<engine::ScriptedHttpTransport>(world.clock);
+    engine::Net::SetTransport(transport);
+    const Json replyRecord = MakeBigReply();
+    const std::string reply = replyRecord.dump();
+    transport->SetResponder(
+        [&reply](const engine::HttpRequest& request) -> std::optional<engine::ScriptedAnswer> {
+            if (request.url.find("/Client/") != std::string::npos) {
+                if (request.url.find("/Client/Login") != std::string::npos) return SignInAnswer();
+                return engine::ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
+            }
+            return engine::ScriptedAnswer::Ok(reply);
+        });
+    PlayerAccount* account = PlayerAccount::Instance();
+    playfab::PlayFabSettings settings;
+    settings.baseUrl = "https://c0ffee.playfab.test";
+    settings.transport = transport;
+    ConfigureAccount(*account, settings);
+    if (!SignIn(world, *account)) {
+        state.SkipWithError("the sign-in failed");
+        return;
+    }
+    // The store the reply refreshes was loaded at login.
+    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    const Json arguments{{"MatchID", "m-1"}};
+    bool answered = true;
+    std::string failure;
+    Measure(state, 2e-3, [&] {
+        answered = CallUntilResult(world, *account, "FinishMatch", arguments, failure) && answered;
+    });
+    if (!answered) state.SkipWithError(("a call ended without its result: " + failure).c_str());
+    if (account->userProfile.userStatistics.size() < 100)
+        state.SkipWithError("the statistics were not applied");
+    state.counters["reply_bytes"] = static_cast<double>(reply.size());
+    state.counters["reply_keys"] = static_cast<double>(replyRecord.size());
+}
+BENCHMARK(BM_HandleReplyOf256KBWith20Keys)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

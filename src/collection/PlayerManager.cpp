@@ -1,6 +1,6 @@
 #include "collection/PlayerManager.h"
 
-#include <algorithm>
+#include "framework/ListMerge.h"
 
 namespace courtrover {
 
@@ -9,15 +9,8 @@ void PlayerManager::UpdatePlayers(const courtrover::PlayersConfiguration& player
     if (playersConfiguration.StaminaAutoFill)
         PlayersConfiguration->StaminaAutoFill = playersConfiguration.StaminaAutoFill;
     auto& owned = PlayersConfiguration->Players;
-    for (const PlayerConfiguration& pushed : playersConfiguration.Players) {
-        const auto same = std::find_if(owned.begin(), owned.end(), [&](const PlayerConfiguration& player) {
-            return player.ItemID == pushed.ItemID;
-        });
-        if (same != owned.end())
-            *same = pushed;
-        else
-            owned.push_back(pushed);
-    }
+    for (const PlayerConfiguration& pushed : playersConfiguration.Players)
+        ReplaceSame(owned, pushed, &PlayerConfiguration::ItemID, WhenMissing::Append);
 }
 
 }  // namespace courtrover

@@ -1,8 +1,7 @@
 #include "competition/TournamentsManager.h"
 
-#include <algorithm>
-
 #include "competition/RefreshedCount.h"
+#include "framework/ListMerge.h"
 
 namespace courtrover {
 
@@ -13,12 +12,8 @@ void TournamentsManager::UpdateTournaments(const TournamentsConfiguration& confi
     }
     if (!userConfiguration) return;
     auto& held = userConfiguration->Tournaments;
-    for (const Tournament& pushed : configuration.Tournaments) {
-        const auto same = std::find_if(held.begin(), held.end(), [&](const Tournament& tournament) {
-            return tournament.UID == pushed.UID;
-        });
-        if (same != held.end()) *same = pushed;
-    }
+    for (const Tournament& pushed : configuration.Tournaments)
+        ReplaceSame(held, pushed, &Tournament::UID, WhenMissing::Skip);
 }
 
 void TournamentsManager::UpdateRefreshTournamentsCount(const std::string& count) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/ListMerge.h"
+
 namespace courtrover {
 
 void MissionsManager::UpdateMissions(const MissionsUserData& missionsUserData) {
@@ -9,11 +11,8 @@ void MissionsManager::UpdateMissions(const MissionsUserData& missionsUserData) {
     if (userConfiguration->Missions) {
         auto& held = *userConfiguration->Missions;
         for (const Mission& pushed : *missionsUserData.Missions) {
-            const auto same = std::find_if(held.begin(), held.end(),
-                                           [&](const Mission& mission) { return mission.UID == pushed.UID; });
-            if (same == held.end()) continue;
-            *same = pushed;
-            same->Value = std::min(same->Value, same->RequestedValue);
+            if (Mission* same = ReplaceSame(held, pushed, &Mission::UID, WhenMissing::Skip))
+                same->Value = std::min(same->Value, same->RequestedValue);
         }
     }
     if (missionsUserData.MissionPoints > 0) userConfiguration->MissionPoints = missionsUserData.MissionPoints;

@@ -1,6 +1,6 @@
 #include "main_screens/AchievementsManager.h"
 
-#include <algorithm>
+#include "framework/ListMerge.h"
 
 namespace courtrover {
 
@@ -10,15 +10,8 @@ void AchievementsManager::UpdateAchievements(const AchievementsConfiguration& co
         return;
     }
     auto& held = userConfiguration.Achievements;
-    for (const Achievement& pushed : configuration.Achievements) {
-        const auto same = std::find_if(held.begin(), held.end(), [&](const Achievement& achievement) {
-            return achievement.UID == pushed.UID;
-        });
-        if (same != held.end())
-            *same = pushed;
-        else
-            held.push_back(pushed);
-    }
+    for (const Achievement& pushed : configuration.Achievements)
+        ReplaceSame(held, pushed, &Achievement::UID, WhenMissing::Append);
     if (configuration.CardPacks) userConfiguration.CardPacks = configuration.CardPacks;
 }
 

@@ -1,14 +1,11 @@
 #include "shop/VictoryPackManager.h"
 
-#include <algorithm>
+#include "framework/ListMerge.h"
 
 namespace courtrover {
 
 void VictoryPackManager::UpdateVictoryPack(const VictoryCardPack& cardPack) {
-    auto& packs = userConfiguration.CardPacks;
-    const auto same = std::find_if(packs.begin(), packs.end(),
-                                   [&](const VictoryCardPack& pack) { return pack.UID == cardPack.UID; });
-    if (same != packs.end()) *same = cardPack;
+    ReplaceSame(userConfiguration.CardPacks, cardPack, &VictoryCardPack::UID, WhenMissing::Skip);
 }
 
 }  // namespace courtrover

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "LocalBackendClient.h"
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         backend::BackendOptions options;
         options.clock = serverClock;
-        options.titleId = "C0FFEE";
+        options.titleId = e2e::kTitleId;
         std::string error;
         server = backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
@@ -37,24 +38,11 @@ protected:
                                                      {"Iteration", call.iteration}});
         });
         account = PlayerAccount::Instance();
-        account->buildValues.titleID = "C0FFEE";
-        account->buildValues.gameVersion = "1.4.2";
-        playfab::PlayFabSettings settings;
-        settings.baseUrl = server->BaseUrl();
-        settings.titleId = "C0FFEE";
-        settings.timeoutSeconds = 5;
-        account->playFabClient = std::make_shared<playfab::PlayFabClient>(settings);
+        e2e::PointAccountAt(*account, server->BaseUrl(), 5);
     }
 
-    // Frames with a moment for the server between them, until the condition holds; at most 10 s.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return e2e::FramesUntil(harness, condition, std::chrono::seconds(10), std::chrono::milliseconds(1));
     }
 
     void SignIn() {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "LocalBackendClient.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "backend/FunctionRegistry.h"
@@ -87,7 +88,7 @@ class BackendLoad : public testing::TestWithParam<Database> {
 protected:
     void SetUp() override {
         backend::BackendOptions options;
-        options.titleId = "C0FFEE";
+        options.titleId = e2e::kTitleId;
         if (GetParam() == Database::File) {
             ASSERT_FALSE(folder.path.empty()) << "no temporary folder";
             options.databasePath = (folder.path / "backend.sqlite").string();
@@ -107,24 +108,11 @@ protected:
             return backend::FunctionReply::Data(Json{{"CallId", *id}, {"Player", call.player.playerId}});
         });
         account = PlayerAccount::Instance();
-        account->buildValues.titleID = "C0FFEE";
-        account->buildValues.gameVersion = "1.4.2";
-        playfab::PlayFabSettings settings;
-        settings.baseUrl = server->BaseUrl();
-        settings.titleId = "C0FFEE";
-        settings.timeoutSeconds = 30;
-        account->playFabClient = std::make_shared<playfab::PlayFabClient>(settings);
+        e2e::PointAccountAt(*account, server->BaseUrl(), 30);
     }
 
-    // Frames with a moment for the server between them, until the condition holds or the deadline passes.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return e2e::FramesUntil(harness, condition, kDeadline, std::chrono::microseconds(200));
     }
 
     // A real sign-in of its own for each player; the account keeps the last one's settings.

@@ -1,0 +1,45 @@
+#pragma once
+
+// What every whole-path test does to put the game's account in front of a local back end on loopback, and to
+// run frames while the server answers on its own threads.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "account/PlayerAccount.h"
+#include "kit/EngineHarness.h"
+#include "sdk/playfab/PlayFabClient.h"
+
+namespace e2e {
+
+inline constexpr const char* kTitleId = "C0FFEE";
+
+inline void PointAccountAt(courtrover::PlayerAccount& account, const std::string& baseUrl,
+                           int timeoutSeconds) {
+    account.buildValues.titleID = kTitleId;
+    account.buildValues.gameVersion = "1.4.2";
+    playfab::PlayFabSettings settings;
+    settings.baseUrl = baseUrl;
+    settings.titleId = kTitleId;
+    settings.timeoutSeconds = timeoutSeconds;
+    account.playFabClient = std::make_shared<playfab::PlayFabClient>(settings);
+}
+
+// Frames with a moment for the server between them, until the condition holds; false once the deadline
+// passed.
+inline bool FramesUntil(testkit::EngineHarness& harness, const std::function<bool()>& condition,
+                        std::chrono::steady_clock::duration deadline,
+                        std::chrono::steady_clock::duration pause) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        harness.Step();
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+}  // namespace e2e

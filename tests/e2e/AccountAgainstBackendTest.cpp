@@ -46,16 +46,9 @@ protected:
     }
 
     void SignIn() {
-        bool done = false;
-        account->LoginWithDeviceID(
-            "e2e-device", true, [&] { done = true; },
-            [&](const courtrover::GameEnginePlayerAccountError& error) {
-                ADD_FAILURE() << error.errorMessage;
-                done = true;
-            });
-        ASSERT_TRUE(FramesUntil([&] { return done; }));
-        ASSERT_TRUE(account->IsUserLoggedIn());
-        ASSERT_TRUE(account->Backend.has_value());
+        e2e::SignInWithDevice(*account, "e2e-device", [this](const std::function<bool()>& condition) {
+            return FramesUntil(condition);
+        });
     }
 
     struct Outcome {

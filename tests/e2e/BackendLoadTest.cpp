@@ -118,16 +118,9 @@ protected:
     // A real sign-in of its own for each player; the account keeps the last one's settings.
     void SignInAll() {
         for (int k = 0; k < kClients; ++k) {
-            bool done = false;
-            account->LoginWithDeviceID(
-                "load-device-" + std::to_string(k), true, [&] { done = true; },
-                [&](const courtrover::GameEnginePlayerAccountError& error) {
-                    ADD_FAILURE() << error.errorMessage;
-                    done = true;
-                });
-            ASSERT_TRUE(FramesUntil([&] { return done; }));
-            ASSERT_TRUE(account->IsUserLoggedIn());
-            ASSERT_TRUE(account->Backend.has_value());
+            ASSERT_NO_FATAL_FAILURE(e2e::SignInWithDevice(
+                *account, "load-device-" + std::to_string(k),
+                [this](const std::function<bool()>& condition) { return FramesUntil(condition); }));
             Client& client = clients[static_cast<size_t>(k)];
             client.playerId = account->userProfile.userPlayerAccountID;
             client.entityToken = account->userProfile.entityToken;

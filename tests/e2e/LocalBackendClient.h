@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "account/PlayerAccount.h"
 #include "kit/EngineHarness.h"
 #include "sdk/playfab/PlayFabClient.h"
@@ -40,6 +42,21 @@ inline bool FramesUntil(testkit::EngineHarness& harness, const std::function<boo
         std::this_thread::sleep_for(pause);
     }
     return true;
+}
+
+// A real sign-in with the device id, creating the account when it is new; frames run through `framesUntil`.
+inline void SignInWithDevice(courtrover::PlayerAccount& account, const std::string& deviceId,
+                             const std::function<bool(const std::function<bool()>&)>& framesUntil) {
+    bool done = false;
+    account.LoginWithDeviceID(
+        deviceId, true, [&] { done = true; },
+        [&](const courtrover::GameEnginePlayerAccountError& error) {
+            ADD_FAILURE() << error.errorMessage;
+            done = true;
+        });
+    ASSERT_TRUE(framesUntil([&] { return done; }));
+    ASSERT_TRUE(account.IsUserLoggedIn());
+    ASSERT_TRUE(account.Backend.has_value());
 }
 
 }  // namespace e2e

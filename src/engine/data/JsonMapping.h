@@ -409,6 +409,8 @@ struct JsonMapTraits {
     }
     static Json Write(const Map& value, JsonFlags flags) {
         Json object = Json::object();
+        // Made at full size: an ordered object copies all it holds each time it grows.
+        object.get_ref<Json::object_t&>().reserve(value.size());
         for (const auto& [key, element] : value)
             object[JsonKey<Key>::Write(key)] = WriteValue(element, flags);
         return object;
@@ -473,6 +475,7 @@ struct JsonTraits<T> {
     static Json Write(const T& value, JsonFlags) {
         constexpr auto& record = kJsonRecord<T>;
         Json object = Json::object();
+        object.get_ref<Json::object_t&>().reserve(std::tuple_size_v<std::decay_t<decltype(record.fields)>>);
         std::apply(
             [&](const auto&... field) { (json_detail::WriteField(object, value, field, record.flags), ...); },
             record.fields);

@@ -122,9 +122,10 @@ class Aes256EcbWithOpensslTool : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!OnPath("openssl")) GTEST_SKIP() << "the openssl command-line tool is not installed";
-        directory_ = std::filesystem::path(::testing::TempDir()) /
-                     ("aes-interop-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(directory_);
+        // A folder of its own: ctest runs the tests of this fixture side by side in separate processes.
+        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "aes-interop-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
     }
     void TearDown() override {
         std::error_code ignored;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,44 @@ TEST(OrderedMap, EraseKeepsTheOthersInOrderAndFindable) {
 
     EXPECT_EQ(map, (OrderedMap<std::string, int>{{"a", 1}, {"c", 3}, {"d", 4}, {"b", 5}}));
     EXPECT_FALSE(map == (OrderedMap<std::string, int>{{"c", 3}, {"a", 1}, {"d", 4}, {"b", 5}}));
+}
+
+// Small maps are searched in order and larger ones through their index; both must agree with a plain list
+// through inserts, overwrites and erases on either side of the switch.
+TEST(OrderedMap, FindsTheSameBeforeAndAfterItGrowsAnIndex) {
+    for (const int count : {3, 8, 9, 40}) {
+        OrderedMap<std::string, int> map;
+        std::vector<std::pair<std::string, int>> model;
+        const auto check = [&] {
+            ASSERT_EQ(map.size(), model.size()) << count;
+            size_t i = 0;
+            for (const auto& [key, value] : map) {
+                EXPECT_EQ(key, model[i].first) << count;
+                EXPECT_EQ(value, model[i].second) << count;
+                EXPECT_EQ(map.at(key), model[i].second) << count;
+                ++i;
+            }
+            EXPECT_FALSE(map.contains("missing"));
+        };
+        for (int i = 0; i < count; ++i) {
+            map["k" + std::to_string(i)] = i;
+            model.emplace_back("k" + std::to_string(i), i);
+        }
+        check();
+        map.insert_or_assign("k1", 100);
+        model[1].second = 100;
+        for (const int erased : {0, count / 2, count - 1}) {
+            const std::string key = "k" + std::to_string(erased);
+            if (!map.contains(key)) continue;
+            EXPECT_EQ(map.erase(key), 1u);
+            std::erase_if(model, [&](const auto& entry) { return entry.first == key; });
+            check();
+        }
+        map["late"] = -1;
+        model.emplace_back("late", -1);
+        check();
+        EXPECT_THROW(static_cast<void>(map.at("missing")), std::out_of_range);
+    }
 }
 
 }  // namespace

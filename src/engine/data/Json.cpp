@@ -181,7 +181,7 @@ bool Convert(simdjson::dom::element element, int depthLeft, Json& out) {
 }
 
 // Large texts get a parser of their own, so that one big document does not keep its buffers for the run.
-constexpr size_t kKeptParserCapacity = size_t{1} << 20;
+constexpr size_t kKeptParserCapacity = size_t{2} << 20;
 
 }  // namespace
 

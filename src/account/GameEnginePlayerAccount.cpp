@@ -7,6 +7,7 @@
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountBackendAzure.h"
 #include "account/GameEnginePlayerAccountJson.h"
+#include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -49,16 +50,6 @@ std::string Lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
-}
-
-// A flag of a reply: a JSON bool, or the text "true" or "false" in any letter case.
-std::optional<bool> ReadFlag(const engine::Json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (!value.is_string()) return std::nullopt;
-    const std::string text = Lower(value.get<std::string>());
-    if (text == "true") return true;
-    if (text == "false") return false;
-    return std::nullopt;
 }
 
 std::string Upper(std::string text) {
@@ -280,7 +271,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
         OnAccountInfoUpdated();
         OnStatisticsUpdated();
     }
-    if (has("RequestShopUpdate") && ReadFlag(responseData["RequestShopUpdate"]).value_or(false)) {
+    if (has("RequestShopUpdate") && ReadReplyFlag(responseData["RequestShopUpdate"]).value_or(false)) {
         if (ShopManager* shop = ShopManager::Instance()) shop->UpdateShop([] {});
     }
 }
@@ -288,7 +279,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
 template <class T>
 void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseData) {
     const engine::Json& value = responseData["ServerTimeUTC"];
-    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    const std::string text = ReplyValueText(value);
     try {
         std::optional<engine::DateTime> date;
         if (const std::optional<engine::Json> record = engine::ParseJson(text);
@@ -301,7 +292,7 @@ void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseDat
         if (!date) throw std::runtime_error("Cannot parse server time");
         const auto useServerTime = responseData.find("UseServerTimeUTC");
         if (useServerTime == responseData.end()) throw std::runtime_error("UseServerTimeUTC is missing");
-        const std::optional<bool> use = ReadFlag(*useServerTime);
+        const std::optional<bool> use = ReadReplyFlag(*useServerTime);
         if (!use) throw std::runtime_error("UseServerTimeUTC is not a bool");
         SyncServerTime(*date, *use);
     } catch (const std::exception& failure) {

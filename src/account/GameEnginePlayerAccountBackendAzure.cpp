@@ -5,6 +5,7 @@
 
 #include "account/GameEngineLoadBalancer.h"
 #include "account/GameEnginePlayerAccountBackendAzureResponse.h"
+#include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/Net.h"
@@ -15,15 +16,6 @@ namespace {
 
 PlayerAccount* Account() {
     return PlayerAccount::Instance();
-}
-
-bool IsTrue(const engine::Json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (!value.is_string()) return false;
-    std::string text = value.get<std::string>();
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text == "true";
 }
 
 GameEnginePlayerAccountBackendAzureResponse JsonParseErrorReply() {
@@ -72,7 +64,8 @@ void GameEnginePlayerAccountBackend<T>::OnResponse(
     // Shared, not copied: a reply can be large, and the update keys may finish later than this call.
     auto data = std::make_shared<engine::Json>(std::move(responseData));
     account->ExecuteBackgroundParseResultArguments(*request, *data, [request, data] {
-        const bool iterate = data->is_object() && data->contains("Iterate") && IsTrue((*data)["Iterate"]);
+        const bool iterate = data->is_object() && data->contains("Iterate") &&
+                             ReadReplyFlag((*data)["Iterate"]).value_or(false);
         if (data->is_object()) {
             // Made at its full size first: growing an ordered object copies all it holds.
             auto& result = request->resultArguments.get_ref<engine::Json::object_t&>();

@@ -7,6 +7,7 @@
 #include "account/GameEnginePlayerAccountBackendUpdateProfileRequest.h"
 #include "account/GameEnginePlayerAccountExecuteRequest.h"
 #include "account/GameEnginePlayerAccountJson.h"
+#include "account/GameEnginePlayerAccountReplyValues.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
@@ -62,8 +63,7 @@ void Hand(const engine::Json& responseData, const char* key) {
 template <auto update>
 void HandCount(const engine::Json& responseData, const char* key) {
     using Traits = ManagerUpdate<decltype(update)>;
-    const engine::Json& value = responseData[key];
-    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    const std::string text = ReplyValueText(responseData[key]);
     if (auto* manager = Traits::Manager::Instance()) Traits::Call(*manager, update, text);
 }
 

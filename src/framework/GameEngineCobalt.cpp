@@ -49,7 +49,7 @@ engine::Event<const std::string&, const std::string&>& GameEngineCobalt::OnValue
     return engine::Engine::Current().Service<CobaltEvents>().valueChanged;
 }
 
-const std::string* GameEngineCobalt::Find(const std::string& key) const {
+const std::string* GameEngineCobalt::Find(const Values& values, const std::string& key) {
     const auto found =
         std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == key; });
     return found == values.end() ? nullptr : &found->second;
@@ -59,7 +59,7 @@ std::string GameEngineCobalt::GetSegment(const std::string& key, const std::stri
                                          bool backupUserData) const {
     if (key.empty() || Deactivated(key)) return defaultValue;
     if (auto override = GetDebugOverride(key)) return override->Value;
-    if (const std::string* value = Find(key)) return *value;
+    if (const std::string* value = Find(values, key)) return *value;
     if (backupUserData) {
         if (const SegmentsManager* segments = SegmentsManager::Instance())
             return segments->GetCobaltSegment(key, defaultValue);
@@ -85,7 +85,7 @@ engine::Routine GameEngineCobalt::WaitForSegment(std::string key, std::string de
         answer(defaultValue, false);
         co_return;
     }
-    if (const std::string* value = Find(key)) {
+    if (const std::string* value = Find(values, key)) {
         answer(*value, true);
         co_return;
     }

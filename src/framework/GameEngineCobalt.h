@@ -51,6 +51,8 @@ public:
     static bool IsStaminaTestEnabled() { return IsTestEnabled("stamina"); }
     static bool IsProgressiveRewardsTestEnabled() { return IsTestEnabled("progressive_rv_placement"); }
     std::vector<std::string> GetAllSegments(bool includeDebugSegments) const;
+    // The value of the key in a value list, or nothing.
+    static const std::string* Find(const Values& values, const std::string& key);
 
     void ReceivedValues(const Values& newValues);
     void UpdateFromUserData(const std::optional<Values>& userValues);
@@ -82,7 +84,6 @@ private:
 
     engine::Routine WaitForSegment(std::string key, std::string defaultValue, OnSegment onSuccess,
                                    float limit);
-    const std::string* Find(const std::string& key) const;
 
     std::vector<std::shared_ptr<Waiting>> waiting_;
 };

@@ -22,16 +22,10 @@ GameEngineCobalt::Values ToValues(const engine::OrderedMap<std::string, std::str
     return {map.begin(), map.end()};
 }
 
-const std::string* Find(const GameEngineCobalt::Values& values, const std::string& key) {
-    const auto found =
-        std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == key; });
-    return found == values.end() ? nullptr : &found->second;
-}
-
 bool SameValues(const GameEngineCobalt::Values& mirror, const GameEngineCobalt::Values& values) {
     if (mirror.size() != values.size()) return false;
     return std::all_of(values.begin(), values.end(), [&](const auto& entry) {
-        const std::string* mirrored = Find(mirror, entry.first);
+        const std::string* mirrored = GameEngineCobalt::Find(mirror, entry.first);
         return mirrored != nullptr && *mirrored == entry.second;
     });
 }
@@ -75,7 +69,7 @@ void SegmentsManager::UpdateCobaltSegments(const std::optional<GameEngineCobalt:
 
 std::string SegmentsManager::GetCobaltSegment(const std::string& key, const std::string& defaultValue) const {
     if (!segmentsCobalt) return defaultValue;
-    const std::string* value = Find(*segmentsCobalt, key);
+    const std::string* value = GameEngineCobalt::Find(*segmentsCobalt, key);
     return value != nullptr ? *value : defaultValue;
 }
 

@@ -36,8 +36,10 @@ public:
     // The manager of the loaded screen scene: the newest one made.
     static inline engine::Ref<MenuManager> menuManager;
 
-    // The shadow distance the manager asks the render pipeline for; kept here until the pipeline has one.
-    float shadowDistance = 0;
+    // The render pipeline's shadow distance, set at the first frame: short in the menu scene, whose
+    // characters stand close to the camera.
+    static constexpr float kMainMenuShadowDistance = 7.0f;
+    static constexpr float kShadowDistance = 50.0f;
 
     void Awake() override;
     void Start() override;

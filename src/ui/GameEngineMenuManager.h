@@ -36,8 +36,8 @@ public:
     // The manager of the loaded screen scene: the newest one made.
     static inline engine::Ref<MenuManager> menuManager;
 
-    // The render pipeline's shadow distance, set at the first frame: short in the menu scene, whose
-    // characters stand close to the camera.
+    // The render pipeline's shadow distance that the manager sets at its first frame: one for the menu
+    // scene, one for every other scene.
     static constexpr float kMainMenuShadowDistance = 7.0f;
     static constexpr float kShadowDistance = 50.0f;
 

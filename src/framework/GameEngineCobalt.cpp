@@ -113,8 +113,13 @@ bool GameEngineCobalt::IsInSegment(const std::string& segment, const std::string
     return !group.empty() && group == value;
 }
 
+std::string GameEngineCobalt::CurrentSegment(const std::string& key, const std::string& defaultValue) {
+    const GameEngineCobalt* cobalt = Instance();
+    return cobalt ? cobalt->GetSegment(key, defaultValue, true) : defaultValue;
+}
+
 bool GameEngineCobalt::IsTestEnabled(const std::string& key) {
-    return Instance()->GetSegment(key, "Control", true) != "Control";
+    return CurrentSegment(key, "Control") != "Control";
 }
 
 std::vector<std::string> GameEngineCobalt::GetAllSegments(bool includeDebugSegments) const {
@@ -242,7 +247,7 @@ void GameEngineCobalt::LoadDebugOverrides() {
 }
 
 std::string CobaltTestPiggyBank::Group() {
-    return GameEngineCobalt::Instance()->GetSegment("piggy_bank_abtest", "Control", true);
+    return GameEngineCobalt::CurrentSegment("piggy_bank_abtest", "Control");
 }
 
 CobaltTestPiggyBank::RewardsType CobaltTestPiggyBank::GetUserRewardsType() {
@@ -256,8 +261,7 @@ int CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(int tier, bool isLeagu
     static constexpr std::array<int, 6> kGroupA{0, 80, 135, 190, 240, 265};
     static constexpr std::array<int, 6> kGroupB{0, 85, 145, 200, 250, 300};
     static constexpr std::array<int, 6> kGroupC{0, 75, 125, 175, 225, 250};
-    const std::string group =
-        GameEngineCobalt::Instance()->GetSegment("team_strength_unlock2", "undefined", true);
+    const std::string group = GameEngineCobalt::CurrentSegment("team_strength_unlock2", "undefined");
     const auto& table = group == "A" ? kGroupA : group == "B" ? kGroupB : kGroupC;
     const int index = isLeagueTier ? 5 : std::clamp(tier, 1, 6) - 1;
     return table[static_cast<size_t>(index)];

@@ -47,6 +47,9 @@ public:
     void GetSegment(const std::string& key, const std::string& defaultValue, OnSegment onSuccess,
                     float maxDelayOverrule);
     bool IsInSegment(const std::string& segment, const std::string& value) const;
+    // GetSegment(key, defaultValue, true) of the service; the default while the application quits, when
+    // there is no service to ask.
+    static std::string CurrentSegment(const std::string& key, const std::string& defaultValue);
     static bool IsTestEnabled(const std::string& key);
     static bool IsStaminaTestEnabled() { return IsTestEnabled("stamina"); }
     static bool IsProgressiveRewardsTestEnabled() { return IsTestEnabled("progressive_rv_placement"); }

@@ -626,21 +626,22 @@ engine::DateTime GameEnginePropertyList::setDate(std::string_view key, engine::D
     return time;
 }
 
-int32_t GameEnginePropertyList::addInt(std::string_view key, int32_t amount) {
+std::optional<int32_t> GameEnginePropertyList::addInt(std::string_view key, int32_t amount) {
     ValueObject* value = Find(key);
-    if (value != nullptr && !value->IsAbsent()) {
-        const bool integer = value->GetKind() == Kind::Int32 || value->GetKind() == Kind::Int64;
-        if (const auto current = integer ? ToInt32(*value) : std::nullopt) {
-            // Wraps around as the platform's unchecked integers do.
-            const auto sum =
-                static_cast<int32_t>(static_cast<uint32_t>(*current) + static_cast<uint32_t>(amount));
-            *value = sum;
-            return sum;
-        }
-        WarnUnconverted(key, "int", *value);
+    if (value == nullptr || value->IsAbsent()) {
+        if (!Set(key, amount)) return std::nullopt;
+        return amount;
     }
-    Set(key, amount);
-    return amount;
+    const bool integer = value->GetKind() == Kind::Int32 || value->GetKind() == Kind::Int64;
+    const auto current = integer ? ToInt32(*value) : std::nullopt;
+    if (!current) {
+        WarnUnconverted(key, "int", *value);
+        return std::nullopt;
+    }
+    // Wraps around as the platform's unchecked integers do.
+    const auto sum = static_cast<int32_t>(static_cast<uint32_t>(*current) + static_cast<uint32_t>(amount));
+    *value = sum;
+    return sum;
 }
 
 bool GameEnginePropertyList::ContainsKey(std::string_view key) const {

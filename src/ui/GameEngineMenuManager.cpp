@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameEngine.h"
 #include "ui/GameEngineMenu.h"
@@ -50,7 +51,7 @@ void GameEngineMenuManager::Awake() {
 
 void GameEngineMenuManager::Start() {
     popMenus = std::make_unique<std::vector<engine::Ref<GameEngineMenu>>>();
-    shadowDistance = isMainMenu ? 7.0f : 50.0f;
+    engine::QualitySettings::SetShadowDistance(isMainMenu ? kMainMenuShadowDistance : kShadowDistance);
     if (intialMenu) ShowMenu(intialMenu.Get(), nullptr);
 }
 

@@ -148,6 +148,25 @@ TEST(ExperimentRules, DeactivatedTrialsAndTheTeamStrengthTable) {
     EXPECT_TRUE(cobalt->values.empty()) << "a reply without values empties them";
 }
 
+// Code that runs while the application quits may ask after an experiment whose service is gone by then:
+// each rule answers as for a player in no group.
+TEST(ExperimentRules, AnswerTheirDefaultsWhileTheApplicationQuits) {
+    testkit::EngineHarness run;
+    testkit::LogCapture log;
+    run.Engine().NotifyQuit();
+    ASSERT_EQ(GameEngineCobalt::Instance(), nullptr);
+    EXPECT_FALSE(GameEngineCobalt::IsTestEnabled("stamina"));
+    EXPECT_FALSE(GameEngineCobalt::IsStaminaTestEnabled());
+    EXPECT_FALSE(GameEngineCobalt::IsProgressiveRewardsTestEnabled());
+    EXPECT_TRUE(CobaltTestPiggyBank::IsPiggyBankEnabled());
+    EXPECT_FALSE(CobaltTestPiggyBank::HasUserIapRewards());
+    EXPECT_FALSE(CobaltTestPiggyBank::HasUserReviewedRewards());
+    EXPECT_EQ(CobaltTestPiggyBank::GetUserRewardsType(), CobaltTestPiggyBank::RewardsType::Normal);
+    EXPECT_EQ(CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(2, false), 75) << "table C";
+    EXPECT_FALSE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(2, false));
+    EXPECT_TRUE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(1, false));
+}
+
 }  // namespace
 }  // namespace courtrover
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -47,6 +48,12 @@ protected:
     void Stop() { harness.reset(); }
 
     int Writes() const { return faults->Calls(FileSystemStep::Rename); }
+
+    // Whether the log holds a line of exactly this text.
+    bool LoggedLine(LogLevel level, const std::string& text) const {
+        return std::any_of(log.Lines().begin(), log.Lines().end(),
+                           [&](const auto& line) { return line.level == level && line.text == text; });
+    }
 
     std::optional<GameEnginePropertyList> ReadSave(const char* key = kKey) const {
         GameEnginePropertyList save;
@@ -193,6 +200,44 @@ TEST_F(Storage, PlayTimeFollowsTheAccountThatLogsIn) {
     EXPECT_EQ(ReadSave()->getInt("PlayTimeSeconds_B"), 105);
 }
 
+// Every login reads the account's stored total again, also one that leaves the counted account as it was
+// (no id, or the same one). What this run already stored of the running period is not counted twice.
+TEST_F(Storage, EveryLoginReadsTheStoredPlayTimeAgain) {
+    GameEngineStorage& storage = Start();
+    PlayerAccount& account = *PlayerAccount::Instance();
+    const auto login = [&](const char* id) {
+        account.userProfile.userPlayerAccountID = id;
+        PlayerAccount::onResetPlayerAccount.Raise();
+    };
+
+    storage.plist.setInt("PlayTimeSeconds", 100);
+    harness->Clock().Advance(10);
+    login("");
+    EXPECT_EQ(storage.storageAccount, "");
+    EXPECT_EQ(storage.playedSeconds(), 110) << "a login without an id reads the plain key";
+
+    harness->Clock().Advance(5);
+    harness->Engine().NotifyPause(true);
+    ASSERT_EQ(ReadSave()->getInt("PlayTimeSeconds"), 115);
+    harness->Clock().Advance(5);
+    login("");
+    EXPECT_EQ(storage.playedSeconds(), 120) << "the 15 s already stored count once";
+    EXPECT_EQ(storage.playedSecondsSession(), 20);
+
+    storage.plist.setInt("PlayTimeSeconds_A", 50);
+    login("A");
+    EXPECT_EQ(storage.playedSeconds(), 70)
+        << "the first account takes the time since start-up on top of its own total, whatever the plain key "
+           "holds of it";
+    harness->Clock().Advance(10);
+    harness->Engine().NotifyPause(true);
+    ASSERT_EQ(ReadSave()->getInt("PlayTimeSeconds_A"), 80);
+    storage.plist.setInt("PlayTimeSeconds_A", 200);
+    login("");
+    EXPECT_EQ(storage.storageAccount, "A");
+    EXPECT_EQ(storage.playedSeconds(), 200) << "a changed total is taken up, the stored period once";
+}
+
 TEST_F(Storage, AnUnreadableSaveStartsAsAFirstInstallAndIsReplaced) {
     GameEnginePropertyList old;
     old.setString("LastPlayedVersion", "1.0.0");
@@ -290,8 +335,10 @@ TEST_F(Storage, AFailureAtAnyStepOfTheWriteLeavesAReadableSave) {
         EXPECT_EQ(saved->getInt("Generation"), c.replaced ? generation : old);
         EXPECT_FALSE(std::filesystem::exists(path + ".tmp") && c.step != FileSystemStep::Remove);
         if (!c.replaced) {
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, "GameEngineStorage: failed to save " + path));
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, "GameEngineStorage: Failed to save storage"));
+            EXPECT_TRUE(LoggedLine(LogLevel::Warning, "GameEngineStorage: failed to save " + path));
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "injected failure"))
+                << "the cause, on a line of its own";
+            EXPECT_TRUE(LoggedLine(LogLevel::Warning, "GameEngineStorage: Failed to save storage"));
             EXPECT_EQ(storage.plist.getInt("Generation"), generation) << "the document in memory stays";
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
+#include "ui/MenuAnimationBehaviours.h"
 
 using courtrover::GameEngineMenu;
 using testing::ElementsAre;
@@ -50,6 +51,33 @@ TEST_F(ScreenLife, OpensOverSeveralFramesThroughItsAnimatorInTheGivenOrder) {
     EXPECT_EQ(shop.menuState, MenuState::Closed);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
     EXPECT_FALSE(manager->CurrentMenu);
+}
+
+// Notes, while its open step runs, whether the open state already counts as completed.
+class OpenStepProbe : public courtrover::Menu {
+public:
+    std::vector<std::string> seen;
+
+    void OnMenuOpened() override {
+        Menu::OnMenuOpened();
+        const auto* open = _animator->GetBehaviour<courtrover::GameEngineMenuAnimationBehaviourOpen>();
+        seen.push_back(std::string("DidOpen ") + (_animator->GetBool("DidOpen") ? "true" : "false") +
+                       ", didOpen " + (open && open->didOpen ? "true" : "false"));
+    }
+};
+
+TEST_F(ScreenLife, TheOpenStepRunsBeforeTheOpenStateCountsAsCompleted) {
+    auto& object = engine::SceneObject::CreateWithRect("MenuProbe");
+    object.GetTransform().SetParent(&root.GetTransform(), false);
+    object.AddComponent<engine::CanvasGroup>();
+    object.AddComponent<engine::Animator>().SetController("screen");
+    auto& probe = object.AddComponent<OpenStepProbe>();
+    manager->ShowMenu(&probe);
+    Settle();
+    EXPECT_THAT(probe.seen, ElementsAre("DidOpen false, didOpen false")) << "once, before both are set";
+    EXPECT_TRUE(probe._animator->GetBool("DidOpen"));
+    ASSERT_NE(probe._animator->GetBehaviour<courtrover::GameEngineMenuAnimationBehaviourOpen>(), nullptr);
+    EXPECT_TRUE(probe._animator->GetBehaviour<courtrover::GameEngineMenuAnimationBehaviourOpen>()->didOpen);
 }
 
 TEST_F(ScreenLife, AutomatedPlayDelaysItsClicksAndActsOnTheOpenScreen) {

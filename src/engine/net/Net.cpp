@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/net/CurlHttpTransport.h"
+#include "engine/text/Ascii.h"
 
 namespace engine {
 
@@ -51,18 +52,12 @@ NetState& State() {
     return Engine::Current().Service<NetState>();
 }
 
-// A plain host name, an IPv4 address or a bracketed IPv6 address: nothing that could add a path, a port,
-// credentials or a second host to the address built from it.
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 bool IsHexDigit(char c) {
     return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// A plain host name, an IPv4 address or a bracketed IPv6 address: nothing that could add a path, a port,
+// credentials or a second host to the address built from it.
 bool IsPlainHost(std::string_view host) {
     if (host.empty() || host.size() > 253) return false;
     if (host.front() == '[') {

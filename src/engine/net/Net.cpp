@@ -52,10 +52,6 @@ NetState& State() {
     return Engine::Current().Service<NetState>();
 }
 
-bool IsHexDigit(char c) {
-    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // A plain host name, an IPv4 address or a bracketed IPv6 address: nothing that could add a path, a port,
 // credentials or a second host to the address built from it.
 bool IsPlainHost(std::string_view host) {
@@ -64,7 +60,7 @@ bool IsPlainHost(std::string_view host) {
         if (host.back() != ']' || host.size() < 3) return false;
         const std::string_view inner = host.substr(1, host.size() - 2);
         return std::all_of(inner.begin(), inner.end(),
-                           [](char c) { return IsHexDigit(c) || c == ':' || c == '.'; });
+                           [](char c) { return IsAsciiHexDigit(c) || c == ':' || c == '.'; });
     }
     return std::all_of(host.begin(), host.end(),
                        [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '-'; });

@@ -30,6 +30,25 @@ constexpr bool IsAsciiDigit(Char c) {
     return c >= '0' && c <= '9';
 }
 
+// 0 to 15 for a hexadecimal digit of either case, -1 for anything else.
+template <AsciiCharacter Char>
+constexpr int AsciiHexDigitValue(Char c) {
+    if (IsAsciiDigit(c)) return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a') + 10;
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A') + 10;
+    return -1;
+}
+template <AsciiCharacter Char>
+constexpr bool IsAsciiHexDigit(Char c) {
+    return AsciiHexDigitValue(c) >= 0;
+}
+
+// Space and the controls tab to carriage return.
+template <AsciiCharacter Char>
+constexpr bool IsAsciiWhiteSpace(Char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 template <AsciiCharacter Char>
 constexpr Char ToLowerAscii(Char c) {
     return IsAsciiUpper(c) ? static_cast<Char>(c + ('a' - 'A')) : c;
@@ -50,6 +69,15 @@ inline std::string ToUpperAscii(std::string_view text) {
     for (char& c : upper)
         c = ToUpperAscii(c);
     return upper;
+}
+
+// The text without ASCII white space at either end.
+constexpr std::string_view TrimAsciiWhiteSpace(std::string_view text) {
+    while (!text.empty() && IsAsciiWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // Equal but for the case of ASCII letters.

@@ -104,17 +104,8 @@ std::optional<int64_t> TicksOf(int year, int month, int day, int hour, int minut
     return seconds * TimeSpan::TicksPerSecond + fraction;
 }
 
-std::string_view TrimAsciiWhite(std::string_view s) {
-    const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!s.empty() && white(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && white(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<Reading> ReadIso8601(std::string_view text) {
-    Cursor in(TrimAsciiWhite(text));
+    Cursor in(TrimAsciiWhiteSpace(text));
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!in.Digits(4, 4, year) || !in.Take('-') || !in.Digits(2, 2, month) || !in.Take('-') ||
         !in.Digits(2, 2, day)) {

@@ -12,18 +12,6 @@ namespace engine {
 
 namespace {
 
-bool IsNumberWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimNumberWhite(std::string_view s) {
-    while (!s.empty() && IsNumberWhite(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsNumberWhite(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // Takes a leading "+" or "-" off; true when it was "-".
 bool TakeSign(std::string_view& s) {
     if (s.empty() || (s.front() != '+' && s.front() != '-')) return false;
@@ -34,7 +22,7 @@ bool TakeSign(std::string_view& s) {
 
 template <typename Int>
 std::optional<Int> ParseInteger(std::string_view text) {
-    std::string_view s = TrimNumberWhite(text);
+    std::string_view s = TrimAsciiWhiteSpace(text);
     const bool negative = TakeSign(s);
     if (s.empty()) return std::nullopt;
     uint64_t magnitude = 0;
@@ -116,7 +104,7 @@ bool IsBeyondRange(const RealText& real) {
 
 template <typename Float>
 std::optional<Float> ParseReal(std::string_view text) {
-    std::string_view s = TrimNumberWhite(text);
+    std::string_view s = TrimAsciiWhiteSpace(text);
     std::string_view unsignedPart = s;
     const bool negative = TakeSign(unsignedPart);
     if (EqualsAsciiIgnoreCase(unsignedPart, "Infinity")) {
@@ -166,7 +154,7 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    const std::string_view s = TrimNumberWhite(text);
+    const std::string_view s = TrimAsciiWhiteSpace(text);
     if (EqualsAsciiIgnoreCase(s, "True")) return true;
     if (EqualsAsciiIgnoreCase(s, "False")) return false;
     return std::nullopt;

@@ -23,6 +23,18 @@ TEST(AsciiCase, ChangesOnlyTheAsciiLetters) {
     EXPECT_TRUE(IsAsciiDigit('0') && IsAsciiDigit('9') && !IsAsciiDigit('/') && !IsAsciiDigit(':'));
 }
 
+TEST(AsciiHexDigits, ReadEitherCaseAndNothingNextToTheirRanges) {
+    const struct {
+        char c;
+        int value;
+    } cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10}, {'F', 15},   {'/', -1},
+                 {':', -1}, {'@', -1}, {'G', -1}, {'`', -1}, {'g', -1}, {'\xC1', -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(AsciiHexDigitValue(c.c), c.value) << c.c;
+        EXPECT_EQ(IsAsciiHexDigit(c.c), c.value >= 0) << c.c;
+    }
+}
+
 TEST(AsciiCase, EqualsIgnoringTheCaseOfAsciiLettersAlone) {
     static_assert(EqualsAsciiIgnoreCase("Content-Type", "content-TYPE"));
     EXPECT_TRUE(EqualsAsciiIgnoreCase("", ""));
@@ -30,6 +42,23 @@ TEST(AsciiCase, EqualsIgnoringTheCaseOfAsciiLettersAlone) {
     EXPECT_FALSE(EqualsAsciiIgnoreCase("@", "`")) << "the bytes just below the letters differ by 32 too";
     EXPECT_FALSE(EqualsAsciiIgnoreCase("[", "{"));
     EXPECT_FALSE(EqualsAsciiIgnoreCase("\xC3\xA4", "\xC3\x84")) << "ä and Ä are not ASCII letters";
+}
+
+// Numbers, dates and GUIDs read through this: only space and tab to carriage return go, not the other
+// controls or Unicode spaces.
+TEST(AsciiWhiteSpace, TrimsSpaceAndTheControlsTabToCarriageReturn) {
+    EXPECT_EQ(TrimAsciiWhiteSpace(" \t\n\v\f\r12 \r\n"), "12");
+    EXPECT_EQ(TrimAsciiWhiteSpace("\x08"
+                                  "1\x0e"),
+              "\x08"
+              "1\x0e");
+    EXPECT_EQ(TrimAsciiWhiteSpace("\xC2\xA0"
+                                  "1"),
+              "\xC2\xA0"
+              "1")
+        << "a no-break space stays";
+    EXPECT_EQ(TrimAsciiWhiteSpace(" \t "), "");
+    EXPECT_EQ(TrimAsciiWhiteSpace("a b"), "a b");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/Net.h"
+#include "engine/text/Ascii.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineStorage.h"
@@ -44,18 +45,6 @@ void RemoveAll(std::string& text, const std::string& part) {
     if (part.empty()) return;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
         text.erase(at, part.size());
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 // Date-times on the wire: milliseconds at most, trailing zeros (and a zero fraction's point) dropped.
@@ -355,8 +344,8 @@ void GameEnginePlayerAccount<T>::HandleError(GameEnginePlayerAccountError& error
         if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
             connectivity->SetSessionExpired();
     }
-    RemoveAll(error.errorMessage, Lower(buildValues.titleID));
-    RemoveAll(error.errorMessage, Upper(buildValues.titleID));
+    RemoveAll(error.errorMessage, engine::ToLowerAscii(buildValues.titleID));
+    RemoveAll(error.errorMessage, engine::ToUpperAscii(buildValues.titleID));
     switch (code) {
         case playfab::PlayFabErrorCode::AccountNotFound:
         case playfab::PlayFabErrorCode::LinkedAccountAlreadyClaimed:

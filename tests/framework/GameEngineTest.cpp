@@ -74,6 +74,49 @@ TEST_F(Root, ProfileTakesTheEditorValuesOfItsTemplate) {
     EXPECT_TRUE(profile->tips.empty());
 }
 
+// Each value the editor sets, given away from its initial value, lands in its own field of the profile.
+TEST_F(Root, ProfileTakesEveryEditorValue) {
+    testing_folders::WriteFile(
+        folder_.Path() / "data" / "resources" / "GameProfile.json",
+        R"({"disableAnalytics":true,"sendAnalyticsInEditorMode":true,"debugAnalytics":true,"debugAds":true,)"
+        R"("presentationMode":"NoDebug","rankDefinition":[0,7],)"
+        R"("countryFlags":[{"countryCode":"FR","countryName":"France"}],)"
+        R"("enablePlayerDebugGizmo":false,"enableBrainDebug":false,"sceneNameTutorial":"StadiumX",)"
+        R"("countFieldPlayers":3,"stringCharacterPosition":["Post"],"previewPlayerIndex":4,)"
+        R"("demo":true,"test1vs1":true,"testDontSteal":true})");
+    GameEngine::Initialize();
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 0u);
+    const GameProfile& profile = *GameProfile::Instance();
+    EXPECT_TRUE(profile.disableAnalytics);
+    EXPECT_TRUE(profile.sendAnalyticsInEditorMode);
+    EXPECT_TRUE(profile.debugAnalytics);
+    EXPECT_TRUE(profile.debugAds);
+    EXPECT_EQ(profile.presentationMode, PresentationMode::NoDebug);
+    EXPECT_EQ(profile.rankDefinition, (std::vector<int32_t>{0, 7}));
+    ASSERT_EQ(profile.countryFlags.size(), 1u);
+    EXPECT_EQ(profile.countryFlags[0].countryCode, "FR");
+    EXPECT_EQ(profile.countryFlags[0].countryName, "France");
+    EXPECT_EQ(profile.countryFlags[0].flag, nullptr);
+    EXPECT_FALSE(profile.enablePlayerDebugGizmo);
+    EXPECT_FALSE(profile.enableBrainDebug);
+    EXPECT_EQ(profile.sceneNameTutorial, "StadiumX");
+    EXPECT_EQ(profile.countFieldPlayers, 3);
+    EXPECT_EQ(profile.stringCharacterPosition, (std::vector<std::string>{"Post"}));
+    EXPECT_EQ(profile.previewPlayerIndex, 4);
+    EXPECT_TRUE(profile.demo);
+    EXPECT_TRUE(profile.test1vs1);
+    EXPECT_TRUE(profile.testDontSteal);
+}
+
+TEST_F(Root, ProfileDataThatIsNotJsonIsLoggedAndLeavesTheInitialValues) {
+    testing_folders::WriteFile(folder_.Path() / "data" / "resources" / "GameProfile.json",
+                               "{countFieldPlayers");
+    GameEngine::Initialize();
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "GameProfile: not a JSON text"));
+    EXPECT_EQ(GameProfile::Instance()->countFieldPlayers, 0);
+    EXPECT_EQ(GameProfile::Instance()->previewPlayerIndex, 1);
+}
+
 TEST_F(Root, MissingConfigurationIsLoggedAndStartUpGoesOn) {
     data_.WriteSettings("Development", "NoSuchConfiguration", "1.0.0");
     GameEngine::Initialize();

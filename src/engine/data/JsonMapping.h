@@ -502,15 +502,31 @@ T FromJson(const Json& json, MappingProblems* problems = nullptr) {
     return value;
 }
 
+namespace json_detail {
+
+// The text's JSON, or nothing with a problem reported when it is not JSON.
+inline std::optional<Json> ParseReported(std::string_view text, MappingProblems* problems) {
+    std::optional<Json> json = ParseJson(text);
+    if (!json && problems != nullptr) problems->push_back({"", "not a JSON text"});
+    return json;
+}
+
+}  // namespace json_detail
+
 // Nothing when the text is not JSON (reported as a problem); otherwise as FromJson.
 template <typename T>
 std::optional<T> FromJsonText(std::string_view text, MappingProblems* problems = nullptr) {
-    auto json = ParseJson(text);
-    if (!json) {
-        if (problems != nullptr) problems->push_back({"", "not a JSON text"});
-        return std::nullopt;
-    }
+    const std::optional<Json> json = json_detail::ParseReported(text, problems);
+    if (!json) return std::nullopt;
     return FromJson<T>(*json, problems);
+}
+
+// Reads the text onto `value` as FromJson does; a text that is not JSON leaves it alone and is reported.
+// True when nothing was reported.
+template <typename T>
+bool FromJsonText(std::string_view text, T& value, MappingProblems* problems = nullptr) {
+    const std::optional<Json> json = json_detail::ParseReported(text, problems);
+    return json && FromJson(*json, value, problems);
 }
 
 template <typename T>

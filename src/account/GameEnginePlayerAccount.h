@@ -11,6 +11,7 @@
 #include "account/GameEnginePlayerAccountError.h"
 #include "account/GameEnginePlayerAccountLoginResult.h"
 #include "account/GameEnginePlayerAccountStoreUpdate.h"
+#include "account/GameEngineTallpineLocationService.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
 #include "engine/core/Event.h"
@@ -79,7 +80,9 @@ public:
     // ---- fields ----
     // Replaces the device id for automated play when not empty.
     std::string autoPlayClientID;
-    PlayerAccountProfile userProfile;
+    PlayerAccountProfile userProfile{true};
+    // The player's country as the login found it; absent before.
+    std::optional<GameEngineTallpineLocationService::Location> location;
     // Device local time of the last successful sign-in.
     engine::DateTime loginTime = engine::DateTime::MinValue();
     int32_t previousRank = 0;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/data/JsonRecord.h"
+
+namespace courtrover {
+
+// The player's privacy-policy and targeted-ads choices. The screens change the fields in place, then call
+// UpdateConsent and ApplyAdsConsent.
+struct PlayerAccountUserReadOnlyDataConsent {
+    bool ConsentGivenTargettedAds = false;
+    bool ConsentGivenPolicy = false;
+    bool ConsentAskedTargettedAds = false;
+    bool ConsentAskedPolicy = false;
+
+    bool IsPolicyOk() const { return ConsentGivenPolicy; }
+    // Sends the four choices to the server function "UpdateConsent"; its outcome is not reported and does
+    // not change this record.
+    void UpdateConsent() const;
+    // Where the player's country requires consent, whether it was given; elsewhere true unless the player
+    // was asked and declined. Without the title data's settings consent counts as required.
+    bool GetAdsConsent() const;
+    // Hands GetAdsConsent to the ads service.
+    void ApplyAdsConsent() const;
+};
+ENGINE_RECORD(PlayerAccountUserReadOnlyDataConsent, ConsentGivenTargettedAds, ConsentGivenPolicy,
+              ConsentAskedTargettedAds, ConsentAskedPolicy);
+
+}  // namespace courtrover

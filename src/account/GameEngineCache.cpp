@@ -6,7 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "account/PlayerAccountHooks.h"
 #include "engine/core/Log.h"
 #include "engine/device/AtomicFileWrite.h"
 #include "engine/device/FilesFolder.h"
@@ -93,11 +92,6 @@ std::string GameEngineCache::GetCachePath(const std::string& cacheKey) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     return folder.string() + "/" + ToFileName(cacheKey);
-}
-
-bool GameEngineCache::SimulatingCacheMiss() const {
-    const auto& simulate = PlayerAccountHooks::Current().simulateCacheMiss;
-    return simulate && simulate();
 }
 
 bool GameEngineCache::IsCached(const std::string& url, const Request& request, Result& result) const {

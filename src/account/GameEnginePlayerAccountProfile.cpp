@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "account/PlayerAccount.h"
-#include "account/PlayerAccountHooks.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/text/Utf.h"
@@ -95,8 +94,7 @@ std::optional<std::string> GameEnginePlayerAccountProfile::GameCenterID() const 
 
 bool GameEnginePlayerAccountProfile::IsFacebookAccountAndLoggedIn() const {
     if (IsGuest() || !IsFacebookAccount()) return false;
-    const auto& isLoggedIn = PlayerAccountHooks::Current().isFacebookLoggedIn;
-    return isLoggedIn && isLoggedIn();
+    return isFacebookLoggedIn_ && isFacebookLoggedIn_();
 }
 
 bool GameEnginePlayerAccountProfile::IsAppleAccount() const {
@@ -118,13 +116,12 @@ bool GameEnginePlayerAccountProfile::IsRegisteredAccount() const {
 std::optional<std::string> GameEnginePlayerAccountProfile::PlatformName() const {
     const auto& facebook = userAccountInfo.FacebookInfo;
     if (facebook && NotEmpty(facebook->FullName)) return facebook->FullName;
-    const auto& gameServiceName = PlayerAccountHooks::Current().gameServicePlayerName;
     const auto& google = userAccountInfo.GoogleInfo;
     const auto& gameCenter = userAccountInfo.GameCenterInfo;
     const bool linked =
         (google && !google->GoogleId.empty()) || (gameCenter && !gameCenter->GameCenterId.empty());
-    if (!linked || !gameServiceName) return std::nullopt;
-    std::optional<std::string> name = gameServiceName();
+    if (!linked || !gameServicePlayerName_) return std::nullopt;
+    std::optional<std::string> name = gameServicePlayerName_();
     if (!NotEmpty(name)) return std::nullopt;
     return name;
 }

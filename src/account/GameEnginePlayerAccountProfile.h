@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/GameEnginePlayerAccountPlayerSegment.h"
@@ -96,8 +98,20 @@ public:
     // for the local player). White space runs become one blank, both ends trimmed.
     std::string GetDisplayUserName() const;
 
+    // The platform services of the layer above, which the game hands over once; without them nobody is
+    // signed in. Whether Facebook is initialised and signed in; the game service's signed-in player's name.
+    static void SetFacebookSignIn(std::function<bool()> isLoggedIn) {
+        isFacebookLoggedIn_ = std::move(isLoggedIn);
+    }
+    static void SetGameServicePlayerName(std::function<std::optional<std::string>()> playerName) {
+        gameServicePlayerName_ = std::move(playerName);
+    }
+
 private:
     std::optional<std::string> PlatformName() const;
+
+    static inline std::function<bool()> isFacebookLoggedIn_;
+    static inline std::function<std::optional<std::string>()> gameServicePlayerName_;
 };
 
 }  // namespace courtrover

@@ -97,6 +97,14 @@ public:
     template <class Configuration>
     static PlayerAccountTopPlayers<Configuration> GetTopPlayers(
         const std::vector<Configuration>& playerConfigurations);
+    // The managers and the team of the layers above, which the game hands over once: the local player's own
+    // team, its configuration, owned players and clothes; another player's team from a reply's
+    // configurations. Without them stats carry no team.
+    using LocalPlayerStats = std::function<void(PlayerAccountPlayerStats& stats)>;
+    using TeamBuilder = std::function<std::shared_ptr<Team>(const engine::Json& teamConfiguration,
+                                                            const engine::Json& playerConfigurations)>;
+    static void SetLocalPlayerStats(LocalPlayerStats fill) { localPlayerStats_ = std::move(fill); }
+    static void SetTeamBuilder(TeamBuilder createTeam) { teamBuilder_ = std::move(createTeam); }
 
     // ---- avatars ----
     // The build's picture, shown whenever no avatar is known.
@@ -172,7 +180,8 @@ public:
     void Awake() override;
 
 private:
-    void ShowAvatar(engine::Image& image, const std::shared_ptr<engine::Sprite>& sprite) const;
+    static inline LocalPlayerStats localPlayerStats_;
+    static inline TeamBuilder teamBuilder_;
 };
 
 template <class Configuration>

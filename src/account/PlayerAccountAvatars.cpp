@@ -5,7 +5,6 @@
 
 #include "account/GameEngineDownload.h"
 #include "account/PlayerAccount.h"
-#include "account/PlayerAccountHooks.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -129,8 +128,7 @@ std::string PlayerAccount::GetAvatarCacheName(const std::string& playerID, const
 }
 
 std::shared_ptr<engine::Sprite> PlayerAccount::GetAvatarFromCache(const std::string& url) const {
-    const auto& simulateCacheMiss = PlayerAccountHooks::Current().simulateCacheMiss;
-    if (simulateCacheMiss && simulateCacheMiss()) return nullptr;
+    if (GameEngineCache::SimulatingCacheMiss()) return nullptr;
     const auto found = avatarCache.find(url);
     return found != avatarCache.end() ? found->second : nullptr;
 }
@@ -143,8 +141,7 @@ void PlayerAccount::GetAvatarFromURL(const std::string& playerID, const std::str
     }
     const std::string cacheName = GetAvatarCacheName(playerID, url);
     ++avatarsRequested;
-    const auto& simulateCacheMiss = PlayerAccountHooks::Current().simulateCacheMiss;
-    if (request.ReadFromMemory && !(simulateCacheMiss && simulateCacheMiss())) {
+    if (request.ReadFromMemory && !GameEngineCache::SimulatingCacheMiss()) {
         if (const auto found = avatarCache.find(cacheName); found != avatarCache.end()) {
             ++avatarsCacheServed;
             GameEngineCache::Result served;

@@ -6,7 +6,6 @@
 #include "account/GameEnginePlayerAccountBackendUpdateProfileRequest.h"
 #include "account/GameEnginePlayerAccountExecuteRequest.h"
 #include "account/PlayerAccount.h"
-#include "account/PlayerAccountHooks.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/text/CaseMapping.h"
@@ -118,10 +117,9 @@ void PlayerAccount::GetPlayerProfile(const std::string& playerID, ProfileCallbac
 void PlayerAccount::GetPlayerStats(const std::optional<std::string>& playerID,
                                    std::function<void(PlayerAccountPlayerStats&)> onSuccess,
                                    std::function<void()> onError) {
-    const PlayerAccountHooks& hooks = PlayerAccountHooks::Current();
     if (!playerID) {
         PlayerAccountPlayerStats stats;
-        if (hooks.fillLocalPlayerStats) hooks.fillLocalPlayerStats(stats);
+        if (localPlayerStats_) localPlayerStats_(stats);
         stats.GameHistory = userProfile.userReadOnlyData.GameHistory;
         // The account's own profile, not owned by the stats.
         stats.profile = std::shared_ptr<PlayerAccountProfile>(std::shared_ptr<void>(), &userProfile);
@@ -139,9 +137,8 @@ void PlayerAccount::GetPlayerStats(const std::optional<std::string>& playerID,
                 "GetPlayerStats", engine::Json{{"PlayerID", id}},
                 [profile, onSuccess](const engine::Json& reply) {
                     PlayerAccountPlayerStats stats = engine::FromJson<PlayerAccountPlayerStats>(reply);
-                    const auto& createTeam = PlayerAccountHooks::Current().createTeam;
-                    if (createTeam)
-                        stats.team = createTeam(stats.TeamConfiguration, stats.PlayerConfigurations);
+                    if (teamBuilder_)
+                        stats.team = teamBuilder_(stats.TeamConfiguration, stats.PlayerConfigurations);
                     stats.profile = profile;
                     profile->playerStatistics = stats.PlayerStatistics;
                     profile->userReadOnlyData.Location = stats.Location;

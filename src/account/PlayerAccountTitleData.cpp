@@ -1,6 +1,5 @@
 #include "account/PlayerAccountTitleData.h"
 
-#include "account/PlayerAccountHooks.h"
 #include "account/RankDefinition.h"
 
 namespace courtrover {
@@ -8,7 +7,7 @@ namespace courtrover {
 void PlayerAccountTitleData::OnTitleDataReceived() {
     GameEnginePlayerAccountTitleData::OnTitleDataReceived();
     if (PlayerProgression) RankDefinition::UpdateRankDefinition(PlayerProgression->Levels);
-    for (const auto& step : PlayerAccountHooks::Current().titleDataReceived)
+    for (const auto& step : managerSteps_)
         if (step) step();
 }
 

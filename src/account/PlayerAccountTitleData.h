@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "account/GameEnginePlayerAccountTitleData.h"
 #include "account/PlayerAccountTitleDataAchievements.h"
@@ -77,6 +80,15 @@ struct PlayerAccountTitleData : GameEnginePlayerAccountTitleData {
     // The base's step, then the rank table from PlayerProgression, then the managers' steps (stadiums,
     // trophies, seasons) that the game hands the account.
     void OnTitleDataReceived() override;
+
+    // The managers' title-data steps, in the order they run. The game hands them over once, before the first
+    // engine runs: the managers belong to the feature layer above the account.
+    static void SetManagerSteps(std::vector<std::function<void()>> steps) {
+        managerSteps_ = std::move(steps);
+    }
+
+private:
+    static inline std::vector<std::function<void()>> managerSteps_;
 };
 ENGINE_RECORD_FIELDS(PlayerAccountTitleData, engine::JsonFlags::None, ENGINE_FIELD(Stores),
                      ENGINE_FIELD(Translation), ENGINE_FIELD(PlayerProgression),

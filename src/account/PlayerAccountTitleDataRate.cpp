@@ -1,7 +1,6 @@
 #include "account/PlayerAccountTitleDataRate.h"
 
 #include "account/PlayerAccount.h"
-#include "account/PlayerAccountHooks.h"
 #include "engine/core/Time.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
@@ -24,8 +23,7 @@ bool PlayerAccountTitleDataRatePlatform::IsEligible() const {
     PlayerAccount* account = PlayerAccount::Instance();
     if (!account || account->GetPlayerStatisticValue("GamesWon", 0) < MinWonGames) return false;
     if (!IsLastMatchWinNeeded) return true;
-    const auto& isLastMatchWin = PlayerAccountHooks::Current().isLastMatchWin;
-    return isLastMatchWin && isLastMatchWin();
+    return isLastMatchWin_ && isLastMatchWin_();
 }
 
 }  // namespace courtrover

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/data/JsonRecord.h"
 
@@ -27,6 +29,15 @@ struct PlayerAccountTitleDataRatePlatform {
     // games this session and seconds this session; enough games won; the last match won when that is
     // needed. The counters are the local save's, written by the rating service.
     bool IsEligible() const;
+
+    // Whether the last match was won, from the current-match record of the match layer, which the game hands
+    // over once; without it no match counts as won.
+    static void SetLastMatchWin(std::function<bool()> isLastMatchWin) {
+        isLastMatchWin_ = std::move(isLastMatchWin);
+    }
+
+private:
+    static inline std::function<bool()> isLastMatchWin_;
 };
 ENGINE_RECORD(PlayerAccountTitleDataRatePlatform, IsEnabled, CanUseNativePopup, CanShowGiveFeedbackUpdate,
               IsLastMatchWinNeeded, MinWonGames, MinStartedSessions, MinGamesPerSession,

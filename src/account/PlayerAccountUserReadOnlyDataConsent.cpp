@@ -1,7 +1,6 @@
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
 
 #include "account/PlayerAccount.h"
-#include "account/PlayerAccountHooks.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 
@@ -24,8 +23,7 @@ bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
 }
 
 void PlayerAccountUserReadOnlyDataConsent::ApplyAdsConsent() const {
-    if (const auto& setAdsConsent = PlayerAccountHooks::Current().setAdsConsent)
-        setAdsConsent(GetAdsConsent());
+    if (setUserConsent_) setUserConsent_(GetAdsConsent());
 }
 
 }  // namespace courtrover

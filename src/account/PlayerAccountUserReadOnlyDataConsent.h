@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/data/JsonRecord.h"
 
 namespace courtrover {
@@ -21,6 +24,14 @@ struct PlayerAccountUserReadOnlyDataConsent {
     bool GetAdsConsent() const;
     // Hands GetAdsConsent to the ads service.
     void ApplyAdsConsent() const;
+
+    // Where the consent goes: the ads service, which the game hands over once; without it nowhere.
+    static void SetAdsConsentReceiver(std::function<void(bool)> setUserConsent) {
+        setUserConsent_ = std::move(setUserConsent);
+    }
+
+private:
+    static inline std::function<void(bool)> setUserConsent_;
 };
 ENGINE_RECORD(PlayerAccountUserReadOnlyDataConsent, ConsentGivenTargettedAds, ConsentGivenPolicy,
               ConsentAskedTargettedAds, ConsentAskedPolicy);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "account/PlayerAccount.h"
-#include "account/PlayerAccountHooks.h"
 #include "competition/PlayerAccountTitleDataWinStreak.h"
 #include "engine/data/JsonMapping.h"
 #include "framework/GameEngineCobalt.h"
@@ -23,7 +22,7 @@
 namespace {
 
 using courtrover::PlayerAccount;
-using courtrover::PlayerAccountHooks;
+using courtrover::PlayerAccountTitleDataRatePlatform;
 
 template <class Record>
 Record Read(const std::string& json) {
@@ -42,10 +41,7 @@ struct RateCase {
 class RateConditions : public testing::TestWithParam<RateCase> {
 protected:
     void SetUp() override {
-        saved = PlayerAccountHooks::Current();
-        PlayerAccountHooks hooks = saved;
-        hooks.isLastMatchWin = [this] { return lastMatchWon; };
-        PlayerAccountHooks::Set(hooks);
+        PlayerAccountTitleDataRatePlatform::SetLastMatchWin([] { return true; });
         // The local save outlives a test: every key is set here.
         auto& save = courtrover::GameEngineStorage::Instance()->plist;
         save.setBool("RateDoneVersion", false);
@@ -61,11 +57,9 @@ protected:
                      R"("QuestionLimitPerVersion":2,"MinDaysInterval":2.5}})")
                      .Platform();
     }
-    void TearDown() override { PlayerAccountHooks::Set(saved); }
+    void TearDown() override { PlayerAccountTitleDataRatePlatform::SetLastMatchWin({}); }
 
     testkit::EngineHarness run;
-    PlayerAccountHooks saved;
-    bool lastMatchWon = true;
     courtrover::PlayerAccountTitleDataRatePlatform prompt;
 };
 
@@ -97,11 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      PlayerAccount::Instance()->userProfile.playerStatistics.insert_or_assign("GamesWon", 9);
                  }},
         RateCase{"last match lost",
-                 [](auto&) {
-                     PlayerAccountHooks hooks = PlayerAccountHooks::Current();
-                     hooks.isLastMatchWin = [] { return false; };
-                     PlayerAccountHooks::Set(hooks);
-                 }}),
+                 [](auto&) { PlayerAccountTitleDataRatePlatform::SetLastMatchWin([] { return false; }); }}),
     testkit::CaseIndex());
 
 TEST(RateConditionsFresh, AFreshInstallHasWaitedLongEnough) {

@@ -22,11 +22,13 @@ Json Data(const Json& data) {
 }
 
 Json Entry(const std::string& id, int value, int position, int xp = 0) {
-    Json entry = {{"PlayFabId", id}, {"DisplayName", "Name " + id}, {"StatValue", value}, {"Position", position}};
-    entry["Profile"] = {{"PlayerId", id},
-                        {"TitleId", "C0FFEE"},
-                        {"Locations", Json::array({{{"CountryCode", "FR"}}})},
-                        {"Statistics", Json::array({{{"Name", "League"}, {"Value", 3}}, {{"Name", "XP"}, {"Value", xp}}})}};
+    Json entry = {
+        {"PlayFabId", id}, {"DisplayName", "Name " + id}, {"StatValue", value}, {"Position", position}};
+    entry["Profile"] = {
+        {"PlayerId", id},
+        {"TitleId", "C0FFEE"},
+        {"Locations", Json::array({{{"CountryCode", "FR"}}})},
+        {"Statistics", Json::array({{{"Name", "League"}, {"Value", 3}}, {{"Name", "XP"}, {"Value", xp}}})}};
     return entry;
 }
 
@@ -78,7 +80,8 @@ protected:
 };
 
 TEST_F(Leaderboards, VersionsThenTheOwnEntryThenTheBoardWithTheirFixedValues) {
-    AnswerBoard(Json::array({{{"Version", 6}}, {{"Version", 7}}}), {{"Leaderboard", Json::array({Entry("PLAYER1", 40, 1)})}},
+    AnswerBoard(Json::array({{{"Version", 6}}, {{"Version", 7}}}),
+                {{"Leaderboard", Json::array({Entry("PLAYER1", 40, 1)})}},
                 {{"Leaderboard", Json::array({Entry("A", 90, 0), Entry("PLAYER1", 40, 1)})}});
     LeaderboardRequest request;
     request.StatisticName = "Country_FR";
@@ -97,8 +100,8 @@ TEST_F(Leaderboards, VersionsThenTheOwnEntryThenTheBoardWithTheirFixedValues) {
     EXPECT_EQ(calls[2].second["Version"], 7);
     for (size_t i = 1; i < 3; ++i) {
         const Json& constraints = calls[i].second["ProfileConstraints"];
-        EXPECT_TRUE(constraints["ShowDisplayName"] && constraints["ShowAvatarUrl"] && constraints["ShowStatistics"] &&
-                    constraints["ShowLocations"]);
+        EXPECT_TRUE(constraints["ShowDisplayName"] && constraints["ShowAvatarUrl"] &&
+                    constraints["ShowStatistics"] && constraints["ShowLocations"]);
     }
 
     const Leaderboard& board = *outcome.board;
@@ -121,7 +124,8 @@ TEST_F(Leaderboards, VersionsThenTheOwnEntryThenTheBoardWithTheirFixedValues) {
 
 TEST_F(Leaderboards, AFriendsBoardAsksForFacebookFriendsAndIsNeverCached) {
     for (int i = 0; i < 2; ++i)
-        AnswerBoard(Json::array({{{"Version", 1}}}), {{"Leaderboard", Json::array()}}, {{"Leaderboard", Json::array()}});
+        AnswerBoard(Json::array({{{"Version", 1}}}), {{"Leaderboard", Json::array()}},
+                    {{"Leaderboard", Json::array()}});
     LeaderboardRequest request;
     request.StatisticName = "XP";
     request.GetFriendsLeaderboard = true;
@@ -136,8 +140,11 @@ TEST_F(Leaderboards, AFriendsBoardAsksForFacebookFriendsAndIsNeverCached) {
 }
 
 TEST_F(Leaderboards, AFailureInAnyStepEndsWithTheErrorAndCachesNothing) {
-    transport->Enqueue(ScriptedAnswer::Ok(Data({{"StatisticVersions", Json::array({{{"Version", 0}}})}}).dump()));
-    transport->Enqueue(ScriptedAnswer::Status(400, R"({"code":400,"status":"BadRequest","error":"InvalidParams","errorCode":1000,"errorMessage":"no"})"));
+    transport->Enqueue(
+        ScriptedAnswer::Ok(Data({{"StatisticVersions", Json::array({{{"Version", 0}}})}}).dump()));
+    transport->Enqueue(ScriptedAnswer::Status(
+        400,
+        R"({"code":400,"status":"BadRequest","error":"InvalidParams","errorCode":1000,"errorMessage":"no"})"));
     LeaderboardRequest request;
     request.StatisticName = "XP";
     const Outcome outcome = Get(request);
@@ -178,7 +185,8 @@ protected:
         LeaderboardResponse response;
         response.PlayerEntry = engine::FromJson<playfab::GetLeaderboardAroundPlayerResult>(
             Json{{"Leaderboard", own}, {"NextReset", "2026-01-05T00:00:00Z"}});
-        response.Leaderboard = engine::FromJson<playfab::GetLeaderboardResult>(Json{{"Leaderboard", entries}});
+        response.Leaderboard =
+            engine::FromJson<playfab::GetLeaderboardResult>(Json{{"Leaderboard", entries}});
         return response;
     }
 };

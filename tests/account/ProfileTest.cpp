@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "AccountFixture.h"
-#include "account/PlayerAccountHooks.h"
 #include "collection/PlayerConfiguration.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonMapping.h"
@@ -24,7 +23,6 @@ namespace {
 
 using accounttest::AccountFixture;
 using courtrover::PlayerAccount;
-using courtrover::PlayerAccountHooks;
 using courtrover::PlayerAccountProfile;
 using engine::Json;
 using engine::ScriptedAnswer;
@@ -130,16 +128,13 @@ class DisplayName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(DisplayName, FollowsThePlatformNameThenTheTitleNameThenTheGuestName) {
     testkit::EngineHarness run;
-    const PlayerAccountHooks saved = PlayerAccountHooks::Current();
-    PlayerAccountHooks hooks = saved;
     const NameCase& c = GetParam();
-    hooks.gameServicePlayerName = [&c] { return c.gameServiceName; };
-    PlayerAccountHooks::Set(hooks);
+    PlayerAccountProfile::SetGameServicePlayerName([&c] { return c.gameServiceName; });
     PlayerAccount::Instance()->autoPlayClientID = c.autoPlayId;
     PlayerAccountProfile profile(c.local);
     profile.userAccountInfo = Info(c.info);
     EXPECT_EQ(profile.GetDisplayUserName(), c.name);
-    PlayerAccountHooks::Set(saved);
+    PlayerAccountProfile::SetGameServicePlayerName({});
 }
 
 INSTANTIATE_TEST_SUITE_P(

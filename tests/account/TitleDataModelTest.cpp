@@ -5,12 +5,12 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "account/PlayerAccount.h"
-#include "account/PlayerAccountHooks.h"
 #include "account/RankDefinition.h"
 #include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
@@ -22,14 +22,15 @@
 namespace {
 
 using courtrover::PlayerAccount;
-using courtrover::PlayerAccountHooks;
 using courtrover::PlayerAccountTitleData;
 using courtrover::RankDefinition;
 
-// Restores the hooks a test changes.
-struct HooksScope {
-    PlayerAccountHooks saved = PlayerAccountHooks::Current();
-    ~HooksScope() { PlayerAccountHooks::Set(saved); }
+// The game hands the managers' steps over for the life of the object.
+struct ManagerStepsScope {
+    explicit ManagerStepsScope(std::vector<std::function<void()>> steps) {
+        PlayerAccountTitleData::SetManagerSteps(std::move(steps));
+    }
+    ~ManagerStepsScope() { PlayerAccountTitleData::SetManagerSteps({}); }
 };
 
 TEST(TitleDataModel, ANewRecordHasOnlyGameConfigurationAndDebuggingAndReadsOnlyTheKeysItIsGiven) {
@@ -64,7 +65,6 @@ TEST(TitleDataModel, ANewRecordHasOnlyGameConfigurationAndDebuggingAndReadsOnlyT
 
 TEST(TitleDataModel, CompletionFillsTheRankTableBeforeTheManagersHearInTheirOrder) {
     testkit::EngineHarness run;
-    HooksScope hooks;
     PlayerAccount* account = PlayerAccount::Instance();
     account->titleData = engine::FromJsonText<PlayerAccountTitleData>(
         R"({"PlayerProgression":{"Levels":[{"XP":0,"XPRequiredForNextLevel":7},{"XP":100},{"XP":250}]},)"
@@ -72,7 +72,6 @@ TEST(TitleDataModel, CompletionFillsTheRankTableBeforeTheManagersHearInTheirOrde
     ASSERT_TRUE(account->titleData);
 
     std::vector<std::string> heard;
-    PlayerAccountHooks steps = PlayerAccountHooks::Current();
     const auto step = [&](const char* name, auto manager) {
         return [&heard, name, manager] {
             // The rank table is complete by the time any manager hears of the title data.
@@ -85,12 +84,11 @@ TEST(TitleDataModel, CompletionFillsTheRankTableBeforeTheManagersHearInTheirOrde
             manager();
         };
     };
-    steps.titleDataReceived = {
+    const ManagerStepsScope steps({
         step("stadiums", [] { courtrover::StadiumManager::Instance()->OnTitleDataReceived(); }),
         step("trophies", [] { courtrover::TrophyManager::Instance()->OnTitleDataReceived(); }),
         step("seasons", [] { courtrover::SeasonsManager::Instance()->OnTitleDataReceived(); }),
-    };
-    PlayerAccountHooks::Set(steps);
+    });
 
     int raised = 0;
     const auto connection = PlayerAccount::onTitleDataReceived.Subscribe([&] { ++raised; });

@@ -7,7 +7,6 @@
 
 #include "AccountFixture.h"
 #include "account/GameEnginePlayerAccountAppSpecificData.h"
-#include "account/PlayerAccountHooks.h"
 #include "engine/data/JsonMapping.h"
 #include "kit/CaseNames.h"
 #include "match/GameSettings.h"
@@ -15,7 +14,6 @@
 namespace {
 
 using accounttest::AccountFixture;
-using courtrover::PlayerAccountHooks;
 using courtrover::PlayerAccountUserReadOnlyDataConsent;
 
 TEST(UserReadOnlyData, ANewRecordHoldsTheInitialValuesAndDeliveriesFillItKeyByKey) {
@@ -80,16 +78,14 @@ struct AdsConsentCase {
 class AdsConsent : public testing::TestWithParam<AdsConsentCase> {
 protected:
     void SetUp() override {
-        saved = PlayerAccountHooks::Current();
         courtrover::GameSettings::SetLoaded(engine::FromJsonText<courtrover::GameSettings>(
             R"({"Consent":{"RequireTargettedAdsConsentCountries":["DE","FR"]}})"));
     }
     void TearDown() override {
         courtrover::GameSettings::SetLoaded(std::nullopt);
-        PlayerAccountHooks::Set(saved);
+        PlayerAccountUserReadOnlyDataConsent::SetAdsConsentReceiver({});
     }
     testkit::EngineHarness run;
-    PlayerAccountHooks saved;
 };
 
 TEST_P(AdsConsent, FollowsTheCountrysRequirementAndThePlayersAnswer) {
@@ -103,9 +99,7 @@ TEST_P(AdsConsent, FollowsTheCountrysRequirementAndThePlayersAnswer) {
     EXPECT_EQ(consent.GetAdsConsent(), c.consent);
 
     std::vector<bool> handed;
-    PlayerAccountHooks hooks = saved;
-    hooks.setAdsConsent = [&](bool value) { handed.push_back(value); };
-    PlayerAccountHooks::Set(hooks);
+    PlayerAccountUserReadOnlyDataConsent::SetAdsConsentReceiver([&](bool value) { handed.push_back(value); });
     consent.ApplyAdsConsent();
     EXPECT_EQ(handed, std::vector<bool>{c.consent});
 }

@@ -42,6 +42,7 @@ struct BackendServer::Impl {
     BackendOptions options;
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
+    std::optional<StatisticSettings> statistics;
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -83,6 +84,18 @@ struct BackendServer::Impl {
                   [this](const httplib::Request& request, httplib::Response& response) {
                       Write(HandleFunctionCall(*service, ReadIncoming(request)), response);
                   });
+        // Any other name matches no route and is not found.
+        http.Get(R"(/cdn/([A-Za-z0-9_-][A-Za-z0-9._-]{0,127}))",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     const std::string name = request.matches[1].str();
+                     const auto file = CdnFile(options.dataDirectory, name);
+                     if (!file) {
+                         response.status = 404;
+                         return;
+                     }
+                     response.status = 200;
+                     response.set_content(*file, CdnContentType(name));
+                 });
     }
 };
 
@@ -113,6 +126,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.statistics = StatisticSettings::Load(options.dataDirectory, &problem);
+    if (!impl.statistics) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.store = Store::Open({options.databasePath, options.clock, -1}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;
@@ -134,7 +152,9 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  {options.titleId, options.sessionLifetimeMs, options.entityTokenLifetimeMs},
                                  impl.baseUrl,
                                  options.log,
-                                 [&impl](int milliseconds) { return impl.Sleep(milliseconds); }});
+                                 [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
+                                 *impl.statistics});
+    RegisterProfileFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.
     while (!impl.http.is_running())

@@ -17,7 +17,9 @@ constexpr size_t kMaxEventNameLength = 64;
 constexpr size_t kMaxEventBodyBytes = 64 * 1024;
 constexpr std::string_view kEntityType = "title_player_account";
 
-Outgoing Success(Json data) {
+}  // namespace
+
+Outgoing ClientSuccess(Json data) {
     Json envelope = Json::object();
     envelope["code"] = 200;
     envelope["status"] = "OK";
@@ -25,7 +27,7 @@ Outgoing Success(Json data) {
     return {200, DumpJson(envelope)};
 }
 
-Outgoing Failure(const ServiceError& error) {
+Outgoing ClientFailure(const ServiceError& error) {
     Json envelope = Json::object();
     envelope["code"] = error.httpCode;
     envelope["status"] = HttpStatusName(error.httpCode);
@@ -39,6 +41,27 @@ Outgoing Failure(const ServiceError& error) {
         envelope["errorDetails"] = std::move(details);
     }
     return {error.httpCode, DumpJson(envelope)};
+}
+
+std::variant<Account, ServiceError> AuthenticateSession(StoreTransaction& store, const std::string& ticket) {
+    if (ticket.empty()) return ServiceError::NotAuthenticated();
+    const TokenCheck check = store.CheckSessionTicket(ticket);
+    if (check.state == TokenState::Expired)
+        return ServiceError::InvalidSessionTicket("The session ticket has expired");
+    if (check.state == TokenState::Valid) {
+        if (auto account = store.FindAccount(check.playerId)) return std::move(*account);
+    }
+    return ServiceError::InvalidSessionTicket("Invalid session ticket");
+}
+
+namespace {
+
+Outgoing Success(Json data) {
+    return ClientSuccess(std::move(data));
+}
+
+Outgoing Failure(const ServiceError& error) {
+    return ClientFailure(error);
 }
 
 Outgoing StoreFailure(Service& service, const StoreTransaction& store) {
@@ -73,14 +96,7 @@ std::optional<ServiceError> CheckTitleId(const Service& service, const Json& req
 }
 
 std::variant<Account, ServiceError> Authenticate(StoreTransaction& store, const std::string& ticket) {
-    if (ticket.empty()) return ServiceError::NotAuthenticated();
-    const TokenCheck check = store.CheckSessionTicket(ticket);
-    if (check.state == TokenState::Expired)
-        return ServiceError::InvalidSessionTicket("The session ticket has expired");
-    if (check.state == TokenState::Valid) {
-        if (auto account = store.FindAccount(check.playerId)) return std::move(*account);
-    }
-    return ServiceError::InvalidSessionTicket("Invalid session ticket");
+    return AuthenticateSession(store, ticket);
 }
 
 struct SignIn {
@@ -208,6 +224,7 @@ Outgoing HandleClientCall(Service& service, const Incoming& call) {
     }
     if (call.name == "GetPlayerCombinedInfo") return GetPlayerCombinedInfo(service, call, *request);
     if (call.name == "WritePlayerEvent") return WritePlayerEvent(service, call, *request);
+    if (auto answer = HandleStatisticsCall(service, call, *request)) return std::move(*answer);
     return Failure(
         {404, "NotImplemented", 1039, "The local back end does not serve Client/" + call.name, {}});
 }

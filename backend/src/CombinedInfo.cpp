@@ -38,6 +38,7 @@ Json EntityKey(const Account& player) {
 Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     Json title = Json::object();
     if (!player.displayName.empty()) title["DisplayName"] = player.displayName;
+    if (const auto avatar = store.AvatarUrl(player.playerId)) title["AvatarUrl"] = *avatar;
     title["Origination"] = player.origination;
     title["Created"] = FormatUtc(player.createdMs);
     if (player.lastLoginMs) title["LastLogin"] = FormatUtc(*player.lastLoginMs);
@@ -71,7 +72,7 @@ Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     return info;
 }
 
-Json PlayerProfile(const Service& service, const Account& player, const Json& parameters) {
+Json PlayerProfile(Service& service, StoreTransaction& store, const Account& player, const Json& parameters) {
     Json constraints = Json::object();
     if (const auto found = parameters.find("ProfileConstraints");
         found != parameters.end() && found->is_object())
@@ -79,13 +80,12 @@ Json PlayerProfile(const Service& service, const Account& player, const Json& pa
     Json profile = Json::object();
     profile["PlayerId"] = player.playerId;
     profile["TitleId"] = service.settings.titleId;
-    if (Flag(constraints, "ShowDisplayName") && !player.displayName.empty())
-        profile["DisplayName"] = player.displayName;
     if (Flag(constraints, "ShowCreated")) profile["Created"] = FormatUtc(player.createdMs);
     if (Flag(constraints, "ShowLastLogin") && player.lastLoginMs)
         profile["LastLogin"] = FormatUtc(*player.lastLoginMs);
     if (Flag(constraints, "ShowOrigination")) profile["Origination"] = player.origination;
     if (Flag(constraints, "ShowTotalValueToDateInUsd")) profile["TotalValueToDateInUSD"] = 0;
+    AddProfileInfo(service, store, player, constraints, profile);
     return profile;
 }
 
@@ -117,8 +117,9 @@ Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account&
     Json payload = Json::object();
     if (Flag(parameters, "GetUserAccountInfo")) payload["AccountInfo"] = AccountInfo(store, player, self);
     if (Flag(parameters, "GetPlayerProfile"))
-        payload["PlayerProfile"] = PlayerProfile(service, player, parameters);
-    if (Flag(parameters, "GetPlayerStatistics")) payload["PlayerStatistics"] = Json::array();
+        payload["PlayerProfile"] = PlayerProfile(service, store, player, parameters);
+    if (Flag(parameters, "GetPlayerStatistics"))
+        payload["PlayerStatistics"] = PlayerStatisticsInfo(service, store, player, parameters);
     if (Flag(parameters, "GetTitleData")) payload["TitleData"] = TitleDataValues(service, parameters);
     if (!self) return payload;
     if (Flag(parameters, "GetUserData")) {

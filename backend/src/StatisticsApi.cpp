@@ -1,0 +1,320 @@
+// The client API's statistics, leaderboards and avatar URL: GetPlayerStatisticVersions, GetLeaderboard,
+// GetLeaderboardAroundPlayer, GetFriendLeaderboard, UpdateAvatarUrl, and the statistics and profile parts of
+// the combined player info. Positions are 0-based by value, equal values in the order they were reached.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Service.h"
+#include "backend/ServiceError.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+constexpr int64_t kDefaultResults = 10;
+constexpr int64_t kMaxResults = 100;
+constexpr size_t kMaxAvatarUrlLength = 1000;
+// The versions a statistic lists, newest last.
+constexpr int64_t kMaxListedVersions = 100;
+
+// The request's members by type: absent or null is the default, any other type a refusal naming the member.
+class Fields {
+public:
+    explicit Fields(const Json& request) : request_(request) {}
+
+    const std::optional<ServiceError>& Problem() const { return problem_; }
+
+    std::optional<std::string> Text(const char* key) {
+        const Json* member = Member(key);
+        if (!member) return std::nullopt;
+        if (!member->is_string()) return Refuse(key, "expected a text"), std::nullopt;
+        return member->get<std::string>();
+    }
+    std::optional<int64_t> Integer(const char* key) {
+        const Json* member = Member(key);
+        if (!member) return std::nullopt;
+        if (!member->is_number_integer()) return Refuse(key, "expected a whole number"), std::nullopt;
+        return member->is_number_unsigned() && member->get<uint64_t>() > INT64_MAX ? INT64_MAX
+                                                                                   : member->get<int64_t>();
+    }
+    const Json* Object(const char* key) {
+        const Json* member = Member(key);
+        if (member && !member->is_object()) return Refuse(key, "expected an object"), nullptr;
+        return member;
+    }
+    void Refuse(const char* key, const std::string& problem) {
+        if (!problem_) problem_ = ServiceError::InvalidParams(key, problem);
+    }
+
+private:
+    const Json* Member(const char* key) const {
+        const auto found = request_.find(key);
+        return found == request_.end() || found->is_null() ? nullptr : &*found;
+    }
+
+    const Json& request_;
+    std::optional<ServiceError> problem_;
+};
+
+bool Flag(const Json* object, const char* key) {
+    if (!object) return false;
+    const auto found = object->find(key);
+    return found != object->end() && found->is_boolean() && found->get<bool>();
+}
+
+// The statistic and version a board call names, checked against what exists.
+struct Board {
+    std::string name;
+    int64_t version = 0;
+    StatisticNow now;
+};
+
+std::variant<Board, ServiceError> ReadBoard(StoreTransaction& store, const Service& service, Fields& fields) {
+    const auto name = fields.Text("StatisticName");
+    const auto version = fields.Integer("Version");
+    if (fields.Problem()) return *fields.Problem();
+    if (!name || name->empty()) return ServiceError::InvalidParams("StatisticName", "required");
+    Board board{*name, 0, CurrentStatistic(store, service.statistics, *name)};
+    board.version = version.value_or(board.now.version.value_or(0));
+    const int64_t current = board.now.version.value_or(0);
+    if (board.version < 0 || board.version > current)
+        return ServiceError::InvalidParams("Version", "no such version of " + *name);
+    return board;
+}
+
+std::variant<int64_t, ServiceError> ReadCount(Fields& fields) {
+    const int64_t count = fields.Integer("MaxResultsCount").value_or(kDefaultResults);
+    if (fields.Problem()) return *fields.Problem();
+    if (count < 1 || count > kMaxResults) return ServiceError::InvalidParams("MaxResultsCount", "1 to 100");
+    return count;
+}
+
+Json ProfileOf(Service& service, StoreTransaction& store, const Account& player, const Json* constraints) {
+    Json profile = Json::object();
+    profile["PlayerId"] = player.playerId;
+    profile["TitleId"] = service.settings.titleId;
+    AddProfileInfo(service, store, player, constraints ? *constraints : Json::object(), profile);
+    return profile;
+}
+
+Json Entry(Service& service, StoreTransaction& store, const std::string& playerId, int32_t value,
+           int64_t position, const Json* constraints) {
+    Json entry = Json::object();
+    entry["PlayFabId"] = playerId;
+    entry["StatValue"] = value;
+    entry["Position"] = position;
+    if (const auto account = store.FindAccount(playerId)) {
+        if (!account->displayName.empty()) entry["DisplayName"] = account->displayName;
+        entry["Profile"] = ProfileOf(service, store, *account, constraints);
+    }
+    return entry;
+}
+
+Json BoardAnswer(const Board& board, Json entries) {
+    Json data = Json::object();
+    data["Leaderboard"] = std::move(entries);
+    data["Version"] = board.version;
+    if (board.now.nextResetMs && board.version == board.now.version.value_or(0))
+        data["NextReset"] = FormatUtc(*board.now.nextResetMs);
+    return data;
+}
+
+using Handler = Outgoing (*)(Service&, StoreTransaction&, const Account&, const Json&);
+
+Outgoing StatisticVersions(Service& service, StoreTransaction& store, const Account&, const Json& request) {
+    Fields fields(request);
+    const auto name = fields.Text("StatisticName");
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
+    if (!name || name->empty())
+        return ClientFailure(ServiceError::InvalidParams("StatisticName", "required"));
+    const StatisticNow now = CurrentStatistic(store, service.statistics, *name);
+    const StatisticReset reset = service.statistics.ResetOf(*name);
+    Json versions = Json::array();
+    if (now.version && now.originMs) {
+        for (int64_t version = std::max<int64_t>(0, *now.version - kMaxListedVersions + 1);
+             version <= *now.version; ++version) {
+            Json entry = {{"StatisticName", *name}, {"Version", version}};
+            entry["ActivationTime"] = FormatUtc(statistic_versions::StartMs(reset, *now.originMs, version));
+            if (version < *now.version)
+                entry["DeactivationTime"] =
+                    FormatUtc(statistic_versions::StartMs(reset, *now.originMs, version + 1));
+            versions.push_back(std::move(entry));
+        }
+    }
+    return ClientSuccess({{"StatisticVersions", std::move(versions)}});
+}
+
+Outgoing Leaderboard(Service& service, StoreTransaction& store, const Account&, const Json& request) {
+    Fields fields(request);
+    auto board = ReadBoard(store, service, fields);
+    if (auto* error = std::get_if<ServiceError>(&board)) return ClientFailure(*error);
+    auto count = ReadCount(fields);
+    if (auto* error = std::get_if<ServiceError>(&count)) return ClientFailure(*error);
+    const int64_t start = fields.Integer("StartPosition").value_or(0);
+    const Json* constraints = fields.Object("ProfileConstraints");
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
+    if (start < 0) return ClientFailure(ServiceError::InvalidParams("StartPosition", "0 or more"));
+    const Board& named = std::get<Board>(board);
+    Json entries = Json::array();
+    int64_t position = start;
+    for (const StatisticEntry& row :
+         store.StatisticBoard(named.name, named.version, start, std::get<int64_t>(count)))
+        entries.push_back(Entry(service, store, row.playerId, row.value, position++, constraints));
+    return ClientSuccess(BoardAnswer(named, std::move(entries)));
+}
+
+Outgoing AroundPlayer(Service& service, StoreTransaction& store, const Account& caller, const Json& request) {
+    Fields fields(request);
+    auto board = ReadBoard(store, service, fields);
+    if (auto* error = std::get_if<ServiceError>(&board)) return ClientFailure(*error);
+    auto count = ReadCount(fields);
+    if (auto* error = std::get_if<ServiceError>(&count)) return ClientFailure(*error);
+    const std::string playerId = fields.Text("PlayFabId").value_or(caller.playerId);
+    const Json* constraints = fields.Object("ProfileConstraints");
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
+    if (!store.FindAccount(playerId)) return ClientFailure(ServiceError::AccountNotFound());
+    const Board& named = std::get<Board>(board);
+    const int64_t wanted = std::get<int64_t>(count);
+    const std::optional<int64_t> own = store.StatisticPosition(playerId, named.name, named.version);
+    // A player without a value stands after everyone, with 0.
+    const int64_t place = own.value_or(store.StatisticEntryCount(named.name, named.version));
+    const int64_t start = std::max<int64_t>(0, place - (wanted - 1) / 2);
+    Json entries = Json::array();
+    int64_t position = start;
+    for (const StatisticEntry& row :
+         store.StatisticBoard(named.name, named.version, start, own ? wanted : wanted - 1))
+        entries.push_back(Entry(service, store, row.playerId, row.value, position++, constraints));
+    if (!own) entries.push_back(Entry(service, store, playerId, 0, place, constraints));
+    return ClientSuccess(BoardAnswer(named, std::move(entries)));
+}
+
+// The player's friends and the player; this back end keeps no friends, so the player alone.
+Outgoing FriendLeaderboard(Service& service, StoreTransaction& store, const Account& caller,
+                           const Json& request) {
+    Fields fields(request);
+    auto board = ReadBoard(store, service, fields);
+    if (auto* error = std::get_if<ServiceError>(&board)) return ClientFailure(*error);
+    auto count = ReadCount(fields);
+    if (auto* error = std::get_if<ServiceError>(&count)) return ClientFailure(*error);
+    const int64_t start = fields.Integer("StartPosition").value_or(0);
+    const Json* constraints = fields.Object("ProfileConstraints");
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
+    if (start < 0) return ClientFailure(ServiceError::InvalidParams("StartPosition", "0 or more"));
+    const Board& named = std::get<Board>(board);
+    Json entries = Json::array();
+    if (start == 0) {
+        if (const auto value = store.Statistic(caller.playerId, named.name, named.version))
+            entries.push_back(Entry(service, store, caller.playerId, *value, 0, constraints));
+    }
+    return ClientSuccess(BoardAnswer(named, std::move(entries)));
+}
+
+Outgoing UpdateAvatarUrl(Service&, StoreTransaction& store, const Account& caller, const Json& request) {
+    Fields fields(request);
+    const auto url = fields.Text("ImageUrl");
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
+    const bool web = url && (url->starts_with("http://") || url->starts_with("https://"));
+    if (!web || url->size() > kMaxAvatarUrlLength)
+        return ClientFailure(
+            ServiceError::InvalidParams("ImageUrl", "an http or https URL of at most 1000 characters"));
+    if (!store.SetAvatarUrl(caller.playerId, *url)) return ClientFailure(ServiceError::Internal());
+    return ClientSuccess(Json::object());
+}
+
+struct Call {
+    std::string_view name;
+    Handler handler;
+};
+constexpr Call kCalls[] = {
+    {"GetPlayerStatisticVersions", &StatisticVersions},
+    {"GetLeaderboard", &Leaderboard},
+    {"GetLeaderboardAroundPlayer", &AroundPlayer},
+    {"GetFriendLeaderboard", &FriendLeaderboard},
+    {"UpdateAvatarUrl", &UpdateAvatarUrl},
+};
+
+std::optional<int32_t> CurrentValue(StoreTransaction& store, const Service& service,
+                                    const std::string& playerId, const std::string& name, int64_t& version) {
+    const StatisticNow now = CurrentStatistic(store, service.statistics, name);
+    if (!now.version) return std::nullopt;
+    version = *now.version;
+    return store.Statistic(playerId, name, version);
+}
+
+// The current values of the player's statistics, of the named ones only when names are given.
+std::vector<std::pair<std::string, std::pair<int32_t, int64_t>>> CurrentValues(
+    Service& service, StoreTransaction& store, const Account& player, const std::vector<std::string>* names) {
+    std::vector<std::pair<std::string, std::pair<int32_t, int64_t>>> values;
+    for (const std::string& name : names ? *names : store.StatisticNames(player.playerId)) {
+        int64_t version = 0;
+        if (auto value = CurrentValue(store, service, player.playerId, name, version))
+            values.push_back({name, {*value, version}});
+    }
+    return values;
+}
+
+}  // namespace
+
+std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request) {
+    const auto found = std::find_if(std::begin(kCalls), std::end(kCalls),
+                                    [&](const Call& entry) { return entry.name == call.name; });
+    if (found == std::end(kCalls)) return std::nullopt;
+    StoreTransaction store = service.store.Begin();
+    auto caller = AuthenticateSession(store, call.authorization);
+    if (auto* error = std::get_if<ServiceError>(&caller)) return ClientFailure(*error);
+    Outgoing answer = found->handler(service, store, std::get<Account>(caller), request);
+    if (answer.status == 200 && !store.Commit()) {
+        service.log("store failure: " + store.Error());
+        return ClientFailure(ServiceError::Internal());
+    }
+    return answer;
+}
+
+Json PlayerStatisticsInfo(Service& service, StoreTransaction& store, const Account& player,
+                          const Json& parameters) {
+    std::optional<std::vector<std::string>> names;
+    if (const auto found = parameters.find("PlayerStatisticNames");
+        found != parameters.end() && found->is_array()) {
+        names.emplace();
+        for (const Json& name : *found)
+            if (name.is_string()) names->push_back(name.get<std::string>());
+    }
+    Json statistics = Json::array();
+    for (const auto& [name, value] : CurrentValues(service, store, player, names ? &*names : nullptr))
+        statistics.push_back({{"StatisticName", name}, {"Value", value.first}, {"Version", value.second}});
+    return statistics;
+}
+
+void AddProfileInfo(Service& service, StoreTransaction& store, const Account& player, const Json& constraints,
+                    Json& profile) {
+    if (Flag(&constraints, "ShowDisplayName") && !player.displayName.empty())
+        profile["DisplayName"] = player.displayName;
+    if (Flag(&constraints, "ShowAvatarUrl")) {
+        if (const auto url = store.AvatarUrl(player.playerId)) profile["AvatarUrl"] = *url;
+    }
+    if (Flag(&constraints, "ShowStatistics")) {
+        Json statistics = Json::array();
+        for (const auto& [name, value] : CurrentValues(service, store, player, nullptr))
+            statistics.push_back({{"Name", name}, {"Value", value.first}, {"Version", value.second}});
+        profile["Statistics"] = std::move(statistics);
+    }
+    if (Flag(&constraints, "ShowLocations")) {
+        // The country the server stored for the player.
+        Json locations = Json::array();
+        const std::vector<std::string> key = {"Location"};
+        for (const UserDataEntry& entry : store.UserData(player.playerId, DataScope::ReadOnly, &key)) {
+            const auto location = ParseJson(entry.value);
+            if (!location || !location->is_object()) continue;
+            const Json country = location->value("country", Json::object());
+            if (country.is_object() && country.contains("code") && country["code"].is_string())
+                locations.push_back({{"CountryCode", country["code"]}});
+        }
+        profile["Locations"] = std::move(locations);
+    }
+}
+
+}  // namespace courtrover::backend

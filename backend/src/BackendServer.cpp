@@ -201,4 +201,8 @@ const TitleData& BackendServer::GetTitleData() const {
     return *impl_->titleData;
 }
 
+const StatisticSettings& BackendServer::GetStatisticSettings() const {
+    return *impl_->statistics;
+}
+
 }  // namespace courtrover::backend

@@ -66,10 +66,11 @@ TEST(StatisticVersionTimes, VersionsStartAtTheirResetAndTheNextResetIsTheNextBou
 
 TEST(StatisticSettings, ABrokenFileNamesTheField) {
     std::string error;
-    EXPECT_FALSE(backend::StatisticSettings::FromText(R"({"Statistics":[{"Name":"XP","Reset":"Hourly"}]})", &error));
+    EXPECT_FALSE(
+        backend::StatisticSettings::FromText(R"({"Statistics":[{"Name":"XP","Reset":"Hourly"}]})", &error));
     EXPECT_EQ(error, "Statistics[0].Reset: expected None, Daily, Weekly or Monthly");
-    const auto settings =
-        backend::StatisticSettings::FromText(R"({"Statistics":[{"Name":"Points","Reset":"Weekly"}]})", &error);
+    const auto settings = backend::StatisticSettings::FromText(
+        R"({"Statistics":[{"Name":"Points","Reset":"Weekly"}]})", &error);
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->ResetOf("Points"), StatisticReset::Weekly);
     EXPECT_EQ(settings->ResetOf("Unlisted"), StatisticReset::None);
@@ -79,7 +80,8 @@ class Leaderboards : public BackendFixture {
 protected:
     void Write(const Player& player, const std::string& name, int32_t value) {
         backend::StoreTransaction store = server->GetStore().Begin();
-        ASSERT_TRUE(backend::WriteStatistic(store, server->GetStatisticSettings(), player.playFabId, name, value));
+        ASSERT_TRUE(
+            backend::WriteStatistic(store, server->GetStatisticSettings(), player.playFabId, name, value));
         ASSERT_TRUE(store.Commit());
     }
     Answer Client(const std::string& call, const Json& request, const Player& player) {
@@ -111,21 +113,25 @@ TEST_F(Leaderboards, PositionsGoByValueWithTiesToWhoReachedItFirstAndTheProfileS
     EXPECT_EQ(entries[1]["PlayFabId"], first.playFabId);
     EXPECT_EQ(entries[2]["PlayFabId"], third.playFabId);
     EXPECT_EQ(entries[2]["Position"], 2);
-    EXPECT_EQ(entries[1]["Profile"]["Statistics"], Json::array({{{"Name", "XP"}, {"Value", 300}, {"Version", 0}}}));
+    EXPECT_EQ(entries[1]["Profile"]["Statistics"],
+              Json::array({{{"Name", "XP"}, {"Value", 300}, {"Version", 0}}}));
     EXPECT_FALSE(entries[1]["Profile"].contains("Locations"));
     EXPECT_FALSE(entries[1]["Profile"].contains("AvatarUrl"));
     // A statistic that never resets has no next reset.
     EXPECT_FALSE(board.json["data"].contains("NextReset"));
 
-    const Answer around = Client("GetLeaderboardAroundPlayer", {{"StatisticName", "XP"}, {"MaxResultsCount", 1}}, third);
+    const Answer around =
+        Client("GetLeaderboardAroundPlayer", {{"StatisticName", "XP"}, {"MaxResultsCount", 1}}, third);
     ASSERT_EQ(around.json["data"]["Leaderboard"].size(), 1u);
     EXPECT_EQ(around.json["data"]["Leaderboard"][0]["Position"], 2);
     const Player newcomer = SignIn("newcomer");
-    const Answer nobody = Client("GetLeaderboardAroundPlayer", {{"StatisticName", "XP"}, {"MaxResultsCount", 1}}, newcomer);
+    const Answer nobody =
+        Client("GetLeaderboardAroundPlayer", {{"StatisticName", "XP"}, {"MaxResultsCount", 1}}, newcomer);
     EXPECT_EQ(nobody.json["data"]["Leaderboard"][0]["StatValue"], 0);
     EXPECT_EQ(nobody.json["data"]["Leaderboard"][0]["Position"], 3);
 
-    const Answer friends = Client("GetFriendLeaderboard", {{"StatisticName", "XP"}, {"MaxResultsCount", 100}}, third);
+    const Answer friends =
+        Client("GetFriendLeaderboard", {{"StatisticName", "XP"}, {"MaxResultsCount", 100}}, third);
     ASSERT_EQ(friends.json["data"]["Leaderboard"].size(), 1u);
     EXPECT_EQ(friends.json["data"]["Leaderboard"][0]["PlayFabId"], third.playFabId);
 }
@@ -137,7 +143,8 @@ TEST_F(Leaderboards, VersionsAdvanceOnTheClockAndABoardOfAnOldVersionStays) {
     player = SignIn("daily");
     Write(player, "LeaderPointsDaily", 70);
     // The shipped statistics reset this one daily.
-    const Answer versions = Client("GetPlayerStatisticVersions", {{"StatisticName", "LeaderPointsDaily"}}, player);
+    const Answer versions =
+        Client("GetPlayerStatisticVersions", {{"StatisticName", "LeaderPointsDaily"}}, player);
     ASSERT_EQ(versions.status, 200) << versions.body;
     const Json& list = versions.json["data"]["StatisticVersions"];
     ASSERT_EQ(list.size(), 3u);
@@ -150,7 +157,8 @@ TEST_F(Leaderboards, VersionsAdvanceOnTheClockAndABoardOfAnOldVersionStays) {
     EXPECT_EQ(current.json["data"]["Version"], 2);
     EXPECT_EQ(current.json["data"]["Leaderboard"][0]["StatValue"], 70);
     EXPECT_EQ(current.json["data"]["NextReset"], backend::FormatUtc(kNewYear + 3 * kDay));
-    const Answer old = Client("GetLeaderboard", {{"StatisticName", "LeaderPointsDaily"}, {"Version", 0}}, player);
+    const Answer old =
+        Client("GetLeaderboard", {{"StatisticName", "LeaderPointsDaily"}, {"Version", 0}}, player);
     EXPECT_EQ(old.json["data"]["Leaderboard"][0]["StatValue"], 40);
     EXPECT_FALSE(old.json["data"].contains("NextReset"));
 }
@@ -158,11 +166,11 @@ TEST_F(Leaderboards, VersionsAdvanceOnTheClockAndABoardOfAnOldVersionStays) {
 TEST_F(Leaderboards, RefusesWhatNoBoardCanAnswer) {
     const Player player = SignIn("asker");
     Write(player, "XP", 10);
-    for (const Json& request : {Json{{"StatisticName", "XP"}, {"MaxResultsCount", 101}},
-                                Json{{"StatisticName", "XP"}, {"MaxResultsCount", 0}},
-                                Json{{"StatisticName", "XP"}, {"Version", 1}},
-                                Json{{"StatisticName", "XP"}, {"StartPosition", -1}},
-                                Json{{"StatisticName", "XP"}, {"MaxResultsCount", "10"}}, Json{{"Version", 0}}}) {
+    for (const Json& request :
+         {Json{{"StatisticName", "XP"}, {"MaxResultsCount", 101}},
+          Json{{"StatisticName", "XP"}, {"MaxResultsCount", 0}},
+          Json{{"StatisticName", "XP"}, {"Version", 1}}, Json{{"StatisticName", "XP"}, {"StartPosition", -1}},
+          Json{{"StatisticName", "XP"}, {"MaxResultsCount", "10"}}, Json{{"Version", 0}}}) {
         const Answer answer = Client("GetLeaderboard", request, player);
         EXPECT_EQ(answer.status, 400) << request.dump();
         EXPECT_EQ(answer.json["errorCode"], 1000) << request.dump();
@@ -181,17 +189,19 @@ TEST_F(Leaderboards, CombinedInfoCarriesTheCurrentStatisticsByNameAndTheProfiles
         ASSERT_TRUE(store.Commit());
     }
     ASSERT_EQ(Client("UpdateAvatarUrl", {{"ImageUrl", "https://avatars.test/ball.png"}}, player).status, 200);
-    const Answer answer = Client("GetPlayerCombinedInfo",
-                                 {{"InfoRequestParameters",
-                                   {{"GetPlayerStatistics", true},
-                                    {"PlayerStatisticNames", {"XP"}},
-                                    {"GetUserAccountInfo", true},
-                                    {"GetPlayerProfile", true},
-                                    {"ProfileConstraints", {{"ShowAvatarUrl", true}, {"ShowLocations", true}}}}}},
-                                 player);
+    const Answer answer =
+        Client("GetPlayerCombinedInfo",
+               {{"InfoRequestParameters",
+                 {{"GetPlayerStatistics", true},
+                  {"PlayerStatisticNames", {"XP"}},
+                  {"GetUserAccountInfo", true},
+                  {"GetPlayerProfile", true},
+                  {"ProfileConstraints", {{"ShowAvatarUrl", true}, {"ShowLocations", true}}}}}},
+               player);
     ASSERT_EQ(answer.status, 200) << answer.body;
     const Json& payload = answer.json["data"]["InfoResultPayload"];
-    EXPECT_EQ(payload["PlayerStatistics"], Json::array({{{"StatisticName", "XP"}, {"Value", 250}, {"Version", 0}}}));
+    EXPECT_EQ(payload["PlayerStatistics"],
+              Json::array({{{"StatisticName", "XP"}, {"Value", 250}, {"Version", 0}}}));
     EXPECT_EQ(payload["AccountInfo"]["TitleInfo"]["AvatarUrl"], "https://avatars.test/ball.png");
     EXPECT_EQ(payload["PlayerProfile"]["AvatarUrl"], "https://avatars.test/ball.png");
     EXPECT_EQ(payload["PlayerProfile"]["Locations"], Json::array({{{"CountryCode", "DE"}}}));
@@ -201,11 +211,12 @@ TEST_F(Leaderboards, CombinedInfoCarriesTheCurrentStatisticsByNameAndTheProfiles
 TEST_F(Leaderboards, AnAvatarUrlIsAWebAddressOfAtMostAThousandCharacters) {
     const Player player = SignIn("avatar");
     for (const std::string& url : {std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
-                                  "https://h/" + std::string(991, 'a')}) {
+                                   "https://h/" + std::string(991, 'a')}) {
         const Answer answer = Client("UpdateAvatarUrl", {{"ImageUrl", url}}, player);
         EXPECT_EQ(answer.json["errorCode"], 1000) << url.substr(0, 30);
     }
-    EXPECT_EQ(Client("UpdateAvatarUrl", {{"ImageUrl", "http://h/" + std::string(991, 'a')}}, player).status, 200);
+    EXPECT_EQ(Client("UpdateAvatarUrl", {{"ImageUrl", "http://h/" + std::string(991, 'a')}}, player).status,
+              200);
     const Answer cleared = CallFunction("ClearPlayerAvatar", Json::object(), player.entityToken);
     ASSERT_EQ(cleared.status, 200);
     EXPECT_EQ(cleared.json["ResponseData"], Json::object());
@@ -220,11 +231,13 @@ TEST_F(ProfileFunctions, GetPlayerStatsAnswersAnotherPlayersPublicRecordsAndNoOn
     const Player other = SignIn("other");
     {
         backend::StoreTransaction store = server->GetStore().Begin();
-        store.SetUserData(other.playFabId, backend::DataScope::ReadOnly, "Team", R"({"Name":"Harbour Hawks"})");
+        store.SetUserData(other.playFabId, backend::DataScope::ReadOnly, "Team",
+                          R"({"Name":"Harbour Hawks"})");
         store.SetUserData(other.playFabId, backend::DataScope::ReadOnly, "Players",
                           R"({"Players":[{"ItemID":"P7","Level":3}]})");
         store.SetUserData(other.playFabId, backend::DataScope::ReadOnly, "Statistics", R"({"GamesWon":12})");
-        store.SetUserData(other.playFabId, backend::DataScope::ReadOnly, "Consent", R"({"ConsentGivenPolicy":true})");
+        store.SetUserData(other.playFabId, backend::DataScope::ReadOnly, "Consent",
+                          R"({"ConsentGivenPolicy":true})");
         ASSERT_TRUE(store.Commit());
     }
     const Answer stats = CallFunction("GetPlayerStats", {{"PlayerID", other.playFabId}}, asker.entityToken);
@@ -237,7 +250,8 @@ TEST_F(ProfileFunctions, GetPlayerStatsAnswersAnotherPlayersPublicRecordsAndNoOn
     // Nothing private of the other player travels.
     EXPECT_EQ(stats.body.find("Consent"), std::string::npos);
 
-    const Answer unknown = CallFunction("GetPlayerStats", {{"PlayerID", "FFFFFFFFFFFFFFFF"}}, asker.entityToken);
+    const Answer unknown =
+        CallFunction("GetPlayerStats", {{"PlayerID", "FFFFFFFFFFFFFFFF"}}, asker.entityToken);
     EXPECT_EQ(unknown.json["Error"]["PlayFabError"]["Error"], 1001);
 }
 

@@ -68,14 +68,14 @@ ENGINE_RECORD(PlayerAccountUserReadOnlyDataSlamDunk::SlamDunkSetup, tier, prizeI
 ENGINE_RECORD(PlayerAccountUserReadOnlyDataSlamDunk, Setup);
 
 // The player's read-only data as the account keeps it: one field per key the account itself uses. A value
-// that clears a field (an empty one) leaves it absent, even where a new record starts with a value.
+// that clears a field (an empty one) leaves it absent, even where a new record starts with a value. The owned
+// players ("Players") are the player manager's alone: it reads the key from the map, and the account does
+// not read the largest value of a delivery a second time.
 struct PlayerAccountUserReadOnlyData {
     // A per-player override of the server-function endpoints.
     std::optional<GameEnginePlayerAccountBackendSettings> Backend;
     std::optional<PlayerAccountUserReadOnlyDataGender> Gender;
     std::optional<PlayerAccountUserReadOnlyDataCustomName> CustomName;
-    // The owned players, a PlayersConfiguration of the collection; the player manager reads the key itself.
-    std::optional<engine::Json> Players;
     std::optional<PlayerAccountUserReadOnlyDataConsent> Consent = PlayerAccountUserReadOnlyDataConsent{};
     std::optional<PlayerAccountUserDataGameHistory> GameHistory;
     // Carried; the tutorial manager reads the key into its own record.
@@ -87,8 +87,8 @@ struct PlayerAccountUserReadOnlyData {
     std::optional<PlayerAccountUserDataFacebook> Facebook = PlayerAccountUserDataFacebook{};
     std::optional<PlayerAccountUserReadOnlyDataSlamDunk> SlamDunk;
 };
-ENGINE_RECORD(PlayerAccountUserReadOnlyData, Backend, Gender, CustomName, Players, Consent, GameHistory,
-              Tutorial, Location, Facebook, SlamDunk);
+ENGINE_RECORD(PlayerAccountUserReadOnlyData, Backend, Gender, CustomName, Consent, GameHistory, Tutorial,
+              Location, Facebook, SlamDunk);
 
 // The player's user data as the account keeps it: no key of its own (the managers read theirs from the map).
 struct PlayerAccountUserData {};

@@ -158,7 +158,7 @@ engine::Routine GameEngineCache::GetTexture2DFromDiskAsync(std::string url, Text
     engine::HttpRequest request;
     request.url = "file://" + GetCachePath(GetCacheKey(url, {}));
     const std::shared_ptr<engine::HttpOperation> operation = engine::Net::Send(std::move(request));
-    co_await engine::WaitUntil([operation] { return operation->IsDone(); });
+    co_await operation;
     std::shared_ptr<engine::Texture2D> texture;
     if (operation->Result() == engine::HttpResult::Success) texture = Decode(operation->Response().body);
     if (texture) ++cacheHitDisk;

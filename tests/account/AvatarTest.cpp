@@ -10,11 +10,14 @@
 
 #include "AccountFixture.h"
 #include "account/GameEngineCache.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/device/FilesFolder.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -185,6 +188,50 @@ TEST_F(Avatars, ClearingTheAvatarOnTheBackEndDropsTheFileAndShowsTheDefault) {
     EXPECT_FALSE(account->userProfile.userAccountInfo.TitleInfo->AvatarUrl);
     EXPECT_FALSE(fs::exists(GameEngineCache::GetCachePath("profileImage_PLAYER1.png")));
     EXPECT_EQ(account->userProfile.userProfilePicture, account->userDefaultProfilePicture);
+}
+
+TEST_F(Avatars, ThePictureOfAChangedUrlIsNotShownAndACachedFacebookPictureIsFetchedOnceMore) {
+    LinkFacebook("777");
+    SetStoredUrl("https://graph.test/777/picture");
+    engine::Image& image = engine::SceneObject::Create("Picture").AddComponent<engine::Image>();
+    engine::Text& label = engine::SceneObject::Create("Name").AddComponent<engine::Text>();
+    // The first picture is in the run's pictures already.
+    GameEngineCache::Request fill = GameEngineCache::Request::DefaultGetAvatar();
+    bool filled = false;
+    account->GetAvatarFromURL(
+        "PLAYER1", "https://graph.test/777/picture",
+        [&](std::shared_ptr<engine::Sprite>, GameEngineCache::Result) { filled = true; }, fill);
+    ASSERT_TRUE(harness.StepUntil([&] { return filled; }, 200));
+    const std::shared_ptr<engine::Sprite> cached = account->GetAvatarFromCache("avatar_facebook_PLAYER1.png");
+    ASSERT_TRUE(cached);
+    transport->ClearRequests();
+
+    account->SetProfile(account->userProfile, label, image, {}, nullptr, {}, true);
+    EXPECT_EQ(image.GetSprite(), cached);
+    // The cached picture is refreshed with a request that reads no cache.
+    ASSERT_TRUE(harness.StepUntil([&] { return image.GetSprite() != cached; }, 200));
+    EXPECT_EQ(Downloads(), 1u);
+
+    // A picture that arrives after the avatar URL changed is not shown.
+    transport->ClearRequests();
+    account->SetProfile(account->userProfile, label, image, {}, nullptr, {}, true);
+    const std::shared_ptr<engine::Sprite> shown = image.GetSprite();
+    SetStoredUrl("https://avatars.test/set/ball.png");
+    harness.StepFrames(20);
+    EXPECT_EQ(Downloads(), 1u);
+    EXPECT_EQ(image.GetSprite(), shown);
+}
+
+TEST_F(Avatars, TheSignInBringsTheOwnPicture) {
+    SetStoredUrl("https://avatars.test/set/ball.png");
+    SignIn();
+    const auto fetched = [&] {
+        const auto& picture = account->userProfile.userProfilePicture;
+        return picture && picture != account->userDefaultProfilePicture;
+    };
+    ASSERT_TRUE(harness.StepUntil(fetched, 200));
+    EXPECT_EQ(account->userProfile.userProfilePicture->texture->Width(), 4);
+    EXPECT_TRUE(fs::exists(GameEngineCache::GetCachePath("profileImage_PLAYER1.png")));
 }
 
 }  // namespace

@@ -274,4 +274,25 @@ TEST_F(ImageCache, AFileDownloadLandsInItsCacheFileOrLeavesNone) {
     EXPECT_EQ(Cache().downloadsFetchingFailed, 1);
 }
 
+TEST_F(ImageCache, AFileReadOverFramesCountsAsADiskHit) {
+    // The scripted transport reads local files as the platform's transport does.
+    transport->SetResponder([](const engine::HttpRequest& request) -> std::optional<ScriptedAnswer> {
+        std::ifstream file(request.url.substr(std::string("file://").size()), std::ios::binary);
+        if (!file) return ScriptedAnswer::ConnectionFailure("no file");
+        return ScriptedAnswer::Ok(std::string(std::istreambuf_iterator<char>(file), {}));
+    });
+    const std::string url = "https://h/stored.png";
+    std::ofstream(FileOf(GameEngineCache::GetCacheKey(url, "")), std::ios::binary) << picture;
+    std::vector<std::shared_ptr<engine::Texture2D>> read;
+    Cache().StartRoutine(
+        Cache().GetTexture2DFromDiskAsync(url, [&](auto texture) { read.push_back(texture); }));
+    Cache().StartRoutine(Cache().GetTexture2DFromDiskAsync("https://h/never-stored.png",
+                                                           [&](auto texture) { read.push_back(texture); }));
+    ASSERT_TRUE(harness.StepUntil([&] { return read.size() == 2; }, 200));
+    ASSERT_TRUE(read[0]);
+    EXPECT_EQ(read[0]->Width(), 3);
+    EXPECT_FALSE(read[1]);
+    EXPECT_EQ(Cache().cacheHitDisk, 1);
+}
+
 }  // namespace

@@ -266,6 +266,24 @@ TEST_F(ProfileUpdate, AFailedFetchIsLoggedAndTheCallStillEnds) {
     EXPECT_TRUE(log.Contains("UpdateProfile"));
 }
 
+TEST(PlayerStats, TheLocalPlayersComeAtOnceFromTheManagers) {
+    testkit::EngineHarness run;
+    PlayerAccount* account = PlayerAccount::Instance();
+    account->userProfile.userReadOnlyData.GameHistory.emplace();
+    account->userProfile.userReadOnlyData.GameHistory->Games.resize(2);
+    PlayerAccount::SetLocalPlayerStats([](courtrover::PlayerAccountPlayerStats& stats) {
+        stats.TeamConfiguration = {{"Name", "Own"}};
+    });
+    std::optional<courtrover::PlayerAccountPlayerStats> got;
+    account->GetPlayerStats(std::nullopt, [&](courtrover::PlayerAccountPlayerStats& stats) { got = stats; },
+                            {});
+    PlayerAccount::SetLocalPlayerStats({});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->TeamConfiguration["Name"], "Own");
+    EXPECT_EQ(got->GameHistory->Games.size(), 2u);
+    EXPECT_EQ(got->profile.get(), &account->userProfile);
+}
+
 class ProfileWidgets : public AccountFixture {};
 
 TEST_F(ProfileWidgets, NameInUpperCaseRankAndXPAndAHiddenFlagWithoutOne) {

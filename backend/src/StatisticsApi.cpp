@@ -148,69 +148,72 @@ Outgoing StatisticVersions(Service& service, StoreTransaction& store, const Acco
     return ClientSuccess({{"StatisticVersions", std::move(versions)}});
 }
 
-Outgoing Leaderboard(Service& service, StoreTransaction& store, const Account&, const Json& request) {
+// What a board call asks for: the board, how many entries from where, the profiles' parts, whose place.
+struct Query {
+    Board board;
+    int64_t count = 0;
+    int64_t start = 0;
+    const Json* constraints = nullptr;
+    std::string playerId;
+};
+
+std::variant<Query, ServiceError> ReadQuery(Service& service, StoreTransaction& store, const Account& caller,
+                                            const Json& request) {
     Fields fields(request);
     auto board = ReadBoard(store, service, fields);
-    if (auto* error = std::get_if<ServiceError>(&board)) return ClientFailure(*error);
+    if (auto* error = std::get_if<ServiceError>(&board)) return *error;
     auto count = ReadCount(fields);
-    if (auto* error = std::get_if<ServiceError>(&count)) return ClientFailure(*error);
-    const int64_t start = fields.Integer("StartPosition").value_or(0);
-    const Json* constraints = fields.Object("ProfileConstraints");
-    if (fields.Problem()) return ClientFailure(*fields.Problem());
-    if (start < 0) return ClientFailure(ServiceError::InvalidParams("StartPosition", "0 or more"));
-    const Board& named = std::get<Board>(board);
+    if (auto* error = std::get_if<ServiceError>(&count)) return *error;
+    Query query{std::get<Board>(board), std::get<int64_t>(count), fields.Integer("StartPosition").value_or(0),
+                fields.Object("ProfileConstraints"), fields.Text("PlayFabId").value_or(caller.playerId)};
+    if (fields.Problem()) return *fields.Problem();
+    if (query.start < 0) return ServiceError::InvalidParams("StartPosition", "0 or more");
+    return query;
+}
+
+Json Entries(Service& service, StoreTransaction& store, const Query& query, int64_t start, int64_t count) {
     Json entries = Json::array();
     int64_t position = start;
     for (const StatisticEntry& row :
-         store.StatisticBoard(named.name, named.version, start, std::get<int64_t>(count)))
-        entries.push_back(Entry(service, store, row.playerId, row.value, position++, constraints));
-    return ClientSuccess(BoardAnswer(named, std::move(entries)));
+         store.StatisticBoard(query.board.name, query.board.version, start, count))
+        entries.push_back(Entry(service, store, row.playerId, row.value, position++, query.constraints));
+    return entries;
+}
+
+Outgoing Leaderboard(Service& service, StoreTransaction& store, const Account& caller, const Json& request) {
+    const auto read = ReadQuery(service, store, caller, request);
+    if (const auto* error = std::get_if<ServiceError>(&read)) return ClientFailure(*error);
+    const Query& query = std::get<Query>(read);
+    return ClientSuccess(BoardAnswer(query.board, Entries(service, store, query, query.start, query.count)));
 }
 
 Outgoing AroundPlayer(Service& service, StoreTransaction& store, const Account& caller, const Json& request) {
-    Fields fields(request);
-    auto board = ReadBoard(store, service, fields);
-    if (auto* error = std::get_if<ServiceError>(&board)) return ClientFailure(*error);
-    auto count = ReadCount(fields);
-    if (auto* error = std::get_if<ServiceError>(&count)) return ClientFailure(*error);
-    const std::string playerId = fields.Text("PlayFabId").value_or(caller.playerId);
-    const Json* constraints = fields.Object("ProfileConstraints");
-    if (fields.Problem()) return ClientFailure(*fields.Problem());
-    if (!store.FindAccount(playerId)) return ClientFailure(ServiceError::AccountNotFound());
-    const Board& named = std::get<Board>(board);
-    const int64_t wanted = std::get<int64_t>(count);
-    const std::optional<int64_t> own = store.StatisticPosition(playerId, named.name, named.version);
+    const auto read = ReadQuery(service, store, caller, request);
+    if (const auto* error = std::get_if<ServiceError>(&read)) return ClientFailure(*error);
+    const Query& query = std::get<Query>(read);
+    if (!store.FindAccount(query.playerId)) return ClientFailure(ServiceError::AccountNotFound());
+    const Board& board = query.board;
+    const std::optional<int64_t> own = store.StatisticPosition(query.playerId, board.name, board.version);
     // A player without a value stands after everyone, with 0.
-    const int64_t place = own.value_or(store.StatisticEntryCount(named.name, named.version));
-    const int64_t start = std::max<int64_t>(0, place - (wanted - 1) / 2);
-    Json entries = Json::array();
-    int64_t position = start;
-    for (const StatisticEntry& row :
-         store.StatisticBoard(named.name, named.version, start, own ? wanted : wanted - 1))
-        entries.push_back(Entry(service, store, row.playerId, row.value, position++, constraints));
-    if (!own) entries.push_back(Entry(service, store, playerId, 0, place, constraints));
-    return ClientSuccess(BoardAnswer(named, std::move(entries)));
+    const int64_t place = own.value_or(store.StatisticEntryCount(board.name, board.version));
+    const int64_t start = std::max<int64_t>(0, place - (query.count - 1) / 2);
+    Json entries = Entries(service, store, query, start, own ? query.count : query.count - 1);
+    if (!own) entries.push_back(Entry(service, store, query.playerId, 0, place, query.constraints));
+    return ClientSuccess(BoardAnswer(board, std::move(entries)));
 }
 
 // The player's friends and the player; this back end keeps no friends, so the player alone.
 Outgoing FriendLeaderboard(Service& service, StoreTransaction& store, const Account& caller,
                            const Json& request) {
-    Fields fields(request);
-    auto board = ReadBoard(store, service, fields);
-    if (auto* error = std::get_if<ServiceError>(&board)) return ClientFailure(*error);
-    auto count = ReadCount(fields);
-    if (auto* error = std::get_if<ServiceError>(&count)) return ClientFailure(*error);
-    const int64_t start = fields.Integer("StartPosition").value_or(0);
-    const Json* constraints = fields.Object("ProfileConstraints");
-    if (fields.Problem()) return ClientFailure(*fields.Problem());
-    if (start < 0) return ClientFailure(ServiceError::InvalidParams("StartPosition", "0 or more"));
-    const Board& named = std::get<Board>(board);
+    const auto read = ReadQuery(service, store, caller, request);
+    if (const auto* error = std::get_if<ServiceError>(&read)) return ClientFailure(*error);
+    const Query& query = std::get<Query>(read);
     Json entries = Json::array();
-    if (start == 0) {
-        if (const auto value = store.Statistic(caller.playerId, named.name, named.version))
-            entries.push_back(Entry(service, store, caller.playerId, *value, 0, constraints));
+    if (query.start == 0) {
+        if (const auto value = store.Statistic(caller.playerId, query.board.name, query.board.version))
+            entries.push_back(Entry(service, store, caller.playerId, *value, 0, query.constraints));
     }
-    return ClientSuccess(BoardAnswer(named, std::move(entries)));
+    return ClientSuccess(BoardAnswer(query.board, std::move(entries)));
 }
 
 Outgoing UpdateAvatarUrl(Service&, StoreTransaction& store, const Account& caller, const Json& request) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "account/StartMatchRequest.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
 
@@ -14,10 +15,7 @@ struct FinishMatchRequest {
     struct MetaData {
         std::string TutorialStepCompleted;
     };
-    struct UserPicsData {
-        int32_t CountMale = 0;
-        int32_t CountFemale = 0;
-    };
+    using UserPicsData = StartMatchRequest::UserPicsData;
     struct DebugData {
         // The result screen's count of its finish sends, 1 for the first.
         int32_t Executes = 0;
@@ -57,7 +55,6 @@ struct FinishMatchRequest {
                        bool allowRematch, bool simulateError, const State& state);
 };
 ENGINE_RECORD(FinishMatchRequest::MetaData, TutorialStepCompleted);
-ENGINE_RECORD(FinishMatchRequest::UserPicsData, CountMale, CountFemale);
 ENGINE_RECORD(FinishMatchRequest::DebugData, Executes, MenuUID, CallUID, SimulateErrors);
 ENGINE_RECORD(FinishMatchRequest, MatchID, TournamentInfo, TeamResult, ScoreOpponent, ScoreOpponentShootout,
               AllowRematch, Meta, UserPics, Debug);

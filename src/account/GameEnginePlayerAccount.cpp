@@ -15,6 +15,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/Net.h"
+#include "engine/text/Utf.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineStorage.h"
@@ -493,16 +494,11 @@ void AddResponseEventContext(engine::Json& body, const std::string& gameVersion)
     body["GameVersion"] = gameVersion;
 }
 
-// The answer body as UTF-8 text, or null when there is none or it is not UTF-8.
+// The answer body as UTF-8 text, at most its first `limit` characters (code points), or null when there is
+// none or it is not UTF-8.
 engine::Json AnswerText(const engine::HttpResponse& response, size_t limit) {
-    if (response.body.empty()) return nullptr;
-    try {
-        std::string text = response.body.substr(0, limit);
-        (void)engine::Json(text).dump();  // throws on text that is not UTF-8
-        return text;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    if (response.body.empty() || !engine::IsValidUtf8(response.body)) return nullptr;
+    return std::string(engine::FirstCodePoints(response.body, limit));
 }
 
 }  // namespace

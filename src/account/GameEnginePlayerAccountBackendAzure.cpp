@@ -7,6 +7,7 @@
 #include "account/GameEnginePlayerAccountBackendAzureResponse.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/Net.h"
 
@@ -23,6 +24,15 @@ GameEnginePlayerAccountBackendAzureResponse JsonParseErrorReply() {
     reply.Error.emplace();
     reply.Error->ErrorMessage = "JSON parse error";
     return reply;
+}
+
+// The error of an answer whose handling failed: the failure's kind and message after the function's name.
+GameEnginePlayerAccountBackendAzureResponseError ProcessingFailure(const std::string& functionName,
+                                                                   const std::exception& failure) {
+    GameEnginePlayerAccountBackendAzureResponseError error;
+    error.ErrorMessage = "Exception while parsing or processing response from '" + functionName + "', " +
+                         engine::ExceptionText(failure);
+    return error;
 }
 
 // A request sent without an answer's time-out could wait for ever; the call must always end.
@@ -247,9 +257,7 @@ engine::Routine GameEnginePlayerAccountBackendAzure::ExecuteFunction(
             } catch (const std::exception& failure) {
                 if (account)
                     account->OnResponseError(*container, *operation, retryCount, true, failure.what());
-                container->Error.emplace();
-                container->Error->ErrorMessage = "Exception while parsing or processing response from '" +
-                                                 container->Request.FunctionName + "', " + failure.what();
+                container->Error = ProcessingFailure(container->Request.FunctionName, failure);
                 container->OnError();
             }
         } else {
@@ -366,10 +374,7 @@ engine::Routine GameEnginePlayerAccountBackendAzure::OnResponseThrottleClient(
     try {
         OnResponseParseResult(request, container);
     } catch (const std::exception& failure) {
-        GameEnginePlayerAccountBackendAzureResponseError error;
-        error.ErrorMessage = "Exception while parsing or processing response from '" + request->functionName +
-                             "', " + failure.what();
-        FailFromRecord(request, error);
+        FailFromRecord(request, ProcessingFailure(request->functionName, failure));
     }
 }
 

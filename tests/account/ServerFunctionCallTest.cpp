@@ -330,9 +330,23 @@ TEST_F(Replies, ErrorsWithDataUnreadableAnswersAndFailingCallbacks) {
         "Claim", nullptr, [](const Json&) { throw std::runtime_error("caller broke"); },
         [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { failure = e.errorMessage; });
     ASSERT_TRUE(harness.StepUntil([&] { return failure.has_value(); }, 100));
-    EXPECT_THAT(*failure, testing::StartsWith(
-                              "Claim#0(), Exception while parsing or processing response from 'Claim', "));
-    EXPECT_THAT(*failure, testing::HasSubstr("caller broke"));
+    // The failure's kind and message; C++ keeps no trace of where it was thrown.
+    EXPECT_EQ(*failure,
+              "Claim#0(), Exception while parsing or processing response from 'Claim', "
+              "std::runtime_error: caller broke");
+}
+
+TEST_F(Replies, AFailureAfterAThrottleWaitCarriesItsKindToo) {
+    SignIn();
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"ThrottleClient":0.5,"A":1})"));
+    std::optional<std::string> failure;
+    account->Execute(
+        "Claim", nullptr, [](const Json&) { throw std::out_of_range("no slot"); },
+        [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { failure = e.errorMessage; });
+    ASSERT_TRUE(harness.StepUntil([&] { return failure.has_value(); }, 100));
+    EXPECT_EQ(*failure,
+              "Claim#0(), Exception while parsing or processing response from 'Claim', "
+              "std::out_of_range: no slot");
 }
 
 using JsonOperations = AccountFixture;

@@ -218,7 +218,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackendGetDefaultArguments(engine::Json&
     if (const auto& treatment = userProfile.treatmentAssignment) {
         const bool hasVariables = treatment->Variables && !treatment->Variables->empty();
         const bool hasVariants = treatment->Variants && !treatment->Variants->empty();
-        if (hasVariables || hasVariants) add("TreatmentAssignment", engine::ToJson(*treatment));
+        if (hasVariables || hasVariants) add("TreatmentAssignment", ToJson(*treatment));
     }
 }
 

@@ -222,6 +222,9 @@ public:
     static std::optional<TResult> Deserialize(const std::string& json);
     template <class Record>
     static std::string SerializeObject(const Record& obj);
+    // The writer's value before its text: fields in declaration order, what a record leaves absent as null.
+    template <class Record>
+    static engine::Json ToJson(const Record& obj);
 
     void Awake() override;
 

@@ -105,7 +105,8 @@ TEST_F(Envelope, DefaultsInOrderAfterTheCallersKeysWhichWin) {
     EXPECT_EQ(argument["ExecuteID"], "mine");
     EXPECT_EQ(argument["GameVersionInstalled"], "1.0.0");
     EXPECT_EQ(argument["CatalogVersion"], nullptr);
-    EXPECT_EQ(argument["TreatmentAssignment"]["Variants"], Json::array({"B"}));
+    // The account's writer writes what a record leaves absent as null.
+    EXPECT_EQ(argument["TreatmentAssignment"].dump(), R"({"Variables":null,"Variants":["B"]})");
 }
 
 TEST_F(Envelope, EmptyTreatmentAssignmentIsLeftOut) {
@@ -115,6 +116,61 @@ TEST_F(Envelope, EmptyTreatmentAssignmentIsLeftOut) {
     transport->Enqueue(ScriptedAnswer::Ok("{}"));
     Finish(Call("Shop"));
     EXPECT_FALSE(Argument(0).contains("TreatmentAssignment"));
+}
+
+using RecordForms = AccountFixture;
+
+TEST_F(RecordForms, ARecordsFieldsAreTheArgumentKeysWithAbsentOnesNull) {
+    SignIn();
+    accounttest::MatchRequest request;
+    request.Choice.Stadium = "Arena";
+    request.History = {accounttest::StadiumChoice{"Park", 2}};
+    transport->Enqueue(ScriptedAnswer::Ok("{}"));
+    auto outcome = std::make_shared<Outcome>();
+    account->Execute(
+        "StartMatch", request, [outcome](const Json& result) { outcome->result = result; },
+        [outcome](const courtrover::GameEnginePlayerAccountErrorExecute& error) { outcome->error = error; });
+    Finish(outcome);
+    const std::string sent = transport->Requests().at(0).body;
+    EXPECT_THAT(sent,
+                testing::StartsWith(
+                    R"({"Agent":"client","FunctionName":"StartMatch","FunctionArgument":{"Mode":"Quick",)"
+                    R"("Rematch":null,"Choice":{"Stadium":"Arena","Tier":null},)"
+                    R"("History":[{"Stadium":"Park","Tier":2}],"Platform":"Android",)"));
+}
+
+TEST_F(RecordForms, TypedFormsReadTheMergedMapIntoTheRecord) {
+    SignIn();
+    // Two iterations: the record is read from the merged map, later iterations winning; keys that are not
+    // fields are dropped and fields the map lacks keep their defaults.
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Iterate":true,"Coins":1,"Unknown":9})"));
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Coins":5})"));
+    std::optional<accounttest::MatchReward> reward;
+    account->ExecuteTyped<accounttest::MatchReward>(
+        "FinishMatch", Json{{"Score", 3}}, [&](const accounttest::MatchReward& r) { reward = r; },
+        [](const courtrover::GameEnginePlayerAccountErrorExecute& e) { ADD_FAILURE() << e.errorMessage; });
+    ASSERT_TRUE(harness.StepUntil([&] { return reward.has_value(); }, 100));
+    EXPECT_EQ(reward->Coins, 5);
+    EXPECT_EQ(reward->Gems, 7);
+    EXPECT_EQ(Argument(0)["Score"], 3);
+
+    // The record argument with a typed result; the error callback passes through unchanged, and an absent
+    // result callback is simply not called.
+    transport->ClearRequests();
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Error":{"ErrorMessage":"Closed"}})"));
+    std::optional<std::string> error;
+    accounttest::MatchRequest request;
+    account->ExecuteTyped<accounttest::MatchReward>(
+        "FinishMatch", request, {},
+        [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { error = e.errorMessage; });
+    ASSERT_TRUE(harness.StepUntil([&] { return error.has_value(); }, 100));
+    EXPECT_EQ(*error, "FinishMatch#0(), Closed");
+    EXPECT_EQ(Argument(0).at("Rematch"), nullptr);
+
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Coins":2})"));
+    account->ExecuteTyped<accounttest::MatchReward>("FinishMatch", request, {}, {});
+    harness.StepFrames(5);
+    EXPECT_EQ(transport->Requests().size(), 2u);
 }
 
 using Endpoints = AccountFixture;

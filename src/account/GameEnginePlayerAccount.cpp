@@ -14,6 +14,7 @@
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/net/Net.h"
 #include "engine/text/Utf.h"
 #include "framework/GameEngine.h"
@@ -298,7 +299,9 @@ void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseDat
         SyncServerTime(*date, *use);
     } catch (const std::exception& failure) {
         // Contained: the device clock serves until a later reply brings a readable time.
-        WriteClientErrorEvent(failure.what(), engine::Json{{"DateString", text}, {"CultureInfo", ""}});
+        WriteClientErrorEvent(
+            failure.what(), engine::Json{{"DateString", text},
+                                         {"CultureInfo", engine::DeviceInfo::Current().Facts().cultureName}});
         SyncServerTime(engine::Time::UtcNow(), false);
     }
 }

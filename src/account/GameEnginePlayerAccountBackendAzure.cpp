@@ -112,6 +112,10 @@ GameEnginePlayerAccountBackend<T>::ParseAzureResponseData(const std::string& jso
         data = std::move((*parsed)["ResponseData"]);
         parsed->erase("ResponseData");
     }
+    // The data and the extra arguments are maps: anything but an object (or null, for none) does not fit.
+    const auto isMap = [](const engine::Json& value) { return value.is_object() || value.is_null(); };
+    if (!isMap(data) || (parsed->contains("TryAgainArguments") && !isMap((*parsed)["TryAgainArguments"])))
+        return JsonParseErrorReply();
     GameEnginePlayerAccountBackendAzureResponse reply;
     engine::MappingProblems problems;
     if (!engine::FromJson(*parsed, reply, &problems)) return JsonParseErrorReply();

@@ -405,6 +405,31 @@ TEST_F(Replies, AFailureAfterAThrottleWaitCarriesItsKindToo) {
               "std::out_of_range: no slot");
 }
 
+TEST_F(Replies, AReplyOfAnotherShapeIsAJsonParseError) {
+    SignIn();
+    const char* unreadable[] = {
+        R"({"ResponseData":[1,2]})",
+        R"({"ResponseData":"text"})",
+        R"({"Error":{"ErrorMessage":"Closed"},"ResponseData":7})",
+        R"({"TryAgain":true,"TryAgainArguments":[1]})",
+        R"({"ThrottleClient":"soon","A":1})",
+        R"([{"A":1}])",
+    };
+    for (const char* body : unreadable) {
+        transport->Enqueue(ScriptedAnswer::Ok(body));
+        auto call = Call("StartMatch");
+        Finish(call);
+        ASSERT_TRUE(call->error) << body;
+        EXPECT_EQ(call->error->errorMessage, "StartMatch#0(), JSON parse error") << body;
+    }
+    // A null ResponseData is a reply without data.
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"ResponseData":null})"));
+    auto call = Call("StartMatch");
+    Finish(call);
+    ASSERT_TRUE(call->result);
+    EXPECT_EQ(*call->result, Json::object());
+}
+
 using JsonOperations = AccountFixture;
 
 TEST_F(JsonOperations, SerializeEscapesKeysAndLeavesOutInvalidValues) {

@@ -8,8 +8,11 @@
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/ExceptionText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/Net.h"
+#include "framework/GameEngineAutoplayBase.h"
 
 namespace courtrover {
 
@@ -277,9 +280,15 @@ engine::Routine GameEnginePlayerAccountBackendAzure::ExecuteFunction(
 }
 
 bool GameEnginePlayerAccountBackendAzure::ShouldRetryRequest(
-    const GameEnginePlayerAccountBackendAzureRequestContainter&, const engine::HttpOperation& webRequest,
-    int32_t retryCount, float& delay) {
+    const GameEnginePlayerAccountBackendAzureRequestContainter& container,
+    const engine::HttpOperation& webRequest, int32_t retryCount, float& delay) {
     delay = 0;
+    // Automated play fails a first attempt now and then, whatever the table says, to exercise the retry.
+    if (const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running();
+        autoplay && retryCount == 0 && autoplay->requestRetrySimulateFailChance > engine::Random::Value()) {
+        engine::Log::Info("Simulated request retry: " + container.Request.FunctionName);
+        return true;
+    }
     PlayerAccount* account = Account();
     if (!account || !account->Backend || !account->Backend->BackendsConfiguration ||
         !account->Backend->BackendsConfiguration->Azure ||

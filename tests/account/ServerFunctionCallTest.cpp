@@ -6,6 +6,7 @@
 
 #include "AccountFixture.h"
 #include "account/GameEnginePlayerAccountBackendAzure.h"
+#include "debug/Autoplay.h"
 #include "kit/LogCapture.h"
 
 using accounttest::AccountFixture;
@@ -227,6 +228,14 @@ TEST_F(RetryTable, Cases) {
     noTable.erase("FallOffTime");
     Json emptyCodes = standard;
     emptyCodes["ResponseCode"] = Json::array();
+    Json lists304 = standard;
+    lists304["ResponseCode"] = Json::array({204, 304});
+    Json strict304 = lists304;
+    strict304["StrictHttpResponse"] = true;
+    Json dataProcessing = standard;
+    dataProcessing["RetryOnDataProcessingError"] = true;
+    Json noConnection = standard;
+    noConnection["RetryOnConnectionError"] = false;
     const std::vector<Case> cases = {
         {"listed 5xx twice then 200",
          standard,
@@ -265,7 +274,27 @@ TEST_F(RetryTable, Cases) {
          1,
          false,
          "StartMatch#0(), ProtocolError/HTTP/1.1 500 Internal Server Error/500"},
-        {"success never retried unless strict", standard, {ScriptedAnswer::Status(204, "")}, 1, true, ""},
+        {"success never retried unless strict", lists304, {ScriptedAnswer::Status(304, "")}, 1, true, ""},
+        {"strict retries a listed status outside 2xx",
+         strict304,
+         {ScriptedAnswer::Status(304, ""), ScriptedAnswer::Ok("{}")},
+         2,
+         true,
+         ""},
+        {"strict never retries 2xx", strict304, {ScriptedAnswer::Status(204, "")}, 1, true, ""},
+        {"strict leaves an unlisted status", strict, {ScriptedAnswer::Status(304, "")}, 1, true, ""},
+        {"data processing retried when switched on",
+         dataProcessing,
+         {ScriptedAnswer::DataProcessingFailure(), ScriptedAnswer::Ok("{}")},
+         2,
+         true,
+         ""},
+        {"connection errors not retried when switched off",
+         noConnection,
+         {ScriptedAnswer::ConnectionFailure()},
+         1,
+         false,
+         "StartMatch#0(), ConnectionError/Failed to connect to host/0"},
     };
     for (const Case& c : cases) {
         Json backend = accounttest::DefaultBackend();
@@ -284,6 +313,39 @@ TEST_F(RetryTable, Cases) {
         for (const engine::HttpRequest& sent : transport->Requests())
             EXPECT_EQ(sent.body, transport->Requests()[0].body) << c.name;
         transport->ClearRequests();
+    }
+}
+
+TEST_F(RetryTable, AutomatedPlayRetriesOnlyTheFirstAttemptAtItsChance) {
+    struct Case {
+        bool active;
+        float chance;
+        size_t sends;
+    };
+    // Without a table of its own the simulated retry still comes, and it never repeats.
+    Json backend = accounttest::DefaultBackend();
+    backend["BackendsConfiguration"]["Azure"]["RetryHandling"].erase("FallOffTime");
+    courtrover::Autoplay* autoplay = courtrover::Autoplay::Instance();
+    for (const Case& c : {Case{true, 1.0f, 2}, Case{true, 0.0f, 1}, Case{false, 1.0f, 1}}) {
+        autoplay->IsAutoplayActive = c.active;
+        autoplay->requestRetrySimulateFailChance = c.chance;
+        SignIn(backend);
+        testkit::LogCapture log;
+        transport->Enqueue(ScriptedAnswer::Ok(R"({"A":1})"));
+        transport->Enqueue(ScriptedAnswer::Ok(R"({"A":2})"));
+        auto call = Call("StartMatch");
+        Finish(call);
+        ASSERT_TRUE(call->result);
+        ASSERT_EQ(transport->Requests().size(), c.sends) << c.active << " " << c.chance;
+        EXPECT_EQ(transport->Requests().back().body, transport->Requests().front().body);
+        // The answer of the attempt that counts is the one handled.
+        EXPECT_EQ((*call->result)["A"], c.sends == 2 ? 2 : 1);
+        size_t logged = 0;
+        for (const testkit::LogCapture::Line& line : log.Lines())
+            logged += line.text == "Simulated request retry: StartMatch" ? 1 : 0;
+        EXPECT_EQ(logged, c.sends - 1);
+        while (transport->QueuedAnswers() > 0)
+            Finish(Call("Drain"));
     }
 }
 

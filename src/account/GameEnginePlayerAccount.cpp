@@ -19,6 +19,7 @@
 #include "engine/text/Utf.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineBuildConfiguration.h"
+#include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineStorage.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabPlayerEvent.h"
@@ -67,6 +68,33 @@ std::string WireDate(engine::DateTime value) {
 
 engine::Json BodyOrEmpty(const engine::Json& body) {
     return body.is_object() ? body : engine::Json::object();
+}
+
+// The entries whose value is not empty, each value read as JSON, joined into one object in the map's order.
+// A value that is not valid JSON is logged and left out.
+engine::Json JoinValues(const engine::OrderedMap<std::string, std::string>& values) {
+    engine::Json object = engine::Json::object();
+    object.get_ref<engine::Json::object_t&>().reserve(values.size());
+    for (const auto& [key, value] : values) {
+        if (value.empty()) continue;
+        std::optional<engine::Json> parsed = engine::ParseJson(value);
+        if (!parsed) {
+            engine::Log::Warning(std::string(kLogPrefix) + "value of '" + key +
+                                 "' is not valid JSON, left out");
+            continue;
+        }
+        object[key] = std::move(*parsed);
+    }
+    return object;
+}
+
+// The title data record of the joined values; what does not fit its field is logged and left at its default.
+PlayerAccountTitleData ReadTitleData(const engine::OrderedMap<std::string, std::string>& values) {
+    engine::MappingProblems problems;
+    PlayerAccountTitleData record = engine::FromJson<PlayerAccountTitleData>(JoinValues(values), &problems);
+    for (const engine::MappingProblem& problem : problems)
+        engine::Log::Warning(std::string(kLogPrefix) + "title data " + problem.ToString());
+    return record;
 }
 
 const PlayerAccountTitleDataDebugging* EarlyDebugging(const std::optional<PlayerAccountTitleData>& early) {
@@ -591,7 +619,7 @@ void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, 
                 for (const auto& [key, value] : *result.InfoResultPayload->TitleData)
                     early.insert_or_assign(key, value);
             }
-            titleDataEarly = engine::FromJsonText<PlayerAccountTitleData>(Serialize(early));
+            titleDataEarly = ReadTitleData(early);
             if (const auto found = early.find("Backend"); found != early.end())
                 Backend = engine::FromJsonText<GameEnginePlayerAccountBackendSettings>(found->second);
             loginSessionUniqueID = engine::NewGuid().ToString();
@@ -649,6 +677,16 @@ void GameEnginePlayerAccount<T>::UpdateStores(
             engine::Log::Error("UpdateStores: Requesting not initially available store with ID " +
                                update.StoreId);
     }
+}
+
+// ---- title data ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::TitleDataReceived(
+    const engine::OrderedMap<std::string, std::string>& values) {
+    titleData = ReadTitleData(values);
+    if (GameEngineLocalization* localization = GameEngineLocalization::Instance())
+        localization->ApplyDynamicTranslation(titleData->Translation ? &*titleData->Translation : nullptr);
 }
 
 // ---- user data ----
@@ -763,18 +801,7 @@ void GameEnginePlayerAccount<T>::SyncServerTime(engine::DateTime serverTime, boo
 template <class T>
 std::string GameEnginePlayerAccount<T>::Serialize(
     const engine::OrderedMap<std::string, std::string>& values) {
-    engine::Json object = engine::Json::object();
-    for (const auto& [key, value] : values) {
-        if (value.empty()) continue;
-        std::optional<engine::Json> parsed = engine::ParseJson(value);
-        if (!parsed) {
-            engine::Log::Warning(std::string(kLogPrefix) + "value of '" + key +
-                                 "' is not valid JSON, left out");
-            continue;
-        }
-        object[key] = std::move(*parsed);
-    }
-    return object.dump();
+    return JoinValues(values).dump();
 }
 
 template class GameEnginePlayerAccount<PlayerAccount>;

@@ -70,20 +70,22 @@ engine::Json BodyOrEmpty(const engine::Json& body) {
     return body.is_object() ? body : engine::Json::object();
 }
 
+// A value of the back end's maps read as JSON; one that is not valid JSON is logged, as `what` names it, and
+// left out.
+std::optional<engine::Json> ParseValue(const std::string& text, const std::string& what) {
+    std::optional<engine::Json> parsed = engine::ParseJson(text);
+    if (!parsed) engine::Log::Warning(std::string(kLogPrefix) + what + " is not valid JSON, left out");
+    return parsed;
+}
+
 // The entries whose value is not empty, each value read as JSON, joined into one object in the map's order.
-// A value that is not valid JSON is logged and left out.
 engine::Json JoinValues(const engine::OrderedMap<std::string, std::string>& values) {
     engine::Json object = engine::Json::object();
     object.get_ref<engine::Json::object_t&>().reserve(values.size());
     for (const auto& [key, value] : values) {
         if (value.empty()) continue;
-        std::optional<engine::Json> parsed = engine::ParseJson(value);
-        if (!parsed) {
-            engine::Log::Warning(std::string(kLogPrefix) + "value of '" + key +
-                                 "' is not valid JSON, left out");
-            continue;
-        }
-        object[key] = std::move(*parsed);
+        if (std::optional<engine::Json> parsed = ParseValue(value, "value of '" + key + "'"))
+            object[key] = std::move(*parsed);
     }
     return object;
 }
@@ -713,13 +715,8 @@ engine::Json FieldValues(const engine::OrderedMap<std::string, std::string>& val
         if (text.empty()) {
             fields[key] = nullptr;
         } else if (text.front() == '[' || text.front() == '{') {
-            std::optional<engine::Json> parsed = engine::ParseJson(text);
-            if (!parsed) {
-                engine::Log::Warning(std::string(kLogPrefix) + "user data '" + key +
-                                     "' is not valid JSON, left out");
-                continue;
-            }
-            fields[key] = std::move(*parsed);
+            if (std::optional<engine::Json> parsed = ParseValue(text, "user data '" + key + "'"))
+                fields[key] = std::move(*parsed);
         } else {
             fields[key] = text;
         }

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "AccountFixture.h"
 #include "account/GameEnginePlayerAccountBackendAzure.h"
 #include "debug/Autoplay.h"
@@ -414,7 +417,7 @@ TEST_F(Replies, EmptySecondBodyGivesTheFirstIterationsData) {
     EXPECT_EQ(*call->result, (Json{{"Iterate", true}, {"A", 1}}));
 }
 
-TEST_F(Replies, ErrorsWithDataUnreadableAnswersAndFailingCallbacks) {
+TEST_F(Replies, ErrorsWithDataAndUnreadableAnswers) {
     SignIn();
     // Data that comes with an error is applied before the error is reported, and not merged.
     transport->Enqueue(ScriptedAnswer::Ok(
@@ -440,31 +443,33 @@ TEST_F(Replies, ErrorsWithDataUnreadableAnswersAndFailingCallbacks) {
     ASSERT_TRUE(unreadable->error);
     EXPECT_EQ(unreadable->error->errorMessage, "StartMatch#0(), JSON parse error");
     EXPECT_EQ(unreadable->error->playFabError.Error, 1210);
-
-    // A result callback that fails also ends the call in its error callback.
-    transport->Enqueue(ScriptedAnswer::Ok(R"({"A":1})"));
-    std::optional<std::string> failure;
-    account->Execute(
-        "Claim", nullptr, [](const Json&) { throw std::runtime_error("caller broke"); },
-        [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { failure = e.errorMessage; });
-    ASSERT_TRUE(harness.StepUntil([&] { return failure.has_value(); }, 100));
-    // The failure's kind and message; C++ keeps no trace of where it was thrown.
-    EXPECT_EQ(*failure,
-              "Claim#0(), Exception while parsing or processing response from 'Claim', "
-              "std::runtime_error: caller broke");
 }
 
-TEST_F(Replies, AFailureAfterAThrottleWaitCarriesItsKindToo) {
+TEST_F(Replies, AFailingResultCallbackEndsInTheErrorCallbackWithTheFailuresKind) {
     SignIn();
-    transport->Enqueue(ScriptedAnswer::Ok(R"({"ThrottleClient":0.5,"A":1})"));
-    std::optional<std::string> failure;
-    account->Execute(
-        "Claim", nullptr, [](const Json&) { throw std::out_of_range("no slot"); },
-        [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { failure = e.errorMessage; });
-    ASSERT_TRUE(harness.StepUntil([&] { return failure.has_value(); }, 100));
-    EXPECT_EQ(*failure,
-              "Claim#0(), Exception while parsing or processing response from 'Claim', "
-              "std::out_of_range: no slot");
+    struct Case {
+        const char* answer;
+        std::function<void()> fail;
+        const char* kindAndMessage;
+    };
+    const std::vector<Case> cases = {
+        {R"({"A":1})", [] { throw std::runtime_error("caller broke"); }, "std::runtime_error: caller broke"},
+        // After a throttle wait the answer is handled outside the send as well.
+        {R"({"ThrottleClient":0.5,"A":1})", [] { throw std::out_of_range("no slot"); },
+         "std::out_of_range: no slot"},
+    };
+    for (const Case& c : cases) {
+        transport->Enqueue(ScriptedAnswer::Ok(c.answer));
+        std::optional<std::string> failure;
+        account->Execute(
+            "Claim", nullptr, [&](const Json&) { c.fail(); },
+            [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { failure = e.errorMessage; });
+        ASSERT_TRUE(harness.StepUntil([&] { return failure.has_value(); }, 100)) << c.answer;
+        // The failure's kind and message; C++ keeps no trace of where it was thrown.
+        EXPECT_EQ(*failure,
+                  std::string("Claim#0(), Exception while parsing or processing response from 'Claim', ") +
+                      c.kindAndMessage);
+    }
 }
 
 TEST_F(Replies, AReplyOfAnotherShapeIsAJsonParseError) {

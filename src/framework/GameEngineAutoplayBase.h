@@ -14,7 +14,7 @@ public:
     bool IsAutoplayActive = false;
     // From 0 to 1: the chance that the first attempt of a server-function send is treated as needing a retry.
     float requestRetrySimulateFailChance = 0;
-    // Each web request of the download queue starts after a random 3 to 10 s.
+    // Each web request of the download queue starts after a random 3 to 10 seconds of game time.
     bool simulateSlowNetworkConnections = false;
 
     // The automated player while it runs; nothing when there is none or it is inactive.

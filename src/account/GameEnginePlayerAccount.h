@@ -157,6 +157,11 @@ public:
     virtual void OnVirtualCurrencyChanged();
     void UpdateStores(const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores);
 
+    // ---- title data ----
+    // The title data of a login, one JSON text per key: read into a new titleData, replacing the one before,
+    // and its "Translation" handed to the localization, whose texts accumulate from arrival to arrival.
+    void TitleDataReceived(const engine::OrderedMap<std::string, std::string>& values);
+
     // ---- user data ----
     using UserDataRecords = engine::OrderedMap<std::string, playfab::UserDataRecord>;
     using UserDataTexts = engine::OrderedMap<std::string, std::string>;
@@ -222,6 +227,9 @@ public:
     static std::optional<TResult> Deserialize(const std::string& json);
     template <class Record>
     static std::string SerializeObject(const Record& obj);
+    // The writer's value before its text: fields in declaration order, what a record leaves absent as null.
+    template <class Record>
+    static engine::Json ToJson(const Record& obj);
 
     void Awake() override;
 

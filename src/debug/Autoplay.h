@@ -2,18 +2,20 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
 
-// Automated random play for tests; the generic base carries what every game's automated player has.
+// Automated random play for tests; the generic base carries what every game's automated player has, and
+// the settings the services read through GameEngineAutoplayBase.
 template <class T>
-class GameEngineAutoplay : public GameEngineSingleton<T> {
+class GameEngineAutoplay : public GameEngineSingleton<T>, public GameEngineAutoplayBase {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
-    // Automated play runs; never in Production builds.
-    bool IsAutoplayActive = false;
+    GameEngineAutoplay() : GameEngineAutoplayBase(static_cast<engine::Component&>(*this)) {}
+
     // The time scale automated play wants during a match.
     float timeScaleIngame = 1.0f;
     bool IsLogEnabled = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AccountFixture.h"
+#include "engine/device/DeviceInfo.h"
 #include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
 #include "shop/ShopManager.h"
@@ -46,6 +47,7 @@ TEST_F(UpdateKeys, UnreadableServerTimeFallsBackAndIsReported) {
     account->titleData->Debugging.emplace();
     account->titleData->Debugging->SendEventOnClientError = true;
     account->SyncServerTime(*engine::DateTime::ParseIso8601("2030-05-01T12:00:00Z"), true);
+    engine::DeviceInfo::Current().MutableFacts().cultureName = "de-DE";
     transport->SetResponder([](const engine::HttpRequest& request) -> std::optional<ScriptedAnswer> {
         if (request.url.find("/Client/") != std::string::npos)
             return ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
@@ -63,7 +65,7 @@ TEST_F(UpdateKeys, UnreadableServerTimeFallsBackAndIsReported) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["EventName"], "player_client_error");
     EXPECT_EQ(events[0]["Body"], (Json{{"DateString", R"({"Date":"2031-01-01T00:00:00Z"})"},
-                                       {"CultureInfo", ""},
+                                       {"CultureInfo", "de-DE"},
                                        {"Error", "UseServerTimeUTC is missing"}}));
 }
 

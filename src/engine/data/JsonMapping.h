@@ -12,7 +12,8 @@
 // - enumerations by name (in any letter case) or by the number of a named member;
 // - numbers sent as text, and the reverse, only where the field's JsonFlags allow it.
 // Writing follows the declaration order of the record's fields; empty optionals are left out (or written as
-// null with JsonFlags::NullForAbsent); enumerations are written by name, or by number with EnumsAsNumbers.
+// null with JsonFlags::NullForAbsent, and everywhere in the value with NullForAbsentEverywhere given to
+// ToJson); enumerations are written by name, or by number with EnumsAsNumbers.
 //
 // Supported types: bool, every integer width, float, double, std::string, named enumerations, records,
 // Json (kept as it is), std::optional, std::vector, and std::map / std::unordered_map / OrderedMap with text,
@@ -448,7 +449,9 @@ void WriteField(Json& object, const Record& record, const Field& field, JsonFlag
     const JsonFlags flags = recordFlags | field.flags;
     if constexpr (HasAbsentState<Member>) {
         if (JsonTraits<Member>::IsAbsent(member)) {
-            if (HasFlag(flags, JsonFlags::NullForAbsent)) object[std::string(field.key)] = nullptr;
+            if (HasFlag(flags, JsonFlags::NullForAbsent) ||
+                HasFlag(flags, JsonFlags::NullForAbsentEverywhere))
+                object[std::string(field.key)] = nullptr;
             return;
         }
     }
@@ -472,12 +475,16 @@ struct JsonTraits<T> {
             record.fields);
         return true;
     }
-    static Json Write(const T& value, JsonFlags) {
+    static Json Write(const T& value, JsonFlags flags) {
         constexpr auto& record = kJsonRecord<T>;
+        // The flags of the field that holds this record stay outside it, except a writer's choice for all.
+        const JsonFlags recordFlags = HasFlag(flags, JsonFlags::NullForAbsentEverywhere)
+                                          ? record.flags | JsonFlags::NullForAbsentEverywhere
+                                          : record.flags;
         Json object = Json::object();
         object.get_ref<Json::object_t&>().reserve(std::tuple_size_v<std::decay_t<decltype(record.fields)>>);
         std::apply(
-            [&](const auto&... field) { (json_detail::WriteField(object, value, field, record.flags), ...); },
+            [&](const auto&... field) { (json_detail::WriteField(object, value, field, recordFlags), ...); },
             record.fields);
         return object;
     }

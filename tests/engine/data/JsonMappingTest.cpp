@@ -69,6 +69,20 @@ ENGINE_RECORD_FIELDS(PerField, engine::JsonFlags::None,
                      ENGINE_FIELD(Pack, engine::JsonFlags::EnumsAsNumbers),
                      ENGINE_FIELD(Note, engine::JsonFlags::NullForAbsent), ENGINE_FIELD(Hidden));
 
+struct Inner {
+    std::optional<std::string> Note;
+};
+ENGINE_RECORD(Inner, Note);
+
+struct Outer {
+    std::optional<int32_t> Count;
+    mapping_test::Inner Nested;
+    std::vector<mapping_test::Inner> List;
+    std::map<std::string, mapping_test::Inner> ByName;
+    std::optional<mapping_test::Inner> Maybe;
+};
+ENGINE_RECORD(Outer, Count, Nested, List, ByName, Maybe);
+
 struct BaseRecord {
     std::string Id;
 };
@@ -354,6 +368,20 @@ TEST(JsonMapping, FieldOptionsChangeKeysAndWrittenForms) {
         FromJson<PerField>(J(R"({"event_name": "end", "EventName": "ignored", "Pack": "VictoryCardPack"})"));
     EXPECT_EQ(read.EventName, "end");
     EXPECT_EQ(read.Pack, CardPackType::VictoryCardPack);  // reading takes names as well as numbers
+}
+
+TEST(JsonMapping, AbsentValuesAsNullEverywhereReachesNestedRecords) {
+    Outer outer;
+    outer.List.resize(1);
+    outer.ByName["k"] = {};
+    EXPECT_EQ(ToJson(outer).dump(), R"({"Nested":{},"List":[{}],"ByName":{"k":{}}})");
+    EXPECT_EQ(ToJson(outer, JsonFlags::NullForAbsentEverywhere).dump(),
+              R"({"Count":null,"Nested":{"Note":null},"List":[{"Note":null}],"ByName":{"k":{"Note":null}},)"
+              R"("Maybe":null})");
+    // A field's own NullForAbsent stays with that field.
+    PerField record;
+    EXPECT_FALSE(ToJson(record).contains("Hidden"));
+    EXPECT_EQ(ToJson(record, JsonFlags::NullForAbsentEverywhere)["Hidden"], nullptr);
 }
 
 TEST(JsonMapping, ReadsAndWritesInheritedMembers) {

@@ -113,7 +113,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
-    impl.store = Store::Open({options.databasePath, options.clock, -1}, &problem);
+    impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;
         return nullptr;

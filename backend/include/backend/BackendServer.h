@@ -29,6 +29,9 @@ struct BackendOptions {
     int64_t entityTokenLifetimeMs = 24LL * 3600 * 1000;
     // Where the server reports its own failures; standard error unless given.
     std::function<void(std::string_view)> log;
+    // How long a call waits for the store's write lock (held by another call, or by another process on the
+    // same database file) before it fails with a server error.
+    int storeBusyTimeoutMs = 5000;
 };
 
 // The local back end: the service's client API under /Client/{Call} and the game's server functions under

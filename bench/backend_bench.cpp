@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include "BenchKit.h"
 
@@ -25,31 +25,25 @@ constexpr int kPiledUp = 10000;
 // Throughput within 20 %: at most 1 / 0.8 of the time.
 constexpr double kMostSlowdown = 1.0 / 0.8;
 
-class DatabaseFile {
-public:
-    DatabaseFile()
-        : path_(std::filesystem::temp_directory_path() /
-                ("courtrover-bench-" + std::to_string(::getpid()) + ".sqlite")) {
-        Remove();
+// A folder of its own for the database file and its logs, removed with them.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "courtrover-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
     }
-    ~DatabaseFile() { Remove(); }
-    std::string Path() const { return path_.string(); }
-
-private:
-    void Remove() {
+    ~TemporaryFolder() {
         std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path_.string() + suffix, ignored);
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
     }
-    std::filesystem::path path_;
 };
 
 void BM_SignInsAsCredentialsPileUp(benchmark::State& state) {
     const bool inAFile = state.range(0) == 1;
-    DatabaseFile file;
+    TemporaryFolder folder;
     backend::BackendOptions options;
     options.log = [](std::string_view) {};
-    if (inAFile) options.databasePath = file.Path();
+    if (inAFile) options.databasePath = (folder.path / "backend.sqlite").string();
     std::string error;
     const auto server = backend::BackendServer::Start(options, &error);
     if (!server) {

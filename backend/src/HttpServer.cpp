@@ -282,14 +282,13 @@ private:
         if (found == waiting_.end()) return;
         Connection& connection = *found->second;
         connection.DropRead();
+        std::array<char, kReceiveChunk> chunk;
         for (;;) {
             if (connection.received.size() >= kMaxHeaderBytes) return Close(found);
-            const size_t before = connection.received.size();
-            connection.received.resize(before + kReceiveChunk);
-            const ssize_t count = ::recv(socket, connection.received.data() + before, kReceiveChunk, 0);
-            connection.received.resize(before + static_cast<size_t>(std::max<ssize_t>(count, 0)));
+            const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
             if (count > 0) {
-                if (before == 0) connection.since = Clock::now();
+                if (connection.received.empty()) connection.since = Clock::now();
+                connection.received.append(chunk.data(), static_cast<size_t>(count));
                 if (connection.HasRequestHeaders()) return Answer(found);
                 continue;
             }

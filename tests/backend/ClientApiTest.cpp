@@ -286,6 +286,11 @@ TEST_P(HeldWriteLock, ASessionCheckAnswersAServerErrorNotAnInvalidTicket) {
     EXPECT_THAT(Log(), testing::HasSubstr("store failure"));
     EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(player.sessionTicket)));
 
+    server->Functions().Register("Echo",
+                                 [](backend::FunctionCall&) { return backend::FunctionReply::Data({}); });
+    const Answer function = CallFunction("Echo", Json::object(), player.entityToken);
+    EXPECT_EQ(function.status, 500) << "the entity token could not be checked either: " << function.body;
+
     const Answer read =
         Call("GetPlayerCombinedInfo", {{"InfoRequestParameters", {{"GetUserAccountInfo", true}}}},
              player.sessionTicket);

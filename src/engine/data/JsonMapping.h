@@ -27,6 +27,7 @@
 // Optional members of a trait: `static constexpr bool kReadsNull = true` to be handed null values, and
 // `static bool IsAbsent(const T&)` for values that a record leaves out when writing.
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -392,8 +393,10 @@ struct JsonMapTraits {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
+        const auto& members = json.get_ref<const Json::object_t&>();
         Map read;
-        for (const auto& [keyText, element] : json.items()) {
+        if constexpr (requires { read.reserve(members.size()); }) read.reserve(members.size());
+        for (const auto& [keyText, element] : members) {
             const JsonReadContext entryContext = context.Entry(keyText);
             auto key = JsonKey<Key>::Read(keyText);
             if (!key) {
@@ -433,12 +436,27 @@ struct JsonTraits<OrderedMap<K, V, Hash, Equal>> : json_detail::JsonMapTraits<Or
 
 namespace json_detail {
 
+// The record's keys in declaration order, and which field a key names (the field count when none does).
+template <JsonRecordType T>
+struct RecordKeys {
+    static constexpr size_t kCount = std::tuple_size_v<std::decay_t<decltype(kJsonRecord<T>.fields)>>;
+    static constexpr auto kKeys =
+        std::apply([](const auto&... field) { return std::array<std::string_view, kCount>{field.key...}; },
+                   kJsonRecord<T>.fields);
+
+    static size_t FieldOf(std::string_view key) {
+        for (size_t i = 0; i < kCount; ++i) {
+            if (kKeys[i].size() == key.size() && kKeys[i] == key) return i;
+        }
+        return kCount;
+    }
+};
+
 template <typename Record, typename Field>
-void ReadField(const Json& object, Record& record, const Field& field, JsonFlags recordFlags,
+void ReadField(const Json* member, Record& record, const Field& field, JsonFlags recordFlags,
                const JsonReadContext& context) {
-    const auto found = object.find(field.key);
-    if (found == object.end()) return;
-    ReadValue(*found, record.*(field.member), context.Member(field.key, recordFlags | field.flags));
+    if (member == nullptr) return;
+    ReadValue(*member, record.*(field.member), context.Member(field.key, recordFlags | field.flags));
 }
 
 template <typename Record, typename Field>
@@ -464,12 +482,20 @@ struct JsonTraits<T> {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
+        // One walk over the object finds every field's member (the first, should a key repeat); the fields
+        // are then read in declaration order, so that problems are reported in that order.
+        using Keys = json_detail::RecordKeys<T>;
+        std::array<const Json*, Keys::kCount> members{};
+        for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
+            const size_t field = Keys::FieldOf(key);
+            if (field < Keys::kCount && members[field] == nullptr) members[field] = &member;
+        }
         constexpr auto& record = kJsonRecord<T>;
-        std::apply(
-            [&](const auto&... field) {
-                (json_detail::ReadField(json, value, field, record.flags, context), ...);
-            },
-            record.fields);
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (json_detail::ReadField(members[I], value, std::get<I>(record.fields), record.flags, context),
+             ...);
+        }
+        (std::make_index_sequence<Keys::kCount>{});
         return true;
     }
     static Json Write(const T& value, JsonFlags) {

@@ -278,4 +278,21 @@ std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
     }
 }
 
+void ReleaseJson(Json& value, int maxDepth) {
+    if (maxDepth <= 0) return;
+    if (value.is_object()) {
+        Json::object_t& entries = value.get_ref<Json::object_t&>();
+        for (auto& entry : entries) {
+            if (entry.second.is_structured()) ReleaseJson(entry.second, maxDepth - 1);
+        }
+        entries.clear();
+    } else if (value.is_array()) {
+        Json::array_t& elements = value.get_ref<Json::array_t&>();
+        for (Json& element : elements) {
+            if (element.is_structured()) ReleaseJson(element, maxDepth - 1);
+        }
+        elements.clear();
+    }
+}
+
 }  // namespace engine

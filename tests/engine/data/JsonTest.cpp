@@ -216,5 +216,30 @@ TEST(ParseJson, ReadsAVeryWideObjectWithRepeatedKeys) {
     }
 }
 
+TEST(ReleaseJson, EmptiesContainersAndLeavesOtherValuesAlone) {
+    std::optional<Json> tree = ParseJson(R"({"a":[1,{"b":"text long enough to live on the heap"}],"c":{}})");
+    ASSERT_TRUE(tree.has_value());
+    ReleaseJson(*tree);
+    EXPECT_EQ(*tree, Json::object());
+    Json list = Json::array({Json::array({1, 2}), "x"});
+    ReleaseJson(list);
+    EXPECT_EQ(list, Json::array());
+    Json text = "kept";
+    ReleaseJson(text);
+    EXPECT_EQ(text, "kept");
+}
+
+// Deeper than any stack would survive if the release recursed all the way down.
+TEST(ReleaseJson, LeavesWhatLiesPastItsDepthToTheLibrary) {
+    Json deep = 1;
+    for (int i = 0; i < 200'000; ++i) {
+        Json wrapper = Json::array();
+        wrapper.get_ref<Json::array_t&>().push_back(std::move(deep));
+        deep = std::move(wrapper);
+    }
+    ReleaseJson(deep);
+    EXPECT_EQ(deep, Json::array());
+}
+
 }  // namespace
 }  // namespace engine

@@ -302,7 +302,13 @@ struct JsonTraits<std::optional<T>> {
             value.reset();
             return true;
         }
-        T read = value.has_value() ? *value : T{};
+        if (!value.has_value()) {
+            // Read in place; a value that does not fit leaves the optional empty again.
+            if (json_detail::ReadValue(json, value.emplace(), context)) return true;
+            value.reset();
+            return false;
+        }
+        T read = *value;
         if (!json_detail::ReadValue(json, read, context)) return false;
         value = std::move(read);
         return true;
@@ -320,12 +326,17 @@ struct JsonTraits<std::vector<T, Allocator>> {
             context.Report("expected an array, found " + std::string(JsonKindName(json)));
             return false;
         }
+        const auto& elements = json.get_ref<const Json::array_t&>();
         std::vector<T, Allocator> read;
-        read.reserve(json.size());
-        for (size_t i = 0; i < json.size(); ++i) {
-            T element{};
-            if (json_detail::ReadValue(json[i], element, context.Element(i)))
-                read.push_back(std::move(element));
+        read.reserve(elements.size());
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if constexpr (std::is_same_v<T, bool>) {
+                bool element = false;
+                if (json_detail::ReadValue(elements[i], element, context.Element(i))) read.push_back(element);
+            } else if (!json_detail::ReadValue(elements[i], read.emplace_back(), context.Element(i))) {
+                // Read in place; an element that does not fit is taken out again.
+                read.pop_back();
+            }
         }
         value = std::move(read);
         return true;

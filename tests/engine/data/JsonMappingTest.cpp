@@ -315,6 +315,10 @@ TEST(JsonMapping, ListsAndMapsLeaveOutElementsThatDoNotFit) {
     EXPECT_EQ(config.Currencies, (std::map<std::string, int32_t>{{"GO", 5}, {"XP", 0}}));
     EXPECT_EQ(Paths(problems),
               (std::vector<std::string>{"Scores[1]", "Rivals[1]", "Rivals[2].Level", "Currencies.GE"}));
+
+    std::vector<bool> flags;
+    EXPECT_FALSE(FromJson(J("[true, 1, null, true]"), flags));
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, true}));
 }
 
 TEST(JsonMapping, MapsWithNumberAndEnumerationKeys) {

@@ -502,11 +502,11 @@ struct JsonTraits<T> {
             if (field < Keys::kCount && members[field] == nullptr) members[field] = &member;
         }
         constexpr auto& record = kJsonRecord<T>;
-        [&]<size_t... I>(std::index_sequence<I...>) {
+        const auto readFields = [&]<size_t... I>(std::index_sequence<I...>) {
             (json_detail::ReadField(members[I], value, std::get<I>(record.fields), record.flags, context),
              ...);
-        }
-        (std::make_index_sequence<Keys::kCount>{});
+        };
+        readFields(std::make_index_sequence<Keys::kCount>{});
         return true;
     }
     static Json Write(const T& value, JsonFlags) {

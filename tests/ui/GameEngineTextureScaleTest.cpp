@@ -9,6 +9,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "kit/LogCapture.h"
+#include "kit/ReferencePixels.h"
 
 namespace {
 
@@ -74,14 +75,7 @@ TEST(GameEngineTextureScaleTest, ThreadedResultEqualsSingleThreaded) {
 // the source index i * size / count.
 namespace reference {
 
-uint8_t ChannelToByte(float channel) {
-    const float scaled = (channel > 1.0f ? 1.0f : channel) * 255.0f;
-    if (!(scaled > 0.0f)) return 0;
-    const int whole = static_cast<int>(scaled);
-    const float fraction = scaled - static_cast<float>(whole);
-    const bool up = fraction > 0.5f || (fraction == 0.5f && whole % 2 == 1);
-    return static_cast<uint8_t>(whole + (up ? 1 : 0));
-}
+using testkit::ReferenceChannelToByte;
 
 struct Sample {
     int lower;
@@ -121,7 +115,7 @@ std::vector<engine::Color32> Scale(const engine::Texture2D& source, int width, i
                 }
                 const float top = c[0] + (c[1] - c[0]) * column.lerp;
                 const float bottom = c[2] + (c[3] - c[2]) * column.lerp;
-                bytes[channel] = ChannelToByte(top + (bottom - top) * row.lerp);
+                bytes[channel] = ReferenceChannelToByte(top + (bottom - top) * row.lerp);
             }
             pixels.push_back({bytes[0], bytes[1], bytes[2], bytes[3]});
         }

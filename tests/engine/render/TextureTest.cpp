@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "kit/ReferencePixels.h"
 
 using engine::Color;
 using engine::Color32;
@@ -166,14 +167,7 @@ TEST(Textures, ScalingResamplesByPointOrBilinear) {
 // blended along x and then along y; channels rounded half to even; the format's fixed channels last.
 namespace reference {
 
-uint8_t ChannelToByte(float channel) {
-    const float scaled = (channel > 1.0f ? 1.0f : channel) * 255.0f;
-    if (!(scaled > 0.0f)) return 0;
-    const int whole = static_cast<int>(scaled);
-    const float fraction = scaled - static_cast<float>(whole);
-    const bool up = fraction > 0.5f || (fraction == 0.5f && whole % 2 == 1);
-    return static_cast<uint8_t>(whole + (up ? 1 : 0));
-}
+using testkit::ReferenceChannelToByte;
 
 Color32 Stored(Color32 c, engine::TextureFormat format) {
     switch (format) {
@@ -190,8 +184,8 @@ Color32 Stored(Color32 c, engine::TextureFormat format) {
 }
 
 Color32 ToBytes(const float channels[4], engine::TextureFormat format) {
-    return Stored({ChannelToByte(channels[0]), ChannelToByte(channels[1]), ChannelToByte(channels[2]),
-                   ChannelToByte(channels[3])},
+    return Stored({ReferenceChannelToByte(channels[0]), ReferenceChannelToByte(channels[1]),
+                   ReferenceChannelToByte(channels[2]), ReferenceChannelToByte(channels[3])},
                   format);
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 // Finds a key already in the object being filled, so that a repeated key keeps its first place and takes
 // the last value, as the text reads. Small objects are searched in order; larger ones through a table of
-// entry numbers by the keys' hashes, made once and reused for every large object of the parse (a set of its
-// own for each object costs more than everything else the object needs).
+// entry numbers by the keys' hashes, made once per parse and reused for every large object, not once per
+// object.
 class RepeatedKeys {
 public:
     void Start(size_t count) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SegmentsManager.h"
-#include "match/GameSettings.h"
 #include "match/TeamManager.h"
 
 namespace courtrover {

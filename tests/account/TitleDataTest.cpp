@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/data/JsonMapping.h"
 #include "kit/EngineHarness.h"
-#include "match/GameSettings.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "GameEngineStorageTestFolders.h"
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "framework/GameEngineStorage.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
-#include "match/GameSettings.h"
 
 namespace courtrover {
 namespace {

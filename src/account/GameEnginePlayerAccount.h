@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/GameEnginePlayerAccountBackendSettings.h"
@@ -141,6 +142,13 @@ public:
                                                        const engine::Json& responseData,
                                                        std::function<void()> onDone);
 
+    // What a reply's "RequestShopUpdate" asks for: the shop's update. The game hands it over once, before the
+    // first engine runs, as the shop is a layer above the account; without it the request is read and
+    // dropped.
+    static void SetShopUpdateRequest(std::function<void()> requestShopUpdate) {
+        shopUpdateRequest_ = std::move(requestShopUpdate);
+    }
+
     // The value of a reply's update key read as its record (a text value is read as the JSON it holds);
     // throws when it cannot be, naming the key, so that the remaining keys are not applied.
     template <class Record>
@@ -230,6 +238,9 @@ protected:
     // The reply's "ServerTimeUTC" with its "UseServerTimeUTC" switch; an unreadable one falls back to the
     // device clock and is reported.
     void ApplyServerTime(const engine::Json& responseData);
+
+private:
+    static inline std::function<void()> shopUpdateRequest_;
 };
 
 }  // namespace courtrover

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/Screen.h"
@@ -10,9 +11,15 @@
 
 namespace courtrover {
 
-// The framework root: the first manager the boot screen makes. Its creation brings the core services up in a
-// fixed order and makes the build available to everyone; it keeps the current location, watches the screen
-// for size and orientation changes, and records that the application quits.
+// One service the root brings up when it wakes: its name for the log, and what brings it up.
+struct GameEngineService {
+    const char* name;
+    void (*bringUp)();
+};
+
+// The framework root: the first manager the boot screen makes. Its creation brings the services up in the
+// order the game handed over and makes the build available to everyone; it keeps the current location,
+// watches the screen for size and orientation changes, and records that the application quits.
 class GameEngine : public GameEngineSingleton<GameEngine> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
@@ -33,6 +40,11 @@ public:
     static engine::Event<>& screenPropertiesChanged();
     // True once the application quits; asset releases and focus handling skip their work then.
     static bool isQuitting();
+
+    // The services every root of this process brings up when it wakes, in this order, each noted in the log
+    // ("GameEngine: Started <name>"). The game hands them over once, before the first engine runs: most of
+    // them belong to layers above the framework.
+    static void SetServices(std::vector<GameEngineService> services);
 
     const std::string& location() const { return _location; }
     void setLocation(std::string location);

@@ -12,7 +12,6 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SegmentsManager.h"
-#include "match/TeamManager.h"
 
 namespace courtrover {
 
@@ -263,10 +262,22 @@ int CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(int tier, bool isLeagu
     return table[static_cast<size_t>(index)];
 }
 
+namespace {
+
+std::function<int32_t()>& UserTeamStrength() {
+    static std::function<int32_t()> userTeamStrength;
+    return userTeamStrength;
+}
+
+}  // namespace
+
+void CobaltTestTeamStrengthUnlock::SetUserTeamStrength(std::function<int32_t()> userTeamStrength) {
+    UserTeamStrength() = std::move(userTeamStrength);
+}
+
 bool CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(int tier, bool isLeagueTier) {
-    // Before the player's team arrives the strength is nothing, which opens only the first tier.
-    const TeamManager* teams = TeamManager::Instance();
-    const int32_t strength = teams && teams->teamOwn ? teams->teamOwn->GetOverallSkillAverage(true) : 0;
+    const std::function<int32_t()>& userTeamStrength = UserTeamStrength();
+    const int32_t strength = userTeamStrength ? userTeamStrength() : 0;
     return strength >= GetRequiredTeamStrength(tier, isLeagueTier);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,6 +106,10 @@ private:
 // Turns the team-strength experiment into the team strength each arena tier requires.
 class CobaltTestTeamStrengthUnlock {
 public:
+    // The strength of the user's own team (its line-up with role boosts). The game hands it over once,
+    // before the first engine runs, as the team belongs to the match; without it the strength is 0.
+    static void SetUserTeamStrength(std::function<int32_t()> userTeamStrength);
+
     static int GetRequiredTeamStrength(int tier, bool isLeagueTier);
     // An arena is locked while the user's team is weaker than its tier requires.
     static bool HasUserRequiredTeamStrength(int tier, bool isLeagueTier);

@@ -134,6 +134,13 @@ TEST(ExperimentRules, DeactivatedTrialsAndTheTeamStrengthTable) {
     // Without the player's team only the first tier, which asks for nothing, is open.
     EXPECT_TRUE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(1, false));
     EXPECT_FALSE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(2, false));
+    // Group B asks 85 for tier 2: a team of exactly that strength opens it, one point less does not.
+    for (const int32_t strength : {84, 85}) {
+        CobaltTestTeamStrengthUnlock::SetUserTeamStrength([strength] { return strength; });
+        EXPECT_EQ(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(2, false), strength == 85)
+            << strength;
+    }
+    CobaltTestTeamStrengthUnlock::SetUserTeamStrength({});
     EXPECT_EQ(CobaltTestPiggyBank::GetUserRewardsType(), CobaltTestPiggyBank::RewardsType::Reduced);
     EXPECT_TRUE(cobalt->IsInSegment("piggy_bank_abtest", "C"));
     EXPECT_FALSE(cobalt->IsInSegment("piggy_bank_abtest", ""));

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace courtrover::app {
+namespace courtrover::game {
 
 // Registers the boot scene: the first scene of a run, which brings the first managers up.
 void RegisterBootScene();
@@ -19,4 +19,4 @@ private:
     engine::Routine Run();
 };
 
-}  // namespace courtrover::app
+}  // namespace courtrover::game

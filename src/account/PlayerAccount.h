@@ -21,8 +21,8 @@ struct PlayerAccountUpdateKey {
 class PlayerAccount : public GameEnginePlayerAccount<PlayerAccount> {
 public:
     // The card pack's UID.
-    static inline engine::Event<const std::string&> onCardPacksChanged;
-    static inline engine::Event<const std::string&> onCardsRedeemed;
+    static inline engine::Event<PlayerAccount, const std::string&> onCardPacksChanged;
+    static inline engine::Event<PlayerAccount, const std::string&> onCardsRedeemed;
 
     static void OnCardPacksChanged(const std::string& uid) { onCardPacksChanged.Raise(uid); }
     static void OnCardsRedeemed(const std::string& uid) { onCardsRedeemed.Raise(uid); }

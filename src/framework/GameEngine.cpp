@@ -17,8 +17,8 @@ namespace {
 struct RootState {
     std::optional<GameEngineBuildSettings> settings;
     std::optional<GameEngineBuildConfiguration> configuration;
-    engine::Event<const std::string&> locationChanged;
-    engine::Event<> screenPropertiesChanged;
+    engine::Event<GameEngine, const std::string&> locationChanged;
+    engine::Event<GameEngine> screenPropertiesChanged;
     bool quitting = false;
 };
 
@@ -66,11 +66,11 @@ const GameEngineBuildConfiguration& GameEngine::buildConfiguration() {
     return EmptyConfiguration();
 }
 
-engine::Event<const std::string&>& GameEngine::locationChangedEvent() {
+engine::Event<GameEngine, const std::string&>& GameEngine::locationChangedEvent() {
     return CurrentRootState().locationChanged;
 }
 
-engine::Event<>& GameEngine::screenPropertiesChanged() {
+engine::Event<GameEngine>& GameEngine::screenPropertiesChanged() {
     return CurrentRootState().screenPropertiesChanged;
 }
 

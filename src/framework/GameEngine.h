@@ -35,9 +35,9 @@ public:
     static const GameEngineBuildConfiguration& buildConfiguration();
 
     // Raised with the new location whenever it is set, also to the same value.
-    static engine::Event<const std::string&>& locationChangedEvent();
+    static engine::Event<GameEngine, const std::string&>& locationChangedEvent();
     // Raised when the screen's width, height or orientation changed since the last poll.
-    static engine::Event<>& screenPropertiesChanged();
+    static engine::Event<GameEngine>& screenPropertiesChanged();
     // True once the application quits; asset releases and focus handling skip their work then.
     static bool isQuitting();
 

@@ -18,7 +18,7 @@ namespace courtrover {
 namespace {
 
 struct CobaltEvents {
-    engine::Event<const std::string&, const std::string&> valueChanged;
+    engine::Event<GameEngineCobalt, const std::string&, const std::string&> valueChanged;
 };
 
 // Overrides never apply in Production builds; a build that cannot say what it is counts as one.
@@ -44,7 +44,7 @@ float WaitLimit(float maxDelayOverrule) {
 
 }  // namespace
 
-engine::Event<const std::string&, const std::string&>& GameEngineCobalt::OnValueChanged() {
+engine::Event<GameEngineCobalt, const std::string&, const std::string&>& GameEngineCobalt::OnValueChanged() {
     return engine::Engine::Current().Service<CobaltEvents>().valueChanged;
 }
 

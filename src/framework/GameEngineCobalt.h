@@ -38,7 +38,7 @@ public:
     std::vector<std::string> DebugSegments;
 
     // Raised for every received entry.
-    static engine::Event<const std::string&, const std::string&>& OnValueChanged();
+    static engine::Event<GameEngineCobalt, const std::string&, const std::string&>& OnValueChanged();
 
     std::string GetSegment(const std::string& key, const std::string& defaultValue,
                            bool backupUserData) const;

@@ -137,7 +137,7 @@ void GameEngineMenu::OnMenuClose() {
     // A device that went offline while nobody waits on a spinner needs a new login.
     if (engine::Net::InternetReachability() == engine::NetworkReachability::NotReachable &&
         !anySpinnerActive) {
-        PlayerAccount::onReLoginRequired.Raise();
+        if (PlayerAccount* account = PlayerAccount::Instance()) account->OnReLoginRequired();
     }
 }
 

@@ -197,9 +197,9 @@ TEST(ExperimentOverrides, FollowTheAccountsResetAndLogin) {
     cobalt->SetDebugOverride("stamina", "A");
     cobalt->SaveDebugOverrides();
 
-    PlayerAccount::onResetPlayerAccount.Raise();
+    PlayerAccount::Instance()->OnResetPlayerAccount();
     EXPECT_FALSE(cobalt->GetDebugOverride("stamina").has_value()) << "a reset drops the list";
-    PlayerAccount::onPlayerLogin.Raise();
+    PlayerAccount::Instance()->OnPlayerLogin({});
     ASSERT_TRUE(cobalt->GetDebugOverride("stamina").has_value()) << "a login loads the stored copy";
     EXPECT_EQ(cobalt->GetDebugOverride("stamina")->Value, "A");
 }

@@ -160,7 +160,7 @@ TEST_F(Storage, PlayTimeFollowsTheAccountThatLogsIn) {
     PlayerAccount& account = *PlayerAccount::Instance();
     const auto login = [&](const char* id) {
         account.userProfile.userPlayerAccountID = id;
-        PlayerAccount::onResetPlayerAccount.Raise();
+        account.OnResetPlayerAccount();
     };
 
     harness->Clock().Advance(10);

@@ -121,20 +121,20 @@ TEST_F(ScreenLife, ReloginRequestsReachOnlyTheCurrentOpenScreenWithoutSpinners) 
     auto& b = Screen("B");
     manager->ShowMenu(&a);
     Settle();
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(a.reloginRequests, 1);
     manager->PushMenu(&b);
     Settle();
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(a.reloginRequests, 1) << "no longer current";
     EXPECT_EQ(b.reloginRequests, 1);
     b.ShowSpinner(std::nullopt, 0);
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(b.reloginRequests, 1) << "a spinner is active";
     b.HideSpinner();
     b.PopMenu();
     Settle();
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(b.reloginRequests, 1) << "closed screens stop listening";
     EXPECT_EQ(a.reloginRequests, 2);
 }

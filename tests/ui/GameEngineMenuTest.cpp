@@ -39,7 +39,7 @@ TEST_F(ScreenLife, OpensOverSeveralFramesThroughItsAnimatorInTheGivenOrder) {
     EXPECT_THAT(log, ElementsAre("MenuShop:OnMenuOpening", "params:onOpening", "MenuShop:OnMenuOpen",
                                  "params:onOpen", "MenuShop:OnMenuOpened", "params:onOpened"));
     EXPECT_TRUE(shop.IsInteractable());
-    EXPECT_EQ(GameEngineMenu::location, "MenuShop");
+    EXPECT_EQ(GameEngineMenu::location(), "MenuShop");
     EXPECT_FALSE(shop._animator->Enabled()) << "the animator rests while the screen stays open";
 
     log.clear();
@@ -245,6 +245,24 @@ TEST_F(Spinners, PanelTextDropsATrailingEllipsisForTheAnimatedDots) {
     EXPECT_FALSE(panel.animationRunning);
     harness.Advance(1.1f);
     EXPECT_TRUE(panel.animationRunning) << "the legacy animation starts after 2 s";
+}
+
+// What the screens share belongs to the run: a new engine starts without a location or a counted spinner.
+TEST(ScreensOfARun, ANewRunStartsWithoutALocationOrASpinner) {
+    courtrover::RegisterUiTemplates();
+    {
+        testkit::EngineHarness first;
+        testkit::LogCapture log;
+        auto& screen = engine::SceneObject::CreateWithRect("MenuShop").AddComponent<courtrover::Menu>();
+        screen.OnMenuOpened();
+        screen.ShowSpinner(std::nullopt, 0);
+        ASSERT_EQ(GameEngineMenu::location(), "MenuShop");
+        ASSERT_TRUE(GameEngineMenu::anySpinnerActive());
+    }
+    testkit::EngineHarness second;
+    EXPECT_EQ(GameEngineMenu::location(), "");
+    EXPECT_EQ(GameEngineMenu::ActiveSpinnerCount(), 0);
+    EXPECT_FALSE(GameEngineMenu::anySpinnerActive());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/GameRegistration.h"
 
+#include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
@@ -9,6 +10,7 @@
 #include "game/GameUpdateKeys.h"
 #include "match/TeamManager.h"
 #include "shop/ShopManager.h"
+#include "ui/GameEngineMenu.h"
 #include "ui/UiTemplates.h"
 
 namespace courtrover::game {
@@ -35,6 +37,7 @@ void RegisterGame() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
     PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
+    GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
 }
 
 }  // namespace courtrover::game

@@ -1,5 +1,6 @@
 #include "ui/GameEngineMenu.h"
 
+#include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "debug/Autoplay.h"
 #include "engine/anim/Animator.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/net/Net.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tween.h"
@@ -146,11 +146,8 @@ void GameEngineMenu::OnMenuClose() {
     if (ignoreFinalCloseOnSceneLoad) return;
     SetInteractable(false);
     menuState = MenuState::Close;
-    // A device that went offline while nobody waits on a spinner needs a new login.
-    if (engine::Net::InternetReachability() == engine::NetworkReachability::NotReachable &&
-        !anySpinnerActive()) {
-        if (PlayerAccount* account = PlayerAccount::Instance()) account->OnReLoginRequired();
-    }
+    if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
+        connectivity->MonitorConnectivity();
 }
 
 void GameEngineMenu::OnMenuClosed() {

@@ -1,5 +1,5 @@
 // What the composition root hands the layers below it: the services the framework root brings up, the
-// templates and the boot scene.
+// templates and the boot scene, the screens' spinners for the connectivity watch.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "account/GameEngineConnectivity.h"
 #include "account/Items.h"
+#include "account/PlayerAccount.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
+#include "engine/net/Net.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SceneComponents.h"
@@ -20,6 +24,7 @@
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "ui/GameEngineMenu.h"
 
 namespace courtrover {
 namespace {
@@ -70,6 +75,20 @@ TEST_F(StartUp, TheBootSceneBringsTheFirstManagerUpAndEndsTheRun) {
     EXPECT_EQ(engine::Application::ExitCode(), 0);
     EXPECT_TRUE(ShaderManager::IsAwake());
     EXPECT_TRUE(log_.Contains("Boot: first manager up: ShaderManager"));
+}
+
+TEST_F(StartUp, TheConnectivityWatchSeesTheScreensSpinners) {
+    int requests = 0;
+    const engine::Connection relogin = PlayerAccount::onReLoginRequired.Subscribe([&] { ++requests; });
+    engine::Net::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    auto& screen = engine::SceneObject::CreateWithRect("MenuShop").AddComponent<Menu>();
+    screen.ShowSpinner(std::nullopt, 0);
+    GameEngineConnectivity::Instance()->MonitorConnectivity();
+    EXPECT_EQ(requests, 0) << "a spinner shows";
+    screen.HideSpinner();
+    GameEngineConnectivity::Instance()->MonitorConnectivity();
+    EXPECT_EQ(requests, 1);
+    PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "debug/Autoplay.h"
 #include "engine/core/Time.h"
+#include "engine/net/Net.h"
 #include "engine/ui/Text.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -137,6 +139,35 @@ TEST_F(ScreenLife, ReloginRequestsReachOnlyTheCurrentOpenScreenWithoutSpinners) 
     courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(b.reloginRequests, 1) << "closed screens stop listening";
     EXPECT_EQ(a.reloginRequests, 2);
+}
+
+// With the spinner watch the game hands the connectivity watch.
+TEST_F(ScreenLife, AScreenClosingOfflineHasTheAccountAskForALoginUnlessASpinnerShows) {
+    courtrover::GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
+    int requests = 0;
+    const engine::Connection relogin =
+        courtrover::PlayerAccount::onReLoginRequired.Subscribe([&] { ++requests; });
+    auto& a = Screen("A");
+    auto& b = Screen("B");
+    manager->ShowMenu(&a);
+    Settle();
+    const auto closeB = [&] {
+        manager->PushMenu(&b);
+        Settle();
+        b.PopMenu();
+        Settle();
+    };
+    closeB();
+    EXPECT_EQ(requests, 0) << "online";
+    engine::Net::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    closeB();
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(courtrover::GameEngineConnectivity::Instance()->hasConnectivity);
+    a.ShowSpinner(std::nullopt, 0);
+    closeB();
+    EXPECT_EQ(requests, 1) << "a spinner shows";
+    courtrover::PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
+    courtrover::GameEngineConnectivity::SetSpinnerWatch({});
 }
 
 class Spinners : public MenuFixture {};

@@ -36,7 +36,7 @@ public:
     // The manager of the loaded screen scene: the newest one made.
     static inline engine::Ref<MenuManager> menuManager;
 
-    // The shadow distance the manager asks the render pipeline for; kept here until the pipeline has one.
+    // The shadow distance the manager asks for; the render pipeline has no such setting, so it stays here.
     float shadowDistance = 0;
 
     void Awake() override;

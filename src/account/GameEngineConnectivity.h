@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "framework/GameEngineSingleton.h"
 
@@ -25,7 +26,12 @@ public:
 
     // Whether some screen shows a spinner. The game hands it over once, before the first engine runs, as the
     // screens are a layer above the account; without it no spinner counts as shown.
-    static void SetSpinnerWatch(std::function<bool()> anySpinnerActive);
+    static void SetSpinnerWatch(std::function<bool()> anySpinnerActive) {
+        anySpinnerActive_ = std::move(anySpinnerActive);
+    }
+
+private:
+    static inline std::function<bool()> anySpinnerActive_;
 };
 
 }  // namespace courtrover

@@ -11,19 +11,6 @@
 
 namespace courtrover {
 
-namespace {
-
-std::span<const PlayerAccountUpdateKey>& GameUpdateKeys() {
-    static std::span<const PlayerAccountUpdateKey> keys;
-    return keys;
-}
-
-}  // namespace
-
-void PlayerAccount::SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys) {
-    GameUpdateKeys() = keys;
-}
-
 void PlayerAccount::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
                                                           const engine::Json& responseData,
                                                           std::function<void()> onDone) {
@@ -33,7 +20,7 @@ void PlayerAccount::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccoun
         if (onDone) onDone();
     };
     if (!responseData.is_object()) return done();
-    for (const PlayerAccountUpdateKey& gameKey : GameUpdateKeys())
+    for (const PlayerAccountUpdateKey& gameKey : gameUpdateKeys_)
         if (responseData.contains(gameKey.key)) gameKey.apply(responseData, gameKey.key);
     // Last, because the profile update may wait for PlayFab and then owns onDone.
     if (!responseData.contains("UpdateProfile")) return done();

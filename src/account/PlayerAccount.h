@@ -30,7 +30,7 @@ public:
     // The game's update keys of every account of this process, in the order they are applied after the
     // account's own. The game hands them over once, before the first engine runs: the managers that keep
     // them belong to layers above the account. Without them a reply applies only the account's own keys.
-    static void SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys);
+    static void SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys) { gameUpdateKeys_ = keys; }
 
     // The general keys, then the game's, each handed to its manager; onDone once all are applied, through
     // the profile update when the reply asks for one.
@@ -48,6 +48,9 @@ public:
     void UpdateProfile(GameEnginePlayerAccountExecuteRequest& request, const engine::Json& responseData,
                        const GameEnginePlayerAccountBackendUpdateProfileRequest& updateProfileRequest,
                        std::function<void()> onDone);
+
+private:
+    static inline std::span<const PlayerAccountUpdateKey> gameUpdateKeys_;
 };
 
 }  // namespace courtrover

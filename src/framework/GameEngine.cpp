@@ -33,11 +33,6 @@ const GameEngineBuildConfiguration& EmptyConfiguration() {
     return empty;
 }
 
-std::vector<GameEngineService>& HandedServices() {
-    static std::vector<GameEngineService> services;
-    return services;
-}
-
 }  // namespace
 
 const GameEngineBuildSettings* GameEngine::buildSettings() {
@@ -78,10 +73,6 @@ bool GameEngine::isQuitting() {
     return CurrentRootState().quitting;
 }
 
-void GameEngine::SetServices(std::vector<GameEngineService> services) {
-    HandedServices() = std::move(services);
-}
-
 void GameEngine::setLocation(std::string location) {
     _location = std::move(location);
     locationChangedEvent().Raise(_location);
@@ -117,7 +108,7 @@ void GameEngine::Awake() {
 }
 
 void GameEngine::StartServices() {
-    for (const GameEngineService& service : HandedServices()) {
+    for (const GameEngineService& service : services_) {
         service.bringUp();
         // Noted once it is up, so the start-up order can be read back.
         engine::Log::Info(std::string("GameEngine: Started ") + service.name);

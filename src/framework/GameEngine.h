@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -44,7 +45,7 @@ public:
     // The services every root of this process brings up when it wakes, in this order, each noted in the log
     // ("GameEngine: Started <name>"). The game hands them over once, before the first engine runs: most of
     // them belong to layers above the framework.
-    static void SetServices(std::vector<GameEngineService> services);
+    static void SetServices(std::vector<GameEngineService> services) { services_ = std::move(services); }
 
     const std::string& location() const { return _location; }
     void setLocation(std::string location);
@@ -66,6 +67,7 @@ private:
     int prevScreenHeight = 0;
     engine::ScreenOrientation prevScreenOrientation = engine::ScreenOrientation::LandscapeLeft;
     std::string _location;
+    static inline std::vector<GameEngineService> services_;
 };
 
 }  // namespace courtrover

@@ -262,22 +262,8 @@ int CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(int tier, bool isLeagu
     return table[static_cast<size_t>(index)];
 }
 
-namespace {
-
-std::function<int32_t()>& UserTeamStrength() {
-    static std::function<int32_t()> userTeamStrength;
-    return userTeamStrength;
-}
-
-}  // namespace
-
-void CobaltTestTeamStrengthUnlock::SetUserTeamStrength(std::function<int32_t()> userTeamStrength) {
-    UserTeamStrength() = std::move(userTeamStrength);
-}
-
 bool CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(int tier, bool isLeagueTier) {
-    const std::function<int32_t()>& userTeamStrength = UserTeamStrength();
-    const int32_t strength = userTeamStrength ? userTeamStrength() : 0;
+    const int32_t strength = userTeamStrength_ ? userTeamStrength_() : 0;
     return strength >= GetRequiredTeamStrength(tier, isLeagueTier);
 }
 

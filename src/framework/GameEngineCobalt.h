@@ -108,11 +108,16 @@ class CobaltTestTeamStrengthUnlock {
 public:
     // The strength of the user's own team (its line-up with role boosts). The game hands it over once,
     // before the first engine runs, as the team belongs to the match; without it the strength is 0.
-    static void SetUserTeamStrength(std::function<int32_t()> userTeamStrength);
+    static void SetUserTeamStrength(std::function<int32_t()> userTeamStrength) {
+        userTeamStrength_ = std::move(userTeamStrength);
+    }
 
     static int GetRequiredTeamStrength(int tier, bool isLeagueTier);
     // An arena is locked while the user's team is weaker than its tier requires.
     static bool HasUserRequiredTeamStrength(int tier, bool isLeagueTier);
+
+private:
+    static inline std::function<int32_t()> userTeamStrength_;
 };
 
 }  // namespace courtrover

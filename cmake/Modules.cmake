@@ -1,8 +1,13 @@
 # One static library per source folder: courtrover_module(<name> <folder under src/> DEPS ... PACKAGES ...).
+# A list of folders ("framework;account") makes one library of folders that use each other.
 # DEPS are our own libraries (public); PACKAGES are outside libraries used inside the module only.
-function(courtrover_module name folder)
+function(courtrover_module name folders)
   cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  set(sources)
+  foreach(folder IN LISTS folders)
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "backend/BackendServer.h"
 #include "engine/core/Application.h"
@@ -17,8 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
-#include "framework/FrameworkTemplates.h"
-#include "ui/UiTemplates.h"
+#include "game/Boot.h"
+#include "game/GameRegistration.h"
 
 namespace {
 
@@ -56,12 +55,10 @@ int Run(const courtrover::app::CommandLine& line) {
     }
     engine::Engine engine(std::move(options));
     engine::Log::Info("courtrover: back end at " + backendUrl + (localBackend ? " (local, in-process)" : ""));
-    courtrover::RegisterFrameworkTemplates();
-    courtrover::RegisterUiTemplates();
-    courtrover::app::RegisterBootScene();
+    courtrover::game::RegisterGame();
     engine::Log::Info("courtrover: engine started" +
                       std::string(line.realtime ? " at real time" : " headless"));
-    engine::SceneManager::LoadScene(courtrover::app::kBootSceneName);
+    engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
 
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();

@@ -26,8 +26,8 @@ public:
 
     // Postpones the next automated click by a random 0 to 0.3 s, so that a screen is seen opening.
     void ApplyMenuOpenDelay() { nextClickDelay = engine::Random::Range(0.0f, 0.3f); }
-    // Called after each frame of an open screen while automated play runs; the random clicks join here with
-    // the test tools.
+    // Called after each frame of an open screen while automated play runs: notes the screen automated play
+    // acts on.
     void UpdateAutoplay(engine::Component& menu) { actingOnMenu = &menu; }
 
     // The running automated player, without making one.
@@ -38,7 +38,7 @@ public:
     }
 };
 
-// The game's automated player. It comes up last at start-up; the play itself joins it with the test tools.
+// The game's automated player; it comes up last at start-up.
 class Autoplay : public GameEngineAutoplay<Autoplay> {};
 
 }  // namespace courtrover

@@ -65,9 +65,9 @@ public:
 
     // Engine modules join the frame here: input before the physics steps, the solver after each step's
     // FixedUpdate hooks, drawing after the end-of-frame routines.
-    Event<>& InputPhase() { return inputPhase_; }
-    Event<>& PhysicsStepPhase() { return physicsStepPhase_; }
-    Event<>& DrawPhase() { return drawPhase_; }
+    Event<Engine>& InputPhase() { return inputPhase_; }
+    Event<Engine>& PhysicsStepPhase() { return physicsStepPhase_; }
+    Event<Engine>& DrawPhase() { return drawPhase_; }
 
     // Components of the loaded scenes in creation order; inactive ones only when asked.
     template <class T>
@@ -212,17 +212,17 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
     std::vector<std::shared_ptr<SceneLoadOperation>> sceneLoads_;
-    Event<Scene&, LoadSceneMode> sceneLoaded_;
-    Event<Scene&> sceneUnloaded_;
+    Event<Engine, Scene&, LoadSceneMode> sceneLoaded_;
+    Event<Engine, Scene&> sceneUnloaded_;
 
     std::vector<std::unique_ptr<detail::RoutineRecord>> routines_;
     uint64_t nextRoutineId_ = 0;
     std::vector<TimedCall> timedCalls_;
 
-    Event<> inputPhase_;
-    Event<> physicsStepPhase_;
-    Event<> drawPhase_;
-    Event<> lowMemory_;
+    Event<Engine> inputPhase_;
+    Event<Engine> physicsStepPhase_;
+    Event<Engine> drawPhase_;
+    Event<Engine> lowMemory_;
 
     bool quitRequested_ = false;
     bool quitting_ = false;

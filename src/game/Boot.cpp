@@ -1,4 +1,4 @@
-#include "app/Boot.h"
+#include "game/Boot.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/SceneComponents.h"
 
-namespace courtrover::app {
+namespace courtrover::game {
 
 void RegisterBootScene() {
     engine::SceneManager::Register(kBootSceneName, [](engine::Scene&) {
@@ -29,4 +29,4 @@ engine::Routine BootSequence::Run() {
     engine::Application::Quit(0);
 }
 
-}  // namespace courtrover::app
+}  // namespace courtrover::game

@@ -34,10 +34,11 @@ public:
     // A missing key is added at the end as null.
     JsonValue& operator[](std::string_view key);
     const JsonValue* Find(std::string_view key) const;
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    // Defined once JsonValue is complete: the entries' type needs it.
+    size_t size() const;
+    bool empty() const;
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
 
 private:
     std::vector<Entry> entries_;
@@ -102,6 +103,19 @@ private:
                  std::shared_ptr<const engine::Json>>
         value_;
 };
+
+inline size_t JsonMap::size() const {
+    return entries_.size();
+}
+inline bool JsonMap::empty() const {
+    return entries_.empty();
+}
+inline std::vector<JsonMap::Entry>::const_iterator JsonMap::begin() const {
+    return entries_.begin();
+}
+inline std::vector<JsonMap::Entry>::const_iterator JsonMap::end() const {
+    return entries_.end();
+}
 
 // The core package's JSON writer of the analytics payloads.
 class Json {

@@ -18,6 +18,7 @@
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
 #include "framework/FrameworkTemplates.h"
+#include "framework/GameIdentity.h"
 #include "ui/UiTemplates.h"
 
 namespace {
@@ -37,6 +38,7 @@ int Run(const courtrover::app::CommandLine& line) {
     engine::EngineOptions options;
     options.seed = line.seed;
     options.commandLine = line.arguments;
+    options.identity = courtrover::GameIdentity();
     if (!line.realtime) {
         manual = std::make_shared<engine::ManualClock>();
         options.clock = manual;

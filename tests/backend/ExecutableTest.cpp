@@ -114,7 +114,7 @@ TEST_F(Executable, ListensOnAFreePortUntilTerminated) {
 
 TEST_F(Executable, RefusesBadOptionsAndBrokenContent) {
     Program badPort({"--port", "http"});
-    EXPECT_THAT(badPort.FirstLine(), testing::HasSubstr("--port takes a number"));
+    EXPECT_THAT(badPort.FirstLine(), testing::HasSubstr("--port: 'http' is not a whole number"));
     EXPECT_EQ(badPort.Wait(), 2);
 
     const fs::path folder = fs::temp_directory_path() / ("courtrover-cli-" + std::to_string(::getpid()));

@@ -30,6 +30,5 @@ function(courtrover_test name folder)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT
-                       "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};COURTROVER_FILES_DIR=${CMAKE_BINARY_DIR}/test-files")
+                       PROPERTIES ENVIRONMENT "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR}")
 endfunction()

@@ -121,12 +121,14 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     // The game talks to its back end over HTTP; without a given one it starts the local back end on a free
     // loopback port for the run.
     std::unique_ptr<courtrover::backend::BackendServer> localBackend;
+    fs::path backendContent;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {
         const auto content = cli::Installation::BackendContent().Locate();
         if (const auto* problem = std::get_if<std::string>(&content)) return RefuseToStart(*problem);
         courtrover::backend::BackendOptions options;
-        options.dataDirectory = std::get<fs::path>(content).string();
+        backendContent = std::get<fs::path>(content);
+        options.dataDirectory = backendContent.string();
         options.log = [](std::string_view text) {
             engine::Log::Error("courtrover-backend: " + std::string(text));
         };
@@ -159,6 +161,7 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
             engine::FilesFolder::Location().value_or(fs::path("(nowhere: no files folder)")).string());
         engine::Log::Info("courtrover: back end at " + backendUrl +
                           (localBackend ? " (local, in-process)" : ""));
+        if (localBackend) engine::Log::Info("courtrover: back-end content in " + backendContent.string());
         courtrover::RegisterFrameworkTemplates();
         courtrover::RegisterUiTemplates();
         courtrover::app::RegisterBootScene();

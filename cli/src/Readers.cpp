@@ -13,26 +13,6 @@ std::string Quoted(const std::filesystem::path& path) {
 }
 }  // namespace
 
-OptionParser::Reader Text(std::string& target, Check check) {
-    return [&target, check = std::move(check)](const std::string& text) -> Problem {
-        if (check) {
-            if (auto problem = check(text)) return problem;
-        }
-        target = text;
-        return std::nullopt;
-    };
-}
-
-OptionParser::Reader Text(std::optional<std::string>& target, Check check) {
-    return [&target, check = std::move(check)](const std::string& text) -> Problem {
-        if (check) {
-            if (auto problem = check(text)) return problem;
-        }
-        target = text;
-        return std::nullopt;
-    };
-}
-
 Problem ReadWholeNumber(const std::string& text, int64_t least, int64_t most, int64_t& number) {
     const std::string wanted = "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
     int64_t read = 0;

@@ -99,48 +99,52 @@ void RunFrames(engine::Engine& engine, const courtrover::app::CommandLine& line,
     }
 }
 
-int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals) {
-    engine::Log::SetStandardErrorEnabled(false);
-    engine::Log::AddSink(std::make_shared<StandardErrorSink>(line.log));
-
-    const engine::AppIdentity identity = courtrover::GameIdentity();
-    engine::AppIdentity::Install(identity);
+// Points the engine at the build data and the files folder; what is wrong with them otherwise.
+std::optional<std::string> SetUpFolders(const courtrover::app::CommandLine& line,
+                                        const engine::AppIdentity& identity) {
     // The build data: --data (checked when read), else the environment's, else the shipped one.
-    std::filesystem::path dataFolder;
+    fs::path dataFolder;
     if (line.dataDirectory) {
         dataFolder = *line.dataDirectory;
     } else {
         const auto located = courtrover::app::GameDataFolder(identity).Locate();
-        if (const auto* problem = std::get_if<std::string>(&located)) return RefuseToStart(*problem);
+        if (const auto* problem = std::get_if<std::string>(&located)) return *problem;
         dataFolder = std::get<fs::path>(located);
     }
-    if (const auto problem = CheckFilesFolder(line, identity)) return RefuseToStart(*problem);
+    if (auto problem = CheckFilesFolder(line, identity)) return problem;
     engine::Resources::SetDataDirectory(dataFolder);
     if (line.filesDirectory) engine::FilesFolder::SetPath(*line.filesDirectory);
+    return std::nullopt;
+}
 
-    // The game talks to its back end over HTTP; without a given one it starts the local back end on a free
-    // loopback port for the run.
-    std::unique_ptr<courtrover::backend::BackendServer> localBackend;
-    fs::path backendContent;
-    std::string backendUrl = line.backendUrl.value_or("");
-    if (backendUrl.empty()) {
-        const auto content = cli::Installation::BackendContent().Locate();
-        if (const auto* problem = std::get_if<std::string>(&content)) return RefuseToStart(*problem);
-        courtrover::backend::BackendOptions options;
-        backendContent = std::get<fs::path>(content);
-        options.dataDirectory = backendContent.string();
-        options.log = [](std::string_view text) {
-            engine::Log::Error("courtrover-backend: " + std::string(text));
-        };
-        std::string error;
-        localBackend = courtrover::backend::BackendServer::Start(std::move(options), &error);
-        if (!localBackend) {
-            engine::Log::Error("courtrover: the local back end did not start: " + error);
-            return 1;
-        }
-        backendUrl = localBackend->BaseUrl();
+// The local back end on a free loopback port, with the content shipped with the program.
+struct LocalBackEnd {
+    std::unique_ptr<courtrover::backend::BackendServer> server;
+    fs::path content;
+    std::optional<std::string> problem;  // the content is wrong: the program does not start
+    std::string failure;                 // the server did not start
+};
+
+LocalBackEnd StartLocalBackEnd() {
+    LocalBackEnd local;
+    const auto content = cli::Installation::BackendContent().Locate();
+    if (const auto* problem = std::get_if<std::string>(&content)) {
+        local.problem = *problem;
+        return local;
     }
+    local.content = std::get<fs::path>(content);
+    courtrover::backend::BackendOptions options;
+    options.dataDirectory = local.content.string();
+    options.log = [](std::string_view text) {
+        engine::Log::Error("courtrover-backend: " + std::string(text));
+    };
+    local.server = courtrover::backend::BackendServer::Start(std::move(options), &local.failure);
+    return local;
+}
 
+// Runs the game until it quits; its exit status.
+int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
+            const std::string& backendUrl, const LocalBackEnd& local, cli::StopSignals& stopSignals) {
     // Headless runs step a clock of their own by one frame at a time, as fast as the machine allows.
     std::shared_ptr<engine::ManualClock> manual;
     engine::EngineOptions options;
@@ -151,35 +155,54 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
         manual = std::make_shared<engine::ManualClock>();
         options.clock = manual;
     }
-    int frames = 0;
-    int exitCode = 1;
-    {
-        engine::Engine engine(std::move(options));
-        engine::Log::Info("courtrover: build data in " + engine::Resources::DataDirectory().string());
-        engine::Log::Info(
-            "courtrover: save and preferences in " +
-            engine::FilesFolder::Location().value_or(fs::path("(nowhere: no files folder)")).string());
-        engine::Log::Info("courtrover: back end at " + backendUrl +
-                          (localBackend ? " (local, in-process)" : ""));
-        if (localBackend) engine::Log::Info("courtrover: back-end content in " + backendContent.string());
-        courtrover::RegisterFrameworkTemplates();
-        courtrover::RegisterUiTemplates();
-        courtrover::app::RegisterBootScene();
-        engine::Log::Info("courtrover: engine started" +
-                          std::string(line.realtime ? " at real time" : " headless"));
-        engine::SceneManager::LoadScene(courtrover::app::kBootSceneName);
+    engine::Engine engine(std::move(options));
+    engine::Log::Info("courtrover: build data in " + engine::Resources::DataDirectory().string());
+    engine::Log::Info(
+        "courtrover: save and preferences in " +
+        engine::FilesFolder::Location().value_or(fs::path("(nowhere: no files folder)")).string());
+    engine::Log::Info("courtrover: back end at " + backendUrl + (local.server ? " (local, in-process)" : ""));
+    if (local.server) engine::Log::Info("courtrover: back-end content in " + local.content.string());
+    courtrover::RegisterFrameworkTemplates();
+    courtrover::RegisterUiTemplates();
+    courtrover::app::RegisterBootScene();
+    engine::Log::Info("courtrover: engine started" +
+                      std::string(line.realtime ? " at real time" : " headless"));
+    engine::SceneManager::LoadScene(courtrover::app::kBootSceneName);
 
-        RunFrames(engine, line, manual.get(), stopSignals, frames);
-        if (engine::Application::IsQuitting()) {
-            engine::Log::Info("courtrover: quit after " + std::to_string(frames) + " frames");
-            exitCode = engine::Application::ExitCode();
-        } else {
-            engine::Log::Error("courtrover: stopped after " + std::to_string(frames) +
-                               " frames without quitting");
-        }
+    int frames = 0;
+    RunFrames(engine, line, manual.get(), stopSignals, frames);
+    if (!engine::Application::IsQuitting()) {
+        engine::Log::Error("courtrover: stopped after " + std::to_string(frames) +
+                           " frames without quitting");
+        return 1;
     }
-    if (localBackend) {
-        localBackend->Stop();
+    engine::Log::Info("courtrover: quit after " + std::to_string(frames) + " frames");
+    return engine::Application::ExitCode();
+}
+
+int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals) {
+    engine::Log::SetStandardErrorEnabled(false);
+    engine::Log::AddSink(std::make_shared<StandardErrorSink>(line.log));
+    const engine::AppIdentity identity = courtrover::GameIdentity();
+    engine::AppIdentity::Install(identity);
+    if (const auto problem = SetUpFolders(line, identity)) return RefuseToStart(*problem);
+
+    // The game talks to its back end over HTTP; without a given one it starts the local back end for the
+    // run, and stops it once the game is gone.
+    LocalBackEnd local;
+    std::string backendUrl = line.backendUrl.value_or("");
+    if (backendUrl.empty()) {
+        local = StartLocalBackEnd();
+        if (local.problem) return RefuseToStart(*local.problem);
+        if (!local.server) {
+            engine::Log::Error("courtrover: the local back end did not start: " + local.failure);
+            return 1;
+        }
+        backendUrl = local.server->BaseUrl();
+    }
+    const int exitCode = RunGame(line, identity, backendUrl, local, stopSignals);
+    if (local.server) {
+        local.server->Stop();
         engine::Log::Info("courtrover: local back end stopped");
     }
     return exitCode;

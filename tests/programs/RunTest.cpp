@@ -34,8 +34,13 @@ class Run : public ProgramFixture {};
 TEST_F(Run, FromACopyOfTheBuildFolderElsewhereWithItsOwnData) {
     const fs::path copy = Temp() / "copy";
     fs::create_directories(copy / "bin");
-    for (const char* name : {"courtrover", "courtrover-backend"})
-        fs::copy_file(Program(name), copy / "bin" / name);
+    // The programs are large with the sanitizers in: a second name for the same file, where the file system
+    // allows it, runs from the new place as a copy does.
+    for (const char* name : {"courtrover", "courtrover-backend"}) {
+        std::error_code error;
+        fs::create_hard_link(Program(name), copy / "bin" / name, error);
+        if (error) fs::copy_file(Program(name), copy / "bin" / name);
+    }
     fs::copy(testkit::ProgramFolder() / ".." / "share", copy / "share", fs::copy_options::recursive);
 
     ChildProcess game(copy / "bin" / "courtrover", {}, Environment());

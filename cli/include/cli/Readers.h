@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/OptionParser.h"
 
@@ -16,9 +17,18 @@ namespace courtrover::cli {
 using Problem = std::optional<std::string>;
 using Check = std::function<Problem(const std::string& value)>;
 
-// Any text, kept when the check (if any) finds nothing wrong.
-OptionParser::Reader Text(std::string& target, Check check = {});
-OptionParser::Reader Text(std::optional<std::string>& target, Check check = {});
+// Any text, kept (in a std::string or a std::optional<std::string>) when the check, if any, finds nothing
+// wrong.
+template <class Target>
+OptionParser::Reader Text(Target& target, Check check = {}) {
+    return [&target, check = std::move(check)](const std::string& text) -> Problem {
+        if (check) {
+            if (auto problem = check(text)) return problem;
+        }
+        target = text;
+        return std::nullopt;
+    };
+}
 
 // A whole number from least to most, in decimal digits.
 Problem ReadWholeNumber(const std::string& text, int64_t least, int64_t most, int64_t& number);

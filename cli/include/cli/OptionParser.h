@@ -38,14 +38,13 @@ public:
     Outcome Parse(const std::vector<std::string>& arguments) const;
 
     // Does what the outcome asks: the usage on standard output for --help, the version for --version, the
-    // problem on standard error for a wrong line. Nothing when the program should run;
-    // otherwise the exit status.
+    // problem on standard error for a wrong line. Nothing when the program should run; otherwise the exit
+    // status.
     std::optional<int> Respond(const Outcome& outcome) const;
     // Parse, then Respond.
     std::optional<int> Run(int argc, char** argv) const;
 
     std::string Usage() const;
-    const std::string& Program() const { return program_; }
 
 private:
     struct Option {

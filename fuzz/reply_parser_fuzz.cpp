@@ -44,6 +44,14 @@ bool Prepare() {
     std::string folder = (parent / "courtrover-fuzz-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) std::abort();
     engine::FilesFolder::SetPath(folder);
+    // Gone when the run ends.
+    static const struct Removal {
+        std::filesystem::path folder;
+        ~Removal() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removal{folder};
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/GameIdentity.h"
 
 namespace benchkit {
 
@@ -24,6 +25,7 @@ struct World {
         engine::EngineOptions options;
         options.clock = clock;
         options.seed = 1;
+        options.identity = courtrover::GameIdentity();
         engine = std::make_unique<engine::Engine>(std::move(options));
     }
     void Frame() {

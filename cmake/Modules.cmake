@@ -28,8 +28,12 @@ function(courtrover_test name folder)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # The kit brings its own main; the other test programs take GoogleTest's.
+  if(courtrover_testkit IN_LIST ARG_DEPS)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT
-                       "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};COURTROVER_FILES_DIR=${CMAKE_BINARY_DIR}/test-files")
+                       PROPERTIES ENVIRONMENT "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR}")
 endfunction()

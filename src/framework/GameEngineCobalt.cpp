@@ -91,7 +91,7 @@ engine::Routine GameEngineCobalt::WaitForSegment(std::string key, std::string de
     auto waiting = std::make_shared<Waiting>();
     waiting_.push_back(waiting);
     waiting->listener = OnValueChanged().Subscribe(
-        *this, [this, waiting, key, onSuccess](const std::string& k, const std::string& v) {
+        *this, [waiting, key, onSuccess](const std::string& k, const std::string& v) {
             if (waiting->answered || k != key) return;
             waiting->answered = true;
             OnValueChanged().Unsubscribe(waiting->listener);

@@ -28,6 +28,8 @@ struct BackendOptions {
     std::shared_ptr<const Clock> clock;
     int64_t sessionLifetimeMs = 24LL * 3600 * 1000;
     int64_t entityTokenLifetimeMs = 24LL * 3600 * 1000;
+    // One log line per call answered: method, route, status and milliseconds (never a ticket or a token).
+    bool logRequests = false;
     // Where the server reports its own failures; standard error unless given.
     std::function<void(std::string_view)> log;
     // Also one line per request to `log`: method, route, status and milliseconds ("POST

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,9 @@ struct EngineOptions {
     // Fixes every draw of the engine's generator; drawn from the system's entropy when absent.
     std::optional<uint32_t> seed;
     std::vector<std::string> commandLine;
+    // The application's names (its namespace, files folder, environment variables), made the process's when
+    // given; an engine without one keeps the names the process has.
+    std::optional<AppIdentity> identity;
 };
 
 // The running world: scenes and their objects, the frame loop, time, routines and timed calls. One engine

@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
     options.log = [log](std::string_view text) {
         log.Write(cli::LogLevel::Error, "courtrover-backend: " + std::string(text));
     };
+    options.requestLog = [log](std::string_view text) {
+        log.Write(cli::LogLevel::Info, "courtrover-backend: " + std::string(text));
+    };
 
     std::string error;
     auto server = courtrover::backend::BackendServer::Start(options, &error);

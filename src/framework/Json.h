@@ -86,19 +86,6 @@ private:
         value_;
 };
 
-inline size_t JsonMap::size() const {
-    return entries_.size();
-}
-inline bool JsonMap::empty() const {
-    return entries_.empty();
-}
-inline std::vector<JsonMap::Entry>::const_iterator JsonMap::begin() const {
-    return entries_.begin();
-}
-inline std::vector<JsonMap::Entry>::const_iterator JsonMap::end() const {
-    return entries_.end();
-}
-
 // The core package's JSON writer of the analytics payloads.
 class Json {
 public:

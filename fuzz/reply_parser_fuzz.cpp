@@ -22,6 +22,7 @@
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "framework/GameIdentity.h"
+#include "game/GameRegistration.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ bool Prepare() {
     engine::Log::SetStandardErrorEnabled(false);
     engine::AppIdentity::Install(courtrover::GameIdentity());
     engine::Resources::SetDataDirectory(COURTROVER_FUZZ_DATA_DIR);
+    // The game's update keys and what else the core is handed, as the game has them.
+    courtrover::game::RegisterGame();
     // The managers the keys reach write the local save: into a folder of the run's own, in memory where the
     // machine has such a folder, as every write waits for the disk otherwise.
     std::error_code error;

@@ -182,6 +182,8 @@ std::shared_ptr<DownloadOperation> Addressables::DownloadDependenciesAsync(const
     download->resolved_ = pack.has_value();
     download->readyTick_ = tick_ + 1;
     downloads_.push_back(download);
+    const PackRuntime* runtime = pack ? FindPack(*pack) : nullptr;
+    if (runtime && runtime->status.state != AssetPackState::Downloaded) packRequested.Raise(*pack);
     return download;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetLoad.h"
 #include "engine/assets/AssetReference.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -75,6 +76,8 @@ public:
     // Bytes still to fetch for a key: what is left of its pack; 0 for installed or downloaded packs.
     int64_t GetDownloadSize(const AssetReference& reference);
     std::shared_ptr<DownloadOperation> DownloadDependenciesAsync(const AssetReference& reference);
+    // Raised with the pack's name when a download asks for a pack that is not on the device.
+    Event<const std::string&> packRequested;
     // The store asked how many bytes of a pack are still to fetch; it answers on a later frame.
     std::shared_ptr<PackSizeOperation> GetPackDownloadSizeAsync(std::string_view pack);
 

@@ -230,12 +230,17 @@ TEST_F(AddressablesTest, APackNameIsAKeyForEveryAssetOfThePack) {
     EXPECT_EQ(assets().ResolvePack("Paint"), "") << "in no pack: part of the build";
     EXPECT_EQ(assets().ResolvePack("Nothing"), std::nullopt);
 
+    std::vector<std::string> requested;
+    assets().packRequested.Subscribe([&](const std::string& pack) { requested.push_back(pack); });
     assets().SetDownloadBytesPerFrame(600);
     EXPECT_EQ(assets().GetDownloadSize(AssetReference("Later")), 1000);
     auto download = assets().DownloadDependenciesAsync(AssetReference("Later"));
+    assets().DownloadDependenciesAsync(AssetReference("Logo"));
     harness.StepFrames(2);
     EXPECT_EQ(download->Status(), engine::DownloadStatus::Succeeded);
     EXPECT_EQ(assets().GetDownloadSize(AssetReference("Sky")), 0);
+    assets().DownloadDependenciesAsync(AssetReference("Sky"));
+    EXPECT_EQ(requested, std::vector<std::string>{"Later"}) << "only a pack still to fetch is requested";
 }
 
 TEST_F(AddressablesTest, TheStoreAnswersWhatIsLeftOfAPackOnALaterFrame) {

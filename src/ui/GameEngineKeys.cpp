@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/GameEngineMenu.h"
-#include "ui/GameEngineMenuManager.h"
+#include "ui/MenuManager.h"
 
 namespace courtrover {
 
@@ -29,7 +29,7 @@ bool KeyGatePasses(const engine::Component& component) {
     const auto& manager = GameEngineMenuManager::menuManager;
     if (!manager) return false;
     if (auto* screen = component.Owner().GetComponentInParent<GameEngineMenu>(true)) {
-        if (!screen->IsInteractable() || manager->FtueActive > 0) return false;
+        if (!screen->IsInteractable() || manager->FtueActive() > 0) return false;
         auto* group = screen->Owner().GetComponent<engine::CanvasGroup>();
         return !group || group->Interactable();
     }

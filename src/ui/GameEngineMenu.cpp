@@ -16,10 +16,10 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMemoryManager.h"
-#include "ui/GameEngineMenuManager.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
 #include "ui/MenuLog.h"
+#include "ui/MenuManager.h"
 
 namespace courtrover {
 

@@ -14,6 +14,7 @@
 #include "framework/GameEngine.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/MenuLog.h"
+#include "ui/MenuManager.h"
 
 namespace courtrover {
 

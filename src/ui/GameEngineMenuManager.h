@@ -71,11 +71,4 @@ private:
     void RemoveFromPopMenus(const GameEngineMenu* menu);
 };
 
-// The game's manager; the game's screens and shortcuts live here.
-class MenuManager : public GameEngineMenuManager {
-public:
-    // Above 0 while a first-time-user overlay is shown; keys then do nothing.
-    int FtueActive = 0;
-};
-
 }  // namespace courtrover

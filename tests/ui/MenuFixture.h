@@ -16,6 +16,7 @@
 #include "kit/LogCapture.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/GameEngineMenuManager.h"
+#include "ui/MenuManager.h"
 #include "ui/UiTemplates.h"
 
 namespace uitest {
@@ -61,6 +62,17 @@ public:
     void OnReloginRequested() override { ++reloginRequests; }
 };
 
+// A screen object under the parent: a canvas, a canvas group, the screen controller and the screen T.
+template <class T>
+T& MakeScreenObject(engine::Transform& parent, const std::string& name) {
+    auto& object = engine::SceneObject::CreateWithRect(name);
+    object.GetTransform().SetParent(&parent, false);
+    object.AddComponent<engine::Canvas>();
+    object.AddComponent<engine::CanvasGroup>();
+    object.AddComponent<engine::Animator>().SetController("screen");
+    return object.AddComponent<T>();
+}
+
 // A menu scene: a root canvas, the "MenuManager" object and screens made on demand under the canvas.
 class MenuFixture : public testing::Test {
 protected:
@@ -75,12 +87,7 @@ protected:
     LoggingMenu& Screen(const std::string& name) {
         auto found = screens.find(name);
         if (found != screens.end()) return *found->second;
-        auto& object = engine::SceneObject::CreateWithRect(name);
-        object.GetTransform().SetParent(&root.GetTransform(), false);
-        object.AddComponent<engine::Canvas>();
-        object.AddComponent<engine::CanvasGroup>();
-        object.AddComponent<engine::Animator>().SetController("screen");
-        auto& menu = object.AddComponent<LoggingMenu>();
+        auto& menu = MakeScreenObject<LoggingMenu>(root.GetTransform(), name);
         menu.log = &log;
         screens[name] = &menu;
         return menu;

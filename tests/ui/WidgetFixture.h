@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputManager.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "match/GameEngineInput.h"
 
 namespace uitest {
 
@@ -53,6 +57,36 @@ protected:
     static void Rebuild(engine::RectTransform& rect) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
+
+    // The menu actions on the buttons of a game pad, in this order.
+    static constexpr const char* kPadActions[] = {"UISubmit",     "UIScrollLeft",  "UIScrollRight",
+                                                  "UISelectLeft", "UISelectRight", "UIScrollUp"};
+    // Connects a game pad that plays the menu actions; answers its id.
+    int ConnectPad() {
+        engine::InputConfiguration configuration;
+        std::vector<engine::ActionElementMap> elements;
+        for (int i = 0; i < static_cast<int>(std::size(kPadActions)); ++i) {
+            configuration.actions.push_back({i, kPadActions[i], engine::InputActionType::Button});
+            elements.push_back(engine::ActionElementMap::Button(kPadActions[i], i));
+        }
+        configuration.players = {"Player0"};
+        configuration.maps = {{{engine::ControllerType::Joystick, "Default", "Default", true, elements}, {}}};
+        engine::InputManager& manager = engine::InputManager::Current();
+        manager.Configure(configuration);
+        courtrover::GameEngineInput::Instance();
+        pad = manager.ConnectJoystick("Menu Pad");
+        harness.StepFrames(2);
+        return pad;
+    }
+    // Holds the action's button down for one frame, then lets it go for one.
+    void PressPad(int button) {
+        engine::InputManager::Current().ReportJoystickButton(pad, button, true);
+        harness.Step();
+        engine::InputManager::Current().ReportJoystickButton(pad, button, false);
+        harness.Step();
+    }
+
+    int pad = -1;
 
     testkit::EngineHarness harness;
     engine::SceneObject& canvasObject = []() -> engine::SceneObject& {

@@ -43,8 +43,17 @@ float GameEngineFlowLayoutGroup::ColumnWidth(float width) const {
     return (width - SpacingX * static_cast<float>(ChildColumns - 1)) / static_cast<float>(ChildColumns);
 }
 
+void GameEngineFlowLayoutGroup::CachePreferredSizes() {
+    preferredSizes_.clear();
+    for (const engine::RectTransform* child : RectChildren()) {
+        preferredSizes_.push_back({engine::LayoutUtility::GetPreferredSize(*child, 0),
+                                   engine::LayoutUtility::GetPreferredSize(*child, 1)});
+    }
+}
+
 void GameEngineFlowLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
+    CachePreferredSizes();
     float minWidth = 0;
     for (const engine::RectTransform* child : RectChildren())
         minWidth = std::max(minWidth, engine::LayoutUtility::GetMinWidth(*child));
@@ -53,6 +62,11 @@ void GameEngineFlowLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GameEngineFlowLayoutGroup::CalculateLayoutInputVertical() {
+    // The children's heights may follow the widths they were given.
+    const auto& children = RectChildren();
+    if (preferredSizes_.size() != children.size()) CachePreferredSizes();
+    for (size_t i = 0; i < children.size(); ++i)
+        preferredSizes_[i].y = engine::LayoutUtility::GetPreferredSize(*children[i], 1);
     _layoutHeight = SetLayout(1, true);
 }
 
@@ -77,13 +91,17 @@ float GameEngineFlowLayoutGroup::SetLayout(int axis, bool layoutInput) {
     float currentRowHeight = 0;
     int counted = 0;
     _rowList.clear();
+    rowSizes_.clear();
 
     const std::vector<engine::RectTransform*>& children = RectChildren();
     const size_t count = children.size();
+    if (preferredSizes_.size() != count) CachePreferredSizes();
     for (size_t i = 0; i < count; ++i) {
-        engine::RectTransform* child = children[lower ? count - 1 - i : i];
-        float childWidth = engine::LayoutUtility::GetPreferredSize(*child, 0);
-        const float childHeight = engine::LayoutUtility::GetPreferredSize(*child, 1);
+        const size_t index = lower ? count - 1 - i : i;
+        engine::RectTransform* child = children[index];
+        const engine::Vector2 preferred = preferredSizes_[index];
+        float childWidth = preferred.x;
+        const float childHeight = preferred.y;
         if (childWidth == 0 && ChildForceWidth) childWidth = ColumnWidth(workingWidth);
         childWidth = std::min(childWidth, workingWidth);
 
@@ -96,6 +114,7 @@ float GameEngineFlowLayoutGroup::SetLayout(int axis, bool layoutInput) {
                           CalculateRowVerticalOffset(groupHeight, yOffset, currentRowHeight), axis);
             }
             _rowList.clear();
+            rowSizes_.clear();
             yOffset += currentRowHeight + SpacingY;
             currentRowWidth = 0;
             currentRowHeight = 0;
@@ -103,6 +122,7 @@ float GameEngineFlowLayoutGroup::SetLayout(int axis, bool layoutInput) {
             ++counted;
         }
         _rowList.push_back(child);
+        rowSizes_.push_back(preferred);
         currentRowWidth += childWidth;
         if (i < count - 1) currentRowWidth += SpacingX;
         currentRowHeight = std::max(currentRowHeight, childHeight);
@@ -115,6 +135,7 @@ float GameEngineFlowLayoutGroup::SetLayout(int axis, bool layoutInput) {
                   CalculateRowVerticalOffset(groupHeight, yOffset, currentRowHeight), axis);
     }
     _rowList.clear();
+    rowSizes_.clear();
 
     const float endPadding = static_cast<float>(lower ? padding.top : padding.bottom);
     const float totalHeight = yOffset + currentRowHeight + endPadding;
@@ -153,10 +174,12 @@ void GameEngineFlowLayoutGroup::LayoutRow(const std::vector<engine::RectTransfor
     }
     const bool lower = IsLowerAlign();
     for (int j = 0; j < count; ++j) {
-        engine::RectTransform& item = *row[lower ? count - 1 - j : j];
-        float itemWidth = extraWidth + engine::LayoutUtility::GetPreferredSize(item, 0);
+        const size_t index = static_cast<size_t>(lower ? count - 1 - j : j);
+        engine::RectTransform& item = *row[index];
+        const engine::Vector2 preferred = rowSizes_[index];
+        float itemWidth = extraWidth + preferred.x;
         if (itemWidth == 0 && ChildForceWidth) itemWidth = ColumnWidth(maxWidth);
-        float itemHeight = engine::LayoutUtility::GetPreferredSize(item, 1);
+        float itemHeight = preferred.y;
         if (ChildForceExpandHeight) itemHeight = rowHeight;
         float itemY = yOffset;
         if (IsMiddleAlign()) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -51,10 +52,16 @@ public:
     float SetLayout(int axis, bool layoutInput);
 
 private:
+    // The children's preferred sizes, read once per layout pass from their layout elements.
+    void CachePreferredSizes();
     void LayoutRow(const std::vector<engine::RectTransform*>& row, float rowWidth, float rowHeight,
                    float maxWidth, float xOffset, float yOffset, int axis);
     // The width of one of ChildColumns equal columns of the given width.
     float ColumnWidth(float width) const;
+
+    std::vector<engine::Vector2> preferredSizes_;
+    // The preferred sizes of the items in _rowList.
+    std::vector<engine::Vector2> rowSizes_;
 };
 
 }  // namespace courtrover

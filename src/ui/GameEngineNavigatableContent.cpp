@@ -47,13 +47,21 @@ void GameEngineNavigatableContent::SetNavigationDown(int from, int to) {
     LinkNodes(from, to, Direction::Down);
 }
 
+void GameEngineNavigatableContent::LinkNode(int from, engine::Selectable* selectable, Direction direction) {
+    if (IsNode(from)) Link(*focusableNodes[from], direction, selectable);
+}
+
 void GameEngineNavigatableContent::SetNavigationDown(int from, engine::Selectable* selectable) {
-    if (IsNode(from)) Link(*focusableNodes[from], Direction::Down, selectable);
+    LinkNode(from, selectable, Direction::Down);
+}
+
+void GameEngineNavigatableContent::LinkToNode(engine::Transform* selectable, int to, Direction direction) {
+    if (selectable && selectable->Owner().GetComponent<GameEngineFocusable>() && IsNode(to))
+        Link(*selectable, direction, GetFocusable(*focusableNodes[to]));
 }
 
 void GameEngineNavigatableContent::SetNavigationDown(engine::Transform* selectable, int to) {
-    if (selectable && selectable->Owner().GetComponent<GameEngineFocusable>() && IsNode(to))
-        Link(*selectable, Direction::Down, GetFocusable(*focusableNodes[to]));
+    LinkToNode(selectable, to, Direction::Down);
 }
 
 void GameEngineNavigatableContent::SetNavigationUp(int from, int to) {
@@ -61,12 +69,11 @@ void GameEngineNavigatableContent::SetNavigationUp(int from, int to) {
 }
 
 void GameEngineNavigatableContent::SetNavigationUp(int from, engine::Selectable* selectable) {
-    if (IsNode(from)) Link(*focusableNodes[from], Direction::Up, selectable);
+    LinkNode(from, selectable, Direction::Up);
 }
 
 void GameEngineNavigatableContent::SetNavigationUp(engine::Transform* selectable, int to) {
-    if (selectable && selectable->Owner().GetComponent<GameEngineFocusable>() && IsNode(to))
-        Link(*selectable, Direction::Up, GetFocusable(*focusableNodes[to]));
+    LinkToNode(selectable, to, Direction::Up);
 }
 
 void GameEngineNavigatableContent::SetNavigationUp(engine::RectTransform* rect, engine::Selectable* next) {

@@ -48,6 +48,8 @@ private:
     // Gives every focusable in the node and below it the neighbour in the direction.
     static void Link(engine::Transform& node, Direction direction, engine::Selectable* next);
     void LinkNodes(int from, int to, Direction direction);
+    void LinkNode(int from, engine::Selectable* selectable, Direction direction);
+    void LinkToNode(engine::Transform* selectable, int to, Direction direction);
 };
 
 }  // namespace courtrover

@@ -1,5 +1,7 @@
 #include "ui/MenuManager.h"
 
+#include <array>
+
 #include "account/GameEngineConnectivity.h"
 #include "account/InsufficientFunds.h"
 #include "account/PlayerAccount.h"
@@ -43,6 +45,18 @@ enum class Side { Left, Middle, Right };
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
+}
+
+// The header, the title and the captions of the left, middle and right buttons that are given.
+void SetTexts(courtrover::Dialog& dialog, const std::string& header, const std::string& title,
+              const std::array<std::optional<std::string>, 3>& buttons) {
+    SetText(dialog.labelHeader, header);
+    SetText(dialog.labelTitle, title);
+    const std::array<engine::Ref<engine::Text>*, 3> labels{&dialog.labelButtonLeft, &dialog.labelButtonMiddle,
+                                                           &dialog.labelButtonRight};
+    for (size_t i = 0; i < 3; ++i) {
+        if (buttons[i]) SetText(*labels[i], *buttons[i]);
+    }
 }
 
 void HidePanel(const engine::Ref<engine::SceneObject>& panel) {
@@ -93,9 +107,7 @@ courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTempla
     return PushNewDialog(dialogTemplate, Dialog);
 }
 
-courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTemplate,
-                                            std::function<void()> done) {
-    courtrover::Dialog* dialog = NewDialog(dialogTemplate);
+courtrover::Dialog* MenuManager::PushDoneDialog(courtrover::Dialog* dialog, std::function<void()> done) {
     if (!dialog) return nullptr;
     HidePanel(dialog->panelButtonRight);
     HidePanel(dialog->panelButtonMiddle);
@@ -106,35 +118,37 @@ courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTempla
     return dialog;
 }
 
+courtrover::Dialog* MenuManager::PushButtonsDialog(courtrover::Dialog* dialog, bool middle,
+                                                   DialogCallback onLeft, DialogCallback onMiddle,
+                                                   DialogCallback onRight) {
+    if (!dialog) return nullptr;
+    if (!middle) HidePanel(dialog->panelButtonMiddle);
+    dialog->onLeftButton = std::move(onLeft);
+    dialog->onMiddleButton = std::move(onMiddle);
+    dialog->onRightButton = std::move(onRight);
+    BackKeyActsAs(*dialog, middle ? Side::Middle : Side::Left);
+    PushMenu(dialog);
+    return dialog;
+}
+
+courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTemplate,
+                                            std::function<void()> done) {
+    return PushDoneDialog(NewDialog(dialogTemplate), std::move(done));
+}
+
 courtrover::Dialog* MenuManager::ShowSingleCloseDialog(const engine::Template* dialogTemplate,
                                                        const std::string& text, std::function<void()> done) {
     courtrover::Dialog* dialog = NewDialog(dialogTemplate ? dialogTemplate : DialogSingleClose);
-    if (!dialog) return nullptr;
-    SetText(dialog->labelTitle, text);
-    HidePanel(dialog->panelButtonRight);
-    HidePanel(dialog->panelButtonMiddle);
-    dialog->onLeftButton = [this](courtrover::Dialog& clicked) { OnDialogDone(clicked); };
-    _onDialogDone = std::move(done);
-    BackKeyActsAs(*dialog, Side::Left);
-    PushMenu(dialog);
-    return dialog;
+    if (dialog) SetText(dialog->labelTitle, text);
+    return PushDoneDialog(dialog, std::move(done));
 }
 
 courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTemplate, const std::string& header,
                                             const std::string& text, const std::string& buttonText,
                                             std::function<void()> done) {
     courtrover::Dialog* dialog = NewDialog(dialogTemplate);
-    if (!dialog) return nullptr;
-    SetText(dialog->labelHeader, header);
-    SetText(dialog->labelTitle, text);
-    SetText(dialog->labelButtonLeft, buttonText);
-    HidePanel(dialog->panelButtonRight);
-    HidePanel(dialog->panelButtonMiddle);
-    dialog->onLeftButton = [this](courtrover::Dialog& clicked) { OnDialogDone(clicked); };
-    _onDialogDone = std::move(done);
-    BackKeyActsAs(*dialog, Side::Left);
-    PushMenu(dialog);
-    return dialog;
+    if (dialog) SetTexts(*dialog, header, text, {buttonText});
+    return PushDoneDialog(dialog, std::move(done));
 }
 
 courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTemplate, const std::string& header,
@@ -142,17 +156,8 @@ courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTempla
                                             const std::string& buttonRight, DialogCallback onLeft,
                                             DialogCallback onRight) {
     courtrover::Dialog* dialog = NewDialog(dialogTemplate);
-    if (!dialog) return nullptr;
-    SetText(dialog->labelHeader, header);
-    SetText(dialog->labelTitle, text);
-    SetText(dialog->labelButtonLeft, buttonLeft);
-    SetText(dialog->labelButtonRight, buttonRight);
-    HidePanel(dialog->panelButtonMiddle);
-    dialog->onLeftButton = std::move(onLeft);
-    dialog->onRightButton = std::move(onRight);
-    BackKeyActsAs(*dialog, Side::Left);
-    PushMenu(dialog);
-    return dialog;
+    if (dialog) SetTexts(*dialog, header, text, {buttonLeft, std::nullopt, buttonRight});
+    return PushButtonsDialog(dialog, false, std::move(onLeft), {}, std::move(onRight));
 }
 
 courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTemplate, const std::string& header,
@@ -161,30 +166,13 @@ courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTempla
                                             DialogCallback onLeft, DialogCallback onMiddle,
                                             DialogCallback onRight) {
     courtrover::Dialog* dialog = NewDialog(dialogTemplate);
-    if (!dialog) return nullptr;
-    SetText(dialog->labelHeader, header);
-    SetText(dialog->labelTitle, text);
-    SetText(dialog->labelButtonLeft, buttonLeft);
-    SetText(dialog->labelButtonMiddle, buttonMiddle);
-    SetText(dialog->labelButtonRight, buttonRight);
-    dialog->onLeftButton = std::move(onLeft);
-    dialog->onMiddleButton = std::move(onMiddle);
-    dialog->onRightButton = std::move(onRight);
-    BackKeyActsAs(*dialog, Side::Middle);
-    PushMenu(dialog);
-    return dialog;
+    if (dialog) SetTexts(*dialog, header, text, {buttonLeft, buttonMiddle, buttonRight});
+    return PushButtonsDialog(dialog, true, std::move(onLeft), std::move(onMiddle), std::move(onRight));
 }
 
 courtrover::Dialog* MenuManager::ShowDialog(const engine::Template* dialogTemplate, DialogCallback onLeft,
                                             DialogCallback onRight) {
-    courtrover::Dialog* dialog = NewDialog(dialogTemplate);
-    if (!dialog) return nullptr;
-    HidePanel(dialog->panelButtonMiddle);
-    dialog->onLeftButton = std::move(onLeft);
-    dialog->onRightButton = std::move(onRight);
-    BackKeyActsAs(*dialog, Side::Left);
-    PushMenu(dialog);
-    return dialog;
+    return PushButtonsDialog(NewDialog(dialogTemplate), false, std::move(onLeft), {}, std::move(onRight));
 }
 
 void MenuManager::ShowConfirmPurchaseDialog(DialogConfirmPurchase::ConfirmationType confirmationType,

@@ -217,9 +217,14 @@ public:
                           std::function<void()> onDownloaded) override;
 
 private:
-    // A new dialog pushed with its back key acting as the given button.
     courtrover::Dialog* PushNewDialog(const engine::Template* dialogTemplate,
                                       const engine::Template* fallback);
+    // The single-callback forms: only the left button shows; it runs OnDialogDone, which runs done.
+    courtrover::Dialog* PushDoneDialog(courtrover::Dialog* dialog, std::function<void()> done);
+    // The forms with a callback per button: without the middle button it is hidden and the back key acts as
+    // the left button, with it as the middle one.
+    courtrover::Dialog* PushButtonsDialog(courtrover::Dialog* dialog, bool middle, DialogCallback onLeft,
+                                          DialogCallback onMiddle, DialogCallback onRight);
     void PushWithOnClosed(GameEngineMenu* menu, std::function<void()> onClosed);
 
     int ftueActive_ = 0;

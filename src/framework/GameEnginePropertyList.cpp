@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Xml.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
@@ -410,7 +411,7 @@ size_t GameEnginePropertyList::KeyHash::operator()(const std::string& key) const
     const auto fnv = [](std::string_view text, bool asciiUpper) {
         uint64_t hash = 14695981039346656037ull;
         for (const char c : text) {
-            const char upper = asciiUpper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            const char upper = asciiUpper ? engine::ToUpperAscii(c) : c;
             hash = (hash ^ static_cast<unsigned char>(upper)) * 1099511628211ull;
         }
         return static_cast<size_t>(hash);

@@ -46,7 +46,7 @@ private:
 class Osprey : public GameEngineSingleton<Osprey> {
 public:
     std::vector<std::string> storeAssetPacks;
-    engine::Event<const std::string&> onLoadAssetPack;
+    engine::Event<Osprey, const std::string&> onLoadAssetPack;
 
     void Awake() override;
 

@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::Slider> progressDownload;
     // The widget showed the downloading state and waits for its end.
     bool isDownloading = false;
-    engine::Event<> onDownloadCompleted;
+    engine::Event<PanelDownload> onDownloadCompleted;
     std::shared_ptr<GameEngineAddressableAssetPack> assetPack;
 
     // In slot order.

@@ -62,7 +62,7 @@ public:
     bool isSelected = false;
     engine::Navigation::Mode savedNavigation = engine::Navigation::Mode::Automatic;
     // Raised when the control gains the focus with a controller connected.
-    engine::Event<> onSelect;
+    engine::Event<GameEngineFocusable> onSelect;
     std::vector<engine::Ref<engine::Text>> listTextObjects;
     std::vector<engine::Ref<engine::Image>> listImageObjects;
     std::vector<engine::Ref<engine::SceneObject>> listFocusObjects;

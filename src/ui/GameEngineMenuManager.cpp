@@ -222,8 +222,8 @@ void GameEngineMenuManager::AddMenuLocationData(std::map<std::string, std::strin
     if (menuManager && menuManager->CurrentMenu && !menuManager->CurrentMenu->Owner().Name().empty()) {
         dictionary.emplace("CurrentMenu", menuManager->CurrentMenu->Owner().Name());
     }
-    dictionary.emplace("Location",
-                       GameEngine::IsAwake() ? GameEngine::Instance()->location() : GameEngineMenu::location);
+    dictionary.emplace(
+        "Location", GameEngine::IsAwake() ? GameEngine::Instance()->location() : GameEngineMenu::location());
 }
 
 std::vector<GameEngineMenu*> GameEngineMenuManager::PreviousMenuChain(const GameEngineMenu* menu) {

@@ -31,7 +31,7 @@ class GameEngineSnapScrollView : public engine::Component,
                                  public engine::IEndDragHandler {
 public:
     // Raised with the page and the item shown at it (none past the items) whenever the page is set.
-    using PageSnapChange = engine::Event<int, engine::Transform*>;
+    using PageSnapChange = engine::Event<GameEngineSnapScrollView, int, engine::Transform*>;
 
     // An IGameEngineSnapScrollViewSelection that names the selected item; optional.
     engine::Ref<engine::Component> selectionInterface;

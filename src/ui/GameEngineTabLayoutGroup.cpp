@@ -67,7 +67,7 @@ void GameEngineTabLayoutGroup::Clear() {
 void GameEngineTabLayoutGroup::ListenTo(GameEngineTabLayoutButton& button) {
     if (!button.button) return;
     engine::Ref<GameEngineTabLayoutButton> tab(button);
-    button.button->onClick.Clear();
+    button.button->RemoveClickListeners();
     button.button->onClick.Subscribe([this, tab] {
         if (tab) OnSelected(*tab);
     });

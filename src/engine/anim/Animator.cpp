@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/SceneObject.h"
@@ -45,6 +46,10 @@ std::string HashText(int id) {
     return "#" + std::to_string(id);
 }
 }  // namespace
+
+std::string Animator::ParameterKey::Text() const {
+    return named_ ? std::string(name_) : HashText(id_);
+}
 
 // A state as a layer plays it.
 struct Animator::StateClock {
@@ -562,14 +567,15 @@ bool Animator::RunIKPass() {
 
 // ---- Parameters ----
 
-int Animator::ParameterIndex(int id, AnimatorControllerParameterType type, std::string_view name,
+int Animator::ParameterIndex(const ParameterKey& key, AnimatorControllerParameterType type,
                              bool triggerReadsAsBool) const {
     if (!controller_) return -1;
+    const int id = key.Id();
     const int index = controller_->FindParameter(id);
     if (index < 0) {
-        detail::WarnOncePerRun("parameter|" + controller_->name + "|" + std::to_string(id),
-                               "Animator: controller \"" + controller_->name + "\" has no parameter \"" +
-                                   std::string(name) + "\"");
+        detail::WarnOncePerRun(
+            "parameter|" + controller_->name + "|" + std::to_string(id),
+            "Animator: controller \"" + controller_->name + "\" has no parameter \"" + key.Text() + "\"");
         return -1;
     }
     const auto actual = controller_->parameters[Index(index)].type;
@@ -586,73 +592,43 @@ int Animator::ParameterIndex(int id, AnimatorControllerParameterType type, std::
     return index;
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Bool, name);
-    if (index >= 0) parameters_[Index(index)].b = value;
-}
-void Animator::SetBool(int id, bool value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, HashText(id));
-    if (index >= 0) parameters_[Index(index)].b = value;
-}
-// A trigger reads like a bool: set or not.
-bool Animator::GetBool(std::string_view name) const {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Bool, name, true);
-    return index >= 0 && parameters_[Index(index)].b;
-}
-bool Animator::GetBool(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, HashText(id), true);
-    return index >= 0 && parameters_[Index(index)].b;
+template <auto Member, class Value>
+void Animator::StoreParameter(const ParameterKey& key, AnimatorControllerParameterType type, Value value) {
+    const int index = ParameterIndex(key, type);
+    if (index >= 0) parameters_[Index(index)].*Member = value;
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Int, name);
-    if (index >= 0) parameters_[Index(index)].i = value;
-}
-void Animator::SetInteger(int id, int value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, HashText(id));
-    if (index >= 0) parameters_[Index(index)].i = value;
-}
-int Animator::GetInteger(std::string_view name) const {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Int, name);
-    return index >= 0 ? parameters_[Index(index)].i : 0;
-}
-int Animator::GetInteger(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, HashText(id));
-    return index >= 0 ? parameters_[Index(index)].i : 0;
+template <auto Member>
+auto Animator::LoadParameter(const ParameterKey& key, AnimatorControllerParameterType type,
+                             bool triggerReadsAsBool) const {
+    const int index = ParameterIndex(key, type, triggerReadsAsBool);
+    using Value = std::remove_cvref_t<decltype(parameters_[0].*Member)>;
+    return index >= 0 ? parameters_[Index(index)].*Member : Value{};
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Float, name);
-    if (index >= 0) parameters_[Index(index)].f = value;
+void Animator::SetBool(ParameterKey key, bool value) {
+    StoreParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Bool, value);
 }
-void Animator::SetFloat(int id, float value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, HashText(id));
-    if (index >= 0) parameters_[Index(index)].f = value;
+bool Animator::GetBool(ParameterKey key) const {
+    return LoadParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Bool, true);
 }
-float Animator::GetFloat(std::string_view name) const {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Float, name);
-    return index >= 0 ? parameters_[Index(index)].f : 0;
+void Animator::SetInteger(ParameterKey key, int value) {
+    StoreParameter<&ParameterValue::i>(key, AnimatorControllerParameterType::Int, value);
 }
-float Animator::GetFloat(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, HashText(id));
-    return index >= 0 ? parameters_[Index(index)].f : 0;
+int Animator::GetInteger(ParameterKey key) const {
+    return LoadParameter<&ParameterValue::i>(key, AnimatorControllerParameterType::Int);
 }
-
-void Animator::SetTrigger(std::string_view name) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
-    if (index >= 0) parameters_[Index(index)].b = true;
+void Animator::SetFloat(ParameterKey key, float value) {
+    StoreParameter<&ParameterValue::f>(key, AnimatorControllerParameterType::Float, value);
 }
-void Animator::SetTrigger(int id) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, HashText(id));
-    if (index >= 0) parameters_[Index(index)].b = true;
+float Animator::GetFloat(ParameterKey key) const {
+    return LoadParameter<&ParameterValue::f>(key, AnimatorControllerParameterType::Float);
 }
-void Animator::ResetTrigger(std::string_view name) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
-    if (index >= 0) parameters_[Index(index)].b = false;
+void Animator::SetTrigger(ParameterKey key) {
+    StoreParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Trigger, true);
 }
-void Animator::ResetTrigger(int id) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, HashText(id));
-    if (index >= 0) parameters_[Index(index)].b = false;
+void Animator::ResetTrigger(ParameterKey key) {
+    StoreParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Trigger, false);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

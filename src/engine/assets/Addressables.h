@@ -77,7 +77,7 @@ public:
     int64_t GetDownloadSize(const AssetReference& reference);
     std::shared_ptr<DownloadOperation> DownloadDependenciesAsync(const AssetReference& reference);
     // Raised with the pack's name when a download asks for a pack that is not on the device.
-    Event<const std::string&> packRequested;
+    Event<Addressables, const std::string&> packRequested;
     // The store asked how many bytes of a pack are still to fetch; it answers on a later frame.
     std::shared_ptr<PackSizeOperation> GetPackDownloadSizeAsync(std::string_view pack);
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
-#include "ui/MenuManager.h"
+#include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
 

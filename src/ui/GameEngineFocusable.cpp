@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
-#include "match/GameEngineInput.h"
+#include "framework/GameEngineInput.h"
 #include "ui/GameEngineMenu.h"
-#include "ui/MenuManager.h"
+#include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
 

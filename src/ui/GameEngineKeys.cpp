@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/GameEngineMenu.h"
-#include "ui/MenuManager.h"
+#include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
-#include "match/GameEngineInput.h"
+#include "framework/GameEngineInput.h"
 
 namespace courtrover {
 

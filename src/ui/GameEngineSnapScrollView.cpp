@@ -13,7 +13,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
-#include "match/GameEngineInput.h"
+#include "framework/GameEngineInput.h"
 #include "ui/GameEngineScrollIndicators.h"
 #include "ui/IGameEngineSnapScrollViewSelection.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
-#include "match/GameEngineInput.h"
+#include "framework/GameEngineInput.h"
 
 namespace courtrover {
 

@@ -32,7 +32,8 @@ protected:
         auto& systemObject = engine::SceneObject::Create("EventSystem");
         systemObject.AddComponent<engine::StandaloneInputModule>();
         systemObject.AddComponent<engine::EventSystem>();
-        manager = &engine::SceneObject::Create("MenuManager").AddComponent<courtrover::MenuManager>();
+        manager =
+            &engine::SceneObject::Create("MenuManager").AddComponent<courtrover::GameEngineMenuManager>();
         harness.Step();
     }
 
@@ -71,7 +72,7 @@ protected:
         engine::ExecuteEvents::Execute(&control.Owner(), data, engine::ExecuteEvents::moveHandler);
     }
 
-    courtrover::MenuManager* manager = nullptr;
+    courtrover::GameEngineMenuManager* manager = nullptr;
 };
 
 // ---- neighbours of lists and grids ----

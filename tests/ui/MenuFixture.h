@@ -16,7 +16,6 @@
 #include "kit/LogCapture.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/GameEngineMenuManager.h"
-#include "ui/MenuManager.h"
 #include "ui/UiTemplates.h"
 
 namespace uitest {
@@ -73,13 +72,15 @@ T& MakeScreenObject(engine::Transform& parent, const std::string& name) {
     return object.AddComponent<T>();
 }
 
-// A menu scene: a root canvas, the "MenuManager" object and screens made on demand under the canvas.
-class MenuFixture : public testing::Test {
+// A menu scene: a root canvas, the "MenuManager" object with a Manager (the toolkit's or the game's) and
+// screens made on demand under the canvas.
+template <class Manager>
+class MenuFixtureOf : public testing::Test {
 protected:
     static void SetUpTestSuite() { courtrover::RegisterUiTemplates(); }
 
     void SetUp() override {
-        manager = &managerObject.AddComponent<courtrover::MenuManager>();
+        manager = &managerObject.AddComponent<Manager>();
         root.AddComponent<engine::Canvas>();
         harness.Step();
     }
@@ -112,9 +113,11 @@ protected:
     testkit::EngineHarness harness;
     engine::SceneObject& managerObject = engine::SceneObject::Create("MenuManager");
     engine::SceneObject& root = engine::SceneObject::CreateWithRect("Canvas");
-    courtrover::MenuManager* manager = nullptr;
+    Manager* manager = nullptr;
     std::map<std::string, LoggingMenu*> screens;
     std::vector<std::string> log;
 };
+
+using MenuFixture = MenuFixtureOf<courtrover::GameEngineMenuManager>;
 
 }  // namespace uitest

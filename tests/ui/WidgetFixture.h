@@ -14,9 +14,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "framework/GameEngineInput.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
-#include "match/GameEngineInput.h"
 
 namespace uitest {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "AssetPacksFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/PanelDownload.h"
+#include "framework/AssetPacksFixture.h"
 #include "kit/LogCapture.h"
+#include "ui/PanelDownload.h"
 
 namespace assetpacktest {
 namespace {

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "MenuFixture.h"
 #include "account/AccountFixture.h"
-#include "collection/PopupPromotion.h"
+#include "collection/screens/PopupPromotion.h"
 #include "framework/SceneTransitionManager.h"
+#include "ui/MenuFixture.h"
+#include "ui/screens/MenuManager.h"
 
 namespace uitest {
 namespace {

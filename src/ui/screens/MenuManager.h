@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "framework/IGameEngineDownloadMenuHost.h"
 #include "shop/CardPack.h"
-#include "shop/DialogConfirmPurchase.h"
 #include "shop/RequestAction.h"
+#include "shop/screens/DialogConfirmPurchase.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace engine {
@@ -73,9 +72,10 @@ enum class PromotionContext : int32_t;
 enum class PromotionImpression : int32_t;
 
 // The game's menu manager, the scene object "MenuManager" of the menu scene: the directory of its screens,
-// the factory of generic dialogs, the quit dialog, a scene-wide spinner, the count of first-time hints
-// shown, one pending request of server data, and shortcuts to the most used popups.
-class MenuManager : public GameEngineMenuManager, public IGameEngineDownloadMenuHost {
+// the factory of generic dialogs, the quit dialog, a scene-wide spinner, one pending request of server data,
+// and shortcuts to the most used popups. The navigation, the count of first-time hints and the download
+// menu are the toolkit's manager's.
+class MenuManager : public GameEngineMenuManager {
 public:
     using DialogCallback = std::function<void(courtrover::Dialog&)>;
 
@@ -133,9 +133,10 @@ public:
 
     void Awake() override;
 
-    // Above 0 while first-time-user overlays are shown; keys do nothing then.
-    int FtueActive() const { return ftueActive_; }
-    void SetFtueActive(int value) { ftueActive_ = value; }
+    // The scene's menu manager when it is the game's: the newest manager made, none when that one is the
+    // toolkit's plain manager or there is none.
+    static MenuManager* Current() { return dynamic_cast<MenuManager*>(menuManager.Get()); }
+
     // The one pending request of server data; the main menu takes it, clears it and performs it.
     const std::optional<courtrover::RequestAction>& RequestAction() const { return requestAction_; }
     void SetRequestAction(std::optional<courtrover::RequestAction> value) {
@@ -212,10 +213,6 @@ public:
     static void WriteDebugMatchMenu(const std::string& menuName, const std::string& action,
                                     const std::string& callID);
 
-    void PushDownloadMenu(const engine::Template& menuTemplate,
-                          std::vector<std::shared_ptr<GameEngineAddressableAssetPack>> packs,
-                          std::function<void()> onDownloaded) override;
-
 private:
     courtrover::Dialog* PushNewDialog(const engine::Template* dialogTemplate,
                                       const engine::Template* fallback);
@@ -227,7 +224,6 @@ private:
                                           DialogCallback onMiddle, DialogCallback onRight);
     void PushWithOnClosed(GameEngineMenu* menu, std::function<void()> onClosed);
 
-    int ftueActive_ = 0;
     std::optional<courtrover::RequestAction> requestAction_;
 };
 

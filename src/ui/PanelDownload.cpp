@@ -1,4 +1,4 @@
-#include "framework/PanelDownload.h"
+#include "ui/PanelDownload.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"

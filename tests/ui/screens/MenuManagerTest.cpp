@@ -3,11 +3,10 @@
 
 #include <array>
 
-#include "MenuFixture.h"
 #include "account/GameEngineConnectivity.h"
-#include "collection/PopupPiggyExplode.h"
-#include "competition/PopUpLevelUp.h"
-#include "competition/PopupRewardLeague.h"
+#include "collection/screens/PopupPiggyExplode.h"
+#include "competition/screens/PopUpLevelUp.h"
+#include "competition/screens/PopupRewardLeague.h"
 #include "debug/Autoplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -15,16 +14,18 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
-#include "main_screens/PopupRewardAchievement.h"
-#include "match_screens/MenuMatch.h"
-#include "shop/DialogConfirmPurchase.h"
-#include "shop/PopupPackOpen.h"
-#include "shop/PopupShop.h"
+#include "main_screens/screens/PopupRewardAchievement.h"
+#include "match_screens/screens/MenuMatch.h"
 #include "shop/ShopItem.h"
+#include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PopupPackOpen.h"
+#include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineKeys.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
+#include "ui/MenuFixture.h"
+#include "ui/screens/MenuManager.h"
 
 namespace uitest {
 namespace {
@@ -72,10 +73,10 @@ const engine::Template& RegisteredDialog(const std::string& name, const std::str
     return *engine::Templates::Find(name);
 }
 
-class MenuManagerTest : public MenuFixture {
+class MenuManagerTest : public MenuFixtureOf<MenuManager> {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        MenuFixtureOf::SetUp();
         manager->Dialog = &RegisteredDialog("MenuTestDialog", "TplHeader");
         manager->DialogSingleClose = &RegisteredDialog("MenuTestSingleClose", "SingleHeader");
         manager->DialogConfirmPurchaseTemplate = &RegisteredDialog("MenuTestConfirm", "ConfirmHeader", true);

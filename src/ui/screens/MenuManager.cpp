@@ -1,4 +1,4 @@
-#include "ui/MenuManager.h"
+#include "ui/screens/MenuManager.h"
 
 #include <array>
 
@@ -6,12 +6,11 @@
 #include "account/InsufficientFunds.h"
 #include "account/PlayerAccount.h"
 #include "analytics/GameEngineAnalytics.h"
-#include "collection/PopupPiggyExplode.h"
-#include "collection/PopupPromotion.h"
 #include "collection/PromotionManager.h"
-#include "competition/PopUpLevelUp.h"
-#include "competition/PopupRewardLeague.h"
-#include "debug/Autoplay.h"
+#include "collection/screens/PopupPiggyExplode.h"
+#include "collection/screens/PopupPromotion.h"
+#include "competition/screens/PopUpLevelUp.h"
+#include "competition/screens/PopupRewardLeague.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -22,18 +21,18 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
 #include "framework/SceneTransitionManager.h"
-#include "main_screens/PopupRewardAchievement.h"
-#include "match_screens/MenuMatch.h"
+#include "main_screens/screens/PopupRewardAchievement.h"
+#include "match_screens/screens/MenuMatch.h"
 #include "shop/CardPackManager.h"
-#include "shop/PopupPackOpen.h"
-#include "shop/PopupShop.h"
+#include "shop/screens/PopupPackOpen.h"
+#include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
-#include "ui/PanelDownloadAssets.h"
 
 namespace courtrover {
 
@@ -232,7 +231,8 @@ void MenuManager::ShowPopupPackOpen(std::vector<CardPack> cardPacks, std::functi
         CardPackManager::RemoveInvalidCardPacks(cardPacks);
         canOpen = !cardPacks.empty();
     }
-    if (autoClickTime == -1 && Autoplay::Active()) autoClickTime = engine::Random::Range(0.5f, 2.5f);
+    if (autoClickTime == -1 && GameEngineAutoplayBase::Running())
+        autoClickTime = engine::Random::Range(0.5f, 2.5f);
     if (!canOpen) {
         if (onFinished) onFinished(false);
         return;
@@ -351,7 +351,7 @@ bool MenuManager::HasPendingRequestAction(const GameEngineMenu* menu) const {
 void MenuManager::WriteDebugMatchMenu(const std::string& menuName, const std::string& action,
                                       const std::string& callID) {
     try {
-        MenuManager* manager = menuManager.Get();
+        MenuManager* manager = Current();
         if (!manager) return;
         PlayerAccount* account = PlayerAccount::Instance();
         if (!account || !account->titleData || !account->titleData->Debugging ||
@@ -379,23 +379,5 @@ void MenuManager::WriteDebugMatchMenu(const std::string& menuName, const std::st
 }
 
 // ---- the download menu ----
-
-void MenuManager::PushDownloadMenu(const engine::Template& menuTemplate,
-                                   std::vector<std::shared_ptr<GameEngineAddressableAssetPack>> packs,
-                                   std::function<void()> onDownloaded) {
-    auto* menu = engine::Instantiate(menuTemplate).GetComponent<PanelDownloadAssets>();
-    if (!menu) {
-        engine::Log::Error("MenuManager: the download menu template has no PanelDownloadAssets");
-        return;
-    }
-    menu->packs = std::move(packs);
-    engine::Ref<PanelDownloadAssets> self(menu);
-    engine::Ref<MenuManager> manager(this);
-    menu->onDownloadSuccess = [manager, self, onDownloaded = std::move(onDownloaded)] {
-        if (manager && self) manager->PopMenu(self.Get(), true);
-        if (onDownloaded) onDownloaded();
-    };
-    PushMenu(menu);
-}
 
 }  // namespace courtrover

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "RequestFields.h"
 #include "Service.h"
 
 namespace courtrover::backend {
@@ -14,21 +16,15 @@ namespace {
 
 constexpr std::string_view kEntityType = "title_player_account";
 
-bool Flag(const Json& parameters, const char* key) {
-    const auto found = parameters.find(key);
-    return found != parameters.end() && found->is_boolean() && found->get<bool>();
-}
-
-// The texts of a list member; nothing when it is absent (which asks for every key).
-std::optional<std::vector<std::string>> Names(const Json& parameters, const char* key) {
-    const auto found = parameters.find(key);
-    if (found == parameters.end() || !found->is_array()) return std::nullopt;
-    std::vector<std::string> names;
-    for (const auto& name : *found) {
-        if (name.is_string() && std::find(names.begin(), names.end(), name.get<std::string>()) == names.end())
-            names.push_back(name.get<std::string>());
+// Each name once, in the order first given.
+std::optional<std::vector<std::string>> Distinct(std::optional<std::vector<std::string>> names) {
+    if (!names) return names;
+    std::vector<std::string> distinct;
+    for (std::string& name : *names) {
+        if (std::find(distinct.begin(), distinct.end(), name) == distinct.end())
+            distinct.push_back(std::move(name));
     }
-    return names;
+    return distinct;
 }
 
 Json EntityKey(const Account& player) {
@@ -38,7 +34,7 @@ Json EntityKey(const Account& player) {
 Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     Json title = Json::object();
     if (!player.displayName.empty()) title["DisplayName"] = player.displayName;
-    if (const auto avatar = store.AvatarUrl(player.playerId)) title["AvatarUrl"] = *avatar;
+    if (auto avatar = store.AvatarUrl(player.playerId)) title["AvatarUrl"] = std::move(*avatar);
     title["Origination"] = player.origination;
     title["Created"] = FormatUtc(player.createdMs);
     if (player.lastLoginMs) title["LastLogin"] = FormatUtc(*player.lastLoginMs);
@@ -72,35 +68,40 @@ Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     return info;
 }
 
-Json PlayerProfile(Service& service, StoreTransaction& store, const Account& player, const Json& parameters) {
-    Json constraints = Json::object();
-    if (const auto found = parameters.find("ProfileConstraints");
-        found != parameters.end() && found->is_object())
-        constraints = *found;
-    Json profile = Json::object();
-    profile["PlayerId"] = player.playerId;
-    profile["TitleId"] = service.settings.titleId;
-    if (Flag(constraints, "ShowCreated")) profile["Created"] = FormatUtc(player.createdMs);
-    if (Flag(constraints, "ShowLastLogin") && player.lastLoginMs)
-        profile["LastLogin"] = FormatUtc(*player.lastLoginMs);
-    if (Flag(constraints, "ShowOrigination")) profile["Origination"] = player.origination;
-    if (Flag(constraints, "ShowTotalValueToDateInUsd")) profile["TotalValueToDateInUSD"] = 0;
-    AddProfileInfo(service, store, player, constraints, profile);
-    return profile;
+// The countries the server stored for the player (read-only "Location").
+Json Locations(StoreTransaction& store, const Account& player) {
+    Json locations = Json::array();
+    const std::vector<std::string> key = {"Location"};
+    for (const UserDataEntry& entry : store.UserData(player.playerId, DataScope::ReadOnly, &key)) {
+        const auto location = ParseJson(entry.value);
+        if (!location || !location->is_object()) continue;
+        const Json country = location->value("country", Json::object());
+        if (country.is_object() && country.contains("code") && country["code"].is_string())
+            locations.push_back({{"CountryCode", country["code"]}});
+    }
+    return locations;
 }
 
-Json TitleDataValues(const Service& service, const Json& parameters) {
-    const auto keys = Names(parameters, "TitleDataKeys");
+Json PlayerStatistics(Service& service, StoreTransaction& store, const Account& player,
+                      const InfoRequest& request) {
+    Json statistics = Json::array();
+    const auto* names = request.playerStatisticNames ? &*request.playerStatisticNames : nullptr;
+    for (const CurrentStatisticValue& value : CurrentStatisticValues(service, store, player, names))
+        statistics.push_back(
+            {{"StatisticName", value.name}, {"Value", value.value}, {"Version", value.version}});
+    return statistics;
+}
+
+Json TitleDataValues(const Service& service, const InfoRequest& request) {
     Json values = Json::object();
-    for (const std::string& key : keys ? *keys : service.titleData.Keys()) {
+    for (const std::string& key : request.titleDataKeys ? *request.titleDataKeys : service.titleData.Keys()) {
         if (auto text = service.titleData.Text(key, service.baseUrl)) values[key] = std::move(*text);
     }
     return values;
 }
 
-Json UserDataValues(StoreTransaction& store, const Account& player, DataScope scope, const Json& parameters,
-                    const char* keysField) {
-    const auto keys = Names(parameters, keysField);
+Json UserDataValues(StoreTransaction& store, const Account& player, DataScope scope,
+                    const std::optional<std::vector<std::string>>& keys) {
     Json values = Json::object();
     for (const UserDataEntry& entry : store.UserData(player.playerId, scope, keys ? &*keys : nullptr)) {
         values[entry.key] = {{"Value", entry.value},
@@ -112,27 +113,90 @@ Json UserDataValues(StoreTransaction& store, const Account& player, DataScope sc
 
 }  // namespace
 
+std::variant<ProfileConstraints, ServiceError> ReadProfileConstraints(const Json& constraints,
+                                                                      const std::string& prefix) {
+    RequestFields fields(constraints, prefix);
+    ProfileConstraints shown;
+    shown.showDisplayName = fields.Flag("ShowDisplayName");
+    shown.showCreated = fields.Flag("ShowCreated");
+    shown.showLastLogin = fields.Flag("ShowLastLogin");
+    shown.showOrigination = fields.Flag("ShowOrigination");
+    shown.showTotalValueToDateInUsd = fields.Flag("ShowTotalValueToDateInUsd");
+    shown.showAvatarUrl = fields.Flag("ShowAvatarUrl");
+    shown.showStatistics = fields.Flag("ShowStatistics");
+    shown.showLocations = fields.Flag("ShowLocations");
+    if (fields.Problem()) return *fields.Problem();
+    return shown;
+}
+
+std::variant<InfoRequest, ServiceError> ReadInfoRequest(const Json& parameters) {
+    RequestFields fields(parameters, "InfoRequestParameters.");
+    InfoRequest request;
+    request.userAccountInfo = fields.Flag("GetUserAccountInfo");
+    request.playerProfile = fields.Flag("GetPlayerProfile");
+    request.playerStatistics = fields.Flag("GetPlayerStatistics");
+    request.titleData = fields.Flag("GetTitleData");
+    request.userData = fields.Flag("GetUserData");
+    request.userInventory = fields.Flag("GetUserInventory");
+    request.userReadOnlyData = fields.Flag("GetUserReadOnlyData");
+    request.userVirtualCurrency = fields.Flag("GetUserVirtualCurrency");
+    request.titleDataKeys = Distinct(fields.Texts("TitleDataKeys"));
+    request.userDataKeys = Distinct(fields.Texts("UserDataKeys"));
+    request.userReadOnlyDataKeys = Distinct(fields.Texts("UserReadOnlyDataKeys"));
+    request.playerStatisticNames = Distinct(fields.Texts("PlayerStatisticNames"));
+    if (const Json* constraints = fields.Object("ProfileConstraints")) {
+        auto shown = ReadProfileConstraints(*constraints, "InfoRequestParameters.ProfileConstraints.");
+        if (auto* problem = std::get_if<ServiceError>(&shown)) return *problem;
+        request.profile = std::get<ProfileConstraints>(shown);
+    }
+    if (fields.Problem()) return *fields.Problem();
+    return request;
+}
+
+Json PlayerProfile(Service& service, StoreTransaction& store, const Account& player,
+                   const ProfileConstraints& shown) {
+    Json profile = Json::object();
+    profile["PlayerId"] = player.playerId;
+    profile["TitleId"] = service.settings.titleId;
+    if (shown.showDisplayName && !player.displayName.empty()) profile["DisplayName"] = player.displayName;
+    if (shown.showCreated) profile["Created"] = FormatUtc(player.createdMs);
+    if (shown.showLastLogin && player.lastLoginMs) profile["LastLogin"] = FormatUtc(*player.lastLoginMs);
+    if (shown.showOrigination) profile["Origination"] = player.origination;
+    if (shown.showTotalValueToDateInUsd) profile["TotalValueToDateInUSD"] = 0;
+    if (shown.showAvatarUrl) {
+        if (auto url = store.AvatarUrl(player.playerId)) profile["AvatarUrl"] = std::move(*url);
+    }
+    if (shown.showStatistics) {
+        Json statistics = Json::array();
+        for (const CurrentStatisticValue& value : CurrentStatisticValues(service, store, player, nullptr))
+            statistics.push_back({{"Name", value.name}, {"Value", value.value}, {"Version", value.version}});
+        profile["Statistics"] = std::move(statistics);
+    }
+    if (shown.showLocations) profile["Locations"] = Locations(store, player);
+    return profile;
+}
+
 Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account& player,
-                       const Json& parameters, bool self) {
+                       const InfoRequest& request, bool self) {
     Json payload = Json::object();
-    if (Flag(parameters, "GetUserAccountInfo")) payload["AccountInfo"] = AccountInfo(store, player, self);
-    if (Flag(parameters, "GetPlayerProfile"))
-        payload["PlayerProfile"] = PlayerProfile(service, store, player, parameters);
-    if (Flag(parameters, "GetPlayerStatistics"))
-        payload["PlayerStatistics"] = PlayerStatisticsInfo(service, store, player, parameters);
-    if (Flag(parameters, "GetTitleData")) payload["TitleData"] = TitleDataValues(service, parameters);
+    if (request.userAccountInfo) payload["AccountInfo"] = AccountInfo(store, player, self);
+    if (request.playerProfile)
+        payload["PlayerProfile"] = PlayerProfile(service, store, player, request.profile);
+    if (request.playerStatistics)
+        payload["PlayerStatistics"] = PlayerStatistics(service, store, player, request);
+    if (request.titleData) payload["TitleData"] = TitleDataValues(service, request);
     if (!self) return payload;
-    if (Flag(parameters, "GetUserData")) {
-        payload["UserData"] = UserDataValues(store, player, DataScope::User, parameters, "UserDataKeys");
+    if (request.userData) {
+        payload["UserData"] = UserDataValues(store, player, DataScope::User, request.userDataKeys);
         payload["UserDataVersion"] = store.DataVersion(player.playerId, DataScope::User);
     }
-    if (Flag(parameters, "GetUserInventory")) payload["UserInventory"] = Json::array();
-    if (Flag(parameters, "GetUserReadOnlyData")) {
+    if (request.userInventory) payload["UserInventory"] = Json::array();
+    if (request.userReadOnlyData) {
         payload["UserReadOnlyData"] =
-            UserDataValues(store, player, DataScope::ReadOnly, parameters, "UserReadOnlyDataKeys");
+            UserDataValues(store, player, DataScope::ReadOnly, request.userReadOnlyDataKeys);
         payload["UserReadOnlyDataVersion"] = store.DataVersion(player.playerId, DataScope::ReadOnly);
     }
-    if (Flag(parameters, "GetUserVirtualCurrency")) {
+    if (request.userVirtualCurrency) {
         payload["UserVirtualCurrency"] = Json::object();
         payload["UserVirtualCurrencyRechargeTimes"] = Json::object();
     }

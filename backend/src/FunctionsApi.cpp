@@ -61,9 +61,11 @@ Outgoing CredentialFailure(const ServiceError& error) {
     return Reply({{"Error", std::move(value)}});
 }
 
-int IterationOf(const Json& argument) {
+// The call's "Iteration"; 0 when absent, nothing when it is no whole number.
+std::optional<int> IterationOf(const Json& argument) {
     const auto found = argument.find("Iteration");
-    if (found == argument.end() || !found->is_number_integer()) return 0;
+    if (found == argument.end() || found->is_null()) return 0;
+    if (!found->is_number_integer()) return std::nullopt;
     return found->get<int>();
 }
 
@@ -75,8 +77,8 @@ Outgoing HandlerFailure(Service& service, const std::string& function, const std
 }  // namespace
 
 Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
-    const auto handler = service.functions.Find(call.name);
-    if (!handler) return HttpFailure(404, "No server function named " + call.name);
+    const auto function = service.functions.Find(call.name);
+    if (!function) return HttpFailure(404, "No server function named " + call.name);
 
     const auto faults = service.misbehaviour.TakeTransportFaults(call.name);
     if (faults.delayMilliseconds > 0 && !service.sleep(faults.delayMilliseconds))
@@ -95,8 +97,11 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
         if (!found->is_object()) return HttpFailure(400, "FunctionArgument is not an object");
         argument = *found;
     }
+    const std::optional<int> iteration = IterationOf(argument);
+    if (!iteration) return HttpFailure(400, "Iteration is not a whole number");
 
-    StoreTransaction store = service.store.Begin();
+    StoreTransaction store =
+        function->store == FunctionStore::ReadsOnly ? service.store.BeginRead() : service.store.Begin();
     if (call.entityToken.empty()) return CredentialFailure(ServiceError::NotAuthenticated());
     const TokenCheck check = store.CheckEntityToken(call.entityToken);
     std::optional<Account> player;
@@ -112,11 +117,10 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     if (directives.tryAgainArguments)
         return Reply({{"TryAgain", true}, {"TryAgainArguments", *directives.tryAgainArguments}});
 
-    const int iteration = IterationOf(argument);
-    FunctionCall context{call.name, *player, argument, iteration, store, service.titleData};
+    FunctionCall context{call.name, *player, argument, *iteration, store, service.titleData};
     FunctionReply reply;
     try {
-        reply = (*handler)(context);
+        reply = function->handler(context);
     } catch (const std::exception& failure) {
         return HandlerFailure(service, call.name, failure.what());
     } catch (...) {
@@ -125,7 +129,7 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     if (!reply.data && !reply.error) reply.data = Json::object();
     if (reply.data && !reply.data->is_object())
         return HandlerFailure(service, call.name, "the reply is not an object");
-    if (reply.data && !reply.error && iteration < directives.iterations - 1) (*reply.data)["Iterate"] = true;
+    if (reply.data && !reply.error && *iteration < directives.iterations - 1) (*reply.data)["Iterate"] = true;
 
     if (reply.data) {
         if (!store.Commit()) return HandlerFailure(service, call.name, store.Error());

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "RequestFields.h"
 #include "Service.h"
 
 namespace courtrover::backend {
@@ -12,8 +13,9 @@ namespace {
 constexpr const char* kConsentKeys[] = {"ConsentGivenTargettedAds", "ConsentGivenPolicy",
                                         "ConsentAskedTargettedAds", "ConsentAskedPolicy"};
 
-FunctionError InvalidParams(const std::string& field, const std::string& problem) {
-    return {field + ": " + problem, 1000, "InvalidParams", {{field, {problem}}}};
+// A client API error (InvalidParams naming the member) as a function's error reply.
+FunctionError ErrorOf(const ServiceError& error) {
+    return {error.message, error.errorCode, error.error, error.details};
 }
 
 FunctionError StoreFailure(const StoreTransaction& store) {
@@ -42,10 +44,12 @@ std::optional<Json> ReadOnlyList(StoreTransaction& store, const std::string& pla
 // What anyone may see of a player: team, players, clothes, recent games, trophies, statistics, country,
 // achievements. Read from the player's read-only data, which only the server writes.
 FunctionReply GetPlayerStats(FunctionCall& call) {
-    const auto id = call.argument.find("PlayerID");
-    if (id == call.argument.end() || !id->is_string() || id->get_ref<const std::string&>().empty())
-        return FunctionReply::Error(InvalidParams("PlayerID", "a player id is required"));
-    const std::string playerId = id->get<std::string>();
+    RequestFields fields(call.argument);
+    const std::string playerId = fields.Text("PlayerID").value_or("");
+    if (fields.Problem()) return FunctionReply::Error(ErrorOf(*fields.Problem()));
+    if (playerId.empty())
+        return FunctionReply::Error(
+            ErrorOf(ServiceError::InvalidParams("PlayerID", "a player id is required")));
     const auto player = call.store.FindAccount(playerId);
     if (call.store.Failed()) return FunctionReply::Error(StoreFailure(call.store));
     if (!player) return FunctionReply::Error({"No player " + playerId, 1001, "AccountNotFound", {}});
@@ -80,12 +84,14 @@ FunctionReply ClearPlayerAvatar(FunctionCall& call) {
 }
 
 FunctionReply UpdateConsent(FunctionCall& call) {
+    RequestFields fields(call.argument);
     Json consent = Json::object();
     for (const char* key : kConsentKeys) {
-        const auto value = call.argument.find(key);
-        if (value == call.argument.end() || !value->is_boolean())
-            return FunctionReply::Error(InvalidParams(key, "expected true or false"));
-        consent[key] = value->get<bool>();
+        consent[key] = fields.Flag(key);
+        if (fields.Problem()) return FunctionReply::Error(ErrorOf(*fields.Problem()));
+        // Every choice is given: a missing one is not a "no".
+        if (const auto given = call.argument.find(key); given == call.argument.end() || given->is_null())
+            return FunctionReply::Error(ErrorOf(ServiceError::InvalidParams(key, "required: true or false")));
     }
     if (!call.store.SetUserData(call.player.playerId, DataScope::ReadOnly, "Consent", DumpJson(consent)))
         return FunctionReply::Error(StoreFailure(call.store));
@@ -95,7 +101,8 @@ FunctionReply UpdateConsent(FunctionCall& call) {
 }  // namespace
 
 void RegisterProfileFunctions(FunctionRegistry& functions) {
-    functions.Register("GetPlayerStats", &GetPlayerStats);
+    functions.Register("GetPlayerStats", &GetPlayerStats, FunctionAccess::AnyPlayer,
+                       FunctionStore::ReadsOnly);
     functions.Register("ClearPlayerAvatar", &ClearPlayerAvatar);
     functions.Register("UpdateConsent", &UpdateConsent);
 }

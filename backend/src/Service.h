@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
@@ -52,17 +53,20 @@ struct Service {
 };
 
 Outgoing HandleClientCall(Service& service, const Incoming& call);
-// The client API's answers, and who a session ticket belongs to.
+Outgoing HandleFunctionCall(Service& service, const Incoming& call);
+
+// The client API's answers.
 Outgoing ClientSuccess(Json data);
 Outgoing ClientFailure(const ServiceError& error);
-std::variant<Account, ServiceError> AuthenticateSession(StoreTransaction& store, const std::string& ticket);
-// The statistics and avatar calls of the client API; nothing for another call.
+// The store's failure, logged, answered as the server's.
+Outgoing ClientStoreFailure(Service& service, const StoreTransaction& store);
+// The player whose session ticket the call carries, or the answer that refuses the call. When the store
+// cannot tell (it failed, or stayed locked past its busy timeout), that is the server's failure: a valid
+// ticket never reads as an invalid one.
+std::variant<Account, Outgoing> AuthenticateSession(Service& service, StoreTransaction& store,
+                                                    const std::string& ticket);
+// The statistics, leaderboard and avatar calls of the client API; nothing for another call.
 std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request);
-// The statistics and profile parts of the combined player info.
-Json PlayerStatisticsInfo(Service& service, StoreTransaction& store, const Account& player,
-                          const Json& parameters);
-void AddProfileInfo(Service& service, StoreTransaction& store, const Account& player, const Json& constraints,
-                    Json& profile);
 // The game's server functions of profiles and statistics ("GetPlayerStats", "ClearPlayerAvatar",
 // "UpdateConsent").
 void RegisterProfileFunctions(FunctionRegistry& functions);
@@ -71,12 +75,64 @@ void RegisterProfileFunctions(FunctionRegistry& functions);
 std::optional<std::string> CdnFile(const std::string& dataDirectory, const std::string& name);
 // The content type of a CDN file, by its extension.
 std::string CdnContentType(const std::string& name);
-Outgoing HandleFunctionCall(Service& service, const Incoming& call);
 
-// The combined player info the parameters ask for ("InfoResultPayload"). Another player's info holds only
+// What a call's "ProfileConstraints" ask to see of a player's profile.
+struct ProfileConstraints {
+    bool showDisplayName = false;
+    bool showCreated = false;
+    bool showLastLogin = false;
+    bool showOrigination = false;
+    bool showTotalValueToDateInUsd = false;
+    bool showAvatarUrl = false;
+    bool showStatistics = false;
+    bool showLocations = false;
+};
+
+// InvalidParams naming the first member of a wrong type, behind `prefix` ("ProfileConstraints.").
+std::variant<ProfileConstraints, ServiceError> ReadProfileConstraints(const Json& constraints,
+                                                                      const std::string& prefix);
+
+// What a call's "InfoRequestParameters" ask for.
+struct InfoRequest {
+    bool userAccountInfo = false;
+    bool playerProfile = false;
+    bool playerStatistics = false;
+    bool titleData = false;
+    bool userData = false;
+    bool userInventory = false;
+    bool userReadOnlyData = false;
+    bool userVirtualCurrency = false;
+    // Every key when absent.
+    std::optional<std::vector<std::string>> titleDataKeys;
+    std::optional<std::vector<std::string>> userDataKeys;
+    std::optional<std::vector<std::string>> userReadOnlyDataKeys;
+    // Every statistic when absent.
+    std::optional<std::vector<std::string>> playerStatisticNames;
+    ProfileConstraints profile;
+};
+
+// InvalidParams naming the first member of a wrong type.
+std::variant<InfoRequest, ServiceError> ReadInfoRequest(const Json& parameters);
+
+// The combined player info the request asks for ("InfoResultPayload"). Another player's info holds only
 // what anyone may see of them.
 Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account& player,
-                       const Json& parameters, bool self);
+                       const InfoRequest& request, bool self);
+
+// A player's profile as the constraints show it: in the combined info and on leaderboard entries.
+Json PlayerProfile(Service& service, StoreTransaction& store, const Account& player,
+                   const ProfileConstraints& shown);
+
+// A player's value of a statistic's current version.
+struct CurrentStatisticValue {
+    std::string name;
+    int32_t value = 0;
+    int64_t version = 0;
+};
+// The current values of the player's statistics, by name; of the named ones only when names are given.
+std::vector<CurrentStatisticValue> CurrentStatisticValues(Service& service, StoreTransaction& store,
+                                                          const Account& player,
+                                                          const std::vector<std::string>* names);
 
 // "2026-01-01T12:30:05Z", with or without a fraction; nothing when the text is not such a UTC time.
 std::optional<int64_t> ParseUtc(std::string_view text);

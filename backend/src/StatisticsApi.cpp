@@ -1,6 +1,6 @@
 // The client API's statistics, leaderboards and avatar URL: GetPlayerStatisticVersions, GetLeaderboard,
-// GetLeaderboardAroundPlayer, GetFriendLeaderboard, UpdateAvatarUrl, and the statistics and profile parts of
-// the combined player info. Positions are 0-based by value, equal values in the order they were reached.
+// GetLeaderboardAroundPlayer, GetFriendLeaderboard, UpdateAvatarUrl, and the current values the combined
+// player info shows. Positions are 0-based by value, equal values in the order they were reached.
 
 #include <algorithm>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "RequestFields.h"
 #include "Service.h"
 #include "backend/ServiceError.h"
 
@@ -21,51 +22,6 @@ constexpr size_t kMaxAvatarUrlLength = 1000;
 // The versions a statistic lists, newest last.
 constexpr int64_t kMaxListedVersions = 100;
 
-// The request's members by type: absent or null is the default, any other type a refusal naming the member.
-class Fields {
-public:
-    explicit Fields(const Json& request) : request_(request) {}
-
-    const std::optional<ServiceError>& Problem() const { return problem_; }
-
-    std::optional<std::string> Text(const char* key) {
-        const Json* member = Member(key);
-        if (!member) return std::nullopt;
-        if (!member->is_string()) return Refuse(key, "expected a text"), std::nullopt;
-        return member->get<std::string>();
-    }
-    std::optional<int64_t> Integer(const char* key) {
-        const Json* member = Member(key);
-        if (!member) return std::nullopt;
-        if (!member->is_number_integer()) return Refuse(key, "expected a whole number"), std::nullopt;
-        return member->is_number_unsigned() && member->get<uint64_t>() > INT64_MAX ? INT64_MAX
-                                                                                   : member->get<int64_t>();
-    }
-    const Json* Object(const char* key) {
-        const Json* member = Member(key);
-        if (member && !member->is_object()) return Refuse(key, "expected an object"), nullptr;
-        return member;
-    }
-    void Refuse(const char* key, const std::string& problem) {
-        if (!problem_) problem_ = ServiceError::InvalidParams(key, problem);
-    }
-
-private:
-    const Json* Member(const char* key) const {
-        const auto found = request_.find(key);
-        return found == request_.end() || found->is_null() ? nullptr : &*found;
-    }
-
-    const Json& request_;
-    std::optional<ServiceError> problem_;
-};
-
-bool Flag(const Json* object, const char* key) {
-    if (!object) return false;
-    const auto found = object->find(key);
-    return found != object->end() && found->is_boolean() && found->get<bool>();
-}
-
 // The statistic and version a board call names, checked against what exists.
 struct Board {
     std::string name;
@@ -73,7 +29,8 @@ struct Board {
     StatisticNow now;
 };
 
-std::variant<Board, ServiceError> ReadBoard(StoreTransaction& store, const Service& service, Fields& fields) {
+std::variant<Board, ServiceError> ReadBoard(StoreTransaction& store, const Service& service,
+                                            RequestFields& fields) {
     const auto name = fields.Text("StatisticName");
     const auto version = fields.Integer("Version");
     if (fields.Problem()) return *fields.Problem();
@@ -86,30 +43,22 @@ std::variant<Board, ServiceError> ReadBoard(StoreTransaction& store, const Servi
     return board;
 }
 
-std::variant<int64_t, ServiceError> ReadCount(Fields& fields) {
+std::variant<int64_t, ServiceError> ReadCount(RequestFields& fields) {
     const int64_t count = fields.Integer("MaxResultsCount").value_or(kDefaultResults);
     if (fields.Problem()) return *fields.Problem();
     if (count < 1 || count > kMaxResults) return ServiceError::InvalidParams("MaxResultsCount", "1 to 100");
     return count;
 }
 
-Json ProfileOf(Service& service, StoreTransaction& store, const Account& player, const Json* constraints) {
-    Json profile = Json::object();
-    profile["PlayerId"] = player.playerId;
-    profile["TitleId"] = service.settings.titleId;
-    AddProfileInfo(service, store, player, constraints ? *constraints : Json::object(), profile);
-    return profile;
-}
-
 Json Entry(Service& service, StoreTransaction& store, const std::string& playerId, int32_t value,
-           int64_t position, const Json* constraints) {
+           int64_t position, const ProfileConstraints& shown) {
     Json entry = Json::object();
     entry["PlayFabId"] = playerId;
     entry["StatValue"] = value;
     entry["Position"] = position;
     if (const auto account = store.FindAccount(playerId)) {
         if (!account->displayName.empty()) entry["DisplayName"] = account->displayName;
-        entry["Profile"] = ProfileOf(service, store, *account, constraints);
+        entry["Profile"] = PlayerProfile(service, store, *account, shown);
     }
     return entry;
 }
@@ -126,7 +75,7 @@ Json BoardAnswer(const Board& board, Json entries) {
 using Handler = Outgoing (*)(Service&, StoreTransaction&, const Account&, const Json&);
 
 Outgoing StatisticVersions(Service& service, StoreTransaction& store, const Account&, const Json& request) {
-    Fields fields(request);
+    RequestFields fields(request);
     const auto name = fields.Text("StatisticName");
     if (fields.Problem()) return ClientFailure(*fields.Problem());
     if (!name || name->empty())
@@ -153,20 +102,29 @@ struct Query {
     Board board;
     int64_t count = 0;
     int64_t start = 0;
-    const Json* constraints = nullptr;
+    ProfileConstraints shown;
     std::string playerId;
 };
 
 std::variant<Query, ServiceError> ReadQuery(Service& service, StoreTransaction& store, const Account& caller,
                                             const Json& request) {
-    Fields fields(request);
+    RequestFields fields(request);
     auto board = ReadBoard(store, service, fields);
     if (auto* error = std::get_if<ServiceError>(&board)) return *error;
     auto count = ReadCount(fields);
     if (auto* error = std::get_if<ServiceError>(&count)) return *error;
-    Query query{std::get<Board>(board), std::get<int64_t>(count), fields.Integer("StartPosition").value_or(0),
-                fields.Object("ProfileConstraints"), fields.Text("PlayFabId").value_or(caller.playerId)};
+    Query query{std::get<Board>(board),
+                std::get<int64_t>(count),
+                fields.Integer("StartPosition").value_or(0),
+                {},
+                fields.Text("PlayFabId").value_or(caller.playerId)};
+    const Json* constraints = fields.Object("ProfileConstraints");
     if (fields.Problem()) return *fields.Problem();
+    if (constraints) {
+        auto shown = ReadProfileConstraints(*constraints, "ProfileConstraints.");
+        if (auto* problem = std::get_if<ServiceError>(&shown)) return *problem;
+        query.shown = std::get<ProfileConstraints>(shown);
+    }
     if (query.start < 0) return ServiceError::InvalidParams("StartPosition", "0 or more");
     return query;
 }
@@ -176,7 +134,7 @@ Json Entries(Service& service, StoreTransaction& store, const Query& query, int6
     int64_t position = start;
     for (const StatisticEntry& row :
          store.StatisticBoard(query.board.name, query.board.version, start, count))
-        entries.push_back(Entry(service, store, row.playerId, row.value, position++, query.constraints));
+        entries.push_back(Entry(service, store, row.playerId, row.value, position++, query.shown));
     return entries;
 }
 
@@ -198,7 +156,7 @@ Outgoing AroundPlayer(Service& service, StoreTransaction& store, const Account& 
     const int64_t place = own.value_or(store.StatisticEntryCount(board.name, board.version));
     const int64_t start = std::max<int64_t>(0, place - (query.count - 1) / 2);
     Json entries = Entries(service, store, query, start, own ? query.count : query.count - 1);
-    if (!own) entries.push_back(Entry(service, store, query.playerId, 0, place, query.constraints));
+    if (!own) entries.push_back(Entry(service, store, query.playerId, 0, place, query.shown));
     return ClientSuccess(BoardAnswer(board, std::move(entries)));
 }
 
@@ -211,13 +169,13 @@ Outgoing FriendLeaderboard(Service& service, StoreTransaction& store, const Acco
     Json entries = Json::array();
     if (query.start == 0) {
         if (const auto value = store.Statistic(caller.playerId, query.board.name, query.board.version))
-            entries.push_back(Entry(service, store, caller.playerId, *value, 0, query.constraints));
+            entries.push_back(Entry(service, store, caller.playerId, *value, 0, query.shown));
     }
     return ClientSuccess(BoardAnswer(query.board, std::move(entries)));
 }
 
 Outgoing UpdateAvatarUrl(Service&, StoreTransaction& store, const Account& caller, const Json& request) {
-    Fields fields(request);
+    RequestFields fields(request);
     const auto url = fields.Text("ImageUrl");
     if (fields.Problem()) return ClientFailure(*fields.Problem());
     const bool web = url && (url->starts_with("http://") || url->starts_with("https://"));
@@ -231,34 +189,14 @@ Outgoing UpdateAvatarUrl(Service&, StoreTransaction& store, const Account& calle
 struct Call {
     std::string_view name;
     Handler handler;
+    // A call that only reads runs in a read transaction: it never waits for a call that writes.
+    bool writes = false;
 };
 constexpr Call kCalls[] = {
-    {"GetPlayerStatisticVersions", &StatisticVersions},
-    {"GetLeaderboard", &Leaderboard},
-    {"GetLeaderboardAroundPlayer", &AroundPlayer},
-    {"GetFriendLeaderboard", &FriendLeaderboard},
-    {"UpdateAvatarUrl", &UpdateAvatarUrl},
+    {"GetPlayerStatisticVersions", &StatisticVersions}, {"GetLeaderboard", &Leaderboard},
+    {"GetLeaderboardAroundPlayer", &AroundPlayer},      {"GetFriendLeaderboard", &FriendLeaderboard},
+    {"UpdateAvatarUrl", &UpdateAvatarUrl, true},
 };
-
-std::optional<int32_t> CurrentValue(StoreTransaction& store, const Service& service,
-                                    const std::string& playerId, const std::string& name, int64_t& version) {
-    const StatisticNow now = CurrentStatistic(store, service.statistics, name);
-    if (!now.version) return std::nullopt;
-    version = *now.version;
-    return store.Statistic(playerId, name, version);
-}
-
-// The current values of the player's statistics, of the named ones only when names are given.
-std::vector<std::pair<std::string, std::pair<int32_t, int64_t>>> CurrentValues(
-    Service& service, StoreTransaction& store, const Account& player, const std::vector<std::string>* names) {
-    std::vector<std::pair<std::string, std::pair<int32_t, int64_t>>> values;
-    for (const std::string& name : names ? *names : store.StatisticNames(player.playerId)) {
-        int64_t version = 0;
-        if (auto value = CurrentValue(store, service, player.playerId, name, version))
-            values.push_back({name, {*value, version}});
-    }
-    return values;
-}
 
 }  // namespace
 
@@ -266,58 +204,26 @@ std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& c
     const auto found = std::find_if(std::begin(kCalls), std::end(kCalls),
                                     [&](const Call& entry) { return entry.name == call.name; });
     if (found == std::end(kCalls)) return std::nullopt;
-    StoreTransaction store = service.store.Begin();
-    auto caller = AuthenticateSession(store, call.authorization);
-    if (auto* error = std::get_if<ServiceError>(&caller)) return ClientFailure(*error);
+    StoreTransaction store = found->writes ? service.store.Begin() : service.store.BeginRead();
+    auto caller = AuthenticateSession(service, store, call.authorization);
+    if (auto* refused = std::get_if<Outgoing>(&caller)) return std::move(*refused);
     Outgoing answer = found->handler(service, store, std::get<Account>(caller), request);
-    if (answer.status == 200 && !store.Commit()) {
-        service.log("store failure: " + store.Error());
-        return ClientFailure(ServiceError::Internal());
-    }
+    if (store.Failed()) return ClientStoreFailure(service, store);
+    if (answer.status == 200 && !store.Commit()) return ClientStoreFailure(service, store);
     return answer;
 }
 
-Json PlayerStatisticsInfo(Service& service, StoreTransaction& store, const Account& player,
-                          const Json& parameters) {
-    std::optional<std::vector<std::string>> names;
-    if (const auto found = parameters.find("PlayerStatisticNames");
-        found != parameters.end() && found->is_array()) {
-        names.emplace();
-        for (const Json& name : *found)
-            if (name.is_string()) names->push_back(name.get<std::string>());
+std::vector<CurrentStatisticValue> CurrentStatisticValues(Service& service, StoreTransaction& store,
+                                                          const Account& player,
+                                                          const std::vector<std::string>* names) {
+    std::vector<CurrentStatisticValue> values;
+    for (const std::string& name : names ? *names : store.StatisticNames(player.playerId)) {
+        const StatisticNow now = CurrentStatistic(store, service.statistics, name);
+        if (!now.version) continue;
+        if (auto value = store.Statistic(player.playerId, name, *now.version))
+            values.push_back({name, *value, *now.version});
     }
-    Json statistics = Json::array();
-    for (const auto& [name, value] : CurrentValues(service, store, player, names ? &*names : nullptr))
-        statistics.push_back({{"StatisticName", name}, {"Value", value.first}, {"Version", value.second}});
-    return statistics;
-}
-
-void AddProfileInfo(Service& service, StoreTransaction& store, const Account& player, const Json& constraints,
-                    Json& profile) {
-    if (Flag(&constraints, "ShowDisplayName") && !player.displayName.empty())
-        profile["DisplayName"] = player.displayName;
-    if (Flag(&constraints, "ShowAvatarUrl")) {
-        if (const auto url = store.AvatarUrl(player.playerId)) profile["AvatarUrl"] = *url;
-    }
-    if (Flag(&constraints, "ShowStatistics")) {
-        Json statistics = Json::array();
-        for (const auto& [name, value] : CurrentValues(service, store, player, nullptr))
-            statistics.push_back({{"Name", name}, {"Value", value.first}, {"Version", value.second}});
-        profile["Statistics"] = std::move(statistics);
-    }
-    if (Flag(&constraints, "ShowLocations")) {
-        // The country the server stored for the player.
-        Json locations = Json::array();
-        const std::vector<std::string> key = {"Location"};
-        for (const UserDataEntry& entry : store.UserData(player.playerId, DataScope::ReadOnly, &key)) {
-            const auto location = ParseJson(entry.value);
-            if (!location || !location->is_object()) continue;
-            const Json country = location->value("country", Json::object());
-            if (country.is_object() && country.contains("code") && country["code"].is_string())
-                locations.push_back({{"CountryCode", country["code"]}});
-        }
-        profile["Locations"] = std::move(locations);
-    }
+    return values;
 }
 
 }  // namespace courtrover::backend

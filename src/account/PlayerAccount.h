@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -26,15 +27,27 @@ namespace courtrover {
 
 struct GameEnginePlayerAccountBackendUpdateProfileRequest;
 
+// One of the game's update keys: its name in a reply, and what reads its value and hands it to the manager
+// that keeps it. Applying throws, naming the key, when the value cannot be read.
+struct PlayerAccountUpdateKey {
+    const char* key;
+    void (*apply)(const engine::Json& responseData, const char* key);
+};
+
 // The game's account: every login, server call and economy operation goes through it.
 class PlayerAccount : public GameEnginePlayerAccount<PlayerAccount> {
 public:
     // The card pack's UID.
-    static inline engine::Event<const std::string&> onCardPacksChanged;
-    static inline engine::Event<const std::string&> onCardsRedeemed;
+    static inline engine::Event<PlayerAccount, const std::string&> onCardPacksChanged;
+    static inline engine::Event<PlayerAccount, const std::string&> onCardsRedeemed;
 
     static void OnCardPacksChanged(const std::string& uid) { onCardPacksChanged.Raise(uid); }
     static void OnCardsRedeemed(const std::string& uid) { onCardsRedeemed.Raise(uid); }
+
+    // The game's update keys of every account of this process, in the order they are applied after the
+    // account's own. The game hands them over once, before the first engine runs: the managers that keep
+    // them belong to layers above the account. Without them a reply applies only the account's own keys.
+    static void SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys) { gameUpdateKeys_ = keys; }
 
     // The general keys, then the game's, each handed to its manager; onDone once all are applied, through
     // the profile update when the reply asks for one.
@@ -180,6 +193,7 @@ public:
     void Awake() override;
 
 private:
+    static inline std::span<const PlayerAccountUpdateKey> gameUpdateKeys_;
     static inline LocalPlayerStats localPlayerStats_;
     static inline TeamBuilder teamBuilder_;
 };

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "account/RankDefinition.h"
 #include "engine/core/Time.h"
-#include "match/GameSettings.h"
 #include "sdk/playfab/PlayFabClient.h"
 
 namespace courtrover {

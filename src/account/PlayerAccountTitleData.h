@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/GameEnginePlayerAccountTitleData.h"
+#include "account/GameSettings.h"
 #include "account/PlayerAccountTitleDataAchievements.h"
 #include "account/PlayerAccountTitleDataAdsPacks.h"
 #include "account/PlayerAccountTitleDataCardPacks.h"
@@ -22,7 +23,6 @@
 #include "account/PlayerAccountTitleDataStatistics.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
-#include "match/GameSettings.h"
 
 namespace courtrover {
 

@@ -19,6 +19,7 @@ struct PlayerAccountTitleDataDebugging {
     bool SendEventOnInvalidPacks = false;
     bool SendEventOnFinishMatch = false;
     bool SendEventOnStartMatch = false;
+    // "player_match_menus_debug" at the match screens' navigation steps.
     bool SendEventOnMatchMenuChange = false;
     bool SendEventOnConversion = false;
     bool SendEventOnSlamDunkResult = false;

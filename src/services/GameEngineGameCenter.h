@@ -7,8 +7,8 @@
 
 namespace courtrover {
 
-// The platform's games service (leaderboards and sign-in); it is configured at its first frame once its
-// subsystem is built. Until then nobody is signed in.
+// The platform's games service (leaderboards and sign-in), brought up at start-up. Until the platform
+// service signs in, nobody is signed in.
 class GameEngineGameCenter : public GameEngineSingleton<GameEngineGameCenter> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

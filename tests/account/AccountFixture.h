@@ -7,11 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "kit/EngineHarness.h"
@@ -21,12 +23,45 @@ namespace accounttest {
 
 inline const char* kTitleId = "C0FFEE";
 
+// Request and result records of the kind the game's features send and read.
+struct StadiumChoice {
+    std::string Stadium;
+    std::optional<int32_t> Tier;
+};
+ENGINE_RECORD(StadiumChoice, Stadium, Tier);
+
+struct MatchRequest {
+    std::string Mode = "Quick";
+    std::optional<std::string> Rematch;
+    StadiumChoice Choice;
+    std::vector<StadiumChoice> History;
+};
+ENGINE_RECORD(MatchRequest, Mode, Rematch, Choice, History);
+
+struct MatchReward {
+    int32_t Coins = 0;
+    int32_t Gems = 7;
+};
+ENGINE_RECORD(MatchReward, Coins, Gems);
+
 // Endpoints by role; element 0 is never used for the title data's list.
 inline engine::Json DefaultBackend() {
     return engine::Json::parse(R"({"BackendsConfiguration":{"Azure":{
         "Endpoints":["https://role0.test/api/","https://role1.test/api/","https://role2.test/api/"],
         "RetryHandling":{"ResponseCode":[500,503],"FallOffTime":[500,1000,2000],
                          "RetryOnConnectionError":true,"RetryOnProtocolError":true}}}})");
+}
+
+// The bodies of the player events the account sent through the back-end service under that name.
+inline std::vector<engine::Json> PlayerEventsNamed(const engine::ScriptedHttpTransport& transport,
+                                                   const std::string& name) {
+    std::vector<engine::Json> bodies;
+    for (const engine::HttpRequest& request : transport.Requests()) {
+        if (request.url.find("/Client/WritePlayerEvent") == std::string::npos) continue;
+        const engine::Json sent = engine::Json::parse(request.body);
+        if (sent["EventName"] == name) bodies.push_back(sent["Body"]);
+    }
+    return bodies;
 }
 
 class AccountFixture : public testing::Test {

@@ -7,9 +7,9 @@
 
 #include "AccountFixture.h"
 #include "account/GameEnginePlayerAccountAppSpecificData.h"
+#include "account/GameSettings.h"
 #include "engine/data/JsonMapping.h"
 #include "kit/CaseNames.h"
-#include "match/GameSettings.h"
 
 namespace {
 

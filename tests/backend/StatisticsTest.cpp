@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BackendFixture.h"
+#include "TemporaryFile.h"
 #include "backend/Statistics.h"
 #include "kit/CaseNames.h"
 
@@ -163,17 +165,30 @@ TEST_F(Leaderboards, VersionsAdvanceOnTheClockAndABoardOfAnOldVersionStays) {
     EXPECT_FALSE(old.json["data"].contains("NextReset"));
 }
 
-TEST_F(Leaderboards, RefusesWhatNoBoardCanAnswer) {
+TEST_F(Leaderboards, RefusesWhatNoBoardCanAnswerNamingTheMember) {
     const Player player = SignIn("asker");
     Write(player, "XP", 10);
-    for (const Json& request :
-         {Json{{"StatisticName", "XP"}, {"MaxResultsCount", 101}},
-          Json{{"StatisticName", "XP"}, {"MaxResultsCount", 0}},
-          Json{{"StatisticName", "XP"}, {"Version", 1}}, Json{{"StatisticName", "XP"}, {"StartPosition", -1}},
-          Json{{"StatisticName", "XP"}, {"MaxResultsCount", "10"}}, Json{{"Version", 0}}}) {
-        const Answer answer = Client("GetLeaderboard", request, player);
-        EXPECT_EQ(answer.status, 400) << request.dump();
-        EXPECT_EQ(answer.json["errorCode"], 1000) << request.dump();
+    const struct Case {
+        Json request;
+        const char* member;
+    } cases[] = {
+        {{{"StatisticName", "XP"}, {"MaxResultsCount", 101}}, "MaxResultsCount"},
+        {{{"StatisticName", "XP"}, {"MaxResultsCount", 0}}, "MaxResultsCount"},
+        {{{"StatisticName", "XP"}, {"Version", 1}}, "Version"},
+        {{{"StatisticName", "XP"}, {"StartPosition", -1}}, "StartPosition"},
+        {{{"Version", 0}}, "StatisticName"},
+        // A member of the wrong type is never read as absent.
+        {{{"StatisticName", "XP"}, {"MaxResultsCount", "10"}}, "MaxResultsCount"},
+        {{{"StatisticName", 7}}, "StatisticName"},
+        {{{"StatisticName", "XP"}, {"PlayFabId", 5}}, "PlayFabId"},
+        {{{"StatisticName", "XP"}, {"ProfileConstraints", {{"ShowAvatarUrl", "yes"}}}},
+         "ProfileConstraints.ShowAvatarUrl"},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = Client("GetLeaderboard", c.request, player);
+        EXPECT_EQ(answer.status, 400) << c.request.dump();
+        EXPECT_EQ(answer.json["errorCode"], 1000) << c.request.dump();
+        EXPECT_TRUE(answer.json["errorDetails"].contains(c.member)) << c.request.dump() << " " << answer.body;
     }
     EXPECT_EQ(Post("/Client/GetLeaderboard", R"({"StatisticName":"XP"})").json["errorCode"], 1074);
 }
@@ -224,6 +239,40 @@ TEST_F(Leaderboards, AnAvatarUrlIsAWebAddressOfAtMostAThousandCharacters) {
     EXPECT_FALSE(store.AvatarUrl(player.playFabId));
 }
 
+// A database file, where reads have connections of their own, and a short wait for the write lock.
+class StatisticsBesideAWriter : public Leaderboards {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = Leaderboards::Options();
+        options.databasePath = file.Path();
+        options.storeBusyTimeoutMs = 300;
+        return options;
+    }
+    backendtest::TemporaryFile file{"statistics-beside-a-writer.db"};
+};
+
+TEST_F(StatisticsBesideAWriter, CallsThatOnlyReadAnswerWhileAnotherHoldsTheWriteLock) {
+    const Player player = SignIn("reader");
+    const Player other = SignIn("other");
+    Write(player, "XP", 20);
+    std::optional<backend::StoreTransaction> writer(server->GetStore().Begin());
+    ASSERT_FALSE(writer->Failed()) << writer->Error();
+
+    for (const char* call : {"GetPlayerStatisticVersions", "GetLeaderboard", "GetLeaderboardAroundPlayer",
+                             "GetFriendLeaderboard"}) {
+        const Answer answer = Client(call, {{"StatisticName", "XP"}}, player);
+        EXPECT_EQ(answer.status, 200) << call << ": " << answer.body;
+    }
+    const Answer stats = CallFunction("GetPlayerStats", {{"PlayerID", other.playFabId}}, player.entityToken);
+    EXPECT_TRUE(stats.json.contains("ResponseData")) << stats.body;
+    // A call that writes waits for the lock, and gives up with the server's failure.
+    const Json avatar = {{"ImageUrl", "https://avatars.test/ball.png"}};
+    EXPECT_EQ(Client("UpdateAvatarUrl", avatar, player).status, 500);
+
+    writer.reset();
+    EXPECT_EQ(Client("UpdateAvatarUrl", avatar, player).status, 200);
+}
+
 class ProfileFunctions : public BackendFixture {};
 
 TEST_F(ProfileFunctions, GetPlayerStatsAnswersAnotherPlayersPublicRecordsAndNoOneUnknown) {
@@ -253,6 +302,9 @@ TEST_F(ProfileFunctions, GetPlayerStatsAnswersAnotherPlayersPublicRecordsAndNoOn
     const Answer unknown =
         CallFunction("GetPlayerStats", {{"PlayerID", "FFFFFFFFFFFFFFFF"}}, asker.entityToken);
     EXPECT_EQ(unknown.json["Error"]["PlayFabError"]["Error"], 1001);
+    const Answer numbered = CallFunction("GetPlayerStats", {{"PlayerID", 7}}, asker.entityToken);
+    EXPECT_EQ(numbered.json["Error"]["PlayFabError"]["Error"], 1000) << numbered.body;
+    EXPECT_TRUE(numbered.json["Error"]["PlayFabError"]["ErrorDetails"].contains("PlayerID")) << numbered.body;
 }
 
 TEST_F(ProfileFunctions, UpdateConsentStoresFourBoolsOrNothing) {
@@ -261,10 +313,17 @@ TEST_F(ProfileFunctions, UpdateConsentStoresFourBoolsOrNothing) {
                           {"ConsentGivenPolicy", true},
                           {"ConsentAskedTargettedAds", true},
                           {"ConsentAskedPolicy", true}};
-    Json wrong = choices;
-    wrong["ConsentGivenPolicy"] = "yes";
-    const Answer refused = CallFunction("UpdateConsent", wrong, player.entityToken);
-    EXPECT_EQ(refused.json["Error"]["PlayFabError"]["Error"], 1000);
+    Json wrongType = choices;
+    wrongType["ConsentGivenPolicy"] = "yes";
+    Json missing = choices;
+    missing.erase("ConsentAskedPolicy");
+    for (const auto& [argument, member] :
+         {std::pair{wrongType, "ConsentGivenPolicy"}, std::pair{missing, "ConsentAskedPolicy"}}) {
+        const Answer refused = CallFunction("UpdateConsent", argument, player.entityToken);
+        const Json& error = refused.json["Error"]["PlayFabError"];
+        EXPECT_EQ(error["Error"], 1000) << refused.body;
+        EXPECT_TRUE(error["ErrorDetails"].contains(member)) << refused.body;
+    }
     {
         backend::StoreTransaction store = server->GetStore().Begin();
         EXPECT_TRUE(store.UserData(player.playFabId, backend::DataScope::ReadOnly).empty());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "GameEngineStorageTestFolders.h"
@@ -53,6 +55,15 @@ protected:
     bool LoggedLine(LogLevel level, const std::string& text) const {
         return std::any_of(log.Lines().begin(), log.Lines().end(),
                            [&](const auto& line) { return line.level == level && line.text == text; });
+    }
+
+    // Temporary files of writes to the save, next to it.
+    int TemporaryFiles() const {
+        const std::string prefix = folders.SaveFile().filename().string() + ".tmp";
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folders.SaveFile().parent_path()))
+            count += entry.path().filename().string().starts_with(prefix) ? 1 : 0;
+        return count;
     }
 
     std::optional<GameEnginePropertyList> ReadSave(const char* key = kKey) const {
@@ -167,7 +178,7 @@ TEST_F(Storage, PlayTimeFollowsTheAccountThatLogsIn) {
     PlayerAccount& account = *PlayerAccount::Instance();
     const auto login = [&](const char* id) {
         account.userProfile.userPlayerAccountID = id;
-        PlayerAccount::onResetPlayerAccount.Raise();
+        account.OnResetPlayerAccount();
     };
 
     harness->Clock().Advance(10);
@@ -207,7 +218,7 @@ TEST_F(Storage, EveryLoginReadsTheStoredPlayTimeAgain) {
     PlayerAccount& account = *PlayerAccount::Instance();
     const auto login = [&](const char* id) {
         account.userProfile.userPlayerAccountID = id;
-        PlayerAccount::onResetPlayerAccount.Raise();
+        account.OnResetPlayerAccount();
     };
 
     storage.plist.setInt("PlayTimeSeconds", 100);
@@ -333,7 +344,7 @@ TEST_F(Storage, AFailureAtAnyStepOfTheWriteLeavesAReadableSave) {
         const auto saved = ReadSave();
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->getInt("Generation"), c.replaced ? generation : old);
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp") && c.step != FileSystemStep::Remove);
+        EXPECT_EQ(TemporaryFiles(), 0) << "no temporary file is left";
         if (!c.replaced) {
             EXPECT_TRUE(LoggedLine(LogLevel::Warning, "GameEngineStorage: failed to save " + path));
             EXPECT_TRUE(log.Contains(LogLevel::Warning, "injected failure"))
@@ -347,10 +358,13 @@ TEST_F(Storage, AFailureAtAnyStepOfTheWriteLeavesAReadableSave) {
 TEST_F(Storage, ALeftoverTemporaryFileIsNeverRead) {
     Start();
     Stop();
-    WriteFile(folders.SaveFile().string() + ".tmp", "half a save");
+    const std::string leftover = folders.SaveFile().string() + ".tmp-1-1-00000000";
+    WriteFile(leftover, "half a save");
+    std::filesystem::last_write_time(leftover,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     GameEngineStorage& storage = Start();
     EXPECT_EQ(storage.plist.getInt("PlayedSessions"), 2);
-    EXPECT_FALSE(std::filesystem::exists(folders.SaveFile().string() + ".tmp"));
+    EXPECT_EQ(TemporaryFiles(), 0) << "an interrupted write's file goes";
 }
 
 TEST_F(Storage, TheReadPathFallsBackToThePlatformsOlderPlaces) {

@@ -11,6 +11,7 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "backend/BackendServer.h"
+#include "collection/CollectionTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
 #include "framework/FrameworkTemplates.h"
+#include "match/MatchTemplates.h"
 #include "ui/UiTemplates.h"
 
 namespace {
@@ -58,6 +60,8 @@ int Run(const courtrover::app::CommandLine& line) {
     engine::Log::Info("courtrover: back end at " + backendUrl + (localBackend ? " (local, in-process)" : ""));
     courtrover::RegisterFrameworkTemplates();
     courtrover::RegisterUiTemplates();
+    courtrover::RegisterCollectionTemplates();
+    courtrover::RegisterMatchTemplates();
     courtrover::app::RegisterBootScene();
     engine::Log::Info("courtrover: engine started" +
                       std::string(line.realtime ? " at real time" : " headless"));

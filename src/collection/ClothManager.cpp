@@ -2,7 +2,140 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/data/JsonMapping.h"
+
 namespace courtrover {
+
+namespace {
+
+// One cosmetic item as the build data lists it: its kind, its id, its assets by catalogue key, and the
+// values of its kind (the others are ignored).
+struct ClothData {
+    Cloth::ClothType type = Cloth::ClothType::None;
+    std::string itemID;
+    std::string preview;
+    std::string texture;
+    std::string model;
+    std::string animationName;
+    bool useAnimationBallPivot = false;
+    float jumpHeightFactor = 1;
+    float jumpRotate = 0;
+    float dunkAnimMultiplier = 1;
+    float hangTime = 0;
+    float hangAnimMultiplier = 1;
+    float hangHeightCorrection = 0;
+    float hangDistanceCorrection = 0;
+    float hangForceDelay = 0;
+    bool hangSwapHands = false;
+    Hands hangHand = Hands::Both;
+    float slowMoTimeStep = 0;
+    // RGBA each.
+    std::vector<std::vector<float>> cheerLeadersColors;
+    std::vector<float> previewRotation;
+};
+ENGINE_RECORD(ClothData, type, itemID, preview, texture, model, animationName, useAnimationBallPivot,
+              jumpHeightFactor, jumpRotate, dunkAnimMultiplier, hangTime, hangAnimMultiplier,
+              hangHeightCorrection, hangDistanceCorrection, hangForceDelay, hangSwapHands, hangHand,
+              slowMoTimeStep, cheerLeadersColors, previewRotation);
+
+struct ClothManagerData {
+    std::vector<ClothData> clothDefinitions;
+    // Item ids of the catalogue: standard first, golden second.
+    std::vector<std::string> clothSlamDunkerShirt;
+    std::vector<std::string> clothSlamDunkerShort;
+    std::vector<std::string> clothSlamDunkerShoes;
+};
+ENGINE_RECORD(ClothManagerData, clothDefinitions, clothSlamDunkerShirt, clothSlamDunkerShort,
+              clothSlamDunkerShoes);
+
+std::shared_ptr<ClothDefinition> MakeDunk(const ClothData& data) {
+    auto dunk = std::make_shared<ClothDunkDefinition>();
+    dunk->animationName = data.animationName;
+    dunk->useAnimationBallPivot = data.useAnimationBallPivot;
+    dunk->jumpHeightFactor = data.jumpHeightFactor;
+    dunk->jumpRotate = data.jumpRotate;
+    dunk->dunkAnimMultiplier = data.dunkAnimMultiplier;
+    dunk->hangTime = data.hangTime;
+    dunk->hangAnimMultiplier = data.hangAnimMultiplier;
+    dunk->hangHeightCorrection = data.hangHeightCorrection;
+    dunk->hangDistanceCorrection = data.hangDistanceCorrection;
+    dunk->hangForceDelay = data.hangForceDelay;
+    dunk->hangSwapHands = data.hangSwapHands;
+    dunk->hangHand = data.hangHand;
+    dunk->slowMoTimeStep = data.slowMoTimeStep;
+    return dunk;
+}
+
+template <class T>
+std::shared_ptr<ClothDefinition> MakeWithCharacter(const ClothData& data) {
+    auto definition = std::make_shared<T>();
+    definition->animatedCharacterAddressable =
+        GameEngineAnimatedCharacterAddressable(engine::AssetReference(data.model));
+    return definition;
+}
+
+engine::Color ColorOf(const std::vector<float>& rgba) {
+    auto at = [&](size_t i, float fallback) { return i < rgba.size() ? rgba[i] : fallback; };
+    return {at(0, 0), at(1, 0), at(2, 0), at(3, 1)};
+}
+
+std::shared_ptr<ClothDefinition> MakeDefinition(const ClothData& data) {
+    std::shared_ptr<ClothDefinition> definition;
+    switch (data.type) {
+        case Cloth::ClothType::Dunk:
+            definition = MakeDunk(data);
+            break;
+        case Cloth::ClothType::Celebration: {
+            auto celebration = std::make_shared<ClothCelebrationDefinition>();
+            celebration->animationName = data.animationName;
+            definition = celebration;
+            break;
+        }
+        case Cloth::ClothType::Mascot:
+            definition = MakeWithCharacter<ClothMascotDefinition>(data);
+            break;
+        case Cloth::ClothType::Cheerleader:
+            definition = MakeWithCharacter<ClothCheerleaderDefinition>(data);
+            break;
+        case Cloth::ClothType::Shirt: {
+            auto shirt = std::make_shared<ClothShirtDefinition>();
+            for (const auto& color : data.cheerLeadersColors)
+                shirt->cheerLeadersColors.push_back(ColorOf(color));
+            definition = shirt;
+            break;
+        }
+        case Cloth::ClothType::Ball: {
+            auto ball = std::make_shared<ClothBallDefinition>();
+            const auto& r = data.previewRotation;
+            if (r.size() == 3) ball->previewRotation = {r[0], r[1], r[2]};
+            definition = ball;
+            break;
+        }
+        default:
+            definition = std::make_shared<ClothDefinition>();
+            break;
+    }
+    definition->itemID = data.itemID;
+    definition->assetReferenceClothPreview.assetReferenceSprite = engine::AssetReference(data.preview);
+    definition->assetReferenceClothTexture.assetReferenceTexture2D = engine::AssetReference(data.texture);
+    return definition;
+}
+
+std::vector<std::shared_ptr<ClothDefinition>> ItemsNamed(const ClothManager& manager,
+                                                         const std::vector<std::string>& itemIDs) {
+    std::vector<std::shared_ptr<ClothDefinition>> items;
+    for (const std::string& itemID : itemIDs) {
+        auto item = manager.GetClothDefinition(itemID);
+        if (!item) engine::Log::Warning("ClothManager: no cloth item \"" + itemID + "\" in the catalogue");
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+}  // namespace
 
 void ClothManager::UpdateClothes(const courtrover::ClothesConfiguration& clothesConfiguration) {
     for (const ClothInstanceConfiguration& cloth : clothesConfiguration.Clothes) {
@@ -10,6 +143,35 @@ void ClothManager::UpdateClothes(const courtrover::ClothesConfiguration& clothes
             ownedClothItemIDs.end())
             ownedClothItemIDs.push_back(cloth.ItemID);
     }
+}
+
+std::shared_ptr<ClothDefinition> ClothManager::GetClothDefinition(const std::string& itemID) const {
+    for (const auto& definition : clothDefinitions) {
+        if (definition->itemID == itemID) return definition;
+    }
+    return nullptr;
+}
+
+void ClothManager::RegisterTemplate() {
+    engine::Templates::Register(kResourceName, [](engine::SceneObject& root) {
+        auto& manager = root.AddComponent<ClothManager>();
+        const std::optional<std::string> text = engine::Resources::LoadText(kResourceName);
+        if (!text) {
+            engine::Log::Warning("ClothManager: no cosmetics catalogue in the build data");
+            return;
+        }
+        engine::MappingProblems problems;
+        if (auto data = engine::FromJsonText<ClothManagerData>(*text, &problems)) {
+            manager.clothDefinitions.reserve(data->clothDefinitions.size());
+            for (const ClothData& item : data->clothDefinitions)
+                manager.clothDefinitions.push_back(MakeDefinition(item));
+            manager.clothSlamDunkerShirt = ItemsNamed(manager, data->clothSlamDunkerShirt);
+            manager.clothSlamDunkerShort = ItemsNamed(manager, data->clothSlamDunkerShort);
+            manager.clothSlamDunkerShoes = ItemsNamed(manager, data->clothSlamDunkerShoes);
+        }
+        for (const auto& problem : problems)
+            engine::Log::Warning("ClothManager: " + problem.ToString());
+    });
 }
 
 }  // namespace courtrover

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace courtrover {
+
+// Registers the court's templates: "Stick", the one character every court figure is copied from, and
+// "Ball". Called once at start-up.
+void RegisterMatchTemplates();
+
+}  // namespace courtrover

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "collection/CharacterManager.h"
+#include "collection/CollectionTemplates.h"
+#include "engine/core/Random.h"
+#include "framework/GameEngineAnimatedCharacter.h"
+#include "kit/EngineHarness.h"
+#include "match/Ball.h"
+#include "match/Game.h"
+#include "match/MatchCourt.h"
+#include "match/MatchTemplates.h"
+#include "match/Player.h"
+#include "match/Stick.h"
+#include "match/Team.h"
+
+namespace courtrover::testing {
+
+// A match court in the default arena with its ball, and on demand the two teams of five from the catalogue's
+// players, the referee, two mascots and three cheerleaders, each with its model.
+class CourtFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameEngineAnimatedCharacter::RegisterSyntheticRig();
+        RegisterCollectionTemplates();
+        RegisterMatchTemplates();
+        auto built = MatchCourt::Build();
+        ASSERT_TRUE(built);
+        court = *built;
+        MatchCourt::LoadCharacterModels();
+        harness.Step();
+    }
+
+    Game& game() { return *court.game; }
+    Ball& ball() { return *court.ball; }
+
+    // A team of five of the catalogue's players from the given one on, at their first level.
+    std::unique_ptr<Team> MakeTeam(int first) {
+        auto team = std::make_unique<Team>();
+        const auto& definitions = CharacterManager::Instance()->characterDefinitions;
+        for (int slot = 0; slot < Team::maxPlayers; ++slot) {
+            auto player = std::make_shared<Player>(definitions[static_cast<size_t>(first + slot)]);
+            const auto& level =
+                player->characterDefinition->characterConfiguration.Upgrades.front().Attributes;
+            player->attributes = {static_cast<float>(level[0]), static_cast<float>(level[1]),
+                                  static_cast<float>(level[2]), static_cast<float>(level[3]),
+                                  static_cast<float>(level[4]), static_cast<float>(level[5])};
+            player->attributesBoosted = player->attributes;
+            player->team = team.get();
+            team->players[static_cast<size_t>(slot)] = std::move(player);
+        }
+        return team;
+    }
+
+    // Every court character with its model, standing at the centre spot until placed.
+    void CreateCharacters() {
+        own = MakeTeam(0);
+        opponent = MakeTeam(5);
+        game().CreateStickmen(own.get(), opponent.get());
+        game().CreateAnimatedCharacters(own.get(), opponent.get());
+        harness.Step();
+    }
+
+    Stick& At(int index) { return *game().StickAt(index); }
+
+    // Puts a character at a floor point, facing along +x, standing still.
+    void Place(Stick& stick, engine::Vector3 at) {
+        stick.pos3d = stick.runTo = at;
+        stick.GetTransform().SetPosition(at);
+        stick.rot3d = stick.rot3dnow = 0;
+    }
+
+    // Gives the ball to a character.
+    void GiveBall(Stick& stick) {
+        game().hasBall = stick.KI;
+        ball().Reset(stick.pos3d.x, 1.9f, stick.pos3d.z);
+    }
+
+    // Draws from the engine generator until its next draw falls in [low, high).
+    static void NextDrawIn(float low, float high) {
+        for (int i = 0; i < 100000; ++i) {
+            engine::RandomGenerator probe = engine::Random::Generator();
+            const float next = probe.Value();
+            if (next >= low && next < high) return;
+            engine::Random::Value();
+        }
+        FAIL() << "no draw in range";
+    }
+
+    testkit::EngineHarness harness;
+    MatchCourt court;
+    std::unique_ptr<Team> own;
+    std::unique_ptr<Team> opponent;
+};
+
+}  // namespace courtrover::testing

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Physics.h"
 #include "match/ArenaBuilder.h"
 #include "match/Ball.h"
 #include "match/Basket.h"
@@ -13,6 +14,7 @@
 #include "match/GameStadium.h"
 #include "match/Global.h"
 #include "match/Joypad.h"
+#include "match/MatchTemplates.h"
 
 namespace courtrover {
 
@@ -24,6 +26,7 @@ std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
         engine::Log::Error("MatchCourt: cannot build the court");
         return std::nullopt;
     }
+    engine::Physics::IgnoreLayerCollision(CourtLayers::Ball, CourtLayers::CharacterCollider);
     engine::SceneObject& root = engine::SceneObject::Create("Global");
     court.global = &root.AddComponent<Global>();
     engine::SceneObject& driver = engine::SceneObject::Create("Game");

@@ -30,10 +30,6 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-// Object layers of the court.
-constexpr int kCharacterLayer = 8;
-constexpr int kCharacterColliderLayer = 9;
-
 SceneObject& Child(SceneObject& parent, std::string name, Vector3 localPosition = Vector3::Zero()) {
     SceneObject& child = SceneObject::Create(std::move(name));
     child.GetTransform().SetParent(&parent.GetTransform(), false);
@@ -61,7 +57,7 @@ std::shared_ptr<engine::PhysicMaterial> Surface(std::string name) {
 }
 
 void BuildStick(SceneObject& root) {
-    root.SetLayer(kCharacterLayer);
+    root.SetLayer(CourtLayers::Character);
     auto& stick = root.AddComponent<Stick>();
     root.AddComponent<engine::Animator>().SetController("stick");
     auto& body = root.AddComponent<engine::Rigidbody>();
@@ -72,12 +68,13 @@ void BuildStick(SceneObject& root) {
     stick.basicRigidbody = &body;
 
     SceneObject& collision = Child(root, "Collision");
-    collision.SetLayer(kCharacterColliderLayer);
+    collision.SetLayer(CourtLayers::CharacterCollider);
     auto& sphere = collision.AddComponent<engine::SphereCollider>();
     sphere.SetRadius(0.9f);
     sphere.SetIsTrigger(true);
     stick.basicCollider = &sphere;
-    stick.basicColliderLayerMask = 1 << kCharacterColliderLayer;
+    stick.basicColliderLayerMask = 1 << CourtLayers::CharacterCollider;
+    stick.active = true;
 
     SceneObject& visualParts = Child(root, "VisualParts", {0, 0.01f, 0});
     stick.visualParts = &visualParts.GetTransform();
@@ -130,6 +127,7 @@ void BuildStick(SceneObject& root) {
 }
 
 void BuildBall(SceneObject& root) {
+    root.SetLayer(CourtLayers::Ball);
     auto& sphere = root.AddComponent<engine::SphereCollider>();
     sphere.SetRadius(0.35f);
     auto& body = root.AddComponent<engine::Rigidbody>();

@@ -112,7 +112,8 @@ void Stick::Position() {
     const float sphereHeight = game->isTutor || !animatedCharacter->boneMiddleSpine
                                    ? basicCollider->Radius()
                                    : animatedCharacter->boneMiddleSpine->Position().y;
-    const Vector3 bodyPosition = basicRigidbody->Position();
+    // The body's pose as the last step left it or code put it.
+    const Vector3 bodyPosition = basicRigidbody->GetTransform().Position();
     sphere.SetPosition({bodyPosition.x, sphereHeight, bodyPosition.z});
     basicRigidbody->SetAngularVelocity(Vector3::Zero());
 
@@ -419,7 +420,7 @@ bool Stick::IsMovingIntoCollidingStick() {
     isCollidingWithOpponent = false;
     if (!basicCollider || !basicRigidbody) return false;
     const float radius = basicCollider->Radius();
-    const Vector3 bodyPosition = basicRigidbody->Position();
+    const Vector3 bodyPosition = basicRigidbody->GetTransform().Position();
     const int32_t count = game->stickCount;
     for (int32_t i = 0; i < count; ++i) {
         if (i == KI) continue;

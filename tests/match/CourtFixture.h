@@ -6,11 +6,14 @@
 
 #include "collection/CharacterManager.h"
 #include "collection/CollectionTemplates.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "kit/EngineHarness.h"
 #include "match/Ball.h"
 #include "match/Game.h"
+#include "match/Global.h"
 #include "match/MatchCourt.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
@@ -49,6 +52,7 @@ protected:
                                   static_cast<float>(level[2]), static_cast<float>(level[3]),
                                   static_cast<float>(level[4]), static_cast<float>(level[5])};
             player->attributesBoosted = player->attributes;
+            player->roleApplied = player->characterDefinition->characterConfiguration.RoleDefault;
             player->team = team.get();
             team->players[static_cast<size_t>(slot)] = std::move(player);
         }
@@ -88,6 +92,14 @@ protected:
             engine::Random::Value();
         }
         FAIL() << "no draw in range";
+    }
+
+    // How often a clip has played as a one-shot so far.
+    static int Played(std::string_view clip) {
+        int count = 0;
+        for (const auto& record : engine::AudioSystem::Current().PlayLog().Records())
+            if (record.clip == clip && record.event == engine::AudioPlayEvent::ClipAtPoint) ++count;
+        return count;
     }
 
     testkit::EngineHarness harness;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "collection/CharacterManager.h"
+#include "collection/ClothManager.h"
 #include "collection/CollectionTemplates.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -43,6 +44,11 @@ protected:
     // A team of five of the catalogue's players from the given one on, at their first level.
     std::unique_ptr<Team> MakeTeam(int first) {
         auto team = std::make_unique<Team>();
+        ClothManager& cloths = *ClothManager::Instance();
+        team->clothDefinitionMascot = cloths.FindFirst<ClothMascotDefinition>([](const auto&) { return true; });
+        team->clothDefinitionCheerleader =
+            cloths.FindFirst<ClothCheerleaderDefinition>([](const auto&) { return true; });
+        team->clothDefinitionShirt = cloths.GetClothDefinition("ClothShirtRed");
         const auto& definitions = CharacterManager::Instance()->characterDefinitions;
         for (int slot = 0; slot < Team::maxPlayers; ++slot) {
             auto player = std::make_shared<Player>(definitions[static_cast<size_t>(first + slot)]);

@@ -157,11 +157,8 @@ void Stick::doWaitIdle() {
 }
 
 void Stick::doSitting() {
-    if (animator) {
-        const auto state = animator->GetCurrentAnimatorStateInfo(0);
-        for (const char* name : {"Sitting1", "Sitting2", "Sitting3", "Sitting4", "Sitting5"}) {
-            if (state.IsName(name)) return;
-        }
+    for (const char* name : {"Sitting1", "Sitting2", "Sitting3", "Sitting4", "Sitting5"}) {
+        if (IsAnimationRunning(engine::AnimatorHash(name), false, AnimLayers::Default)) return;
     }
     resetStats(true);
     sitting = 1;

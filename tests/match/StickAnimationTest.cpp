@@ -123,7 +123,8 @@ TEST_F(StickAnimation, TipOffAndBlockJumpsPeakAtHalfTheHeadHeight) {
         float peakAt, endsAfter;
     };
     const std::vector<Case> cases{
-        {"tip-off", [](Stick& s) { s.doKickoffJump(); }, [](Stick& s) { return s.kickoffJump != 0; }, 0.25f, 0.75f},
+        {"tip-off", [](Stick& s) { s.doKickoffJump(); }, [](Stick& s) { return s.kickoffJump != 0; }, 0.25f,
+         0.75f},
         {"block", [](Stick& s) { s.doBlockJump(); }, [](Stick& s) { return s.blockJump != 0; }, 0.3f, 0.6f},
     };
     Stick& jumper = At(6);
@@ -159,7 +160,8 @@ TEST_F(StickAnimation, AnActionsClipCountsAsRunningForItsFirstPointThreeSeconds)
     EXPECT_TRUE(stick.IsAnimationRunning(State::Stumble, true, Layer::Default));
     stick.timer = 0.31f;
     EXPECT_FALSE(stick.IsAnimationRunning(State::Stumble, true, Layer::Default));
-    EXPECT_TRUE(stick.IsAnimationRunning(State::Stand, false, Layer::Default)) << "without the check, the clip";
+    EXPECT_TRUE(stick.IsAnimationRunning(State::Stand, false, Layer::Default))
+        << "without the check, the clip";
     EXPECT_FALSE(stick.IsAnimationRunning(State::Stand, true, Layer::Default)) << "with it, the request too";
 }
 
@@ -199,7 +201,8 @@ TEST_F(StickAnimation, RunningSpeedEasesTowardItsTargetOncePerSixtieth) {
     EXPECT_EQ(runner.run, 1);
 
     harness.StepFrames(20, 1.0f / 30);  // two physics steps a frame
-    for (int step = 0; step < 40; ++step) expected = (target + 14 * expected) / 15;
+    for (int step = 0; step < 40; ++step)
+        expected = (target + 14 * expected) / 15;
     EXPECT_NEAR(runner.curSpeed, expected, 1e-4f);
 }
 

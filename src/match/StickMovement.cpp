@@ -217,7 +217,13 @@ void Stick::Update() {
     const bool ragdoll = animatedCharacter->isRagdoll;
     if (animator) {
         animator->SetEnabled(!ragdoll);
-        if (animator->Enabled() && !animatorWasEnabled_) animator->Rebind();
+        if (animator->Enabled() && !animatorWasEnabled_) {
+            // Re-bound to the model; the state asked for since (the stand-up clip) is asked for again.
+            animator->Rebind();
+            const AnimationState requested = animationState;
+            animationState = AnimationState::Unknown;
+            SetAnimationState(requested);
+        }
         animatorWasEnabled_ = animator->Enabled();
     }
     if (skinnedMeshRenderer) {

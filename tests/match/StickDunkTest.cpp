@@ -56,7 +56,8 @@ protected:
             if (Right().amplitude == 3 && Right().angle == 0) ++trace.ringsHit;
             if (Right().hanging) trace.hung = true;
             if (trace.hung && !Right().hanging) trace.letGo = true;
-            if (dunker->hangingOnRing && lastTimer >= 0 && dunker->timer != lastTimer && dunker->dunkHangTimer > 0)
+            if (dunker->hangingOnRing && lastTimer >= 0 && dunker->timer != lastTimer &&
+                dunker->dunkHangTimer > 0)
                 trace.timerStoodWhileHanging = false;
             lastTimer = dunker->timer;
         }
@@ -109,8 +110,9 @@ TEST_F(StickDunk, SlowMotionWaitsForNoFoulAndStaysOutOfTheTutorialAndTheSlamDunk
         const char* when;
         bool foul, tutorial, slamDunk;
     };
-    for (const Case& c : {Case{"a foul is pending", true, false, false}, Case{"the tutorial", false, true, false},
-                          Case{"the slam-dunk game", false, false, true}}) {
+    for (const Case& c :
+         {Case{"a foul is pending", true, false, false}, Case{"the tutorial", false, true, false},
+          Case{"the slam-dunk game", false, false, true}}) {
         game().foul = c.foul ? Game::TeamSide::Team2 : Game::TeamSide::NotSet;
         game().isTutor = c.tutorial;
         game().isSlamDunk = c.slamDunk;

@@ -37,7 +37,8 @@ TEST_F(StickKnockDown, AKnockDownFallsLiesBlendsAndStandsUpOnTheFloor) {
     victim->doFaint(false);
     const float falling = TimeIn(&Stick::faint, 1);
     ASSERT_EQ(victim->faint, 2);
-    EXPECT_TRUE(Head() < 0.8f * Game::CHESTY || falling >= 3 - 1.0f / 60) << "lying once the head is down, or 3 s";
+    EXPECT_TRUE(Head() < 0.8f * Game::CHESTY || falling >= 3 - 1.0f / 60)
+        << "lying once the head is down, or 3 s";
     EXPECT_NEAR(TimeIn(&Stick::faint, 2), 0.5f, 1.0f / 60 + 1e-4f);
     ASSERT_EQ(victim->faint, 3);
     EXPECT_NEAR(TimeIn(&Stick::faint, 3), 0.5f, 1.0f / 60 + 1e-4f);
@@ -45,7 +46,8 @@ TEST_F(StickKnockDown, AKnockDownFallsLiesBlendsAndStandsUpOnTheFloor) {
     ASSERT_NE(victim->standup, 0);
     EXPECT_FALSE(victim->animatedCharacter->isRagdoll);
     EXPECT_TRUE(victim->animator->Enabled());
-    const auto side = victim->standup == 1 ? Stick::AnimationState::StandUpBack : Stick::AnimationState::StandUpFront;
+    const auto side =
+        victim->standup == 1 ? Stick::AnimationState::StandUpBack : Stick::AnimationState::StandUpFront;
     EXPECT_EQ(victim->animationState, side);
     EXPECT_EQ(victim->standup == 1, victim->ragdoll2AnimTurnOnBack);
 
@@ -61,7 +63,8 @@ TEST_F(StickKnockDown, AKnockDownFallsLiesBlendsAndStandsUpOnTheFloor) {
 
 TEST_F(StickKnockDown, AHeadThatStaysUpStartsLyingAfterThreeSeconds) {
     victim->doFaint(false);
-    for (const auto& body : victim->animatedCharacter->ragdollBodyParts) body->SetIsKinematic(true);
+    for (const auto& body : victim->animatedCharacter->ragdollBodyParts)
+        body->SetIsKinematic(true);
     const float falling = TimeIn(&Stick::faint, 1, 400);
     EXPECT_GT(Head(), 0.8f * Game::CHESTY);
     EXPECT_NEAR(falling, 3, 1.0f / 60 + 1e-4f);

@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Cloth.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/TorusCollider.h"
 #include "match/Basket.h"
@@ -132,6 +133,9 @@ GameStadium* ArenaBuilder::Build(std::string_view name) {
         return nullptr;
     }
     const Materials materials = ReadMaterials(*json);
+    // The court's own gravity: its sizes are larger than life, and so is its pull.
+    if (json->contains("gravity") && (*json)["gravity"].is_number())
+        engine::Physics::SetGravity({0, (*json)["gravity"].get<float>(), 0});
     engine::Engine::ConstructionScope building;
     engine::SceneObject& root = engine::SceneObject::Create("Arena");
     GameStadium& stadium = root.AddComponent<GameStadium>();

@@ -20,6 +20,7 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/TorusCollider.h"
 #include "match/Basket.h"
+#include "match/CourtLayers.h"
 #include "match/GameStadium.h"
 
 namespace courtrover {
@@ -142,6 +143,7 @@ GameStadium* ArenaBuilder::Build(std::string_view name) {
 
     const Json floorJson = json->contains("floor") ? (*json)["floor"] : Json::object();
     engine::SceneObject& floor = Child(root, "Floor", {0, Number(floorJson, "y", 0), 0});
+    floor.SetLayer(CourtLayers::Floor);
     floor.AddComponent<engine::PlaneCollider>().SetSharedMaterial(
         MaterialNamed(materials, Text(floorJson, "material")));
 

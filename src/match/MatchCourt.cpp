@@ -1,6 +1,7 @@
 #include "match/MatchCourt.h"
 
 #include "collection/CharacterManager.h"
+#include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,8 @@
 #include "match/Global.h"
 #include "match/Joypad.h"
 #include "match/MatchTemplates.h"
+#include "match/Player.h"
+#include "match/Team.h"
 
 namespace courtrover {
 
@@ -27,6 +30,7 @@ std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
         return std::nullopt;
     }
     engine::Physics::IgnoreLayerCollision(CourtLayers::Ball, CourtLayers::CharacterCollider);
+    engine::Physics::IgnoreLayerCollision(CourtLayers::CharacterCollider, CourtLayers::Floor);
     engine::SceneObject& root = engine::SceneObject::Create("Global");
     court.global = &root.AddComponent<Global>();
     engine::SceneObject& driver = engine::SceneObject::Create("Game");
@@ -65,6 +69,33 @@ void MatchCourt::LoadCharacterModels() {
             }
         }
     }
+}
+
+std::unique_ptr<Team> MatchCourt::CatalogueTeam(int firstPlayer, std::string_view shirt) {
+    auto team = std::make_unique<Team>();
+    ClothManager& cloths = *ClothManager::Instance();
+    team->clothDefinitionMascot = cloths.FindFirst<ClothMascotDefinition>([](const auto&) { return true; });
+    team->clothDefinitionCheerleader =
+        cloths.FindFirst<ClothCheerleaderDefinition>([](const auto&) { return true; });
+    team->clothDefinitionShirt = cloths.GetClothDefinition(std::string(shirt));
+    const auto& definitions = CharacterManager::Instance()->characterDefinitions;
+    for (int slot = 0; slot < Team::maxPlayers; ++slot) {
+        const size_t index = static_cast<size_t>(firstPlayer + slot);
+        if (index >= definitions.size()) break;
+        auto player = std::make_shared<Player>(definitions[index]);
+        const CharacterConfiguration& configuration = player->characterDefinition->characterConfiguration;
+        if (!configuration.Upgrades.empty() && configuration.Upgrades.front().Attributes.size() == 6) {
+            const auto& level = configuration.Upgrades.front().Attributes;
+            player->attributes = {static_cast<float>(level[0]), static_cast<float>(level[1]),
+                                  static_cast<float>(level[2]), static_cast<float>(level[3]),
+                                  static_cast<float>(level[4]), static_cast<float>(level[5])};
+        }
+        player->attributesBoosted = player->attributes;
+        player->roleApplied = configuration.RoleDefault;
+        player->team = team.get();
+        team->players[static_cast<size_t>(slot)] = std::move(player);
+    }
+    return team;
 }
 
 }  // namespace courtrover

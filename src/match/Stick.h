@@ -513,6 +513,11 @@ private:
     Basket* BasketOnSide() const;
 
     bool animatorWasEnabled_ = false;
+    // The rotations last worked out for the heading and the lean.
+    float appliedHeading_ = -1e9f;
+    float appliedLean_ = 0;
+    engine::Quaternion headingRotation_ = engine::Quaternion::Identity();
+    engine::Quaternion leanRotation_ = engine::Quaternion::Identity();
 };
 
 ENGINE_ENUM_NAMES(Stick::AnimationState, Unknown, None, End, Dunk, DunkSlamdunk, DunkTomahawk, DunkBackwards,

@@ -141,7 +141,8 @@ bool Stick::AnimatorIsInTransition() const {
 }
 
 void Stick::ResetTriggers() {
-    if (!animator) return;
+    // Mostly the animator has used up the last trigger already.
+    if (!animator || !animator->HasSetTriggers()) return;
     for (int state = static_cast<int>(AnimationState::Stand);
          state <= static_cast<int>(AnimationState::StandDribble); ++state)
         animator->ResetTrigger(GetHash(static_cast<AnimationState>(state)));
@@ -189,7 +190,8 @@ void Stick::Anim() {
     AnimBallInHands();
     AnimCorrectionY();
     if (!CanRun()) isSprinting = false;
-    if (animator) animator->SetFloat("RunAnimMultiplier", isJogging ? 0.9f : isSprinting ? 1.2f : 1.0f);
+    static constexpr int kRunAnimMultiplier = engine::AnimatorHash("RunAnimMultiplier");
+    if (animator) animator->SetFloat(kRunAnimMultiplier, isJogging ? 0.9f : isSprinting ? 1.2f : 1.0f);
     if (steal == 0 && pass == 0)
         SetLayerWeight(AnimLayers::PassAndSteal,
                        LayerWeight(AnimLayers::PassAndSteal) - 0.1f * Game::deltaTimeFactor());

@@ -16,6 +16,7 @@
 #include "match/Stick.h"
 #include "match/StickArrow.h"
 #include "match/StickControl.h"
+#include "match/TransformPlacement.h"
 
 namespace courtrover {
 
@@ -48,7 +49,7 @@ void Stick::DrawShadowsArrows() {
         const Vector3 spine = animatedCharacter->boneMiddleSpine->Position();
         posShadow = {spine.x, 0.01f, spine.z};
     }
-    if (visualParts) visualParts->SetPosition(posShadow);
+    if (visualParts) PlaceAt(*visualParts, posShadow);
     const bool user = game->HasCtrl(KI);
     const bool demo = gp && gp->demo;
     const bool notStarted = game->start == 0 && game->shootout == 0 && game->kickoff < 2;

@@ -22,6 +22,7 @@
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
 #include "match/StickArrow.h"
+#include "match/TransformPlacement.h"
 
 namespace courtrover {
 
@@ -100,7 +101,7 @@ void Stick::Position() {
         basicCollider->SetIsTrigger(true);
         basicCollider->SetRadius(0.5f);
         if (animatedCharacter->bodyHead)
-            sphere.SetPosition(animatedCharacter->bodyHead->GetTransform().Position());
+            PlaceAt(sphere, animatedCharacter->bodyHead->GetTransform().Position());
         basicRigidbody->SetIsKinematic(true);
         if (animatedCharacter->bodyPelvis) pos3d = animatedCharacter->bodyPelvis->GetTransform().Position();
         return;
@@ -114,7 +115,7 @@ void Stick::Position() {
                                    : animatedCharacter->boneMiddleSpine->Position().y;
     // The body's pose as the last step left it or code put it.
     const Vector3 bodyPosition = basicRigidbody->GetTransform().Position();
-    sphere.SetPosition({bodyPosition.x, sphereHeight, bodyPosition.z});
+    PlaceAt(sphere, {bodyPosition.x, sphereHeight, bodyPosition.z});
     basicRigidbody->SetAngularVelocity(Vector3::Zero());
 
     engine::Transform& transform = GetTransform();
@@ -145,7 +146,7 @@ void Stick::Position() {
             if (Game::distance(scenePosition.x, scenePosition.z, pos3d.x, pos3d.z) < 0.01f)
                 totalIdleTime += DeltaTime();
         }
-        transform.SetPosition(pos3d);
+        PlaceAt(transform, pos3d);
     }
     basicRigidbody->SetAngularVelocity(Vector3::Zero());
     basicRigidbody->SetVelocity(Vector3::Zero());
@@ -273,9 +274,13 @@ void Stick::Player() {
 }
 
 void Stick::ApplyModelRotation() {
-    const engine::Quaternion yaw = Yaw(rot3dnow + 90);
-    GetTransform().SetRotation(yaw);
-    if (animatedCharacter) animatedCharacter->GetTransform().SetRotation(yaw);
+    // The model turns with the character; it stays unturned under it.
+    if (rot3dnow != appliedHeading_) {
+        appliedHeading_ = rot3dnow;
+        headingRotation_ = Yaw(rot3dnow + 90);
+    }
+    TurnTo(GetTransform(), headingRotation_);
+    if (animatedCharacter) TurnLocallyTo(animatedCharacter->GetTransform(), engine::Quaternion::Identity());
 }
 
 void Stick::Rotations() {
@@ -298,12 +303,17 @@ void Stick::Rotations() {
         float lean = 0;
         if ((isSprinting && spin == 0) || (steal != 0 && timer < 0.2f)) lean = 15;
         leanXnow += (lean - leanXnow) * engine::Mathf::Min(1.0f, 10 * dt);
-        animatedCharacter->GetTransform().Rotate({leanXnow, 0, 0}, engine::Space::Self);
+        // The model leans forward about its own x axis.
+        if (leanXnow != appliedLean_) {
+            appliedLean_ = leanXnow;
+            leanRotation_ = engine::Quaternion::Euler(leanXnow, 0, 0);
+        }
+        TurnLocallyTo(animatedCharacter->GetTransform(), leanRotation_);
     }
     if (visualParts) {
-        visualParts->SetRotation(game->IsFirstPersonCamActive() ? Yaw(90) : engine::Quaternion::Identity());
+        TurnTo(*visualParts, game->IsFirstPersonCamActive() ? Yaw(90) : engine::Quaternion::Identity());
     }
-    if (arrows) arrows->GetTransform().SetLocalPosition({0, 0.01f, 0});
+    if (arrows) PlaceLocallyAt(arrows->GetTransform(), {0, 0.01f, 0});
 }
 
 void Stick::SetRot3d(Vector3 lookAt) {
@@ -406,7 +416,7 @@ void Stick::FixStandUpRotation() {
         const float turn = engine::Mathf::DeltaAngle(CalcBodyAngle(), ragdoll2AnimRot3d);
         GetTransform().Rotate({0, turn, 0}, engine::Space::World);
     }
-    if (visualParts) visualParts->SetRotation(engine::Quaternion::Identity());
+    if (visualParts) TurnTo(*visualParts, engine::Quaternion::Identity());
 }
 
 void Stick::OnTriggerEnter(engine::Collider& other) {

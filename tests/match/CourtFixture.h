@@ -41,28 +41,9 @@ protected:
     Game& game() { return *court.game; }
     Ball& ball() { return *court.ball; }
 
-    // A team of five of the catalogue's players from the given one on, at their first level.
-    std::unique_ptr<Team> MakeTeam(int first) {
-        auto team = std::make_unique<Team>();
-        ClothManager& cloths = *ClothManager::Instance();
-        team->clothDefinitionMascot = cloths.FindFirst<ClothMascotDefinition>([](const auto&) { return true; });
-        team->clothDefinitionCheerleader =
-            cloths.FindFirst<ClothCheerleaderDefinition>([](const auto&) { return true; });
-        team->clothDefinitionShirt = cloths.GetClothDefinition("ClothShirtRed");
-        const auto& definitions = CharacterManager::Instance()->characterDefinitions;
-        for (int slot = 0; slot < Team::maxPlayers; ++slot) {
-            auto player = std::make_shared<Player>(definitions[static_cast<size_t>(first + slot)]);
-            const auto& level =
-                player->characterDefinition->characterConfiguration.Upgrades.front().Attributes;
-            player->attributes = {static_cast<float>(level[0]), static_cast<float>(level[1]),
-                                  static_cast<float>(level[2]), static_cast<float>(level[3]),
-                                  static_cast<float>(level[4]), static_cast<float>(level[5])};
-            player->attributesBoosted = player->attributes;
-            player->roleApplied = player->characterDefinition->characterConfiguration.RoleDefault;
-            player->team = team.get();
-            team->players[static_cast<size_t>(slot)] = std::move(player);
-        }
-        return team;
+    // A team of five of the catalogue's players from the given one on, at their first level, in red.
+    static std::unique_ptr<Team> MakeTeam(int first) {
+        return MatchCourt::CatalogueTeam(first, "ClothShirtRed");
     }
 
     // Every court character with its model, standing at the centre spot until placed.

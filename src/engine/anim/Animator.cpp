@@ -41,8 +41,9 @@ const char* TypeName(AnimatorControllerParameterType type) {
     return "?";
 }
 
-std::string HashText(int id) {
-    return "#" + std::to_string(id);
+// How a name reads in a warning; a call by hash has none, and names the hash.
+std::string NameForLog(std::string_view name, int id) {
+    return name.empty() ? "#" + std::to_string(id) : std::string(name);
 }
 }  // namespace
 
@@ -98,6 +99,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ++generation_;
     layers_.clear();
     parameters_.clear();
+    triggersSet_ = 0;
     controller_ = std::move(controller);
     if (!controller_) return;
     layers_.resize(controller_->layers.size());
@@ -122,6 +124,7 @@ void Animator::Rebind() {
     if (!controller_) return;
     ++generation_;
     parameters_.assign(controller_->parameters.size(), {});
+    triggersSet_ = 0;
     for (size_t i = 0; i < parameters_.size(); ++i) {
         const AnimatorControllerParameter& parameter = controller_->parameters[i];
         parameters_[i] = {parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool};
@@ -322,16 +325,17 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
     for (const AnimatorCondition& condition : transition.conditions) {
         const ParameterValue& value = parameters_[Index(condition.parameter)];
+        if (condition.mode == AnimatorConditionMode::If || condition.mode == AnimatorConditionMode::IfNot) {
+            if (value.b != (condition.mode == AnimatorConditionMode::If)) return false;
+            continue;
+        }
         const bool isInt =
             controller_->parameters[Index(condition.parameter)].type == AnimatorControllerParameterType::Int;
         const float number = isInt ? static_cast<float>(value.i) : value.f;
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::If:
-                holds = value.b;
-                break;
             case AnimatorConditionMode::IfNot:
-                holds = !value.b;
                 break;
             case AnimatorConditionMode::Greater:
                 holds = number > condition.threshold;
@@ -368,7 +372,7 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
         if (controller_->parameters[Index(condition.parameter)].type ==
             AnimatorControllerParameterType::Trigger)
-            parameters_[Index(condition.parameter)].b = false;
+            SetTriggerValue(parameters_[Index(condition.parameter)], false);
     }
 }
 
@@ -435,7 +439,8 @@ void Animator::QueueRequest(int stateHash, std::string_view nameForLog, int laye
     if (state < 0) {
         detail::WarnOncePerRun("state|" + controller_->name + "|" + std::to_string(stateHash),
                                "Animator: controller \"" + controller_->name + "\" has no state \"" +
-                                   std::string(nameForLog) + "\" on layer " + std::to_string(layer));
+                                   NameForLog(nameForLog, stateHash) + "\" on layer " +
+                                   std::to_string(layer));
         return;
     }
     layers_[Index(layerIndex)].request =
@@ -468,7 +473,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
     const bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
-    QueueRequest(stateHash, HashText(stateHash), layer, keep ? 0 : normalizedTime, true, 0, false, keep);
+    QueueRequest(stateHash, {}, layer, keep ? 0 : normalizedTime, true, 0, false, keep);
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
@@ -481,8 +486,8 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset) {
     const bool keep = std::isinf(normalizedTimeOffset) && normalizedTimeOffset < 0;
-    QueueRequest(stateHash, HashText(stateHash), layer, keep ? 0 : normalizedTimeOffset, true,
-                 normalizedTransitionDuration, true, keep);
+    QueueRequest(stateHash, {}, layer, keep ? 0 : normalizedTimeOffset, true, normalizedTransitionDuration,
+                 true, keep);
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer,
@@ -493,8 +498,7 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTrans
 
 void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration, int layer,
                                     float fixedTimeOffset) {
-    QueueRequest(stateHash, HashText(stateHash), layer, fixedTimeOffset, false, fixedTransitionDuration,
-                 false, false);
+    QueueRequest(stateHash, {}, layer, fixedTimeOffset, false, fixedTransitionDuration, false, false);
 }
 
 // ---- Behaviours ----
@@ -569,7 +573,7 @@ int Animator::ParameterIndex(int id, AnimatorControllerParameterType type, std::
     if (index < 0) {
         detail::WarnOncePerRun("parameter|" + controller_->name + "|" + std::to_string(id),
                                "Animator: controller \"" + controller_->name + "\" has no parameter \"" +
-                                   std::string(name) + "\"");
+                                   NameForLog(name, id) + "\"");
         return -1;
     }
     const auto actual = controller_->parameters[Index(index)].type;
@@ -591,7 +595,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     if (index >= 0) parameters_[Index(index)].b = value;
 }
 void Animator::SetBool(int id, bool value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, HashText(id));
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, {});
     if (index >= 0) parameters_[Index(index)].b = value;
 }
 // A trigger reads like a bool: set or not.
@@ -600,7 +604,7 @@ bool Animator::GetBool(std::string_view name) const {
     return index >= 0 && parameters_[Index(index)].b;
 }
 bool Animator::GetBool(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, HashText(id), true);
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, {}, true);
     return index >= 0 && parameters_[Index(index)].b;
 }
 
@@ -609,7 +613,7 @@ void Animator::SetInteger(std::string_view name, int value) {
     if (index >= 0) parameters_[Index(index)].i = value;
 }
 void Animator::SetInteger(int id, int value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, HashText(id));
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, {});
     if (index >= 0) parameters_[Index(index)].i = value;
 }
 int Animator::GetInteger(std::string_view name) const {
@@ -617,7 +621,7 @@ int Animator::GetInteger(std::string_view name) const {
     return index >= 0 ? parameters_[Index(index)].i : 0;
 }
 int Animator::GetInteger(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, HashText(id));
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, {});
     return index >= 0 ? parameters_[Index(index)].i : 0;
 }
 
@@ -626,7 +630,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (index >= 0) parameters_[Index(index)].f = value;
 }
 void Animator::SetFloat(int id, float value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, HashText(id));
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, {});
     if (index >= 0) parameters_[Index(index)].f = value;
 }
 float Animator::GetFloat(std::string_view name) const {
@@ -634,25 +638,29 @@ float Animator::GetFloat(std::string_view name) const {
     return index >= 0 ? parameters_[Index(index)].f : 0;
 }
 float Animator::GetFloat(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, HashText(id));
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, {});
     return index >= 0 ? parameters_[Index(index)].f : 0;
 }
 
+void Animator::SetTriggerValue(ParameterValue& value, bool set) {
+    if (value.b != set) triggersSet_ += set ? 1 : -1;
+    value.b = set;
+}
 void Animator::SetTrigger(std::string_view name) {
     const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
-    if (index >= 0) parameters_[Index(index)].b = true;
+    if (index >= 0) SetTriggerValue(parameters_[Index(index)], true);
 }
 void Animator::SetTrigger(int id) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, HashText(id));
-    if (index >= 0) parameters_[Index(index)].b = true;
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, {});
+    if (index >= 0) SetTriggerValue(parameters_[Index(index)], true);
 }
 void Animator::ResetTrigger(std::string_view name) {
     const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
-    if (index >= 0) parameters_[Index(index)].b = false;
+    if (index >= 0) SetTriggerValue(parameters_[Index(index)], false);
 }
 void Animator::ResetTrigger(int id) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, HashText(id));
-    if (index >= 0) parameters_[Index(index)].b = false;
+    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, {});
+    if (index >= 0) SetTriggerValue(parameters_[Index(index)], false);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

@@ -86,6 +86,8 @@ public:
     void SetTrigger(int id);
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
+    // Some trigger is set and waits for a transition to use it.
+    bool HasSetTriggers() const { return triggersSet_ > 0; }
     bool HasParameter(std::string_view name) const;
     int ParameterCount() const;
 
@@ -209,6 +211,8 @@ private:
         bool b = false;
     };
     std::vector<ParameterValue> parameters_;
+    int triggersSet_ = 0;
+    void SetTriggerValue(ParameterValue& value, bool set);
     // Behaviours of a replaced controller live until the update that replaced it has returned.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     AnimationEventHandlers handlers_;

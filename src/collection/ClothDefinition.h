@@ -6,6 +6,7 @@
 
 #include "collection/Hands.h"
 #include "engine/data/EnumNames.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "framework/GameEngineAddressablesAssetReference.h"
@@ -47,6 +48,11 @@ public:
     // The time scale of the dunk's slow motion; 0 for the standard 0.8.
     float slowMoTimeStep = 0;
 };
+
+// The build data lists a dunk's values under these names.
+ENGINE_RECORD(ClothDunkDefinition, animationName, useAnimationBallPivot, jumpHeightFactor, jumpRotate,
+              dunkAnimMultiplier, hangTime, hangAnimMultiplier, hangHeightCorrection, hangDistanceCorrection,
+              hangForceDelay, hangSwapHands, hangHand, slowMoTimeStep);
 
 class ClothCelebrationDefinition : public ClothDefinition {
 public:

@@ -11,8 +11,8 @@ namespace courtrover {
 
 namespace {
 
-// One cosmetic item as the build data lists it: its kind, its id, its assets by catalogue key, and the
-// values of its kind (the others are ignored).
+// What every cosmetic item of the build data has: its kind, its id, its assets by catalogue key, and the
+// values of the kinds other than dunks (a dunk's own values are read as its definition).
 struct ClothData {
     Cloth::ClothType type = Cloth::ClothType::None;
     std::string itemID;
@@ -20,29 +20,15 @@ struct ClothData {
     std::string texture;
     std::string model;
     std::string animationName;
-    bool useAnimationBallPivot = false;
-    float jumpHeightFactor = 1;
-    float jumpRotate = 0;
-    float dunkAnimMultiplier = 1;
-    float hangTime = 0;
-    float hangAnimMultiplier = 1;
-    float hangHeightCorrection = 0;
-    float hangDistanceCorrection = 0;
-    float hangForceDelay = 0;
-    bool hangSwapHands = false;
-    Hands hangHand = Hands::Both;
-    float slowMoTimeStep = 0;
     // RGBA each.
     std::vector<std::vector<float>> cheerLeadersColors;
     std::vector<float> previewRotation;
 };
-ENGINE_RECORD(ClothData, type, itemID, preview, texture, model, animationName, useAnimationBallPivot,
-              jumpHeightFactor, jumpRotate, dunkAnimMultiplier, hangTime, hangAnimMultiplier,
-              hangHeightCorrection, hangDistanceCorrection, hangForceDelay, hangSwapHands, hangHand,
-              slowMoTimeStep, cheerLeadersColors, previewRotation);
+ENGINE_RECORD(ClothData, type, itemID, preview, texture, model, animationName, cheerLeadersColors,
+              previewRotation);
 
 struct ClothManagerData {
-    std::vector<ClothData> clothDefinitions;
+    std::vector<engine::Json> clothDefinitions;
     // Item ids of the catalogue: standard first, golden second.
     std::vector<std::string> clothSlamDunkerShirt;
     std::vector<std::string> clothSlamDunkerShort;
@@ -50,24 +36,6 @@ struct ClothManagerData {
 };
 ENGINE_RECORD(ClothManagerData, clothDefinitions, clothSlamDunkerShirt, clothSlamDunkerShort,
               clothSlamDunkerShoes);
-
-std::shared_ptr<ClothDefinition> MakeDunk(const ClothData& data) {
-    auto dunk = std::make_shared<ClothDunkDefinition>();
-    dunk->animationName = data.animationName;
-    dunk->useAnimationBallPivot = data.useAnimationBallPivot;
-    dunk->jumpHeightFactor = data.jumpHeightFactor;
-    dunk->jumpRotate = data.jumpRotate;
-    dunk->dunkAnimMultiplier = data.dunkAnimMultiplier;
-    dunk->hangTime = data.hangTime;
-    dunk->hangAnimMultiplier = data.hangAnimMultiplier;
-    dunk->hangHeightCorrection = data.hangHeightCorrection;
-    dunk->hangDistanceCorrection = data.hangDistanceCorrection;
-    dunk->hangForceDelay = data.hangForceDelay;
-    dunk->hangSwapHands = data.hangSwapHands;
-    dunk->hangHand = data.hangHand;
-    dunk->slowMoTimeStep = data.slowMoTimeStep;
-    return dunk;
-}
 
 template <class T>
 std::shared_ptr<ClothDefinition> MakeWithCharacter(const ClothData& data) {
@@ -82,11 +50,13 @@ engine::Color ColorOf(const std::vector<float>& rgba) {
     return {at(0, 0), at(1, 0), at(2, 0), at(3, 1)};
 }
 
-std::shared_ptr<ClothDefinition> MakeDefinition(const ClothData& data) {
+std::shared_ptr<ClothDefinition> MakeDefinition(const engine::Json& item, engine::MappingProblems& problems) {
+    const auto data = engine::FromJson<ClothData>(item, &problems);
     std::shared_ptr<ClothDefinition> definition;
     switch (data.type) {
         case Cloth::ClothType::Dunk:
-            definition = MakeDunk(data);
+            definition =
+                std::make_shared<ClothDunkDefinition>(engine::FromJson<ClothDunkDefinition>(item, &problems));
             break;
         case Cloth::ClothType::Celebration: {
             auto celebration = std::make_shared<ClothCelebrationDefinition>();
@@ -163,8 +133,8 @@ void ClothManager::RegisterTemplate() {
         engine::MappingProblems problems;
         if (auto data = engine::FromJsonText<ClothManagerData>(*text, &problems)) {
             manager.clothDefinitions.reserve(data->clothDefinitions.size());
-            for (const ClothData& item : data->clothDefinitions)
-                manager.clothDefinitions.push_back(MakeDefinition(item));
+            for (const engine::Json& item : data->clothDefinitions)
+                manager.clothDefinitions.push_back(MakeDefinition(item, problems));
             manager.clothSlamDunkerShirt = ItemsNamed(manager, data->clothSlamDunkerShirt);
             manager.clothSlamDunkerShort = ItemsNamed(manager, data->clothSlamDunkerShort);
             manager.clothSlamDunkerShoes = ItemsNamed(manager, data->clothSlamDunkerShoes);

@@ -29,6 +29,7 @@
 #include "match/Global.h"
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
+#include "match/TutorialTrigger.h"
 
 namespace courtrover {
 
@@ -42,7 +43,6 @@ constexpr float kPreviewStep = 1.0f / 60.0f;
 // A prediction follows the curve this many steps at most, past the kept points.
 constexpr int kPreviewReach = 99;
 constexpr float kSoundGap = 0.05f;
-constexpr std::string_view kTutorialTrigger = "TutorialTrigger";
 
 float Gravity() {
     return Abs(engine::Physics::Gravity().y);
@@ -546,14 +546,7 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
         }
         return;
     }
-    if (!game || !game->isTutor) return;
-    const auto& material = other.SharedMaterial();
-    if (!material) return;
-    const std::string& name = material->name;
-    if (!name.starts_with(kTutorialTrigger) || name.size() <= kTutorialTrigger.size()) return;
-    const int digit = name[kTutorialTrigger.size()] - '0';
-    if (digit >= 0 && digit < static_cast<int>(tutorTrigger.size()))
-        ++tutorTrigger[static_cast<size_t>(digit)];
+    if (game && game->isTutor) CountTutorialTrigger(other, tutorTrigger);
 }
 
 void Ball::InitShadows() {

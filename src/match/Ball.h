@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     int bounce = 0;
     engine::Vector3 accPrev;
     engine::Ref<engine::Transform> shadow1;
-    std::vector<int> tutorTrigger;
+    std::vector<int32_t> tutorTrigger;
     bool dunking = false;
     bool isGoal = false;
     bool isShotOnGoal = false;

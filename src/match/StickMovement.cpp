@@ -23,6 +23,7 @@
 #include "match/Stick.h"
 #include "match/StickArrow.h"
 #include "match/TransformPlacement.h"
+#include "match/TutorialTrigger.h"
 
 namespace courtrover {
 
@@ -33,7 +34,6 @@ using engine::Vector3;
 using engine::Mathf::Abs;
 
 constexpr float kPi = engine::Mathf::PI;
-constexpr std::string_view kTutorialTrigger = "TutorialTrigger";
 
 bool IsProductionBuild() {
     const GameEngineBuildSettings* settings = GameEngine::buildSettings();
@@ -420,14 +420,7 @@ void Stick::FixStandUpRotation() {
 }
 
 void Stick::OnTriggerEnter(engine::Collider& other) {
-    if (!game || !game->isTutor) return;
-    const auto& material = other.SharedMaterial();
-    if (!material) return;
-    const std::string& name = material->name;
-    if (!name.starts_with(kTutorialTrigger) || name.size() <= kTutorialTrigger.size()) return;
-    const int digit = name[kTutorialTrigger.size()] - '0';
-    if (digit >= 0 && digit < static_cast<int>(tutorTrigger.size()))
-        ++tutorTrigger[static_cast<size_t>(digit)];
+    if (game && game->isTutor) CountTutorialTrigger(other, tutorTrigger);
 }
 
 bool Stick::IsMovingIntoCollidingStick() {

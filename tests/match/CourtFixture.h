@@ -70,6 +70,18 @@ protected:
         ball().Reset(stick.pos3d.x, 1.9f, stick.pos3d.z);
     }
 
+    // Every character on court in live play after the tip-off, one of them with the ball at a spot.
+    Stick& LivePlayWithTheBall(int holder, engine::Vector3 at) {
+        CreateCharacters();
+        game().isGameRunningCached = true;
+        game().start = 1;
+        Stick& stick = At(holder);
+        Place(stick, at);
+        GiveBall(stick);
+        harness.StepFrames(5);
+        return stick;
+    }
+
     // Draws from the engine generator until its next draw falls in [low, high).
     static void NextDrawIn(float low, float high) {
         for (int i = 0; i < 100000; ++i) {

@@ -16,13 +16,7 @@ class StickAnimation : public CourtFixture {
 protected:
     void SetUp() override {
         CourtFixture::SetUp();
-        CreateCharacters();
-        game().isGameRunningCached = true;
-        game().start = 1;
-        shooter = &At(1);
-        Place(*shooter, {10, 0, 2});
-        GiveBall(*shooter);
-        harness.StepFrames(5);
+        shooter = &LivePlayWithTheBall(1, {10, 0, 2});
     }
 
     // The action time of the first physics step at which the condition holds, stepping frame by frame up to

@@ -27,13 +27,7 @@ class StickDunk : public CourtFixture {
 protected:
     void SetUp() override {
         CourtFixture::SetUp();
-        CreateCharacters();
-        game().isGameRunningCached = true;
-        game().start = 1;
-        dunker = &At(1);
-        Place(*dunker, {19.5f, 0, 1});
-        GiveBall(*dunker);
-        harness.StepFrames(10);
+        dunker = &LivePlayWithTheBall(1, {19.5f, 0, 1});
         dunker->runTo = {Game::BASKETX, 0, 0};
     }
     void TearDown() override { engine::Time::SetTimeScale(1); }

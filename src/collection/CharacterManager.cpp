@@ -3,10 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Template.h"
-#include "engine/data/JsonMapping.h"
+#include "framework/DataTemplate.h"
 
 namespace courtrover {
 
@@ -57,23 +54,13 @@ std::shared_ptr<CharacterDefinition> CharacterManager::GetCharacterDefinition(
 }
 
 void CharacterManager::RegisterTemplate() {
-    engine::Templates::Register(kResourceName, [](engine::SceneObject& root) {
-        auto& manager = root.AddComponent<CharacterManager>();
-        const std::optional<std::string> text = engine::Resources::LoadText(kResourceName);
-        if (!text) {
-            engine::Log::Warning("CharacterManager: no characters in the build data");
-            return;
-        }
-        engine::MappingProblems problems;
-        if (auto data = engine::FromJsonText<CharacterManagerData>(*text, &problems)) {
-            manager.characterDefinitions = Definitions(data->characterDefinitions);
-            manager.refereeDefinitions = Definitions(data->refereeDefinitions);
-            manager.slamDunkerDefinitions = Definitions(data->slamDunkerDefinitions);
-            manager.tutorialPlayerDefinitions = Definitions(data->tutorialPlayerDefinitions);
-        }
-        for (const auto& problem : problems)
-            engine::Log::Warning("CharacterManager: " + problem.ToString());
-    });
+    RegisterDataTemplate<CharacterManager, CharacterManagerData>(
+        kResourceName, [](auto& manager, auto& data) {
+            manager.characterDefinitions = Definitions(data.characterDefinitions);
+            manager.refereeDefinitions = Definitions(data.refereeDefinitions);
+            manager.slamDunkerDefinitions = Definitions(data.slamDunkerDefinitions);
+            manager.tutorialPlayerDefinitions = Definitions(data.tutorialPlayerDefinitions);
+        });
 }
 
 }  // namespace courtrover

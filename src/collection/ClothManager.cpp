@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Template.h"
-#include "engine/data/JsonMapping.h"
+#include "framework/DataTemplate.h"
 
 namespace courtrover {
 
@@ -123,24 +120,16 @@ std::shared_ptr<ClothDefinition> ClothManager::GetClothDefinition(const std::str
 }
 
 void ClothManager::RegisterTemplate() {
-    engine::Templates::Register(kResourceName, [](engine::SceneObject& root) {
-        auto& manager = root.AddComponent<ClothManager>();
-        const std::optional<std::string> text = engine::Resources::LoadText(kResourceName);
-        if (!text) {
-            engine::Log::Warning("ClothManager: no cosmetics catalogue in the build data");
-            return;
-        }
+    RegisterDataTemplate<ClothManager, ClothManagerData>(kResourceName, [](auto& manager, auto& data) {
         engine::MappingProblems problems;
-        if (auto data = engine::FromJsonText<ClothManagerData>(*text, &problems)) {
-            manager.clothDefinitions.reserve(data->clothDefinitions.size());
-            for (const engine::Json& item : data->clothDefinitions)
-                manager.clothDefinitions.push_back(MakeDefinition(item, problems));
-            manager.clothSlamDunkerShirt = ItemsNamed(manager, data->clothSlamDunkerShirt);
-            manager.clothSlamDunkerShort = ItemsNamed(manager, data->clothSlamDunkerShort);
-            manager.clothSlamDunkerShoes = ItemsNamed(manager, data->clothSlamDunkerShoes);
-        }
+        manager.clothDefinitions.reserve(data.clothDefinitions.size());
+        for (const engine::Json& item : data.clothDefinitions)
+            manager.clothDefinitions.push_back(MakeDefinition(item, problems));
         for (const auto& problem : problems)
             engine::Log::Warning("ClothManager: " + problem.ToString());
+        manager.clothSlamDunkerShirt = ItemsNamed(manager, data.clothSlamDunkerShirt);
+        manager.clothSlamDunkerShort = ItemsNamed(manager, data.clothSlamDunkerShort);
+        manager.clothSlamDunkerShoes = ItemsNamed(manager, data.clothSlamDunkerShoes);
     });
 }
 

@@ -176,6 +176,13 @@ void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& cli
     if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->PlayOneShot(clip, position, volume);
 }
 
+void Game::RemoveDelegates() {
+    if (GameProfile* profile = GameProfile::Instance()) {
+        profile->test1vs1 = false;
+        profile->testDontSteal = false;
+    }
+}
+
 void Game::OnPlayback(bool playbackMode) {
     for (const auto& character : stick) {
         if (character) character->OnPlayback(playbackMode);

@@ -197,6 +197,8 @@ public:
     // Records the clip for the replay and plays it once at the volume; nothing for no clip.
     void PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip, engine::Vector3 position,
                                  float volume) const;
+    // The match is left: the profile's one-on-one and no-steal test switches go off.
+    void RemoveDelegates();
     // Replay start and end: the characters switch to and from their replay state.
     void OnPlayback(bool playbackMode);
 

@@ -65,7 +65,8 @@ void Stick::DrawShadowsArrows() {
     if (shotSuccess) shotSuccess->Owner().SetActive(shotMark);
     if (control) {
         if (control->spriteRendererControl) control->spriteRendererControl->Owner().SetActive(ring);
-        if (control->spriteRendererSprint) control->spriteRendererSprint->Owner().SetActive(ring);
+        // The sprint arc goes with the ring; shown, the ring's marking decides about it.
+        if (!ring && control->spriteRendererSprint) control->spriteRendererSprint->Owner().SetActive(false);
         if (ring) {
             if (passTarget) {
                 control->MarkPlayer(true, life);

@@ -590,6 +590,12 @@ void Ball::LateUpdate() {
     UpdateShadows();
 }
 
+void Ball::OnDestroy() {
+    if (shadow1) engine::Destroy(shadow1->Owner());
+    for (const auto& shadow : shadowsNight)
+        if (shadow) engine::Destroy(shadow->Owner());
+}
+
 void Ball::UpdateShadows() {
     if (!shadow1) return;
     const Vector3 ballPosition = Position();

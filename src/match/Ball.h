@@ -119,6 +119,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+    // The shadows, which lie apart from the ball, go with it.
+    void OnDestroy() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
 

@@ -218,5 +218,14 @@ TEST_F(BallFlight, TheTrailFadesInWithSpeedAndHidesLongOutOfPlay) {
     EXPECT_EQ(ball().trail->StartColor().a, 1);
 }
 
+TEST_F(BallFlight, TheShadowsGoWithTheBall) {
+    engine::Ref<engine::Transform> shadow = ball().shadow1;
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->Parent(), nullptr) << "it lies on the floor, apart from the spinning ball";
+    engine::Destroy(ball().Owner());
+    harness.Step();
+    EXPECT_FALSE(shadow);
+}
+
 }  // namespace
 }  // namespace courtrover::testing

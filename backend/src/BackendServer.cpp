@@ -1,7 +1,6 @@
 #include "backend/BackendServer.h"
 
-#include <httplib.h>
-
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -10,6 +9,8 @@
 #include <optional>
 #include <thread>
 
+#include "AddressCheck.h"
+#include "HttpServer.h"
 #include "Service.h"
 
 namespace courtrover::backend {
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxRequestBytes = size_t{1} << 20;
 constexpr const char* kJsonType = "application/json";
+constexpr size_t kMaxLoggedPathLength = 100;
 
 void Write(const Outgoing& outgoing, httplib::Response& response) {
     response.status = outgoing.status;
@@ -36,16 +38,36 @@ Incoming ReadIncoming(const httplib::Request& request) {
             request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken")};
 }
 
+// The path as a log shows it: printable, and short whatever a client sent.
+std::string LoggedPath(std::string_view path) {
+    std::string shown(path.substr(0, kMaxLoggedPathLength));
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c < 0x21 || c > 0x7E; }, '?');
+    if (path.size() > kMaxLoggedPathLength) shown += "...";
+    return shown;
+}
+
+ConnectionLimits LimitsOf(const BackendOptions& options) {
+    ConnectionLimits limits;
+    limits.workerThreads = options.workerThreads;
+    limits.requestReadTimeout = std::chrono::milliseconds(options.requestReadTimeoutMs);
+    limits.keepAliveTimeout = std::chrono::milliseconds(options.keepAliveTimeoutMs);
+    return limits;
+}
+
 }  // namespace
 
 struct BackendServer::Impl {
+    explicit Impl(const BackendOptions& given) : options(given), http(LimitsOf(given), RequestLog(given)) {}
+
     BackendOptions options;
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
-    httplib::Server http;
+    std::optional<AddressCheck> addressCheck;
+    HttpServer http;
     std::thread listener;
     int port = 0;
     std::string baseUrl;
@@ -54,10 +76,34 @@ struct BackendServer::Impl {
     std::condition_variable stopSignal;
     bool stopping = false;
 
+    static HttpServer::RequestFinished RequestLog(const BackendOptions& options) {
+        if (!options.logRequests) return nullptr;
+        return [log = options.requestLog ? options.requestLog : options.log](
+                   const httplib::Request& request, const httplib::Response& response,
+                   std::chrono::microseconds took) {
+            log(request.method + " " + LoggedPath(request.path) + " " + std::to_string(response.status) +
+                " " + std::to_string((took.count() + 500) / 1000) + " ms");
+        };
+    }
+
     bool Sleep(int milliseconds) {
         std::unique_lock lock(stopMutex);
         return !stopSignal.wait_for(lock, std::chrono::milliseconds(milliseconds),
                                     [this] { return stopping; });
+    }
+
+    // Answers only requests meant for this server; others get 403 and reach no handler.
+    httplib::Server::Handler Guarded(Outgoing (*handle)(Service&, const Incoming&)) {
+        return [this, handle](const httplib::Request& request, httplib::Response& response) {
+            if (!addressCheck->AcceptsHost(request.get_header_value("Host")) ||
+                !addressCheck->AcceptsOrigin(request.get_header_value("Origin"))) {
+                Write({403,
+                       R"({"Error":{"ErrorMessage":"This server answers only requests addressed to it"}})"},
+                      response);
+                return;
+            }
+            Write(handle(*service, ReadIncoming(request)), response);
+        };
     }
 
     void Routes() {
@@ -65,28 +111,18 @@ struct BackendServer::Impl {
         // An answer goes out as two writes (headers, then body). With Nagle's algorithm on, the body waits
         // for the client's delayed acknowledgement of the headers: some 40 ms on every call.
         http.set_tcp_nodelay(true);
-        // Short, so that stopping never waits long on a client that keeps its connection open.
-        http.set_keep_alive_timeout(2);
-        http.set_read_timeout(10);
-        http.set_write_timeout(10);
         http.set_exception_handler(
             [this](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
                 options.log("a call failed with an exception");
                 response.status = 500;
                 response.set_content(R"({"Error":{"ErrorMessage":"Internal server error"}})", kJsonType);
             });
-        http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      Write(HandleClientCall(*service, ReadIncoming(request)), response);
-                  });
-        http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      Write(HandleFunctionCall(*service, ReadIncoming(request)), response);
-                  });
+        http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))", Guarded(&HandleClientCall));
+        http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))", Guarded(&HandleFunctionCall));
     }
 };
 
-BackendServer::BackendServer() : impl_(std::make_unique<Impl>()) {}
+BackendServer::BackendServer(const BackendOptions& options) : impl_(std::make_unique<Impl>(options)) {}
 
 BackendServer::~BackendServer() {
     Stop();
@@ -99,13 +135,12 @@ std::string BackendServer::DefaultDataDirectory() {
 }
 
 std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std::string* error) {
-    std::unique_ptr<BackendServer> server(new BackendServer());
-    Impl& impl = *server->impl_;
     if (!options.log)
         options.log = [](std::string_view line) { std::cerr << "courtrover-backend: " << line << '\n'; };
     if (!options.clock) options.clock = std::make_shared<SystemClock>();
     if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
-    impl.options = options;
+    std::unique_ptr<BackendServer> server(new BackendServer(options));
+    Impl& impl = *server->impl_;
 
     std::string problem;
     impl.titleData = TitleData::Load(options.dataDirectory, &problem);
@@ -113,20 +148,20 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
-    impl.store = Store::Open({options.databasePath, options.clock, -1}, &problem);
+    impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;
         return nullptr;
     }
 
     impl.Routes();
-    impl.port = options.port == 0 ? impl.http.bind_to_any_port(kLoopback)
-                                  : (impl.http.bind_to_port(kLoopback, options.port) ? options.port : -1);
+    impl.port = impl.http.Bind(kLoopback, options.port);
     if (impl.port <= 0) {
         if (error) *error = "cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options.port);
         return nullptr;
     }
     impl.baseUrl = "http://" + std::string(kLoopback) + ":" + std::to_string(impl.port);
+    impl.addressCheck.emplace(kLoopback, impl.port, options.hostNames);
     impl.service.emplace(Service{*impl.store,
                                  *impl.titleData,
                                  impl.functions,
@@ -151,6 +186,7 @@ void BackendServer::Stop() {
     impl_->stopSignal.notify_all();
     impl_->http.stop();
     impl_->listener.join();
+    impl_->http.CloseConnections();
 }
 
 int BackendServer::Port() const {

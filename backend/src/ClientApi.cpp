@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "RequestFields.h"
 #include "Service.h"
 #include "backend/ServiceError.h"
 
@@ -46,18 +47,6 @@ Outgoing StoreFailure(Service& service, const StoreTransaction& store) {
     return Failure(ServiceError::Internal());
 }
 
-// A text member; nothing when it is absent, null or not a text.
-std::optional<std::string> Text(const Json& request, const char* key) {
-    const auto found = request.find(key);
-    if (found == request.end() || !found->is_string()) return std::nullopt;
-    return found->get<std::string>();
-}
-
-bool Flag(const Json& request, const char* key) {
-    const auto found = request.find(key);
-    return found != request.end() && found->is_boolean() && found->get<bool>();
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
@@ -65,22 +54,26 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-std::optional<ServiceError> CheckTitleId(const Service& service, const Json& request) {
+std::optional<ServiceError> CheckTitleId(const Service& service, const std::optional<std::string>& titleId) {
     if (service.settings.titleId.empty()) return std::nullopt;
-    const auto titleId = Text(request, "TitleId");
     if (titleId && EqualsIgnoringCase(*titleId, service.settings.titleId)) return std::nullopt;
     return ServiceError::InvalidTitleId();
 }
 
-std::variant<Account, ServiceError> Authenticate(StoreTransaction& store, const std::string& ticket) {
-    if (ticket.empty()) return ServiceError::NotAuthenticated();
+// The player whose session ticket the call carries, or the answer that refuses the call. When the store
+// cannot tell (it failed, or stayed locked past its busy timeout), that is the server's failure: a valid
+// ticket never reads as an invalid one.
+std::variant<Account, Outgoing> Authenticate(Service& service, StoreTransaction& store,
+                                             const std::string& ticket) {
+    if (ticket.empty()) return Failure(ServiceError::NotAuthenticated());
     const TokenCheck check = store.CheckSessionTicket(ticket);
+    std::optional<Account> account;
+    if (check.state == TokenState::Valid) account = store.FindAccount(check.playerId);
+    if (store.Failed()) return StoreFailure(service, store);
     if (check.state == TokenState::Expired)
-        return ServiceError::InvalidSessionTicket("The session ticket has expired");
-    if (check.state == TokenState::Valid) {
-        if (auto account = store.FindAccount(check.playerId)) return std::move(*account);
-    }
-    return ServiceError::InvalidSessionTicket("Invalid session ticket");
+        return Failure(ServiceError::InvalidSessionTicket("The session ticket has expired"));
+    if (!account) return Failure(ServiceError::InvalidSessionTicket("Invalid session ticket"));
+    return std::move(*account);
 }
 
 struct SignIn {
@@ -90,22 +83,29 @@ struct SignIn {
 };
 
 Outgoing Login(Service& service, const Json& request, const SignIn& how) {
-    if (auto problem = CheckTitleId(service, request)) return Failure(*problem);
-    const auto externalId = Text(request, how.idField);
+    RequestFields fields(request);
+    const auto titleId = fields.Text("TitleId");
+    const auto externalId = fields.Text(how.idField);
+    const bool createAccount = fields.Flag("CreateAccount");
+    const Json* parameters = fields.Object("InfoRequestParameters");
+    if (fields.Problem()) return Failure(*fields.Problem());
+    if (auto problem = CheckTitleId(service, titleId)) return Failure(*problem);
     if (!externalId || externalId->empty())
         return Failure(ServiceError::InvalidParams(how.idField, "required"));
     if (externalId->size() > kMaxIdentityLength)
         return Failure(ServiceError::InvalidParams(how.idField, "at most 100 characters"));
-    const auto parameters = request.find("InfoRequestParameters");
-    const bool wantsInfo = parameters != request.end() && !parameters->is_null();
-    if (wantsInfo && !parameters->is_object())
-        return Failure(ServiceError::InvalidParams("InfoRequestParameters", "expected an object"));
+    std::optional<InfoRequest> info;
+    if (parameters) {
+        auto read = ReadInfoRequest(*parameters);
+        if (auto* problem = std::get_if<ServiceError>(&read)) return Failure(*problem);
+        info = std::get<InfoRequest>(std::move(read));
+    }
 
     StoreTransaction store = service.store.Begin();
     std::optional<Account> account = store.FindAccountByIdentity(how.kind, *externalId);
     bool newlyCreated = false;
     if (!account && !store.Failed()) {
-        if (!Flag(request, "CreateAccount")) return Failure(ServiceError::AccountNotFound());
+        if (!createAccount) return Failure(ServiceError::AccountNotFound());
         account = store.CreateAccount(how.kind, *externalId, how.origination);
         newlyCreated = true;
     }
@@ -123,7 +123,7 @@ Outgoing Login(Service& service, const Json& request, const SignIn& how) {
     data["PlayFabId"] = account->playerId;
     data["NewlyCreated"] = newlyCreated;
     if (previousLogin) data["LastLoginTime"] = FormatUtc(*previousLogin);
-    if (wantsInfo) data["InfoResultPayload"] = BuildCombinedInfo(service, store, *account, *parameters, true);
+    if (info) data["InfoResultPayload"] = BuildCombinedInfo(service, store, *account, *info, true);
     data["EntityToken"] = {{"EntityToken", token->token},
                            {"TokenExpiration", FormatUtc(token->expiresMs)},
                            {"Entity", {{"Id", account->entityId}, {"Type", kEntityType}}}};
@@ -132,15 +132,19 @@ Outgoing Login(Service& service, const Json& request, const SignIn& how) {
 }
 
 Outgoing GetPlayerCombinedInfo(Service& service, const Incoming& call, const Json& request) {
-    StoreTransaction store = service.store.Begin();
-    auto caller = Authenticate(store, call.authorization);
-    if (auto* error = std::get_if<ServiceError>(&caller)) return Failure(*error);
-    const Account& self = std::get<Account>(caller);
-    const auto parameters = request.find("InfoRequestParameters");
-    if (parameters == request.end() || !parameters->is_object())
-        return Failure(ServiceError::InvalidParams("InfoRequestParameters", "required"));
+    RequestFields fields(request);
+    const std::string playerId = fields.Text("PlayFabId").value_or("");
+    const Json* parameters = fields.Object("InfoRequestParameters");
+    if (fields.Problem()) return Failure(*fields.Problem());
+    if (!parameters) return Failure(ServiceError::InvalidParams("InfoRequestParameters", "required"));
+    auto info = ReadInfoRequest(*parameters);
+    if (auto* problem = std::get_if<ServiceError>(&info)) return Failure(*problem);
 
-    const std::string playerId = Text(request, "PlayFabId").value_or("");
+    // Only reads: it never waits for a call that writes.
+    StoreTransaction store = service.store.BeginRead();
+    auto caller = Authenticate(service, store, call.authorization);
+    if (auto* refused = std::get_if<Outgoing>(&caller)) return std::move(*refused);
+    const Account& self = std::get<Account>(caller);
     std::optional<Account> target = self;
     if (!playerId.empty() && playerId != self.playerId) target = store.FindAccount(playerId);
     if (!target)
@@ -148,8 +152,8 @@ Outgoing GetPlayerCombinedInfo(Service& service, const Incoming& call, const Jso
 
     Json data = Json::object();
     data["PlayFabId"] = target->playerId;
-    data["InfoResultPayload"] =
-        BuildCombinedInfo(service, store, *target, *parameters, target->playerId == self.playerId);
+    data["InfoResultPayload"] = BuildCombinedInfo(service, store, *target, std::get<InfoRequest>(info),
+                                                  target->playerId == self.playerId);
     if (!store.Commit()) return StoreFailure(service, store);
     return Success(std::move(data));
 }
@@ -162,31 +166,29 @@ bool IsEventName(std::string_view name) {
 }
 
 Outgoing WritePlayerEvent(Service& service, const Incoming& call, const Json& request) {
-    StoreTransaction store = service.store.Begin();
-    auto caller = Authenticate(store, call.authorization);
-    if (auto* error = std::get_if<ServiceError>(&caller)) return Failure(*error);
-    const Account& player = std::get<Account>(caller);
-
-    const auto name = Text(request, "EventName");
+    RequestFields fields(request);
+    const auto name = fields.Text("EventName");
+    const Json* body = fields.Object("Body");
+    const auto timestampText = fields.Text("Timestamp");
+    if (fields.Problem()) return Failure(*fields.Problem());
     if (!name || !IsEventName(*name))
         return Failure(ServiceError::InvalidParams("EventName", "1 to 64 letters, digits or underscores"));
-    Json body = Json::object();
-    if (const auto found = request.find("Body"); found != request.end() && !found->is_null()) {
-        if (!found->is_object()) return Failure(ServiceError::InvalidParams("Body", "expected an object"));
-        body = *found;
-    }
-    const std::string bodyText = DumpJson(body);
+    const std::string bodyText = DumpJson(body ? *body : Json::object());
     if (bodyText.size() > kMaxEventBodyBytes)
         return Failure(ServiceError::InvalidParams("Body", "at most 65536 bytes"));
-    int64_t timestamp = store.Now();
-    if (const auto found = request.find("Timestamp"); found != request.end() && !found->is_null()) {
-        const auto parsed =
-            found->is_string() ? ParseUtc(found->get_ref<const std::string&>()) : std::nullopt;
-        if (!parsed) return Failure(ServiceError::InvalidParams("Timestamp", "expected a UTC date and time"));
-        timestamp = *parsed;
+    std::optional<int64_t> timestamp;
+    if (timestampText) {
+        timestamp = ParseUtc(*timestampText);
+        if (!timestamp)
+            return Failure(ServiceError::InvalidParams("Timestamp", "expected a UTC date and time"));
     }
 
-    const auto eventId = store.AddPlayerEvent(player.playerId, *name, bodyText, timestamp);
+    StoreTransaction store = service.store.Begin();
+    auto caller = Authenticate(service, store, call.authorization);
+    if (auto* refused = std::get_if<Outgoing>(&caller)) return std::move(*refused);
+    const Account& player = std::get<Account>(caller);
+    const auto eventId =
+        store.AddPlayerEvent(player.playerId, *name, bodyText, timestamp.value_or(store.Now()));
     if (!eventId || !store.Commit()) return StoreFailure(service, store);
     return Success({{"EventId", *eventId}});
 }

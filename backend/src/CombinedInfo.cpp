@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RequestFields.h"
 #include "Service.h"
 
 namespace courtrover::backend {
@@ -14,21 +15,15 @@ namespace {
 
 constexpr std::string_view kEntityType = "title_player_account";
 
-bool Flag(const Json& parameters, const char* key) {
-    const auto found = parameters.find(key);
-    return found != parameters.end() && found->is_boolean() && found->get<bool>();
-}
-
-// The texts of a list member; nothing when it is absent (which asks for every key).
-std::optional<std::vector<std::string>> Names(const Json& parameters, const char* key) {
-    const auto found = parameters.find(key);
-    if (found == parameters.end() || !found->is_array()) return std::nullopt;
-    std::vector<std::string> names;
-    for (const auto& name : *found) {
-        if (name.is_string() && std::find(names.begin(), names.end(), name.get<std::string>()) == names.end())
-            names.push_back(name.get<std::string>());
+// Each name once, in the order first given.
+std::optional<std::vector<std::string>> Distinct(std::optional<std::vector<std::string>> names) {
+    if (!names) return names;
+    std::vector<std::string> distinct;
+    for (std::string& name : *names) {
+        if (std::find(distinct.begin(), distinct.end(), name) == distinct.end())
+            distinct.push_back(std::move(name));
     }
-    return names;
+    return distinct;
 }
 
 Json EntityKey(const Account& player) {
@@ -71,36 +66,28 @@ Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     return info;
 }
 
-Json PlayerProfile(const Service& service, const Account& player, const Json& parameters) {
-    Json constraints = Json::object();
-    if (const auto found = parameters.find("ProfileConstraints");
-        found != parameters.end() && found->is_object())
-        constraints = *found;
+Json PlayerProfile(const Service& service, const Account& player, const InfoRequest& request) {
     Json profile = Json::object();
     profile["PlayerId"] = player.playerId;
     profile["TitleId"] = service.settings.titleId;
-    if (Flag(constraints, "ShowDisplayName") && !player.displayName.empty())
-        profile["DisplayName"] = player.displayName;
-    if (Flag(constraints, "ShowCreated")) profile["Created"] = FormatUtc(player.createdMs);
-    if (Flag(constraints, "ShowLastLogin") && player.lastLoginMs)
-        profile["LastLogin"] = FormatUtc(*player.lastLoginMs);
-    if (Flag(constraints, "ShowOrigination")) profile["Origination"] = player.origination;
-    if (Flag(constraints, "ShowTotalValueToDateInUsd")) profile["TotalValueToDateInUSD"] = 0;
+    if (request.showDisplayName && !player.displayName.empty()) profile["DisplayName"] = player.displayName;
+    if (request.showCreated) profile["Created"] = FormatUtc(player.createdMs);
+    if (request.showLastLogin && player.lastLoginMs) profile["LastLogin"] = FormatUtc(*player.lastLoginMs);
+    if (request.showOrigination) profile["Origination"] = player.origination;
+    if (request.showTotalValueToDateInUsd) profile["TotalValueToDateInUSD"] = 0;
     return profile;
 }
 
-Json TitleDataValues(const Service& service, const Json& parameters) {
-    const auto keys = Names(parameters, "TitleDataKeys");
+Json TitleDataValues(const Service& service, const InfoRequest& request) {
     Json values = Json::object();
-    for (const std::string& key : keys ? *keys : service.titleData.Keys()) {
+    for (const std::string& key : request.titleDataKeys ? *request.titleDataKeys : service.titleData.Keys()) {
         if (auto text = service.titleData.Text(key, service.baseUrl)) values[key] = std::move(*text);
     }
     return values;
 }
 
-Json UserDataValues(StoreTransaction& store, const Account& player, DataScope scope, const Json& parameters,
-                    const char* keysField) {
-    const auto keys = Names(parameters, keysField);
+Json UserDataValues(StoreTransaction& store, const Account& player, DataScope scope,
+                    const std::optional<std::vector<std::string>>& keys) {
     Json values = Json::object();
     for (const UserDataEntry& entry : store.UserData(player.playerId, scope, keys ? &*keys : nullptr)) {
         values[entry.key] = {{"Value", entry.value},
@@ -112,26 +99,52 @@ Json UserDataValues(StoreTransaction& store, const Account& player, DataScope sc
 
 }  // namespace
 
+std::variant<InfoRequest, ServiceError> ReadInfoRequest(const Json& parameters) {
+    RequestFields fields(parameters, "InfoRequestParameters.");
+    InfoRequest request;
+    request.userAccountInfo = fields.Flag("GetUserAccountInfo");
+    request.playerProfile = fields.Flag("GetPlayerProfile");
+    request.playerStatistics = fields.Flag("GetPlayerStatistics");
+    request.titleData = fields.Flag("GetTitleData");
+    request.userData = fields.Flag("GetUserData");
+    request.userInventory = fields.Flag("GetUserInventory");
+    request.userReadOnlyData = fields.Flag("GetUserReadOnlyData");
+    request.userVirtualCurrency = fields.Flag("GetUserVirtualCurrency");
+    request.titleDataKeys = Distinct(fields.Texts("TitleDataKeys"));
+    request.userDataKeys = Distinct(fields.Texts("UserDataKeys"));
+    request.userReadOnlyDataKeys = Distinct(fields.Texts("UserReadOnlyDataKeys"));
+    if (const Json* constraints = fields.Object("ProfileConstraints")) {
+        RequestFields shown(*constraints, "InfoRequestParameters.ProfileConstraints.");
+        request.showDisplayName = shown.Flag("ShowDisplayName");
+        request.showCreated = shown.Flag("ShowCreated");
+        request.showLastLogin = shown.Flag("ShowLastLogin");
+        request.showOrigination = shown.Flag("ShowOrigination");
+        request.showTotalValueToDateInUsd = shown.Flag("ShowTotalValueToDateInUsd");
+        if (shown.Problem()) return *shown.Problem();
+    }
+    if (fields.Problem()) return *fields.Problem();
+    return request;
+}
+
 Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account& player,
-                       const Json& parameters, bool self) {
+                       const InfoRequest& request, bool self) {
     Json payload = Json::object();
-    if (Flag(parameters, "GetUserAccountInfo")) payload["AccountInfo"] = AccountInfo(store, player, self);
-    if (Flag(parameters, "GetPlayerProfile"))
-        payload["PlayerProfile"] = PlayerProfile(service, player, parameters);
-    if (Flag(parameters, "GetPlayerStatistics")) payload["PlayerStatistics"] = Json::array();
-    if (Flag(parameters, "GetTitleData")) payload["TitleData"] = TitleDataValues(service, parameters);
+    if (request.userAccountInfo) payload["AccountInfo"] = AccountInfo(store, player, self);
+    if (request.playerProfile) payload["PlayerProfile"] = PlayerProfile(service, player, request);
+    if (request.playerStatistics) payload["PlayerStatistics"] = Json::array();
+    if (request.titleData) payload["TitleData"] = TitleDataValues(service, request);
     if (!self) return payload;
-    if (Flag(parameters, "GetUserData")) {
-        payload["UserData"] = UserDataValues(store, player, DataScope::User, parameters, "UserDataKeys");
+    if (request.userData) {
+        payload["UserData"] = UserDataValues(store, player, DataScope::User, request.userDataKeys);
         payload["UserDataVersion"] = store.DataVersion(player.playerId, DataScope::User);
     }
-    if (Flag(parameters, "GetUserInventory")) payload["UserInventory"] = Json::array();
-    if (Flag(parameters, "GetUserReadOnlyData")) {
+    if (request.userInventory) payload["UserInventory"] = Json::array();
+    if (request.userReadOnlyData) {
         payload["UserReadOnlyData"] =
-            UserDataValues(store, player, DataScope::ReadOnly, parameters, "UserReadOnlyDataKeys");
+            UserDataValues(store, player, DataScope::ReadOnly, request.userReadOnlyDataKeys);
         payload["UserReadOnlyDataVersion"] = store.DataVersion(player.playerId, DataScope::ReadOnly);
     }
-    if (Flag(parameters, "GetUserVirtualCurrency")) {
+    if (request.userVirtualCurrency) {
         payload["UserVirtualCurrency"] = Json::object();
         payload["UserVirtualCurrencyRechargeTimes"] = Json::object();
     }

@@ -73,9 +73,12 @@ bool Statement::IsNull(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
-std::unique_ptr<Database> Database::Open(const std::string& path, std::string* error) {
+std::unique_ptr<Database> Database::Open(const std::string& path, DatabaseAccess access, int busyTimeoutMs,
+                                         std::string* error) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int flags = (access == DatabaseAccess::ReadOnly ? SQLITE_OPEN_READONLY
+                                                          : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         if (error)
             *error = "cannot open the database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
@@ -83,10 +86,10 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string* e
         return nullptr;
     }
     std::unique_ptr<Database> database(new Database(db));
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     std::string problem;
     bool ready = database->Execute("PRAGMA foreign_keys = ON", &problem);
-    if (ready && path != ":memory:" && !path.empty()) {
+    if (ready && access == DatabaseAccess::ReadWrite && !InMemory(path)) {
         // Readers never wait for the writer; one file is still the whole state.
         ready = database->Execute("PRAGMA journal_mode = WAL", &problem) &&
                 database->Execute("PRAGMA synchronous = NORMAL", &problem);

@@ -48,10 +48,19 @@ private:
     std::string error_;
 };
 
+// Whether a connection may change the database. A read-only connection refuses every change, so a read
+// transaction cannot write by mistake.
+enum class DatabaseAccess { ReadWrite, ReadOnly };
+
 class Database {
 public:
-    // Serialized threading mode, foreign keys on, write-ahead log for a file.
-    static std::unique_ptr<Database> Open(const std::string& path, std::string* error);
+    // Serialized threading mode and foreign keys on. A read-write connection to a file also puts the file
+    // in write-ahead-log mode (kept in the file), where readers never wait for the writer. A statement that
+    // finds the database locked by another connection retries for up to `busyTimeoutMs`, then fails.
+    static std::unique_ptr<Database> Open(const std::string& path, DatabaseAccess access, int busyTimeoutMs,
+                                          std::string* error);
+    // The database lives in this connection only (":memory:"): no second connection can see it.
+    static bool InMemory(const std::string& path) { return path.empty() || path == ":memory:"; }
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -2,7 +2,25 @@
 
 namespace courtrover::backend {
 
-void FunctionRegistry::Register(std::string name, FunctionHandler handler) {
+namespace {
+
+FunctionHandler ForTestUsersOnly(FunctionHandler handler) {
+    return [handler = std::move(handler)](FunctionCall& call) {
+        if (!call.player.isTestUser) {
+            return FunctionReply::Error(
+                {"The server function " + call.functionName + " answers test accounts only",
+                 std::nullopt,
+                 {},
+                 {}});
+        }
+        return handler(call);
+    };
+}
+
+}  // namespace
+
+void FunctionRegistry::Register(std::string name, FunctionHandler handler, FunctionAccess access) {
+    if (access == FunctionAccess::TestUsersOnly) handler = ForTestUsersOnly(std::move(handler));
     std::lock_guard lock(mutex_);
     handlers_.insert_or_assign(std::move(name), std::move(handler));
 }

@@ -61,9 +61,11 @@ Outgoing CredentialFailure(const ServiceError& error) {
     return Reply({{"Error", std::move(value)}});
 }
 
-int IterationOf(const Json& argument) {
+// The call's "Iteration"; 0 when absent, nothing when it is no whole number.
+std::optional<int> IterationOf(const Json& argument) {
     const auto found = argument.find("Iteration");
-    if (found == argument.end() || !found->is_number_integer()) return 0;
+    if (found == argument.end() || found->is_null()) return 0;
+    if (!found->is_number_integer()) return std::nullopt;
     return found->get<int>();
 }
 
@@ -95,6 +97,8 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
         if (!found->is_object()) return HttpFailure(400, "FunctionArgument is not an object");
         argument = *found;
     }
+    const std::optional<int> iteration = IterationOf(argument);
+    if (!iteration) return HttpFailure(400, "Iteration is not a whole number");
 
     StoreTransaction store = service.store.Begin();
     if (call.entityToken.empty()) return CredentialFailure(ServiceError::NotAuthenticated());
@@ -112,8 +116,7 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     if (directives.tryAgainArguments)
         return Reply({{"TryAgain", true}, {"TryAgainArguments", *directives.tryAgainArguments}});
 
-    const int iteration = IterationOf(argument);
-    FunctionCall context{call.name, *player, argument, iteration, store, service.titleData};
+    FunctionCall context{call.name, *player, argument, *iteration, store, service.titleData};
     FunctionReply reply;
     try {
         reply = (*handler)(context);
@@ -125,7 +128,7 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     if (!reply.data && !reply.error) reply.data = Json::object();
     if (reply.data && !reply.data->is_object())
         return HandlerFailure(service, call.name, "the reply is not an object");
-    if (reply.data && !reply.error && iteration < directives.iterations - 1) (*reply.data)["Iterate"] = true;
+    if (reply.data && !reply.error && *iteration < directives.iterations - 1) (*reply.data)["Iterate"] = true;
 
     if (reply.data) {
         if (!store.Commit()) return HandlerFailure(service, call.name, store.Error());

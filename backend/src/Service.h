@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
+#include "backend/ServiceError.h"
 #include "backend/Store.h"
 #include "backend/TitleData.h"
 
@@ -49,10 +53,35 @@ struct Service {
 Outgoing HandleClientCall(Service& service, const Incoming& call);
 Outgoing HandleFunctionCall(Service& service, const Incoming& call);
 
-// The combined player info the parameters ask for ("InfoResultPayload"). Another player's info holds only
+// What a call's "InfoRequestParameters" ask for.
+struct InfoRequest {
+    bool userAccountInfo = false;
+    bool playerProfile = false;
+    bool playerStatistics = false;
+    bool titleData = false;
+    bool userData = false;
+    bool userInventory = false;
+    bool userReadOnlyData = false;
+    bool userVirtualCurrency = false;
+    // Every key when absent.
+    std::optional<std::vector<std::string>> titleDataKeys;
+    std::optional<std::vector<std::string>> userDataKeys;
+    std::optional<std::vector<std::string>> userReadOnlyDataKeys;
+    // "ProfileConstraints"
+    bool showDisplayName = false;
+    bool showCreated = false;
+    bool showLastLogin = false;
+    bool showOrigination = false;
+    bool showTotalValueToDateInUsd = false;
+};
+
+// InvalidParams naming the first member of a wrong type.
+std::variant<InfoRequest, ServiceError> ReadInfoRequest(const Json& parameters);
+
+// The combined player info the request asks for ("InfoResultPayload"). Another player's info holds only
 // what anyone may see of them.
 Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account& player,
-                       const Json& parameters, bool self);
+                       const InfoRequest& request, bool self);
 
 // "2026-01-01T12:30:05Z", with or without a fraction; nothing when the text is not such a UTC time.
 std::optional<int64_t> ParseUtc(std::string_view text);

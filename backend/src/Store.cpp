@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <mutex>
 #include <utility>
 
 #include "Database.h"
@@ -12,7 +14,7 @@ namespace {
 
 // Each entry moves the schema one version on; a database remembers how far it got. Never edit an entry
 // that has shipped: add a new one.
-constexpr std::array<std::string_view, 2> kMigrations = {
+constexpr std::array<std::string_view, 3> kMigrations = {
     // 1: accounts, their identities and credentials.
     R"sql(
     CREATE TABLE accounts (
@@ -71,6 +73,11 @@ constexpr std::array<std::string_view, 2> kMigrations = {
         received_ms INTEGER NOT NULL
     );
     CREATE INDEX player_events_by_player ON player_events(player_id, received_ms);
+    )sql",
+    // 3: every sign-in removes the expired credentials; by expiry that finds only them, not every row.
+    R"sql(
+    CREATE INDEX session_tickets_by_expiry ON session_tickets(expires_ms);
+    CREATE INDEX entity_tokens_by_expiry ON entity_tokens(expires_ms);
     )sql",
 };
 
@@ -174,7 +181,30 @@ std::optional<IdentityKind> IdentityKindFromName(std::string_view name) {
 }  // namespace
 
 struct Store::Impl {
+    std::string path;
+    int busyTimeoutMs = 0;
+    // The one connection that writes (and, in memory, also reads), and the lock its transactions take.
     std::unique_ptr<Database> db;
+    std::timed_mutex writeLock;
+    // Connections of finished read transactions, kept for the next ones.
+    std::mutex readersMutex;
+    std::vector<std::unique_ptr<Database>> idleReaders;
+
+    std::unique_ptr<Database> TakeReader(std::string* error) {
+        {
+            std::lock_guard lock(readersMutex);
+            if (!idleReaders.empty()) {
+                auto reader = std::move(idleReaders.back());
+                idleReaders.pop_back();
+                return reader;
+            }
+        }
+        return Database::Open(path, DatabaseAccess::ReadOnly, busyTimeoutMs, error);
+    }
+    void GiveBack(std::unique_ptr<Database> reader) {
+        std::lock_guard lock(readersMutex);
+        idleReaders.push_back(std::move(reader));
+    }
 };
 
 std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
@@ -183,7 +213,7 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
         if (error) *error = "no schema version " + std::to_string(target) + " exists";
         return nullptr;
     }
-    auto db = Database::Open(options.path, error);
+    auto db = Database::Open(options.path, DatabaseAccess::ReadWrite, options.busyTimeoutMs, error);
     if (!db) return nullptr;
     auto version = RecordedVersion(*db, error);
     if (!version) return nullptr;
@@ -199,6 +229,8 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
 
     std::unique_ptr<Store> store(new Store());
     store->impl_ = std::make_unique<Impl>();
+    store->impl_->path = options.path;
+    store->impl_->busyTimeoutMs = options.busyTimeoutMs;
     store->impl_->db = std::move(db);
     store->clock_ = options.clock ? std::move(options.clock) : std::make_shared<SystemClock>();
     store->schemaVersion_ = reached;
@@ -212,21 +244,53 @@ int Store::LatestSchemaVersion() {
 }
 
 StoreTransaction Store::Begin() {
-    return StoreTransaction(*this);
+    return StoreTransaction(*this, false);
+}
+
+StoreTransaction Store::BeginRead() {
+    return StoreTransaction(*this, true);
 }
 
 // ---- transactions ----------------------------------------------------------------------------------------
 
-StoreTransaction::StoreTransaction(Store& store) : store_(&store), lock_(store.mutex_) {
+StoreTransaction::StoreTransaction(Store& store, bool readOnly) : store_(&store), readOnly_(readOnly) {
     now_ = store.clock_->NowMilliseconds();
+    Store::Impl& impl = *store.impl_;
     std::string problem;
-    open_ = store.impl_->db->Execute("BEGIN IMMEDIATE", &problem);
+    if (readOnly && !Database::InMemory(impl.path)) {
+        reader_ = impl.TakeReader(&problem);
+        if (!reader_) {
+            Fail("cannot open a reader: " + problem);
+            return;
+        }
+        db_ = reader_.get();
+        open_ = db_->Execute("BEGIN", &problem);
+        if (!open_) Fail("cannot begin a read transaction: " + problem);
+        return;
+    }
+    lock_ = std::unique_lock(impl.writeLock, std::chrono::milliseconds(impl.busyTimeoutMs));
+    if (!lock_.owns_lock()) {
+        Fail("the store is busy: another transaction kept the write lock past " +
+             std::to_string(impl.busyTimeoutMs) + " ms");
+        return;
+    }
+    db_ = impl.db.get();
+    if (readOnly) {
+        // The one connection of a store in memory serves reads too; while a read transaction is on it,
+        // it refuses changes as a reader's own connection would.
+        open_ = db_->Execute("PRAGMA query_only = ON", &problem) && db_->Execute("BEGIN", &problem);
+    } else {
+        open_ = db_->Execute("BEGIN IMMEDIATE", &problem);
+    }
     if (!open_) Fail("cannot begin a transaction: " + problem);
 }
 
 StoreTransaction::StoreTransaction(StoreTransaction&& other) noexcept
     : store_(other.store_),
+      readOnly_(other.readOnly_),
       lock_(std::move(other.lock_)),
+      reader_(std::move(other.reader_)),
+      db_(std::exchange(other.db_, nullptr)),
       now_(other.now_),
       open_(std::exchange(other.open_, false)),
       failed_(other.failed_),
@@ -243,7 +307,7 @@ bool StoreTransaction::Commit() {
         return false;
     }
     std::string problem;
-    if (!store_->impl_->db->Execute("COMMIT", &problem)) {
+    if (!Db().Execute("COMMIT", &problem)) {
         Fail("cannot commit: " + problem);
         Rollback();
         return false;
@@ -253,13 +317,16 @@ bool StoreTransaction::Commit() {
 }
 
 void StoreTransaction::Rollback() {
-    if (open_) store_->impl_->db->Execute("ROLLBACK");
+    if (open_) Db().Execute("ROLLBACK");
     End();
 }
 
 void StoreTransaction::End() {
     open_ = false;
-    // The store is free for the next transaction as soon as this one is over.
+    if (db_ && readOnly_ && !reader_) db_->Execute("PRAGMA query_only = OFF");
+    db_ = nullptr;
+    // The connection and the lock are free for the next transaction as soon as this one is over.
+    if (reader_) store_->impl_->GiveBack(std::move(reader_));
     if (lock_.owns_lock()) lock_.unlock();
 }
 
@@ -273,8 +340,8 @@ bool StoreTransaction::Fail(std::string error) {
 
 std::optional<Account> StoreTransaction::FindAccount(std::string_view playerId) {
     if (!Usable()) return std::nullopt;
-    Statement select(store_->impl_->db->Handle(), std::string("SELECT ") + std::string(kAccountColumns) +
-                                                      " FROM accounts WHERE player_id = ?1");
+    Statement select(Db().Handle(), std::string("SELECT ") + std::string(kAccountColumns) +
+                                        " FROM accounts WHERE player_id = ?1");
     select.Bind(1, playerId);
     if (select.Step()) return ReadAccount(select);
     if (select.Failed()) Fail(select.Error());
@@ -284,7 +351,7 @@ std::optional<Account> StoreTransaction::FindAccount(std::string_view playerId) 
 std::optional<Account> StoreTransaction::FindAccountByIdentity(IdentityKind kind,
                                                                std::string_view externalId) {
     if (!Usable()) return std::nullopt;
-    Statement select(store_->impl_->db->Handle(),
+    Statement select(Db().Handle(),
                      std::string("SELECT ") + std::string(kAccountColumns) +
                          " FROM identities JOIN accounts ON accounts.player_id = identities.player_id"
                          " WHERE kind = ?1 AND external_id = ?2");
@@ -297,7 +364,7 @@ std::optional<Account> StoreTransaction::FindAccountByIdentity(IdentityKind kind
 std::optional<Account> StoreTransaction::CreateAccount(IdentityKind kind, std::string_view externalId,
                                                        std::string_view origination) {
     if (!Usable()) return std::nullopt;
-    sqlite3* db = store_->impl_->db->Handle();
+    sqlite3* db = Db().Handle();
     for (int attempt = 0; attempt < kIdAttempts; ++attempt) {
         Account account;
         account.playerId = NewId();
@@ -325,7 +392,7 @@ bool StoreTransaction::LinkIdentity(std::string_view playerId, IdentityKind kind
                                     std::string_view externalId) {
     if (!Usable()) return false;
     Statement upsert(
-        store_->impl_->db->Handle(),
+        Db().Handle(),
         "INSERT INTO identities (kind, external_id, player_id, linked_ms) VALUES (?1, ?2, ?3, ?4)"
         " ON CONFLICT (kind, external_id) DO UPDATE SET player_id = excluded.player_id,"
         " linked_ms = excluded.linked_ms");
@@ -336,7 +403,7 @@ bool StoreTransaction::LinkIdentity(std::string_view playerId, IdentityKind kind
 std::vector<LinkedIdentity> StoreTransaction::Identities(std::string_view playerId) {
     std::vector<LinkedIdentity> identities;
     if (!Usable()) return identities;
-    Statement select(store_->impl_->db->Handle(),
+    Statement select(Db().Handle(),
                      "SELECT kind, external_id, linked_ms FROM identities WHERE player_id = ?1"
                      " ORDER BY linked_ms, kind, external_id");
     select.Bind(1, playerId);
@@ -351,8 +418,7 @@ std::vector<LinkedIdentity> StoreTransaction::Identities(std::string_view player
 std::optional<int64_t> StoreTransaction::RecordLogin(std::string_view playerId) {
     const auto account = FindAccount(playerId);
     if (!account) return std::nullopt;
-    Statement update(store_->impl_->db->Handle(),
-                     "UPDATE accounts SET last_login_ms = ?1 WHERE player_id = ?2");
+    Statement update(Db().Handle(), "UPDATE accounts SET last_login_ms = ?1 WHERE player_id = ?2");
     update.Bind(1, now_).Bind(2, playerId);
     if (!update.Run()) Fail(update.Error());
     return account->lastLoginMs;
@@ -360,16 +426,14 @@ std::optional<int64_t> StoreTransaction::RecordLogin(std::string_view playerId) 
 
 bool StoreTransaction::SetDisplayName(std::string_view playerId, std::string_view displayName) {
     if (!Usable()) return false;
-    Statement update(store_->impl_->db->Handle(),
-                     "UPDATE accounts SET display_name = ?1 WHERE player_id = ?2");
+    Statement update(Db().Handle(), "UPDATE accounts SET display_name = ?1 WHERE player_id = ?2");
     update.Bind(1, displayName).Bind(2, playerId);
     return update.Run() || Fail(update.Error());
 }
 
 bool StoreTransaction::SetTestUser(std::string_view playerId, bool isTestUser) {
     if (!Usable()) return false;
-    Statement update(store_->impl_->db->Handle(),
-                     "UPDATE accounts SET is_test_user = ?1 WHERE player_id = ?2");
+    Statement update(Db().Handle(), "UPDATE accounts SET is_test_user = ?1 WHERE player_id = ?2");
     update.Bind(1, int64_t{isTestUser ? 1 : 0}).Bind(2, playerId);
     return update.Run() || Fail(update.Error());
 }
@@ -377,7 +441,7 @@ bool StoreTransaction::SetTestUser(std::string_view playerId, bool isTestUser) {
 std::optional<Credential> StoreTransaction::IssueToken(std::string_view table, std::string_view playerId,
                                                        int64_t lifetimeMs, bool prefixWithPlayer) {
     if (!Usable()) return std::nullopt;
-    sqlite3* db = store_->impl_->db->Handle();
+    sqlite3* db = Db().Handle();
     // Expired credentials of everyone are of no further use.
     Statement purge(db, "DELETE FROM " + std::string(table) + " WHERE expires_ms <= ?1");
     purge.Bind(1, now_);
@@ -410,8 +474,8 @@ std::optional<Credential> StoreTransaction::IssueEntityToken(std::string_view pl
 
 TokenCheck StoreTransaction::CheckToken(std::string_view table, std::string_view token) {
     TokenCheck check;
-    if (failed_ || token.empty()) return check;
-    Statement select(store_->impl_->db->Handle(),
+    if (!Usable() || token.empty()) return check;
+    Statement select(Db().Handle(),
                      "SELECT player_id, expires_ms FROM " + std::string(table) + " WHERE token = ?1");
     select.Bind(1, token);
     if (select.Step()) {
@@ -432,7 +496,7 @@ TokenCheck StoreTransaction::CheckEntityToken(std::string_view token) {
 }
 
 bool StoreTransaction::BumpDataVersion(std::string_view playerId, DataScope scope) {
-    Statement bump(store_->impl_->db->Handle(),
+    Statement bump(Db().Handle(),
                    "INSERT INTO data_versions (player_id, scope, version) VALUES (?1, ?2, 1)"
                    " ON CONFLICT (player_id, scope) DO UPDATE SET version = version + 1");
     bump.Bind(1, playerId).Bind(2, ScopeName(scope));
@@ -443,7 +507,7 @@ bool StoreTransaction::SetUserData(std::string_view playerId, DataScope scope, s
                                    std::string_view value, std::string_view permission) {
     if (!Usable()) return false;
     Statement upsert(
-        store_->impl_->db->Handle(),
+        Db().Handle(),
         "INSERT INTO user_data (player_id, scope, key, value, permission, updated_ms)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (player_id, scope, key) DO UPDATE SET"
         " value = excluded.value, permission = excluded.permission, updated_ms = excluded.updated_ms");
@@ -459,8 +523,7 @@ bool StoreTransaction::SetUserData(std::string_view playerId, DataScope scope, s
 
 bool StoreTransaction::RemoveUserData(std::string_view playerId, DataScope scope, std::string_view key) {
     if (!Usable()) return false;
-    Statement remove(store_->impl_->db->Handle(),
-                     "DELETE FROM user_data WHERE player_id = ?1 AND scope = ?2 AND key = ?3");
+    Statement remove(Db().Handle(), "DELETE FROM user_data WHERE player_id = ?1 AND scope = ?2 AND key = ?3");
     remove.Bind(1, playerId).Bind(2, ScopeName(scope)).Bind(3, key);
     if (!remove.Run()) return Fail(remove.Error());
     return remove.Changes() == 0 || BumpDataVersion(playerId, scope);
@@ -471,7 +534,7 @@ std::vector<UserDataEntry> StoreTransaction::UserData(std::string_view playerId,
     std::vector<UserDataEntry> entries;
     if (!Usable()) return entries;
     Statement select(
-        store_->impl_->db->Handle(),
+        Db().Handle(),
         "SELECT key, value, permission, updated_ms FROM user_data WHERE player_id = ?1 AND scope = ?2"
         " ORDER BY key");
     select.Bind(1, playerId).Bind(2, ScopeName(scope));
@@ -486,8 +549,7 @@ std::vector<UserDataEntry> StoreTransaction::UserData(std::string_view playerId,
 
 uint32_t StoreTransaction::DataVersion(std::string_view playerId, DataScope scope) {
     if (!Usable()) return 0;
-    Statement select(store_->impl_->db->Handle(),
-                     "SELECT version FROM data_versions WHERE player_id = ?1 AND scope = ?2");
+    Statement select(Db().Handle(), "SELECT version FROM data_versions WHERE player_id = ?1 AND scope = ?2");
     select.Bind(1, playerId).Bind(2, ScopeName(scope));
     if (select.Step()) return static_cast<uint32_t>(select.Integer(0));
     if (select.Failed()) Fail(select.Error());
@@ -500,7 +562,7 @@ std::optional<std::string> StoreTransaction::AddPlayerEvent(std::string_view pla
     if (!Usable()) return std::nullopt;
     const std::string eventId = RandomHex(16);
     Statement insert(
-        store_->impl_->db->Handle(),
+        Db().Handle(),
         "INSERT INTO player_events (event_id, player_id, event_name, body, timestamp_ms, received_ms)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insert.Bind(1, eventId)
@@ -520,7 +582,7 @@ std::vector<PlayerEvent> StoreTransaction::PlayerEvents(std::string_view playerI
     std::vector<PlayerEvent> events;
     if (!Usable()) return events;
     Statement select(
-        store_->impl_->db->Handle(),
+        Db().Handle(),
         "SELECT event_id, player_id, event_name, body, timestamp_ms, received_ms FROM player_events"
         " WHERE player_id = ?1 ORDER BY received_ms, rowid");
     select.Bind(1, playerId);

@@ -1,10 +1,13 @@
 #include "account/GameEngineLoadBalancer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "account/PlayerAccount.h"
+#include "engine/core/Random.h"
 #include "engine/net/Net.h"
+#include "framework/GameEngineAutoplayBase.h"
 
 namespace courtrover {
 
@@ -69,39 +72,54 @@ engine::Routine GameEngineLoadBalancer::RunQueue() {
 }
 
 void GameEngineLoadBalancer::SendNext() {
+    const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running();
+    const bool slowNetwork = autoplay && autoplay->simulateSlowNetworkConnections;
     while (static_cast<int32_t>(active.size()) < maxTasks && !requests.empty()) {
         std::shared_ptr<GameEngineLoadBalancerTask> task = requests.front();
         requests.erase(requests.begin());
         SetCountActiveWebRequests(countActiveWebRequests_ + 1);
         if (task->createWebRequest) task->createWebRequest(*task);
-        if (task->webRequest) {
-            task->response = engine::Net::Send(*task->webRequest);
+        // A task sent late is in flight meanwhile: it holds its place and cannot finish before it is sent.
+        if (slowNetwork) {
+            StartRoutine(SendLate(task, engine::Random::Range(3.0f, 10.0f)));
         } else {
-            // A task that made no request still ends, so that it never holds a place in the queue.
-            engine::HttpRequest none;
-            none.url = task->url;
-            task->response = std::make_shared<engine::HttpOperation>(none);
-            engine::HttpResponse failed;
-            failed.result = engine::HttpResult::DataProcessingError;
-            failed.error = "No request was made";
-            task->response->Finish(failed);
+            Send(*task);
         }
         active.push_back(std::move(task));
     }
 }
 
-void GameEngineLoadBalancer::FinishDone() {
-    std::vector<std::shared_ptr<GameEngineLoadBalancerTask>> done;
-    for (auto it = active.begin(); it != active.end();) {
-        if ((*it)->response && (*it)->response->IsDone()) {
-            done.push_back(*it);
-            it = active.erase(it);
-        } else {
-            ++it;
-        }
+engine::Routine GameEngineLoadBalancer::SendLate(std::shared_ptr<GameEngineLoadBalancerTask> task,
+                                                 float delaySeconds) {
+    co_await engine::WaitSeconds(delaySeconds);
+    Send(*task);
+}
+
+void GameEngineLoadBalancer::Send(GameEngineLoadBalancerTask& task) {
+    if (task.webRequest) {
+        task.response = engine::Net::Send(*task.webRequest);
+        return;
     }
-    // Callbacks run after the lists are settled: they may queue further downloads.
-    for (const auto& task : done) {
+    // A task that made no request still ends, so that it never holds a place in the queue.
+    engine::HttpRequest none;
+    none.url = task.url;
+    task.response = std::make_shared<engine::HttpOperation>(none);
+    engine::HttpResponse failed;
+    failed.result = engine::HttpResult::DataProcessingError;
+    failed.error = "No request was made";
+    task.response->Finish(failed);
+}
+
+void GameEngineLoadBalancer::FinishDone() {
+    // One task at a time, each taken out just before its callbacks: a callback that asks again for an address
+    // finished in this frame but not yet called back joins that fetch rather than fetching it twice.
+    for (size_t i = 0; i < active.size();) {
+        if (!active[i]->response || !active[i]->response->IsDone()) {
+            ++i;
+            continue;
+        }
+        const std::shared_ptr<GameEngineLoadBalancerTask> task = active[i];
+        active.erase(active.begin() + static_cast<std::ptrdiff_t>(i));
         SetCountActiveWebRequests(countActiveWebRequests_ - 1);
         ++countDownloaded;
         if (task->onDone) task->onDone(*task->response);

@@ -46,6 +46,8 @@ public:
 private:
     engine::Routine RunQueue();
     void SendNext();
+    engine::Routine SendLate(std::shared_ptr<GameEngineLoadBalancerTask> task, float delaySeconds);
+    static void Send(GameEngineLoadBalancerTask& task);
     void FinishDone();
 
     int32_t countActiveWebRequests_ = 0;

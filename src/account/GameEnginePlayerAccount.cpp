@@ -14,13 +14,16 @@
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/net/Net.h"
+#include "engine/text/Ascii.h"
+#include "engine/text/Utf.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineBuildConfiguration.h"
+#include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineStorage.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabPlayerEvent.h"
-#include "shop/ShopManager.h"
 
 namespace courtrover {
 
@@ -46,18 +49,6 @@ void RemoveAll(std::string& text, const std::string& part) {
         text.erase(at, part.size());
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // Date-times on the wire: milliseconds at most, trailing zeros (and a zero fraction's point) dropped.
 std::string WireDate(engine::DateTime value) {
     return value.ToString("yyyy-MM-ddTHH:mm:ss.FFFZ");
@@ -65,6 +56,35 @@ std::string WireDate(engine::DateTime value) {
 
 engine::Json BodyOrEmpty(const engine::Json& body) {
     return body.is_object() ? body : engine::Json::object();
+}
+
+// A value of the back end's maps read as JSON; one that is not valid JSON is logged, as `what` names it, and
+// left out.
+std::optional<engine::Json> ParseValue(const std::string& text, const std::string& what) {
+    std::optional<engine::Json> parsed = engine::ParseJson(text);
+    if (!parsed) engine::Log::Warning(std::string(kLogPrefix) + what + " is not valid JSON, left out");
+    return parsed;
+}
+
+// The entries whose value is not empty, each value read as JSON, joined into one object in the map's order.
+engine::Json JoinValues(const engine::OrderedMap<std::string, std::string>& values) {
+    engine::Json object = engine::Json::object();
+    object.get_ref<engine::Json::object_t&>().reserve(values.size());
+    for (const auto& [key, value] : values) {
+        if (value.empty()) continue;
+        if (std::optional<engine::Json> parsed = ParseValue(value, "value of '" + key + "'"))
+            object[key] = std::move(*parsed);
+    }
+    return object;
+}
+
+// The title data record of the joined values; what does not fit its field is logged and left at its default.
+PlayerAccountTitleData ReadTitleData(const engine::OrderedMap<std::string, std::string>& values) {
+    engine::MappingProblems problems;
+    PlayerAccountTitleData record = engine::FromJson<PlayerAccountTitleData>(JoinValues(values), &problems);
+    for (const engine::MappingProblem& problem : problems)
+        engine::Log::Warning(std::string(kLogPrefix) + "title data " + problem.ToString());
+    return record;
 }
 
 const PlayerAccountTitleDataDebugging* EarlyDebugging(const std::optional<PlayerAccountTitleData>& early) {
@@ -217,7 +237,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackendGetDefaultArguments(engine::Json&
     if (const auto& treatment = userProfile.treatmentAssignment) {
         const bool hasVariables = treatment->Variables && !treatment->Variables->empty();
         const bool hasVariants = treatment->Variants && !treatment->Variants->empty();
-        if (hasVariables || hasVariants) add("TreatmentAssignment", engine::ToJson(*treatment));
+        if (hasVariables || hasVariants) add("TreatmentAssignment", ToJson(*treatment));
     }
 }
 
@@ -272,7 +292,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
         OnStatisticsUpdated();
     }
     if (has("RequestShopUpdate") && ReadReplyFlag(responseData["RequestShopUpdate"]).value_or(false)) {
-        if (ShopManager* shop = ShopManager::Instance()) shop->UpdateShop([] {});
+        if (shopUpdateRequest_) shopUpdateRequest_();
     }
 }
 
@@ -297,7 +317,9 @@ void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseDat
         SyncServerTime(*date, *use);
     } catch (const std::exception& failure) {
         // Contained: the device clock serves until a later reply brings a readable time.
-        WriteClientErrorEvent(failure.what(), engine::Json{{"DateString", text}, {"CultureInfo", ""}});
+        WriteClientErrorEvent(
+            failure.what(), engine::Json{{"DateString", text},
+                                         {"CultureInfo", engine::DeviceInfo::Current().Facts().cultureName}});
         SyncServerTime(engine::Time::UtcNow(), false);
     }
 }
@@ -355,8 +377,8 @@ void GameEnginePlayerAccount<T>::HandleError(GameEnginePlayerAccountError& error
         if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
             connectivity->SetSessionExpired();
     }
-    RemoveAll(error.errorMessage, Lower(buildValues.titleID));
-    RemoveAll(error.errorMessage, Upper(buildValues.titleID));
+    RemoveAll(error.errorMessage, engine::ToLowerAscii(buildValues.titleID));
+    RemoveAll(error.errorMessage, engine::ToUpperAscii(buildValues.titleID));
     switch (code) {
         case playfab::PlayFabErrorCode::AccountNotFound:
         case playfab::PlayFabErrorCode::LinkedAccountAlreadyClaimed:
@@ -493,16 +515,11 @@ void AddResponseEventContext(engine::Json& body, const std::string& gameVersion)
     body["GameVersion"] = gameVersion;
 }
 
-// The answer body as UTF-8 text, or null when there is none or it is not UTF-8.
+// The answer body as UTF-8 text, at most its first `limit` characters (code points), or null when there is
+// none or it is not UTF-8.
 engine::Json AnswerText(const engine::HttpResponse& response, size_t limit) {
-    if (response.body.empty()) return nullptr;
-    try {
-        std::string text = response.body.substr(0, limit);
-        (void)engine::Json(text).dump();  // throws on text that is not UTF-8
-        return text;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    if (response.body.empty() || !engine::IsValidUtf8(response.body)) return nullptr;
+    return std::string(engine::FirstCodePoints(response.body, limit));
 }
 
 }  // namespace
@@ -592,7 +609,7 @@ void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, 
                 for (const auto& [key, value] : *result.InfoResultPayload->TitleData)
                     early.insert_or_assign(key, value);
             }
-            titleDataEarly = engine::FromJsonText<PlayerAccountTitleData>(Serialize(early));
+            titleDataEarly = ReadTitleData(early);
             if (const auto found = early.find("Backend"); found != early.end())
                 Backend = engine::FromJsonText<GameEnginePlayerAccountBackendSettings>(found->second);
             loginSessionUniqueID = engine::NewGuid().ToString();
@@ -652,6 +669,16 @@ void GameEnginePlayerAccount<T>::UpdateStores(
     }
 }
 
+// ---- title data ----
+
+template <class T>
+void GameEnginePlayerAccount<T>::TitleDataReceived(
+    const engine::OrderedMap<std::string, std::string>& values) {
+    titleData = ReadTitleData(values);
+    if (GameEngineLocalization* localization = GameEngineLocalization::Instance())
+        localization->ApplyDynamicTranslation(titleData->Translation ? &*titleData->Translation : nullptr);
+}
+
 // ---- user data ----
 
 namespace {
@@ -676,13 +703,8 @@ engine::Json FieldValues(const engine::OrderedMap<std::string, std::string>& val
         if (text.empty()) {
             fields[key] = nullptr;
         } else if (text.front() == '[' || text.front() == '{') {
-            std::optional<engine::Json> parsed = engine::ParseJson(text);
-            if (!parsed) {
-                engine::Log::Warning(std::string(kLogPrefix) + "user data '" + key +
-                                     "' is not valid JSON, left out");
-                continue;
-            }
-            fields[key] = std::move(*parsed);
+            if (std::optional<engine::Json> parsed = ParseValue(text, "user data '" + key + "'"))
+                fields[key] = std::move(*parsed);
         } else {
             fields[key] = text;
         }
@@ -764,18 +786,7 @@ void GameEnginePlayerAccount<T>::SyncServerTime(engine::DateTime serverTime, boo
 template <class T>
 std::string GameEnginePlayerAccount<T>::Serialize(
     const engine::OrderedMap<std::string, std::string>& values) {
-    engine::Json object = engine::Json::object();
-    for (const auto& [key, value] : values) {
-        if (value.empty()) continue;
-        std::optional<engine::Json> parsed = engine::ParseJson(value);
-        if (!parsed) {
-            engine::Log::Warning(std::string(kLogPrefix) + "value of '" + key +
-                                 "' is not valid JSON, left out");
-            continue;
-        }
-        object[key] = std::move(*parsed);
-    }
-    return object.dump();
+    return JoinValues(values).dump();
 }
 
 template class GameEnginePlayerAccount<PlayerAccount>;

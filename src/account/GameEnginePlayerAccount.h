@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/GameEnginePlayerAccountBackendSettings.h"
@@ -54,27 +55,28 @@ public:
     };
 
     // ---- static events, in declaration order ----
-    static inline engine::Event<> onAccountInfoUpdated;
+    static inline engine::Event<GameEnginePlayerAccount> onAccountInfoUpdated;
     // The previous rank.
-    static inline engine::Event<int32_t> onRankChanged;
-    static inline engine::Event<> onInventoryUpdated;
-    static inline engine::Event<> onRewardReceived;
-    static inline engine::Event<> onTitleDataReceived;
+    static inline engine::Event<GameEnginePlayerAccount, int32_t> onRankChanged;
+    static inline engine::Event<GameEnginePlayerAccount> onInventoryUpdated;
+    static inline engine::Event<GameEnginePlayerAccount> onRewardReceived;
+    static inline engine::Event<GameEnginePlayerAccount> onTitleDataReceived;
     // Raised once per login, before the new player's data arrives, so that per-player state is cleared.
-    static inline engine::Event<> onResetPlayerAccount;
-    static inline engine::Event<> onVirtualCurrencyChanged;
-    static inline engine::Event<> onCatalogItemsReceived;
+    static inline engine::Event<GameEnginePlayerAccount> onResetPlayerAccount;
+    static inline engine::Event<GameEnginePlayerAccount> onVirtualCurrencyChanged;
+    static inline engine::Event<GameEnginePlayerAccount> onCatalogItemsReceived;
     // Raised at the end of every login attempt, successful or not.
-    static inline engine::Event<> onPlayerLogin;
-    static inline engine::Event<const GameEnginePlayerAccountLoginResult&> onPlayerLoginWithResult;
-    static inline engine::Event<> onRewardAvailable;
+    static inline engine::Event<GameEnginePlayerAccount> onPlayerLogin;
+    static inline engine::Event<GameEnginePlayerAccount, const GameEnginePlayerAccountLoginResult&>
+        onPlayerLoginWithResult;
+    static inline engine::Event<GameEnginePlayerAccount> onRewardAvailable;
     // Raised when the account needs a new login (session expired, version changed, resync, connectivity).
-    static inline engine::Event<> onReLoginRequired;
-    static inline engine::Event<> onSessionStarted;
-    static inline engine::Event<> onSessionPaused;
-    static inline engine::Event<> onSessionResumed;
+    static inline engine::Event<GameEnginePlayerAccount> onReLoginRequired;
+    static inline engine::Event<GameEnginePlayerAccount> onSessionStarted;
+    static inline engine::Event<GameEnginePlayerAccount> onSessionPaused;
+    static inline engine::Event<GameEnginePlayerAccount> onSessionResumed;
     // True when the session ended by time-out.
-    static inline engine::Event<bool> onSessionEnded;
+    static inline engine::Event<GameEnginePlayerAccount, bool> onSessionEnded;
 
     // ---- fields ----
     // Replaces the device id for automated play when not empty.
@@ -141,6 +143,13 @@ public:
                                                        const engine::Json& responseData,
                                                        std::function<void()> onDone);
 
+    // What a reply's "RequestShopUpdate" asks for: the shop's update. The game hands it over once, before the
+    // first engine runs, as the shop is a layer above the account; without it the request is read and
+    // dropped.
+    static void SetShopUpdateRequest(std::function<void()> requestShopUpdate) {
+        shopUpdateRequest_ = std::move(requestShopUpdate);
+    }
+
     // The value of a reply's update key read as its record (a text value is read as the JSON it holds);
     // throws when it cannot be, naming the key, so that the remaining keys are not applied.
     template <class Record>
@@ -156,6 +165,11 @@ public:
     virtual void OnUserInventoryChanged();
     virtual void OnVirtualCurrencyChanged();
     void UpdateStores(const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores);
+
+    // ---- title data ----
+    // The title data of a login, one JSON text per key: read into a new titleData, replacing the one before,
+    // and its "Translation" handed to the localization, whose texts accumulate from arrival to arrival.
+    void TitleDataReceived(const engine::OrderedMap<std::string, std::string>& values);
 
     // ---- user data ----
     using UserDataRecords = engine::OrderedMap<std::string, playfab::UserDataRecord>;
@@ -222,6 +236,9 @@ public:
     static std::optional<TResult> Deserialize(const std::string& json);
     template <class Record>
     static std::string SerializeObject(const Record& obj);
+    // The writer's value before its text: fields in declaration order, what a record leaves absent as null.
+    template <class Record>
+    static engine::Json ToJson(const Record& obj);
 
     void Awake() override;
 
@@ -230,6 +247,9 @@ protected:
     // The reply's "ServerTimeUTC" with its "UseServerTimeUTC" switch; an unreadable one falls back to the
     // device clock and is reported.
     void ApplyServerTime(const engine::Json& responseData);
+
+private:
+    static inline std::function<void()> shopUpdateRequest_;
 };
 
 }  // namespace courtrover

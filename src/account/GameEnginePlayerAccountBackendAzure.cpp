@@ -7,8 +7,12 @@
 #include "account/GameEnginePlayerAccountBackendAzureResponse.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
+#include "engine/core/ExceptionText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/Net.h"
+#include "framework/GameEngineAutoplayBase.h"
 
 namespace courtrover {
 
@@ -23,6 +27,15 @@ GameEnginePlayerAccountBackendAzureResponse JsonParseErrorReply() {
     reply.Error.emplace();
     reply.Error->ErrorMessage = "JSON parse error";
     return reply;
+}
+
+// The error of an answer whose handling failed: the failure's kind and message after the function's name.
+GameEnginePlayerAccountBackendAzureResponseError ProcessingFailure(const std::string& functionName,
+                                                                   const std::exception& failure) {
+    GameEnginePlayerAccountBackendAzureResponseError error;
+    error.ErrorMessage = "Exception while parsing or processing response from '" + functionName + "', " +
+                         engine::ExceptionText(failure);
+    return error;
 }
 
 // A request sent without an answer's time-out could wait for ever; the call must always end.
@@ -102,6 +115,10 @@ GameEnginePlayerAccountBackend<T>::ParseAzureResponseData(const std::string& jso
         data = std::move((*parsed)["ResponseData"]);
         parsed->erase("ResponseData");
     }
+    // The data and the extra arguments are maps: anything but an object (or null, for none) does not fit.
+    const auto isMap = [](const engine::Json& value) { return value.is_object() || value.is_null(); };
+    if (!isMap(data) || (parsed->contains("TryAgainArguments") && !isMap((*parsed)["TryAgainArguments"])))
+        return JsonParseErrorReply();
     GameEnginePlayerAccountBackendAzureResponse reply;
     engine::MappingProblems problems;
     if (!engine::FromJson(*parsed, reply, &problems)) return JsonParseErrorReply();
@@ -247,9 +264,7 @@ engine::Routine GameEnginePlayerAccountBackendAzure::ExecuteFunction(
             } catch (const std::exception& failure) {
                 if (account)
                     account->OnResponseError(*container, *operation, retryCount, true, failure.what());
-                container->Error.emplace();
-                container->Error->ErrorMessage = "Exception while parsing or processing response from '" +
-                                                 container->Request.FunctionName + "', " + failure.what();
+                container->Error = ProcessingFailure(container->Request.FunctionName, failure);
                 container->OnError();
             }
         } else {
@@ -265,9 +280,15 @@ engine::Routine GameEnginePlayerAccountBackendAzure::ExecuteFunction(
 }
 
 bool GameEnginePlayerAccountBackendAzure::ShouldRetryRequest(
-    const GameEnginePlayerAccountBackendAzureRequestContainter&, const engine::HttpOperation& webRequest,
-    int32_t retryCount, float& delay) {
+    const GameEnginePlayerAccountBackendAzureRequestContainter& container,
+    const engine::HttpOperation& webRequest, int32_t retryCount, float& delay) {
     delay = 0;
+    // Automated play fails a first attempt now and then, whatever the table says, to exercise the retry.
+    if (const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running();
+        autoplay && retryCount == 0 && autoplay->requestRetrySimulateFailChance > engine::Random::Value()) {
+        engine::Log::Info("Simulated request retry: " + container.Request.FunctionName);
+        return true;
+    }
     PlayerAccount* account = Account();
     if (!account || !account->Backend || !account->Backend->BackendsConfiguration ||
         !account->Backend->BackendsConfiguration->Azure ||
@@ -366,10 +387,7 @@ engine::Routine GameEnginePlayerAccountBackendAzure::OnResponseThrottleClient(
     try {
         OnResponseParseResult(request, container);
     } catch (const std::exception& failure) {
-        GameEnginePlayerAccountBackendAzureResponseError error;
-        error.ErrorMessage = "Exception while parsing or processing response from '" + request->functionName +
-                             "', " + failure.what();
-        FailFromRecord(request, error);
+        FailFromRecord(request, ProcessingFailure(request->functionName, failure));
     }
 }
 

@@ -36,8 +36,14 @@ Record GameEnginePlayerAccount<T>::ReadUpdateKey(const engine::Json& responseDat
 
 template <class T>
 template <class Record>
+engine::Json GameEnginePlayerAccount<T>::ToJson(const Record& obj) {
+    return engine::ToJson(obj, engine::JsonFlags::NullForAbsentEverywhere);
+}
+
+template <class T>
+template <class Record>
 std::string GameEnginePlayerAccount<T>::SerializeObject(const Record& obj) {
-    return engine::ToJson(obj).dump();
+    return ToJson(obj).dump();
 }
 
 template <class T>
@@ -46,7 +52,7 @@ requires engine::JsonRecordType<Record>
 void GameEnginePlayerAccount<T>::Execute(const std::string& functionName, const Record& obj,
                                          ExecuteResultCallback onResult, ExecuteErrorCallback onError,
                                          bool noInvalidStateCheck, ExecuteIterationCallback onIteration) {
-    Execute(functionName, engine::ToJson(obj), std::move(onResult), std::move(onError), noInvalidStateCheck,
+    Execute(functionName, ToJson(obj), std::move(onResult), std::move(onError), noInvalidStateCheck,
             std::move(onIteration));
 }
 
@@ -68,8 +74,8 @@ void GameEnginePlayerAccount<T>::ExecuteTyped(const std::string& functionName, c
         Execute(functionName, arguments, std::move(typed), std::move(onError), noInvalidStateCheck,
                 std::move(onIteration));
     } else {
-        Execute(functionName, engine::ToJson(arguments), std::move(typed), std::move(onError),
-                noInvalidStateCheck, std::move(onIteration));
+        Execute(functionName, ToJson(arguments), std::move(typed), std::move(onError), noInvalidStateCheck,
+                std::move(onIteration));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/data/Json.h"
+#include "engine/text/Ascii.h"
 
 namespace courtrover {
 
@@ -13,11 +14,9 @@ namespace courtrover {
 inline std::optional<bool> ReadReplyFlag(const engine::Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (!value.is_string()) return std::nullopt;
-    std::string text = value.get<std::string>();
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (text == "true") return true;
-    if (text == "false") return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    if (engine::EqualsAsciiIgnoreCase(text, "true")) return true;
+    if (engine::EqualsAsciiIgnoreCase(text, "false")) return false;
     return std::nullopt;
 }
 

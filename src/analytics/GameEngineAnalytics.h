@@ -4,8 +4,7 @@
 
 namespace courtrover {
 
-// The analytics hub. It comes up fourth at start-up; its adapters and the events it follows join it with the
-// analytics subsystem.
+// The analytics hub; a manager without state, brought up fourth at start-up.
 class GameEngineAnalytics : public GameEngineSingleton<GameEngineAnalytics> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -11,15 +12,13 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SegmentsManager.h"
-#include "match/GameSettings.h"
-#include "match/TeamManager.h"
 
 namespace courtrover {
 
 namespace {
 
 struct CobaltEvents {
-    engine::Event<const std::string&, const std::string&> valueChanged;
+    engine::Event<GameEngineCobalt, const std::string&, const std::string&> valueChanged;
 };
 
 // Overrides never apply in Production builds; a build that cannot say what it is counts as one.
@@ -45,7 +44,7 @@ float WaitLimit(float maxDelayOverrule) {
 
 }  // namespace
 
-engine::Event<const std::string&, const std::string&>& GameEngineCobalt::OnValueChanged() {
+engine::Event<GameEngineCobalt, const std::string&, const std::string&>& GameEngineCobalt::OnValueChanged() {
     return engine::Engine::Current().Service<CobaltEvents>().valueChanged;
 }
 
@@ -92,7 +91,7 @@ engine::Routine GameEngineCobalt::WaitForSegment(std::string key, std::string de
     auto waiting = std::make_shared<Waiting>();
     waiting_.push_back(waiting);
     waiting->listener = OnValueChanged().Subscribe(
-        *this, [this, waiting, key, onSuccess](const std::string& k, const std::string& v) {
+        *this, [waiting, key, onSuccess](const std::string& k, const std::string& v) {
             if (waiting->answered || k != key) return;
             waiting->answered = true;
             OnValueChanged().Unsubscribe(waiting->listener);
@@ -113,8 +112,13 @@ bool GameEngineCobalt::IsInSegment(const std::string& segment, const std::string
     return !group.empty() && group == value;
 }
 
+std::string GameEngineCobalt::CurrentSegment(const std::string& key, const std::string& defaultValue) {
+    const GameEngineCobalt* cobalt = Instance();
+    return cobalt ? cobalt->GetSegment(key, defaultValue, true) : defaultValue;
+}
+
 bool GameEngineCobalt::IsTestEnabled(const std::string& key) {
-    return Instance()->GetSegment(key, "Control", true) != "Control";
+    return CurrentSegment(key, "Control") != "Control";
 }
 
 std::vector<std::string> GameEngineCobalt::GetAllSegments(bool includeDebugSegments) const {
@@ -242,7 +246,7 @@ void GameEngineCobalt::LoadDebugOverrides() {
 }
 
 std::string CobaltTestPiggyBank::Group() {
-    return GameEngineCobalt::Instance()->GetSegment("piggy_bank_abtest", "Control", true);
+    return GameEngineCobalt::CurrentSegment("piggy_bank_abtest", "Control");
 }
 
 CobaltTestPiggyBank::RewardsType CobaltTestPiggyBank::GetUserRewardsType() {
@@ -256,17 +260,14 @@ int CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(int tier, bool isLeagu
     static constexpr std::array<int, 6> kGroupA{0, 80, 135, 190, 240, 265};
     static constexpr std::array<int, 6> kGroupB{0, 85, 145, 200, 250, 300};
     static constexpr std::array<int, 6> kGroupC{0, 75, 125, 175, 225, 250};
-    const std::string group =
-        GameEngineCobalt::Instance()->GetSegment("team_strength_unlock2", "undefined", true);
+    const std::string group = GameEngineCobalt::CurrentSegment("team_strength_unlock2", "undefined");
     const auto& table = group == "A" ? kGroupA : group == "B" ? kGroupB : kGroupC;
     const int index = isLeagueTier ? 5 : std::clamp(tier, 1, 6) - 1;
     return table[static_cast<size_t>(index)];
 }
 
 bool CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(int tier, bool isLeagueTier) {
-    // Before the player's team arrives the strength is nothing, which opens only the first tier.
-    const TeamManager* teams = TeamManager::Instance();
-    const int32_t strength = teams && teams->teamOwn ? teams->teamOwn->GetOverallSkillAverage(true) : 0;
+    const int32_t strength = userTeamStrength_ ? userTeamStrength_() : 0;
     return strength >= GetRequiredTeamStrength(tier, isLeagueTier);
 }
 

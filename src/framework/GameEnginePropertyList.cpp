@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Xml.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
@@ -410,7 +411,7 @@ size_t GameEnginePropertyList::KeyHash::operator()(const std::string& key) const
     const auto fnv = [](std::string_view text, bool asciiUpper) {
         uint64_t hash = 14695981039346656037ull;
         for (const char c : text) {
-            const char upper = asciiUpper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            const char upper = asciiUpper ? engine::ToUpperAscii(c) : c;
             hash = (hash ^ static_cast<unsigned char>(upper)) * 1099511628211ull;
         }
         return static_cast<size_t>(hash);
@@ -626,21 +627,22 @@ engine::DateTime GameEnginePropertyList::setDate(std::string_view key, engine::D
     return time;
 }
 
-int32_t GameEnginePropertyList::addInt(std::string_view key, int32_t amount) {
+std::optional<int32_t> GameEnginePropertyList::addInt(std::string_view key, int32_t amount) {
     ValueObject* value = Find(key);
-    if (value != nullptr && !value->IsAbsent()) {
-        const bool integer = value->GetKind() == Kind::Int32 || value->GetKind() == Kind::Int64;
-        if (const auto current = integer ? ToInt32(*value) : std::nullopt) {
-            // Wraps around as the platform's unchecked integers do.
-            const auto sum =
-                static_cast<int32_t>(static_cast<uint32_t>(*current) + static_cast<uint32_t>(amount));
-            *value = sum;
-            return sum;
-        }
-        WarnUnconverted(key, "int", *value);
+    if (value == nullptr || value->IsAbsent()) {
+        if (!Set(key, amount)) return std::nullopt;
+        return amount;
     }
-    Set(key, amount);
-    return amount;
+    const bool integer = value->GetKind() == Kind::Int32 || value->GetKind() == Kind::Int64;
+    const auto current = integer ? ToInt32(*value) : std::nullopt;
+    if (!current) {
+        WarnUnconverted(key, "int", *value);
+        return std::nullopt;
+    }
+    // Wraps around as the platform's unchecked integers do.
+    const auto sum = static_cast<int32_t>(static_cast<uint32_t>(*current) + static_cast<uint32_t>(amount));
+    *value = sum;
+    return sum;
 }
 
 bool GameEnginePropertyList::ContainsKey(std::string_view key) const {

@@ -157,8 +157,9 @@ public:
     double setDouble(std::string_view key, double number);
     engine::DateTime setDate(std::string_view key, engine::DateTime time);
     // The integer under the key plus amount, stored and returned; amount itself when the key is absent. A
-    // value that is no integer is replaced by amount, with a warning.
-    int32_t addInt(std::string_view key, int32_t amount);
+    // value that is no integer fails the call: nothing is returned, the value stays as it was, and a
+    // warning says why.
+    std::optional<int32_t> addInt(std::string_view key, int32_t amount);
 
     // The dictionary's own operations, on literal keys.
     size_t Count() const { return entries_.size(); }

@@ -128,27 +128,37 @@ void GameEngineStorage::SaveNow() {
 }
 
 void GameEngineStorage::RecordPlayTime() {
-    // The account layer's record of the session's played seconds joins here once the account keeps it.
-    plist.setInt(GetPlayedTimeSecondsKey(), playedSeconds());
+    // Only the total: the account keeps no record of the session's played seconds.
+    const int32_t period = playedSecondsSession();
+    plist.setInt(GetPlayedTimeSecondsKey(), PlayedSecondsWith(period));
+    storedPeriodSeconds_ = period;
 }
 
 void GameEngineStorage::OnResetPlayerAccount() {
     const PlayerAccount* account = PlayerAccount::Instance();
     const std::string id = account ? account->userProfile.userPlayerAccountID : std::string();
-    if (id.empty() || id == storageAccount) return;
-    if (!storageAccount.empty()) {
-        // The previous account's total goes under its own key before the clock restarts for the new one.
-        Save(true, true);
-        startDate = engine::Time::Now();
+    if (!id.empty() && id != storageAccount) {
+        if (!storageAccount.empty()) {
+            // The previous account's total goes under its own key before the clock restarts for the new
+            // one.
+            Save(true, true);
+            startDate = engine::Time::Now();
+        }
+        storageAccount = id;
+        storedPeriodSeconds_ = 0;
     }
-    storageAccount = id;
-    // Read only when the counted account changes: after a save with play time the stored value already
-    // holds the running period, which a login of the same account again must not count twice.
-    lastPlayedSeconds = std::max(0, plist.getInt(GetPlayedTimeSecondsKey(), 0));
+    // Every login reads the stored total again. A save with play time in this period already put the
+    // period's seconds so far into it, and the period goes on being counted, so those come off.
+    const int64_t stored = std::max(0, plist.getInt(GetPlayedTimeSecondsKey(), 0));
+    lastPlayedSeconds = static_cast<int32_t>(std::max<int64_t>(0, stored - storedPeriodSeconds_));
 }
 
 int32_t GameEngineStorage::playedSeconds() const {
-    const int64_t total = static_cast<int64_t>(lastPlayedSeconds) + playedSecondsSession();
+    return PlayedSecondsWith(playedSecondsSession());
+}
+
+int32_t GameEngineStorage::PlayedSecondsWith(int32_t periodSeconds) const {
+    const int64_t total = static_cast<int64_t>(lastPlayedSeconds) + periodSeconds;
     return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
 
@@ -209,7 +219,8 @@ bool GameEngineStorage::WriteToFileAtomically(const std::string& path, std::span
     } else if (engine::WriteFileAtomically(path, bytes, &error)) {
         return true;
     }
-    engine::Log::Warning("GameEngineStorage: failed to save " + path + " (" + error + ")");
+    engine::Log::Warning("GameEngineStorage: failed to save " + path);
+    engine::Log::Warning("GameEngineStorage: " + error);
     return false;
 }
 

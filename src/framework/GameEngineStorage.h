@@ -77,7 +77,8 @@ public:
     static std::string GetInternalStoragePath(std::string_view fileName);
     static std::string GetAbsoluteExistingStoragePath(std::string_view fileName);
     // Replaces the file with the bytes in one step; false (with "GameEngineStorage: failed to save " + path
-    // in the log) when anything fails or there are no bytes (a cipher failure), the old file then intact.
+    // in the log, and the cause on the next line) when anything fails or there are no bytes (a cipher
+    // failure), the old file then intact.
     static bool WriteToFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
     // Where the platform keeps each application's own folder ("/data/data/" on the device), for the read
@@ -87,6 +88,10 @@ public:
 private:
     void OnResetPlayerAccount();
     void RecordPlayTime();
+    int32_t PlayedSecondsWith(int32_t periodSeconds) const;
+
+    // The seconds of the running period that the current account's stored total already holds.
+    int32_t storedPeriodSeconds_ = 0;
 };
 
 }  // namespace courtrover

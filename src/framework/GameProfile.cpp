@@ -16,58 +16,15 @@ namespace courtrover {
 
 ENGINE_ENUM_NAMES(PresentationMode, Disabled, NoDebug, NoHUD);
 
-namespace {
-
-struct CountryFlagValues {
-    std::string countryCode;
-    std::string countryName;
-};
-ENGINE_RECORD(CountryFlagValues, countryCode, countryName);
-
-// The values the editor sets on the profile, as the build data carries them ("GameProfile" resource).
-struct GameProfileEditorValues {
-    bool disableAnalytics = false;
-    bool sendAnalyticsInEditorMode = false;
-    bool debugAnalytics = false;
-    bool debugAds = false;
-    PresentationMode presentationMode = PresentationMode::Disabled;
-    std::vector<int32_t> rankDefinition;
-    std::vector<CountryFlagValues> countryFlags;
-    bool enablePlayerDebugGizmo = true;
-    bool enableBrainDebug = true;
-    std::string sceneNameTutorial;
-    int32_t countFieldPlayers = 0;
-    std::vector<std::string> stringCharacterPosition;
-    int32_t previewPlayerIndex = 1;
-    bool demo = false;
-    bool test1vs1 = false;
-    bool testDontSteal = false;
-};
-ENGINE_RECORD(GameProfileEditorValues, disableAnalytics, sendAnalyticsInEditorMode, debugAnalytics, debugAds,
+// The values the editor sets on the profile, read straight onto it from the build data ("GameProfile"
+// resource); the flags' pictures are not part of the data.
+ENGINE_RECORD(GameProfile::CountryFlag, countryCode, countryName);
+ENGINE_RECORD(GameProfile, disableAnalytics, sendAnalyticsInEditorMode, debugAnalytics, debugAds,
               presentationMode, rankDefinition, countryFlags, enablePlayerDebugGizmo, enableBrainDebug,
               sceneNameTutorial, countFieldPlayers, stringCharacterPosition, previewPlayerIndex, demo,
               test1vs1, testDontSteal);
 
-void Apply(const GameProfileEditorValues& values, GameProfile& profile) {
-    profile.disableAnalytics = values.disableAnalytics;
-    profile.sendAnalyticsInEditorMode = values.sendAnalyticsInEditorMode;
-    profile.debugAnalytics = values.debugAnalytics;
-    profile.debugAds = values.debugAds;
-    profile.presentationMode = values.presentationMode;
-    profile.rankDefinition = values.rankDefinition;
-    profile.countryFlags.clear();
-    for (const auto& flag : values.countryFlags)
-        profile.countryFlags.push_back({flag.countryCode, flag.countryName, nullptr});
-    profile.enablePlayerDebugGizmo = values.enablePlayerDebugGizmo;
-    profile.enableBrainDebug = values.enableBrainDebug;
-    profile.sceneNameTutorial = values.sceneNameTutorial;
-    profile.countFieldPlayers = values.countFieldPlayers;
-    profile.stringCharacterPosition = values.stringCharacterPosition;
-    profile.previewPlayerIndex = values.previewPlayerIndex;
-    profile.demo = values.demo;
-    profile.test1vs1 = values.test1vs1;
-    profile.testDontSteal = values.testDontSteal;
-}
+namespace {
 
 template <class Wanted>
 Wanted ReadAs(const GameProfile::DefaultValue& value) {
@@ -85,8 +42,7 @@ void GameProfile::RegisterTemplate() {
             return;
         }
         engine::MappingProblems problems;
-        if (auto values = engine::FromJsonText<GameProfileEditorValues>(*text, &problems))
-            Apply(*values, profile);
+        engine::FromJsonText(*text, profile, &problems);
         for (const auto& problem : problems)
             engine::Log::Warning("GameProfile: " + problem.ToString());
     });

@@ -27,25 +27,6 @@ JsonValue::JsonValue(char32_t codePoint) {
     value_ = std::move(text);
 }
 
-JsonMap::JsonMap(std::initializer_list<Entry> entries) {
-    for (const Entry& entry : entries)
-        (*this)[entry.first] = entry.second;
-}
-
-JsonValue& JsonMap::operator[](std::string_view key) {
-    for (Entry& entry : entries_) {
-        if (entry.first == key) return entry.second;
-    }
-    return entries_.emplace_back(std::string(key), JsonValue()).second;
-}
-
-const JsonValue* JsonMap::Find(std::string_view key) const {
-    for (const Entry& entry : entries_) {
-        if (entry.first == key) return &entry.second;
-    }
-    return nullptr;
-}
-
 JsonValue JsonValue::Tree(const engine::Json& tree) {
     JsonValue value;
     value.value_ = std::make_shared<const engine::Json>(tree);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/data/JsonFwd.h"
+#include "engine/data/OrderedMap.h"
 #include "engine/text/FormatArg.h"
 
 namespace engine {
@@ -22,26 +22,8 @@ namespace Tallpine::Core {
 
 class JsonValue;
 
-// Members in the order they were added; writing a key again replaces its value where it stands. Payloads are
-// small, so keys are found by a linear search.
-class JsonMap {
-public:
-    using Entry = std::pair<std::string, JsonValue>;
-
-    JsonMap() = default;
-    JsonMap(std::initializer_list<Entry> entries);
-
-    // A missing key is added at the end as null.
-    JsonValue& operator[](std::string_view key);
-    const JsonValue* Find(std::string_view key) const;
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
-
-private:
-    std::vector<Entry> entries_;
-};
+// Members in the order they were added; writing a key again replaces its value where it stands.
+using JsonMap = engine::OrderedMap<std::string, JsonValue>;
 
 // A value tree for Json::Serialize, built the way payloads are written in code:
 //
@@ -49,8 +31,9 @@ private:
 //     JsonValue::List{"a"}}}
 //
 // Floats and doubles stay apart, so that a float is written in its own shortest digits and notation (1E+10
-// for a float, 10000000000 for the same double). Any value with a ToString (DateTime, Guid, TimeSpan...) is
-// kept as the text of its ToString().
+// for a float, 10000000000 for the same double); engine::Json cannot carry payloads for this reason, as it
+// keeps every real as a double. Any value with a ToString (DateTime, Guid, TimeSpan...) is kept as the text
+// of its ToString().
 class JsonValue {
 public:
     using List = std::vector<JsonValue>;

@@ -14,96 +14,82 @@ namespace platform_values {
 inline constexpr bool kInsideEditor = false;
 }
 
-struct PlatformSpecificBool {
-    bool iOS = false;
-    bool android = false;
-    bool webGL = false;
-    bool macOS = false;
-    bool windows = false;
-    bool xboxOne = false;
-    bool overrideInsideEditor = false;
-    bool overrideInsideEditorValue = false;
+// The six platform values. On its own it is the editor-only form, which always answers the Android value.
+template <class T>
+struct PlatformSpecificEditor {
+    T iOS{};
+    T android{};
+    T webGL{};
+    T macOS{};
+    T windows{};
+    T xboxOne{};
 
-    bool value() const {
-        return platform_values::kInsideEditor && overrideInsideEditor ? overrideInsideEditorValue : android;
+    T value() const { return android; }
+};
+
+// The six platform values and an override that stands in for them inside an editor when asked to.
+template <class T>
+struct PlatformSpecific : PlatformSpecificEditor<T> {
+    bool overrideInsideEditor = false;
+    T overrideInsideEditorValue{};
+
+    T value() const {
+        return platform_values::kInsideEditor && overrideInsideEditor ? overrideInsideEditorValue
+                                                                      : this->android;
     }
 };
-ENGINE_RECORD(PlatformSpecificBool, iOS, android, webGL, macOS, windows, xboxOne, overrideInsideEditor,
-              overrideInsideEditorValue);
 
-struct PlatformSpecificInt {
-    int32_t iOS = 0;
-    int32_t android = 0;
-    int32_t webGL = 0;
-    int32_t macOS = 0;
-    int32_t windows = 0;
-    int32_t xboxOne = 0;
-    bool overrideInsideEditor = false;
-    int32_t overrideInsideEditorValue = 0;
-
-    int32_t value() const {
-        return platform_values::kInsideEditor && overrideInsideEditor ? overrideInsideEditorValue : android;
-    }
-};
-ENGINE_RECORD(PlatformSpecificInt, iOS, android, webGL, macOS, windows, xboxOne, overrideInsideEditor,
-              overrideInsideEditorValue);
-
-struct PlatformSpecificString {
-    std::string iOS;
-    std::string android;
-    std::string webGL;
-    std::string macOS;
-    std::string windows;
-    std::string xboxOne;
-    bool overrideInsideEditor = false;
-    std::string overrideInsideEditorValue;
+// A text chosen as for any platform value, where an empty choice gives `fallback`.
+struct PlatformSpecificString : PlatformSpecific<std::string> {
     // Stands in for an empty chosen text.
     std::string fallback;
 
     std::string value() const {
-        const std::string& chosen =
-            platform_values::kInsideEditor && overrideInsideEditor ? overrideInsideEditorValue : android;
+        std::string chosen = PlatformSpecific::value();
         return chosen.empty() ? fallback : chosen;
     }
 };
-ENGINE_RECORD(PlatformSpecificString, iOS, android, webGL, macOS, windows, xboxOne, overrideInsideEditor,
-              overrideInsideEditorValue, fallback);
 
-// The editor-only variants: the six platform values, answering the Android one.
-struct PlatformSpecificEditorBool {
-    bool iOS = false;
-    bool android = false;
-    bool webGL = false;
-    bool macOS = false;
-    bool windows = false;
-    bool xboxOne = false;
+using PlatformSpecificBool = PlatformSpecific<bool>;
+using PlatformSpecificInt = PlatformSpecific<int32_t>;
+using PlatformSpecificEditorBool = PlatformSpecificEditor<bool>;
+using PlatformSpecificEditorInt = PlatformSpecificEditor<int32_t>;
+using PlatformSpecificEditorString = PlatformSpecificEditor<std::string>;
 
-    bool value() const { return android; }
-};
-ENGINE_RECORD(PlatformSpecificEditorBool, iOS, android, webGL, macOS, windows, xboxOne);
+namespace platform_values {
 
-struct PlatformSpecificEditorInt {
-    int32_t iOS = 0;
-    int32_t android = 0;
-    int32_t webGL = 0;
-    int32_t macOS = 0;
-    int32_t windows = 0;
-    int32_t xboxOne = 0;
+// The fields of a platform-value record: the six platform values, then what the form adds, in order.
+template <class Self, class... Extra>
+constexpr auto Record(Extra... extra) {
+    using engine::Field;
+    return engine::MakeJsonRecord<Self>(
+        engine::JsonFlags::None, Field<Self>("iOS", &Self::iOS), Field<Self>("android", &Self::android),
+        Field<Self>("webGL", &Self::webGL), Field<Self>("macOS", &Self::macOS),
+        Field<Self>("windows", &Self::windows), Field<Self>("xboxOne", &Self::xboxOne), extra...);
+}
 
-    int32_t value() const { return android; }
-};
-ENGINE_RECORD(PlatformSpecificEditorInt, iOS, android, webGL, macOS, windows, xboxOne);
+template <class Self, class... Extra>
+constexpr auto OverridableRecord(Extra... extra) {
+    using engine::Field;
+    return Record<Self>(Field<Self>("overrideInsideEditor", &Self::overrideInsideEditor),
+                        Field<Self>("overrideInsideEditorValue", &Self::overrideInsideEditorValue), extra...);
+}
 
-struct PlatformSpecificEditorString {
-    std::string iOS;
-    std::string android;
-    std::string webGL;
-    std::string macOS;
-    std::string windows;
-    std::string xboxOne;
+}  // namespace platform_values
 
-    std::string value() const { return android; }
-};
-ENGINE_RECORD(PlatformSpecificEditorString, iOS, android, webGL, macOS, windows, xboxOne);
+template <class T>
+constexpr auto EngineJsonRecord(engine::JsonRecordTag<PlatformSpecificEditor<T>>) {
+    return platform_values::Record<PlatformSpecificEditor<T>>();
+}
+
+template <class T>
+constexpr auto EngineJsonRecord(engine::JsonRecordTag<PlatformSpecific<T>>) {
+    return platform_values::OverridableRecord<PlatformSpecific<T>>();
+}
+
+constexpr auto EngineJsonRecord(engine::JsonRecordTag<PlatformSpecificString>) {
+    return platform_values::OverridableRecord<PlatformSpecificString>(
+        engine::Field<PlatformSpecificString>("fallback", &PlatformSpecificString::fallback));
+}
 
 }  // namespace courtrover

@@ -32,9 +32,9 @@ public:
     // The object focused in this frame only.
     engine::Ref<engine::SceneObject> justSelectedObject;
 
-    static inline engine::Event<> onControllerConnected;
-    static inline engine::Event<> onControllerDisconnected;
-    static inline engine::Event<> onControllerConfigure;
+    static inline engine::Event<GameEngineInput> onControllerConnected;
+    static inline engine::Event<GameEngineInput> onControllerDisconnected;
+    static inline engine::Event<GameEngineInput> onControllerConfigure;
 
     void Awake() override;
     void Update() override;

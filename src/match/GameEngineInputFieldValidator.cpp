@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/SceneObject.h"
+#include "engine/text/Ascii.h"
 #include "engine/ui/InputField.h"
 
 namespace courtrover {
@@ -47,8 +48,7 @@ void GameEngineInputFieldValidator::Start() {
 std::string GameEngineInputFieldValidator::Clean(std::string text) const {
     if (text.empty()) return text;
     // Upper case of ASCII letters; other characters pass through unchanged.
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text = engine::ToUpperAscii(text);
     const auto c = static_cast<unsigned char>(text.back());
     const bool refused = (std::isdigit(c) && !m_PermitDigits) || (std::isalpha(c) && !m_PermitLetters) ||
                          (std::isspace(c) && !m_PermitSpaces) || (c == '.' && !m_PermitPeriod) ||

@@ -31,7 +31,7 @@ public:
     std::vector<std::shared_ptr<ClothDefinition>> clothDefinitionsDunks;
 
     // The team strength: the sum of the line-up players' skill values, with their role boosts when asked.
-    // An empty line-up has none.
+    // The team holds no line-up, so its strength is 0.
     int32_t GetOverallSkillAverage([[maybe_unused]] bool includeBoost) const { return 0; }
 };
 

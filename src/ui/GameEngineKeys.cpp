@@ -18,8 +18,7 @@ bool PointerHeld() {
 }
 
 void ClickButtonOn(const engine::SceneObject& object) {
-    auto* button = object.GetComponent<engine::Button>();
-    if (button && button->IsActiveAndEnabled() && button->IsInteractable()) button->onClick.Raise();
+    if (auto* button = object.GetComponent<engine::Button>()) button->Press();
 }
 
 }  // namespace
@@ -78,11 +77,7 @@ void CloseablePanel::Relink(engine::Button* reference) {
     if (!buttonClone || !buttonReference) return;
     buttonClone->SetTargetGraphic(buttonReference->TargetGraphic());
     // A tap on the panel is a press of the reference: its click listeners, present and future, all hear it.
-    if (forwarding_) buttonClone->onClick.Unsubscribe(forwarding_);
-    engine::Ref<engine::Button> reference_(buttonReference);
-    forwarding_ = buttonClone->onClick.Subscribe(*this, [reference_] {
-        if (reference_) reference_->onClick.Raise();
-    });
+    buttonClone->ShareClickEventOf(*buttonReference);
     UpdateState();
 }
 

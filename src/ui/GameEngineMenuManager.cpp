@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameEngine.h"
 #include "ui/GameEngineMenu.h"
@@ -50,7 +51,7 @@ void GameEngineMenuManager::Awake() {
 
 void GameEngineMenuManager::Start() {
     popMenus = std::make_unique<std::vector<engine::Ref<GameEngineMenu>>>();
-    shadowDistance = isMainMenu ? 7.0f : 50.0f;
+    engine::QualitySettings::SetShadowDistance(isMainMenu ? kMainMenuShadowDistance : kShadowDistance);
     if (intialMenu) ShowMenu(intialMenu.Get(), nullptr);
 }
 
@@ -220,8 +221,8 @@ void GameEngineMenuManager::AddMenuLocationData(std::map<std::string, std::strin
     if (menuManager && menuManager->CurrentMenu && !menuManager->CurrentMenu->Owner().Name().empty()) {
         dictionary.emplace("CurrentMenu", menuManager->CurrentMenu->Owner().Name());
     }
-    dictionary.emplace("Location",
-                       GameEngine::IsAwake() ? GameEngine::Instance()->location() : GameEngineMenu::location);
+    dictionary.emplace(
+        "Location", GameEngine::IsAwake() ? GameEngine::Instance()->location() : GameEngineMenu::location());
 }
 
 std::vector<GameEngineMenu*> GameEngineMenuManager::PreviousMenuChain(const GameEngineMenu* menu) {

@@ -36,8 +36,10 @@ public:
     // The manager of the loaded screen scene: the newest one made.
     static inline engine::Ref<MenuManager> menuManager;
 
-    // The shadow distance the manager asks the render pipeline for; kept here until the pipeline has one.
-    float shadowDistance = 0;
+    // The render pipeline's shadow distance that the manager sets at its first frame: one for the menu
+    // scene, one for every other scene.
+    static constexpr float kMainMenuShadowDistance = 7.0f;
+    static constexpr float kShadowDistance = 50.0f;
 
     void Awake() override;
     void Start() override;

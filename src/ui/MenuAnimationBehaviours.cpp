@@ -24,9 +24,10 @@ void GameEngineMenuAnimationBehaviourOpen::OnStateUpdate(engine::Animator& anima
                                                          int /*layerIndex*/) {
     // Once per entry, even when the open clip loops.
     if (stateInfo.normalizedTime < 1.0f || didOpen) return;
+    // The screen's open step sees the open state as not yet completed.
+    if (auto* screen = ScreenOf(animator)) screen->_OnMenuOpened();
     didOpen = true;
     animator.SetBool("DidOpen", true);
-    if (auto* screen = ScreenOf(animator)) screen->_OnMenuOpened();
 }
 
 void GameEngineMenuAnimationBehaviourClose::OnStateEnter(engine::Animator& animator,

@@ -12,6 +12,7 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "kit/EngineHarness.h"
@@ -20,6 +21,27 @@
 namespace accounttest {
 
 inline const char* kTitleId = "C0FFEE";
+
+// Request and result records of the kind the game's features send and read.
+struct StadiumChoice {
+    std::string Stadium;
+    std::optional<int32_t> Tier;
+};
+ENGINE_RECORD(StadiumChoice, Stadium, Tier);
+
+struct MatchRequest {
+    std::string Mode = "Quick";
+    std::optional<std::string> Rematch;
+    StadiumChoice Choice;
+    std::vector<StadiumChoice> History;
+};
+ENGINE_RECORD(MatchRequest, Mode, Rematch, Choice, History);
+
+struct MatchReward {
+    int32_t Coins = 0;
+    int32_t Gems = 7;
+};
+ENGINE_RECORD(MatchReward, Coins, Gems);
 
 // Endpoints by role; element 0 is never used for the title data's list.
 inline engine::Json DefaultBackend() {

@@ -5,6 +5,8 @@
 
 #include "AccountFixture.h"
 #include "account/GameEngineLoadBalancer.h"
+#include "debug/Autoplay.h"
+#include "engine/core/Time.h"
 
 using accounttest::AccountFixture;
 using courtrover::GameEngineLoadBalancer;
@@ -83,6 +85,65 @@ TEST_F(DownloadQueue, SameAddressJoinsOtherTypeDoesNot) {
     EXPECT_EQ(transport->Requests().size(), 2u);
     EXPECT_THAT(done, ElementsAre("first:https://cdn.test/a.png", "second:https://cdn.test/a.png",
                                   "third:https://cdn.test/a.png", "file:https://cdn.test/a.png"));
+}
+
+TEST_F(DownloadQueue, ACallbackAskingForAnAddressFinishedInTheSameFrameJoinsIt) {
+    // The queue sends at once what it holds when it starts; a and b go together one frame later and answer
+    // in the same frame. a's callback asks for b, which is then finished but not yet called back.
+    Fetch("https://cdn.test/first");
+    queue->Download(
+        "https://cdn.test/a", "https://cdn.test/a", GameEngineLoadBalancer::Type::Texture,
+        [](GameEngineLoadBalancerTask& task) {
+            engine::HttpRequest request;
+            request.url = task.url;
+            task.webRequest = request;
+        },
+        [this](engine::HttpOperation& op) {
+            done.push_back(op.Response().body);
+            Fetch("https://cdn.test/b", GameEngineLoadBalancer::Type::Texture,
+                  GameEngineLoadBalancer::Priority::Default, "again:");
+        },
+        GameEngineLoadBalancer::Priority::Default);
+    Fetch("https://cdn.test/b");
+    ASSERT_TRUE(harness.StepUntil([&] { return done.size() >= 2; }, 100));
+    // All in that one frame: a, b, and the second ask for b with b's own answer.
+    EXPECT_THAT(done, ElementsAre("https://cdn.test/first", "https://cdn.test/a", "https://cdn.test/b",
+                                  "again:https://cdn.test/b"));
+    harness.StepFrames(5);
+    EXPECT_EQ(transport->Requests().size(), 3u);
+    EXPECT_EQ(queue->countDownloaded, 3);
+}
+
+TEST_F(DownloadQueue, AutomatedPlaysSlowNetworkSendsEachRequestThreeToTenGameSecondsLate) {
+    courtrover::Autoplay* autoplay = courtrover::Autoplay::Instance();
+    autoplay->IsAutoplayActive = true;
+    autoplay->simulateSlowNetworkConnections = true;
+    // The wait runs on game time: at twice real speed it takes half as long.
+    engine::Time::SetTimeScale(2);
+    for (int i = 0; i < 10; ++i)
+        Fetch("https://cdn.test/" + std::to_string(i));
+    harness.Step();
+    // Taken out of the queue and counted in flight at once; only the sending waits.
+    EXPECT_TRUE(transport->Requests().empty());
+    EXPECT_EQ(queue->active.size(), 8u);
+    EXPECT_EQ(queue->countActiveWebRequests(), 8);
+    const double start = harness.Clock().RealSeconds();
+    std::vector<double> sentAt;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            while (sentAt.size() < transport->Requests().size())
+                sentAt.push_back(harness.Clock().RealSeconds() - start);
+            return done.size() == 10;
+        },
+        2000));
+    ASSERT_EQ(sentAt.size(), 10u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_GE(sentAt[i], 1.5 - 0.02) << i;
+        EXPECT_LE(sentAt[i], 5.0 + 0.02) << i;
+    }
+    // Drawn anew for each request.
+    EXPECT_NE(sentAt[0], sentAt[1]);
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(DownloadQueue, TopGoesNext) {

@@ -184,13 +184,28 @@ TEST_F(DiagnosticEvents, FailedSendReportsHeadersWithoutTheToken) {
                                      {"X-EntityTokenExpire", "2026-12-27T10:00:00.5Z"}}));
 }
 
-TEST_F(DiagnosticEvents, FinishedEventCutsTheAnswerOrLeavesItOut) {
-    for (const bool includeJson : {true, false}) {
+TEST_F(DiagnosticEvents, FinishedEventCutsTheAnswerAtWholeCharactersOrLeavesItOut) {
+    std::string euros;
+    for (int i = 0; i < 9000; ++i)
+        euros += "\u20ac";
+    // The answers are {"Long":"..."}: nine characters before the long value.
+    struct Case {
+        std::string value;
+        bool includeJson;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {std::string(20000, 'x'), true, R"({"Long":")" + std::string(7991, 'x')},
+        // 15,000 bytes but 5,000 characters: kept whole, never cut inside a character.
+        {euros.substr(0, 5000 * 3), true, R"({"Long":")" + euros.substr(0, 5000 * 3) + R"("})"},
+        {euros, true, R"({"Long":")" + euros.substr(0, 7991 * 3)},
+        {std::string(20000, 'x'), false, ""},
+    };
+    for (const Case& c : cases) {
         SignIn(accounttest::DefaultBackend(),
                Json{{"SendEventOnAzureResponseFinished", true},
-                    {"SendEventOnAzureResponseFinishedIncludeJSON", includeJson}});
-        const std::string longValue(20000, 'x');
-        const std::string answer = Json{{"Long", longValue}}.dump();
+                    {"SendEventOnAzureResponseFinishedIncludeJSON", c.includeJson}});
+        const std::string answer = Json{{"Long", c.value}}.dump();
         transport->SetResponder(
             [&](const engine::HttpRequest& request) -> std::optional<engine::ScriptedAnswer> {
                 if (request.url.find("/Client/") != std::string::npos)
@@ -208,8 +223,12 @@ TEST_F(DiagnosticEvents, FinishedEventCutsTheAnswerOrLeavesItOut) {
                                 "Result", "DownloadedBytes", "UploadedBytes", "ReceivedBytes", "RetryCount",
                                 "HasConnectivity", "Reachability", "Platform", "GameVersion", "JSON"));
         EXPECT_EQ(events[0]["ReceivedBytes"], static_cast<int>(answer.size()));
-        if (includeJson) {
-            EXPECT_EQ(events[0]["JSON"], answer.substr(0, 8000));
+        if (c.includeJson) {
+            // Compared whole, printed short: the texts run to thousands of characters.
+            const Json& sent = events[0]["JSON"];
+            EXPECT_TRUE(sent == c.expected)
+                << "expected " << c.expected.size() << " bytes, sent "
+                << (sent.is_string() ? std::to_string(sent.get<std::string>().size()) : sent.dump());
         } else {
             EXPECT_EQ(events[0]["JSON"], nullptr);
         }

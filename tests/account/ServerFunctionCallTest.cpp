@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "AccountFixture.h"
 #include "account/GameEnginePlayerAccountBackendAzure.h"
+#include "debug/Autoplay.h"
 #include "kit/LogCapture.h"
 
 using accounttest::AccountFixture;
@@ -105,7 +109,8 @@ TEST_F(Envelope, DefaultsInOrderAfterTheCallersKeysWhichWin) {
     EXPECT_EQ(argument["ExecuteID"], "mine");
     EXPECT_EQ(argument["GameVersionInstalled"], "1.0.0");
     EXPECT_EQ(argument["CatalogVersion"], nullptr);
-    EXPECT_EQ(argument["TreatmentAssignment"]["Variants"], Json::array({"B"}));
+    // The account's writer writes what a record leaves absent as null.
+    EXPECT_EQ(argument["TreatmentAssignment"].dump(), R"({"Variables":null,"Variants":["B"]})");
 }
 
 TEST_F(Envelope, EmptyTreatmentAssignmentIsLeftOut) {
@@ -115,6 +120,61 @@ TEST_F(Envelope, EmptyTreatmentAssignmentIsLeftOut) {
     transport->Enqueue(ScriptedAnswer::Ok("{}"));
     Finish(Call("Shop"));
     EXPECT_FALSE(Argument(0).contains("TreatmentAssignment"));
+}
+
+using RecordForms = AccountFixture;
+
+TEST_F(RecordForms, ARecordsFieldsAreTheArgumentKeysWithAbsentOnesNull) {
+    SignIn();
+    accounttest::MatchRequest request;
+    request.Choice.Stadium = "Arena";
+    request.History = {accounttest::StadiumChoice{"Park", 2}};
+    transport->Enqueue(ScriptedAnswer::Ok("{}"));
+    auto outcome = std::make_shared<Outcome>();
+    account->Execute(
+        "StartMatch", request, [outcome](const Json& result) { outcome->result = result; },
+        [outcome](const courtrover::GameEnginePlayerAccountErrorExecute& error) { outcome->error = error; });
+    Finish(outcome);
+    const std::string sent = transport->Requests().at(0).body;
+    EXPECT_THAT(sent,
+                testing::StartsWith(
+                    R"({"Agent":"client","FunctionName":"StartMatch","FunctionArgument":{"Mode":"Quick",)"
+                    R"("Rematch":null,"Choice":{"Stadium":"Arena","Tier":null},)"
+                    R"("History":[{"Stadium":"Park","Tier":2}],"Platform":"Android",)"));
+}
+
+TEST_F(RecordForms, TypedFormsReadTheMergedMapIntoTheRecord) {
+    SignIn();
+    // Two iterations: the record is read from the merged map, later iterations winning; keys that are not
+    // fields are dropped and fields the map lacks keep their defaults.
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Iterate":true,"Coins":1,"Unknown":9})"));
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Coins":5})"));
+    std::optional<accounttest::MatchReward> reward;
+    account->ExecuteTyped<accounttest::MatchReward>(
+        "FinishMatch", Json{{"Score", 3}}, [&](const accounttest::MatchReward& r) { reward = r; },
+        [](const courtrover::GameEnginePlayerAccountErrorExecute& e) { ADD_FAILURE() << e.errorMessage; });
+    ASSERT_TRUE(harness.StepUntil([&] { return reward.has_value(); }, 100));
+    EXPECT_EQ(reward->Coins, 5);
+    EXPECT_EQ(reward->Gems, 7);
+    EXPECT_EQ(Argument(0)["Score"], 3);
+
+    // The record argument with a typed result; the error callback passes through unchanged, and an absent
+    // result callback is simply not called.
+    transport->ClearRequests();
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Error":{"ErrorMessage":"Closed"}})"));
+    std::optional<std::string> error;
+    accounttest::MatchRequest request;
+    account->ExecuteTyped<accounttest::MatchReward>(
+        "FinishMatch", request, {},
+        [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { error = e.errorMessage; });
+    ASSERT_TRUE(harness.StepUntil([&] { return error.has_value(); }, 100));
+    EXPECT_EQ(*error, "FinishMatch#0(), Closed");
+    EXPECT_EQ(Argument(0).at("Rematch"), nullptr);
+
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"Coins":2})"));
+    account->ExecuteTyped<accounttest::MatchReward>("FinishMatch", request, {}, {});
+    harness.StepFrames(5);
+    EXPECT_EQ(transport->Requests().size(), 2u);
 }
 
 using Endpoints = AccountFixture;
@@ -171,6 +231,14 @@ TEST_F(RetryTable, Cases) {
     noTable.erase("FallOffTime");
     Json emptyCodes = standard;
     emptyCodes["ResponseCode"] = Json::array();
+    Json lists304 = standard;
+    lists304["ResponseCode"] = Json::array({204, 304});
+    Json strict304 = lists304;
+    strict304["StrictHttpResponse"] = true;
+    Json dataProcessing = standard;
+    dataProcessing["RetryOnDataProcessingError"] = true;
+    Json noConnection = standard;
+    noConnection["RetryOnConnectionError"] = false;
     const std::vector<Case> cases = {
         {"listed 5xx twice then 200",
          standard,
@@ -209,7 +277,27 @@ TEST_F(RetryTable, Cases) {
          1,
          false,
          "StartMatch#0(), ProtocolError/HTTP/1.1 500 Internal Server Error/500"},
-        {"success never retried unless strict", standard, {ScriptedAnswer::Status(204, "")}, 1, true, ""},
+        {"success never retried unless strict", lists304, {ScriptedAnswer::Status(304, "")}, 1, true, ""},
+        {"strict retries a listed status outside 2xx",
+         strict304,
+         {ScriptedAnswer::Status(304, ""), ScriptedAnswer::Ok("{}")},
+         2,
+         true,
+         ""},
+        {"strict never retries 2xx", strict304, {ScriptedAnswer::Status(204, "")}, 1, true, ""},
+        {"strict leaves an unlisted status", strict, {ScriptedAnswer::Status(304, "")}, 1, true, ""},
+        {"data processing retried when switched on",
+         dataProcessing,
+         {ScriptedAnswer::DataProcessingFailure(), ScriptedAnswer::Ok("{}")},
+         2,
+         true,
+         ""},
+        {"connection errors not retried when switched off",
+         noConnection,
+         {ScriptedAnswer::ConnectionFailure()},
+         1,
+         false,
+         "StartMatch#0(), ConnectionError/Failed to connect to host/0"},
     };
     for (const Case& c : cases) {
         Json backend = accounttest::DefaultBackend();
@@ -228,6 +316,39 @@ TEST_F(RetryTable, Cases) {
         for (const engine::HttpRequest& sent : transport->Requests())
             EXPECT_EQ(sent.body, transport->Requests()[0].body) << c.name;
         transport->ClearRequests();
+    }
+}
+
+TEST_F(RetryTable, AutomatedPlayRetriesOnlyTheFirstAttemptAtItsChance) {
+    struct Case {
+        bool active;
+        float chance;
+        size_t sends;
+    };
+    // Without a table of its own the simulated retry still comes, and it never repeats.
+    Json backend = accounttest::DefaultBackend();
+    backend["BackendsConfiguration"]["Azure"]["RetryHandling"].erase("FallOffTime");
+    courtrover::Autoplay* autoplay = courtrover::Autoplay::Instance();
+    for (const Case& c : {Case{true, 1.0f, 2}, Case{true, 0.0f, 1}, Case{false, 1.0f, 1}}) {
+        autoplay->IsAutoplayActive = c.active;
+        autoplay->requestRetrySimulateFailChance = c.chance;
+        SignIn(backend);
+        testkit::LogCapture log;
+        transport->Enqueue(ScriptedAnswer::Ok(R"({"A":1})"));
+        transport->Enqueue(ScriptedAnswer::Ok(R"({"A":2})"));
+        auto call = Call("StartMatch");
+        Finish(call);
+        ASSERT_TRUE(call->result);
+        ASSERT_EQ(transport->Requests().size(), c.sends) << c.active << " " << c.chance;
+        EXPECT_EQ(transport->Requests().back().body, transport->Requests().front().body);
+        // The answer of the attempt that counts is the one handled.
+        EXPECT_EQ((*call->result)["A"], c.sends == 2 ? 2 : 1);
+        size_t logged = 0;
+        for (const testkit::LogCapture::Line& line : log.Lines())
+            logged += line.text == "Simulated request retry: StartMatch" ? 1 : 0;
+        EXPECT_EQ(logged, c.sends - 1);
+        while (transport->QueuedAnswers() > 0)
+            Finish(Call("Drain"));
     }
 }
 
@@ -296,7 +417,7 @@ TEST_F(Replies, EmptySecondBodyGivesTheFirstIterationsData) {
     EXPECT_EQ(*call->result, (Json{{"Iterate", true}, {"A", 1}}));
 }
 
-TEST_F(Replies, ErrorsWithDataUnreadableAnswersAndFailingCallbacks) {
+TEST_F(Replies, ErrorsWithDataAndUnreadableAnswers) {
     SignIn();
     // Data that comes with an error is applied before the error is reported, and not merged.
     transport->Enqueue(ScriptedAnswer::Ok(
@@ -322,17 +443,58 @@ TEST_F(Replies, ErrorsWithDataUnreadableAnswersAndFailingCallbacks) {
     ASSERT_TRUE(unreadable->error);
     EXPECT_EQ(unreadable->error->errorMessage, "StartMatch#0(), JSON parse error");
     EXPECT_EQ(unreadable->error->playFabError.Error, 1210);
+}
 
-    // A result callback that fails also ends the call in its error callback.
-    transport->Enqueue(ScriptedAnswer::Ok(R"({"A":1})"));
-    std::optional<std::string> failure;
-    account->Execute(
-        "Claim", nullptr, [](const Json&) { throw std::runtime_error("caller broke"); },
-        [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { failure = e.errorMessage; });
-    ASSERT_TRUE(harness.StepUntil([&] { return failure.has_value(); }, 100));
-    EXPECT_THAT(*failure, testing::StartsWith(
-                              "Claim#0(), Exception while parsing or processing response from 'Claim', "));
-    EXPECT_THAT(*failure, testing::HasSubstr("caller broke"));
+TEST_F(Replies, AFailingResultCallbackEndsInTheErrorCallbackWithTheFailuresKind) {
+    SignIn();
+    struct Case {
+        const char* answer;
+        std::function<void()> fail;
+        const char* kindAndMessage;
+    };
+    const std::vector<Case> cases = {
+        {R"({"A":1})", [] { throw std::runtime_error("caller broke"); }, "std::runtime_error: caller broke"},
+        // After a throttle wait the answer is handled outside the send as well.
+        {R"({"ThrottleClient":0.5,"A":1})", [] { throw std::out_of_range("no slot"); },
+         "std::out_of_range: no slot"},
+    };
+    for (const Case& c : cases) {
+        transport->Enqueue(ScriptedAnswer::Ok(c.answer));
+        std::optional<std::string> failure;
+        account->Execute(
+            "Claim", nullptr, [&](const Json&) { c.fail(); },
+            [&](const courtrover::GameEnginePlayerAccountErrorExecute& e) { failure = e.errorMessage; });
+        ASSERT_TRUE(harness.StepUntil([&] { return failure.has_value(); }, 100)) << c.answer;
+        // The failure's kind and message; C++ keeps no trace of where it was thrown.
+        EXPECT_EQ(*failure,
+                  std::string("Claim#0(), Exception while parsing or processing response from 'Claim', ") +
+                      c.kindAndMessage);
+    }
+}
+
+TEST_F(Replies, AReplyOfAnotherShapeIsAJsonParseError) {
+    SignIn();
+    const char* unreadable[] = {
+        R"({"ResponseData":[1,2]})",
+        R"({"ResponseData":"text"})",
+        R"({"Error":{"ErrorMessage":"Closed"},"ResponseData":7})",
+        R"({"TryAgain":true,"TryAgainArguments":[1]})",
+        R"({"ThrottleClient":"soon","A":1})",
+        R"([{"A":1}])",
+    };
+    for (const char* body : unreadable) {
+        transport->Enqueue(ScriptedAnswer::Ok(body));
+        auto call = Call("StartMatch");
+        Finish(call);
+        ASSERT_TRUE(call->error) << body;
+        EXPECT_EQ(call->error->errorMessage, "StartMatch#0(), JSON parse error") << body;
+    }
+    // A null ResponseData is a reply without data.
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"ResponseData":null})"));
+    auto call = Call("StartMatch");
+    Finish(call);
+    ASSERT_TRUE(call->result);
+    EXPECT_EQ(*call->result, Json::object());
 }
 
 using JsonOperations = AccountFixture;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "AccountFixture.h"
+#include "engine/device/DeviceInfo.h"
 #include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
-#include "shop/ShopManager.h"
 
 using accounttest::AccountFixture;
 using engine::Json;
@@ -15,7 +15,17 @@ using testing::ElementsAre;
 
 namespace {
 
-using UpdateKeys = AccountFixture;
+// Counts the shop updates that the replies ask for.
+class UpdateKeys : public AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        courtrover::PlayerAccount::SetShopUpdateRequest([this] { ++shopUpdates; });
+    }
+    void TearDown() override { courtrover::PlayerAccount::SetShopUpdateRequest({}); }
+
+    int shopUpdates = 0;
+};
 
 TEST_F(UpdateKeys, ServerTimeAndStatisticsBeforeTheResultCallback) {
     SignIn();
@@ -46,6 +56,7 @@ TEST_F(UpdateKeys, UnreadableServerTimeFallsBackAndIsReported) {
     account->titleData->Debugging.emplace();
     account->titleData->Debugging->SendEventOnClientError = true;
     account->SyncServerTime(*engine::DateTime::ParseIso8601("2030-05-01T12:00:00Z"), true);
+    engine::DeviceInfo::Current().MutableFacts().cultureName = "de-DE";
     transport->SetResponder([](const engine::HttpRequest& request) -> std::optional<ScriptedAnswer> {
         if (request.url.find("/Client/") != std::string::npos)
             return ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
@@ -63,7 +74,7 @@ TEST_F(UpdateKeys, UnreadableServerTimeFallsBackAndIsReported) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["EventName"], "player_client_error");
     EXPECT_EQ(events[0]["Body"], (Json{{"DateString", R"({"Date":"2031-01-01T00:00:00Z"})"},
-                                       {"CultureInfo", ""},
+                                       {"CultureInfo", "de-DE"},
                                        {"Error", "UseServerTimeUTC is missing"}}));
 }
 
@@ -162,7 +173,7 @@ TEST_F(UpdateKeys, EveryGeneralKeyIsAppliedAndRaisesItsEventsBeforeTheResult) {
     // and the statistics end with the account-info event.
     EXPECT_THAT(events, ElementsAre("inventory", "info", "currency", "info", "info"));
     EXPECT_EQ(account->userProfile.userVirtualCurrency.at("CO"), 250);
-    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_EQ(shopUpdates, 1);
     EXPECT_TRUE(call->result->contains("UserInventory"));  // the update keys are part of the result
 }
 
@@ -174,7 +185,7 @@ TEST_F(UpdateKeys, ShopUpdateOnlyWhenTheFlagReadsTrue) {
     }
     transport->Enqueue(ScriptedAnswer::Ok(R"({"RequestShopUpdate":true})"));
     Finish(Call("FinishMatch"));
-    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_EQ(shopUpdates, 1);
 }
 
 TEST_F(UpdateKeys, StoresRefreshOnlyThoseLoadedAtLogin) {

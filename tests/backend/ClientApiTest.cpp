@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "BackendFixture.h"
+#include "TemporaryFile.h"
 
 using backendtest::Answer;
 using backendtest::BackendFixture;
 using backendtest::Json;
+using backendtest::TemporaryFile;
 namespace backend = courtrover::backend;
 
 namespace {
@@ -183,5 +185,127 @@ TEST_F(ClientApi, ConcurrentSignInsAllSucceed) {
         caller.join();
     EXPECT_EQ(statuses, std::vector<int>(kCallers, 200));
 }
+
+struct WrongTypeCase {
+    const char* name;
+    const char* call;
+    const char* body;
+    const char* field;
+};
+
+void PrintTo(const WrongTypeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WrongTypes : public ClientApi, public testing::WithParamInterface<WrongTypeCase> {};
+
+// A member of the wrong type is the caller's mistake, named in the answer; it never reads as absent or false
+// (a "true" in text once read as false answered AccountNotFound).
+TEST_P(WrongTypes, AreInvalidParamsNamingTheField) {
+    const WrongTypeCase& c = GetParam();
+    const auto player = SignIn("player");
+    const Answer answer =
+        Post(std::string("/Client/") + c.call, c.body, {{"X-Authorization", player.sessionTicket}});
+    EXPECT_EQ(answer.status, 400) << answer.body;
+    EXPECT_EQ(answer.json["errorCode"], 1000) << answer.body;
+    EXPECT_TRUE(answer.json["errorDetails"].contains(c.field)) << answer.body;
+
+    auto store = server->GetStore().BeginRead();
+    EXPECT_FALSE(store.FindAccountByIdentity(backend::IdentityKind::CustomId, "wrong-typed"));
+    EXPECT_TRUE(store.PlayerEvents(player.playFabId).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WrongTypes,
+    testing::Values(
+        WrongTypeCase{"create_account_as_text", "LoginWithCustomID",
+                      R"({"TitleId":"C0FFEE","CustomId":"wrong-typed","CreateAccount":"true"})",
+                      "CreateAccount"},
+        WrongTypeCase{"identity_as_number", "LoginWithCustomID",
+                      R"({"TitleId":"C0FFEE","CustomId":5,"CreateAccount":true})", "CustomId"},
+        WrongTypeCase{"title_id_as_number", "LoginWithCustomID",
+                      R"({"TitleId":7,"CustomId":"wrong-typed","CreateAccount":true})", "TitleId"},
+        WrongTypeCase{"info_parameters_as_list", "LoginWithCustomID",
+                      R"({"TitleId":"C0FFEE","CustomId":"wrong-typed","CreateAccount":true,)"
+                      R"("InfoRequestParameters":[]})",
+                      "InfoRequestParameters"},
+        WrongTypeCase{"info_flag_as_text", "LoginWithCustomID",
+                      R"({"TitleId":"C0FFEE","CustomId":"wrong-typed","CreateAccount":true,)"
+                      R"("InfoRequestParameters":{"GetUserAccountInfo":"true"}})",
+                      "InfoRequestParameters.GetUserAccountInfo"},
+        WrongTypeCase{"key_list_with_a_number", "GetPlayerCombinedInfo",
+                      R"({"InfoRequestParameters":{"GetTitleData":true,"TitleDataKeys":["Backend",1]}})",
+                      "InfoRequestParameters.TitleDataKeys"},
+        WrongTypeCase{"profile_constraint_as_number", "GetPlayerCombinedInfo",
+                      R"({"InfoRequestParameters":{"GetPlayerProfile":true,)"
+                      R"("ProfileConstraints":{"ShowLastLogin":1}}})",
+                      "InfoRequestParameters.ProfileConstraints.ShowLastLogin"},
+        WrongTypeCase{"player_id_as_number", "GetPlayerCombinedInfo",
+                      R"({"PlayFabId":5,"InfoRequestParameters":{}})", "PlayFabId"},
+        WrongTypeCase{"event_name_as_number", "WritePlayerEvent", R"({"EventName":3})", "EventName"},
+        WrongTypeCase{"timestamp_as_number", "WritePlayerEvent", R"({"EventName":"x","Timestamp":5})",
+                      "Timestamp"}),
+    [](const testing::TestParamInfo<WrongTypeCase>& info) { return std::string(info.param.name); });
+
+// Who holds the store's write lock while a call needs it: another call of this server, or another process
+// on the same database file.
+enum class LockHolder { ThisServer, AnotherProcess };
+
+class HeldWriteLock : public ClientApi, public testing::WithParamInterface<LockHolder> {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = ClientApi::Options();
+        options.databasePath = file.Path();
+        options.storeBusyTimeoutMs = 300;
+        return options;
+    }
+    TemporaryFile file{"held-lock.db"};
+};
+
+// The store cannot check the ticket: that is the server's failure, logged, not the player's invalid session
+// (which would sign a valid player out). Reads go on beside the held lock.
+TEST_P(HeldWriteLock, ASessionCheckAnswersAServerErrorNotAnInvalidTicket) {
+    const auto player = SignIn("player");
+    std::unique_ptr<backend::Store> otherProcess;
+    std::optional<backend::StoreTransaction> holder;
+    if (GetParam() == LockHolder::ThisServer) {
+        holder.emplace(server->GetStore().Begin());
+    } else {
+        std::string error;
+        otherProcess = backend::Store::Open({file.Path(), clock}, &error);
+        ASSERT_TRUE(otherProcess) << error;
+        holder.emplace(otherProcess->Begin());
+    }
+    ASSERT_FALSE(holder->Failed()) << holder->Error();
+
+    const Json event = {{"EventName", "while_locked"}};
+    const Answer locked = Call("WritePlayerEvent", event, player.sessionTicket);
+    EXPECT_GE(locked.status, 500) << locked.body;
+    EXPECT_LT(locked.status, 600) << locked.body;
+    EXPECT_NE(locked.json.value("errorCode", 0), 1100) << locked.body;
+    EXPECT_THAT(Log(), testing::HasSubstr("store failure"));
+    EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(player.sessionTicket)));
+
+    server->Functions().Register("Echo",
+                                 [](backend::FunctionCall&) { return backend::FunctionReply::Data({}); });
+    const Answer function = CallFunction("Echo", Json::object(), player.entityToken);
+    EXPECT_EQ(function.status, 500) << "the entity token could not be checked either: " << function.body;
+
+    const Answer read =
+        Call("GetPlayerCombinedInfo", {{"InfoRequestParameters", {{"GetUserAccountInfo", true}}}},
+             player.sessionTicket);
+    EXPECT_EQ(read.status, 200) << read.body;
+
+    holder.reset();
+    EXPECT_EQ(Call("WritePlayerEvent", event, player.sessionTicket).status, 200);
+    EXPECT_EQ(server->GetStore().BeginRead().PlayerEvents(player.playFabId).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, HeldWriteLock,
+                         testing::Values(LockHolder::ThisServer, LockHolder::AnotherProcess),
+                         [](const testing::TestParamInfo<LockHolder>& info) {
+                             return std::string(info.param == LockHolder::ThisServer ? "ThisServer"
+                                                                                     : "AnotherProcess");
+                         });
 
 }  // namespace

@@ -89,6 +89,38 @@ TEST_F(Functions, AFailingHandlerIsAServerErrorThatChangesNothing) {
     EXPECT_TRUE(server->GetStore().Begin().UserData(player.playFabId, backend::DataScope::ReadOnly).empty());
 }
 
+// The registry answers other players of a test-only function itself: its handler never runs for them, so
+// it cannot forget to check, and nothing it would write is written.
+TEST_F(Functions, ATestOnlyFunctionAnswersOnlyTestUsers) {
+    std::atomic<int> ran{0};
+    server->Functions().Register(
+        "SimulateWin",
+        [&ran](backend::FunctionCall& call) {
+            ++ran;
+            call.store.SetUserData(call.player.playerId, backend::DataScope::ReadOnly, "Wins", "1");
+            return backend::FunctionReply::Data({{"Won", true}});
+        },
+        backend::FunctionAccess::TestUsersOnly);
+
+    const Answer refused = CallFunction("SimulateWin", {{"IsTestUser", true}}, player.entityToken);
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_EQ(refused.json["Error"]["ErrorMessage"],
+              "The server function SimulateWin answers test accounts only");
+    EXPECT_FALSE(refused.json.contains("ResponseData"));
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(
+        server->GetStore().BeginRead().UserData(player.playFabId, backend::DataScope::ReadOnly).empty());
+
+    {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetTestUser(player.playFabId, true));
+        ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(CallFunction("SimulateWin", Json::object(), player.entityToken).body,
+              R"({"ResponseData":{"Won":true}})");
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(Functions, UnknownFunctionsAreNotFound) {
     const Answer missing = CallFunction("NoSuchFunction", Json::object(), player.entityToken);
     EXPECT_EQ(missing.status, 404);
@@ -104,6 +136,11 @@ TEST_F(Functions, BadEnvelopesAreRefused) {
               400);
     EXPECT_EQ(Post("/Functions/Echo", R"({"FunctionName":"Echo","FunctionArgument":[]})", headers).status,
               400);
+    EXPECT_EQ(
+        Post("/Functions/Echo", R"({"FunctionName":"Echo","FunctionArgument":{"Iteration":"1"}})", headers)
+            .status,
+        400)
+        << "an iteration in text is no iteration 0";
     EXPECT_EQ(Post("/Functions/Echo", R"({"FunctionName":"Echo"})", headers).status, 200)
         << "no argument is {}";
     EXPECT_EQ(handled, 1);

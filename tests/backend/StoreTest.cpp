@@ -1,47 +1,31 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <thread>
 
+#include "TemporaryFile.h"
 #include "backend/Store.h"
 
 namespace backend = courtrover::backend;
 using backend::DataScope;
 using backend::IdentityKind;
 using backend::TokenState;
+using backendtest::TemporaryFile;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& name)
-        : path_(fs::temp_directory_path() / ("courtrover-store-" + std::to_string(::getpid()) + "-" + name)) {
-        Remove();
-    }
-    ~TemporaryFile() { Remove(); }
-    std::string Path() const { return path_.string(); }
-
-private:
-    void Remove() {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            fs::remove(path_.string() + suffix, ignored);
-    }
-    fs::path path_;
-};
 
 class StoreFixture : public testing::Test {
 protected:
     std::shared_ptr<backend::ManualClock> clock = std::make_shared<backend::ManualClock>();
 
-    std::unique_ptr<backend::Store> Open(const std::string& path = ":memory:", int version = -1) {
+    std::unique_ptr<backend::Store> Open(const std::string& path = ":memory:", int version = -1,
+                                         int busyTimeoutMs = 5000) {
         std::string error;
-        auto store = backend::Store::Open({path, clock, version}, &error);
+        auto store = backend::Store::Open({path, clock, version, busyTimeoutMs}, &error);
         EXPECT_TRUE(store) << error;
         return store;
     }
@@ -230,6 +214,104 @@ TEST_F(StoreFixture, TransactionsFromManyThreadsTakeTurns) {
     auto transaction = store->Begin();
     for (const std::string& id : distinct)
         EXPECT_EQ(transaction.DataVersion(id, DataScope::User), 1u);
+}
+
+// The store in memory, as tests keep it, and in a file (write-ahead log), as a database file is kept.
+enum class Kept { InMemory, InAFile };
+
+std::string KeptName(const testing::TestParamInfo<Kept>& info) {
+    return info.param == Kept::InAFile ? "InAFile" : "InMemory";
+}
+
+class StoreKept : public StoreFixture, public testing::WithParamInterface<Kept> {
+protected:
+    std::unique_ptr<backend::Store> OpenKept(int busyTimeoutMs = 5000) {
+        return Open(GetParam() == Kept::InAFile ? file.Path() : ":memory:", -1, busyTimeoutMs);
+    }
+    TemporaryFile file{"kept.db"};
+};
+
+TEST_P(StoreKept, AReadTransactionSeesCommittedStateAndChangesNothing) {
+    auto store = OpenKept();
+    std::string playerId;
+    {
+        auto writer = store->Begin();
+        playerId = writer.CreateAccount(IdentityKind::CustomId, "player", "CustomId")->playerId;
+        ASSERT_TRUE(writer.SetUserData(playerId, DataScope::User, "Key", "committed"));
+        ASSERT_TRUE(writer.Commit());
+    }
+    {
+        auto reader = store->BeginRead();
+        EXPECT_TRUE(reader.ReadOnly());
+        ASSERT_EQ(reader.UserData(playerId, DataScope::User).size(), 1u);
+        EXPECT_FALSE(reader.SetUserData(playerId, DataScope::User, "Key", "changed"));
+        EXPECT_TRUE(reader.Failed());
+        EXPECT_FALSE(reader.Commit());
+    }
+    auto writer = store->Begin();
+    EXPECT_EQ(writer.UserData(playerId, DataScope::User).at(0).value, "committed");
+    EXPECT_TRUE(writer.SetUserData(playerId, DataScope::User, "Key", "changed"))
+        << "the connection a read used writes again";
+}
+
+// A write transaction holds the write lock; whoever else wants it waits out the busy timeout and fails.
+TEST_P(StoreKept, AWriterWaitsForTheWriteLockOnlyUntilTheBusyTimeout) {
+    auto store = OpenKept(200);
+    auto holder = store->Begin();
+    ASSERT_FALSE(holder.Failed());
+    const auto started = std::chrono::steady_clock::now();
+    auto second = store->Begin();
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+    EXPECT_TRUE(second.Failed());
+    EXPECT_THAT(second.Error(), testing::HasSubstr("busy"));
+    EXPECT_FALSE(second.CreateAccount(IdentityKind::CustomId, "late", "CustomId"));
+    EXPECT_EQ(second.CheckSessionTicket("any").state, TokenState::Unknown);
+    EXPECT_FALSE(second.Commit());
+    ASSERT_TRUE(holder.CreateAccount(IdentityKind::CustomId, "first", "CustomId"));
+    EXPECT_TRUE(holder.Commit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreKept, testing::Values(Kept::InMemory, Kept::InAFile), KeptName);
+
+// With a write-ahead log, a reader never waits for the writer, not even on the writer's own thread, and
+// sees only what was committed.
+TEST_F(StoreFixture, ReadsOfAFileStoreDoNotWaitForTheWriteLock) {
+    TemporaryFile file("readers.db");
+    auto store = Open(file.Path(), -1, 200);
+    std::string playerId;
+    {
+        auto writer = store->Begin();
+        playerId = writer.CreateAccount(IdentityKind::CustomId, "player", "CustomId")->playerId;
+        ASSERT_TRUE(writer.Commit());
+    }
+    auto writer = store->Begin();
+    ASSERT_TRUE(writer.SetUserData(playerId, DataScope::User, "Key", "not yet committed"));
+    {
+        auto reader = store->BeginRead();
+        EXPECT_TRUE(reader.FindAccount(playerId));
+        EXPECT_TRUE(reader.UserData(playerId, DataScope::User).empty());
+        EXPECT_FALSE(reader.Failed()) << reader.Error();
+        EXPECT_TRUE(reader.Commit());
+    }
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(store->BeginRead().UserData(playerId, DataScope::User).size(), 1u);
+}
+
+// Another process holding the file's write lock: a write transaction fails after the busy timeout, reads
+// go on.
+TEST_F(StoreFixture, AnotherConnectionsWriteLockFailsWritesAfterTheBusyTimeout) {
+    TemporaryFile file("locked.db");
+    auto store = Open(file.Path(), -1, 200);
+    auto other = Open(file.Path());
+    auto holder = other->Begin();
+    ASSERT_TRUE(holder.CreateAccount(IdentityKind::CustomId, "other", "CustomId"));
+
+    auto writer = store->Begin();
+    EXPECT_TRUE(writer.Failed());
+    EXPECT_FALSE(writer.Commit());
+    auto reader = store->BeginRead();
+    EXPECT_FALSE(reader.FindAccountByIdentity(IdentityKind::CustomId, "other"));
+    EXPECT_FALSE(reader.Failed()) << reader.Error();
 }
 
 }  // namespace

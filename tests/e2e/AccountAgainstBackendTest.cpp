@@ -13,6 +13,7 @@
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
 #include "engine/data/Json.h"
+#include "framework/GameEngineLocalization.h"
 #include "kit/EngineHarness.h"
 #include "sdk/playfab/PlayFabClient.h"
 
@@ -25,10 +26,15 @@ namespace {
 
 class AccountAgainstBackend : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartServer(""); }
+
+    // The shipped content, or a test's own; a running server is stopped first.
+    void StartServer(const std::string& dataDirectory) {
+        server.reset();
         backend::BackendOptions options;
         options.clock = serverClock;
         options.titleId = e2e::kTitleId;
+        options.dataDirectory = dataDirectory;
         std::string error;
         server = backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
@@ -113,6 +119,30 @@ TEST_F(AccountAgainstBackend, AnExpiredTokenEndsInTheErrorPathAndExpiresTheSessi
     const Outcome refused = Call("Echo", Json{{"Text", "refused"}});
     ASSERT_TRUE(refused.error);
     EXPECT_EQ(refused.error->errorMessage, "Echo(), Session expired");
+}
+
+TEST_F(AccountAgainstBackend, TheBackEndsTitleDataChangesAText) {
+    courtrover::GameEngineLocalization::RegisterTemplate();
+    courtrover::GameEngineLocalization::Instance()->ChangeActiveLanguageTo("German");
+    ASSERT_EQ(courtrover::GameEngineLocalization::Translate("PLAY NOW"), "JETZT SPIELEN");
+    const std::map<std::string, std::string> titleData = {{"Translation", R"({"Languages":[
+        {"Language":"English","Entries":["PLAY NOW"]},{"Language":"German","Entries":["LOS GEHT'S"]}]})"}};
+    const e2e::TitleDataFolder content(titleData);
+    StartServer(content.DataDirectory());
+    SignIn();
+
+    // The login's player info, title data included, as the back end serves it.
+    playfab::GetPlayerCombinedInfoRequest request;
+    request.InfoRequestParameters.GetTitleData = true;
+    std::optional<playfab::GetPlayerCombinedInfoResult> info;
+    account->playFabClient->GetPlayerCombinedInfo(
+        request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
+        [&](const playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
+    ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
+    ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
+    account->TitleDataReceived(*info->InfoResultPayload->TitleData);
+    EXPECT_EQ(courtrover::GameEngineLocalization::Translate("PLAY NOW"), "LOS GEHT'S");
+    EXPECT_EQ(courtrover::GameEngineLocalization::Translate("SKIP"), "ÜBERSPRINGEN");
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "GameEngineStorageTestFolders.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/device/DeviceInfo.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineConditionalSetting.h"
@@ -260,11 +266,47 @@ TEST(PlatformSpecificValues, AnswerTheAndroidValueOrTheFallback) {
     number.overrideInsideEditor = true;
     number.overrideInsideEditorValue = 9;
     EXPECT_EQ(number.value(), 4);
-    EXPECT_TRUE((PlatformSpecificBool{.android = true}.value()));
+    PlatformSpecificBool flag;
+    flag.android = true;
+    EXPECT_TRUE(flag.value());
     PlatformSpecificEditorString editorOnly;
     editorOnly.iOS = "i";
     editorOnly.android = "a";
     EXPECT_EQ(editorOnly.value(), "a");
+}
+
+// Every form of platform value reads each of its own fields from the wire, writes them back in the same
+// order (the editor-only forms the six platform values alone), and answers its Android value.
+TEST(PlatformSpecificValues, EachFormReadsAndWritesItsOwnFields) {
+    const char* const kSix = R"("iOS":%1,"android":%2,"webGL":%3,"macOS":%4,"windows":%5,"xboxOne":%6)";
+    const auto check = [&]<class Record>(std::type_identity<Record>, const char* form,
+                                         std::vector<std::string> values, std::string extra, auto android) {
+        SCOPED_TRACE(form);
+        std::string six = kSix;
+        for (size_t i = 0; i < 6; ++i)
+            six.replace(six.find("%" + std::to_string(i + 1)), 2, values[i]);
+        const std::string wire = "{" + six + extra + "}";
+        const std::optional<engine::Json> json = engine::ParseJson(wire);
+        ASSERT_TRUE(json.has_value());
+        engine::MappingProblems problems;
+        Record record;
+        ASSERT_TRUE(engine::FromJson(*json, record, &problems));
+        EXPECT_TRUE(problems.empty());
+        EXPECT_EQ(engine::ToJson(record).dump(), wire);
+        EXPECT_EQ(record.value(), android);
+    };
+    const std::vector<std::string> flags = {"false", "true", "false", "false", "false", "false"};
+    const std::vector<std::string> numbers = {"1", "2", "3", "4", "5", "6"};
+    const std::vector<std::string> texts = {R"("i")", R"("a")", R"("w")", R"("m")", R"("p")", R"("x")"};
+    check(std::type_identity<PlatformSpecificBool>{}, "bool", flags,
+          R"(,"overrideInsideEditor":true,"overrideInsideEditorValue":false)", true);
+    check(std::type_identity<PlatformSpecificInt>{}, "int", numbers,
+          R"(,"overrideInsideEditor":true,"overrideInsideEditorValue":9)", 2);
+    check(std::type_identity<PlatformSpecificString>{}, "string", texts,
+          R"(,"overrideInsideEditor":true,"overrideInsideEditorValue":"e","fallback":"f")", std::string("a"));
+    check(std::type_identity<PlatformSpecificEditorBool>{}, "editor bool", flags, "", true);
+    check(std::type_identity<PlatformSpecificEditorInt>{}, "editor int", numbers, "", 2);
+    check(std::type_identity<PlatformSpecificEditorString>{}, "editor string", texts, "", std::string("a"));
 }
 
 }  // namespace

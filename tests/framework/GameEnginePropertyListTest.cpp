@@ -395,18 +395,42 @@ TEST(PropertyListSetters, AddIntCountsUpFromNothing) {
     EXPECT_EQ(list.addInt("Sessions", 5), 5);
     EXPECT_EQ(list.addInt("sessions", 1), 6);
     EXPECT_EQ(list.getInt("Sessions"), 6);
+    list.Set("Wide", int64_t{40});
+    EXPECT_EQ(list.addInt("Wide", 2), 42) << "a 64-bit integer that fits";
     list.setInt("Max", std::numeric_limits<int32_t>::max());
     EXPECT_EQ(list.addInt("Max", 1), std::numeric_limits<int32_t>::min()) << "wraps as unchecked integers do";
-
-    testkit::LogCapture log;
-    list.setString("Text", "7");
-    EXPECT_EQ(list.addInt("Text", 2), 2) << "a value that is no integer is replaced";
-    EXPECT_EQ(list.Find("Text")->GetKind(), Kind::Int32);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 
     EXPECT_EQ(list.setString("s", "v"), "v");
     EXPECT_EQ(list.setDouble("d", 0.5), 0.5);
     EXPECT_TRUE(list.setBool("b", true));
+}
+
+// Only an integer is counted up: anything else fails the call and stays as it was, so that a value of
+// another kind is never lost to a counter.
+TEST(PropertyListSetters, AddIntOnAValueThatIsNoIntegerFailsAndKeepsIt) {
+    GameEnginePropertyList nested;
+    nested.setInt("Inner", 1);
+    const ValueObject kept[] = {
+        ValueObject("7"),
+        ValueObject(2.0f),
+        ValueObject(3.0),
+        ValueObject(true),
+        ValueObject(int64_t{1} << 40),
+        ValueObject(DateTime(2024, 5, 1, 0, 0, 0, DateTimeKind::Utc)),
+        ValueObject(nested),
+        ValueObject(GameEnginePropertyList::Array{ValueObject(1)}),
+        ValueObject(GameEnginePropertyList::Data{"8"}),
+    };
+    for (const ValueObject& value : kept) {
+        SCOPED_TRACE(value.ToString());
+        GameEnginePropertyList list;
+        list.Set("Counter", value);
+        testkit::LogCapture log;
+        EXPECT_EQ(list.addInt("counter", 2), std::nullopt);
+        ASSERT_NE(list.Find("Counter"), nullptr);
+        EXPECT_EQ(*list.Find("Counter"), value);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "GameEnginePropertyList: cannot read counter as int: "));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "GameEngineStorageTestFolders.h"
@@ -47,6 +50,21 @@ protected:
     void Stop() { harness.reset(); }
 
     int Writes() const { return faults->Calls(FileSystemStep::Rename); }
+
+    // Whether the log holds a line of exactly this text.
+    bool LoggedLine(LogLevel level, const std::string& text) const {
+        return std::any_of(log.Lines().begin(), log.Lines().end(),
+                           [&](const auto& line) { return line.level == level && line.text == text; });
+    }
+
+    // Temporary files of writes to the save, next to it.
+    int TemporaryFiles() const {
+        const std::string prefix = folders.SaveFile().filename().string() + ".tmp";
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folders.SaveFile().parent_path()))
+            count += entry.path().filename().string().starts_with(prefix) ? 1 : 0;
+        return count;
+    }
 
     std::optional<GameEnginePropertyList> ReadSave(const char* key = kKey) const {
         GameEnginePropertyList save;
@@ -160,7 +178,7 @@ TEST_F(Storage, PlayTimeFollowsTheAccountThatLogsIn) {
     PlayerAccount& account = *PlayerAccount::Instance();
     const auto login = [&](const char* id) {
         account.userProfile.userPlayerAccountID = id;
-        PlayerAccount::onResetPlayerAccount.Raise();
+        account.OnResetPlayerAccount();
     };
 
     harness->Clock().Advance(10);
@@ -191,6 +209,44 @@ TEST_F(Storage, PlayTimeFollowsTheAccountThatLogsIn) {
     login("A");
     EXPECT_EQ(storage.playedSeconds(), 0) << "a negative stored total counts as none";
     EXPECT_EQ(ReadSave()->getInt("PlayTimeSeconds_B"), 105);
+}
+
+// Every login reads the account's stored total again, also one that leaves the counted account as it was
+// (no id, or the same one). What this run already stored of the running period is not counted twice.
+TEST_F(Storage, EveryLoginReadsTheStoredPlayTimeAgain) {
+    GameEngineStorage& storage = Start();
+    PlayerAccount& account = *PlayerAccount::Instance();
+    const auto login = [&](const char* id) {
+        account.userProfile.userPlayerAccountID = id;
+        account.OnResetPlayerAccount();
+    };
+
+    storage.plist.setInt("PlayTimeSeconds", 100);
+    harness->Clock().Advance(10);
+    login("");
+    EXPECT_EQ(storage.storageAccount, "");
+    EXPECT_EQ(storage.playedSeconds(), 110) << "a login without an id reads the plain key";
+
+    harness->Clock().Advance(5);
+    harness->Engine().NotifyPause(true);
+    ASSERT_EQ(ReadSave()->getInt("PlayTimeSeconds"), 115);
+    harness->Clock().Advance(5);
+    login("");
+    EXPECT_EQ(storage.playedSeconds(), 120) << "the 15 s already stored count once";
+    EXPECT_EQ(storage.playedSecondsSession(), 20);
+
+    storage.plist.setInt("PlayTimeSeconds_A", 50);
+    login("A");
+    EXPECT_EQ(storage.playedSeconds(), 70)
+        << "the first account takes the time since start-up on top of its own total, whatever the plain key "
+           "holds of it";
+    harness->Clock().Advance(10);
+    harness->Engine().NotifyPause(true);
+    ASSERT_EQ(ReadSave()->getInt("PlayTimeSeconds_A"), 80);
+    storage.plist.setInt("PlayTimeSeconds_A", 200);
+    login("");
+    EXPECT_EQ(storage.storageAccount, "A");
+    EXPECT_EQ(storage.playedSeconds(), 200) << "a changed total is taken up, the stored period once";
 }
 
 TEST_F(Storage, AnUnreadableSaveStartsAsAFirstInstallAndIsReplaced) {
@@ -288,10 +344,12 @@ TEST_F(Storage, AFailureAtAnyStepOfTheWriteLeavesAReadableSave) {
         const auto saved = ReadSave();
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->getInt("Generation"), c.replaced ? generation : old);
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp") && c.step != FileSystemStep::Remove);
+        EXPECT_EQ(TemporaryFiles(), 0) << "no temporary file is left";
         if (!c.replaced) {
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, "GameEngineStorage: failed to save " + path));
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, "GameEngineStorage: Failed to save storage"));
+            EXPECT_TRUE(LoggedLine(LogLevel::Warning, "GameEngineStorage: failed to save " + path));
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "injected failure"))
+                << "the cause, on a line of its own";
+            EXPECT_TRUE(LoggedLine(LogLevel::Warning, "GameEngineStorage: Failed to save storage"));
             EXPECT_EQ(storage.plist.getInt("Generation"), generation) << "the document in memory stays";
         }
     }
@@ -300,10 +358,13 @@ TEST_F(Storage, AFailureAtAnyStepOfTheWriteLeavesAReadableSave) {
 TEST_F(Storage, ALeftoverTemporaryFileIsNeverRead) {
     Start();
     Stop();
-    WriteFile(folders.SaveFile().string() + ".tmp", "half a save");
+    const std::string leftover = folders.SaveFile().string() + ".tmp-1-1-00000000";
+    WriteFile(leftover, "half a save");
+    std::filesystem::last_write_time(leftover,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     GameEngineStorage& storage = Start();
     EXPECT_EQ(storage.plist.getInt("PlayedSessions"), 2);
-    EXPECT_FALSE(std::filesystem::exists(folders.SaveFile().string() + ".tmp"));
+    EXPECT_EQ(TemporaryFiles(), 0) << "an interrupted write's file goes";
 }
 
 TEST_F(Storage, TheReadPathFallsBackToThePlatformsOlderPlaces) {

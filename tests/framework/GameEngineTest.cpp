@@ -8,6 +8,7 @@
 #include "GameEngineStorageTestFolders.h"
 #include "account/Items.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/FrameRate.h"
 #include "engine/render/Screen.h"
 #include "framework/FrameworkTemplates.h"
@@ -28,7 +29,21 @@ protected:
     Root() : data_(folder_.Path() / "data"), storage_(folder_.Path()) {
         RegisterFrameworkTemplates();
         data_.WriteSettings("Development", "Test", "1.0.0");
+        // Each service notes that it runs, so the log shows whether the root's line comes after it.
+        GameEngine::SetServices({
+            {"GameProfile",
+             [] {
+                 engine::Log::Info("bringing up GameProfile");
+                 GameProfile::Initialize();
+             }},
+            {"GameEngineStorage",
+             [] {
+                 engine::Log::Info("bringing up GameEngineStorage");
+                 GameEngineStorage::Initialize();
+             }},
+        });
     }
+    ~Root() override { GameEngine::SetServices({}); }
 
     std::vector<std::string> StartedServices() const {
         std::vector<std::string> started;
@@ -45,15 +60,17 @@ protected:
     testkit::EngineHarness run_;
 };
 
-TEST_F(Root, StartUpBringsTheFifteenServicesUpInOrder) {
+TEST_F(Root, StartUpBringsTheHandedServicesUpInOrder) {
     GameEngine::Initialize();
-    const std::vector<std::string> expected = {
-        "GameProfile",         "GameEngineMemoryManager", "GameEngineFacebook",
-        "GameEngineAnalytics", "GameEngineFirebase",      "GameEngineStorage",
-        "GameEngineDevice",    "GameEngineQuality",       "GameEngineInAppPurchase",
-        "GameEngineAds",       "GameEngineGameCenter",    "GameEngineAudio",
-        "GameEngineInput",     "GameEngineRecord",        "Autoplay"};
-    EXPECT_EQ(StartedServices(), expected);
+    EXPECT_EQ(StartedServices(), (std::vector<std::string>{"GameProfile", "GameEngineStorage"}));
+    std::vector<std::string> order;
+    for (const auto& line : log_.Lines())
+        if (line.text.rfind("bringing up ", 0) == 0 || line.text.rfind("GameEngine: Started ", 0) == 0)
+            order.push_back(line.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"bringing up GameProfile", "GameEngine: Started GameProfile",
+                                               "bringing up GameEngineStorage",
+                                               "GameEngine: Started GameEngineStorage"}))
+        << "each service is noted once it is up";
     EXPECT_TRUE(GameEngineStorage::IsAwake());
     EXPECT_TRUE(Items::IsAwake()) << "the profile brings the item registry up";
     EXPECT_EQ(engine::FrameRate::Target(), 60);
@@ -74,13 +91,56 @@ TEST_F(Root, ProfileTakesTheEditorValuesOfItsTemplate) {
     EXPECT_TRUE(profile->tips.empty());
 }
 
+// Each value the editor sets, given away from its initial value, lands in its own field of the profile.
+TEST_F(Root, ProfileTakesEveryEditorValue) {
+    testing_folders::WriteFile(
+        folder_.Path() / "data" / "resources" / "GameProfile.json",
+        R"({"disableAnalytics":true,"sendAnalyticsInEditorMode":true,"debugAnalytics":true,"debugAds":true,)"
+        R"("presentationMode":"NoDebug","rankDefinition":[0,7],)"
+        R"("countryFlags":[{"countryCode":"FR","countryName":"France"}],)"
+        R"("enablePlayerDebugGizmo":false,"enableBrainDebug":false,"sceneNameTutorial":"StadiumX",)"
+        R"("countFieldPlayers":3,"stringCharacterPosition":["Post"],"previewPlayerIndex":4,)"
+        R"("demo":true,"test1vs1":true,"testDontSteal":true})");
+    GameEngine::Initialize();
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 0u);
+    const GameProfile& profile = *GameProfile::Instance();
+    EXPECT_TRUE(profile.disableAnalytics);
+    EXPECT_TRUE(profile.sendAnalyticsInEditorMode);
+    EXPECT_TRUE(profile.debugAnalytics);
+    EXPECT_TRUE(profile.debugAds);
+    EXPECT_EQ(profile.presentationMode, PresentationMode::NoDebug);
+    EXPECT_EQ(profile.rankDefinition, (std::vector<int32_t>{0, 7}));
+    ASSERT_EQ(profile.countryFlags.size(), 1u);
+    EXPECT_EQ(profile.countryFlags[0].countryCode, "FR");
+    EXPECT_EQ(profile.countryFlags[0].countryName, "France");
+    EXPECT_EQ(profile.countryFlags[0].flag, nullptr);
+    EXPECT_FALSE(profile.enablePlayerDebugGizmo);
+    EXPECT_FALSE(profile.enableBrainDebug);
+    EXPECT_EQ(profile.sceneNameTutorial, "StadiumX");
+    EXPECT_EQ(profile.countFieldPlayers, 3);
+    EXPECT_EQ(profile.stringCharacterPosition, (std::vector<std::string>{"Post"}));
+    EXPECT_EQ(profile.previewPlayerIndex, 4);
+    EXPECT_TRUE(profile.demo);
+    EXPECT_TRUE(profile.test1vs1);
+    EXPECT_TRUE(profile.testDontSteal);
+}
+
+TEST_F(Root, ProfileDataThatIsNotJsonIsLoggedAndLeavesTheInitialValues) {
+    testing_folders::WriteFile(folder_.Path() / "data" / "resources" / "GameProfile.json",
+                               "{countFieldPlayers");
+    GameEngine::Initialize();
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "GameProfile: not a JSON text"));
+    EXPECT_EQ(GameProfile::Instance()->countFieldPlayers, 0);
+    EXPECT_EQ(GameProfile::Instance()->previewPlayerIndex, 1);
+}
+
 TEST_F(Root, MissingConfigurationIsLoggedAndStartUpGoesOn) {
     data_.WriteSettings("Development", "NoSuchConfiguration", "1.0.0");
     GameEngine::Initialize();
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
                               "GameEngine: Build error. No configuration active or missing. Built with: "
                               "'NoSuchConfiguration'"));
-    EXPECT_EQ(StartedServices().size(), 15u);
+    EXPECT_EQ(StartedServices().size(), 2u);
     EXPECT_EQ(GameEngine::buildConfiguration().configurationName,
               GameEngineBuildConfiguration{}.configurationName)
         << "an empty configuration";

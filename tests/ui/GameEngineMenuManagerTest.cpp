@@ -7,6 +7,7 @@
 #include "MenuFixture.h"
 #include "debug/Autoplay.h"
 #include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
 
 using courtrover::GameEngineMenu;
 using courtrover::GameEngineMenuManager;
@@ -246,6 +247,16 @@ TEST_F(MenuManagerCalls, LocationDataNamesTheCurrentScreen) {
     EXPECT_EQ(data["CurrentMenu"], "MenuMain");
     EXPECT_EQ(data["Location"], "MenuMain");
     EXPECT_TRUE(manager->IsTopLevelAndOpen(&a));
+}
+
+TEST_F(MenuManagerCalls, TheFirstFrameSetsTheRenderPipelinesShadowDistance) {
+    EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 50) << "a manager of another scene";
+    auto& menuScene = engine::SceneObject::Create("MainMenuManager");
+    menuScene.AddComponent<courtrover::MenuManager>().isMainMenu = true;
+    engine::QualitySettings::SetShadowDistance(30);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 30) << "not before its first frame";
+    harness.Step();
+    EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 7) << "the menu scene's";
 }
 
 TEST_F(MenuManagerCalls, StaticSortOrderScreensKeepTheirOrder) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/Clock.h"
 #include "backend/FunctionRegistry.h"
@@ -29,6 +30,29 @@ struct BackendOptions {
     int64_t entityTokenLifetimeMs = 24LL * 3600 * 1000;
     // Where the server reports its own failures; standard error unless given.
     std::function<void(std::string_view)> log;
+    // Also one line per request: method, route, status and milliseconds ("POST /Client/LoginWithCustomID 200
+    // 3 ms"); never a header, so never a ticket or token. The lines go to `requestLog`, or to `log` without
+    // one: they are news, not failures, so a program that ranks its log lines gives them a place of their
+    // own.
+    bool logRequests = false;
+    std::function<void(std::string_view)> requestLog;
+
+    // Names a request may give as its Host besides 127.0.0.1 (with or without the port), such as
+    // "localhost". A request that names another host, or carries the Origin of a web page of any other
+    // address, is refused: a page in a browser cannot sign in or call functions through this server.
+    std::vector<std::string> hostNames;
+
+    // Threads that answer requests. Idle keep-alive connections and clients still sending their headers hold
+    // none, so this many calls can be answered at once however many clients are slow.
+    int workerThreads = 32;
+    // A request's headers must arrive within this long of its first byte, and its body within this long of
+    // its headers; otherwise its connection closes.
+    int requestReadTimeoutMs = 5000;
+    // A keep-alive connection without a request closes after this long.
+    int keepAliveTimeoutMs = 15000;
+    // How long a call waits for the store's write lock (held by another call, or by another process on the
+    // same database file) before it fails with a server error.
+    int storeBusyTimeoutMs = 5000;
 };
 
 // The local back end: the service's client API under /Client/{Call} and the game's server functions under
@@ -60,7 +84,7 @@ public:
 
 private:
     struct Impl;
-    BackendServer();
+    explicit BackendServer(const BackendOptions& options);
     std::unique_ptr<Impl> impl_;
 };
 

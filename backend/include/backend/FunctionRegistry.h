@@ -47,18 +47,25 @@ struct FunctionCall {
     const Json& argument;
     int iteration = 0;
     // The call's transaction: everything the handler reads and changes goes through it (beginning another
-    // one from a handler would wait for this one forever).
+    // write transaction from a handler would wait out the store's busy timeout for this one, then fail).
     StoreTransaction& store;
     const TitleData& titleData;
 };
 
 using FunctionHandler = std::function<FunctionReply(FunctionCall& call)>;
 
+// Who may call a function: every signed-in player, or only accounts the back end marks as test users
+// (debug and simulation functions).
+enum class FunctionAccess { AnyPlayer, TestUsersOnly };
+
 // The server functions the back end knows, by name. Handlers run on the server's threads, one store
 // transaction at a time; registering is safe while the server runs.
 class FunctionRegistry {
 public:
-    void Register(std::string name, FunctionHandler handler);
+    // A function for test users only answers every other player with an error, before its handler runs
+    // and without changing anything: no handler has to check for itself.
+    void Register(std::string name, FunctionHandler handler,
+                  FunctionAccess access = FunctionAccess::AnyPlayer);
     bool Unregister(std::string_view name);
     bool Has(std::string_view name) const;
     std::optional<FunctionHandler> Find(std::string_view name) const;

@@ -66,10 +66,14 @@ struct PlayerEvent {
 
 class Store;
 
-// One transaction on the store, exclusive until it ends: every change a call makes goes through one of
-// these and becomes visible at Commit, or not at all. A step that fails marks the whole transaction as
-// failed: later steps do nothing and Commit rolls everything back. Destroyed without Commit, it rolls back.
-// Once it has ended (Commit or Rollback) its steps do nothing.
+class Database;
+
+// One transaction on the store: every change a call makes goes through one of these and becomes visible at
+// Commit, or not at all. A write transaction holds the store's write lock until it ends; a read transaction
+// sees what was committed when it began and refuses every change. A step that fails (also the start, when
+// the write lock stays taken past the busy timeout) marks the whole transaction as failed: later steps do
+// nothing and Commit rolls everything back. Destroyed without Commit, it rolls back. Once it has ended
+// (Commit or Rollback) its steps do nothing.
 class StoreTransaction {
 public:
     StoreTransaction(StoreTransaction&& other) noexcept;
@@ -81,6 +85,7 @@ public:
     void Rollback();
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
+    bool ReadOnly() const { return readOnly_; }
     // The store clock's time, read once when the transaction began, so that all its steps agree.
     int64_t Now() const { return now_; }
 
@@ -119,18 +124,24 @@ public:
 
 private:
     friend class Store;
-    explicit StoreTransaction(Store& store);
+    StoreTransaction(Store& store, bool readOnly);
 
     bool Fail(std::string error);
     bool Usable() const { return open_ && !failed_; }
     void End();
+    Database& Db() const { return *db_; }
     std::optional<Credential> IssueToken(std::string_view table, std::string_view playerId,
                                          int64_t lifetimeMs, bool prefixWithPlayer);
     TokenCheck CheckToken(std::string_view table, std::string_view token);
     bool BumpDataVersion(std::string_view playerId, DataScope scope);
 
     Store* store_;
-    std::unique_lock<std::mutex> lock_;
+    bool readOnly_ = false;
+    // Held by a write transaction, and by a read transaction of a store in memory (one connection).
+    std::unique_lock<std::timed_mutex> lock_;
+    // A read transaction's own connection to a file store, given back when it ends.
+    std::unique_ptr<Database> reader_;
+    Database* db_ = nullptr;
     int64_t now_ = 0;
     bool open_ = false;
     bool failed_ = false;
@@ -143,11 +154,16 @@ struct StoreOptions {
     std::shared_ptr<const Clock> clock;
     // The schema version to migrate to; the latest unless a test wants an older one.
     int schemaVersion = -1;
+    // How long a write transaction waits for the write lock (held by another transaction, of this store or
+    // of another process) before it fails.
+    int busyTimeoutMs = 5000;
 };
 
 // The player state of the back end in SQLite: accounts with their identities, session tickets and entity
 // tokens, user and read-only data, player events. Opening creates the schema or migrates an older one. Safe
-// to use from several threads: transactions take turns.
+// to use from several threads: write transactions take turns; in a file store (write-ahead log) read
+// transactions run beside them on connections of their own and never wait for the write lock. A store in
+// memory has one connection, on which reads take turns with writes.
 class Store {
 public:
     // Nothing, with the reason in `error`, when the database cannot be opened or migrated.
@@ -156,7 +172,12 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
+    // A write transaction (BEGIN IMMEDIATE): from its start no other writer runs, so what it reads stays
+    // true until it commits. Beginning a second one on the same thread while the first is open waits out
+    // the busy timeout and fails.
     StoreTransaction Begin();
+    // A read transaction: every read sees one snapshot of committed state; every change fails.
+    StoreTransaction BeginRead();
     int SchemaVersion() const { return schemaVersion_; }
     static int LatestSchemaVersion();
     const Clock& GetClock() const { return *clock_; }
@@ -168,7 +189,6 @@ private:
 
     std::unique_ptr<Impl> impl_;
     std::shared_ptr<const Clock> clock_;
-    std::mutex mutex_;
     int schemaVersion_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/SceneObject.h"
@@ -41,11 +42,19 @@ const char* TypeName(AnimatorControllerParameterType type) {
     return "?";
 }
 
+std::string HashText(int id) {
+    return "#" + std::to_string(id);
+}
+
 // How a name reads in a warning; a call by hash has none, and names the hash.
 std::string NameForLog(std::string_view name, int id) {
-    return name.empty() ? "#" + std::to_string(id) : std::string(name);
+    return name.empty() ? HashText(id) : std::string(name);
 }
 }  // namespace
+
+std::string Animator::ParameterKey::Text() const {
+    return named_ ? std::string(name_) : HashText(id_);
+}
 
 // A state as a layer plays it.
 struct Animator::StateClock {
@@ -566,14 +575,15 @@ bool Animator::RunIKPass() {
 
 // ---- Parameters ----
 
-int Animator::ParameterIndex(int id, AnimatorControllerParameterType type, std::string_view name,
+int Animator::ParameterIndex(const ParameterKey& key, AnimatorControllerParameterType type,
                              bool triggerReadsAsBool) const {
     if (!controller_) return -1;
+    const int id = key.Id();
     const int index = controller_->FindParameter(id);
     if (index < 0) {
-        detail::WarnOncePerRun("parameter|" + controller_->name + "|" + std::to_string(id),
-                               "Animator: controller \"" + controller_->name + "\" has no parameter \"" +
-                                   NameForLog(name, id) + "\"");
+        detail::WarnOncePerRun(
+            "parameter|" + controller_->name + "|" + std::to_string(id),
+            "Animator: controller \"" + controller_->name + "\" has no parameter \"" + key.Text() + "\"");
         return -1;
     }
     const auto actual = controller_->parameters[Index(index)].type;
@@ -590,77 +600,53 @@ int Animator::ParameterIndex(int id, AnimatorControllerParameterType type, std::
     return index;
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Bool, name);
-    if (index >= 0) parameters_[Index(index)].b = value;
-}
-void Animator::SetBool(int id, bool value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, {});
-    if (index >= 0) parameters_[Index(index)].b = value;
-}
-// A trigger reads like a bool: set or not.
-bool Animator::GetBool(std::string_view name) const {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Bool, name, true);
-    return index >= 0 && parameters_[Index(index)].b;
-}
-bool Animator::GetBool(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Bool, {}, true);
-    return index >= 0 && parameters_[Index(index)].b;
+template <auto Member, class Value>
+void Animator::StoreParameter(const ParameterKey& key, AnimatorControllerParameterType type, Value value) {
+    const int index = ParameterIndex(key, type);
+    if (index >= 0) parameters_[Index(index)].*Member = value;
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Int, name);
-    if (index >= 0) parameters_[Index(index)].i = value;
-}
-void Animator::SetInteger(int id, int value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, {});
-    if (index >= 0) parameters_[Index(index)].i = value;
-}
-int Animator::GetInteger(std::string_view name) const {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Int, name);
-    return index >= 0 ? parameters_[Index(index)].i : 0;
-}
-int Animator::GetInteger(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Int, {});
-    return index >= 0 ? parameters_[Index(index)].i : 0;
+template <auto Member>
+auto Animator::LoadParameter(const ParameterKey& key, AnimatorControllerParameterType type,
+                             bool triggerReadsAsBool) const {
+    const int index = ParameterIndex(key, type, triggerReadsAsBool);
+    using Value = std::remove_cvref_t<decltype(parameters_[0].*Member)>;
+    return index >= 0 ? parameters_[Index(index)].*Member : Value{};
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Float, name);
-    if (index >= 0) parameters_[Index(index)].f = value;
+void Animator::SetBool(ParameterKey key, bool value) {
+    StoreParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Bool, value);
 }
-void Animator::SetFloat(int id, float value) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, {});
-    if (index >= 0) parameters_[Index(index)].f = value;
+bool Animator::GetBool(ParameterKey key) const {
+    return LoadParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Bool, true);
 }
-float Animator::GetFloat(std::string_view name) const {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Float, name);
-    return index >= 0 ? parameters_[Index(index)].f : 0;
+void Animator::SetInteger(ParameterKey key, int value) {
+    StoreParameter<&ParameterValue::i>(key, AnimatorControllerParameterType::Int, value);
 }
-float Animator::GetFloat(int id) const {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Float, {});
-    return index >= 0 ? parameters_[Index(index)].f : 0;
+int Animator::GetInteger(ParameterKey key) const {
+    return LoadParameter<&ParameterValue::i>(key, AnimatorControllerParameterType::Int);
+}
+void Animator::SetFloat(ParameterKey key, float value) {
+    StoreParameter<&ParameterValue::f>(key, AnimatorControllerParameterType::Float, value);
+}
+float Animator::GetFloat(ParameterKey key) const {
+    return LoadParameter<&ParameterValue::f>(key, AnimatorControllerParameterType::Float);
 }
 
+// Every change of a trigger goes through here, so that the count of set triggers stays true.
 void Animator::SetTriggerValue(ParameterValue& value, bool set) {
     if (value.b != set) triggersSet_ += set ? 1 : -1;
     value.b = set;
 }
-void Animator::SetTrigger(std::string_view name) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
-    if (index >= 0) SetTriggerValue(parameters_[Index(index)], true);
+void Animator::StoreTrigger(const ParameterKey& key, bool set) {
+    const int index = ParameterIndex(key, AnimatorControllerParameterType::Trigger);
+    if (index >= 0) SetTriggerValue(parameters_[Index(index)], set);
 }
-void Animator::SetTrigger(int id) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, {});
-    if (index >= 0) SetTriggerValue(parameters_[Index(index)], true);
+void Animator::SetTrigger(ParameterKey key) {
+    StoreTrigger(key, true);
 }
-void Animator::ResetTrigger(std::string_view name) {
-    const int index = ParameterIndex(AnimatorHash(name), AnimatorControllerParameterType::Trigger, name);
-    if (index >= 0) SetTriggerValue(parameters_[Index(index)], false);
-}
-void Animator::ResetTrigger(int id) {
-    const int index = ParameterIndex(id, AnimatorControllerParameterType::Trigger, {});
-    if (index >= 0) SetTriggerValue(parameters_[Index(index)], false);
+void Animator::ResetTrigger(ParameterKey key) {
+    StoreTrigger(key, false);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

@@ -67,25 +67,35 @@ public:
     bool FireEvents() const { return fireEvents_; }
     void SetFireEvents(bool fire) { fireEvents_ = fire; }
 
-    // Parameters, by name or by StringToHash of the name. A missing parameter, or one of another type, is
-    // logged once and reads as 0 / false.
-    void SetBool(std::string_view name, bool value);
-    void SetBool(int id, bool value);
-    bool GetBool(std::string_view name) const;
-    bool GetBool(int id) const;
-    void SetInteger(std::string_view name, int value);
-    void SetInteger(int id, int value);
-    int GetInteger(std::string_view name) const;
-    int GetInteger(int id) const;
-    void SetFloat(std::string_view name, float value);
-    void SetFloat(int id, float value);
-    float GetFloat(std::string_view name) const;
-    float GetFloat(int id) const;
+    // A parameter, by its name or by StringToHash of the name.
+    class ParameterKey {
+    public:
+        ParameterKey(std::string_view name) : id_(AnimatorHash(name)), name_(name), named_(true) {}
+        ParameterKey(const char* name) : ParameterKey(std::string_view(name)) {}
+        ParameterKey(const std::string& name) : ParameterKey(std::string_view(name)) {}
+        ParameterKey(int id) : id_(id) {}
+
+        int Id() const { return id_; }
+        // The name as given, or "#" and the id.
+        std::string Text() const;
+
+    private:
+        int id_;
+        std::string_view name_;
+        bool named_ = false;
+    };
+
+    // A missing parameter, or one of another type, is logged once and reads as 0 / false.
+    void SetBool(ParameterKey key, bool value);
+    // A trigger reads like a bool: set or not.
+    bool GetBool(ParameterKey key) const;
+    void SetInteger(ParameterKey key, int value);
+    int GetInteger(ParameterKey key) const;
+    void SetFloat(ParameterKey key, float value);
+    float GetFloat(ParameterKey key) const;
     // A trigger stays set until a transition that tests it is taken, or it is reset.
-    void SetTrigger(std::string_view name);
-    void SetTrigger(int id);
-    void ResetTrigger(std::string_view name);
-    void ResetTrigger(int id);
+    void SetTrigger(ParameterKey key);
+    void ResetTrigger(ParameterKey key);
     // Some trigger is set and waits for a transition to use it.
     bool HasSetTriggers() const { return triggersSet_ > 0; }
     bool HasParameter(std::string_view name) const;
@@ -199,8 +209,6 @@ private:
     void QueueRequest(int stateHash, std::string_view nameForLog, int layer, double offset,
                       bool offsetIsNormalized, double duration, bool durationIsNormalized,
                       bool keepIfPlaying);
-    int ParameterIndex(int id, AnimatorControllerParameterType type, std::string_view name,
-                       bool triggerReadsAsBool = false) const;
     std::vector<StateMachineBehaviour*> Behaviours() const;
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -211,8 +219,21 @@ private:
         bool b = false;
     };
     std::vector<ParameterValue> parameters_;
+    // How many triggers are set; every change of one goes through SetTriggerValue.
     int triggersSet_ = 0;
     void SetTriggerValue(ParameterValue& value, bool set);
+    // The one look-up behind every parameter accessor: the index of the parameter the key names when it is of
+    // the type asked, or -1, logged once.
+    int ParameterIndex(const ParameterKey& key, AnimatorControllerParameterType type,
+                       bool triggerReadsAsBool = false) const;
+    // Writes or reads one member of the parameter's value; a parameter that is not found reads as 0 / false.
+    template <auto Member, class Value>
+    void StoreParameter(const ParameterKey& key, AnimatorControllerParameterType type, Value value);
+    template <auto Member>
+    auto LoadParameter(const ParameterKey& key, AnimatorControllerParameterType type,
+                       bool triggerReadsAsBool = false) const;
+    // Sets or resets the trigger the key names, through SetTriggerValue.
+    void StoreTrigger(const ParameterKey& key, bool set);
     // Behaviours of a replaced controller live until the update that replaced it has returned.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     AnimationEventHandlers handlers_;

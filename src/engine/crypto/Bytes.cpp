@@ -1,17 +1,8 @@
 #include "engine/crypto/Bytes.h"
 
+#include "engine/text/Ascii.h"
+
 namespace engine {
-
-namespace {
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::string ToHexLower(std::span<const uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -29,8 +20,8 @@ std::optional<Bytes> HexToBytes(std::string_view hex) {
     Bytes bytes;
     bytes.reserve(hex.size() / 2);
     for (size_t i = 0; i < hex.size(); i += 2) {
-        const int high = HexDigitValue(hex[i]);
-        const int low = HexDigitValue(hex[i + 1]);
+        const int high = AsciiHexDigitValue(hex[i]);
+        const int low = AsciiHexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes.push_back(static_cast<uint8_t>(high << 4 | low));
     }

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "engine/data/PreprocessorForEach.h"
+#include "engine/text/Ascii.h"
 
 namespace engine {
 
@@ -50,18 +51,6 @@ template <NamedEnum E>
 inline constexpr auto kEnumNames = EngineEnumNames(EnumTag<E>{});
 
 namespace enum_detail {
-
-constexpr char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
 
 template <typename Table>
 constexpr bool NamesAreUnique(const Table& table) {
@@ -103,7 +92,7 @@ template <NamedEnum E>
 constexpr std::optional<E> EnumFromNameIgnoringCase(std::string_view name) {
     if (auto exact = EnumFromName<E>(name)) return exact;
     for (const auto& entry : kEnumNames<E>.entries) {
-        if (enum_detail::EqualsIgnoringAsciiCase(entry.name, name)) return entry.value;
+        if (EqualsAsciiIgnoreCase(entry.name, name)) return entry.value;
     }
     return std::nullopt;
 }

@@ -19,6 +19,9 @@ enum class JsonFlags : uint32_t {
     EnumsAsNumbers = 1u << 3,
     // Writing: an empty optional as null rather than leaving its key out.
     NullForAbsent = 1u << 4,
+    // Writing: NullForAbsent for every field of the value written, nested records included: a writer's
+    // choice for all it writes rather than one record's.
+    NullForAbsentEverywhere = 1u << 5,
 };
 
 constexpr JsonFlags operator|(JsonFlags a, JsonFlags b) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/Ascii.h"
 #include "engine/text/NumberFormat.h"
 
 namespace engine {
@@ -280,8 +281,8 @@ bool JsonTraits<bool>::Read(const Json& json, bool& value, const JsonReadContext
     }
     if (json.is_string() && context.Has(JsonFlags::NumbersFromText)) {
         const std::string_view text = TrimAsciiSpace(json.get_ref<const std::string&>());
-        const bool isTrue = enum_detail::EqualsIgnoringAsciiCase(text, "true");
-        if (isTrue || enum_detail::EqualsIgnoringAsciiCase(text, "false")) {
+        const bool isTrue = EqualsAsciiIgnoreCase(text, "true");
+        if (isTrue || EqualsAsciiIgnoreCase(text, "false")) {
             value = isTrue;
             return true;
         }
@@ -327,7 +328,7 @@ Json JsonTraits<double>::Write(double value, JsonFlags flags) {
 
 bool JsonTraits<std::string>::Read(const Json& json, std::string& value, const JsonReadContext& context) {
     if (json.is_string()) {
-        value = json.get<std::string>();
+        value = json.get_ref<const std::string&>();
         return true;
     }
     if (context.Has(JsonFlags::TextFromNumbers) && (json.is_number() || json.is_boolean())) {

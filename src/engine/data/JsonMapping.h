@@ -12,7 +12,8 @@
 // - enumerations by name (in any letter case) or by the number of a named member;
 // - numbers sent as text, and the reverse, only where the field's JsonFlags allow it.
 // Writing follows the declaration order of the record's fields; empty optionals are left out (or written as
-// null with JsonFlags::NullForAbsent); enumerations are written by name, or by number with EnumsAsNumbers.
+// null with JsonFlags::NullForAbsent, and everywhere in the value with NullForAbsentEverywhere given to
+// ToJson); enumerations are written by name, or by number with EnumsAsNumbers.
 //
 // Supported types: bool, every integer width, float, double, std::string, named enumerations, records,
 // Json (kept as it is), std::optional, std::vector, and std::map / std::unordered_map / OrderedMap with text,
@@ -27,6 +28,7 @@
 // Optional members of a trait: `static constexpr bool kReadsNull = true` to be handed null values, and
 // `static bool IsAbsent(const T&)` for values that a record leaves out when writing.
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -301,7 +303,13 @@ struct JsonTraits<std::optional<T>> {
             value.reset();
             return true;
         }
-        T read = value.has_value() ? *value : T{};
+        if (!value.has_value()) {
+            // Read in place; a value that does not fit leaves the optional empty again.
+            if (json_detail::ReadValue(json, value.emplace(), context)) return true;
+            value.reset();
+            return false;
+        }
+        T read = *value;
         if (!json_detail::ReadValue(json, read, context)) return false;
         value = std::move(read);
         return true;
@@ -319,12 +327,17 @@ struct JsonTraits<std::vector<T, Allocator>> {
             context.Report("expected an array, found " + std::string(JsonKindName(json)));
             return false;
         }
+        const auto& elements = json.get_ref<const Json::array_t&>();
         std::vector<T, Allocator> read;
-        read.reserve(json.size());
-        for (size_t i = 0; i < json.size(); ++i) {
-            T element{};
-            if (json_detail::ReadValue(json[i], element, context.Element(i)))
-                read.push_back(std::move(element));
+        read.reserve(elements.size());
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if constexpr (std::is_same_v<T, bool>) {
+                bool element = false;
+                if (json_detail::ReadValue(elements[i], element, context.Element(i))) read.push_back(element);
+            } else if (!json_detail::ReadValue(elements[i], read.emplace_back(), context.Element(i))) {
+                // Read in place; an element that does not fit is taken out again.
+                read.pop_back();
+            }
         }
         value = std::move(read);
         return true;
@@ -392,8 +405,10 @@ struct JsonMapTraits {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
+        const auto& members = json.get_ref<const Json::object_t&>();
         Map read;
-        for (const auto& [keyText, element] : json.items()) {
+        if constexpr (requires { read.reserve(members.size()); }) read.reserve(members.size());
+        for (const auto& [keyText, element] : members) {
             const JsonReadContext entryContext = context.Entry(keyText);
             auto key = JsonKey<Key>::Read(keyText);
             if (!key) {
@@ -433,12 +448,27 @@ struct JsonTraits<OrderedMap<K, V, Hash, Equal>> : json_detail::JsonMapTraits<Or
 
 namespace json_detail {
 
+// The record's keys in declaration order, and which field a key names (the field count when none does).
+template <JsonRecordType T>
+struct RecordKeys {
+    static constexpr size_t kCount = std::tuple_size_v<std::decay_t<decltype(kJsonRecord<T>.fields)>>;
+    static constexpr auto kKeys =
+        std::apply([](const auto&... field) { return std::array<std::string_view, kCount>{field.key...}; },
+                   kJsonRecord<T>.fields);
+
+    static size_t FieldOf(std::string_view key) {
+        for (size_t i = 0; i < kCount; ++i) {
+            if (kKeys[i].size() == key.size() && kKeys[i] == key) return i;
+        }
+        return kCount;
+    }
+};
+
 template <typename Record, typename Field>
-void ReadField(const Json& object, Record& record, const Field& field, JsonFlags recordFlags,
+void ReadField(const Json* member, Record& record, const Field& field, JsonFlags recordFlags,
                const JsonReadContext& context) {
-    const auto found = object.find(field.key);
-    if (found == object.end()) return;
-    ReadValue(*found, record.*(field.member), context.Member(field.key, recordFlags | field.flags));
+    if (member == nullptr) return;
+    ReadValue(*member, record.*(field.member), context.Member(field.key, recordFlags | field.flags));
 }
 
 template <typename Record, typename Field>
@@ -448,7 +478,9 @@ void WriteField(Json& object, const Record& record, const Field& field, JsonFlag
     const JsonFlags flags = recordFlags | field.flags;
     if constexpr (HasAbsentState<Member>) {
         if (JsonTraits<Member>::IsAbsent(member)) {
-            if (HasFlag(flags, JsonFlags::NullForAbsent)) object[std::string(field.key)] = nullptr;
+            if (HasFlag(flags, JsonFlags::NullForAbsent) ||
+                HasFlag(flags, JsonFlags::NullForAbsentEverywhere))
+                object[std::string(field.key)] = nullptr;
             return;
         }
     }
@@ -464,20 +496,32 @@ struct JsonTraits<T> {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
+        // One walk over the object finds every field's member (the first, should a key repeat); the fields
+        // are then read in declaration order, so that problems are reported in that order.
+        using Keys = json_detail::RecordKeys<T>;
+        std::array<const Json*, Keys::kCount> members{};
+        for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
+            const size_t field = Keys::FieldOf(key);
+            if (field < Keys::kCount && members[field] == nullptr) members[field] = &member;
+        }
         constexpr auto& record = kJsonRecord<T>;
-        std::apply(
-            [&](const auto&... field) {
-                (json_detail::ReadField(json, value, field, record.flags, context), ...);
-            },
-            record.fields);
+        const auto readFields = [&]<size_t... I>(std::index_sequence<I...>) {
+            (json_detail::ReadField(members[I], value, std::get<I>(record.fields), record.flags, context),
+             ...);
+        };
+        readFields(std::make_index_sequence<Keys::kCount>{});
         return true;
     }
-    static Json Write(const T& value, JsonFlags) {
+    static Json Write(const T& value, JsonFlags flags) {
         constexpr auto& record = kJsonRecord<T>;
+        // The flags of the field that holds this record stay outside it, except a writer's choice for all.
+        const JsonFlags recordFlags = HasFlag(flags, JsonFlags::NullForAbsentEverywhere)
+                                          ? record.flags | JsonFlags::NullForAbsentEverywhere
+                                          : record.flags;
         Json object = Json::object();
         object.get_ref<Json::object_t&>().reserve(std::tuple_size_v<std::decay_t<decltype(record.fields)>>);
         std::apply(
-            [&](const auto&... field) { (json_detail::WriteField(object, value, field, record.flags), ...); },
+            [&](const auto&... field) { (json_detail::WriteField(object, value, field, recordFlags), ...); },
             record.fields);
         return object;
     }
@@ -502,15 +546,31 @@ T FromJson(const Json& json, MappingProblems* problems = nullptr) {
     return value;
 }
 
+namespace json_detail {
+
+// The text's JSON, or nothing with a problem reported when it is not JSON.
+inline std::optional<Json> ParseReported(std::string_view text, MappingProblems* problems) {
+    std::optional<Json> json = ParseJson(text);
+    if (!json && problems != nullptr) problems->push_back({"", "not a JSON text"});
+    return json;
+}
+
+}  // namespace json_detail
+
 // Nothing when the text is not JSON (reported as a problem); otherwise as FromJson.
 template <typename T>
 std::optional<T> FromJsonText(std::string_view text, MappingProblems* problems = nullptr) {
-    auto json = ParseJson(text);
-    if (!json) {
-        if (problems != nullptr) problems->push_back({"", "not a JSON text"});
-        return std::nullopt;
-    }
+    const std::optional<Json> json = json_detail::ParseReported(text, problems);
+    if (!json) return std::nullopt;
     return FromJson<T>(*json, problems);
+}
+
+// Reads the text onto `value` as FromJson does; a text that is not JSON leaves it alone and is reported.
+// True when nothing was reported.
+template <typename T>
+bool FromJsonText(std::string_view text, T& value, MappingProblems* problems = nullptr) {
+    const std::optional<Json> json = json_detail::ParseReported(text, problems);
+    return json && FromJson(*json, value, problems);
 }
 
 template <typename T>

@@ -3,8 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <mutex>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -26,6 +31,45 @@ CallsInUse& InUse() {
     return inUse;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+// No write takes anywhere near this long: a temporary file untouched for longer belongs to a write that
+// was interrupted.
+constexpr auto kStaleAfter = std::chrono::minutes(10);
+
+// A name no other write uses, in this process or another: the process id, a count within the process and,
+// for processes that share a folder but not their ids (containers), a random number.
+std::string TemporaryNameFor(const std::string& target) {
+    static std::atomic<uint64_t> writes{0};
+    std::random_device random;
+    char unique[64];
+    std::snprintf(unique, sizeof unique, "-%ld-%llu-%08x", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(++writes), static_cast<unsigned>(random()));
+    return target + std::string(kTemporaryMark) + unique;
+}
+
+// Whether `name` is a temporary file of a write to the file `target` (this or an older version's).
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target) || !name.substr(target.size()).starts_with(kTemporaryMark)) return false;
+    const std::string_view rest = name.substr(target.size() + kTemporaryMark.size());
+    return rest.empty() || rest.front() == '-';
+}
+
+// Removes what interrupted writes to `target` left; the temporary files of writes still going on stay.
+void RemoveStaleTemporaryFiles(FileSystemCalls& calls, const std::filesystem::path& folder,
+                               const std::string& targetName) {
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!IsTemporaryOf(entry->path().filename().string(), targetName)) continue;
+        std::error_code unreadable;
+        const auto written = entry->last_write_time(unreadable);
+        if (unreadable || now - written < kStaleAfter) continue;
+        std::string ignored;
+        calls.Remove(entry->path().string(), ignored);
+    }
+}
+
 bool SyncDescriptor(int file) {
     int result = 0;
     do {
@@ -45,7 +89,7 @@ bool FileSystemCalls::Remove(const std::string& path, std::string& error) {
 int FileSystemCalls::Create(const std::string& path, std::string& error) {
     int file = -1;
     do {
-        file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     } while (file < 0 && errno == EINTR);
     if (file < 0) error = LastSystemError();
     return file;
@@ -167,19 +211,23 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
                          std::string* error) {
     FileSystemCalls& calls = FileSystemCalls::Current();
     const std::string target = path.string();
-    const std::string temporary = target + ".tmp";
+    const std::string temporary = TemporaryNameFor(target);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string why;
-    const auto fail = [&](const char* step) {
-        std::string ignored;
-        calls.Remove(temporary, ignored);
+    const auto report = [&](const char* step) {
         if (error != nullptr) *error = std::string(step) + " " + temporary + ": " + why;
         return false;
     };
+    const auto fail = [&](const char* step) {
+        std::string ignored;
+        calls.Remove(temporary, ignored);
+        return report(step);
+    };
 
-    // A leftover of an interrupted write; whether it goes matters only to the create below.
-    calls.Remove(temporary, why);
+    RemoveStaleTemporaryFiles(calls, folder, path.filename().string());
     const int file = calls.Create(temporary, why);
-    if (file < 0) return fail("cannot create");
+    // Nothing to remove: whatever holds the name is not this write's.
+    if (file < 0) return report("cannot create");
     if (!calls.Write(file, bytes, why)) {
         std::string ignored;
         calls.Close(file, ignored);
@@ -193,7 +241,6 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     if (!calls.Close(file, why)) return fail("cannot close");
     if (!calls.Rename(temporary, target, why)) return fail("cannot rename");
 
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string ignored;
     calls.SyncFolder(folder.string(), ignored);
     return true;

@@ -1,9 +1,12 @@
 #pragma once
 
 // Replacing a file in one step, so that a crash or a full disk at any moment leaves either the old content
-// or the new one, never neither: the bytes go to `path` + ".tmp", are flushed to the disk (fsync), and the
-// temporary file is then renamed over `path`; the old file is never removed first. A stale temporary file
-// from an earlier interruption is removed before the write and is never read back.
+// or the new one, never neither: the bytes go to a temporary file of their own next to `path` (`path` +
+// ".tmp-" + the process id, a count and a random number, created new), are flushed to the disk (fsync), and
+// the temporary file is then renamed over `path`; the old file is never removed first. Two writers of one
+// file, in one process or two, never touch each other's temporary file: the last rename wins, whole.
+// Temporary files of earlier writes that were interrupted (untouched for ten minutes, which no write takes)
+// are removed before the write and are never read back.
 //
 // The file-system calls go through FileSystemCalls, which tests replace to fail any one step.
 
@@ -24,7 +27,7 @@ public:
 
     // Removes a file; true also when there was none.
     virtual bool Remove(const std::string& path, std::string& error);
-    // Creates (or truncates) a file for writing, readable by the user only; -1 on failure.
+    // Creates a new file for writing, readable by the user only; -1 on failure, also when the name is taken.
     virtual int Create(const std::string& path, std::string& error);
     // Writes every byte, however many calls that takes.
     virtual bool Write(int file, std::span<const uint8_t> bytes, std::string& error);

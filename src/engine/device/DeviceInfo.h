@@ -71,6 +71,8 @@ struct DeviceFacts {
     std::string systemLanguage = "English";
     // The default locale's language code ("en", "de", "fil"); nothing when the platform call fails.
     std::optional<std::string> localeLanguageCode = "en";
+    // The current culture as the platform names it ("en-US", "de-DE"); empty for the invariant culture.
+    std::string cultureName = "en-US";
     // Stable for this device (and this game).
     std::string deviceId;
 

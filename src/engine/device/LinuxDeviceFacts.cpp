@@ -257,6 +257,17 @@ bool IsTraditionalChinese(std::string_view territoryAndModifier) {
     return false;
 }
 
+// "de" and "_DE.UTF-8" make "de-DE": the language, and the territory when the locale names one.
+std::string CultureName(const std::string& code, std::string_view rest) {
+    if (rest.empty() || (rest.front() != '_' && rest.front() != '-')) return code;
+    const std::string_view territory = rest.substr(1, rest.find_first_of(".@") - 1);
+    const bool valid = territory.size() >= 2 && territory.size() <= 3 &&
+                       std::all_of(territory.begin(), territory.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                       });
+    return valid ? code + "-" + ToUpperInvariant(territory) : code;
+}
+
 }  // namespace
 
 LocaleLanguage LanguageOfLocale(std::string_view localeName) {
@@ -264,19 +275,19 @@ LocaleLanguage LanguageOfLocale(std::string_view localeName) {
     // "language[_territory][.codeset][@modifier]"
     const size_t languageEnd = name.find_first_of("_-.@");
     const std::string code = ToLowerInvariant(name.substr(0, languageEnd));
-    if (code.empty() || code == "c" || code == "posix") return {"English", "en"};
+    if (code.empty() || code == "c" || code == "posix") return {"English", "en", ""};
     for (char c : code) {
-        if (c < 'a' || c > 'z') return {"Unknown", std::nullopt};
+        if (c < 'a' || c > 'z') return {"Unknown", std::nullopt, ""};
     }
-    if (code.size() < 2 || code.size() > 3) return {"Unknown", std::nullopt};
-    if (code == "zh") {
-        const std::string_view rest = languageEnd == std::string_view::npos ? "" : name.substr(languageEnd);
-        return {IsTraditionalChinese(rest) ? "ChineseTraditional" : "ChineseSimplified", code};
-    }
+    if (code.size() < 2 || code.size() > 3) return {"Unknown", std::nullopt, ""};
+    const std::string_view rest = languageEnd == std::string_view::npos ? "" : name.substr(languageEnd);
+    const std::string culture = CultureName(code, rest);
+    if (code == "zh")
+        return {IsTraditionalChinese(rest) ? "ChineseTraditional" : "ChineseSimplified", code, culture};
     for (const LanguageName& language : kLanguages) {
-        if (language.code == code) return {std::string(language.name), code};
+        if (language.code == code) return {std::string(language.name), code, culture};
     }
-    return {"Unknown", code};
+    return {"Unknown", code, culture};
 }
 
 std::string DeviceIdFromMachineId(std::string_view machineId) {
@@ -297,6 +308,7 @@ DeviceFacts ReadLinuxDeviceFacts(const LinuxDeviceSources& sources) {
     LocaleLanguage language = LanguageOfLocale(MessagesLocale(sources));
     facts.systemLanguage = std::move(language.systemLanguage);
     facts.localeLanguageCode = std::move(language.languageCode);
+    facts.cultureName = std::move(language.cultureName);
     facts.deviceId = DeviceId(sources);
     return facts;
 }

@@ -27,11 +27,12 @@ struct LinuxDeviceSources {
 DeviceFacts ReadLinuxDeviceFacts(const LinuxDeviceSources& sources = {});
 
 // The language of a POSIX locale name ("de_DE.UTF-8", "zh_TW", "C"): the system language as the platform
-// names it and the locale's language code. The C and POSIX locales are English; a name that is no locale
-// gives "Unknown" and no code.
+// names it, the locale's language code and its culture name ("de-DE"). The C and POSIX locales are English
+// in the invariant culture (no name); a name that is no locale gives "Unknown", no code and no culture.
 struct LocaleLanguage {
     std::string systemLanguage;
     std::optional<std::string> languageCode;
+    std::string cultureName;
 };
 LocaleLanguage LanguageOfLocale(std::string_view localeName);
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/Ascii.h"
+
 namespace engine {
 
 namespace {
@@ -28,8 +30,7 @@ bool IsToken(std::string_view text) {
 }
 
 bool IsMethod(std::string_view method) {
-    return !method.empty() &&
-           std::all_of(method.begin(), method.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return !method.empty() && std::all_of(method.begin(), method.end(), IsAsciiUpper<char>);
 }
 
 bool HasLineBreak(std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/net/CurlHttpTransport.h"
+#include "engine/text/Ascii.h"
 
 namespace engine {
 
@@ -53,23 +54,13 @@ NetState& State() {
 
 // A plain host name, an IPv4 address or a bracketed IPv6 address: nothing that could add a path, a port,
 // credentials or a second host to the address built from it.
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsHexDigit(char c) {
-    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 bool IsPlainHost(std::string_view host) {
     if (host.empty() || host.size() > 253) return false;
     if (host.front() == '[') {
         if (host.back() != ']' || host.size() < 3) return false;
         const std::string_view inner = host.substr(1, host.size() - 2);
         return std::all_of(inner.begin(), inner.end(),
-                           [](char c) { return IsHexDigit(c) || c == ':' || c == '.'; });
+                           [](char c) { return IsAsciiHexDigit(c) || c == ':' || c == '.'; });
     }
     return std::all_of(host.begin(), host.end(),
                        [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '-'; });

@@ -84,7 +84,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     BuildShape(shape);
     if (ray.direction.SqrMagnitude() == 0) return false;
     const bool backfaces = world_ ? world_->queriesHitBackfaces : false;
-    detail::RayResult result;
+    detail::ShapeHit result;
     if (!detail::RaycastShape(shape, ray.origin, ray.direction, maxDistance, backfaces, result)) return false;
     hit.point = result.point;
     hit.normal = result.normal;

@@ -189,12 +189,12 @@ bool HitsTriggers(const PhysicsWorld& world, QueryTriggerInteraction triggers) {
     return world.queriesHitTriggers;
 }
 
-RaycastHit MakeHit(const ColliderSim& sim, Vector3 point, Vector3 normal, float distance, int triangle) {
+RaycastHit MakeHit(const ColliderSim& sim, const detail::ShapeHit& found) {
     RaycastHit hit;
-    hit.point = point;
-    hit.normal = normal;
-    hit.distance = distance;
-    hit.triangleIndex = triangle;
+    hit.point = found.point;
+    hit.normal = found.normal;
+    hit.distance = found.distance;
+    hit.triangleIndex = found.triangle;
     hit.collider = sim.collider;
     return hit;
 }
@@ -205,67 +205,69 @@ void SortByDistance(std::vector<RaycastHit>& hits) {
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
 }
 
+bool TakeFirst(const std::vector<RaycastHit>& hits, RaycastHit* hit) {
+    if (hits.empty()) return false;
+    if (hit) *hit = hits.front();
+    return true;
+}
+
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
-                                              int32_t layerMask, QueryTriggerInteraction triggers,
-                                              bool nearestOnly) {
+// Asks each collider that passes the filter where the cast meets it, no farther than `reach`. Looking for the
+// nearest only, each hit shortens the reach for the colliders after it, and a later hit at the same distance
+// loses to the earlier one.
+template <class HitShape>
+std::vector<RaycastHit> PhysicsWorld::Cast(Vector3 direction, float maxDistance, int32_t layerMask,
+                                           QueryTriggerInteraction triggers, bool nearestOnly,
+                                           HitShape hitShape) {
     std::vector<RaycastHit> hits;
     const Vector3 unit = direction.Normalized();
     if (unit.SqrMagnitude() == 0 || !(maxDistance >= 0)) return hits;
     EnsureShapes();
     const bool hitTriggers = HitsTriggers(*this, triggers);
-    float nearest = maxDistance;
+    float reach = maxDistance;
     for (const ColliderSim& sim : state_->colliderSims) {
         if (!PassesFilter(sim, layerMask, hitTriggers)) continue;
-        float enter = 0;
-        float leave = 0;
-        if (!sim.shape.infinite &&
-            (!detail::ClipRayToBounds(sim.shape.bounds, origin, unit, enter, leave) || enter > nearest)) {
-            continue;
-        }
-        detail::RayResult result;
-        if (!detail::RaycastShape(sim.shape, origin, unit, nearest, queriesHitBackfaces, result)) continue;
-        if (nearestOnly) {
-            if (!hits.empty() && result.distance >= hits.front().distance) continue;
-            hits.assign(1, MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
-            nearest = result.distance;
-        } else {
-            hits.push_back(MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
+        detail::ShapeHit found;
+        if (!hitShape(sim, unit, reach, found)) continue;
+        if (!nearestOnly) {
+            hits.push_back(MakeHit(sim, found));
+        } else if (hits.empty() || found.distance < hits.front().distance) {
+            hits.assign(1, MakeHit(sim, found));
+            reach = found.distance;
         }
     }
     SortByDistance(hits);
     return hits;
 }
 
+std::vector<RaycastHit> PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
+                                              int32_t layerMask, QueryTriggerInteraction triggers,
+                                              bool nearestOnly) {
+    const bool backfaces = queriesHitBackfaces;
+    return Cast(
+        direction, maxDistance, layerMask, triggers, nearestOnly,
+        [&](const ColliderSim& sim, Vector3 unit, float reach, detail::ShapeHit& found) {
+            float enter = 0;
+            float leave = 0;
+            if (!sim.shape.infinite &&
+                (!detail::ClipRayToBounds(sim.shape.bounds, origin, unit, enter, leave) || enter > reach)) {
+                return false;
+            }
+            return detail::RaycastShape(sim.shape, origin, unit, reach, backfaces, found);
+        });
+}
+
 std::vector<RaycastHit> PhysicsWorld::CastSphere(Vector3 origin, float radius, Vector3 direction,
                                                  float maxDistance, int32_t layerMask,
                                                  QueryTriggerInteraction triggers, bool nearestOnly) {
-    std::vector<RaycastHit> hits;
-    const Vector3 unit = direction.Normalized();
-    if (unit.SqrMagnitude() == 0 || !(maxDistance >= 0)) return hits;
-    EnsureShapes();
-    const bool hitTriggers = HitsTriggers(*this, triggers);
     const float r = Mathf::Max(0.0f, radius);
     constexpr float kQueryTolerance = 1e-4f;
-    float nearest = maxDistance;
-    for (const ColliderSim& sim : state_->colliderSims) {
-        if (!PassesFilter(sim, layerMask, hitTriggers)) continue;
-        detail::SweepResult result;
-        if (detail::SweepSphere(sim.shape, origin, unit, nearest, r, kQueryTolerance, result) !=
-            detail::SweepOutcome::Hit) {
-            continue;
-        }
-        if (nearestOnly) {
-            if (!hits.empty() && result.distance >= hits.front().distance) continue;
-            hits.assign(1, MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
-            nearest = result.distance;
-        } else {
-            hits.push_back(MakeHit(sim, result.point, result.normal, result.distance, result.triangle));
-        }
-    }
-    SortByDistance(hits);
-    return hits;
+    return Cast(direction, maxDistance, layerMask, triggers, nearestOnly,
+                [&](const ColliderSim& sim, Vector3 unit, float reach, detail::ShapeHit& found) {
+                    return detail::SweepSphere(sim.shape, origin, unit, reach, r, kQueryTolerance, found) ==
+                           detail::SweepOutcome::Hit;
+                });
 }
 
 std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& shape, int32_t layerMask,
@@ -285,10 +287,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& shape, int32_t la
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
                            QueryTriggerInteraction triggers, RaycastHit* hit) {
-    const std::vector<RaycastHit> hits = CastRay(origin, direction, maxDistance, layerMask, triggers, true);
-    if (hits.empty()) return false;
-    if (hit) *hit = hits.front();
-    return true;
+    return TakeFirst(CastRay(origin, direction, maxDistance, layerMask, triggers, true), hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -298,11 +297,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                               int32_t layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
-    const std::vector<RaycastHit> hits =
-        CastSphere(origin, radius, direction, maxDistance, layerMask, triggers, true);
-    if (hits.empty()) return false;
-    if (hit) *hit = hits.front();
-    return true;
+    return TakeFirst(CastSphere(origin, radius, direction, maxDistance, layerMask, triggers, true), hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,

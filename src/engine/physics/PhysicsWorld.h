@@ -90,6 +90,11 @@ private:
     void WriteBack();
     void ReportEvents();
     void EnsureShapes();
+    // The one walk over the colliders behind every ray and sphere cast; hitShape(sim, unit direction, reach,
+    // hit) says where the cast meets one collider.
+    template <class HitShape>
+    std::vector<RaycastHit> Cast(Vector3 direction, float maxDistance, int32_t layerMask,
+                                 QueryTriggerInteraction triggers, bool nearestOnly, HitShape hitShape);
     std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
                                     QueryTriggerInteraction triggers, bool nearestOnly);
     std::vector<RaycastHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance,

@@ -434,7 +434,7 @@ bool ClipRayToBounds(const Bounds& bounds, Vector3 origin, Vector3 direction, fl
 }
 
 bool RaycastShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
-                  bool hitBackfaces, RayResult& result) {
+                  bool hitBackfaces, ShapeHit& result) {
     float t = 0;
     switch (shape.kind) {
         case ShapeKind::Sphere:
@@ -516,7 +516,7 @@ bool RaycastShape(const WorldShape& shape, Vector3 origin, Vector3 direction, fl
 }
 
 SweepOutcome SweepSphere(const WorldShape& shape, Vector3 start, Vector3 direction, float length,
-                         float radius, float tolerance, SweepResult& result) {
+                         float radius, float tolerance, ShapeHit& result) {
     const SurfacePoint first = NearestSurface(shape, start);
     const float firstDistance = shape.kind == ShapeKind::Mesh ? Mathf::Abs(first.distance) : first.distance;
     if (firstDistance - radius <= tolerance) {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/math/Bounds.h"
 
 // The solver's view of a collider: its shape placed in the world, with distance, ray and sweep tests. Every
 // shape but the mesh is a solid; the mesh is a one-sided surface whose front faces look along their normal.
@@ -61,29 +61,26 @@ SurfacePoint NearestOnTriangle(const MeshTriangle& triangle, Vector3 p, int inde
 void ClosestOnSegments(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1, float& s, float& t);
 Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p);
 
-struct RayResult {
+// Where a ray or a swept sphere meets a shape: how far along it went, the point and normal of contact, and
+// the mesh triangle (-1 for other shapes).
+struct ShapeHit {
     float distance = 0;
     Vector3 point;
     Vector3 normal;
     int triangle = -1;
 };
+
 // A ray (unit direction) starting inside a solid hits nothing of it. Meshes are hit on front faces only
 // unless hitBackfaces.
 bool RaycastShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
-                  bool hitBackfaces, RayResult& result);
+                  bool hitBackfaces, ShapeHit& result);
 
 // A sphere moved from start along a unit direction for at most length, stopping where its gap to the
 // shape falls to tolerance. A sphere that starts within tolerance is reported as touching at distance 0,
 // with the normal of where it touches, and the caller decides what that means.
-struct SweepResult {
-    float distance = 0;
-    Vector3 point;
-    Vector3 normal;
-    int triangle = -1;
-};
 enum class SweepOutcome { Miss, Hit, StartsTouching };
 SweepOutcome SweepSphere(const WorldShape& shape, Vector3 start, Vector3 direction, float length,
-                         float radius, float tolerance, SweepResult& result);
+                         float radius, float tolerance, ShapeHit& result);
 
 Bounds BoundsFromMinMax(Vector3 min, Vector3 max);
 // Whether two boxes overlap, or come within margin of each other; the solver asks this of every pair.

@@ -462,7 +462,7 @@ Vector3 RespondToHit(BodySim& ball, const BodySim* other, Vector3 point, Vector3
     return total;
 }
 
-void RecordSweptContact(WorldState& state, int ball, int other, const SweepResult& hit, Vector3 impulseOnBall,
+void RecordSweptContact(WorldState& state, int ball, int other, const ShapeHit& hit, Vector3 impulseOnBall,
                         Vector3 relativeVelocity) {
     const bool ballFirst = ball < other;
     const int pairIndex = PairIndex(state, ballFirst ? ball : other, ballFirst ? other : ball, false);
@@ -508,9 +508,9 @@ void SweepBall(WorldState& state, int bodyIndex, float step, float bounceThresho
         const Vector3 direction = motion / length;
         float nearest = length;
         int hitIndex = -1;
-        SweepResult hit;
+        ShapeHit hit;
         for (int candidate : state.candidates) {
-            SweepResult result;
+            ShapeHit result;
             const SweepOutcome outcome = SweepSphere(state.colliderSims[static_cast<size_t>(candidate)].shape,
                                                      center, direction, length, radius, kSweepSkin, result);
             if (outcome == SweepOutcome::Miss) continue;

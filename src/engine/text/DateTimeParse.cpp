@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/Ascii.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/GregorianCalendar.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 constexpr int64_t kMaxOffsetTicks = 14 * TimeSpan::TicksPerHour;
 constexpr int64_t kSaturatedDigits = 1'000'000'000;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
 
 // The unread rest of the text.
 class Cursor {
@@ -35,7 +29,7 @@ public:
     bool Digits(int minDigits, int maxDigits, int64_t& value) {
         value = 0;
         int count = 0;
-        while (count < maxDigits && !AtEnd() && IsDigit(Peek())) {
+        while (count < maxDigits && !AtEnd() && IsAsciiDigit(Peek())) {
             // Long runs saturate: no field accepts a value this large, and the sum must not overflow.
             value = std::min<int64_t>(value * 10 + (text_[pos_++] - '0'), kSaturatedDigits);
             ++count;
@@ -49,10 +43,9 @@ public:
         return ok;
     }
     bool TakeIgnoringCase(std::string_view word) {
-        if (text_.size() - pos_ < word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (AsciiLower(text_[pos_ + i]) != AsciiLower(word[i])) return false;
-        }
+        if (text_.size() - pos_ < word.size() ||
+            !EqualsAsciiIgnoreCase(text_.substr(pos_, word.size()), word))
+            return false;
         pos_ += word.size();
         return true;
     }
@@ -83,7 +76,7 @@ bool ReadOffset(Cursor& in, bool requireMinutes, int hourDigitsMin, TimeSpan& of
     int minutes = 0;
     if (!in.Digits(hourDigitsMin, 2, hours)) return false;
     const bool colon = in.Take(':');
-    if (colon || requireMinutes || IsDigit(in.Peek())) {
+    if (colon || requireMinutes || IsAsciiDigit(in.Peek())) {
         if (!in.Digits(2, 2, minutes)) return false;
     }
     if (minutes > 59) return false;
@@ -111,17 +104,8 @@ std::optional<int64_t> TicksOf(int year, int month, int day, int hour, int minut
     return seconds * TimeSpan::TicksPerSecond + fraction;
 }
 
-std::string_view TrimAsciiWhite(std::string_view s) {
-    const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!s.empty() && white(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && white(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<Reading> ReadIso8601(std::string_view text) {
-    Cursor in(TrimAsciiWhite(text));
+    Cursor in(TrimAsciiWhiteSpace(text));
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!in.Digits(4, 4, year) || !in.Take('-') || !in.Digits(2, 2, month) || !in.Take('-') ||
         !in.Digits(2, 2, day)) {
@@ -136,7 +120,7 @@ std::optional<Reading> ReadIso8601(std::string_view text) {
             if (!in.Digits(2, 2, second)) return std::nullopt;
             if (in.Take('.') || in.Take(',')) {
                 std::string digits;
-                while (IsDigit(in.Peek())) {
+                while (IsAsciiDigit(in.Peek())) {
                     digits.push_back(in.Peek());
                     in.Take(in.Peek());
                 }
@@ -249,7 +233,7 @@ bool ReadSpecifier(Cursor& in, char c, std::size_t n, Fields& f) {
             if (n > 7) return false;
             std::string digits;
             const int width = static_cast<int>(n);
-            while (static_cast<int>(digits.size()) < width && IsDigit(in.Peek())) {
+            while (static_cast<int>(digits.size()) < width && IsAsciiDigit(in.Peek())) {
                 digits.push_back(in.Peek());
                 in.Take(in.Peek());
             }

@@ -1,5 +1,7 @@
 #include "engine/text/Guid.h"
 
+#include "engine/text/Ascii.h"
+
 namespace engine {
 
 namespace {
@@ -11,29 +13,13 @@ constexpr bool HyphenAfter(int pair) {
     return pair == 3 || pair == 5 || pair == 7 || pair == 9;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string_view TrimWhite(std::string_view s) {
-    const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!s.empty() && white(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && white(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<Guid> ParseDigits(std::string_view text, bool hyphens) {
     Guid::Bytes bytes{};
     std::size_t i = 0;
     for (int pair = 0; pair < 16; ++pair) {
         if (i + 2 > text.size()) return std::nullopt;
-        const int high = HexValue(text[i]);
-        const int low = HexValue(text[i + 1]);
+        const int high = AsciiHexDigitValue(text[i]);
+        const int low = AsciiHexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes[kTextOrder[pair]] = static_cast<uint8_t>(high * 16 + low);
         i += 2;
@@ -87,7 +73,7 @@ std::optional<std::string> Guid::TryToString(std::string_view format) const {
 }
 
 std::optional<Guid> Guid::Parse(std::string_view text) {
-    std::string_view s = TrimWhite(text);
+    std::string_view s = TrimAsciiWhiteSpace(text);
     if (s.size() == 32) return ParseDigits(s, false);
     if (s.size() == 36) return ParseDigits(s, true);
     if (s.size() == 38 && ((s.front() == '{' && s.back() == '}') || (s.front() == '(' && s.back() == ')'))) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/text/Ascii.h"
+
 namespace engine {
 
 namespace {
@@ -18,19 +20,6 @@ constexpr int kDoubleShortestPlainDigits = 17;
 constexpr int kFloatShortestPlainDigits = 9;
 
 constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // ‰
-
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-bool IsLowerAscii(char c) {
-    return c >= 'a' && c <= 'z';
-}
 
 // A decimal number: 0.d1d2d3... x 10^scale, the digits without leading or trailing zeros (none for zero).
 struct Decimal {
@@ -210,7 +199,7 @@ ParsedFormat ParseFormat(std::string_view format) {
 
 // F, N, P and E on a decimal that holds at least the digits they may show. False for other letters.
 bool AppendDisplayStandard(std::string& out, Decimal d, char letter, int precision) {
-    const char upper = AsciiUpper(letter);
+    const char upper = ToUpperAscii(letter);
     switch (upper) {
         case 'F':
         case 'N': {
@@ -512,9 +501,9 @@ std::optional<std::string> TryFormatFloating(Float value, std::string_view forma
     if (parsed.kind == FormatKind::Custom) return FormatCustom(FromFloating(value, displayDigits), format);
 
     std::string out;
-    const char upper = AsciiUpper(parsed.letter);
+    const char upper = ToUpperAscii(parsed.letter);
     if (upper == 'G' || upper == 'R') {
-        const char exponentLetter = IsLowerAscii(parsed.letter) ? 'e' : 'E';
+        const char exponentLetter = IsAsciiLower(parsed.letter) ? 'e' : 'E';
         const bool shortest = upper == 'R' || parsed.precision <= 0;
         const Decimal d = FromFloating(value, shortest ? 0 : parsed.precision);
         const int plainDigits = shortest ? std::max(d.DigitCount(), shortestPlainDigits) : parsed.precision;
@@ -539,7 +528,7 @@ void AppendHex(std::string& out, IntegerValue v, bool lower, int minDigits) {
     std::string digits(buffer, result.ptr);
     if (!lower) {
         for (char& c : digits)
-            c = AsciiUpper(c);
+            c = ToUpperAscii(c);
     }
     if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
     out.append(digits);
@@ -563,14 +552,14 @@ std::optional<std::string> TryFormatInteger(IntegerValue value, std::string_view
     if (parsed.kind == FormatKind::Custom) return FormatCustom(std::move(d), format);
 
     std::string out;
-    const char upper = AsciiUpper(parsed.letter);
+    const char upper = ToUpperAscii(parsed.letter);
     switch (upper) {
         case 'G':
         case 'R': {
             const int maxDigits = parsed.precision > 0 ? parsed.precision : 20;
             RoundToDigits(d, maxDigits);
             if (value.negative) out.push_back('-');
-            AppendGeneral(out, d, maxDigits, IsLowerAscii(parsed.letter) ? 'e' : 'E');
+            AppendGeneral(out, d, maxDigits, IsAsciiLower(parsed.letter) ? 'e' : 'E');
             return out;
         }
         case 'D': {
@@ -582,7 +571,7 @@ std::optional<std::string> TryFormatInteger(IntegerValue value, std::string_view
             return out;
         }
         case 'X':
-            AppendHex(out, value, IsLowerAscii(parsed.letter), parsed.precision);
+            AppendHex(out, value, IsAsciiLower(parsed.letter), parsed.precision);
             return out;
         default:
             if (!AppendDisplayStandard(out, std::move(d), parsed.letter, parsed.precision))

@@ -6,33 +6,11 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/text/Ascii.h"
+
 namespace engine {
 
 namespace {
-
-bool IsNumberWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view TrimNumberWhite(std::string_view s) {
-    while (!s.empty() && IsNumberWhite(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsNumberWhite(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // Takes a leading "+" or "-" off; true when it was "-".
 bool TakeSign(std::string_view& s) {
@@ -44,12 +22,12 @@ bool TakeSign(std::string_view& s) {
 
 template <typename Int>
 std::optional<Int> ParseInteger(std::string_view text) {
-    std::string_view s = TrimNumberWhite(text);
+    std::string_view s = TrimAsciiWhiteSpace(text);
     const bool negative = TakeSign(s);
     if (s.empty()) return std::nullopt;
     uint64_t magnitude = 0;
     for (char c : s) {
-        if (!IsDigit(c)) return std::nullopt;
+        if (!IsAsciiDigit(c)) return std::nullopt;
         const auto digit = static_cast<uint64_t>(c - '0');
         if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return std::nullopt;
         magnitude = magnitude * 10 + digit;
@@ -84,7 +62,7 @@ std::optional<RealText> ScanReal(std::string_view s) {
     real.negative = TakeSign(s);
     std::size_t i = 0;
     for (; i < s.size(); ++i) {
-        if (IsDigit(s[i])) {
+        if (IsAsciiDigit(s[i])) {
             real.integerDigits.push_back(s[i]);
         } else if (s[i] == ',' && !real.integerDigits.empty()) {
             continue;
@@ -93,14 +71,14 @@ std::optional<RealText> ScanReal(std::string_view s) {
         }
     }
     if (i < s.size() && s[i] == '.') {
-        for (++i; i < s.size() && IsDigit(s[i]); ++i)
+        for (++i; i < s.size() && IsAsciiDigit(s[i]); ++i)
             real.fractionDigits.push_back(s[i]);
     }
     if (real.integerDigits.empty() && real.fractionDigits.empty()) return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) real.exponentNegative = s[i++] == '-';
-        for (; i < s.size() && IsDigit(s[i]); ++i)
+        for (; i < s.size() && IsAsciiDigit(s[i]); ++i)
             real.exponentDigits.push_back(s[i]);
         if (real.exponentDigits.empty()) return std::nullopt;
     }
@@ -126,7 +104,7 @@ bool IsBeyondRange(const RealText& real) {
 
 template <typename Float>
 std::optional<Float> ParseReal(std::string_view text) {
-    std::string_view s = TrimNumberWhite(text);
+    std::string_view s = TrimAsciiWhiteSpace(text);
     std::string_view unsignedPart = s;
     const bool negative = TakeSign(unsignedPart);
     if (EqualsAsciiIgnoreCase(unsignedPart, "Infinity")) {
@@ -176,7 +154,7 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    const std::string_view s = TrimNumberWhite(text);
+    const std::string_view s = TrimAsciiWhiteSpace(text);
     if (EqualsAsciiIgnoreCase(s, "True")) return true;
     if (EqualsAsciiIgnoreCase(s, "False")) return false;
     return std::nullopt;

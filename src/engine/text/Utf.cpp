@@ -151,6 +151,13 @@ std::size_t CodePointCount(std::string_view text) {
     return count;
 }
 
+std::string_view FirstCodePoints(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; end < text.size() && taken < count; ++taken)
+        end += DecodeUtf8At(text, end).length;
+    return text.substr(0, end);
+}
+
 std::string SubstringUtf16(std::string_view text, std::size_t start, std::size_t length) {
     const std::size_t end = length > std::string_view::npos - start ? std::string_view::npos : start + length;
     std::string out;

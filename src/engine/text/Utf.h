@@ -46,6 +46,10 @@ std::size_t Utf16Length(std::string_view text);
 // Number of code points, every ill-formed subpart counting as one.
 std::size_t CodePointCount(std::string_view text);
 
+// The beginning of `text` that holds its first `count` code points (all of it when it has fewer), so a cut
+// never falls inside a character; every ill-formed subpart counts as one.
+std::string_view FirstCodePoints(std::string_view text, std::size_t count);
+
 // The part of `text` from UTF-16 index `start`, `length` units long (both clamped to the text, so any
 // arguments are safe). A boundary that falls between the two halves of a surrogate pair leaves the whole
 // character out rather than cutting it, so the result is always well-formed UTF-8 and never longer than

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/text/Ascii.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -11,21 +12,9 @@
 namespace engine {
 
 namespace {
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-bool IsAsciiLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
 // Letters beyond ASCII count as letters for names (accented and non-Latin names).
 bool IsNameLetter(char32_t c) {
     return IsAsciiLetter(c) || c >= 0xC0;
-}
-char32_t AsciiUpper(char32_t c) {
-    return c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c;
-}
-char32_t AsciiLower(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
 }
 bool Contains(const std::u32string& text, char32_t c) {
     return text.find(c) != std::u32string::npos;
@@ -50,25 +39,25 @@ char32_t InputField::ValidateByType(const std::u32string& text, int index, char3
         case ContentType::DecimalNumber: {
             // Nothing goes in front of a leading minus.
             if (index == 0 && !text.empty() && text[0] == U'-') return 0;
-            if (IsDigit(added)) return added;
+            if (IsAsciiDigit(added)) return added;
             if (added == U'-' && index == 0) return added;
             if (added == U'.' && contentType_ == ContentType::DecimalNumber && !Contains(text, U'.'))
                 return added;
             return 0;
         }
         case ContentType::Alphanumeric:
-            return IsDigit(added) || IsAsciiLetter(added) ? added : 0;
+            return IsAsciiDigit(added) || IsAsciiLetter(added) ? added : 0;
         case ContentType::Pin:
-            return IsDigit(added) ? added : 0;
+            return IsAsciiDigit(added) ? added : 0;
         case ContentType::Name:
             // Words start upper case, the rest is lower case; single spaces and one apostrophe between them.
             if (IsNameLetter(added))
-                return before == 0 || before == U' ' ? AsciiUpper(added) : AsciiLower(added);
+                return before == 0 || before == U' ' ? ToUpperAscii(added) : ToLowerAscii(added);
             if (added == U' ' && before != 0 && before != U' ' && before != U'\'') return added;
             if (added == U'\'' && before != 0 && before != U' ' && !Contains(text, U'\'')) return added;
             return 0;
         case ContentType::EmailAddress:
-            if (IsDigit(added) || IsAsciiLetter(added)) return added;
+            if (IsAsciiDigit(added) || IsAsciiLetter(added)) return added;
             if (added == U'@' && index > 0 && !Contains(text, U'@')) return added;
             if (kEmailSpecials.find(added) != std::u32string_view::npos) return added;
             if (added == U'.' && before != 0 && before != U'.' && before != U'@') return added;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AnimTestKit.h"
-#include "kit/CaseNames.h"
 #include "engine/core/Time.h"
+#include "kit/CaseNames.h"
 
 using animtest::AnimatorFixture;
 using animtest::JournalBehaviour;
@@ -445,6 +445,50 @@ TEST_F(AnimatorFixture, ParametersOfTheWrongNameOrTypeReadAsZero) {
     EXPECT_FLOAT_EQ(animator.GetFloat(Animator::StringToHash("Speed")), 2);
     EXPECT_FALSE(animator.GetBool("Missing"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u) << "once per name and type, not per call";
+}
+
+// Every accessor reaches a parameter by its name and by its hash alike, and touches only a parameter of its
+// own type; a wrong type is logged once, naming the parameter.
+TEST_F(AnimatorFixture, ParametersAnswerByNameAndByHashOfTheirOwnTypeOnly) {
+    Bind(R"({"parameters": [{"name": "B", "type": "Bool"}, {"name": "I", "type": "Int"},
+      {"name": "F", "type": "Float"}, {"name": "T", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [{"name": "A", "loop": true}]}]})");
+    const auto hash = [](const char* name) { return Animator::StringToHash(name); };
+
+    animator.SetBool(hash("B"), true);
+    animator.SetInteger("I", 3);
+    animator.SetFloat(hash("F"), 1.5f);
+    animator.SetTrigger("T");
+    EXPECT_TRUE(animator.GetBool("B"));
+    EXPECT_EQ(animator.GetInteger(hash("I")), 3);
+    EXPECT_FLOAT_EQ(animator.GetFloat(std::string("F")), 1.5f);
+    EXPECT_TRUE(animator.GetBool(hash("T"))) << "a trigger reads as a bool";
+    animator.ResetTrigger(hash("T"));
+    EXPECT_FALSE(animator.GetBool("T"));
+    animator.SetTrigger(hash("T"));
+    EXPECT_TRUE(animator.GetBool("T"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+
+    // Each of these names a parameter of another type, or none.
+    animator.SetBool("I", false);
+    animator.SetInteger("F", 9);
+    animator.SetFloat("B", 9);
+    animator.SetBool("T", false);
+    animator.SetTrigger("B");
+    animator.ResetTrigger(hash("B"));
+    EXPECT_EQ(animator.GetInteger("B"), 0);
+    EXPECT_EQ(animator.GetFloat(hash("I")), 0);
+    EXPECT_EQ(animator.GetInteger(hash("Gone")), 0);
+    EXPECT_EQ(animator.GetInteger("I"), 3);
+    EXPECT_FLOAT_EQ(animator.GetFloat("F"), 1.5f);
+    EXPECT_TRUE(animator.GetBool("B"));
+    EXPECT_TRUE(animator.GetBool("T"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 8u)
+        << "the trigger pair logs once: same parameter, same type";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Animator: parameter \"I\" of controller \"test\" is a Int, not a Bool"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "has no parameter \"#" + std::to_string(hash("Gone")) + "\""));
 }
 
 TEST_F(AnimatorFixture, ADisabledAnimatorOrInactiveObjectStandsStill) {

@@ -69,6 +69,20 @@ ENGINE_RECORD_FIELDS(PerField, engine::JsonFlags::None,
                      ENGINE_FIELD(Pack, engine::JsonFlags::EnumsAsNumbers),
                      ENGINE_FIELD(Note, engine::JsonFlags::NullForAbsent), ENGINE_FIELD(Hidden));
 
+struct Inner {
+    std::optional<std::string> Note;
+};
+ENGINE_RECORD(Inner, Note);
+
+struct Outer {
+    std::optional<int32_t> Count;
+    mapping_test::Inner Nested;
+    std::vector<mapping_test::Inner> List;
+    std::map<std::string, mapping_test::Inner> ByName;
+    std::optional<mapping_test::Inner> Maybe;
+};
+ENGINE_RECORD(Outer, Count, Nested, List, ByName, Maybe);
+
 struct BaseRecord {
     std::string Id;
 };
@@ -171,6 +185,19 @@ TEST(JsonMapping, ValuesOfTheWrongTypeKeepTheDefaultAndAreReported) {
         EXPECT_EQ(problems[0].path, c.path) << c.json;
         EXPECT_EQ(problems[0].message, c.message) << c.json;
     }
+
+    // Problems come in the order the record declares its fields, whatever order the text has them in, and
+    // the members around the bad ones are still read.
+    MatchConfiguration config;
+    MappingProblems problems;
+    EXPECT_FALSE(FromJson(J(R"({"Bonus": "x", "Ranked": true, "Slot": -1, "Seed": 7, "MatchID": 1})"), config,
+                          &problems));
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].path, "MatchID");
+    EXPECT_EQ(problems[1].path, "Slot");
+    EXPECT_EQ(problems[2].path, "Bonus");
+    EXPECT_EQ(config.Seed, 7);
+    EXPECT_TRUE(config.Ranked);
 }
 
 TEST(JsonMapping, ChecksIntegerRanges) {
@@ -302,6 +329,10 @@ TEST(JsonMapping, ListsAndMapsLeaveOutElementsThatDoNotFit) {
     EXPECT_EQ(config.Currencies, (std::map<std::string, int32_t>{{"GO", 5}, {"XP", 0}}));
     EXPECT_EQ(Paths(problems),
               (std::vector<std::string>{"Scores[1]", "Rivals[1]", "Rivals[2].Level", "Currencies.GE"}));
+
+    std::vector<bool> flags;
+    EXPECT_FALSE(FromJson(J("[true, 1, null, true]"), flags));
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, true}));
 }
 
 TEST(JsonMapping, MapsWithNumberAndEnumerationKeys) {
@@ -354,6 +385,20 @@ TEST(JsonMapping, FieldOptionsChangeKeysAndWrittenForms) {
         FromJson<PerField>(J(R"({"event_name": "end", "EventName": "ignored", "Pack": "VictoryCardPack"})"));
     EXPECT_EQ(read.EventName, "end");
     EXPECT_EQ(read.Pack, CardPackType::VictoryCardPack);  // reading takes names as well as numbers
+}
+
+TEST(JsonMapping, AbsentValuesAsNullEverywhereReachesNestedRecords) {
+    Outer outer;
+    outer.List.resize(1);
+    outer.ByName["k"] = {};
+    EXPECT_EQ(ToJson(outer).dump(), R"({"Nested":{},"List":[{}],"ByName":{"k":{}}})");
+    EXPECT_EQ(ToJson(outer, JsonFlags::NullForAbsentEverywhere).dump(),
+              R"({"Count":null,"Nested":{"Note":null},"List":[{"Note":null}],"ByName":{"k":{"Note":null}},)"
+              R"("Maybe":null})");
+    // A field's own NullForAbsent stays with that field.
+    PerField record;
+    EXPECT_FALSE(ToJson(record).contains("Hidden"));
+    EXPECT_EQ(ToJson(record, JsonFlags::NullForAbsentEverywhere)["Hidden"], nullptr);
 }
 
 TEST(JsonMapping, ReadsAndWritesInheritedMembers) {

@@ -1,6 +1,13 @@
 #include "engine/device/AtomicFileWrite.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "DeviceTestFolder.h"
 
@@ -18,25 +25,90 @@ protected:
     std::filesystem::path file = temp.Path() / "save.bin";
     std::shared_ptr<engine::FileSystemFaults> faults = std::make_shared<engine::FileSystemFaults>();
     engine::ScopedFileSystemCalls seam{faults};
+
+    std::set<std::string> FolderNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 };
 
 TEST_F(AtomicFileWriteTest, ReplacesTheFileAndLeavesNoTemporaryFile) {
     DeviceTestFolder::Write(file, "old content that is longer");
     ASSERT_TRUE(engine::WriteFileAtomically(file, Bytes("new")));
     EXPECT_EQ(DeviceTestFolder::Read(file), "new");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(FolderNames(), std::set<std::string>{"save.bin"});
     EXPECT_EQ(faults->Calls(FileSystemStep::Sync), 1) << "the content reaches the disk before the rename";
     EXPECT_EQ(faults->Calls(FileSystemStep::Rename), 1);
-    EXPECT_EQ(faults->Calls(FileSystemStep::Remove), 1) << "only the stale temporary file is removed";
+    EXPECT_EQ(faults->Calls(FileSystemStep::Remove), 0) << "a temporary file of its own needs no clearing";
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(AtomicFileWriteTest, AStaleTemporaryFileIsReplaced) {
-    DeviceTestFolder::Write(file.string() + ".tmp", "left by an interrupted write");
+// What interrupted writes left goes; the temporary file of a write still going on (another process's)
+// stays, and so do those of other files.
+TEST_F(AtomicFileWriteTest, OnlyTemporaryFilesOfInterruptedWritesAreRemoved) {
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* left : {"save.bin.tmp", "save.bin.tmp-4242-7-0badf00d", "other.bin.tmp-1-1-00000000"}) {
+        DeviceTestFolder::Write(temp.Path() / left, "left by an interrupted write");
+        std::filesystem::last_write_time(temp.Path() / left, anHourAgo);
+    }
+    DeviceTestFolder::Write(temp.Path() / "save.bin.tmp-4343-1-12345678", "being written right now");
+    DeviceTestFolder::Write(temp.Path() / "save.bin.tmpfile", "not a temporary file of ours");
+    std::filesystem::last_write_time(temp.Path() / "save.bin.tmpfile", anHourAgo);
+
     ASSERT_TRUE(engine::WriteFileAtomically(file, Bytes("fresh")));
     EXPECT_EQ(DeviceTestFolder::Read(file), "fresh");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{"other.bin.tmp-1-1-00000000", "save.bin",
+                                                    "save.bin.tmp-4343-1-12345678", "save.bin.tmpfile"}));
+}
+
+// Two processes saving one file at once, as two copies of the game on one save folder may: every save
+// succeeds, and whenever the file is read it holds one whole save.
+TEST_F(AtomicFileWriteTest, TwoProcessesSavingOneFileAtOnceEachSucceedAndTheFileStaysWhole) {
+    constexpr int kSaves = 500;
+    const auto content = [](int writer, int save) {
+        const std::string head = std::to_string(writer) + ":" + std::to_string(save) + ":";
+        return head + std::string(8192 - head.size() - 4, static_cast<char>('a' + writer)) + ":end";
+    };
+    ASSERT_TRUE(engine::WriteFileAtomically(file, Bytes(content(0, 0))));
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int save = 0; save < kSaves; ++save)
+                failed += engine::WriteFileAtomically(file, Bytes(content(writer, save))) ? 0 : 1;
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+
+    int reads = 0;
+    int torn = 0;
+    const auto whole = [&](const std::string& text) {
+        const size_t first = text.find(':');
+        const size_t second = text.find(':', first + 1);
+        if (text.size() != 8192 || first == std::string::npos || second == std::string::npos) return false;
+        return text == content(std::stoi(text.substr(0, first)), std::stoi(text.substr(first + 1, second)));
+    };
+    for (int running = 2; running > 0;) {
+        ++reads;
+        if (!whole(DeviceTestFolder::Read(file))) ++torn;
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && ::waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_TRUE(whole(DeviceTestFolder::Read(file)));
+    EXPECT_EQ(FolderNames(), std::set<std::string>{"save.bin"});
 }
 
 // A failure at any step leaves the old file whole (or, past the rename, the new one) and no temporary file.
@@ -63,9 +135,7 @@ TEST_F(AtomicFileWriteTest, AFailureAtAnyStepLeavesOldOrNewContent) {
         std::string error;
         EXPECT_EQ(engine::WriteFileAtomically(file, Bytes("new"), &error), c.succeeds);
         EXPECT_EQ(DeviceTestFolder::Read(file), c.content);
-        if (c.step != FileSystemStep::Remove) {
-            EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
-        }
+        EXPECT_EQ(FolderNames(), std::set<std::string>{"save.bin"}) << "no temporary file is left";
         if (c.errorStart != nullptr) {
             EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
             EXPECT_NE(error.find("injected failure"), std::string::npos) << error;

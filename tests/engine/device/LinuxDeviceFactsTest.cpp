@@ -64,6 +64,7 @@ TEST_F(FakeSystem, ReadsMemoryModelAndLanguage) {
     EXPECT_EQ(facts.model, "Framework Laptop 13");
     EXPECT_EQ(facts.systemLanguage, "German");
     EXPECT_EQ(facts.localeLanguageCode, "de");
+    EXPECT_EQ(facts.cultureName, "de-DE");
     EXPECT_EQ(facts.platform, "Linux");
     EXPECT_GE(facts.processorCount, 1);
 }
@@ -94,31 +95,36 @@ TEST(LanguageOfLocale, NamesTheSystemLanguageAndItsCode) {
         const char* locale;
         const char* language;
         std::optional<std::string> code;
+        const char* culture;
     } cases[] = {
-        {"en_US.UTF-8", "English", "en"},
-        {"C", "English", "en"},
-        {"C.UTF-8", "English", "en"},
-        {"POSIX", "English", "en"},
-        {"", "English", "en"},
-        {"DE_at", "German", "de"},
-        {"pt_BR", "Portuguese", "pt"},
-        {"zh_CN.UTF-8", "ChineseSimplified", "zh"},
-        {"zh_TW.UTF-8", "ChineseTraditional", "zh"},
-        {"zh_HK", "ChineseTraditional", "zh"},
-        {"sr_RS@latin", "SerboCroatian", "sr"},
-        {"hr_HR", "SerboCroatian", "hr"},
-        {"nb_NO", "Norwegian", "nb"},
-        {"fi_FI", "Finnish", "fi"},
+        {"en_US.UTF-8", "English", "en", "en-US"},
+        {"C", "English", "en", ""},
+        {"C.UTF-8", "English", "en", ""},
+        {"POSIX", "English", "en", ""},
+        {"", "English", "en", ""},
+        {"DE_at", "German", "de", "de-AT"},
+        {"de", "German", "de", "de"},
+        {"pt_BR", "Portuguese", "pt", "pt-BR"},
+        {"zh_CN.UTF-8", "ChineseSimplified", "zh", "zh-CN"},
+        {"zh_TW.UTF-8", "ChineseTraditional", "zh", "zh-TW"},
+        {"zh_HK", "ChineseTraditional", "zh", "zh-HK"},
+        {"sr_RS@latin", "SerboCroatian", "sr", "sr-RS"},
+        {"hr_HR", "SerboCroatian", "hr", "hr-HR"},
+        {"nb_NO", "Norwegian", "nb", "nb-NO"},
+        {"fi_FI", "Finnish", "fi", "fi-FI"},
+        {"es_419", "Spanish", "es", "es-419"},
+        {"it_I", "Italian", "it", "it"},  // no territory of that shape
         // Languages the platform has no name for keep their code: Filipino is told apart by it.
-        {"fil_PH", "Unknown", "fil"},
-        {"tl_PH", "Unknown", "tl"},
-        {"x1_Y", "Unknown", std::nullopt},
-        {"verylong_XX", "Unknown", std::nullopt},
+        {"fil_PH", "Unknown", "fil", "fil-PH"},
+        {"tl_PH", "Unknown", "tl", "tl-PH"},
+        {"x1_Y", "Unknown", std::nullopt, ""},
+        {"verylong_XX", "Unknown", std::nullopt, ""},
     };
     for (const auto& c : cases) {
         const LocaleLanguage language = LanguageOfLocale(c.locale);
         EXPECT_EQ(language.systemLanguage, c.language) << c.locale;
         EXPECT_EQ(language.languageCode, c.code) << c.locale;
+        EXPECT_EQ(language.cultureName, c.culture) << c.locale;
     }
 }
 

@@ -1,9 +1,11 @@
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "PhysicsFixture.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/MeshCollider.h"
 
 namespace physics_test {
 namespace {
@@ -163,6 +165,48 @@ TEST_F(Queries, SphereCastsStopWhereTheBallFirstTouches) {
     EXPECT_NEAR(hit.distance, 2.8f, 1e-3f);
     EXPECT_TRUE(engine::testing::Near(hit.normal, Vector3{-0.6f, 0.8f, 0}, 1e-3f));
     EXPECT_EQ(Physics::SphereCastAll({0, 0, 0}, 0.5f, {1, 0, 0}, 100).size(), 6u);
+}
+
+// Rays and sphere casts walk the colliders the same way: a tie for nearest goes to the collider made first,
+// the lists keep tied hits in creation order, and a cast with no direction or a negative or NaN reach meets
+// nothing.
+TEST_F(Queries, RaysAndSphereCastsShareTheirNearestHitRules) {
+    Collider* twin = &Box("Twin", {5, 10, 0}, {1, 1, 1});
+    Collider* copy = &Box("Copy", {5, 10, 0}, {1, 1, 1});
+    Collider* behind = &Box("Behind", {8, 10, 0}, {1, 1, 1});
+    struct Cast {
+        const char* what;
+        std::function<bool(Vector3, Vector3, float, RaycastHit&)> nearest;
+        std::function<std::vector<RaycastHit>(Vector3, Vector3, float)> all;
+    };
+    const Cast casts[] = {
+        {"ray",
+         [](Vector3 o, Vector3 d, float reach, RaycastHit& hit) {
+             return Physics::Raycast(o, d, hit, reach);
+         },
+         [](Vector3 o, Vector3 d, float reach) { return Physics::RaycastAll(o, d, reach); }},
+        {"sphere",
+         [](Vector3 o, Vector3 d, float reach, RaycastHit& hit) {
+             return Physics::SphereCast(o, 0.25f, d, hit, reach);
+         },
+         [](Vector3 o, Vector3 d, float reach) { return Physics::SphereCastAll(o, 0.25f, d, reach); }},
+    };
+    const Vector3 start{0, 10, 0};
+    for (const Cast& cast : casts) {
+        RaycastHit hit;
+        ASSERT_TRUE(cast.nearest(start, {1, 0, 0}, 100, hit)) << cast.what;
+        EXPECT_EQ(hit.GetCollider(), twin) << cast.what;
+        std::vector<Collider*> order;
+        for (const RaycastHit& each : cast.all(start, {1, 0, 0}, 100))
+            order.push_back(each.GetCollider());
+        EXPECT_EQ(order, (std::vector<Collider*>{twin, copy, behind})) << cast.what;
+        ASSERT_TRUE(cast.nearest({12, 10, 0}, {-1, 0, 0}, 100, hit)) << cast.what << " from the other side";
+        EXPECT_EQ(hit.GetCollider(), behind) << cast.what << " from the other side";
+
+        EXPECT_FALSE(cast.nearest(start, {0, 0, 0}, 100, hit)) << cast.what << " with no direction";
+        EXPECT_FALSE(cast.nearest(start, {1, 0, 0}, -1, hit)) << cast.what << " with a negative reach";
+        EXPECT_TRUE(cast.all(start, {1, 0, 0}, std::numeric_limits<float>::quiet_NaN()).empty()) << cast.what;
+    }
 }
 
 TEST_F(Queries, OverlapsFindTouchingCollidersInCreationOrder) {

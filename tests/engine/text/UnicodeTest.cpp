@@ -66,6 +66,17 @@ TEST(UtfTest, SubstringByUtf16IndexNeverCutsAPair) {
     EXPECT_EQ(SubstringUtf16("a\xFF\x62", 0, 2), "a\xEF\xBF\xBD");
 }
 
+TEST(UtfTest, FirstCodePointsEndsOnACharacterBoundary) {
+    const std::string text = "a\xE2\x82\xAC\xF0\x9F\x98\x80\xFF\x62";  // a, euro, grin, bad byte, b
+    EXPECT_EQ(FirstCodePoints(text, 0), "");
+    EXPECT_EQ(FirstCodePoints(text, 1), "a");
+    EXPECT_EQ(FirstCodePoints(text, 2), "a\xE2\x82\xAC");
+    EXPECT_EQ(FirstCodePoints(text, 3), "a\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(FirstCodePoints(text, 4), "a\xE2\x82\xAC\xF0\x9F\x98\x80\xFF");
+    EXPECT_EQ(FirstCodePoints(text, 5), text);
+    EXPECT_EQ(FirstCodePoints(text, 100), text);
+}
+
 TEST(UnicodeCategoryTest, SampleCharacters) {
     const struct {
         char32_t codePoint;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountFixture.h"
+#include "account/AccountFixture.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
@@ -17,6 +17,7 @@
 #include "competition/SeasonsManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
+#include "game/GameRegistration.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
 #include "main_screens/AchievementsManager.h"
@@ -112,6 +113,11 @@ bool CanFail(const GameKey& gameKey) {
 
 class GameUpdateKeys : public AccountFixture {
 protected:
+    void SetUp() override {
+        game::RegisterGame();
+        AccountFixture::SetUp();
+    }
+
     // The player's state that the merging updates need before they change anything.
     void SeedManagers() {
         PlayerManager::Instance()->PlayersConfiguration.emplace();
@@ -248,6 +254,14 @@ TEST_F(GameUpdateKeys, RefreshedCountsTakeANumberOrItsText) {
             << step.value.dump();
         EXPECT_EQ(WinStreakManager::Instance()->refreshedWinStreaksCount, step.expected) << step.value.dump();
     }
+}
+
+// The account reads the flag; the shop does the update.
+TEST_F(GameUpdateKeys, AShopUpdateAskedForReachesTheShop) {
+    SignIn();
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"RequestShopUpdate":"TRUE"})"));
+    Finish(Call("FinishMatch"));
+    EXPECT_EQ(ShopManager::Instance()->pendingShopUpdates.size(), 1u);
 }
 
 // The profile update owns the end of the keys: the caller hears once, with the reply's data.

@@ -1,4 +1,4 @@
-#include "match/GameSettings.h"
+#include "account/GameSettings.h"
 
 #include <gtest/gtest.h>
 

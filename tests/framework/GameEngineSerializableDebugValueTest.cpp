@@ -1,4 +1,4 @@
-#include "debug/GameEngineSerializableDebugValue.h"
+#include "framework/GameEngineSerializableDebugValue.h"
 
 #include <gtest/gtest.h>
 

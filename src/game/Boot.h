@@ -2,15 +2,15 @@
 
 #include "engine/core/Component.h"
 
-namespace courtrover::app {
+namespace courtrover::game {
 
 // Registers the boot scene: the first scene of a run, which brings the first managers up.
 void RegisterBootScene();
 
 inline constexpr const char* kBootSceneName = "Boot";
 
-// What the boot scene does for now: bring up the framework's first manager, let a few frames pass and end the
-// run. It grows into the game's real start-up.
+// The boot scene's sequence: it brings up the framework's first manager, lets a second of frames pass and
+// ends the run.
 class BootSequence : public engine::Component {
 public:
     void Start() override;
@@ -19,4 +19,4 @@ private:
     engine::Routine Run();
 };
 
-}  // namespace courtrover::app
+}  // namespace courtrover::game

@@ -1,0 +1,50 @@
+#include "RequestFields.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace courtrover::backend {
+
+RequestFields::RequestFields(const Json& object, std::string prefix)
+    : object_(object), prefix_(std::move(prefix)) {}
+
+const Json* RequestFields::Member(const char* key, bool (*check)(const Json&), const char* expected) {
+    if (!object_.is_object()) return nullptr;
+    const auto found = object_.find(key);
+    if (found == object_.end() || found->is_null()) return nullptr;
+    if (check(*found)) return &*found;
+    if (!problem_) problem_ = ServiceError::InvalidParams(prefix_ + key, expected);
+    return nullptr;
+}
+
+std::optional<std::string> RequestFields::Text(const char* key) {
+    const Json* member = Member(
+        key, [](const Json& value) { return value.is_string(); }, "expected a text");
+    if (!member) return std::nullopt;
+    return member->get<std::string>();
+}
+
+bool RequestFields::Flag(const char* key) {
+    const Json* member = Member(
+        key, [](const Json& value) { return value.is_boolean(); }, "expected true or false");
+    return member && member->get<bool>();
+}
+
+const Json* RequestFields::Object(const char* key) {
+    return Member(
+        key, [](const Json& value) { return value.is_object(); }, "expected an object");
+}
+
+std::optional<std::vector<std::string>> RequestFields::Texts(const char* key) {
+    const Json* member = Member(
+        key,
+        [](const Json& value) {
+            return value.is_array() &&
+                   std::all_of(value.begin(), value.end(), [](const Json& item) { return item.is_string(); });
+        },
+        "expected a list of texts");
+    if (!member) return std::nullopt;
+    return member->get<std::vector<std::string>>();
+}
+
+}  // namespace courtrover::backend

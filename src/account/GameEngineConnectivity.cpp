@@ -1,12 +1,12 @@
 #include "account/GameEngineConnectivity.h"
 
+#include "account/GameEngineInternetReachability.h"
 #include "account/PlayerAccount.h"
-#include "engine/net/Net.h"
 
 namespace courtrover {
 
 void GameEngineConnectivity::MonitorConnectivity() {
-    hasConnectivity = engine::Net::InternetReachability() != engine::NetworkReachability::NotReachable;
+    hasConnectivity = GameEngineInternetReachability::IsReachable();
     if (hasConnectivity) return;
     if (anySpinnerActive_ && anySpinnerActive_()) return;
     if (PlayerAccount* account = PlayerAccount::Instance()) account->OnReLoginRequired();

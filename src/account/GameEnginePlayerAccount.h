@@ -209,6 +209,8 @@ public:
 
     // ---- sign-in ----
     virtual bool IsUserLoggedIn() const;
+    // Whether the login is too old for new screens to open on it; no login is too old here.
+    virtual bool LoginTimeExpired() const { return false; }
     // Signs in with the device id (the automated-play id when set), asking for the early title data; on
     // success takes the player id, the entity token and "Backend", and clears the session-expired mark.
     void LoginWithDeviceID(const std::string& deviceId, bool createAccount, std::function<void()> onResult,

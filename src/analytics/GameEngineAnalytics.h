@@ -1,5 +1,8 @@
 #pragma once
 
+#include "collection/Promotion.h"
+#include "collection/PromotionContext.h"
+#include "collection/PromotionImpression.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -8,6 +11,10 @@ namespace courtrover {
 class GameEngineAnalytics : public GameEngineSingleton<GameEngineAnalytics> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
+
+    // Reports that a promotion was shown to the analytics adapters; there are none here.
+    void ShowPromotion(const Promotion& /*promo*/, PromotionContext /*promotionContext*/,
+                       PromotionImpression /*promotionImpression*/) {}
 };
 
 }  // namespace courtrover

@@ -28,7 +28,7 @@ bool KeyGatePasses(const engine::Component& component) {
     const auto& manager = GameEngineMenuManager::menuManager;
     if (!manager) return false;
     if (auto* screen = component.Owner().GetComponentInParent<GameEngineMenu>(true)) {
-        if (!screen->IsInteractable() || manager->FtueActive > 0) return false;
+        if (!screen->IsInteractable() || manager->FtueActive() > 0) return false;
         auto* group = screen->Owner().GetComponent<engine::CanvasGroup>();
         return !group || group->Interactable();
     }

@@ -2,7 +2,6 @@
 
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
-#include "debug/Autoplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Tween.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMemoryManager.h"
 #include "ui/GameEngineMenuManager.h"
@@ -55,7 +55,7 @@ void GameEngineMenu::Awake() {
         rect->SetAnchorMax({1, 1});
     }
     if (auto* managerObject = engine::SceneObject::Find("MenuManager")) {
-        menuManager = managerObject->GetComponent<MenuManager>();
+        menuManager = managerObject->GetComponent<GameEngineMenuManager>();
     }
 }
 
@@ -71,7 +71,7 @@ void GameEngineMenu::Update() {
 }
 
 void GameEngineMenu::LateUpdate() {
-    if (Autoplay* autoplay = Autoplay::Active()) autoplay->UpdateAutoplay(*this);
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running()) autoplay->UpdateAutoplay(*this);
     navigationJustEnabled = false;
 }
 
@@ -84,7 +84,7 @@ void GameEngineMenu::DisableNavigation() {}
 void GameEngineMenu::OnMenuPreOpen() {}
 
 void GameEngineMenu::OnMenuOpening() {
-    if (Autoplay* autoplay = Autoplay::Active()) autoplay->ApplyMenuOpenDelay();
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running()) autoplay->ApplyMenuOpenDelay();
     requestClosing = false;
     timeSinceOpenMenu = 0;
     menuState = MenuState::Opening;

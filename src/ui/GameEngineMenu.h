@@ -21,7 +21,7 @@ struct Template;
 namespace courtrover {
 
 class GameEngineSpinnerCanvas;
-class MenuManager;
+class GameEngineMenuManager;
 
 // The outcome of a store purchase as far as a screen's spinner cares.
 struct PurchaseRequestResult {
@@ -61,7 +61,7 @@ public:
     MenuState menuState = MenuState::Closed;
     bool onMenuCloseCalled = false;
     bool onMenuClosedCalled = false;
-    engine::Ref<MenuManager> menuManager;
+    engine::Ref<GameEngineMenuManager> menuManager;
     bool showCloudInterstitial = false;
     float timeSinceOpenMenu = 0;
     bool ignoreLoginExpireTime = false;

@@ -145,10 +145,10 @@ TEST_F(DialogsAndKeys, BackKeysActOnlyOnTheScreenThatTakesInput) {
     PressBack();
     EXPECT_EQ(pPresses, 1) << "a spinner is shown";
     p.HideSpinner();
-    manager->FtueActive = 1;
+    manager->SetFtueActive(1);
     PressBack();
     EXPECT_EQ(pPresses, 1) << "a first-time-user overlay is shown";
-    manager->FtueActive = 0;
+    manager->SetFtueActive(0);
     engine::Input::ReportTouches({engine::Touch(0, {5, 5}, engine::TouchPhase::Stationary)});
     PressBack();
     EXPECT_EQ(pPresses, 1) << "a finger is on the screen";

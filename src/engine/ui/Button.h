@@ -17,6 +17,8 @@ public:
     // one click event, so every listener of the other, present or future, hears them. The other button's own
     // state does not matter; while it is gone, presses raise this button's onClick again.
     void ShareClickEventOf(Button& other);
+    // Drops every listener of onClick, for a control that replaces them with its own.
+    void RemoveClickListeners() { onClick.Clear(); }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;

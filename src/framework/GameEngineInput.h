@@ -17,9 +17,10 @@ class SceneObject;
 
 namespace courtrover {
 
-// Controller, keyboard and touch input and the user-interface focus. It comes up thirteenth at start-up; its
-// actions and focus moves join it with the input of the match. Controller queries go through the engine's
-// action-mapping layer (players, named actions, maps by category); touches and focus through the engine.
+// Controller, keyboard and touch input and the user-interface focus, read by the menu toolkit and the match
+// alike, so it lives in the framework below both. It comes up thirteenth at start-up. Controller queries go
+// through the engine's action-mapping layer (players, named actions, maps by category); touches and focus
+// through the engine.
 class GameEngineInput : public GameEngineSingleton<GameEngineInput> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

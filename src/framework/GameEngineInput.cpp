@@ -1,4 +1,4 @@
-#include "match/GameEngineInput.h"
+#include "framework/GameEngineInput.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -64,8 +64,9 @@ bool Stick::CanRun() const {
 
 void Stick::RestoreTimeScaleAfterDunk() const {
     float scale = 1;
-    if (!IsBuild(GameEngineBuildSettings::BuildType::Production)) {
-        if (const Autoplay* autoplay = Autoplay::Active()) scale = autoplay->timeScaleIngame;
+    if (!IsBuild(GameEngineBuildSettings::BuildType::Production) && Autoplay::IsAwake()) {
+        const Autoplay* autoplay = Autoplay::Instance();
+        if (autoplay && autoplay->IsAutoplayActive) scale = autoplay->timeScaleIngame;
     }
     engine::Time::SetTimeScale(scale);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CourtFixture.h"
+#include "debug/Autoplay.h"
 #include "engine/core/Time.h"
 #include "match/Basket.h"
 #include "match/GameStadium.h"
@@ -85,6 +86,26 @@ TEST_F(StickDunk, ADunkSlowsTimeOnTheWayAndPutsTheBallThroughTheRingOnce) {
     EXPECT_EQ(game().hadBall, 1);
     harness.StepFrames(30);
     EXPECT_TRUE(ball().isGoal) << "the dunked ball went through";
+}
+
+// Outside Production builds automated play runs matches at a time scale of its own; the dunk's slow motion
+// gives that scale back, not real time. An automated player that is not running leaves real time.
+TEST_F(StickDunk, TheSlowMotionGivesRunningAutomatedPlayItsOwnTimeScaleBack) {
+    Autoplay* autoplay = Autoplay::Instance();
+    autoplay->timeScaleIngame = 3;
+    for (const bool running : {true, false}) {
+        autoplay->IsAutoplayActive = running;
+        engine::Time::SetTimeScale(1);
+        Place(*dunker, {19.5f, 0, 1});
+        GiveBall(*dunker);
+        harness.Step();
+        dunker->runTo = {Game::BASKETX, 0, 0};
+        dunker->doDunk(State::DunkSlamdunk);
+        const DunkTrace trace = Run();
+        EXPECT_EQ(trace.lowestScale, 0.8f) << running;
+        EXPECT_EQ(dunker->dunk, 0) << running;
+        EXPECT_EQ(engine::Time::TimeScale(), running ? 3.0f : 1.0f) << running;
+    }
 }
 
 TEST_F(StickDunk, AHangingDunkerBendsTheRingAndLetsGoWithTheStepsClockStanding) {

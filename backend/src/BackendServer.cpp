@@ -25,7 +25,7 @@ constexpr size_t kMaxLoggedPathLength = 100;
 void Write(const Outgoing& outgoing, httplib::Response& response) {
     response.status = outgoing.status;
     if (!outgoing.drop) {
-        response.set_content(outgoing.body, kJsonType);
+        response.set_content(outgoing.body, outgoing.contentType);
         return;
     }
     // The status line and headers go out; the body never comes, and the connection closes.
@@ -98,9 +98,7 @@ struct BackendServer::Impl {
         return [this, handle](const httplib::Request& request, httplib::Response& response) {
             if (!addressCheck->AcceptsHost(request.get_header_value("Host")) ||
                 !addressCheck->AcceptsOrigin(request.get_header_value("Origin"))) {
-                Write({403,
-                       R"({"Error":{"ErrorMessage":"This server answers only requests addressed to it"}})"},
-                      response);
+                Write(HttpFailure(403, "This server answers only requests addressed to it"), response);
                 return;
             }
             Write(handle(*service, ReadIncoming(request)), response);
@@ -115,23 +113,12 @@ struct BackendServer::Impl {
         http.set_exception_handler(
             [this](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
                 options.log("a call failed with an exception");
-                response.status = 500;
-                response.set_content(R"({"Error":{"ErrorMessage":"Internal server error"}})", kJsonType);
+                Write(HttpFailure(500, "Internal server error"), response);
             });
         http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))", Guarded(&HandleClientCall));
         http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))", Guarded(&HandleFunctionCall));
-        // Any other name matches no route and is not found.
-        http.Get(R"(/cdn/([A-Za-z0-9_-][A-Za-z0-9._-]{0,127}))",
-                 [this](const httplib::Request& request, httplib::Response& response) {
-                     const std::string name = request.matches[1].str();
-                     const auto file = CdnFile(options.dataDirectory, name);
-                     if (!file) {
-                         response.status = 404;
-                         return;
-                     }
-                     response.status = 200;
-                     response.set_content(*file, CdnContentType(name));
-                 });
+        // The name is checked by its handler, so that every refused name gets the same answer.
+        http.Get(R"(/cdn/(.*))", Guarded(&HandleCdnFile));
     }
 };
 
@@ -188,7 +175,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  impl.baseUrl,
                                  options.log,
                                  [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
-                                 *impl.statistics});
+                                 *impl.statistics,
+                                 options.dataDirectory});
     RegisterProfileFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.

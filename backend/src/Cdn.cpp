@@ -21,8 +21,6 @@ bool IsCdnName(const std::string& name) {
            });
 }
 
-}  // namespace
-
 std::optional<std::string> CdnFile(const std::string& dataDirectory, const std::string& name) {
     if (!IsCdnName(name)) return std::nullopt;
     const std::filesystem::path path = std::filesystem::path(dataDirectory) / "cdn" / name;
@@ -35,11 +33,22 @@ std::optional<std::string> CdnFile(const std::string& dataDirectory, const std::
     return content.str();
 }
 
+// By the name's extension.
 std::string CdnContentType(const std::string& name) {
     if (name.ends_with(".png")) return "image/png";
     if (name.ends_with(".jpg") || name.ends_with(".jpeg")) return "image/jpeg";
     if (name.ends_with(".json")) return "application/json";
     return "application/octet-stream";
+}
+
+}  // namespace
+
+Outgoing HandleCdnFile(Service& service, const Incoming& call) {
+    std::optional<std::string> file = CdnFile(service.dataDirectory, call.name);
+    if (!file) return HttpFailure(404, "No such file");
+    Outgoing found{200, std::move(*file)};
+    found.contentType = CdnContentType(call.name);
+    return found;
 }
 
 }  // namespace courtrover::backend

@@ -20,10 +20,6 @@ Outgoing Reply(Json reply) {
 }
 
 // A failure outside any function's logic (bad request, missing function): an HTTP error with a message.
-Outgoing HttpFailure(int status, std::string message) {
-    return {status, DumpJson({{"Error", {{"ErrorMessage", std::move(message)}}}})};
-}
-
 Json ServiceErrorRecord(int httpCode, std::string_view name, int code, std::string_view message,
                         const std::vector<std::pair<std::string, std::vector<std::string>>>& details) {
     Json record = Json::object();
@@ -75,6 +71,10 @@ Outgoing HandlerFailure(Service& service, const std::string& function, const std
 }
 
 }  // namespace
+
+Outgoing HttpFailure(int status, std::string message) {
+    return {status, DumpJson({{"Error", {{"ErrorMessage", std::move(message)}}}})};
+}
 
 Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     const auto function = service.functions.Find(call.name);

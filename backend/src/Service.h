@@ -30,6 +30,7 @@ struct Outgoing {
     std::string body;
     // Close the connection after the headers instead of sending the body.
     bool drop = false;
+    std::string contentType = "application/json";
 };
 
 struct ServiceSettings {
@@ -50,10 +51,17 @@ struct Service {
     // Waits that long unless the server stops first; answers false when it stopped.
     std::function<bool(int milliseconds)> sleep;
     const StatisticSettings& statistics;
+    // The content folder; its cdn/ holds the content-delivery files.
+    std::string dataDirectory;
 };
 
 Outgoing HandleClientCall(Service& service, const Incoming& call);
 Outgoing HandleFunctionCall(Service& service, const Incoming& call);
+// GET /cdn/{name}: the file of data/cdn, for names of letters, digits, ".", "_" and "-" of at most 128
+// characters that do not begin with "."; not found (404) for any other name or a missing file.
+Outgoing HandleCdnFile(Service& service, const Incoming& call);
+// An answer of the server itself rather than of a call: {"Error":{"ErrorMessage":...}}.
+Outgoing HttpFailure(int status, std::string message);
 
 // The client API's answers.
 Outgoing ClientSuccess(Json data);
@@ -70,11 +78,6 @@ std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& c
 // The game's server functions of profiles and statistics ("GetPlayerStats", "ClearPlayerAvatar",
 // "UpdateConsent").
 void RegisterProfileFunctions(FunctionRegistry& functions);
-// GET /cdn/{name}: the file of data/cdn, for names of letters, digits, ".", "_" and "-" that do not begin
-// with "."; nothing for any other name or a missing file.
-std::optional<std::string> CdnFile(const std::string& dataDirectory, const std::string& name);
-// The content type of a CDN file, by its extension.
-std::string CdnContentType(const std::string& name);
 
 // What a call's "ProfileConstraints" ask to see of a player's profile.
 struct ProfileConstraints {

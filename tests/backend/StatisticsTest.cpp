@@ -345,11 +345,27 @@ TEST_F(Cdn, ServesTheShippedFilesByPlainNamesOnly) {
     EXPECT_EQ(picture->status, 200);
     EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(picture->body.substr(1, 3), "PNG");
-    for (const char* path : {"/cdn/missing.png", "/cdn/.hidden", "/cdn/..%2Ftitle%2FBackend.json",
-                             "/cdn/../title/Backend.json", "/cdn/a%20b.png", "/cdn/"}) {
+    // Every refusal is the server's own error answer, whatever route the name would have taken.
+    for (const char* path :
+         {"/cdn/missing.png", "/cdn/.hidden", "/cdn/..%2Ftitle%2FBackend.json", "/cdn/../title/Backend.json",
+          "/cdn/%2E%2E/title/Backend.json", "/cdn/a%20b.png", "/cdn/", "/cdn/sub/avatar_ball.png"}) {
         const auto answer = http->Get(path);
         ASSERT_TRUE(answer) << path;
         EXPECT_EQ(answer->status, 404) << path;
+        EXPECT_EQ(answer->get_header_value("Content-Type"), "application/json") << path;
+        EXPECT_EQ(Json::parse(answer->body), (Json{{"Error", {{"ErrorMessage", "No such file"}}}})) << path;
+    }
+}
+
+TEST_F(Cdn, AnswersOnlyRequestsMeantForThisServer) {
+    const std::string port = std::to_string(server->Port());
+    for (const httplib::Headers& headers : {httplib::Headers{{"Origin", "http://attacker.example"}},
+                                            httplib::Headers{{"Host", "attacker.example:" + port}}}) {
+        const auto answer = http->Get("/cdn/avatar_ball.png", headers);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 403);
+        EXPECT_EQ(Json::parse(answer->body)["Error"]["ErrorMessage"],
+                  "This server answers only requests addressed to it");
     }
 }
 

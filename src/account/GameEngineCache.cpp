@@ -12,6 +12,7 @@
 #include "engine/net/Net.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineMisc.h"
 
 namespace courtrover {
@@ -92,6 +93,11 @@ std::string GameEngineCache::GetCachePath(const std::string& cacheKey) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     return folder.string() + "/" + ToFileName(cacheKey);
+}
+
+bool GameEngineCache::SimulatingCacheMiss() {
+    const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running();
+    return autoplay && autoplay->simulateCacheMiss;
 }
 
 bool GameEngineCache::IsCached(const std::string& url, const Request& request, Result& result) const {

@@ -103,15 +103,10 @@ public:
     static void SaveTexture(const engine::Texture2D& texture, const std::string& fileName);
     static std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& fileName);
 
-    // Automated play's switch that answers every picture read as a miss; the debug tools hand it over once.
-    static void SetCacheMissSimulation(std::function<bool()> simulateCacheMiss) {
-        simulateCacheMiss_ = std::move(simulateCacheMiss);
-    }
-    static bool SimulatingCacheMiss() { return simulateCacheMiss_ && simulateCacheMiss_(); }
+    // Running automated play's switch that answers every picture read as a miss.
+    static bool SimulatingCacheMiss();
 
 private:
-    static inline std::function<bool()> simulateCacheMiss_;
-
     void StoreInMemory(const std::string& key, std::shared_ptr<engine::Texture2D> texture);
 };
 

@@ -11,12 +11,14 @@
 #include "account/GameEngineCache.h"
 #include "account/GameEngineDownload.h"
 #include "account/PlayerAccount.h"
+#include "debug/Autoplay.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/device/FilesFolder.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 
@@ -202,6 +204,27 @@ TEST_F(ImageCache, ThePopupPresetKeepsNothingInMemory) {
     GameEngineCache::Result result;
     EXPECT_FALSE(Cache().IsCached(url, GameEngineCache::Request::None(), result));
     EXPECT_EQ(Cache().GetTexture2D(url, GameEngineCache::Request::None(), result), nullptr);
+}
+
+TEST_F(ImageCache, RunningAutomatedPlaysCacheMissSwitchFetchesEveryPictureAgain) {
+    const std::string url = "https://h/a.png";
+    auto first = Download(url, GameEngineCache::Request::FullyCached());
+    Wait(first);
+    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+    account->avatarCache.insert_or_assign("avatar_web_a.png", std::make_shared<engine::Sprite>());
+    courtrover::Autoplay* autoplay = courtrover::Autoplay::Instance();
+    autoplay->simulateCacheMiss = true;
+    // The switch counts only while automated play runs.
+    EXPECT_TRUE(Download(url, GameEngineCache::Request::FullyCached())->done);
+    EXPECT_TRUE(account->GetAvatarFromCache("avatar_web_a.png"));
+
+    autoplay->IsAutoplayActive = true;
+    EXPECT_FALSE(account->GetAvatarFromCache("avatar_web_a.png"));
+    auto missed = Download(url, GameEngineCache::Request::FullyCached());
+    EXPECT_FALSE(missed->done) << "neither memory nor the file answers";
+    Wait(missed);
+    EXPECT_FALSE(missed->result.WasCached());
+    EXPECT_EQ(Fetches(url), 2u);
 }
 
 TEST_F(ImageCache, OnlyWebAddressesAreFetched) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "BackendFixture.h"
-#include "TemporaryFile.h"
 #include "backend/Statistics.h"
 #include "kit/CaseNames.h"
 
@@ -239,17 +238,7 @@ TEST_F(Leaderboards, AnAvatarUrlIsAWebAddressOfAtMostAThousandCharacters) {
     EXPECT_FALSE(store.AvatarUrl(player.playFabId));
 }
 
-// A database file, where reads have connections of their own, and a short wait for the write lock.
-class StatisticsBesideAWriter : public Leaderboards {
-protected:
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = Leaderboards::Options();
-        options.databasePath = file.Path();
-        options.storeBusyTimeoutMs = 300;
-        return options;
-    }
-    backendtest::TemporaryFile file{"statistics-beside-a-writer.db"};
-};
+class StatisticsBesideAWriter : public backendtest::OnFileStore<Leaderboards> {};
 
 TEST_F(StatisticsBesideAWriter, CallsThatOnlyReadAnswerWhileAnotherHoldsTheWriteLock) {
     const Player player = SignIn("reader");

@@ -12,12 +12,12 @@
 #include "account/GameEngineCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonMapping.h"
-#include "engine/device/FilesFolder.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "kit/TestFilesFolder.h"
 
 namespace {
 
@@ -47,10 +47,6 @@ protected:
             return ScriptedAnswer::Ok(picture);
         });
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
 
     void LinkFacebook(const char* facebookId) {
         account->userProfile.userAccountInfo.FacebookInfo =
@@ -75,10 +71,8 @@ protected:
         return count;
     }
 
-    fs::path folder =
-        fs::path(testing::TempDir()) / ("avatars-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    engine::ScopedFilesFolder files{folder};
+    testkit::TestFilesFolder files{"avatars"};
+    const fs::path folder = files.Path();
     std::string picture;
 };
 

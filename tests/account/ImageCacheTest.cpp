@@ -13,7 +13,6 @@
 #include "account/PlayerAccount.h"
 #include "debug/Autoplay.h"
 #include "engine/data/JsonMapping.h"
-#include "engine/device/FilesFolder.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "engine/render/ImageConversion.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "kit/TestFilesFolder.h"
 
 namespace {
 
@@ -44,10 +44,6 @@ protected:
             if (request.url.find("missing") != std::string::npos) return ScriptedAnswer::Status(404);
             return ScriptedAnswer::Ok(picture).AfterFrames(2);
         });
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     struct Delivery {
@@ -83,10 +79,8 @@ protected:
         return count;
     }
 
-    fs::path folder =
-        fs::path(testing::TempDir()) / ("image-cache-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    engine::ScopedFilesFolder files{folder};
+    testkit::TestFilesFolder files{"image-cache"};
+    const fs::path folder = files.Path();
     testkit::EngineHarness harness;
     std::shared_ptr<engine::ScriptedHttpTransport> transport =
         std::make_shared<engine::ScriptedHttpTransport>();

@@ -23,12 +23,12 @@
 #include "competition/PlayerAccountTitleDataTournamentsConfiguration.h"
 #include "competition/PlayerAccountTitleDataWinStreak.h"
 #include "engine/data/JsonMapping.h"
-#include "engine/device/FilesFolder.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "goals/PlayerAccountTitleDataCommunityChallenges.h"
 #include "kit/EngineHarness.h"
+#include "kit/TestFilesFolder.h"
 #include "match/Team.h"
 #include "match_screens/PlayerAccountTitleDataSlamDunkConfiguration.h"
 #include "services/FacebookLogin.h"
@@ -63,8 +63,6 @@ protected:
     void TearDown() override {
         courtrover::GameSettings::SetLoaded(std::nullopt);
         PlayerAccount::SetTeamBuilder({});
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     bool FramesUntil(const std::function<bool()>& condition) {
@@ -110,10 +108,8 @@ protected:
 
     std::shared_ptr<backend::ManualClock> serverClock = std::make_shared<backend::ManualClock>();
     std::unique_ptr<backend::BackendServer> server;
-    fs::path folder =
-        fs::path(testing::TempDir()) / ("data-model-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    engine::ScopedFilesFolder files{folder};
+    testkit::TestFilesFolder files{"data-model"};
+    const fs::path folder = files.Path();
     testkit::EngineHarness harness;
     PlayerAccount* account = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "competition/TrophyManager.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
+#include "match/Team.h"
 #include "match/TeamManager.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"

@@ -20,7 +20,10 @@ class Team;
 // a TeamConfiguration, PlayerConfigurations, ClothInstanceConfigurations, TrophiesInstances, Achievements.
 struct PlayerAccountPlayerStats {
     struct UserAchievements {
-        engine::Json Achievements = engine::Json::array();
+        // Written out rather than as a member initializer: clang cannot build a nested record's implicit
+        // constructor while the enclosing record is still incomplete, as the optional member below asks.
+        UserAchievements() : Achievements(engine::Json::array()) {}
+        engine::Json Achievements;
     };
 
     // Filled by the client.

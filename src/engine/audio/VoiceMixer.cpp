@@ -35,7 +35,8 @@ void VoiceMixer::Start(const AudioVoice& state) {
     auto samples = state.clip->SampleData();
     const int channels = state.clip->Channels();
     const int frames = state.clip->Samples();
-    if (!samples || frames <= 0 || samples->size() < static_cast<size_t>(frames) * static_cast<size_t>(channels))
+    if (!samples || frames <= 0 ||
+        samples->size() < static_cast<size_t>(frames) * static_cast<size_t>(channels))
         return;
     Voice voice;
     voice.id = state.id;

@@ -86,7 +86,8 @@ void FrameBuildingBackend::DrawCamera(const Camera& camera, const std::vector<co
     for (const Renderer* renderer : visible)
         AddRenderer(*renderer, camera);
     for (const ParticleSystem* system : RenderSystem::Current().ParticleSystems()) {
-        if (system->IsActiveAndEnabled() && camera.SeesLayer(system->Owner().Layer())) AddParticles(*system, camera);
+        if (system->IsActiveAndEnabled() && camera.SeesLayer(system->Owner().Layer()))
+            AddParticles(*system, camera);
     }
     pass.itemCount = static_cast<uint32_t>(frame_.items.size()) - pass.firstItem;
     frame_.passes.push_back(std::move(pass));
@@ -210,8 +211,8 @@ void FrameBuildingBackend::AddSprite(const SpriteRenderer& renderer) {
     item.blended = true;
 }
 
-void FrameBuildingBackend::AddStrip(const StrokeRenderer& renderer, const std::vector<Vector3>& points, bool loop,
-                                    const Camera& camera) {
+void FrameBuildingBackend::AddStrip(const StrokeRenderer& renderer, const std::vector<Vector3>& points,
+                                    bool loop, const Camera& camera) {
     const size_t count = points.size();
     if (count < 2) return;
     const Vector3 eye = camera.GetTransform().Position();
@@ -280,8 +281,8 @@ void FrameBuildingBackend::AddGraphic(const CanvasDraw& draw) {
         if (text.text.empty()) return;
         text.fontSize = label->FontSizeUsed() * scale;
         text.color = label->GetColor() * draw.color;
-        text.rect = Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
-                                     std::max(low.y, high.y));
+        text.rect = Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                     std::max(low.x, high.x), std::max(low.y, high.y));
         const auto horizontal = label->HorizontalAlignment();
         text.horizontalAlignment = horizontal == HorizontalAlignmentOptions::Center  ? 1
                                    : horizontal == HorizontalAlignmentOptions::Right ? 2
@@ -304,7 +305,8 @@ void FrameBuildingBackend::AddGraphic(const CanvasDraw& draw) {
     const auto first = static_cast<uint32_t>(frame_.vertices.size());
     const uint32_t firstIndex = static_cast<uint32_t>(frame_.indices.size());
     for (const UIVertex& vertex : mesh.Vertices())
-        frame_.vertices.push_back({vertex.position, vertex.normal, {vertex.uv0.x, vertex.uv0.y}, vertex.color});
+        frame_.vertices.push_back(
+            {vertex.position, vertex.normal, {vertex.uv0.x, vertex.uv0.y}, vertex.color});
     AppendTriangles(frame_.indices, mesh.Indices(), first, mesh.Vertices().size());
     DrawItem& item = AddItem(frame_.overlay, firstIndex, nullptr);
     item.model = draw.toScreen;

@@ -51,9 +51,9 @@ Mesh MeshShapes::Box(Vector3 size, Vector3 center) {
         Vector3 normal, up;
     };
     const Face faces[] = {
-        {Vector3::Right(), Vector3::Up()},    {Vector3::Left(), Vector3::Up()},
-        {Vector3::Up(), Vector3::Forward()},  {Vector3::Down(), Vector3::Back()},
-        {Vector3::Forward(), Vector3::Up()},  {Vector3::Back(), Vector3::Up()},
+        {Vector3::Right(), Vector3::Up()},   {Vector3::Left(), Vector3::Up()},
+        {Vector3::Up(), Vector3::Forward()}, {Vector3::Down(), Vector3::Back()},
+        {Vector3::Forward(), Vector3::Up()}, {Vector3::Back(), Vector3::Up()},
     };
     for (const Face& face : faces) {
         AddGrid(mesh, 1, 1, [&](float u, float v, Vector3& position, Vector3& normal) {
@@ -68,24 +68,25 @@ Mesh MeshShapes::Box(Vector3 size, Vector3 center) {
 
 Mesh MeshShapes::Sphere(float radius, int rings, int segments) {
     Mesh mesh;
-    AddGrid(mesh, std::max(3, segments), std::max(2, rings), [&](float u, float v, Vector3& position,
-                                                                 Vector3& normal) {
-        const float around = u * 2 * Mathf::PI, down = v * Mathf::PI;
-        normal = {Mathf::Sin(down) * Mathf::Cos(around), -Mathf::Cos(down), Mathf::Sin(down) * Mathf::Sin(around)};
-        position = normal * radius;
-    });
+    AddGrid(mesh, std::max(3, segments), std::max(2, rings),
+            [&](float u, float v, Vector3& position, Vector3& normal) {
+                const float around = u * 2 * Mathf::PI, down = v * Mathf::PI;
+                normal = {Mathf::Sin(down) * Mathf::Cos(around), -Mathf::Cos(down),
+                          Mathf::Sin(down) * Mathf::Sin(around)};
+                position = normal * radius;
+            });
     return Finished(std::move(mesh), "Sphere");
 }
 
 Mesh MeshShapes::Torus(float majorRadius, float minorRadius, int segments, int sides) {
     Mesh mesh;
-    AddGrid(mesh, std::max(3, segments), std::max(3, sides), [&](float u, float v, Vector3& position,
-                                                                 Vector3& normal) {
-        const float around = u * 2 * Mathf::PI, tube = v * 2 * Mathf::PI;
-        const Vector3 outward{Mathf::Cos(around), 0, Mathf::Sin(around)};
-        normal = outward * Mathf::Cos(tube) + Vector3::Up() * Mathf::Sin(tube);
-        position = outward * majorRadius + normal * minorRadius;
-    });
+    AddGrid(mesh, std::max(3, segments), std::max(3, sides),
+            [&](float u, float v, Vector3& position, Vector3& normal) {
+                const float around = u * 2 * Mathf::PI, tube = v * 2 * Mathf::PI;
+                const Vector3 outward{Mathf::Cos(around), 0, Mathf::Sin(around)};
+                normal = outward * Mathf::Cos(tube) + Vector3::Up() * Mathf::Sin(tube);
+                position = outward * majorRadius + normal * minorRadius;
+            });
     return Finished(std::move(mesh), "Torus");
 }
 

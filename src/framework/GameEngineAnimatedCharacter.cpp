@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "framework/SyntheticRigMesh.h"
 
 namespace courtrover {
 
@@ -187,6 +188,7 @@ void BuildSyntheticRig(engine::SceneObject& root) {
     character.transformRightHand = &Bone(rightHand, "RightHandTracker", {0.75f, 1.45f, 0});
     character.transformLeftFoot = &Bone(leftFoot, "LeftFootTracker", {-0.1f, 0.02f, 0});
     character.transformRightFoot = &Bone(rightFoot, "RightFootTracker", {0.1f, 0.02f, 0});
+    BuildSyntheticRigMesh(character, renderer);
 }
 
 }  // namespace

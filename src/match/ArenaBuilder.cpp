@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/TorusCollider.h"
+#include "match/ArenaLook.h"
 #include "match/Basket.h"
 #include "match/GameStadium.h"
 
@@ -157,6 +158,7 @@ GameStadium* ArenaBuilder::Build(std::string_view name) {
             ++index;
         }
     }
+    ArenaLook::Dress(root, stadium, json->contains("look") ? (*json)["look"] : Json::object());
     return &stadium;
 }
 

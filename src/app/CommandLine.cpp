@@ -10,17 +10,27 @@ bool ParseNumber(const std::string& text, T& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
 }
+
+// "1280x720": two positive whole numbers with an x between.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
+           ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
 }  // namespace
 
 const char* Usage() {
     return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--files DIR] [--backend URL]\n"
-           "                  [--max-frames N]\n"
+           "                  [--max-frames N] [--headless] [--window WxH] [--screenshot FILE]\n"
            "  --seed N        fix every random draw\n"
            "  --realtime      run frames at real time instead of as fast as possible\n"
            "  --data DIR      the build data folder\n"
            "  --files DIR     the folder of the save and preferences\n"
            "  --backend URL   talk to this back end instead of starting the local one\n"
-           "  --max-frames N  stop after N frames at the latest\n";
+           "  --max-frames N  stop after N frames at the latest\n"
+           "  --headless      no window, even where a display is present\n"
+           "  --window WxH    the window's size in pixels (1280x720)\n"
+           "  --screenshot FILE  write the last frame as a PNG (drawn off-screen without a display)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -55,6 +65,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             line.maxFrames = frames;
+        } else if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--window") {
+            const std::string* text = value();
+            if (!text || !ParseSize(*text, line.windowWidth, line.windowHeight)) {
+                if (error.empty()) error = "--window takes a size such as 1280x720";
+                return std::nullopt;
+            }
+        } else if (argument == "--screenshot") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            line.screenshot = *text;
         } else if (argument == "--data" || argument == "--files" || argument == "--backend") {
             const std::string* text = value();
             if (!text) return std::nullopt;

@@ -16,6 +16,11 @@ struct CommandLine {
     int maxFrames = 60 * 60 * 10;               // a run that never quits stops after ten minutes of game time
     std::vector<std::string> arguments;         // as given, for the game to read
     bool help = false;
+    // The window: forced off, its size, and a PNG of the last frame.
+    bool headless = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::optional<std::string> screenshot;
 };
 
 // Parses the arguments; nothing, with the reason in error, when they are wrong.

@@ -1,5 +1,5 @@
-// The courtrover executable: starts the engine headless, loads the boot scene and runs frames until the game
-// quits.
+// The courtrover executable: starts the engine (in a window where a display is present, headless otherwise),
+// loads the boot scene and runs frames until the game quits.
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +10,7 @@
 
 #include "app/Boot.h"
 #include "app/CommandLine.h"
+#include "app/WindowRunner.h"
 #include "backend/BackendServer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "framework/FrameworkTemplates.h"
 #include "ui/UiTemplates.h"
 
@@ -32,12 +34,17 @@ int Run(const courtrover::app::CommandLine& line) {
         engine::Resources::SetDataDirectory(COURTROVER_DEFAULT_DATA_DIR);
 #endif
 
-    // Headless runs step a clock of their own by one frame at a time, as fast as the machine allows.
+    const courtrover::app::Presentation presentation = courtrover::app::ChoosePresentation(
+        line.headless, line.screenshot.has_value(), engine::sdl::SdlPlatform::DisplayAvailable());
+    const bool windowed = presentation == courtrover::app::Presentation::Window;
+
+    // Headless and off-screen runs step a clock of their own by one frame at a time, as fast as the machine
+    // allows; a window runs at real time.
     std::shared_ptr<engine::ManualClock> manual;
     engine::EngineOptions options;
     options.seed = line.seed;
     options.commandLine = line.arguments;
-    if (!line.realtime) {
+    if (!line.realtime && !windowed) {
         manual = std::make_shared<engine::ManualClock>();
         options.clock = manual;
     }
@@ -56,6 +63,20 @@ int Run(const courtrover::app::CommandLine& line) {
     }
     engine::Engine engine(std::move(options));
     engine::Log::Info("courtrover: back end at " + backendUrl + (localBackend ? " (local, in-process)" : ""));
+    std::unique_ptr<courtrover::app::WindowRunner> window;
+    if (presentation != courtrover::app::Presentation::Headless) {
+        std::string error;
+        window = courtrover::app::WindowRunner::Open({line.windowWidth, line.windowHeight, !windowed,
+                                                      line.screenshot.has_value(), windowed || line.realtime},
+                                                     error);
+        if (!window) {
+            std::fprintf(stderr, "courtrover: no window: %s\n", error.c_str());
+            if (line.screenshot) return 1;
+        }
+    }
+    engine::Log::Info(window ? "courtrover: drawing in " + window->Description()
+                             : std::string("courtrover: headless (") +
+                                   (line.headless ? "--headless" : "no display") + ")");
     courtrover::RegisterFrameworkTemplates();
     courtrover::RegisterUiTemplates();
     courtrover::app::RegisterBootScene();
@@ -66,14 +87,26 @@ int Run(const courtrover::app::CommandLine& line) {
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
     while (!engine::Application::IsQuitting() && frames < line.maxFrames) {
+        if (window) window->BeforeFrame();
         if (manual) {
             manual->Advance(kFrameSeconds);
-        } else {
+        } else if (!window) {
             std::this_thread::sleep_until(start +
                                           std::chrono::duration<double>(kFrameSeconds * (frames + 1)));
         }
         engine.RunFrame();
+        if (window) window->AfterFrame();
         ++frames;
+    }
+    if (window && line.screenshot) {
+        std::string error;
+        if (!window->WriteLastFrame(*line.screenshot, error)) {
+            std::fprintf(stderr, "courtrover: no screenshot: %s\n", error.c_str());
+            return 1;
+        }
+        engine::Log::Info("courtrover: wrote the last frame to " + *line.screenshot);
+        // A screenshot run ends at its frame count by design.
+        if (!engine::Application::IsQuitting()) return 0;
     }
     if (!engine::Application::IsQuitting()) {
         engine::Log::Error("courtrover: stopped after " + std::to_string(frames) +

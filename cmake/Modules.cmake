@@ -14,10 +14,10 @@ function(courtrover_module name folder)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder: courtrover_test(<name> <folder under tests/> DEPS ...).
-# A folder without sources yet makes no executable.
+# One GoogleTest executable per test folder: courtrover_test(<name> <folder under tests/> DEPS ... ENV ...).
+# ENV adds variables to the tests' environment. A folder without sources yet makes no executable.
 function(courtrover_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -26,5 +26,5 @@ function(courtrover_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT
-                       "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};COURTROVER_FILES_DIR=${CMAKE_BINARY_DIR}/test-files")
+                       "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};COURTROVER_FILES_DIR=${CMAKE_BINARY_DIR}/test-files;${ARG_ENV}")
 endfunction()

@@ -11,8 +11,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshShapes.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "match/ArenaBuilder.h"
 #include "match/GameStadium.h"
@@ -56,7 +56,8 @@ protected:
         const Color ambient = engine::RenderSystem::Current().ambientLight;
         const float facing = std::max(0.0f, Vector3::Dot(Vector3::Up(), -light.GetTransform().Forward()));
         const Color shine = light.GetColor() * (light.Intensity() * facing);
-        return {color.r * (ambient.r + shine.r), color.g * (ambient.g + shine.g), color.b * (ambient.b + shine.b), 1};
+        return {color.r * (ambient.r + shine.r), color.g * (ambient.g + shine.g),
+                color.b * (ambient.b + shine.b), 1};
     }
 };
 

@@ -50,8 +50,9 @@ protected:
     engine::Color32 Pixel(int x, int y) const {
         const auto& renderer = platform->Renderer();
         if (x < 0 || y < 0 || x >= renderer.CapturedWidth() || y >= renderer.CapturedHeight()) return {};
-        return renderer.CapturedPixels()[static_cast<size_t>(y) * static_cast<size_t>(renderer.CapturedWidth()) +
-                                         static_cast<size_t>(x)];
+        return renderer
+            .CapturedPixels()[static_cast<size_t>(y) * static_cast<size_t>(renderer.CapturedWidth()) +
+                              static_cast<size_t>(x)];
     }
     engine::Color32 PixelAt(engine::Vector3 screenPoint) const {
         return Pixel(static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));

@@ -155,6 +155,14 @@ void GlRenderBackend::Submit(const DrawFrame& frame) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.indices.size() * sizeof(uint32_t)),
                  frame.indices.data(), GL_STREAM_DRAW);
 
+    if (frame.present) {
+        // What no camera covers shows black, not what the last frame left there.
+        targets_->Bind(nullptr);
+        SetViewport({0, 0, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight)});
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const DrawPass& pass : frame.passes) {
         targets_->Bind(pass.target);
         DrawPassItems(frame, pass);

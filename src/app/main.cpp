@@ -81,7 +81,7 @@ int Run(const courtrover::app::CommandLine& line) {
     courtrover::RegisterUiTemplates();
     courtrover::app::RegisterBootScene();
     engine::Log::Info("courtrover: engine started" +
-                      std::string(line.realtime ? " at real time" : " headless"));
+                      std::string(manual ? " on a clock of its own" : " at real time"));
     engine::SceneManager::LoadScene(courtrover::app::kBootSceneName);
 
     int frames = 0;

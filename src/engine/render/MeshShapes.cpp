@@ -105,7 +105,8 @@ Mesh MeshShapes::FlatArc(float radius, float width, float fromDegrees, float toD
     const float from = fromDegrees * Mathf::Deg2Rad, to = toDegrees * Mathf::Deg2Rad;
     AddGrid(mesh, std::max(1, segments), 1, [&](float u, float v, Vector3& position, Vector3& normal) {
         const float angle = Mathf::Lerp(from, to, u);
-        const float distance = radius + (v - 0.5f) * width;
+        // Inwards as v grows, so that the faces are wound clockwise seen from above.
+        const float distance = radius + (0.5f - v) * width;
         position = {Mathf::Cos(angle) * distance, 0, Mathf::Sin(angle) * distance};
         normal = Vector3::Up();
     });

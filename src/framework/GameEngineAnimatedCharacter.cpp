@@ -106,10 +106,14 @@ void GameEngineAnimatedCharacter::OnDestroy() {
 
 namespace {
 
+// A bone at a place in the figure (the rig's root standing at the origin): the copy may stand anywhere.
 engine::Transform& Bone(engine::Transform& parent, const char* name, engine::Vector3 position) {
     engine::SceneObject& bone = engine::SceneObject::Create(name);
     bone.GetTransform().SetParent(&parent, false);
-    bone.GetTransform().SetPosition(position);
+    const engine::Transform* figure = &parent;
+    while (figure->Parent() && !figure->Owner().GetComponent<GameEngineAnimatedCharacter>())
+        figure = figure->Parent();
+    bone.GetTransform().SetPosition(figure->TransformPoint(position));
     return bone.GetTransform();
 }
 

@@ -17,7 +17,7 @@ enum Column { kSkin, kJersey, kShorts, kLegs, kShoes };
 
 struct Part {
     engine::Ref<engine::Transform> bone;
-    engine::Vector3 center;  // where the box sits in the figure, standing at the origin
+    engine::Vector3 center;  // where the box sits in the figure
     engine::Vector3 size;
     Column column;
 };
@@ -46,16 +46,15 @@ void BuildSyntheticRigMesh(const GameEngineAnimatedCharacter& c, engine::Skinned
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "SyntheticCharacterBody";
     std::vector<engine::Ref<engine::Transform>> bones;
-    // The mesh lies in the renderer's space; each bind pose takes it into its bone's space as the skeleton
-    // stands now.
+    // The mesh lies in the renderer's space, the figure's own; each bind pose takes it into its bone's space
+    // as the skeleton stands now.
     const engine::Matrix4x4 meshToWorld = renderer.GetTransform().LocalToWorldMatrix();
-    const engine::Matrix4x4 worldToMesh = meshToWorld.Inverse();
     for (const Part& part : parts) {
         if (!part.bone) continue;
         const int boneIndex = static_cast<int>(bones.size());
         bones.push_back(part.bone);
         mesh->bindposes.push_back(part.bone->LocalToWorldMatrix().Inverse() * meshToWorld);
-        engine::Mesh box = engine::MeshShapes::Box(part.size, worldToMesh.MultiplyPoint3x4(part.center));
+        engine::Mesh box = engine::MeshShapes::Box(part.size, part.center);
         for (engine::Vector2& uv : box.uv)
             uv = {(static_cast<float>(part.column) + 0.5f) / 5, 0.05f};
         mesh->Append(box);

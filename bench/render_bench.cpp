@@ -1,0 +1,198 @@
+// The cost of drawing a frame of a match on the main thread: the default arena, eleven characters of the
+// synthetic rig (skinned on the CPU, their limbs swinging every frame) and a score board of images and
+// labels, seen through a camera high over the side line, at 1280 × 720. Target: preparing and submitting
+// one frame at most 2 ms of the main thread's processor time.
+//
+// Until the match itself runs, this scene stands in for it. BM_MatchFramePrepared builds the frame's draw
+// calls without a graphics device; BM_MatchFrameDrawnOffScreen also submits them to OpenGL through SDL's
+// off-screen driver (Mesa's software rasteriser draws on threads of its own, which the figure leaves out;
+// what its driver does on the calling thread stays in).
+
+#include <benchmark/benchmark.h>
+
+#include "BenchKit.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/FrameBuildingBackend.h"
+#include "engine/platform/sdl/GlRenderBackend.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineAnimatedCharacter.h"
+#include "match/ArenaBuilder.h"
+
+namespace {
+
+using benchkit::Measure;
+using benchkit::World;
+using courtrover::GameEngineAnimatedCharacter;
+using engine::Vector3;
+
+constexpr double kTarget = 0.002;
+
+// Swings a character's arms and legs each frame, as its animation would.
+class Swing : public engine::Component {
+public:
+    GameEngineAnimatedCharacter* character = nullptr;
+    float phase = 0;
+
+    void Update() override {
+        const float angle = 30 * std::sin(engine::Time::ScaledTime() * 6 + phase);
+        character->boneLeftArm->SetLocalEulerAngles({angle, 0, -60});
+        character->boneRightArm->SetLocalEulerAngles({-angle, 0, 60});
+        character->boneLeftHips->SetLocalEulerAngles({angle, 0, 0});
+        character->boneRightHips->SetLocalEulerAngles({-angle, 0, 0});
+        character->boneLeftKnee->SetLocalEulerAngles({std::abs(angle), 0, 0});
+        character->boneRightKnee->SetLocalEulerAngles({std::abs(angle), 0, 0});
+    }
+};
+
+class PreparedOnly final : public engine::FrameBuildingBackend {
+protected:
+    void Submit(const engine::DrawFrame& frame) override { benchmark::DoNotOptimize(frame.indices.data()); }
+};
+
+engine::RectTransform& Place(engine::Transform& parent, const std::string& name, engine::Rect rect) {
+    engine::RectTransform& transform = *engine::SceneObject::CreateWithRect(name).GetRectTransform();
+    transform.SetParent(&parent, false);
+    transform.SetAnchorMin({0, 0});
+    transform.SetAnchorMax({0, 0});
+    transform.SetPivot({0, 0});
+    transform.SetAnchoredPosition(rect.Position());
+    transform.SetSizeDelta(rect.Size());
+    return transform;
+}
+
+std::shared_ptr<engine::Texture2D> Filled(int width, int height, engine::Color color) {
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    texture->Fill(color);
+    texture->Apply();
+    return texture;
+}
+
+// A score board along the top: a sliced panel, two team badges, the score, the clock, the quarter, and a
+// row of five player tags for each side along the bottom.
+void ScoreBoard() {
+    engine::SceneObject& canvasObject = engine::SceneObject::CreateWithRect("Hud");
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::Transform& canvas = canvasObject.GetTransform();
+    auto panelSprite = engine::Sprite::Create(Filled(32, 32, {0.1f, 0.1f, 0.15f, 0.85f}), {0, 0, 32, 32},
+                                              {0.5f, 0.5f}, 100, {8, 8, 8, 8});
+    auto& panel = Place(canvas, "Panel", {390, 640, 500, 70}).Owner().AddComponent<engine::Image>();
+    panel.SetSprite(panelSprite);
+    panel.SetType(engine::Image::Type::Sliced);
+    Place(canvas, "HomeBadge", {400, 648, 54, 54})
+        .Owner()
+        .AddComponent<engine::RawImage>()
+        .SetTexture(Filled(64, 64, {0.8f, 0.1f, 0.1f}));
+    Place(canvas, "AwayBadge", {826, 648, 54, 54})
+        .Owner()
+        .AddComponent<engine::RawImage>()
+        .SetTexture(Filled(64, 64, {0.1f, 0.2f, 0.8f}));
+    const auto label = [&canvas](const char* name, engine::Rect rect, const char* text, float size) {
+        auto& shown = Place(canvas, name, rect).Owner().AddComponent<engine::Text>();
+        shown.SetText(text);
+        shown.SetFontSize(size);
+        shown.SetHorizontalAlignment(engine::HorizontalAlignmentOptions::Center);
+        return &shown;
+    };
+    label("Score", {470, 655, 340, 40}, "<b>48</b> - 51", 34);
+    label("Clock", {560, 620, 160, 24}, "07:42", 20);
+    label("Quarter", {740, 620, 60, 24}, "Q3", 20);
+    for (int i = 0; i < 10; ++i) {
+        const float x = 40 + static_cast<float>(i % 5) * 120 + (i >= 5 ? 600 : 0);
+        auto& tag =
+            Place(canvas, "Tag" + std::to_string(i), {x, 20, 110, 30}).Owner().AddComponent<engine::Image>();
+        tag.SetColor(i < 5 ? engine::Color(0.8f, 0.1f, 0.1f, 0.7f) : engine::Color(0.1f, 0.2f, 0.8f, 0.7f));
+        label(("Name" + std::to_string(i)).c_str(), {x, 22, 110, 26},
+              ("Player " + std::to_string(i + 1)).c_str(), 18);
+    }
+}
+
+// The match scene as it can be built today.
+void MatchStandIn() {
+    engine::Screen::SetDisplay(1280, 720, 96, 60);
+    courtrover::ArenaBuilder::Build("default");
+    GameEngineAnimatedCharacter::RegisterSyntheticRig();
+    const auto* rig = engine::Templates::Find(GameEngineAnimatedCharacter::kSyntheticRigTemplate);
+    for (int i = 0; i < 11; ++i) {
+        const float x = -20 + static_cast<float>(i) * 4;
+        const float z = (i % 2 == 0 ? -4.0f : 4.0f);
+        auto* character = GameEngineAnimatedCharacter::InstantiateCharacter(
+            *rig, nullptr, nullptr, {x, 0, z}, engine::Quaternion::Euler({0, i * 33.0f, 0}), nullptr);
+        auto& swing = character->Owner().AddComponent<Swing>();
+        swing.character = character;
+        swing.phase = static_cast<float>(i);
+    }
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("MatchCamera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
+    cameraObject.GetTransform().SetPosition({0, 14, -30});
+    cameraObject.GetTransform().SetEulerAngles({24, 0, 0});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(45);
+    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+    ScoreBoard();
+}
+
+void SetDataDirectory() {
+#ifdef COURTROVER_DATA_DIR
+    engine::Resources::SetDataDirectory(COURTROVER_DATA_DIR);
+#endif
+}
+
+void BM_MatchFramePrepared(benchmark::State& state) {
+    SetDataDirectory();
+    World world;
+    engine::RenderSystem::Current().SetBackend(std::make_unique<PreparedOnly>());
+    MatchStandIn();
+    for (int i = 0; i < 10; ++i)
+        world.Frame();
+    Measure(
+        state, kTarget, [&] { world.Frame(); }, benchkit::Target::Median, benchkit::Clock::ThreadCpu);
+}
+BENCHMARK(BM_MatchFramePrepared)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MatchFrameDrawnOffScreen(benchmark::State& state) {
+    SetDataDirectory();
+    World world;
+    engine::sdl::PlatformOptions options;
+    options.title = "render_bench";
+    options.offscreen = true;
+    options.audio = false;
+    std::string error;
+    auto platform = engine::sdl::SdlPlatform::Open(options, error);
+    if (!platform) {
+        state.SkipWithError(("no off-screen OpenGL: " + error).c_str());
+        return;
+    }
+    MatchStandIn();
+    for (int i = 0; i < 10; ++i)
+        world.Frame();
+    Measure(
+        state, kTarget,
+        [&] {
+            platform->PumpEvents();
+            world.Frame();
+        },
+        benchkit::Target::Median, benchkit::Clock::ThreadCpu);
+    platform.reset();
+}
+BENCHMARK(BM_MatchFrameDrawnOffScreen)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

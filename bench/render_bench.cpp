@@ -1,6 +1,6 @@
 // The cost of drawing a frame of a match on the main thread: the default arena, eleven characters of the
 // synthetic rig (skinned on the CPU, their limbs swinging every frame) and a score board of images and
-// labels, seen through a camera high over the side line, at 1280 × 720. Target: preparing and submitting
+// labels, seen through a camera high behind the side line, the whole court in view, at 1280 × 720. Target: preparing and submitting
 // one frame at most 2 ms of the main thread's processor time.
 //
 // Until the match itself runs, this scene stands in for it. BM_MatchFramePrepared builds the frame's draw
@@ -140,10 +140,10 @@ void MatchStandIn() {
     }
     engine::SceneObject& cameraObject = engine::SceneObject::Create("MatchCamera");
     cameraObject.SetTag(engine::Camera::kMainCameraTag);
-    cameraObject.GetTransform().SetPosition({0, 14, -30});
-    cameraObject.GetTransform().SetEulerAngles({24, 0, 0});
+    cameraObject.GetTransform().SetPosition({0, 15, -42});
+    cameraObject.GetTransform().SetEulerAngles({17, 0, 0});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetFieldOfView(45);
+    camera.SetFieldOfView(40);
     camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
     ScoreBoard();
 }

@@ -24,7 +24,9 @@ function(courtrover_test name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT
-                       "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};COURTROVER_FILES_DIR=${CMAKE_BINARY_DIR}/test-files;${ARG_ENV}")
+  # The tests run through env with their variables. (An ENVIRONMENT property would do, but
+  # gtest_discover_tests hands only the first entry of its list on to the tests it finds.)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+                        "env;COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};COURTROVER_FILES_DIR=${CMAKE_BINARY_DIR}/test-files;${ARG_ENV}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,7 +1,7 @@
 // The cost of drawing a frame of a match on the main thread: the default arena, eleven characters of the
 // synthetic rig (skinned on the CPU, their limbs swinging every frame) and a score board of images and
-// labels, seen through a camera high behind the side line, the whole court in view, at 1280 × 720. Target: preparing and submitting
-// one frame at most 2 ms of the main thread's processor time.
+// labels, seen through a camera high behind the side line, the whole court in view, at 1280 × 720. Target:
+// preparing and submitting one frame at most 2 ms of the main thread's processor time.
 //
 // Until the match itself runs, this scene stands in for it. BM_MatchFramePrepared builds the frame's draw
 // calls without a graphics device; BM_MatchFrameDrawnOffScreen also submits them to OpenGL through SDL's
@@ -66,17 +66,6 @@ protected:
     void Submit(const engine::DrawFrame& frame) override { benchmark::DoNotOptimize(frame.indices.data()); }
 };
 
-engine::RectTransform& Place(engine::Transform& parent, const std::string& name, engine::Rect rect) {
-    engine::RectTransform& transform = *engine::SceneObject::CreateWithRect(name).GetRectTransform();
-    transform.SetParent(&parent, false);
-    transform.SetAnchorMin({0, 0});
-    transform.SetAnchorMax({0, 0});
-    transform.SetPivot({0, 0});
-    transform.SetAnchoredPosition(rect.Position());
-    transform.SetSizeDelta(rect.Size());
-    return transform;
-}
-
 std::shared_ptr<engine::Texture2D> Filled(int width, int height, engine::Color color) {
     auto texture = std::make_shared<engine::Texture2D>(width, height);
     texture->Fill(color);
@@ -92,19 +81,20 @@ void ScoreBoard() {
     engine::Transform& canvas = canvasObject.GetTransform();
     auto panelSprite = engine::Sprite::Create(Filled(32, 32, {0.1f, 0.1f, 0.15f, 0.85f}), {0, 0, 32, 32},
                                               {0.5f, 0.5f}, 100, {8, 8, 8, 8});
-    auto& panel = Place(canvas, "Panel", {390, 640, 500, 70}).Owner().AddComponent<engine::Image>();
+    auto& panel =
+        benchkit::PlaceRect(canvas, "Panel", {390, 640, 500, 70}).Owner().AddComponent<engine::Image>();
     panel.SetSprite(panelSprite);
     panel.SetType(engine::Image::Type::Sliced);
-    Place(canvas, "HomeBadge", {400, 648, 54, 54})
+    benchkit::PlaceRect(canvas, "HomeBadge", {400, 648, 54, 54})
         .Owner()
         .AddComponent<engine::RawImage>()
         .SetTexture(Filled(64, 64, {0.8f, 0.1f, 0.1f}));
-    Place(canvas, "AwayBadge", {826, 648, 54, 54})
+    benchkit::PlaceRect(canvas, "AwayBadge", {826, 648, 54, 54})
         .Owner()
         .AddComponent<engine::RawImage>()
         .SetTexture(Filled(64, 64, {0.1f, 0.2f, 0.8f}));
     const auto label = [&canvas](const char* name, engine::Rect rect, const char* text, float size) {
-        auto& shown = Place(canvas, name, rect).Owner().AddComponent<engine::Text>();
+        auto& shown = benchkit::PlaceRect(canvas, name, rect).Owner().AddComponent<engine::Text>();
         shown.SetText(text);
         shown.SetFontSize(size);
         shown.SetHorizontalAlignment(engine::HorizontalAlignmentOptions::Center);
@@ -115,8 +105,9 @@ void ScoreBoard() {
     label("Quarter", {740, 620, 60, 24}, "Q3", 20);
     for (int i = 0; i < 10; ++i) {
         const float x = 40 + static_cast<float>(i % 5) * 120 + (i >= 5 ? 600 : 0);
-        auto& tag =
-            Place(canvas, "Tag" + std::to_string(i), {x, 20, 110, 30}).Owner().AddComponent<engine::Image>();
+        auto& tag = benchkit::PlaceRect(canvas, "Tag" + std::to_string(i), {x, 20, 110, 30})
+                        .Owner()
+                        .AddComponent<engine::Image>();
         tag.SetColor(i < 5 ? engine::Color(0.8f, 0.1f, 0.1f, 0.7f) : engine::Color(0.1f, 0.2f, 0.8f, 0.7f));
         label(("Name" + std::to_string(i)).c_str(), {x, 22, 110, 26},
               ("Player " + std::to_string(i + 1)).c_str(), 18);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "kit/PlaceRect.h"
 
 namespace {
 
@@ -30,17 +31,8 @@ protected:
         canvas = &engine::SceneObject::CreateWithRect("Canvas").AddComponent<engine::Canvas>();
     }
 
-    engine::RectTransform& Place(engine::Component& parent, const std::string& name, Rect rect) {
-        engine::SceneObject& object = engine::SceneObject::CreateWithRect(name);
-        engine::RectTransform& transform = *object.GetRectTransform();
-        transform.SetParent(&parent.GetTransform(), false);
-        transform.SetAnchorMin({0, 0});
-        transform.SetAnchorMax({0, 0});
-        transform.SetPivot({0, 0});
-        // Relative to the parent's bottom left: parents placed here have their pivot there.
-        transform.SetAnchoredPosition(rect.Position());
-        transform.SetSizeDelta(rect.Size());
-        return transform;
+    static engine::RectTransform& Place(engine::Component& parent, const std::string& name, Rect rect) {
+        return testkit::PlaceRect(parent.GetTransform(), name, rect);
     }
 
     // Every pixel of the rect shrunk by the inset has the colour.

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "kit/CaseNames.h"
+#include "kit/PlaceRect.h"
 
 namespace {
 
@@ -85,14 +86,8 @@ protected:
         engine::SceneObject& canvas = engine::SceneObject::CreateWithRect("Canvas");
         canvas.AddComponent<engine::Canvas>();
         canvas.AddComponent<engine::GraphicRaycaster>();
-        engine::SceneObject& object = engine::SceneObject::CreateWithRect("Button");
-        engine::RectTransform& rect = *object.GetRectTransform();
-        rect.SetParent(&canvas.GetTransform(), false);
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({100, 100});
-        rect.SetSizeDelta({100, 50});
+        engine::SceneObject& object =
+            testkit::PlaceRect(canvas.GetTransform(), "Button", {100, 100, 100, 50}).Owner();
         object.AddComponent<engine::Image>();
         engine::SceneObject& events = engine::SceneObject::Create("EventSystem");
         events.AddComponent<engine::StandaloneInputModule>();

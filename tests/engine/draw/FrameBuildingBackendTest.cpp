@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
+#include "kit/PlaceRect.h"
 
 namespace {
 
@@ -210,15 +211,7 @@ TEST_F(FrameBuildingTest, TheInterfaceComesLastInScreenPixelsWithClipsAndLabels)
     canvasObject.AddComponent<engine::Canvas>();
     const auto place = [](engine::Component& parent, const char* name,
                           engine::Rect rect) -> engine::SceneObject& {
-        engine::SceneObject& object = engine::SceneObject::CreateWithRect(name);
-        engine::RectTransform& transform = *object.GetRectTransform();
-        transform.SetParent(&parent.GetTransform(), false);
-        transform.SetAnchorMin({0, 0});
-        transform.SetAnchorMax({0, 0});
-        transform.SetPivot({0, 0});
-        transform.SetAnchoredPosition(rect.Position());
-        transform.SetSizeDelta(rect.Size());
-        return object;
+        return testkit::PlaceRect(parent.GetTransform(), name, rect).Owner();
     };
     auto& canvas = *canvasObject.GetComponent<engine::Canvas>();
     engine::SceneObject& mask = place(canvas, "Mask", {100, 100, 50, 50});

@@ -11,13 +11,9 @@
 #include <ctime>
 #include <memory>
 #include <numeric>
-#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/math/Rect.h"
 
 namespace benchkit {
 
@@ -47,20 +43,6 @@ inline double Seconds(Clock clock) {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// A new object with a rect transform under the parent, placed by its bottom-left corner in the parent's
-// space (anchors and pivot at the bottom left): under a root canvas, at screen pixels.
-inline engine::RectTransform& PlaceRect(engine::Transform& parent, const std::string& name,
-                                        engine::Rect rect) {
-    engine::RectTransform& transform = *engine::SceneObject::CreateWithRect(name).GetRectTransform();
-    transform.SetParent(&parent, false);
-    transform.SetAnchorMin({0, 0});
-    transform.SetAnchorMax({0, 0});
-    transform.SetPivot({0, 0});
-    transform.SetAnchoredPosition(rect.Position());
-    transform.SetSizeDelta(rect.Size());
-    return transform;
 }
 
 // Which figure a benchmark's target is about. Best is the fastest repetition: on a shared machine the one

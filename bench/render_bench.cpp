@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
+#include "kit/PlaceRect.h"
 
 #include <cmath>
 #include <memory>
@@ -82,19 +83,19 @@ void ScoreBoard() {
     auto panelSprite = engine::Sprite::Create(Filled(32, 32, {0.1f, 0.1f, 0.15f, 0.85f}), {0, 0, 32, 32},
                                               {0.5f, 0.5f}, 100, {8, 8, 8, 8});
     auto& panel =
-        benchkit::PlaceRect(canvas, "Panel", {390, 640, 500, 70}).Owner().AddComponent<engine::Image>();
+        testkit::PlaceRect(canvas, "Panel", {390, 640, 500, 70}).Owner().AddComponent<engine::Image>();
     panel.SetSprite(panelSprite);
     panel.SetType(engine::Image::Type::Sliced);
-    benchkit::PlaceRect(canvas, "HomeBadge", {400, 648, 54, 54})
+    testkit::PlaceRect(canvas, "HomeBadge", {400, 648, 54, 54})
         .Owner()
         .AddComponent<engine::RawImage>()
         .SetTexture(Filled(64, 64, {0.8f, 0.1f, 0.1f}));
-    benchkit::PlaceRect(canvas, "AwayBadge", {826, 648, 54, 54})
+    testkit::PlaceRect(canvas, "AwayBadge", {826, 648, 54, 54})
         .Owner()
         .AddComponent<engine::RawImage>()
         .SetTexture(Filled(64, 64, {0.1f, 0.2f, 0.8f}));
     const auto label = [&canvas](const char* name, engine::Rect rect, const char* text, float size) {
-        auto& shown = benchkit::PlaceRect(canvas, name, rect).Owner().AddComponent<engine::Text>();
+        auto& shown = testkit::PlaceRect(canvas, name, rect).Owner().AddComponent<engine::Text>();
         shown.SetText(text);
         shown.SetFontSize(size);
         shown.SetHorizontalAlignment(engine::HorizontalAlignmentOptions::Center);
@@ -105,7 +106,7 @@ void ScoreBoard() {
     label("Quarter", {740, 620, 60, 24}, "Q3", 20);
     for (int i = 0; i < 10; ++i) {
         const float x = 40 + static_cast<float>(i % 5) * 120 + (i >= 5 ? 600 : 0);
-        auto& tag = benchkit::PlaceRect(canvas, "Tag" + std::to_string(i), {x, 20, 110, 30})
+        auto& tag = testkit::PlaceRect(canvas, "Tag" + std::to_string(i), {x, 20, 110, 30})
                         .Owner()
                         .AddComponent<engine::Image>();
         tag.SetColor(i < 5 ? engine::Color(0.8f, 0.1f, 0.1f, 0.7f) : engine::Color(0.1f, 0.2f, 0.8f, 0.7f));

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
+#include "kit/PlaceRect.h"
 
 #include <chrono>
 #include <memory>
@@ -29,7 +30,7 @@ using benchkit::World;
 
 engine::RectTransform& Rect(engine::Transform& parent, const std::string& name, engine::Vector2 position,
                             engine::Vector2 size) {
-    return benchkit::PlaceRect(parent, name, {position.x, position.y, size.x, size.y});
+    return testkit::PlaceRect(parent, name, {position.x, position.y, size.x, size.y});
 }
 
 engine::Canvas& MakeCanvas() {

@@ -65,6 +65,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             line.maxFrames = frames;
+            line.maxFramesGiven = true;
         } else if (argument == "--headless") {
             line.headless = true;
         } else if (argument == "--window") {

@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<std::string> filesDirectory;  // where the game keeps its save and preferences
     std::optional<std::string> backendUrl;      // a running back end; the local one starts in-process without
     int maxFrames = 60 * 60 * 10;               // a run that never quits stops after ten minutes of game time
+    bool maxFramesGiven = false;                // a window a person plays in has no limit unless one is given
     std::vector<std::string> arguments;         // as given, for the game to read
     bool help = false;
     // The window: forced off, its size, and a PNG of the last frame.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -86,7 +87,8 @@ int Run(const courtrover::app::CommandLine& line) {
 
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    while (!engine::Application::IsQuitting() && frames < line.maxFrames) {
+    const int maxFrames = windowed && !line.maxFramesGiven ? std::numeric_limits<int>::max() : line.maxFrames;
+    while (!engine::Application::IsQuitting() && frames < maxFrames) {
         if (window) window->BeforeFrame();
         if (manual) {
             manual->Advance(kFrameSeconds);

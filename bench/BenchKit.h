@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/GameIdentity.h"
 
 namespace benchkit {
 
@@ -25,6 +26,7 @@ struct World {
         engine::EngineOptions options;
         options.clock = clock;
         options.seed = 1;
+        options.identity = courtrover::GameIdentity();
         engine = std::make_unique<engine::Engine>(std::move(options));
     }
     void Frame() {

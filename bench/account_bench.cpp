@@ -22,6 +22,7 @@
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
+#include "game/GameRegistration.h"
 #include "sdk/playfab/PlayFabClient.h"
 
 namespace {
@@ -258,6 +259,8 @@ engine::ScriptedAnswer SignInAnswer() {
 
 void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);
+    // The game's update keys are part of the handling.
+    courtrover::game::RegisterGame();
     World world;
     auto transport = std::make_shared<engine::ScriptedHttpTransport>(world.clock);
     engine::Net::SetTransport(transport);

@@ -1,95 +1,68 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include <limits>
+
+#include "cli/Installation.h"
+#include "cli/Readers.h"
 
 namespace courtrover::app {
 
 namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
+constexpr int64_t kLargestWindowSide = 16384;
 
-// "1280x720": two positive whole numbers with an x between.
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const size_t x = text.find('x');
-    return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
-           ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+// "1280x720": two whole numbers from 1 with an x between.
+cli::OptionParser::Reader ReadWindowSize(WindowSize& target) {
+    return [&target](const std::string& text) -> cli::Problem {
+        const size_t x = text.find('x');
+        int64_t width = 0;
+        int64_t height = 0;
+        if (x == std::string::npos || cli::ReadWholeNumber(text.substr(0, x), 1, kLargestWindowSide, width) ||
+            cli::ReadWholeNumber(text.substr(x + 1), 1, kLargestWindowSide, height))
+            return "'" + text + "' is not a size such as 1280x720 (each side from 1 to " +
+                   std::to_string(kLargestWindowSide) + ")";
+        target = {static_cast<int>(width), static_cast<int>(height)};
+        return std::nullopt;
+    };
 }
 }  // namespace
 
-const char* Usage() {
-    return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--files DIR] [--backend URL]\n"
-           "                  [--max-frames N] [--headless] [--window WxH] [--screenshot FILE]\n"
-           "  --seed N        fix every random draw\n"
-           "  --realtime      run frames at real time instead of as fast as possible\n"
-           "  --data DIR      the build data folder\n"
-           "  --files DIR     the folder of the save and preferences\n"
-           "  --backend URL   talk to this back end instead of starting the local one\n"
-           "  --max-frames N  stop after N frames at the latest\n"
-           "  --headless      no window, even where a display is present\n"
-           "  --window WxH    the window's size in pixels (1280x720)\n"
-           "  --screenshot FILE  write the last frame as a PNG (drawn off-screen without a display)\n";
+int CommandLine::FrameLimit(bool personWatching) const {
+    if (maxFrames) return *maxFrames;
+    return personWatching ? std::numeric_limits<int>::max() : kUnwatchedFrameLimit;
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
-    CommandLine line;
-    line.arguments = arguments;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const auto value = [&]() -> const std::string* {
-            if (i + 1 >= arguments.size()) {
-                error = argument + " needs a value";
-                return nullptr;
-            }
-            return &arguments[++i];
-        };
-        if (argument == "--help" || argument == "-h") {
-            line.help = true;
-        } else if (argument == "--realtime") {
-            line.realtime = true;
-        } else if (argument == "--seed") {
-            const std::string* text = value();
-            uint32_t seed = 0;
-            if (!text || !ParseNumber(*text, seed)) {
-                if (error.empty()) error = "--seed takes a whole number";
-                return std::nullopt;
-            }
-            line.seed = seed;
-        } else if (argument == "--max-frames") {
-            const std::string* text = value();
-            int frames = 0;
-            if (!text || !ParseNumber(*text, frames) || frames <= 0) {
-                if (error.empty()) error = "--max-frames takes a positive whole number";
-                return std::nullopt;
-            }
-            line.maxFrames = frames;
-            line.maxFramesGiven = true;
-        } else if (argument == "--headless") {
-            line.headless = true;
-        } else if (argument == "--window") {
-            const std::string* text = value();
-            if (!text || !ParseSize(*text, line.windowWidth, line.windowHeight)) {
-                if (error.empty()) error = "--window takes a size such as 1280x720";
-                return std::nullopt;
-            }
-        } else if (argument == "--screenshot") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            line.screenshot = *text;
-        } else if (argument == "--data" || argument == "--files" || argument == "--backend") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            (argument == "--data"    ? line.dataDirectory
-             : argument == "--files" ? line.filesDirectory
-                                     : line.backendUrl) = *text;
-        } else {
-            error = "unknown argument " + argument;
-            return std::nullopt;
-        }
-    }
-    return line;
+cli::ShippedFolder GameDataFolder(const engine::AppIdentity& identity) {
+    return {.name = "data",
+            .marker = "resources",
+            .kind = "a build data folder",
+            .variable = identity.dataFolderVariable,
+            .option = "--data"};
+}
+
+cli::OptionParser MakeOptionParser(CommandLine& line) {
+    cli::OptionParser parser("courtrover", cli::Installation::Version(), "[options]");
+    parser.Value("seed", "N", "fix every random draw",
+                 cli::WholeNumber(line.seed, uint32_t{0}, std::numeric_limits<uint32_t>::max()));
+    parser.Flag("realtime", "run frames at real time instead of as fast as possible", line.realtime);
+    parser.Value("data", "DIR", "the build data folder",
+                 cli::Text(line.dataDirectory, [](const std::string& folder) {
+                     // The names of the variables do not matter to the check.
+                     return GameDataFolder({}).Check(folder);
+                 }));
+    parser.Value("files", "DIR", "the folder of the save and preferences (made when missing)",
+                 cli::Text(line.filesDirectory,
+                           [](const std::string& folder) { return cli::CheckWritableFolder(folder); }));
+    parser.Value("backend", "URL", "talk to the back end at URL instead of starting the local one",
+                 cli::Text(line.backendUrl, cli::CheckHttpAddress));
+    parser.Value("max-frames", "N", "stop after N frames at the latest",
+                 cli::WholeNumber(line.maxFrames, 1, std::numeric_limits<int>::max()));
+    parser.Flag("headless", "no window, even where a display is present", line.headless);
+    parser.Value("window", "WxH", "the window's size in pixels (1280x720)", ReadWindowSize(line.window));
+    parser.Value("screenshot", "FILE", "write the last frame as a PNG (drawn off-screen without a display)",
+                 cli::Text(line.screenshot,
+                           [](const std::string& file) { return cli::CheckFileInExistingFolder(file); }));
+    line.log.AddOptions(parser);
+    return parser;
 }
 
 }  // namespace courtrover::app

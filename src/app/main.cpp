@@ -1,18 +1,27 @@
 // The courtrover executable: starts the engine (in a window where a display is present, headless otherwise),
-// loads the boot scene and runs frames until the game quits.
+// loads the boot scene and runs frames until the game quits, or until Ctrl-C, SIGTERM or closing the window
+// asks it to.
+//
+// Exit status: 0 when the game quit (on its own or asked by a signal), 1 when the run failed (the local back
+// end did not start, the run did not quit within its frames, a screenshot could not be taken), 2 when the
+// command line or the environment names something wrong.
 
 #include <chrono>
-#include <cstdio>
-#include <limits>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
-#include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/WindowRunner.h"
 #include "backend/BackendServer.h"
+#include "cli/Installation.h"
+#include "cli/Readers.h"
+#include "cli/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,75 +29,68 @@
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "framework/FrameworkTemplates.h"
-#include "ui/UiTemplates.h"
+#include "framework/GameIdentity.h"
+#include "game/Boot.h"
+#include "game/GameRegistration.h"
 
 namespace {
 
+namespace cli = courtrover::cli;
+namespace fs = std::filesystem;
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-int Run(const courtrover::app::CommandLine& line) {
-    if (line.filesDirectory) engine::FilesFolder::SetPath(*line.filesDirectory);
-    if (line.dataDirectory) engine::Resources::SetDataDirectory(*line.dataDirectory);
-#ifdef COURTROVER_DEFAULT_DATA_DIR
-    else if (!std::getenv("COURTROVER_DATA_DIR"))
-        engine::Resources::SetDataDirectory(COURTROVER_DEFAULT_DATA_DIR);
-#endif
-
-    const courtrover::app::Presentation presentation = courtrover::app::ChoosePresentation(
-        line.headless, line.screenshot.has_value(), engine::sdl::SdlPlatform::DisplayAvailable());
-    const bool windowed = presentation == courtrover::app::Presentation::Window;
-
-    // Headless and off-screen runs step a clock of their own by one frame at a time, as fast as the machine
-    // allows; a window runs at real time.
-    std::shared_ptr<engine::ManualClock> manual;
-    engine::EngineOptions options;
-    options.seed = line.seed;
-    options.commandLine = line.arguments;
-    if (!line.realtime && !windowed) {
-        manual = std::make_shared<engine::ManualClock>();
-        options.clock = manual;
+// The engine's log goes to standard error as the command line asks.
+class StandardErrorSink : public engine::LogSink {
+public:
+    explicit StandardErrorSink(cli::LogSettings settings) : settings_(settings) {}
+    void Write(engine::LogLevel level, std::string_view text) override {
+        settings_.Write(level == engine::LogLevel::Error     ? cli::LogLevel::Error
+                        : level == engine::LogLevel::Warning ? cli::LogLevel::Warning
+                                                             : cli::LogLevel::Info,
+                        text);
     }
-    // The game talks to its back end over HTTP; without a given one it starts the local back end on a free
-    // loopback port for the run.
-    std::unique_ptr<courtrover::backend::BackendServer> localBackend;
-    std::string backendUrl = line.backendUrl.value_or("");
-    if (backendUrl.empty()) {
-        std::string error;
-        localBackend = courtrover::backend::BackendServer::Start({}, &error);
-        if (!localBackend) {
-            std::fprintf(stderr, "courtrover: the local back end did not start: %s\n", error.c_str());
-            return 1;
-        }
-        backendUrl = localBackend->BaseUrl();
-    }
-    engine::Engine engine(std::move(options));
-    engine::Log::Info("courtrover: back end at " + backendUrl + (localBackend ? " (local, in-process)" : ""));
-    std::unique_ptr<courtrover::app::WindowRunner> window;
-    if (presentation != courtrover::app::Presentation::Headless) {
-        std::string error;
-        window = courtrover::app::WindowRunner::Open({line.windowWidth, line.windowHeight, !windowed,
-                                                      line.screenshot.has_value(), windowed || line.realtime},
-                                                     error);
-        if (!window) {
-            std::fprintf(stderr, "courtrover: no window: %s\n", error.c_str());
-            if (line.screenshot) return 1;
-        }
-    }
-    engine::Log::Info(window ? "courtrover: drawing in " + window->Description()
-                             : std::string("courtrover: headless (") +
-                                   (line.headless ? "--headless" : "no display") + ")");
-    courtrover::RegisterFrameworkTemplates();
-    courtrover::RegisterUiTemplates();
-    courtrover::app::RegisterBootScene();
-    engine::Log::Info("courtrover: engine started" +
-                      std::string(manual ? " on a clock of its own" : " at real time"));
-    engine::SceneManager::LoadScene(courtrover::app::kBootSceneName);
 
-    int frames = 0;
+private:
+    const cli::LogSettings settings_;
+};
+
+const char* Environment(const std::string& name) {
+    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// The files folder named in the environment must be usable, as --files must.
+std::optional<std::string> CheckFilesFolder(const courtrover::app::CommandLine& line,
+                                            const engine::AppIdentity& identity) {
+    if (line.filesDirectory) return std::nullopt;
+    if (const char* configured = Environment(identity.filesFolderVariable)) {
+        if (auto problem = cli::CheckWritableFolder(configured))
+            return identity.filesFolderVariable + ": " + *problem;
+    }
+    return std::nullopt;
+}
+
+int RefuseToStart(const std::string& problem) {
+    engine::Log::Error("courtrover: " + problem);
+    return cli::kUsageExitCode;
+}
+
+// Runs frames until the game quits; a stop signal asks it to, once. A window's events come before each
+// frame, and it paces the frames itself.
+void RunFrames(engine::Engine& engine, int frameLimit, engine::ManualClock* manual,
+               courtrover::app::WindowRunner* window, cli::StopSignals& stopSignals, int& frames) {
     const auto start = std::chrono::steady_clock::now();
-    const int maxFrames = windowed && !line.maxFramesGiven ? std::numeric_limits<int>::max() : line.maxFrames;
-    while (!engine::Application::IsQuitting() && frames < maxFrames) {
+    bool stopAsked = false;
+    while (!engine::Application::IsQuitting() && frames < frameLimit) {
+        if (!stopAsked) {
+            if (const auto signal = stopSignals.Take()) {
+                stopAsked = true;
+                engine::Log::Info(std::string("courtrover: ") + cli::StopSignals::Name(*signal) +
+                                  " received; quitting");
+                if (!engine::Application::QuitRequested()) engine::Application::Quit(0);
+            }
+        }
         if (window) window->BeforeFrame();
         if (manual) {
             manual->Advance(kFrameSeconds);
@@ -100,17 +102,130 @@ int Run(const courtrover::app::CommandLine& line) {
         if (window) window->AfterFrame();
         ++frames;
     }
-    if (window && line.screenshot) {
-        std::string error;
-        if (!window->WriteLastFrame(*line.screenshot, error)) {
-            std::fprintf(stderr, "courtrover: no screenshot: %s\n", error.c_str());
-            return 1;
-        }
-        engine::Log::Info("courtrover: wrote the last frame to " + *line.screenshot);
-        // A screenshot run ends at its frame count by design.
-        if (!engine::Application::IsQuitting()) return 0;
+}
+
+// Points the engine at the build data and the files folder; what is wrong with them otherwise.
+std::optional<std::string> SetUpFolders(const courtrover::app::CommandLine& line,
+                                        const engine::AppIdentity& identity) {
+    // The build data: --data (checked when read), else the environment's, else the shipped one.
+    fs::path dataFolder;
+    if (line.dataDirectory) {
+        dataFolder = *line.dataDirectory;
+    } else {
+        const auto located = courtrover::app::GameDataFolder(identity).Locate();
+        if (const auto* problem = std::get_if<std::string>(&located)) return *problem;
+        dataFolder = std::get<fs::path>(located);
     }
+    if (auto problem = CheckFilesFolder(line, identity)) return problem;
+    engine::Resources::SetDataDirectory(dataFolder);
+    if (line.filesDirectory) engine::FilesFolder::SetPath(*line.filesDirectory);
+    return std::nullopt;
+}
+
+// The local back end on a free loopback port, with the content shipped with the program.
+struct LocalBackEnd {
+    std::unique_ptr<courtrover::backend::BackendServer> server;
+    fs::path content;
+    std::optional<std::string> problem;  // the content is wrong: the program does not start
+    std::string failure;                 // the server did not start
+};
+
+LocalBackEnd StartLocalBackEnd() {
+    LocalBackEnd local;
+    const auto content = cli::Installation::BackendContent().Locate();
+    if (const auto* problem = std::get_if<std::string>(&content)) {
+        local.problem = *problem;
+        return local;
+    }
+    local.content = std::get<fs::path>(content);
+    courtrover::backend::BackendOptions options;
+    options.dataDirectory = local.content.string();
+    options.log = [](std::string_view text) {
+        engine::Log::Error("courtrover-backend: " + std::string(text));
+    };
+    local.server = courtrover::backend::BackendServer::Start(std::move(options), &local.failure);
+    return local;
+}
+
+// The window, or the off-screen frame buffer of a screenshot; nothing for a headless run, and nothing with
+// `failed` set when a screenshot asked for one that cannot be had.
+std::unique_ptr<courtrover::app::WindowRunner> OpenPresentation(const courtrover::app::CommandLine& line,
+                                                                courtrover::app::Presentation presentation,
+                                                                bool& failed) {
+    using courtrover::app::Presentation;
+    std::unique_ptr<courtrover::app::WindowRunner> window;
+    if (presentation != Presentation::Headless) {
+        const bool windowed = presentation == Presentation::Window;
+        std::string error;
+        window = courtrover::app::WindowRunner::Open({.width = line.window.width,
+                                                      .height = line.window.height,
+                                                      .offscreen = !windowed,
+                                                      .keepLastFrame = line.screenshot.has_value(),
+                                                      .paced = windowed || line.realtime},
+                                                     error);
+        if (!window) {
+            engine::Log::Error("courtrover: no window: " + error);
+            failed = line.screenshot.has_value();
+        }
+    }
+    engine::Log::Info(window ? "courtrover: drawing in " + window->Description()
+                             : std::string("courtrover: headless (") +
+                                   (line.headless ? "--headless" : "no display") + ")");
+    return window;
+}
+
+// Writes the last frame where --screenshot asks for it; false when it could not be written.
+bool TakeScreenshot(const courtrover::app::CommandLine& line, const courtrover::app::WindowRunner* window) {
+    if (!window || !line.screenshot) return true;
+    std::string error;
+    if (!window->WriteLastFrame(*line.screenshot, error)) {
+        engine::Log::Error("courtrover: no screenshot: " + error);
+        return false;
+    }
+    engine::Log::Info("courtrover: wrote the last frame to " + *line.screenshot);
+    return true;
+}
+
+// Runs the game until it quits; its exit status.
+int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
+            const std::string& backendUrl, const LocalBackEnd& local, cli::StopSignals& stopSignals) {
+    // A window a person plays in runs at real time; headless and off-screen runs step a clock of their own by
+    // one frame at a time, as fast as the machine allows, unless --realtime.
+    const courtrover::app::Presentation presentation = courtrover::app::ChoosePresentation(
+        line.headless, line.screenshot.has_value(), engine::sdl::SdlPlatform::DisplayAvailable());
+    const bool windowed = presentation == courtrover::app::Presentation::Window;
+    std::shared_ptr<engine::ManualClock> manual;
+    engine::EngineOptions options;
+    options.seed = line.seed;
+    options.commandLine = line.arguments;
+    options.identity = identity;
+    if (!line.realtime && !windowed) {
+        manual = std::make_shared<engine::ManualClock>();
+        options.clock = manual;
+    }
+    engine::Engine engine(std::move(options));
+    engine::Log::Info("courtrover: build data in " + engine::Resources::DataDirectory().string());
+    engine::Log::Info(
+        "courtrover: save and preferences in " +
+        engine::FilesFolder::Location().value_or(fs::path("(nowhere: no files folder)")).string());
+    engine::Log::Info("courtrover: back end at " + backendUrl + (local.server ? " (local, in-process)" : ""));
+    if (local.server) engine::Log::Info("courtrover: back-end content in " + local.content.string());
+    bool presentationFailed = false;
+    const auto window = OpenPresentation(line, presentation, presentationFailed);
+    if (presentationFailed) return 1;
+    courtrover::game::RegisterGame();
+    engine::Log::Info("courtrover: engine started" +
+                      std::string(manual ? " on a clock of its own" : " at real time"));
+    engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
+
+    int frames = 0;
+    // A window a person plays in has no frame limit unless one is given.
+    const int frameLimit = line.FrameLimit(windowed && window);
+    RunFrames(engine, frameLimit, manual.get(), window.get(), stopSignals, frames);
+    if (!TakeScreenshot(line, window.get())) return 1;
     if (!engine::Application::IsQuitting()) {
+        // A screenshot run ends at its frame count by design.
+        if (window && line.screenshot) return 0;
         engine::Log::Error("courtrover: stopped after " + std::to_string(frames) +
                            " frames without quitting");
         return 1;
@@ -119,19 +234,42 @@ int Run(const courtrover::app::CommandLine& line) {
     return engine::Application::ExitCode();
 }
 
+int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals) {
+    engine::Log::SetStandardErrorEnabled(false);
+    engine::Log::AddSink(std::make_shared<StandardErrorSink>(line.log));
+    const engine::AppIdentity identity = courtrover::GameIdentity();
+    engine::AppIdentity::Install(identity);
+    if (const auto problem = SetUpFolders(line, identity)) return RefuseToStart(*problem);
+
+    // The game talks to its back end over HTTP; without a given one it starts the local back end for the
+    // run, and stops it once the game is gone.
+    LocalBackEnd local;
+    std::string backendUrl = line.backendUrl.value_or("");
+    if (backendUrl.empty()) {
+        local = StartLocalBackEnd();
+        if (local.problem) return RefuseToStart(*local.problem);
+        if (!local.server) {
+            engine::Log::Error("courtrover: the local back end did not start: " + local.failure);
+            return 1;
+        }
+        backendUrl = local.server->BaseUrl();
+    }
+    const int exitCode = RunGame(line, identity, backendUrl, local, stopSignals);
+    if (local.server) {
+        local.server->Stop();
+        engine::Log::Info("courtrover: local back end stopped");
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::string error;
-    const auto line = courtrover::app::ParseCommandLine(arguments, error);
-    if (!line) {
-        std::fprintf(stderr, "courtrover: %s\n%s", error.c_str(), courtrover::app::Usage());
-        return 2;
-    }
-    if (line->help) {
-        std::fputs(courtrover::app::Usage(), stdout);
-        return 0;
-    }
-    return Run(*line);
+    // First: every thread started from here on leaves the stop signals to the frame loop.
+    cli::StopSignals stopSignals;
+    courtrover::app::CommandLine line;
+    line.arguments.assign(argv + 1, argv + argc);
+    const cli::OptionParser parser = courtrover::app::MakeOptionParser(line);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    return Run(line, stopSignals);
 }

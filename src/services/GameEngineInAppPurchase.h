@@ -4,7 +4,7 @@
 
 namespace courtrover {
 
-// The store billing service; products, transactions and purchase requests join it with its subsystem.
+// The store billing service; a manager without state, brought up at start-up.
 class GameEngineInAppPurchase : public GameEngineSingleton<GameEngineInAppPurchase> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

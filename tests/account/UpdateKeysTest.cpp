@@ -7,7 +7,6 @@
 #include "engine/device/DeviceInfo.h"
 #include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
-#include "shop/ShopManager.h"
 
 using accounttest::AccountFixture;
 using engine::Json;
@@ -16,7 +15,17 @@ using testing::ElementsAre;
 
 namespace {
 
-using UpdateKeys = AccountFixture;
+// Counts the shop updates that the replies ask for.
+class UpdateKeys : public AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        courtrover::PlayerAccount::SetShopUpdateRequest([this] { ++shopUpdates; });
+    }
+    void TearDown() override { courtrover::PlayerAccount::SetShopUpdateRequest({}); }
+
+    int shopUpdates = 0;
+};
 
 TEST_F(UpdateKeys, ServerTimeAndStatisticsBeforeTheResultCallback) {
     SignIn();
@@ -164,7 +173,7 @@ TEST_F(UpdateKeys, EveryGeneralKeyIsAppliedAndRaisesItsEventsBeforeTheResult) {
     // and the statistics end with the account-info event.
     EXPECT_THAT(events, ElementsAre("inventory", "info", "currency", "info", "info"));
     EXPECT_EQ(account->userProfile.userVirtualCurrency.at("CO"), 250);
-    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_EQ(shopUpdates, 1);
     EXPECT_TRUE(call->result->contains("UserInventory"));  // the update keys are part of the result
 }
 
@@ -176,7 +185,7 @@ TEST_F(UpdateKeys, ShopUpdateOnlyWhenTheFlagReadsTrue) {
     }
     transport->Enqueue(ScriptedAnswer::Ok(R"({"RequestShopUpdate":true})"));
     Finish(Call("FinishMatch"));
-    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_EQ(shopUpdates, 1);
 }
 
 TEST_F(UpdateKeys, StoresRefreshOnlyThoseLoadedAtLogin) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -9,54 +10,107 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/GameEngineAnimatedCharacter.h"
+#include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 
 namespace courtrover {
 namespace {
 
-// How far the skinned figure reaches along x, and how high.
-struct Reach {
-    float left, right, top;
-};
+using engine::Vector3;
 
-Reach ReachOf(const engine::SkinnedMeshRenderer& renderer) {
-    std::vector<engine::Vector3> positions, normals;
-    renderer.SkinWorld(positions, normals);
-    Reach reach{positions.at(0).x, positions.at(0).x, positions.at(0).y};
-    for (const engine::Vector3& p : positions) {
-        reach.left = std::min(reach.left, p.x);
-        reach.right = std::max(reach.right, p.x);
-        reach.top = std::max(reach.top, p.y);
-    }
-    return reach;
+// The skinned body's vertices in the copy's own space.
+std::vector<Vector3> BodyInFigure(const GameEngineAnimatedCharacter& character) {
+    std::vector<Vector3> positions, normals;
+    character.meshRenderer->SkinWorld(positions, normals);
+    for (Vector3& p : positions)
+        p = character.GetTransform().InverseTransformPoint(p);
+    return positions;
 }
 
-TEST(SyntheticRigMesh, TheBodyStandsWhereTheCopyIsAndFollowsItsBones) {
+float NearestVertex(const std::vector<Vector3>& positions, Vector3 point) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vector3& p : positions)
+        nearest = std::min(nearest, Vector3::Distance(p, point));
+    return nearest;
+}
+
+struct Placement {
+    Vector3 position;
+    float turn;  // degrees about the vertical
+};
+
+class SyntheticRigMesh : public testing::TestWithParam<Placement> {
+protected:
+    GameEngineAnimatedCharacter* Copy() {
+        GameEngineAnimatedCharacter::RegisterSyntheticRig();
+        const auto* rig = engine::Templates::Find(GameEngineAnimatedCharacter::kSyntheticRigTemplate);
+        if (!rig) return nullptr;
+        return GameEngineAnimatedCharacter::InstantiateCharacter(
+            *rig, nullptr, nullptr, GetParam().position, engine::Quaternion::Euler(0, GetParam().turn, 0),
+            nullptr);
+    }
     testkit::EngineHarness harness;
-    GameEngineAnimatedCharacter::RegisterSyntheticRig();
-    const auto* rig = engine::Templates::Find(GameEngineAnimatedCharacter::kSyntheticRigTemplate);
-    ASSERT_NE(rig, nullptr);
-    GameEngineAnimatedCharacter* character = GameEngineAnimatedCharacter::InstantiateCharacter(
-        *rig, nullptr, nullptr, {1, 0, 2}, engine::Quaternion::Identity(), nullptr);
+};
+
+TEST_P(SyntheticRigMesh, TheBodyStandsOnTheFloorWhereTheCopyIsAroundItsSkeleton) {
+    GameEngineAnimatedCharacter* character = Copy();
     ASSERT_NE(character, nullptr);
     const engine::SkinnedMeshRenderer& body = *character->meshRenderer;
     ASSERT_TRUE(body.SharedMesh());
     EXPECT_EQ(body.Bones().size(), body.SharedMesh()->bindposes.size());
     EXPECT_EQ(body.SharedMesh()->boneWeights.size(), body.SharedMesh()->vertices.size());
 
-    // Arms out, from hand to hand, about the copy's place; the head's top at 1.78.
-    const Reach standing = ReachOf(body);
-    EXPECT_NEAR(standing.left, 1 - 0.78f, 1e-4f);
-    EXPECT_NEAR(standing.right, 1 + 0.78f, 1e-4f);
-    EXPECT_NEAR(standing.top, 1.78f, 1e-4f);
-    EXPECT_TRUE(body.GetBounds().Contains({1.7f, 1.45f, 2}));
+    const std::vector<Vector3> figure = BodyInFigure(*character);
+    float bottom = figure.at(0).y, top = bottom, left = figure.at(0).x, right = left;
+    for (const Vector3& p : figure) {
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    EXPECT_NEAR(bottom, 0, 0.02f) << "the shoes stand on the floor";
+    const Vector3 headTop =
+        character->GetTransform().InverseTransformPoint(character->transformHead->Position());
+    EXPECT_NEAR(top, headTop.y, 0.01f) << "the head ends at the top of the head";
+    EXPECT_NEAR(left, -right, 1e-4f) << "the body is the skeleton's, whose sides mirror each other";
+    EXPECT_GT(right, 0.15f);
 
-    // The right arm drops to the side: the figure's reach to the right is its shoulder's now.
-    character->boneRightArm->SetLocalEulerAngles({0, 0, -90});
-    const Reach dropped = ReachOf(body);
-    EXPECT_NEAR(dropped.left, standing.left, 1e-4f);
-    EXPECT_LT(dropped.right, 1 + 0.32f);
+    // Every bone the body moves with is inside it (at most a limb's half-thickness from a corner) and inside
+    // the renderer's bounds, where the copy stands.
+    for (const auto& bone : body.Bones()) {
+        SCOPED_TRACE(bone->Owner().Name());
+        EXPECT_LT(NearestVertex(figure, character->GetTransform().InverseTransformPoint(bone->Position())),
+                  0.15f);
+        EXPECT_TRUE(body.GetBounds().Contains(bone->Position()));
+    }
 }
+
+TEST_P(SyntheticRigMesh, TheBodyFollowsItsBones) {
+    GameEngineAnimatedCharacter* character = Copy();
+    ASSERT_NE(character, nullptr);
+    const engine::Transform& figure = character->GetTransform();
+    const std::vector<Vector3> before = BodyInFigure(*character);
+
+    // The right arm swings from holding the ball in front to over the head: the right hand's box goes with
+    // the hand, the left side stays.
+    character->boneRightArm->SetLocalEulerAngles({-90, 0, 0});
+    const Vector3 rightHand = figure.InverseTransformPoint(character->boneRightHand->Position());
+    const Vector3 leftHand = figure.InverseTransformPoint(character->boneLeftHand->Position());
+    ASSERT_GT(NearestVertex(before, rightHand), 0.1f) << "the hand moved away from where the body was";
+    const std::vector<Vector3> after = BodyInFigure(*character);
+    EXPECT_LT(NearestVertex(after, rightHand), 0.05f);
+    EXPECT_LT(NearestVertex(after, leftHand), 0.05f);
+    float beforeLeft = 0, afterLeft = 0;
+    for (const Vector3& p : before)
+        beforeLeft = std::min(beforeLeft, p.x);
+    for (const Vector3& p : after)
+        afterLeft = std::min(afterLeft, p.x);
+    EXPECT_NEAR(afterLeft, beforeLeft, 1e-4f);
+}
+
+// At the origin, and placed and turned elsewhere: the bones, and the body with them, stand where the copy is.
+const Placement kPlacements[] = {{{0, 0, 0}, 0}, {{1, 0, 2}, 0}, {{-3, 0.5f, 4}, 90}};
+INSTANTIATE_TEST_SUITE_P(Placements, SyntheticRigMesh, testing::ValuesIn(kPlacements), testkit::CaseIndex());
 
 }  // namespace
 }  // namespace courtrover

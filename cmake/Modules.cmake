@@ -19,10 +19,10 @@ function(courtrover_module name folders)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder: courtrover_test(<name> <folder under tests/> DEPS ... ENV ...).
-# ENV adds variables to the tests' environment. A folder without sources yet makes no executable.
+# One GoogleTest executable per test folder: courtrover_test(<name> <folder under tests/> DEPS ...).
+# A folder without sources yet makes no executable.
 function(courtrover_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -34,9 +34,6 @@ function(courtrover_test name folder)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   endif()
-  # The tests run through env with their variables. (An ENVIRONMENT property would do, but
-  # gtest_discover_tests hands only the first entry of its list on to the tests it finds.)
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-                        "env;COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR};${ARG_ENV}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR}")
 endfunction()

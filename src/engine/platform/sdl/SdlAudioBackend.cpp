@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/sdl/LeakCheck.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -16,6 +18,7 @@ SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Device> device)
     : MixingAudioBackend(*device->mixer), device_(std::move(device)) {}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    NoteSdlStarted();
     SDL_AudioSpec wanted{};
     wanted.freq = 48000;
     wanted.format = AUDIO_F32SYS;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/GlRenderBackend.h"
+#include "engine/platform/sdl/LeakCheck.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/RenderSystem.h"
@@ -37,6 +38,7 @@ bool SdlPlatform::DisplayAvailable() {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    NoteSdlStarted();
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The game pauses itself when it loses focus; the screen saver may dim a window nobody plays in.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -13,9 +13,9 @@ namespace {
 constexpr int kDefaultFramesPerSecond = 60;
 }
 
-Presentation ChoosePresentation(bool headless, bool screenshot, bool displayAvailable) {
+Presentation ChoosePresentation(bool headless, bool screenshot) {
     if (headless) return Presentation::Headless;
-    if (displayAvailable) return Presentation::Window;
+    if (engine::sdl::SdlPlatform::DisplayAvailable()) return Presentation::Window;
     return screenshot ? Presentation::Offscreen : Presentation::Headless;
 }
 

@@ -14,9 +14,9 @@ namespace courtrover::app {
 // off-screen for a screenshot where no display is present.
 enum class Presentation { Headless, Window, Offscreen };
 
-// Which presentation a run gets: --headless wins; otherwise a window on a display, and without one a
-// screenshot is drawn off-screen and everything else runs headless.
-Presentation ChoosePresentation(bool headless, bool screenshot, bool displayAvailable);
+// Which presentation a run gets: --headless wins; otherwise a window where a display is present, and
+// without one a screenshot is drawn off-screen and everything else runs headless.
+Presentation ChoosePresentation(bool headless, bool screenshot);
 
 // The running engine shown on the desktop: the platform opened for the running engine, its events handed
 // over before each frame, frames paced at the game's frame rate (60 unless it sets one) when they run at

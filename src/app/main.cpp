@@ -28,7 +28,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "framework/GameIdentity.h"
 #include "game/Boot.h"
 #include "game/GameRegistration.h"
@@ -191,8 +190,8 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
             const std::string& backendUrl, const LocalBackEnd& local, cli::StopSignals& stopSignals) {
     // A window a person plays in runs at real time; headless and off-screen runs step a clock of their own by
     // one frame at a time, as fast as the machine allows, unless --realtime.
-    const courtrover::app::Presentation presentation = courtrover::app::ChoosePresentation(
-        line.headless, line.screenshot.has_value(), engine::sdl::SdlPlatform::DisplayAvailable());
+    const courtrover::app::Presentation presentation =
+        courtrover::app::ChoosePresentation(line.headless, line.screenshot.has_value());
     const bool windowed = presentation == courtrover::app::Presentation::Window;
     std::shared_ptr<engine::ManualClock> manual;
     engine::EngineOptions options;

@@ -8,14 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Shader.h"
-#include "match/ArenaBuilder.h"
+#include "match/Ball.h"
 #include "match/GameStadium.h"
+#include "match/MatchCourt.h"
+#include "match/MatchTemplates.h"
 
 namespace {
 
@@ -26,7 +23,6 @@ using platformtest::NearColor;
 class ArenaFrameTest : public platformtest::WindowFixture {
 protected:
     static constexpr Color kClear{0.1f, 0.2f, 0.3f, 1};
-    static constexpr Color kBall{0.95f, 0.45f, 0.1f, 1};
 
     engine::Camera& FixedCamera() {
         engine::SceneObject& object = engine::SceneObject::Create("Camera");
@@ -39,43 +35,39 @@ protected:
         return camera;
     }
 
-    // A stand-in for the match's ball: an unlit sphere, so its colour on the screen is its own.
-    static void Ball(Vector3 position) {
-        engine::SceneObject& object = engine::SceneObject::Create("Ball");
-        object.GetTransform().SetPosition(position);
-        object.AddComponent<engine::MeshFilter>().SetSharedMesh(
-            std::make_shared<engine::Mesh>(engine::MeshShapes::Sphere(0.4f)));
-        auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
-        material->SetColor(kBall);
-        object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-    }
-
-    // What a lit surface facing up shows: its colour times the ambient light plus the directional light
-    // as far as it faces it.
-    static Color LitFacingUp(Color color, const engine::Light& light) {
+    // What a lit surface facing the given way shows: its colour times the ambient light plus the directional
+    // light as far as it faces it.
+    static Color Lit(Color color, Vector3 normal, const engine::Light& light) {
         const Color ambient = engine::RenderSystem::Current().ambientLight;
-        const float facing = std::max(0.0f, Vector3::Dot(Vector3::Up(), -light.GetTransform().Forward()));
+        const float facing = std::max(0.0f, Vector3::Dot(normal, -light.GetTransform().Forward()));
         const Color shine = light.GetColor() * (light.Intensity() * facing);
         return {color.r * (ambient.r + shine.r), color.g * (ambient.g + shine.g),
                 color.b * (ambient.b + shine.b), 1};
     }
 };
 
+// The match's court as it builds itself: the default arena and the match's ball.
 TEST_F(ArenaFrameTest, FloorBallAndClearColourLandWhereTheCameraMathsPutsThem) {
-    courtrover::GameStadium* stadium = courtrover::ArenaBuilder::Build("default");
-    ASSERT_NE(stadium, nullptr);
-    ASSERT_TRUE(stadium->realtimeLight);
+    courtrover::RegisterMatchTemplates();
+    const auto court = courtrover::MatchCourt::Build();
+    ASSERT_TRUE(court);
+    const courtrover::GameStadium& stadium = *court->stadium;
+    ASSERT_TRUE(stadium.realtimeLight);
     const engine::Camera& camera = FixedCamera();
-    const Vector3 ballAt{-6, 1.5f, 4};
-    Ball(ballAt);
+    court->ball->Reset(-6, 1.5f, 4);
     Frame();
     Keep("arena");
 
     const Color floor = engine::Color(0.80f, 0.56f, 0.33f);
     // Off the halfway line and inside the centre circle: bare floor.
     const Vector3 nearCentre = camera.WorldToScreenPoint({0.9f, 0, 0.9f});
-    EXPECT_TRUE(NearColor(PixelAt(nearCentre), LitFacingUp(floor, *stadium->realtimeLight)));
-    EXPECT_TRUE(NearColor(PixelAt(camera.WorldToScreenPoint(ballAt)), kBall));
+    EXPECT_TRUE(NearColor(PixelAt(nearCentre), Lit(floor, Vector3::Up(), *stadium.realtimeLight)));
+    // The middle of the ball as the camera sees it faces the camera.
+    const Vector3 ballAt = court->ball->GetTransform().Position();
+    const Vector3 towardCamera = (camera.GetTransform().Position() - ballAt).Normalized();
+    EXPECT_TRUE(NearColor(PixelAt(camera.WorldToScreenPoint(ballAt)),
+                          Lit(court->ball->ballMaterial->GetColor(), towardCamera, *stadium.realtimeLight),
+                          6));
     // Beyond the far fence, still in view.
     const Vector3 beyond = camera.WorldToScreenPoint({0, 0, 40});
     ASSERT_GT(beyond.y, 0);

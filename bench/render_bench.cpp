@@ -1,28 +1,36 @@
-// The cost of drawing a frame of a match on the main thread: the default arena, eleven characters of the
-// synthetic rig (skinned on the CPU, their limbs swinging every frame) and a score board of images and
-// labels, seen through a camera high behind the side line, the whole court in view, at 1280 × 720. Target:
-// preparing and submitting one frame at most 2 ms of the main thread's processor time.
+// The cost of drawing a frame of a match on the main thread: the default arena and the ball as the match's
+// court builds them, its eleven characters on court (the ten players and the referee; the mascots and
+// cheerleaders stand aside) in live play, their bodies skinned on the CPU with their limbs swinging every
+// frame as animation clips would pose them, and a score board of images and labels, seen through a camera
+// high behind the side line, the whole court in view, at 1280 × 720. Target: preparing and submitting one
+// frame at most 2 ms of the main thread's processor time.
 //
-// Until the match itself runs, this scene stands in for it. BM_MatchFramePrepared builds the frame's draw
-// calls without a graphics device; BM_MatchFrameDrawnOffScreen also submits them to OpenGL through SDL's
-// off-screen driver (Mesa's software rasteriser draws on threads of its own, which the figure leaves out;
-// what its driver does on the calling thread stays in).
+// The match's own HUD and cameras are not built yet; the score board and the fixed camera stand in for them.
+// BM_MatchFramePrepared builds the frame's draw calls without a graphics device; BM_MatchFrameDrawnOffScreen
+// also submits them to OpenGL through SDL's off-screen driver (Mesa's software rasteriser draws on threads of
+// its own, which the figure leaves out; what its driver does on the calling thread stays in). With
+// COURTROVER_RENDER_BENCH_PICTURE naming a file, the off-screen benchmark writes its last frame there as a
+// PNG (the README's picture).
 
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
+#include "LivePlay.h"
 #include "kit/PlaceRect.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/FrameBuildingBackend.h"
 #include "engine/platform/sdl/GlRenderBackend.h"
+#include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -34,7 +42,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAnimatedCharacter.h"
-#include "match/ArenaBuilder.h"
+#include "match/Game.h"
+#include "match/Stick.h"
 
 namespace {
 
@@ -45,7 +54,8 @@ using engine::Vector3;
 
 constexpr double kTarget = 0.002;
 
-// Swings a character's arms and legs each frame, as its animation would.
+// Swings a character's arms and legs each frame, as its animation clips would (headless, no clip poses the
+// skeleton).
 class Swing : public engine::Component {
 public:
     GameEngineAnimatedCharacter* character = nullptr;
@@ -115,20 +125,25 @@ void ScoreBoard() {
     }
 }
 
-// The match scene as it can be built today.
-void MatchStandIn() {
+// The match on court, seen through a fixed camera, with the score board: false when the court cannot be
+// built.
+bool MatchScene(World& world, benchkit::LivePlay& play) {
     engine::Screen::SetDisplay(1280, 720, 96, 60);
-    courtrover::ArenaBuilder::Build("default");
-    GameEngineAnimatedCharacter::RegisterSyntheticRig();
-    const auto* rig = engine::Templates::Find(GameEngineAnimatedCharacter::kSyntheticRigTemplate);
-    for (int i = 0; i < 11; ++i) {
-        const float x = -20 + static_cast<float>(i) * 4;
-        const float z = (i % 2 == 0 ? -4.0f : 4.0f);
-        auto* character = GameEngineAnimatedCharacter::InstantiateCharacter(
-            *rig, nullptr, nullptr, {x, 0, z}, engine::Quaternion::Euler({0, i * 33.0f, 0}), nullptr);
-        auto& swing = character->Owner().AddComponent<Swing>();
-        swing.character = character;
-        swing.phase = static_cast<float>(i);
+    if (!play.Build(world)) return false;
+    courtrover::Game& game = play.Game();
+    for (const auto& aside : game.mascots)
+        if (aside) aside->Owner().SetActive(false);
+    for (const auto& aside : game.cheerleaders)
+        if (aside) aside->Owner().SetActive(false);
+    std::vector<courtrover::Stick*> onCourt{game.referee.Get()};
+    for (int i = 0; i < game.stickCount; ++i)
+        onCourt.push_back(game.StickAt(i));
+    float phase = 0;
+    for (courtrover::Stick* stick : onCourt) {
+        if (!stick || !stick->animatedCharacter) continue;
+        auto& swing = stick->Owner().AddComponent<Swing>();
+        swing.character = stick->animatedCharacter.Get();
+        swing.phase = phase++;
     }
     engine::SceneObject& cameraObject = engine::SceneObject::Create("MatchCamera");
     cameraObject.SetTag(engine::Camera::kMainCameraTag);
@@ -138,28 +153,37 @@ void MatchStandIn() {
     camera.SetFieldOfView(40);
     camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
     ScoreBoard();
-}
-
-void SetDataDirectory() {
-#ifdef COURTROVER_DATA_DIR
-    engine::Resources::SetDataDirectory(COURTROVER_DATA_DIR);
-#endif
+    return true;
 }
 
 void BM_MatchFramePrepared(benchmark::State& state) {
-    SetDataDirectory();
     World world;
     engine::RenderSystem::Current().SetBackend(std::make_unique<PreparedOnly>());
-    MatchStandIn();
+    benchkit::LivePlay play;
+    if (!MatchScene(world, play)) {
+        state.SkipWithError("no court");
+        return;
+    }
     for (int i = 0; i < 10; ++i)
-        world.Frame();
+        play.Frame(world);
     Measure(
-        state, kTarget, [&] { world.Frame(); }, benchkit::Target::Median, benchkit::Clock::ThreadCpu);
+        state, kTarget, [&] { play.Frame(world); }, benchkit::Target::Median, benchkit::Clock::ThreadCpu);
 }
 BENCHMARK(BM_MatchFramePrepared)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The last frame as a PNG where COURTROVER_RENDER_BENCH_PICTURE names a file.
+void WritePicture(engine::sdl::GlRenderBackend& renderer, World& world, benchkit::LivePlay& play) {
+    const char* file = std::getenv("COURTROVER_RENDER_BENCH_PICTURE");
+    if (!file || !*file) return;
+    renderer.SetCaptureFrames(true);
+    play.Frame(world);
+    std::string error;
+    if (!engine::sdl::WritePng(file, renderer.CapturedWidth(), renderer.CapturedHeight(),
+                               renderer.CapturedPixels(), error))
+        std::fprintf(stderr, "render_bench: no picture: %s\n", error.c_str());
+}
+
 void BM_MatchFrameDrawnOffScreen(benchmark::State& state) {
-    SetDataDirectory();
     World world;
     engine::sdl::PlatformOptions options;
     options.title = "render_bench";
@@ -171,16 +195,21 @@ void BM_MatchFrameDrawnOffScreen(benchmark::State& state) {
         state.SkipWithError(("no off-screen OpenGL: " + error).c_str());
         return;
     }
-    MatchStandIn();
+    benchkit::LivePlay play;
+    if (!MatchScene(world, play)) {
+        state.SkipWithError("no court");
+        return;
+    }
     for (int i = 0; i < 10; ++i)
-        world.Frame();
+        play.Frame(world);
     Measure(
         state, kTarget,
         [&] {
             platform->PumpEvents();
-            world.Frame();
+            play.Frame(world);
         },
         benchkit::Target::Median, benchkit::Clock::ThreadCpu);
+    WritePicture(platform->Renderer(), world, play);
     platform.reset();
 }
 BENCHMARK(BM_MatchFrameDrawnOffScreen)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -156,16 +156,22 @@ bool MatchScene(World& world, benchkit::LivePlay& play) {
     return true;
 }
 
+// The scene, a few frames into live play; false (the benchmark skipped) when the court cannot be built.
+bool ReadyScene(benchmark::State& state, World& world, benchkit::LivePlay& play) {
+    if (!MatchScene(world, play)) {
+        state.SkipWithError("no court");
+        return false;
+    }
+    for (int i = 0; i < 10; ++i)
+        play.Frame(world);
+    return true;
+}
+
 void BM_MatchFramePrepared(benchmark::State& state) {
     World world;
     engine::RenderSystem::Current().SetBackend(std::make_unique<PreparedOnly>());
     benchkit::LivePlay play;
-    if (!MatchScene(world, play)) {
-        state.SkipWithError("no court");
-        return;
-    }
-    for (int i = 0; i < 10; ++i)
-        play.Frame(world);
+    if (!ReadyScene(state, world, play)) return;
     Measure(
         state, kTarget, [&] { play.Frame(world); }, benchkit::Target::Median, benchkit::Clock::ThreadCpu);
 }
@@ -196,12 +202,7 @@ void BM_MatchFrameDrawnOffScreen(benchmark::State& state) {
         return;
     }
     benchkit::LivePlay play;
-    if (!MatchScene(world, play)) {
-        state.SkipWithError("no court");
-        return;
-    }
-    for (int i = 0; i < 10; ++i)
-        play.Frame(world);
+    if (!ReadyScene(state, world, play)) return;
     Measure(
         state, kTarget,
         [&] {

@@ -35,6 +35,33 @@ engine::Transform* FirstChild(const engine::Transform* bone) {
     return bone && !bone->Children().empty() ? bone->Children().front() : nullptr;
 }
 
+// A part from a bone to the next one down its chain, moving with the first.
+Part Segment(engine::Transform* bone, engine::Transform* next, float width, float depth, Column column) {
+    return {bone, bone, next, {}, width, depth, 0.01f, column};
+}
+
+// The bones of one side of the figure.
+struct Side {
+    engine::Transform* arm;
+    engine::Transform* elbow;
+    engine::Transform* hand;
+    engine::Transform* fingers;
+    engine::Transform* hips;
+    engine::Transform* knee;
+    engine::Transform* foot;
+};
+
+void AddLimbs(const Side& side, std::vector<Part>& parts) {
+    // A shoe reaches forward from the ankle and down to the floor.
+    constexpr Vector3 kToe{0, -0.02f, 0.1f};
+    parts.push_back(Segment(side.arm, side.elbow, 0.05f, 0.05f, kJersey));
+    parts.push_back(Segment(side.elbow, side.hand, 0.04f, 0.04f, kLegs));
+    parts.push_back(Segment(side.hand, side.fingers, 0.03f, 0.015f, kSkin));
+    parts.push_back(Segment(side.hips, side.knee, 0.065f, 0.065f, kShorts));
+    parts.push_back(Segment(side.knee, side.foot, 0.05f, 0.05f, kLegs));
+    parts.push_back({side.foot, side.foot, nullptr, kToe, 0.05f, 0.04f, 0.02f, kShoes});
+}
+
 // The part's box in the renderer's space, turned from upright to lie along its segment.
 engine::Mesh Box(const Part& part, const engine::Transform& space) {
     const Vector3 start = space.InverseTransformPoint(part.from->Position());
@@ -55,56 +82,20 @@ engine::Mesh Box(const Part& part, const engine::Transform& space) {
 
 void BuildSyntheticRigMesh(const GameEngineAnimatedCharacter& c, engine::SkinnedMeshRenderer& renderer) {
     engine::Transform* neck = c.boneHead ? c.boneHead->Parent() : nullptr;
-    engine::Transform* leftFingers = FirstChild(c.transformLeftHand.Get());
-    engine::Transform* rightFingers = FirstChild(c.transformRightHand.Get());
-    // A shoe reaches forward from the ankle and down to the floor.
-    const Vector3 toe{0, -0.02f, 0.1f};
-    const std::vector<Part> parts = {
+    std::vector<Part> parts = {
         {c.bonePelvis.Get(), c.bonePelvis.Get(), c.boneMiddleSpine.Get(), {}, 0.17f, 0.1f, 0.05f, kShorts},
         {c.boneMiddleSpine.Get(), c.boneMiddleSpine.Get(), neck, {}, 0.24f, 0.11f, 0, kJersey},
         {c.boneHead.Get(), neck, c.boneHead.Get(), {}, 0.04f, 0.04f, 0.01f, kSkin},
         {c.boneHead.Get(), c.boneHead.Get(), c.transformHead.Get(), {}, 0.08f, 0.09f, 0, kSkin},
-        {c.boneLeftArm.Get(), c.boneLeftArm.Get(), c.boneLeftElbow.Get(), {}, 0.05f, 0.05f, 0.01f, kJersey},
-        {c.boneLeftElbow.Get(), c.boneLeftElbow.Get(), c.boneLeftHand.Get(), {}, 0.04f, 0.04f, 0.01f, kLegs},
-        {c.boneLeftHand.Get(), c.boneLeftHand.Get(), leftFingers, {}, 0.03f, 0.015f, 0.01f, kSkin},
-        {c.boneRightArm.Get(),
-         c.boneRightArm.Get(),
-         c.boneRightElbow.Get(),
-         {},
-         0.05f,
-         0.05f,
-         0.01f,
-         kJersey},
-        {c.boneRightElbow.Get(),
-         c.boneRightElbow.Get(),
-         c.boneRightHand.Get(),
-         {},
-         0.04f,
-         0.04f,
-         0.01f,
-         kLegs},
-        {c.boneRightHand.Get(), c.boneRightHand.Get(), rightFingers, {}, 0.03f, 0.015f, 0.01f, kSkin},
-        {c.boneLeftHips.Get(),
-         c.boneLeftHips.Get(),
-         c.boneLeftKnee.Get(),
-         {},
-         0.065f,
-         0.065f,
-         0.01f,
-         kShorts},
-        {c.boneLeftKnee.Get(), c.boneLeftKnee.Get(), c.boneLeftFoot.Get(), {}, 0.05f, 0.05f, 0.01f, kLegs},
-        {c.boneLeftFoot.Get(), c.boneLeftFoot.Get(), nullptr, toe, 0.05f, 0.04f, 0.02f, kShoes},
-        {c.boneRightHips.Get(),
-         c.boneRightHips.Get(),
-         c.boneRightKnee.Get(),
-         {},
-         0.065f,
-         0.065f,
-         0.01f,
-         kShorts},
-        {c.boneRightKnee.Get(), c.boneRightKnee.Get(), c.boneRightFoot.Get(), {}, 0.05f, 0.05f, 0.01f, kLegs},
-        {c.boneRightFoot.Get(), c.boneRightFoot.Get(), nullptr, toe, 0.05f, 0.04f, 0.02f, kShoes},
     };
+    AddLimbs({c.boneLeftArm.Get(), c.boneLeftElbow.Get(), c.boneLeftHand.Get(),
+              FirstChild(c.transformLeftHand.Get()), c.boneLeftHips.Get(), c.boneLeftKnee.Get(),
+              c.boneLeftFoot.Get()},
+             parts);
+    AddLimbs({c.boneRightArm.Get(), c.boneRightElbow.Get(), c.boneRightHand.Get(),
+              FirstChild(c.transformRightHand.Get()), c.boneRightHips.Get(), c.boneRightKnee.Get(),
+              c.boneRightFoot.Get()},
+             parts);
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "SyntheticCharacterBody";
     std::vector<engine::Ref<engine::Transform>> bones;

@@ -167,9 +167,11 @@ std::unique_ptr<courtrover::app::WindowRunner> OpenPresentation(const courtrover
             failed = line.screenshot.has_value();
         }
     }
+    const char* reason = line.headless                            ? "--headless"
+                         : presentation == Presentation::Headless ? "no display"
+                                                                  : "no window";
     engine::Log::Info(window ? "courtrover: drawing in " + window->Description()
-                             : std::string("courtrover: headless (") +
-                                   (line.headless ? "--headless" : "no display") + ")");
+                             : std::string("courtrover: headless (") + reason + ")");
     return window;
 }
 

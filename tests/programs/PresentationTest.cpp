@@ -50,6 +50,16 @@ const HeadlessCase kHeadlessCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Runs, Headless, testing::ValuesIn(kHeadlessCases), testkit::CaseIndex());
 
+TEST_F(Headless, AWindowThatCannotBeOpenedLeavesTheRunHeadlessSayingWhy) {
+    // A display is named that nobody serves.
+    ChildProcess game(Program("courtrover"), {"--files", (Temp() / "files").string()},
+                      Environment({"DISPLAY=:65000"}));
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), testing::HasSubstr("[error] courtrover: no window: "));
+    EXPECT_THAT(game.Output(), testing::HasSubstr("[info] courtrover: headless (no window)\n"));
+    EXPECT_THAT(game.Output(), testing::HasSubstr("courtrover: quit after"));
+}
+
 // The width and height a PNG file's header gives; none when the file is no PNG.
 std::optional<std::pair<uint32_t, uint32_t>> PngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -39,7 +39,9 @@ bool SdlPlatform::DisplayAvailable() {
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     NoteSdlStarted();
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A window goes on the display that is named or nowhere; SDL would otherwise fall back to drawing where
+    // nobody sees it. (SDL_VIDEODRIVER in the environment still has the last word.)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland");
     // The game pauses itself when it loses focus; the screen saver may dim a window nobody plays in.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
+#include "kit/PlaceRect.h"
 
 #include <chrono>
 #include <memory>
@@ -34,14 +35,7 @@ using benchkit::World;
 
 engine::RectTransform& Rect(engine::Transform& parent, const std::string& name, engine::Vector2 position,
                             engine::Vector2 size) {
-    engine::RectTransform& rect = *engine::SceneObject::CreateWithRect(name).GetRectTransform();
-    rect.SetParent(&parent, false);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+    return testkit::PlaceRect(parent, name, {position.x, position.y, size.x, size.y});
 }
 
 engine::Canvas& MakeCanvas() {

@@ -3,9 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace courtrover {
@@ -25,21 +23,6 @@ void GameEngineSpriteAnimatedUV::ApplyMaterial() {
 void GameEngineSpriteAnimatedUV::Update() {
     if (!material) return;
     material->SetMainTextureOffset(material->MainTextureOffset() + uv * (engine::Time::DeltaTime() * speed));
-}
-
-void SpriteFlash::Update() {
-    if (auto* sprite = Owner().GetComponent<engine::SpriteRenderer>())
-        sprite->SetColor(
-            {1, 1, 1, 0.6f + 0.4f * engine::Mathf::Sin(10 * engine::Time::TimeSinceLevelLoad())});
-}
-
-void SpriteShadow::Update() {
-    engine::Transform* shadow = spriteShadow.Get();
-    if (!shadow) return;
-    const engine::Transform& owner = GetTransform();
-    const engine::Vector3 position = owner.Position();
-    shadow->SetPosition({position.x, 0.05f, position.z});
-    shadow->SetEulerAngles({90, owner.EulerAngles().y + 90, 0});
 }
 
 }  // namespace courtrover

@@ -31,19 +31,4 @@ public:
     void Update() override;
 };
 
-// A world sprite on the same object pulsing between 20 % and full alpha, about one and a half times a
-// second.
-class SpriteFlash : public engine::Component {
-public:
-    void Update() override;
-};
-
-// A floor shadow that follows its owner (the object of this component), lying flat on the floor under it.
-class SpriteShadow : public engine::Component {
-public:
-    engine::Ref<engine::Transform> spriteShadow;
-
-    void Update() override;
-};
-
 }  // namespace courtrover

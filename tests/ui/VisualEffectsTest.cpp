@@ -30,6 +30,8 @@
 #include "ui/ImageDOCrossfade.h"
 #include "ui/ImpactEffect.h"
 #include "ui/SpriteAtlasFrameAnimation.h"
+#include "ui/SpriteFlash.h"
+#include "ui/SpriteShadow.h"
 #include "ui/StripeAnimation.h"
 
 namespace uitest {

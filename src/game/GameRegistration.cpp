@@ -2,12 +2,14 @@
 
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
+#include "collection/CollectionTemplates.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
+#include "match/MatchTemplates.h"
 #include "match/TeamManager.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
@@ -31,6 +33,8 @@ int32_t UserTeamStrength() {
 
 void RegisterGame() {
     RegisterFrameworkTemplates();
+    RegisterCollectionTemplates();
+    RegisterMatchTemplates();
     RegisterUiTemplates();
     RegisterBootScene();
     GameEngine::SetServices(GameServices());

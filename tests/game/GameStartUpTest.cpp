@@ -67,8 +67,9 @@ TEST_F(StartUp, TheRootBringsTheFifteenServicesUpInOrder) {
 }
 
 TEST_F(StartUp, TheBootSceneBringsTheFirstManagerUpAndEndsTheRun) {
-    for (const char* name : {"GameEngineLocalization", "GameProfile", "GameEngineAudio", "GameEngineCobalt",
-                             "ShaderManager", "GameEngineSpinnerCanvas"})
+    for (const char* name :
+         {"GameEngineLocalization", "GameProfile", "GameEngineAudio", "GameEngineCobalt", "ShaderManager",
+          "GameEngineSpinnerCanvas", "CharacterManager", "ClothManager", "Stick", "Ball"})
         EXPECT_NE(engine::Templates::Find(name), nullptr) << name;
     engine::SceneManager::LoadScene(game::kBootSceneName);
     ASSERT_TRUE(run_.StepUntil([] { return engine::Application::IsQuitting(); }, 600));

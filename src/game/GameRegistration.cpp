@@ -11,6 +11,7 @@
 #include "game/GameUpdateKeys.h"
 #include "match/MatchTemplates.h"
 #include "match/TeamManager.h"
+#include "match_presentation/PreviewTemplates.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/UiTemplates.h"
@@ -35,6 +36,7 @@ void RegisterGame() {
     RegisterFrameworkTemplates();
     RegisterCollectionTemplates();
     RegisterMatchTemplates();
+    RegisterPreviewTemplates();
     RegisterUiTemplates();
     RegisterBootScene();
     GameEngine::SetServices(GameServices());

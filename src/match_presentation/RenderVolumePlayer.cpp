@@ -169,31 +169,25 @@ void RenderVolumePlayer::ShowPlayer(std::shared_ptr<Player> shown, GameEngineAni
 
 void RenderVolumePlayer::SetCheerleader(std::shared_ptr<ClothCheerleaderDefinition> definition,
                                         std::function<void()> onDone) {
-    if (!definition) return;
-    const AnimationMemory memory = RememberAnimation();
-    ShowLoading(true);
-    const engine::Ref<RenderVolumePlayer> self(this);
-    definition->animatedCharacterAddressable.LoadAnimatedCharacter(
-        [self, definition, memory,
-         onDone = std::move(onDone)](GameEngineAnimatedCharacterAddressable* loaded) {
-            if (!self) return loaded->Release();
-            self->ShowClothCharacter(*loaded, false, memory);
-            self->ApplyCheerleaderColours();
-            if (onDone) onDone();
-        });
+    if (definition) SetClothCharacter(definition->animatedCharacterAddressable, false, std::move(onDone));
 }
 
 void RenderVolumePlayer::SetMascot(std::shared_ptr<ClothMascotDefinition> definition,
                                    std::function<void()> onDone) {
-    if (!definition) return;
+    if (definition) SetClothCharacter(definition->animatedCharacterAddressable, true, std::move(onDone));
+}
+
+void RenderVolumePlayer::SetClothCharacter(GameEngineAnimatedCharacterAddressable& addressable, bool isMascot,
+                                           std::function<void()> onDone) {
     const AnimationMemory memory = RememberAnimation();
     ShowLoading(true);
     const engine::Ref<RenderVolumePlayer> self(this);
-    definition->animatedCharacterAddressable.LoadAnimatedCharacter(
-        [self, definition, memory,
-         onDone = std::move(onDone)](GameEngineAnimatedCharacterAddressable* loaded) {
+    // The definitions, and so their template references, live for the whole run.
+    addressable.LoadAnimatedCharacter(
+        [self, isMascot, memory, onDone = std::move(onDone)](GameEngineAnimatedCharacterAddressable* loaded) {
             if (!self) return loaded->Release();
-            self->ShowClothCharacter(*loaded, true, memory);
+            self->ShowClothCharacter(*loaded, isMascot, memory);
+            if (!isMascot) self->ApplyCheerleaderColours();
             if (onDone) onDone();
         });
 }

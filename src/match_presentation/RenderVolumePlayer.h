@@ -92,6 +92,8 @@ private:
     GameEngineAnimatedCharacter* CopyCharacter(const GameEngineAnimatedCharacterAddressable& addressable);
     void ShowPlayer(std::shared_ptr<Player> shown, GameEngineAnimatedCharacter& copy,
                     const AnimationMemory& memory, const std::function<void()>& onDone);
+    void SetClothCharacter(GameEngineAnimatedCharacterAddressable& addressable, bool isMascot,
+                           std::function<void()> onDone);
     void ShowClothCharacter(GameEngineAnimatedCharacterAddressable& addressable, bool isMascot,
                             const AnimationMemory& memory);
     void ApplyCheerleaderColours();

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RecordingRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -17,22 +18,6 @@
 
 namespace courtrover {
 namespace {
-
-// What each camera drew: its object's name, then the names of the renderers it saw.
-class DrawLog final : public engine::RenderBackend {
-public:
-    std::vector<std::string> draws;
-
-    void BeginFrame(const engine::RenderFrameInfo&) override {}
-    void DrawCamera(const engine::Camera& camera,
-                    const std::vector<const engine::Renderer*>& visible) override {
-        std::string line = camera.Owner().Name() + ":";
-        for (const engine::Renderer* renderer : visible)
-            line += " " + renderer->Owner().Name();
-        draws.push_back(line);
-    }
-    void EndFrame() override {}
-};
 
 // A volume that notes, at each of its frames, whether its content was active.
 class ProbeVolume : public GameEngineRenderVolume {
@@ -46,9 +31,8 @@ protected:
     static constexpr int kPreviewLayer = 9;
 
     RenderVolume() {
-        auto backend = std::make_unique<DrawLog>();
-        log = backend.get();
-        engine::RenderSystem::Current().SetBackend(std::move(backend));
+        engine::RenderSystem::Current().SetBackend(
+            std::make_unique<rendertest::RecordingRenderBackend>(draws));
         auto& main = engine::SceneObject::Create("Main").AddComponent<engine::Camera>();
         main.Owner().SetTag(engine::Camera::kMainCameraTag);
         engine::SceneObject::Create("Court").AddComponent<engine::MeshRenderer>();
@@ -70,7 +54,7 @@ protected:
     }
 
     testkit::EngineHarness harness;
-    DrawLog* log = nullptr;
+    std::vector<std::string> draws;
     ProbeVolume* volume = nullptr;
     std::vector<std::shared_ptr<engine::RenderTexture>> told;
 };
@@ -115,12 +99,14 @@ TEST_F(RenderVolume, OnlyItsOwnCameraSeesTheContentOnceAFrameAndOnlyWhileEnabled
     EXPECT_FALSE(volume->content->Owner().ActiveInHierarchy()) << "inactive between draws";
     EXPECT_FALSE(volume->camera->Owner().ActiveSelf());
     EXPECT_EQ(volume->camera->Aspect(), 1);
-    EXPECT_THAT(log->draws, testing::ElementsAre("Camera: Model", "Main: Court", "Camera: Model",
-                                                 "Main: Court", "Camera: Model", "Main: Court"));
+    // The preview draws after the frame's animation, before the frame's own drawing.
+    EXPECT_THAT(draws,
+                testing::ElementsAre("Camera: Model", "begin", "Main: Court", "end", "Camera: Model", "begin",
+                                     "Main: Court", "end", "Camera: Model", "begin", "Main: Court", "end"));
     volume->SetEnabled(false);
-    log->draws.clear();
+    draws.clear();
     harness.StepFrames(2);
-    EXPECT_THAT(log->draws, testing::ElementsAre("Main: Court", "Main: Court"));
+    EXPECT_THAT(draws, testing::ElementsAre("begin", "Main: Court", "end", "begin", "Main: Court", "end"));
     EXPECT_EQ(volume->contentActive.size(), 3u);
 }
 

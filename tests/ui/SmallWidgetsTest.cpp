@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelFit,
                          }),
                          testkit::CaseIndex());
 
-TEST_F(WidgetFixture, APanelScaleFollowsItsParentAfterTheFrameAndShowsHidesAndEmptiesItsPanel) {
+TEST_F(WidgetFixture, APanelScaleFollowsItsParentAndShowsHidesAndEmptiesItsPanel) {
     engine::RectTransform& parent = TopLeftRect(canvas, "Parent", {0, 0, 100, 100});
     engine::RectTransform& panelRect = TopLeftRect(parent, "Panel", {0, 0, 100, 100});
     engine::RectTransform& child = TopLeftRect(panelRect, "Child", {0, 0, 200, 100});
@@ -195,7 +195,7 @@ TEST_F(WidgetFixture, APanelScaleFollowsItsParentAfterTheFrameAndShowsHidesAndEm
     panel._sizeChild = {200, 100};
     harness.Step();
     parent.SetSizeDelta({400, 300});
-    panel.LateUpdate();
+    harness.Step();
     EXPECT_FLOAT_EQ(child.LocalScale().x, 2);
     EXPECT_EQ(panel._scaleFactor, engine::Vector2(2, 3));
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/data/JsonRecord.h"
 
 namespace courtrover {
+
+// A season of the title data's season calendar; its ID names the season.
+struct SeasonConfiguration {
+    std::string ID;
+};
 
 // The title data "Seasons"; its seasons join with the season screens.
 struct SeasonsConfiguration {

@@ -17,6 +17,10 @@ public:
     std::optional<Season> joinedSeason;
     // The title data's "Seasons" as last received; none while it had none.
     std::optional<SeasonsConfiguration> seasonsConfiguration;
+    // The season running now; none outside every season. The season calendar of the title data sets it.
+    std::optional<SeasonConfiguration> activeSeason;
+
+    const SeasonConfiguration* GetActiveSeason() const { return activeSeason ? &*activeSeason : nullptr; }
 
     // The record replaces the joined season whole. Matching it to the season configurations of the title
     // data comes with the seasons themselves.

@@ -21,6 +21,7 @@
 #include "game/GameUpdateKeys.h"
 #include "match/MatchTemplates.h"
 #include "match/TeamManager.h"
+#include "match_presentation/PreviewTemplates.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
@@ -90,6 +91,7 @@ void RegisterGame() {
     RegisterFrameworkTemplates();
     RegisterCollectionTemplates();
     RegisterMatchTemplates();
+    RegisterPreviewTemplates();
     RegisterUiTemplates();
     RegisterBootScene();
     GameEngine::SetServices(GameServices());

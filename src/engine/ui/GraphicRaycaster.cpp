@@ -59,6 +59,12 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     RaycastGraphics(eventData.position, results, this);
 }
 
+Camera* GraphicRaycaster::EventCamera() const {
+    const Canvas* canvas = Owner().GetComponent<Canvas>();
+    if (!canvas || canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return canvas->WorldCamera();
+}
+
 void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results,
                                        const GraphicRaycaster* only) {
     detail::UiState& state = detail::UiState::Get();

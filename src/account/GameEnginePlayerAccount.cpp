@@ -108,8 +108,11 @@ void GameEnginePlayerAccount<T>::Awake() {
         buildValues.bundleVersionCode = configuration->bundleVersionCode;
         buildValues.catalogVersion = configuration->catalogVersion();
         buildValues.titleID = configuration->titleID;
+        buildValues.videosSupported = configuration->videosSupported();
     }
     loginReason = "AppStart";
+    CreateStores();
+    InitializeCurrency();
 }
 
 template <class T>
@@ -135,6 +138,7 @@ void GameEnginePlayerAccount<T>::OnAccountInfoUpdated() {
 }
 template <class T>
 void GameEnginePlayerAccount<T>::OnResetPlayerAccount() {
+    ResetFailedPendingPurchases();
     onResetPlayerAccount.Raise();
 }
 template <class T>
@@ -163,6 +167,7 @@ void GameEnginePlayerAccount<T>::OnStatisticsUpdated() {
 
 template <class T>
 void GameEnginePlayerAccount<T>::OnTitleDataReceived() {
+    if (titleData && !titleData->Stores) titleData->Stores.emplace();
     // Every reader of the switchboard goes through GameSettings::Loaded().
     GameSettings::SetLoaded(titleData ? titleData->GameSettings_ : std::nullopt);
     onTitleDataReceived.Raise();
@@ -623,51 +628,6 @@ void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, 
             const GameEnginePlayerAccountError formatted = FormatError(error);
             if (onError) onError(formatted);
         });
-}
-
-// ---- economy and stores ----
-
-template <class T>
-void GameEnginePlayerAccount<T>::UpdateLocalEconomy(
-    std::optional<std::vector<playfab::ItemInstance>> userInventory,
-    std::optional<engine::OrderedMap<std::string, int32_t>> userVirtualCurrency,
-    std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>
-        userVirtualCurrencyRechargeTimes) {
-    if (userInventory) {
-        userProfile.userInventory = std::move(*userInventory);
-        OnUserInventoryChanged();
-    }
-    if (userVirtualCurrency) {
-        userProfile.userVirtualCurrency = std::move(*userVirtualCurrency);
-        if (userVirtualCurrencyRechargeTimes)
-            userProfile.userVirtualCurrencyRechargeTimes = std::move(*userVirtualCurrencyRechargeTimes);
-        OnVirtualCurrencyChanged();
-    }
-    OnAccountInfoUpdated();
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::OnUserInventoryChanged() {
-    OnInventoryUpdated();
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::OnVirtualCurrencyChanged() {
-    onVirtualCurrencyChanged.Raise();
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::UpdateStores(
-    const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores) {
-    for (const GameEnginePlayerAccountStoreUpdate& update : updatedStores) {
-        if (const auto store = stores.find(update.StoreId); store != stores.end()) {
-            store->second = update.StoreData;
-            continue;
-        }
-        if (buildValues.buildType != GameEngineBuildSettings::BuildType::Production)
-            engine::Log::Error("UpdateStores: Requesting not initially available store with ID " +
-                               update.StoreId);
-    }
 }
 
 // ---- title data ----

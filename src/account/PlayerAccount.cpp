@@ -8,6 +8,8 @@
 #include "account/GameEnginePlayerAccountExecuteRequest.h"
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
+#include "account/Items.h"
+#include "account/PlayerAccountEconomyHooks.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
@@ -130,6 +132,13 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
             segments->OnUserDataReceived(userData, userReadOnlyData);
     }
     profile.OnUserDataReceived(userData, userReadOnlyData);
+}
+
+void PlayerAccount::OnCatalogItemsReceived() {
+    if (Items* registry = Items::Instance()) registry->OnCatalogItemsReceived();
+    GameEnginePlayerAccount<PlayerAccount>::OnCatalogItemsReceived();
+    for (const auto& receiver : PlayerAccountEconomyHooks::Current().catalogReceivers)
+        if (receiver) receiver();
 }
 
 void PlayerAccount::UpdateProfile(GameEnginePlayerAccountExecuteRequest&, const engine::Json&,

@@ -31,6 +31,10 @@ public:
     void OnUserDataReceived(PlayerAccountProfile& profile, const std::optional<UserDataTexts>& userData,
                             const std::optional<UserDataTexts>& userReadOnlyData) override;
 
+    // The item registry's catalog hook, the catalog applied, then every manager that builds its lists from
+    // the item definitions, in the game's order.
+    void OnCatalogItemsReceived() override;
+
     // Brings the local profile up to date as a reply asks; calls onDone exactly once, when it is done.
     void UpdateProfile(GameEnginePlayerAccountExecuteRequest& request, const engine::Json& responseData,
                        const GameEnginePlayerAccountBackendUpdateProfileRequest& updateProfileRequest,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "account/GameEnginePlayerAccountTitleDataTranslation.h"
 #include "account/PlayerAccountTitleDataDebugging.h"
@@ -12,6 +14,8 @@ namespace courtrover {
 
 // The title data as one record, one field per title-data key; read-only for the game after login.
 struct PlayerAccountTitleData {
+    // The ids of the back end's stores a login loads; an empty list once the title data has arrived without.
+    std::optional<std::vector<std::string>> Stores;
     // Absent when the title data has no "Translation".
     std::optional<GameEnginePlayerAccountTitleDataTranslation> Translation;
     // Present even when the title data lacks the key, with its initial values.
@@ -21,8 +25,8 @@ struct PlayerAccountTitleData {
     // The client's switchboard, title-data key "GameSettings"; absent when the title data lacks it.
     std::optional<GameSettings> GameSettings_;
 };
-ENGINE_RECORD_FIELDS(PlayerAccountTitleData, engine::JsonFlags::None, ENGINE_FIELD(Translation),
-                     ENGINE_FIELD(GameConfiguration), ENGINE_FIELD(Debugging),
+ENGINE_RECORD_FIELDS(PlayerAccountTitleData, engine::JsonFlags::None, ENGINE_FIELD(Stores),
+                     ENGINE_FIELD(Translation), ENGINE_FIELD(GameConfiguration), ENGINE_FIELD(Debugging),
                      ENGINE_FIELD_KEY(GameSettings_, "GameSettings"));
 
 }  // namespace courtrover

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
+
+class ClothDefinition;
 
 // The cloth items of the game and which of them the local player owns.
 class ClothManager : public GameEngineSingleton<ClothManager> {
@@ -18,8 +21,15 @@ public:
     std::optional<courtrover::ClothesConfiguration> ClothesConfiguration;
     // Item ids that pushes marked owned, in the order they first came; nothing is ever unmarked here.
     std::vector<std::string> ownedClothItemIDs;
+    // The game's clothes of every kind (build data: data/resources/ClothManager.json).
+    std::vector<std::shared_ptr<ClothDefinition>> clothDefinitions;
+    // The item registry's clothes of every kind, in registry order, rebuilt when a catalog was applied.
+    std::vector<ClothDefinition*> clothes;
 
     void UpdateClothes(const courtrover::ClothesConfiguration& clothesConfiguration);
+    void OnCatalogItemsReceived();
+
+    void Awake() override;
 };
 
 }  // namespace courtrover

@@ -15,6 +15,10 @@ public:
     // None until the first login that delivers the player's team.
     std::unique_ptr<Team> teamOwn;
     std::unique_ptr<Team> teamOpponent;
+
+    // The formations re-evaluated for the account's previous rank once a catalog was applied: owned from
+    // their unlock rank on.
+    void OnCatalogItemsReceived();
 };
 
 }  // namespace courtrover

@@ -281,7 +281,7 @@ void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
         return;
     }
     // The store the reply refreshes was loaded at login.
-    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    account->AddStore("Daily");
     const Json arguments{{"MatchID", "m-1"}};
     bool answered = true;
     std::string failure;

@@ -1,12 +1,17 @@
 // courtrover-backend: the local back end as a process of its own.
 //
-//     courtrover-backend [--port N] [--data DIR] [--db FILE|:memory:] [--title-id ID]
+//     courtrover-backend [--port N] [--data DIR] [--db FILE|:memory:] [--title-id ID] [--receipt-key FILE]
+//
+// --receipt-key names a PEM file with the public key of the store whose receipts it accepts (repeatable);
+// without one no receipt validates.
 //
 // Prints "listening on 127.0.0.1:<port>" once it answers calls and runs until SIGINT or SIGTERM.
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -15,7 +20,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: courtrover-backend [--port N] [--data DIR] [--db FILE|:memory:] [--title-id ID]\n";
+    "usage: courtrover-backend [--port N] [--data DIR] [--db FILE|:memory:] [--title-id ID] [--receipt-key "
+    "FILE]\n";
 
 int Usage(std::string_view problem) {
     std::cerr << "courtrover-backend: " << problem << "\n" << kUsage;
@@ -49,6 +55,12 @@ int main(int argc, char** argv) {
             options.databasePath = value;
         } else if (flag == "--title-id") {
             options.titleId = value;
+        } else if (flag == "--receipt-key") {
+            std::ifstream file(value, std::ios::binary);
+            std::ostringstream key;
+            key << file.rdbuf();
+            if (!file) return Usage("--receipt-key: cannot read " + value);
+            options.receiptPublicKeys.push_back(key.str());
         } else {
             return Usage("unknown option " + std::string(flag));
         }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include "ClientApi.h"
+#include "Ledger.h"
 #include "RequestFields.h"
 #include "Service.h"
 #include "backend/ServiceError.h"
@@ -17,6 +19,8 @@ constexpr size_t kMaxIdentityLength = 100;
 constexpr size_t kMaxEventNameLength = 64;
 constexpr size_t kMaxEventBodyBytes = 64 * 1024;
 constexpr std::string_view kEntityType = "title_player_account";
+
+}  // namespace
 
 Outgoing Success(Json data) {
     Json envelope = Json::object();
@@ -47,6 +51,8 @@ Outgoing StoreFailure(Service& service, const StoreTransaction& store) {
     return Failure(ServiceError::Internal());
 }
 
+namespace {
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
@@ -59,6 +65,8 @@ std::optional<ServiceError> CheckTitleId(const Service& service, const std::opti
     if (titleId && EqualsIgnoringCase(*titleId, service.settings.titleId)) return std::nullopt;
     return ServiceError::InvalidTitleId();
 }
+
+}  // namespace
 
 // The player whose session ticket the call carries, or the answer that refuses the call. When the store
 // cannot tell (it failed, or stayed locked past its busy timeout), that is the server's failure: a valid
@@ -75,6 +83,8 @@ std::variant<Account, Outgoing> Authenticate(Service& service, StoreTransaction&
     if (!account) return Failure(ServiceError::InvalidSessionTicket("Invalid session ticket"));
     return std::move(*account);
 }
+
+namespace {
 
 struct SignIn {
     IdentityKind kind;
@@ -111,6 +121,8 @@ Outgoing Login(Service& service, const Json& request, const SignIn& how) {
     }
     if (!account) return StoreFailure(service, store);
     const std::optional<int64_t> previousLogin = store.RecordLogin(account->playerId);
+    // Balances start at the first sign-in, so that recharging currencies recharge from then on.
+    Ledger(store, service.economy).OpenBalances(account->playerId);
     account = store.FindAccount(account->playerId);
     const auto ticket =
         store.IssueSessionTicket(account ? account->playerId : "", service.settings.sessionLifetimeMs);
@@ -210,6 +222,7 @@ Outgoing HandleClientCall(Service& service, const Incoming& call) {
     }
     if (call.name == "GetPlayerCombinedInfo") return GetPlayerCombinedInfo(service, call, *request);
     if (call.name == "WritePlayerEvent") return WritePlayerEvent(service, call, *request);
+    if (auto answer = HandleEconomyCall(service, call, *request)) return std::move(*answer);
     return Failure(
         {404, "NotImplemented", 1039, "The local back end does not serve Client/" + call.name, {}});
 }

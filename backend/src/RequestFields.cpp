@@ -30,6 +30,22 @@ bool RequestFields::Flag(const char* key) {
     return member && member->get<bool>();
 }
 
+std::optional<int64_t> RequestFields::Integer(const char* key, int64_t min, int64_t max) {
+    const Json* member = Member(
+        key, [](const Json& value) { return value.is_number_integer(); }, "expected a whole number");
+    if (!member) return std::nullopt;
+    const bool fits = !(member->is_number_unsigned() && member->get<uint64_t>() > static_cast<uint64_t>(max));
+    const int64_t number = fits ? member->get<int64_t>() : max;
+    if (!fits || number < min || number > max) {
+        if (!problem_)
+            problem_ = ServiceError::InvalidParams(
+                prefix_ + key,
+                "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+        return std::nullopt;
+    }
+    return number;
+}
+
 const Json* RequestFields::Object(const char* key) {
     return Member(
         key, [](const Json& value) { return value.is_object(); }, "expected an object");

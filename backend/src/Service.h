@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "EconomyContent.h"
+#include "ReceiptCheck.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
 #include "backend/ServiceError.h"
@@ -41,6 +43,8 @@ struct ServiceSettings {
 struct Service {
     Store& store;
     const TitleData& titleData;
+    const EconomyContent& economy;
+    const ReceiptKeys& receiptKeys;
     FunctionRegistry& functions;
     MisbehaviourTable& misbehaviour;
     ServiceSettings settings;

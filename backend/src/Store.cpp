@@ -14,7 +14,7 @@ namespace {
 
 // Each entry moves the schema one version on; a database remembers how far it got. Never edit an entry
 // that has shipped: add a new one.
-constexpr std::array<std::string_view, 3> kMigrations = {
+constexpr std::array<std::string_view, 4> kMigrations = {
     // 1: accounts, their identities and credentials.
     R"sql(
     CREATE TABLE accounts (
@@ -78,6 +78,78 @@ constexpr std::array<std::string_view, 3> kMigrations = {
     R"sql(
     CREATE INDEX session_tickets_by_expiry ON session_tickets(expires_ms);
     CREATE INDEX entity_tokens_by_expiry ON entity_tokens(expires_ms);
+    )sql",
+    // 4: the economy: balances with their recharge, owned items, used receipts, real-money purchases and
+    // their reported outcomes, offers bought, and the stored replies of economic functions.
+    R"sql(
+    CREATE TABLE balances (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        currency TEXT NOT NULL,
+        amount INTEGER NOT NULL,
+        recharge_from_ms INTEGER,
+        PRIMARY KEY (player_id, currency)
+    );
+    CREATE TABLE inventory (
+        instance_id TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        item_id TEXT NOT NULL,
+        catalog_version TEXT NOT NULL,
+        bundle_parent TEXT,
+        bundle_contents TEXT,
+        remaining_uses INTEGER,
+        unit_currency TEXT,
+        unit_price INTEGER NOT NULL,
+        purchase_ms INTEGER NOT NULL,
+        expiration_ms INTEGER
+    );
+    CREATE INDEX inventory_by_player ON inventory(player_id, item_id);
+    CREATE TABLE used_receipts (
+        purchase_token TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        product_id TEXT NOT NULL,
+        order_id TEXT NOT NULL,
+        currency_code TEXT,
+        purchase_price INTEGER,
+        instance_id TEXT NOT NULL,
+        granted_by_function INTEGER NOT NULL DEFAULT 0,
+        validated_ms INTEGER NOT NULL
+    );
+    CREATE INDEX used_receipts_by_player ON used_receipts(player_id, product_id);
+    CREATE TABLE purchases (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        uid TEXT NOT NULL,
+        item_id TEXT NOT NULL,
+        details TEXT NOT NULL,
+        requested_ms INTEGER NOT NULL,
+        PRIMARY KEY (player_id, uid)
+    );
+    CREATE TABLE purchase_results (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        uid TEXT,
+        report TEXT NOT NULL,
+        reported_ms INTEGER NOT NULL
+    );
+    CREATE TABLE pending_purchase_failures (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        instance_id TEXT NOT NULL,
+        item_instance TEXT NOT NULL,
+        reported_ms INTEGER NOT NULL
+    );
+    CREATE TABLE offers (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        uid TEXT NOT NULL,
+        purchases INTEGER NOT NULL,
+        PRIMARY KEY (player_id, uid)
+    );
+    CREATE TABLE function_replies (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        execute_id TEXT NOT NULL,
+        iteration INTEGER NOT NULL,
+        function_name TEXT NOT NULL,
+        reply TEXT NOT NULL,
+        stored_ms INTEGER NOT NULL,
+        PRIMARY KEY (player_id, execute_id, iteration)
+    );
     )sql",
 };
 

@@ -18,6 +18,9 @@
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
 #include "framework/FrameworkTemplates.h"
+#include "game/GameEconomy.h"
+#include "sdk/store/LocalBillingService.h"
+#include "services/GameEngineInAppPurchase.h"
 #include "ui/UiTemplates.h"
 
 namespace {
@@ -41,13 +44,22 @@ int Run(const courtrover::app::CommandLine& line) {
         manual = std::make_shared<engine::ManualClock>();
         options.clock = manual;
     }
+    // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
+    // the receipts of this run's purchases validate, and no key is ever built in.
+    std::shared_ptr<store::LocalBillingService> billing = store::LocalBillingService::Create({});
+    if (!billing) {
+        std::fprintf(stderr, "courtrover: the store could not make its signing keys\n");
+        return 1;
+    }
     // The game talks to its back end over HTTP; without a given one it starts the local back end on a free
     // loopback port for the run.
     std::unique_ptr<courtrover::backend::BackendServer> localBackend;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {
         std::string error;
-        localBackend = courtrover::backend::BackendServer::Start({}, &error);
+        courtrover::backend::BackendOptions backendOptions;
+        backendOptions.receiptPublicKeys = {billing->PublicKeyPem()};
+        localBackend = courtrover::backend::BackendServer::Start(backendOptions, &error);
         if (!localBackend) {
             std::fprintf(stderr, "courtrover: the local back end did not start: %s\n", error.c_str());
             return 1;
@@ -56,11 +68,13 @@ int Run(const courtrover::app::CommandLine& line) {
     }
     engine::Engine engine(std::move(options));
     engine::Log::Info("courtrover: back end at " + backendUrl + (localBackend ? " (local, in-process)" : ""));
+    courtrover::WireEconomy();
     courtrover::RegisterFrameworkTemplates();
     courtrover::RegisterUiTemplates();
     courtrover::app::RegisterBootScene();
     engine::Log::Info("courtrover: engine started" +
                       std::string(line.realtime ? " at real time" : " headless"));
+    if (auto* store = courtrover::GameEngineInAppPurchase::Instance()) store->SetBillingService(billing);
     engine::SceneManager::LoadScene(courtrover::app::kBootSceneName);
 
     int frames = 0;

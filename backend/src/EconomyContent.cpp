@@ -286,12 +286,12 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
         content.stores_.emplace(parsed.storeId, std::move(parsed));
     }
     if (titleStores) {
-        if (!titleStores->is_array()) return fail("title data \"Stores\": expected a list of store ids");
+        const std::string file = (root / "title" / "Stores.json").string();
+        if (!titleStores->is_array()) return fail(file + ": expected a list of store ids");
         for (size_t i = 0; i < titleStores->size(); ++i) {
             const Json& id = (*titleStores)[i];
             if (!id.is_string() || !content.Store(id.get<std::string>()))
-                return fail("title data \"Stores\"[" + std::to_string(i) +
-                            "]: no store of that id in stores/");
+                return fail(file + ": [" + std::to_string(i) + "]: no store of that id in stores/");
         }
     }
 

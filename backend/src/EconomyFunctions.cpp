@@ -207,7 +207,8 @@ FunctionReply ProcessPendingPurchaseFailed(FunctionCall& call, const EconomyCont
     RequestFields fields(call.argument);
     const Json* instance = fields.Object("ItemInstance");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
-    RequestFields instanceFields(instance ? *instance : Json::object(), "ItemInstance.");
+    const Json none = Json::object();
+    RequestFields instanceFields(instance ? *instance : none, "ItemInstance.");
     const auto instanceId = instanceFields.Text("ItemInstanceId");
     if (instanceFields.Problem()) return InvalidParams(*instanceFields.Problem());
     Ledger ledger(call.store, content);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "BackendFixture.h"
@@ -225,6 +226,14 @@ TEST_F(RequestLog, HasALinePerRequestAndNoCredentials) {
         raw.Send(RawRequest("/Client/Bad%0APath", "{}", "127.0.0.1:" + std::to_string(server->Port()))));
     EXPECT_EQ(raw.Receive().status, 404);
 
+    // A line is written once its answer has gone out, so the client may read the answer first.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto lineCount = [this] {
+        const std::string written = Log();
+        return std::count(written.begin(), written.end(), '\n');
+    };
+    while (lineCount() < 5 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const std::string log = Log();
     std::vector<std::string> lines;
     for (size_t start = 0; start < log.size();) {

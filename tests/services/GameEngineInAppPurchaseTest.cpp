@@ -23,7 +23,9 @@ class StoreBridge : public testing::Test {
 protected:
     void SetUp() override {
         courtrover::PlayerAccountEconomyHooks::Reset();
-        courtrover::PlayerAccountEconomyHooks::Current().storeBridge = [] { return GameEngineInAppPurchase::Instance(); };
+        courtrover::PlayerAccountEconomyHooks::Current().storeBridge = [] {
+            return GameEngineInAppPurchase::Instance();
+        };
         store::LocalBillingOptions options;
         options.products = {{"gems", "USD", "1.99", "$1.99"}, {"deal", "USD", "2.99", "$2.99"}};
         billing = store::LocalBillingService::Create(options);
@@ -31,8 +33,9 @@ protected:
             auto product = std::make_shared<courtrover::GameEngineItemDefinition>();
             product->itemID = id;
             courtrover::Items::Instance()->AddItem(product);
-            product->price->SetFromVirtualCurrencyPrices(engine::OrderedMap<std::string, uint32_t>{{"RM", 199}}, nullptr,
-                                                         courtrover::GameEngineItemPrice::Source::Catalog);
+            product->price->SetFromVirtualCurrencyPrices(
+                engine::OrderedMap<std::string, uint32_t>{{"RM", 199}}, nullptr,
+                courtrover::GameEngineItemPrice::Source::Catalog);
         }
         bridge = GameEngineInAppPurchase::Instance();
         bridge->SetBillingService(billing);
@@ -41,7 +44,8 @@ protected:
 
     void Connect() {
         bridge->AddAdditionalProducts();
-        ASSERT_TRUE(harness.StepUntil([&] { return bridge->GetProductByIdentifier("gems") != nullptr; }, 120));
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return bridge->GetProductByIdentifier("gems") != nullptr; }, 120));
     }
 
     // A real-money request for the product; its onDone counts how often it ended.

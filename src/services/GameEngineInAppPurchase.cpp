@@ -26,8 +26,14 @@ const std::string& ProductIdOf(const Request& request) {
 }  // namespace
 
 void GameEngineInAppPurchase::SetBillingService(std::shared_ptr<store::BillingService> billing) {
+    if (billing_) billing_->Disconnect();
     billing_ = std::move(billing);
     connecting_ = false;
+}
+
+void GameEngineInAppPurchase::OnDestroy() {
+    // The service may outlive the bridge; it must not call back into a destroyed one.
+    if (billing_) billing_->Disconnect();
 }
 
 void GameEngineInAppPurchase::Update() {

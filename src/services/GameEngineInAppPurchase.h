@@ -46,6 +46,7 @@ public:
     void OnPurchaseFailed(const store::PurchaseFailure& failure) override;
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct KnownProduct {

@@ -69,6 +69,8 @@ public:
     // Answers OnConnected, then delivers every purchase not yet confirmed.
     virtual void Connect(BillingListener* listener) = 0;
     virtual bool IsConnected() const = 0;
+    // No answer reaches the listener any more; a later Connect starts again.
+    virtual void Disconnect() = 0;
     virtual void QueryProducts(const std::vector<std::string>& productIds) = 0;
     virtual void Buy(const std::string& productId) = 0;
     // The purchase is done with: never delivered again.

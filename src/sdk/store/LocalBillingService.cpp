@@ -85,6 +85,11 @@ void LocalBillingService::Connect(BillingListener* listener) {
     if (options_.available) RedeliverUnconfirmed(options_.answerDelaySeconds);
 }
 
+void LocalBillingService::Disconnect() {
+    listener_ = nullptr;
+    connected_ = false;
+}
+
 void LocalBillingService::RedeliverUnconfirmed(double delaySeconds) {
     for (const store::Purchase& purchase : unconfirmed_) {
         At(delaySeconds, [this, token = purchase.purchaseToken] {

@@ -60,6 +60,7 @@ public:
 
     void Connect(BillingListener* listener) override;
     bool IsConnected() const override { return connected_; }
+    void Disconnect() override;
     void QueryProducts(const std::vector<std::string>& productIds) override;
     void Buy(const std::string& productId) override;
     void Confirm(const std::string& purchaseToken) override;

@@ -37,10 +37,13 @@ enum class Target { Mean, Median };
 
 // Times the body itself so that the target check sees the same figures as the report: the mean and the
 // median of the iterations, and whether the one the target names is within it.
-template <class Body>
-void Measure(benchmark::State& state, double targetSeconds, Body body, Target target = Target::Mean) {
+// `setup` runs before each timed body, untimed.
+template <class Setup, class Body>
+void MeasureAfter(benchmark::State& state, double targetSeconds, Setup setup, Body body,
+                  Target target = Target::Mean) {
     std::vector<double> samples;
     for (auto _ : state) {
+        setup();
         const auto start = std::chrono::steady_clock::now();
         body();
         samples.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -55,6 +58,12 @@ void Measure(benchmark::State& state, double targetSeconds, Body body, Target ta
     state.counters["median_us"] = median * 1e6;
     state.counters["target_us"] = targetSeconds * 1e6;
     state.counters["within_target"] = (target == Target::Median ? median : mean) <= targetSeconds ? 1 : 0;
+}
+
+template <class Body>
+void Measure(benchmark::State& state, double targetSeconds, Body body, Target target = Target::Mean) {
+    MeasureAfter(
+        state, targetSeconds, [] {}, body, target);
 }
 
 }  // namespace benchkit

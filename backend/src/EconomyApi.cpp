@@ -103,7 +103,7 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
     if (!item)
         return Failure(EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "No such item in the catalog"));
     // The store's price when the call names a store, the catalog's otherwise; never the call's.
-    std::optional<Prices> prices = item->prices;
+    const Prices* prices = item->prices ? &*item->prices : nullptr;
     if (storeId) {
         const StoreContent* store = service.economy.Store(*storeId);
         if (!store) return Failure(ServiceError::InvalidParams("StoreId", "no store of that id"));
@@ -111,7 +111,7 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
         if (listed == store->pricesByItem.end())
             return Failure(
                 EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "The store does not sell this item"));
-        prices = listed->second;
+        prices = &listed->second;
     }
     std::string paidIn;
     uint32_t amount = 0;

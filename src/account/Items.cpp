@@ -9,21 +9,41 @@ namespace courtrover {
 template <class T>
 void GameEngineItems<T>::OnCreate() {
     items.clear();
+    IndexItems();
+}
+
+template <class T>
+void GameEngineItems<T>::IndexItems() const {
+    firstPositionById_.clear();
+    for (size_t position = 0; position < items.size(); ++position)
+        firstPositionById_.try_emplace(items[position]->itemID, position);
+    indexedCount_ = items.size();
 }
 
 template <class T>
 void GameEngineItems<T>::AddItem(std::shared_ptr<GameEngineItemDefinition> item) {
     if (!item) return;
     item->InitItem();
+    const bool indexed = indexedCount_ == items.size();
     items.push_back(std::move(item));
+    if (!indexed) return;
+    firstPositionById_.try_emplace(items.back()->itemID, items.size() - 1);
+    indexedCount_ = items.size();
 }
 
 template <class T>
 GameEngineItemDefinition* GameEngineItems<T>::GetItemDefinitionByID(const std::string& itemID) const {
     if (itemID.empty()) return nullptr;
-    for (const auto& item : items)
-        if (item->itemID == itemID) return item.get();
-    return nullptr;
+    if (indexedCount_ != items.size()) IndexItems();
+    const auto found = firstPositionById_.find(itemID);
+    if (found == firstPositionById_.end()) return nullptr;
+    if (found->second >= items.size() || items[found->second]->itemID != itemID) {
+        // The list was rearranged in place: index it again and look once more.
+        IndexItems();
+        const auto again = firstPositionById_.find(itemID);
+        return again == firstPositionById_.end() ? nullptr : items[again->second].get();
+    }
+    return items[found->second].get();
 }
 
 template <class T>

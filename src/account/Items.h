@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "account/GameEngineItemDefinition.h"
@@ -15,7 +16,9 @@ struct ItemInstance;
 namespace courtrover {
 
 // The item registry's generic base: every item definition of the run, in the order added, and the lookups
-// over them and their owned instances. Lookups scan in list order and the first match wins.
+// over them and their owned instances. Lookups answer the first match in list order. An item's id is fixed
+// once it is in the registry: the look-up by id keeps an index of the first position of each id, which it
+// builds again whenever the list changed other than through AddItem.
 template <class T>
 class GameEngineItems : public GameEngineSingleton<T> {
 public:
@@ -53,6 +56,13 @@ public:
 protected:
     std::shared_ptr<GameEngineItemInstance> FindInstance(const std::string& instanceID,
                                                          GameEngineItemDefinition** owner) const;
+
+private:
+    void IndexItems() const;
+
+    mutable std::unordered_map<std::string, size_t> firstPositionById_;
+    // How many items the index covers; another count means the list changed behind AddItem.
+    mutable size_t indexedCount_ = 0;
 };
 
 // The item registry: starts with the build's definitions (formations, characters, clothes).

@@ -161,6 +161,18 @@ TEST_F(Catalog, LookupsTakeTheFirstMatchAndTypesAreExact) {
     ASSERT_EQ(contents.size(), 1u);
     EXPECT_EQ(contents[0]->instanceId, "C1");
     EXPECT_TRUE(registry->GetItemInstancesByBundleID("nothing").empty());
+
+    // The list changed without AddItem: the look-up still sees it as it is.
+    auto direct = BuildDefinition("direct");
+    registry->items.push_back(direct);
+    EXPECT_EQ(registry->GetItemDefinitionByID("direct"), direct.get());
+    std::swap(registry->items[0], registry->items[1]);
+    EXPECT_EQ(registry->GetItemDefinitionByID("twin"), second.get()) << "the first in list order";
+    registry->items.clear();
+    EXPECT_EQ(registry->GetItemDefinitionByID("twin"), nullptr);
+    registry->AddItem(first);
+    EXPECT_EQ(registry->GetItemDefinitionByID("twin"), first.get());
+    EXPECT_EQ(registry->GetItemDefinitionByID("special"), nullptr);
 }
 
 TEST_F(Catalog, BundlesListTheirKnownItemsAndCountUsesOfOneRepeatedItem) {

@@ -94,31 +94,41 @@ bool CallUntilResult(World& world, PlayerAccount& account, const std::string& fu
 
 // ---- a round trip over loopback ------------------------------------------------------------------------
 
-void BM_ServerFunctionRoundTripOnLoopback(benchmark::State& state) {
-    engine::Log::SetStandardErrorEnabled(false);
-    World world;
+// The local back end on loopback with the account signed in to it over libcurl; nothing (the benchmark
+// skipped with the reason) when either fails.
+std::unique_ptr<backend::BackendServer> SignedInOnLoopback(benchmark::State& state, World& world,
+                                                           PlayerAccount*& account) {
     backend::BackendOptions options;
     options.titleId = kTitleId;
     options.log = [](std::string_view) {};
     std::string error;
-    const auto server = backend::BackendServer::Start(options, &error);
+    auto server = backend::BackendServer::Start(options, &error);
     if (!server) {
         state.SkipWithError(("the back end did not start: " + error).c_str());
-        return;
+        return nullptr;
     }
-    server->Functions().Register("Echo", [](backend::FunctionCall& call) {
-        return backend::FunctionReply::Data(Json{{"Echo", call.argument.value("Text", "")}});
-    });
     engine::Net::SetTransport(std::make_shared<engine::CurlHttpTransport>());
-    PlayerAccount* account = PlayerAccount::Instance();
+    account = PlayerAccount::Instance();
     playfab::PlayFabSettings settings;
     settings.baseUrl = server->BaseUrl();
     settings.timeoutSeconds = 10;
     ConfigureAccount(*account, settings);
     if (!SignIn(world, *account)) {
         state.SkipWithError("the sign-in failed");
-        return;
+        return nullptr;
     }
+    return server;
+}
+
+void BM_ServerFunctionRoundTripOnLoopback(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    PlayerAccount* account = nullptr;
+    const auto server = SignedInOnLoopback(state, world, account);
+    if (!server) return;
+    server->Functions().Register("Echo", [](backend::FunctionCall& call) {
+        return backend::FunctionReply::Data(Json{{"Echo", call.argument.value("Text", "")}});
+    });
     const Json arguments{{"Text", "ping"}};
     // One call first, so that the connection is open and kept, as it is in play.
     std::string failure;
@@ -393,25 +403,9 @@ BENCHMARK(BM_ApplyCatalogOf2000ItemsAndRebuild1000Instances)->Unit(benchmark::kM
 void BM_PurchaseItemRoundTripOnLoopback(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);
     World world;
-    backend::BackendOptions options;
-    options.titleId = kTitleId;
-    options.log = [](std::string_view) {};
-    std::string error;
-    const auto server = backend::BackendServer::Start(options, &error);
-    if (!server) {
-        state.SkipWithError(("the back end did not start: " + error).c_str());
-        return;
-    }
-    engine::Net::SetTransport(std::make_shared<engine::CurlHttpTransport>());
-    PlayerAccount* account = PlayerAccount::Instance();
-    playfab::PlayFabSettings settings;
-    settings.baseUrl = server->BaseUrl();
-    settings.timeoutSeconds = 10;
-    ConfigureAccount(*account, settings);
-    if (!SignIn(world, *account)) {
-        state.SkipWithError("the sign-in failed");
-        return;
-    }
+    PlayerAccount* account = nullptr;
+    const auto server = SignedInOnLoopback(state, world, account);
+    if (!server) return;
     // A free bundle: every purchase debits nothing, grants an instance and credits its coins.
     playfab::PurchaseItemRequest request;
     request.ItemId = "welcome_gift";

@@ -21,11 +21,14 @@ ServiceError EconomyError(const char* name, int code, std::string message) {
     return {400, name, code, std::move(message), {}};
 }
 
-// The catalog version the call names, or the refusal of an unknown one.
-std::variant<std::string, ServiceError> VersionOf(const Service& service,
-                                                  const std::optional<std::string>& asked) {
-    if (auto version = service.economy.CatalogVersion(asked)) return *version;
-    return ServiceError::InvalidParams("CatalogVersion", "no catalog of that version");
+// The catalog version the call names (the first one when it names none) into `version`; the refusal of an
+// unknown one.
+std::optional<Outgoing> VersionOf(const Service& service, const std::optional<std::string>& asked,
+                                  std::string& version) {
+    auto known = service.economy.CatalogVersion(asked);
+    if (!known) return Failure(ServiceError::InvalidParams("CatalogVersion", "no catalog of that version"));
+    version = std::move(*known);
+    return std::nullopt;
 }
 
 // Every call here needs a signed-in player; `work` runs in the call's one transaction.
@@ -46,14 +49,14 @@ Outgoing GetCatalogItems(Service& service, const Incoming& call, const Json& req
     RequestFields fields(request);
     const auto asked = fields.Text("CatalogVersion");
     if (fields.Problem()) return Failure(*fields.Problem());
-    const auto version = VersionOf(service, asked);
-    if (auto* refused = std::get_if<ServiceError>(&version)) return Failure(*refused);
+    std::string version;
+    if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     return AsPlayer(service, call, false,
                     [&](const Account&, Ledger&, StoreTransaction&) -> std::variant<Json, ServiceError> {
                         Json catalog = Json::array();
                         for (const CatalogEntry& item : service.economy.Items()) {
                             Json served = item.served;
-                            served["CatalogVersion"] = std::get<std::string>(version);
+                            served["CatalogVersion"] = version;
                             catalog.push_back(std::move(served));
                         }
                         return Json{{"Catalog", std::move(catalog)}};
@@ -65,8 +68,8 @@ Outgoing GetStoreItems(Service& service, const Incoming& call, const Json& reque
     const auto asked = fields.Text("CatalogVersion");
     const auto storeId = fields.Text("StoreId");
     if (fields.Problem()) return Failure(*fields.Problem());
-    const auto version = VersionOf(service, asked);
-    if (auto* refused = std::get_if<ServiceError>(&version)) return Failure(*refused);
+    std::string version;
+    if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     const StoreContent* store = storeId ? service.economy.Store(*storeId) : nullptr;
     if (!store) return Failure(ServiceError::InvalidParams("StoreId", "no store of that id"));
     return AsPlayer(service, call, false,
@@ -74,7 +77,7 @@ Outgoing GetStoreItems(Service& service, const Incoming& call, const Json& reque
                         Json answer = Json::object();
                         answer["Store"] = store->items;
                         answer["Source"] = "Store";
-                        answer["CatalogVersion"] = std::get<std::string>(version);
+                        answer["CatalogVersion"] = version;
                         answer["StoreId"] = store->storeId;
                         answer["MarketingData"] = store->marketingData;
                         return answer;
@@ -97,8 +100,8 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
     const auto asked = fields.Text("CatalogVersion");
     const auto storeId = fields.Text("StoreId");
     if (fields.Problem()) return Failure(*fields.Problem());
-    const auto version = VersionOf(service, asked);
-    if (auto* refused = std::get_if<ServiceError>(&version)) return Failure(*refused);
+    std::string version;
+    if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     const CatalogEntry* item = itemId ? service.economy.Item(*itemId) : nullptr;
     if (!item)
         return Failure(EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "No such item in the catalog"));
@@ -141,8 +144,7 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
                                         "Insufficient funds");
                 if (spent == Ledger::Spending::Failed) return Json();
             }
-            auto granted =
-                ledger.Grant(player.playerId, *item, std::get<std::string>(version), paidIn, amount);
+            auto granted = ledger.Grant(player.playerId, *item, version, paidIn, amount);
             return Json{{"Items", granted ? std::move(*granted) : Json::array()}};
         });
 }
@@ -180,8 +182,8 @@ Outgoing ValidateGooglePlayPurchase(Service& service, const Incoming& call, cons
     const auto purchasePrice = fields.Integer("PurchasePrice", 0, UINT32_MAX);
     const auto asked = fields.Text("CatalogVersion");
     if (fields.Problem()) return Failure(*fields.Problem());
-    const auto version = VersionOf(service, asked);
-    if (auto* refused = std::get_if<ServiceError>(&version)) return Failure(*refused);
+    std::string version;
+    if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     const ServiceError invalid = EconomyError("InvalidReceipt", ErrorCode::InvalidReceipt, "Invalid receipt");
     // Only the store's signature over these exact bytes makes the purchase data true.
     if (!receiptJson || !signature || !service.receiptKeys.Verifies(*receiptJson, *signature))
@@ -204,8 +206,7 @@ Outgoing ValidateGooglePlayPurchase(Service& service, const Incoming& call, cons
                 return EconomyError("NoMatchingCatalogItemForReceipt",
                                     ErrorCode::NoMatchingCatalogItemForReceipt,
                                     "No real-money item of the catalog matches the receipt");
-            auto granted =
-                ledger.Grant(player.playerId, *item, std::get<std::string>(version), kRealMoney, *realMoney);
+            auto granted = ledger.Grant(player.playerId, *item, version, kRealMoney, *realMoney);
             if (!granted || granted->empty()) return Json();
             ledger.RecordReceipt(data->purchaseToken, player.playerId, data->productId, data->orderId,
                                  currencyCode, purchasePrice, (*granted)[0].value("ItemInstanceId", ""));

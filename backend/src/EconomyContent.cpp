@@ -65,6 +65,24 @@ std::optional<Prices> ReadPrices(FileCheck& in, const Json& parent, const std::s
     return prices;
 }
 
+bool Fail(std::string* error, std::string problem) {
+    if (error) *error = std::move(problem);
+    return false;
+}
+
+// The .json files of a folder, sorted so that the first problem reported does not depend on the file
+// system's order; none when there is no such folder.
+std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code failure;
+    if (!fs::is_directory(folder, failure)) return files;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure))
+        if (entry->path().extension() == ".json") files.push_back(entry->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 Json PricesJson(const Prices& prices) {
     Json map = Json::object();
     for (const auto& [code, amount] : prices)
@@ -126,28 +144,34 @@ std::optional<uint32_t> CatalogEntry::RealMoneyPrice() const {
 
 std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirectory, const Json* titleStores,
                                                    std::string* error) {
-    const fs::path root(dataDirectory);
-    const auto fail = [&](std::string problem) -> std::optional<EconomyContent> {
-        if (error) *error = std::move(problem);
-        return std::nullopt;
-    };
     EconomyContent content;
-    auto currencies = LoadCurrencies(root / "currencies.json", error);
+    auto currencies = LoadCurrencies(fs::path(dataDirectory) / "currencies.json", error);
     if (!currencies) return std::nullopt;
     content.currencies_ = std::move(*currencies);
-    std::set<std::string, std::less<>> codes;
-    for (const CurrencyContent& currency : content.currencies_)
-        codes.insert(currency.code);
+    if (!content.LoadCatalog(dataDirectory, error) || !content.LoadStores(dataDirectory, error) ||
+        !content.CheckTitleStores(dataDirectory, titleStores, error) ||
+        !content.LoadShops(dataDirectory, error))
+        return std::nullopt;
+    return content;
+}
 
-    // ---- the catalog ----
-    const fs::path catalogFile = root / "catalog.json";
+std::set<std::string, std::less<>> EconomyContent::CurrencyCodes() const {
+    std::set<std::string, std::less<>> codes;
+    for (const CurrencyContent& currency : currencies_)
+        codes.insert(currency.code);
+    return codes;
+}
+
+bool EconomyContent::LoadCatalog(const std::string& root, std::string* error) {
+    const std::set<std::string, std::less<>> codes = CurrencyCodes();
+    const fs::path catalogFile = fs::path(root) / "catalog.json";
     const auto catalog = ReadJsonFile(catalogFile, error);
-    if (!catalog) return std::nullopt;
+    if (!catalog) return false;
     FileCheck in{catalogFile.string(), {}};
     if (!catalog->is_object()) in.check.Fail("", "expected an object");
     const Json* versions = in.Ok() ? in.check.Array(*catalog, "", "CatalogVersions", true) : nullptr;
     if (versions) in.check.Texts(*versions, "CatalogVersions", 1);
-    if (in.Ok()) content.catalogVersions_ = versions->get<std::vector<std::string>>();
+    if (in.Ok()) catalogVersions_ = versions->get<std::vector<std::string>>();
     const Json* items = in.Ok() ? in.check.Array(*catalog, "", "Items", true) : nullptr;
     for (size_t i = 0; items && i < items->size() && in.Ok(); ++i) {
         const std::string path = "Items[" + std::to_string(i) + "]";
@@ -158,8 +182,7 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
         }
         CatalogEntry entry;
         entry.itemId = Id(in, item, path, "ItemId").value_or("");
-        if (in.Ok() && content.itemIndex_.contains(entry.itemId))
-            in.check.Fail(path + ".ItemId", "listed twice");
+        if (in.Ok() && itemIndex_.contains(entry.itemId)) in.check.Fail(path + ".ItemId", "listed twice");
         entry.itemClass = in.check.ReadText(item, path, "ItemClass", false).value_or("");
         entry.displayName = in.check.ReadText(item, path, "DisplayName", false).value_or("");
         entry.description = in.check.ReadText(item, path, "Description", false).value_or("");
@@ -217,14 +240,14 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
             if (const auto found = item.find(passed); found != item.end()) served[passed] = *found;
         served["IsStackable"] = entry.isStackable;
         entry.served = std::move(served);
-        content.itemIndex_.emplace(entry.itemId, content.items_.size());
-        content.items_.push_back(std::move(entry));
+        itemIndex_.emplace(entry.itemId, items_.size());
+        items_.push_back(std::move(entry));
     }
     // A bundle holds items of the catalog that are no bundles themselves, so a grant never recurses.
-    for (size_t i = 0; in.Ok() && i < content.items_.size(); ++i) {
-        const CatalogEntry& entry = content.items_[i];
+    for (size_t i = 0; in.Ok() && i < items_.size(); ++i) {
+        const CatalogEntry& entry = items_[i];
         for (size_t b = 0; b < entry.bundledItems.size(); ++b) {
-            const CatalogEntry* bundled = content.Item(entry.bundledItems[b]);
+            const CatalogEntry* bundled = Item(entry.bundledItems[b]);
             const std::string at =
                 "Items[" + std::to_string(i) + "].Bundle.BundledItems[" + std::to_string(b) + "]";
             if (!bundled) {
@@ -235,21 +258,16 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
             if (!in.Ok()) break;
         }
     }
-    if (!in.Ok()) return fail(in.Problem());
+    if (!in.Ok()) return Fail(error, in.Problem());
 
-    // ---- the stores ----
-    const fs::path storeFolder = root / "stores";
-    std::error_code failure;
-    std::vector<fs::path> storeFiles;
-    if (fs::is_directory(storeFolder, failure)) {
-        for (fs::directory_iterator entry(storeFolder, failure), end; !failure && entry != end;
-             entry.increment(failure))
-            if (entry->path().extension() == ".json") storeFiles.push_back(entry->path());
-    }
-    std::sort(storeFiles.begin(), storeFiles.end());
-    for (const fs::path& file : storeFiles) {
+    return true;
+}
+
+bool EconomyContent::LoadStores(const std::string& root, std::string* error) {
+    const std::set<std::string, std::less<>> codes = CurrencyCodes();
+    for (const fs::path& file : JsonFilesIn(fs::path(root) / "stores")) {
         const auto value = ReadJsonFile(file, error);
-        if (!value) return std::nullopt;
+        if (!value) return false;
         FileCheck store{file.string(), {}};
         StoreContent parsed;
         parsed.storeId = file.stem().string();
@@ -271,8 +289,7 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
                 break;
             }
             const std::string itemId = Id(store, item, path, "ItemId").value_or("");
-            if (store.Ok() && !content.Item(itemId))
-                store.check.Fail(path + ".ItemId", "not an item of the catalog");
+            if (store.Ok() && !Item(itemId)) store.check.Fail(path + ".ItemId", "not an item of the catalog");
             const auto prices = ReadPrices(store, item, path, "VirtualCurrencyPrices", codes, true);
             if (store.Ok() && !prices) store.check.Fail(path + ".VirtualCurrencyPrices", "missing");
             const Json* custom = store.Ok() ? store.check.Object(item, path, "CustomData", false) : nullptr;
@@ -282,37 +299,37 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
             parsed.items.push_back(std::move(served));
             parsed.pricesByItem.insert_or_assign(itemId, *prices);
         }
-        if (!store.Ok()) return fail(store.Problem());
-        content.stores_.emplace(parsed.storeId, std::move(parsed));
+        if (!store.Ok()) return Fail(error, store.Problem());
+        stores_.emplace(parsed.storeId, std::move(parsed));
     }
+    return true;
+}
+
+bool EconomyContent::CheckTitleStores(const std::string& root, const Json* titleStores, std::string* error) {
     if (titleStores) {
-        const std::string file = (root / "title" / "Stores.json").string();
-        if (!titleStores->is_array()) return fail(file + ": expected a list of store ids");
+        const std::string file = (fs::path(root) / "title" / "Stores.json").string();
+        if (!titleStores->is_array()) return Fail(error, file + ": expected a list of store ids");
         for (size_t i = 0; i < titleStores->size(); ++i) {
             const Json& id = (*titleStores)[i];
-            if (!id.is_string() || !content.Store(id.get<std::string>()))
-                return fail(file + ": [" + std::to_string(i) + "]: no store of that id in stores/");
+            if (!id.is_string() || !Store(id.get<std::string>()))
+                return Fail(error, file + ": [" + std::to_string(i) + "]: no store of that id in stores/");
         }
     }
 
-    // ---- the shops ----
-    const fs::path shopFolder = root / "shops";
-    std::vector<fs::path> shopFiles;
-    if (fs::is_directory(shopFolder, failure)) {
-        for (fs::directory_iterator entry(shopFolder, failure), end; !failure && entry != end;
-             entry.increment(failure))
-            if (entry->path().extension() == ".json") shopFiles.push_back(entry->path());
-    }
-    std::sort(shopFiles.begin(), shopFiles.end());
-    for (const fs::path& file : shopFiles) {
+    return true;
+}
+
+bool EconomyContent::LoadShops(const std::string& root, std::string* error) {
+    const std::set<std::string, std::less<>> codes = CurrencyCodes();
+    for (const fs::path& file : JsonFilesIn(fs::path(root) / "shops")) {
         const auto value = ReadJsonFile(file, error);
-        if (!value) return std::nullopt;
+        if (!value) return false;
         FileCheck shop{file.string(), {}};
         if (!value->is_object()) shop.check.Fail("", "expected an object");
         const std::string name = shop.Ok() ? Id(shop, *value, "", "Name").value_or("") : "";
         const std::string store =
             shop.Ok() ? shop.check.ReadText(*value, "", "Store", true).value_or("") : "";
-        if (shop.Ok() && !content.Store(store)) shop.check.Fail("Store", "no store of that id in stores/");
+        if (shop.Ok() && !Store(store)) shop.check.Fail("Store", "no store of that id in stores/");
         const Json* offers = shop.Ok() ? shop.check.Array(*value, "", "Items", true) : nullptr;
         for (size_t i = 0; offers && i < offers->size() && shop.Ok(); ++i) {
             const std::string path = "Items[" + std::to_string(i) + "]";
@@ -325,10 +342,9 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
             offer.shopName = name;
             offer.store = store;
             offer.uid = Id(shop, item, path, "UID").value_or("");
-            if (shop.Ok() && content.offers_.contains(offer.uid))
-                shop.check.Fail(path + ".UID", "listed twice");
+            if (shop.Ok() && offers_.contains(offer.uid)) shop.check.Fail(path + ".UID", "listed twice");
             offer.itemId = Id(shop, item, path, "ItemId").value_or("");
-            if (shop.Ok() && !content.Item(offer.itemId))
+            if (shop.Ok() && !Item(offer.itemId))
                 shop.check.Fail(path + ".ItemId", "not an item of the catalog");
             offer.purchaseLimit = shop.check.ReadInteger(item, path, "PurchaseLimit", 1, kMaxAmount, false);
             const Json* price = shop.Ok() ? shop.check.Object(item, path, "Price", true) : nullptr;
@@ -339,7 +355,7 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
                 offer.amount = static_cast<uint32_t>(
                     shop.check.ReadInteger(*price, at, "Amount", 0, kMaxAmount, false).value_or(0));
                 if (shop.Ok() && offer.IsInApp()) {
-                    const CatalogEntry* product = content.Item(offer.inAppProduct);
+                    const CatalogEntry* product = Item(offer.inAppProduct);
                     if (!product || !product->RealMoneyPrice())
                         shop.check.Fail(at + ".InApp", "not a real-money item of the catalog");
                     else if (!offer.currency.empty())
@@ -349,11 +365,11 @@ std::optional<EconomyContent> EconomyContent::Load(const std::string& dataDirect
                     shop.check.Fail(at + ".Currency", "not a currency of currencies.json");
             }
             if (!shop.Ok()) break;
-            content.offers_.emplace(offer.uid, std::move(offer));
+            offers_.emplace(offer.uid, std::move(offer));
         }
-        if (!shop.Ok()) return fail(shop.Problem());
+        if (!shop.Ok()) return Fail(error, shop.Problem());
     }
-    return content;
+    return true;
 }
 
 const EconomyContent& EconomyContent::Empty() {

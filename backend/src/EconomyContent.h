@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,13 @@ public:
     const ShopOffer* Offer(std::string_view uid) const;
 
 private:
+    std::set<std::string, std::less<>> CurrencyCodes() const;
+    // Each reads its part of the content under the data directory; false, with the problem, at the first one.
+    bool LoadCatalog(const std::string& root, std::string* error);
+    bool LoadStores(const std::string& root, std::string* error);
+    bool CheckTitleStores(const std::string& root, const Json* titleStores, std::string* error);
+    bool LoadShops(const std::string& root, std::string* error);
+
     std::vector<std::string> catalogVersions_;
     std::vector<CatalogEntry> items_;
     std::map<std::string, size_t, std::less<>> itemIndex_;

@@ -358,6 +358,9 @@ public:
 
 protected:
     playfab::PlayFabClient& Client();
+    // A granted purchase: the local balance lowered by what it cost at once, then the back end's economy
+    // reloaded; the purchase ends when the reload answers, whatever it answers.
+    void EndGrantedPurchase(PurchaseRequestPtr purchaseRequest, const std::string& currency);
     // The reply's "ServerTimeUTC" with its "UseServerTimeUTC" switch; an unreadable one falls back to the
     // device clock and is reported.
     void ApplyServerTime(const engine::Json& responseData);

@@ -105,15 +105,8 @@ void GameEnginePlayerAccount<T>::PurchaseItemWithVirtualCurrency(PurchaseRequest
             if (answer.Items && !answer.Items->empty()) {
                 done.result.EnsureEventUID();
                 AddGrantedItems(done, *answer.Items);
-                if (done.result.spent > 0)
-                    SetLocalVirtualCurrencyBalance(
-                        price.Currency(), GetVirtualCurrencyBalance(price.Currency()) - done.result.spent);
             }
-            // The back end's numbers replace the local ones; the purchase stands whatever the reload gives.
-            UpdateUserEconomy(
-                userProfile,
-                [purchaseRequest](const playfab::GetPlayerCombinedInfoResult&) { purchaseRequest->Done(); },
-                [purchaseRequest](const playfab::PlayFabError&) { purchaseRequest->Done(); });
+            EndGrantedPurchase(purchaseRequest, price.Currency());
         },
         [this, purchaseRequest, price](const playfab::PlayFabError& failure) {
             Request& done = *purchaseRequest;
@@ -124,6 +117,18 @@ void GameEnginePlayerAccount<T>::PurchaseItemWithVirtualCurrency(PurchaseRequest
             }
             done.Done();
         });
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::EndGrantedPurchase(PurchaseRequestPtr purchaseRequest,
+                                                    const std::string& currency) {
+    const int32_t spent = purchaseRequest->result.spent;
+    if (spent > 0) SetLocalVirtualCurrencyBalance(currency, GetVirtualCurrencyBalance(currency) - spent);
+    // The back end's numbers replace the local ones; the purchase stands whatever the reload gives.
+    UpdateUserEconomy(
+        userProfile,
+        [purchaseRequest](const playfab::GetPlayerCombinedInfoResult&) { purchaseRequest->Done(); },
+        [purchaseRequest](const playfab::PlayFabError&) { purchaseRequest->Done(); });
 }
 
 template <class T>
@@ -193,13 +198,7 @@ void GameEnginePlayerAccount<T>::PurchaseShopItem(PurchaseRequestPtr purchaseReq
             done.result.eventUID = reply.EventUID;
             AddGrantedItems(done, *reply.Items);
             if (done.shopItem->PurchasesLeft) done.shopItem->PurchasesLeft = reply.PurchasesLeft;
-            if (done.result.spent > 0)
-                SetLocalVirtualCurrencyBalance(
-                    price.Currency(), GetVirtualCurrencyBalance(price.Currency()) - done.result.spent);
-            UpdateUserEconomy(
-                userProfile,
-                [purchaseRequest](const playfab::GetPlayerCombinedInfoResult&) { purchaseRequest->Done(); },
-                [purchaseRequest](const playfab::PlayFabError&) { purchaseRequest->Done(); });
+            EndGrantedPurchase(purchaseRequest, price.Currency());
         },
         [purchaseRequest](const GameEnginePlayerAccountErrorExecute& error) {
             purchaseRequest->result.error = error;
@@ -272,6 +271,7 @@ using Account = GameEnginePlayerAccount<PlayerAccount>;
 template void Account::PurchaseItem(engine::Component*, PurchaseRequestPtr);
 template void Account::PurchaseItemWithVirtualCurrency(PurchaseRequestPtr);
 template void Account::PurchaseShopItem(PurchaseRequestPtr, bool);
+template void Account::EndGrantedPurchase(PurchaseRequestPtr, const std::string&);
 template void Account::GrantItem(PurchaseRequestPtr, std::function<void()>);
 template void Account::WritePurchaseFailedEvent(const GameEnginePlayerAccountPurchaseRequest&);
 

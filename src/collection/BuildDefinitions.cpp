@@ -34,4 +34,10 @@ std::vector<BuildDefinitionEntry> LoadBuildDefinitions(std::string_view resource
     return entries;
 }
 
+void FillBuildDefinition(GameEngineItemDefinition& definition, const BuildDefinitionEntry& entry) {
+    definition.name = entry.itemID;
+    definition.itemID = entry.itemID;
+    definition.itemName = entry.itemName;
+}
+
 }  // namespace courtrover

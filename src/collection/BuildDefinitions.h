@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace courtrover {
+#include "account/GameEngineItemDefinition.h"
 
-class GameEngineItemDefinition;
+namespace courtrover {
 
 // One definition of a manager's build data: its class, id and name.
 struct BuildDefinitionEntry {
@@ -20,5 +19,21 @@ struct BuildDefinitionEntry {
 // The entries of data/resources/{resource}.json ({"<listKey>": [{"class"?, "itemID", "itemName"?}, ...]});
 // none, with a warning, when the file is missing or broken.
 std::vector<BuildDefinitionEntry> LoadBuildDefinitions(std::string_view resource, std::string_view listKey);
+
+// The definition's object name, id and name from its entry.
+void FillBuildDefinition(GameEngineItemDefinition& definition, const BuildDefinitionEntry& entry);
+
+// A definition of the class for each entry, in their order.
+template <class Definition>
+std::vector<std::shared_ptr<Definition>> MakeBuildDefinitions(std::string_view resource,
+                                                              std::string_view listKey) {
+    std::vector<std::shared_ptr<Definition>> definitions;
+    for (const BuildDefinitionEntry& entry : LoadBuildDefinitions(resource, listKey)) {
+        auto definition = std::make_shared<Definition>();
+        FillBuildDefinition(*definition, entry);
+        definitions.push_back(std::move(definition));
+    }
+    return definitions;
+}
 
 }  // namespace courtrover

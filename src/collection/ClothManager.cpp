@@ -51,9 +51,7 @@ void ClothManager::Awake() {
             continue;
         }
         std::shared_ptr<ClothDefinition> definition = kind->second();
-        definition->name = entry.itemID;
-        definition->itemID = entry.itemID;
-        definition->itemName = entry.itemName;
+        FillBuildDefinition(*definition, entry);
         clothDefinitions.push_back(std::move(definition));
     }
 }

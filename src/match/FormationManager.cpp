@@ -6,14 +6,8 @@
 namespace courtrover {
 
 void FormationManager::Awake() {
-    for (const BuildDefinitionEntry& entry :
-         LoadBuildDefinitions("FormationManager", "formationDefinitions")) {
-        auto definition = std::make_shared<FormationDefinition>();
-        definition->name = entry.itemID;
-        definition->itemID = entry.itemID;
-        definition->itemName = entry.itemName;
-        formationDefinitions.push_back(std::move(definition));
-    }
+    formationDefinitions =
+        MakeBuildDefinitions<FormationDefinition>("FormationManager", "formationDefinitions");
 }
 
 }  // namespace courtrover

@@ -245,6 +245,19 @@ protected:
         }
         account->OnInAppPurchaseDone(inner);
     }
+
+    // The in-app offer bought to its end, the store answering its inner purchase as given.
+    std::shared_ptr<Request> BuyOffer(std::optional<int32_t> storeError) {
+        auto request = std::make_shared<Request>();
+        request->shopItem = Offer("", 0, "deal");
+        bool done = false;
+        request->onDone = [&](Request&) { done = true; };
+        account->PurchaseItem(nullptr, request);
+        StoreAnswers(storeError);
+        EXPECT_TRUE(harness.StepUntil([&] { return done; }, 300));
+        request->onDone = nullptr;
+        return request;
+    }
 };
 
 TEST_F(InAppOffer, IsPaidInTheStoreThenAskedForAgainWithoutASecondStorePurchase) {
@@ -253,13 +266,7 @@ TEST_F(InAppOffer, IsPaidInTheStoreThenAskedForAgainWithoutASecondStorePurchase)
         return ++asks == 1 ? Reply(Json{{"RequiresInApp", true}})
                            : Reply(Json{{"Items", {Granted("coins", "C9", 0)}}, {"Success", true}});
     });
-    auto request = std::make_shared<Request>();
-    request->shopItem = Offer("", 0, "deal");
-    bool done = false;
-    request->onDone = [&](Request&) { done = true; };
-    account->PurchaseItem(nullptr, request);
-    StoreAnswers(std::nullopt);
-    ASSERT_TRUE(harness.StepUntil([&] { return done; }, 300));
+    const auto request = BuyOffer(std::nullopt);
     EXPECT_FALSE(request->result.error);
     EXPECT_EQ(request->result.itemInstances.at(0)->instanceId, "C9");
     EXPECT_THAT(SentNames(), ElementsAre("ShopPurchase", "PurchaseRequest", "ValidateGooglePlayPurchase",
@@ -271,25 +278,13 @@ TEST_F(InAppOffer, IsPaidInTheStoreThenAskedForAgainWithoutASecondStorePurchase)
 
 TEST_F(InAppOffer, ASecondRequestForTheProductOrACancelledStoreEndsTheOuterPurchase) {
     Answer("ShopPurchase", Reply(Json{{"RequiresInApp", true}}));
-    auto request = std::make_shared<Request>();
-    request->shopItem = Offer("", 0, "deal");
-    bool done = false;
-    request->onDone = [&](Request&) { done = true; };
-    account->PurchaseItem(nullptr, request);
-    StoreAnswers(std::nullopt);
-    ASSERT_TRUE(harness.StepUntil([&] { return done; }, 300));
+    auto request = BuyOffer(std::nullopt);
     ASSERT_TRUE(request->result.error);
     EXPECT_EQ(request->result.error->playFabError.Error, 1093);
     EXPECT_EQ(request->result.error->errorMessage, "Purchase failed or cancelled");
     EXPECT_EQ(bridge.calls.size(), 1u) << "one store purchase";
 
-    request = std::make_shared<Request>();
-    request->shopItem = Offer("", 0, "deal");
-    done = false;
-    request->onDone = [&](Request&) { done = true; };
-    account->PurchaseItem(nullptr, request);
-    StoreAnswers(20000);
-    ASSERT_TRUE(harness.StepUntil([&] { return done; }, 300));
+    request = BuyOffer(20000);
     ASSERT_TRUE(request->result.error);
     EXPECT_EQ(request->result.error->playFabError.Error, 20000);
     EXPECT_TRUE(request->result.userCancelled);

@@ -91,6 +91,25 @@ private:
     store::BillingListener* listener_ = nullptr;
 };
 
+// An offer of the shipped shops as the shop would hand it to a purchase: paid in a currency, or with an
+// in-app product when the currency is empty.
+std::shared_ptr<courtrover::GameEngineShopItem> Offer(const char* uid, const char* item, const char* currency,
+                                                      int32_t amount, const char* inApp = "") {
+    auto offer = std::make_shared<courtrover::GameEngineShopItem>();
+    offer->UID = uid;
+    offer->ItemId = item;
+    offer->storeID = "Main";
+    offer->price.emplace();
+    offer->price->purchaseWithVirtualCurrency = *currency != 0;
+    offer->price->purchaseAble = true;
+    if (*currency) offer->price->purchaseCurrencyID = currency;
+    offer->price->purchasePrice = amount;
+    offer->price->purchaseWithInApp = *inApp != 0;
+    offer->price->purchaseInApp = inApp;
+    offer->price->source = courtrover::GameEngineItemPrice::Source::Shop;
+    return offer;
+}
+
 class EconomyAgainstBackend : public testing::Test {
 protected:
     void SetUp() override {
@@ -262,16 +281,7 @@ TEST_F(EconomyAgainstBackend, ShortfallsComeFromTheDeviceTheBackEndOrTheShop) {
     ASSERT_TRUE(request->result.insufficientFunds) << "the back end's 1059";
     EXPECT_FALSE(request->result.error);
 
-    auto offer = std::make_shared<courtrover::GameEngineShopItem>();
-    offer->UID = "pd-marcus";
-    offer->ItemId = "PlayerDeal_Marcus";
-    offer->storeID = "Main";
-    offer->price.emplace();
-    offer->price->purchaseWithVirtualCurrency = true;
-    offer->price->purchaseAble = true;
-    offer->price->purchaseCurrencyID = "CN";
-    offer->price->purchasePrice = 900;
-    offer->price->source = courtrover::GameEngineItemPrice::Source::Shop;
+    const auto offer = Offer("pd-marcus", "PlayerDeal_Marcus", "CN", 900);
     request = std::make_shared<Request>();
     request->shopItem = offer;
     request = Purchase(request);
@@ -323,19 +333,10 @@ TEST_F(EconomyAgainstBackend, AShopPurchaseWhoseReplyIsLostAfterTheCommitIsResen
     backend::Misbehaviour drop;
     drop.dropAfterCommitTimes = 1;
     server->Misbehave("ShopPurchase", drop);
-    auto offer = std::make_shared<courtrover::GameEngineShopItem>();
-    offer->UID = "dd-coins";
-    offer->ItemId = "DailyDeal_CoinPack";
-    offer->storeID = "Main";
+    const auto offer = Offer("dd-coins", "DailyDeal_CoinPack", "GM", 20);
     offer->shop =
         std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{"Main", "DailyDeals"});
     offer->PurchasesLeft = 3;
-    offer->price.emplace();
-    offer->price->purchaseWithVirtualCurrency = true;
-    offer->price->purchaseAble = true;
-    offer->price->purchaseCurrencyID = "GM";
-    offer->price->purchasePrice = 20;
-    offer->price->source = courtrover::GameEngineItemPrice::Source::Shop;
     auto request = std::make_shared<Request>();
     request->shopItem = offer;
     request = Purchase(request);
@@ -348,16 +349,9 @@ TEST_F(EconomyAgainstBackend, AShopPurchaseWhoseReplyIsLostAfterTheCommitIsResen
 
 TEST_F(EconomyAgainstBackend, AnInAppOfferIsPaidInTheStoreValidatedAndGrantedOnce) {
     RecordPurchaseResults();
-    auto offer = std::make_shared<courtrover::GameEngineShopItem>();
-    offer->UID = "dd-starter";
-    offer->ItemId = "DailyDeal_StarterBundle";
-    offer->storeID = "Main";
+    const auto offer = Offer("dd-starter", "DailyDeal_StarterBundle", "", 0, "courtrover.iap.dailydeal");
     offer->shop =
         std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{"Main", "DailyDeals"});
-    offer->price.emplace();
-    offer->price->purchaseWithInApp = true;
-    offer->price->purchaseInApp = "courtrover.iap.dailydeal";
-    offer->price->source = courtrover::GameEngineItemPrice::Source::Shop;
     const size_t confirmedBefore = billing->ConfirmedTokens().size();
     auto request = std::make_shared<Request>();
     request->shopItem = offer;

@@ -73,6 +73,10 @@ public:
         bool videosSupported = true;
     };
 
+    // The currency codes; their member names are the codes every price, balance and server record uses as
+    // text ("LT", which counts as free, is none of them).
+    enum class CurrencyType : int32_t { CN = 0, GM = 1, RM = 2, RV = 3, LV = 4, RT = 5, SD = 6, GD = 7 };
+
     // Which of a currency's three inline icons a text shows.
     enum class CurrencyVariant : int32_t { Single = 0, Pile = 1, Max = 2 };
 

@@ -69,6 +69,16 @@ FunctionReply ReplyOf(const Json& stored) {
     return reply;
 }
 
+// The catalog version the call's default arguments name when the content has it, else the first one: what
+// granted instances are marked with.
+std::string CallsCatalogVersion(const FunctionCall& call, const EconomyContent& content) {
+    const auto asked = call.argument.find("CatalogVersion");
+    std::optional<std::string> version;
+    if (asked != call.argument.end() && asked->is_string())
+        version = content.CatalogVersion(asked->get<std::string>());
+    return version ? *version : content.CatalogVersion(std::nullopt).value_or("");
+}
+
 // Whether the "Price" the client sent is the offer's own price.
 bool SamePrice(const ShopOffer& offer, const Json& price) {
     RequestFields fields(price);
@@ -131,7 +141,7 @@ FunctionReply ShopPurchase(FunctionCall& call, const EconomyContent& content) {
                                         {"Success", false}});
         }
     }
-    const auto version = content.CatalogVersion(std::nullopt).value_or("");
+    const std::string version = CallsCatalogVersion(call, content);
     auto granted = ledger.Grant(player, *item, version, unitCurrency, unitPrice);
     if (!granted || !ledger.CountOfferPurchase(player, offer->uid)) return StoreFailed(call);
     Json reply = Json::object();
@@ -155,7 +165,7 @@ FunctionReply GrantItem(FunctionCall& call, const EconomyContent& content) {
     const bool grantable =
         item->IsFree() || (item->RealMoneyPrice() && ledger.TakeUngrantedReceipt(player, item->itemId));
     if (grantable) {
-        const auto version = content.CatalogVersion(std::nullopt).value_or("");
+        const std::string version = CallsCatalogVersion(call, content);
         auto instances = ledger.Grant(player, *item, version, "", 0);
         if (!instances || instances->empty()) return StoreFailed(call);
         granted.push_back({{"ItemInstanceID", (*instances)[0]["ItemInstanceId"]}});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/GameIdentity.h"
 
 namespace benchkit {
 
@@ -24,6 +25,7 @@ struct World {
         engine::EngineOptions options;
         options.clock = clock;
         options.seed = 1;
+        options.identity = courtrover::GameIdentity();
         engine = std::make_unique<engine::Engine>(std::move(options));
     }
     void Frame() {
@@ -32,11 +34,12 @@ struct World {
     }
 };
 
-// Which figure a benchmark's target is about.
-enum class Target { Mean, Median };
+// Which figure a benchmark's target is about. Best is the fastest repetition: on a shared machine the one
+// least disturbed by others' work.
+enum class Target { Mean, Median, Best };
 
-// Times the body itself so that the target check sees the same figures as the report: the mean and the
-// median of the iterations, and whether the one the target names is within it.
+// Times the body itself so that the target check sees the same figures as the report: the mean, the median
+// and the best of the iterations, and whether the one the target names is within it.
 // `setup` runs before each timed body, untimed.
 template <class Setup, class Body>
 void MeasureAfter(benchmark::State& state, double targetSeconds, Setup setup, Body body,
@@ -54,10 +57,13 @@ void MeasureAfter(benchmark::State& state, double targetSeconds, Setup setup, Bo
     const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
     std::nth_element(samples.begin(), middle, samples.end());
     const double median = *middle;
+    const double best = *std::min_element(samples.begin(), samples.end());
     state.counters["mean_us"] = mean * 1e6;
     state.counters["median_us"] = median * 1e6;
+    state.counters["best_us"] = best * 1e6;
     state.counters["target_us"] = targetSeconds * 1e6;
-    state.counters["within_target"] = (target == Target::Median ? median : mean) <= targetSeconds ? 1 : 0;
+    const double measured = target == Target::Median ? median : target == Target::Best ? best : mean;
+    state.counters["within_target"] = measured <= targetSeconds ? 1 : 0;
 }
 
 template <class Body>

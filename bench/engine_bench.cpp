@@ -58,15 +58,20 @@ void BM_TenThousandRoutinesResumed(benchmark::State& state) {
 }
 BENCHMARK(BM_TenThousandRoutinesResumed)->Unit(benchmark::kMicrosecond);
 
+struct EventOwner {
+    engine::Event<EventOwner, int> event;
+    void Raise(int value) { event.Raise(value); }
+};
+
 void BM_EventRaisedToHundredSubscribers(benchmark::State& state) {
     World world;
-    engine::Event<int> event;
+    EventOwner owner;
     int sum = 0;
     for (int i = 0; i < 100; ++i) {
-        engine::SceneObject& owner = engine::SceneObject::Create("Owner");
-        event.Subscribe(owner, [&sum](int v) { sum += v; });
+        engine::SceneObject& subscriber = engine::SceneObject::Create("Subscriber");
+        owner.event.Subscribe(subscriber, [&sum](int v) { sum += v; });
     }
-    Measure(state, 2.0e-6, [&] { event.Raise(1); });
+    Measure(state, 2.0e-6, [&] { owner.Raise(1); });
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_EventRaisedToHundredSubscribers)->Unit(benchmark::kNanosecond);

@@ -1,6 +1,7 @@
-// Costs of the interface module. Targets: one pointer raycast over 2,000 rect transforms at most 50 us; a
-// forced layout rebuild of a 500-cell grid (every cell moving) at most 1 ms. Each benchmark reports its mean
-// against its target.
+// Costs of the interface module and the menu system's widgets. Targets: one pointer raycast over 2,000 rect
+// transforms at most 50 us; a forced layout rebuild of a 500-cell grid (every cell moving) at most 1 ms; a
+// forced rebuild of a 500-item flow layout (every item moving) at most 1 ms; one frame of a 100-page snap
+// scroll view while it glides at most 20 us. Each benchmark reports its mean against its target.
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +19,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "ui/GameEngineFlowLayoutGroup.h"
+#include "ui/GameEngineSnapScrollView.h"
 
 namespace {
 
@@ -94,6 +99,59 @@ void BM_GridLayoutRebuildFiveHundredCells(benchmark::State& state) {
     benchmark::DoNotOptimize(content.Children().back()->LocalPosition());
 }
 BENCHMARK(BM_GridLayoutRebuildFiveHundredCells)->Unit(benchmark::kMicrosecond);
+
+// 500 tags of different widths wrapping in a flow layout; every rebuild changes the gaps, so that every item
+// moves.
+void BM_FlowLayoutRebuildFiveHundredItems(benchmark::State& state) {
+    World world;
+    engine::Canvas& canvas = MakeCanvas();
+    engine::RectTransform& content = Rect(canvas.GetTransform(), "Content", {0, 0}, {1900, 1000});
+    auto& flow = content.Owner().AddComponent<courtrover::GameEngineFlowLayoutGroup>();
+    for (int i = 0; i < 500; ++i) {
+        engine::RectTransform& item = Rect(content, "Tag", {}, {10, 10});
+        item.Owner().AddComponent<engine::Image>();
+        auto& element = item.Owner().AddComponent<engine::LayoutElement>();
+        element.SetPreferredWidth(static_cast<float>(60 + (i * 37) % 90));
+        element.SetPreferredHeight(32);
+    }
+    world.Frame();
+    bool wide = false;
+    Measure(state, 1e-3, [&] {
+        wide = !wide;
+        flow.SpacingX = wide ? 8.0f : 4.0f;
+        flow.SpacingY = wide ? 6.0f : 3.0f;
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    });
+    benchmark::DoNotOptimize(content.Children().back()->LocalPosition());
+}
+BENCHMARK(BM_FlowLayoutRebuildFiveHundredItems)->Unit(benchmark::kMicrosecond);
+
+// A carousel of 100 pages gliding from one end to the other: one whole engine frame.
+void BM_SnapScrollViewFrameHundredPages(benchmark::State& state) {
+    World world;
+    engine::Canvas& canvas = MakeCanvas();
+    engine::RectTransform& view = Rect(canvas.GetTransform(), "View", {0, 0}, {600, 400});
+    engine::RectTransform& content = Rect(view, "Content", {0, 0}, {600, 400});
+    for (int i = 0; i < 100; ++i)
+        Rect(content, "Page", {600.0f * static_cast<float>(i), 0}, {600, 400})
+            .Owner()
+            .AddComponent<engine::Image>();
+    auto& scroll = view.Owner().AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.vertical = false;
+    auto& snap = view.Owner().AddComponent<courtrover::GameEngineSnapScrollView>();
+    world.Frame();
+    bool forward = true;
+    Measure(state, 20e-6, [&] {
+        if (!snap.lerp) {
+            snap.ScrollTo(forward ? snap.pages - 1 : 0, false);
+            forward = !forward;
+        }
+        world.Frame();
+    });
+    benchmark::DoNotOptimize(content.LocalPosition());
+}
+BENCHMARK(BM_SnapScrollViewFrameHundredPages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

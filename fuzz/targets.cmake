@@ -1,14 +1,14 @@
 # libFuzzer targets, built with clang (see `make fuzz`): every library is compiled with
-# -fsanitize=fuzzer-no-link for coverage, and each target links libFuzzer's driver.
+# -fsanitize=fuzzer-no-link for coverage, and each target links libFuzzer's driver and the project's own
+# libraries, as the programs do.
 
-# The save reader takes only the framework's files that reading a save needs, so that the fuzz build does
-# not wait for the rest of the framework.
-set(save_reader_sources
-    ${CMAKE_SOURCE_DIR}/src/framework/GameEnginePropertyList.cpp
-    ${CMAKE_SOURCE_DIR}/src/framework/GameEngineCrypt.cpp
-    ${CMAKE_SOURCE_DIR}/src/framework/GameEngineStorage.cpp
-    ${CMAKE_SOURCE_DIR}/src/framework/GameEngine.cpp
-    ${CMAKE_SOURCE_DIR}/src/framework/GameEngineBuildSettings.cpp)
-add_executable(save_reader_fuzz ${CMAKE_CURRENT_LIST_DIR}/save_reader_fuzz.cpp ${save_reader_sources})
-target_link_libraries(save_reader_fuzz PRIVATE engine_core engine_data engine_crypto engine_device)
+# The reader of the local save.
+add_executable(save_reader_fuzz ${COURTROVER_FUZZ_DIR}/save_reader_fuzz.cpp)
+target_link_libraries(save_reader_fuzz PRIVATE core)
 target_link_options(save_reader_fuzz PRIVATE -fsanitize=fuzzer)
+
+# The account's handling of a server function's answer and its update keys, the game's own among them.
+add_executable(reply_parser_fuzz ${COURTROVER_FUZZ_DIR}/reply_parser_fuzz.cpp)
+target_link_libraries(reply_parser_fuzz PRIVATE game)
+target_compile_definitions(reply_parser_fuzz PRIVATE COURTROVER_FUZZ_DATA_DIR="${COURTROVER_DATA_DIR}")
+target_link_options(reply_parser_fuzz PRIVATE -fsanitize=fuzzer)

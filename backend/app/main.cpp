@@ -1,88 +1,87 @@
 // courtrover-backend: the local back end as a process of its own.
 //
-//     courtrover-backend [--port N] [--data DIR] [--db FILE|:memory:] [--title-id ID] [--receipt-key FILE]
-//
-// --receipt-key names a PEM file with the public key of the store whose receipts it accepts (repeatable);
-// without one no receipt validates.
-//
-// Prints "listening on 127.0.0.1:<port>" once it answers calls and runs until SIGINT or SIGTERM.
+// Prints "listening on 127.0.0.1:<port>" once it answers calls and runs until SIGINT or SIGTERM, then stops
+// (the calls being answered finish) and exits with 0. Exit status 1 when it cannot start (broken content, a
+// store that cannot be opened, a receipt key that is no public key, a port in use), 2 when the command line
+// or the environment names something wrong.
 
-#include <csignal>
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "backend/BackendServer.h"
+#include "cli/Installation.h"
+#include "cli/LogLine.h"
+#include "cli/OptionParser.h"
+#include "cli/Readers.h"
+#include "cli/StopSignals.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: courtrover-backend [--port N] [--data DIR] [--db FILE|:memory:] [--title-id ID] [--receipt-key "
-    "FILE]\n";
+namespace cli = courtrover::cli;
 
-int Usage(std::string_view problem) {
-    std::cerr << "courtrover-backend: " << problem << "\n" << kUsage;
-    return 2;
-}
-
-bool ParsePort(const std::string& text, int& port) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    port = std::stoi(text);
-    return port <= 65535;
+cli::Problem CheckDatabase(const std::string& path) {
+    return path == ":memory:" ? std::nullopt : cli::CheckFileInExistingFolder(path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    courtrover::backend::BackendOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--help" || flag == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (i + 1 >= argc) return Usage(std::string(flag) + " needs a value");
-        const std::string value = argv[++i];
-        if (flag == "--port") {
-            if (!ParsePort(value, options.port)) return Usage("--port takes a number from 0 to 65535");
-        } else if (flag == "--data") {
-            options.dataDirectory = value;
-        } else if (flag == "--db") {
-            options.databasePath = value;
-        } else if (flag == "--title-id") {
-            options.titleId = value;
-        } else if (flag == "--receipt-key") {
-            std::ifstream file(value, std::ios::binary);
-            std::ostringstream key;
-            key << file.rdbuf();
-            if (!file) return Usage("--receipt-key: cannot read " + value);
-            options.receiptPublicKeys.push_back(key.str());
-        } else {
-            return Usage("unknown option " + std::string(flag));
-        }
-    }
+    // First: the server's threads leave the stop signals to the wait below.
+    cli::StopSignals stopSignals;
 
-    // The server's threads inherit this mask, so the signals reach only the wait below.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    courtrover::backend::BackendOptions options;
+    cli::ShippedFolder content = cli::Installation::BackendContent();
+    content.option = "--data";
+    cli::LogSettings log;
+    cli::OptionParser parser("courtrover-backend", cli::Installation::Version(), "[options]");
+    parser.Value("port", "N", "listen on 127.0.0.1:N; 0 picks a free port",
+                 cli::WholeNumber(options.port, 0, 65535));
+    parser.Value("data", "DIR", "the content folder (title data, catalog, stores)",
+                 cli::Text(options.dataDirectory,
+                           [&content](const std::string& folder) { return content.Check(folder); }));
+    parser.Value("db", "FILE",
+                 "the database file, or :memory: (the default) for state that ends with the server",
+                 cli::Text(options.databasePath, CheckDatabase));
+    parser.Value("title-id", "ID", "the title id sign-ins must name; any when not given",
+                 cli::Text(options.titleId));
+    parser.Value("receipt-key", "FILE",
+                 "a PEM public key of the store whose signed receipts grant real-money items (repeatable); "
+                 "without one no receipt validates",
+                 cli::AddFileText(options.receiptPublicKeys));
+    parser.Flag("log-requests", "log one line per call: method, route, status, milliseconds",
+                options.logRequests);
+    log.AddOptions(parser);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+
+    // The content: --data (checked when read), else the environment's, else the shipped one.
+    if (options.dataDirectory.empty()) {
+        const auto located = content.Locate();
+        if (const auto* problem = std::get_if<std::string>(&located)) {
+            log.Write(cli::LogLevel::Error, "courtrover-backend: " + *problem);
+            return cli::kUsageExitCode;
+        }
+        options.dataDirectory = std::get<std::filesystem::path>(located).string();
+    }
+    options.log = [log](std::string_view text) {
+        log.Write(cli::LogLevel::Error, "courtrover-backend: " + std::string(text));
+    };
+    options.requestLog = [log](std::string_view text) {
+        log.Write(cli::LogLevel::Info, "courtrover-backend: " + std::string(text));
+    };
 
     std::string error;
     auto server = courtrover::backend::BackendServer::Start(options, &error);
     if (!server) {
-        std::cerr << "courtrover-backend: " << error << '\n';
+        log.Write(cli::LogLevel::Error, "courtrover-backend: " + error);
         return 1;
     }
     std::cout << "listening on 127.0.0.1:" << server->Port() << std::endl;
 
-    int received = 0;
-    sigwait(&signals, &received);
+    const int signal = stopSignals.Wait();
+    log.Write(cli::LogLevel::Info,
+              std::string("courtrover-backend: ") + cli::StopSignals::Name(signal) + " received; stopping");
     server->Stop();
     return 0;
 }

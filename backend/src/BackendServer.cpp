@@ -81,8 +81,9 @@ struct BackendServer::Impl {
 
     static HttpServer::RequestFinished RequestLog(const BackendOptions& options) {
         if (!options.logRequests) return nullptr;
-        return [log = options.log](const httplib::Request& request, const httplib::Response& response,
-                                   std::chrono::microseconds took) {
+        return [log = options.requestLog ? options.requestLog : options.log](
+                   const httplib::Request& request, const httplib::Response& response,
+                   std::chrono::microseconds took) {
             log(request.method + " " + LoggedPath(request.path) + " " + std::to_string(response.status) +
                 " " + std::to_string((took.count() + 500) / 1000) + " ms");
         };

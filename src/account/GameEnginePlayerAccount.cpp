@@ -24,7 +24,6 @@
 #include "framework/GameEngineStorage.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabPlayerEvent.h"
-#include "shop/ShopManager.h"
 
 namespace courtrover {
 
@@ -298,7 +297,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
         OnStatisticsUpdated();
     }
     if (has("RequestShopUpdate") && ReadReplyFlag(responseData["RequestShopUpdate"]).value_or(false)) {
-        if (ShopManager* shop = ShopManager::Instance()) shop->UpdateShop([] {});
+        if (shopUpdateRequest_) shopUpdateRequest_();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/GameEngineItemPrice.h"
@@ -81,27 +82,28 @@ public:
     enum class CurrencyVariant : int32_t { Single = 0, Pile = 1, Max = 2 };
 
     // ---- static events, in declaration order ----
-    static inline engine::Event<> onAccountInfoUpdated;
+    static inline engine::Event<GameEnginePlayerAccount> onAccountInfoUpdated;
     // The previous rank.
-    static inline engine::Event<int32_t> onRankChanged;
-    static inline engine::Event<> onInventoryUpdated;
-    static inline engine::Event<> onRewardReceived;
-    static inline engine::Event<> onTitleDataReceived;
+    static inline engine::Event<GameEnginePlayerAccount, int32_t> onRankChanged;
+    static inline engine::Event<GameEnginePlayerAccount> onInventoryUpdated;
+    static inline engine::Event<GameEnginePlayerAccount> onRewardReceived;
+    static inline engine::Event<GameEnginePlayerAccount> onTitleDataReceived;
     // Raised once per login, before the new player's data arrives, so that per-player state is cleared.
-    static inline engine::Event<> onResetPlayerAccount;
-    static inline engine::Event<> onVirtualCurrencyChanged;
-    static inline engine::Event<> onCatalogItemsReceived;
+    static inline engine::Event<GameEnginePlayerAccount> onResetPlayerAccount;
+    static inline engine::Event<GameEnginePlayerAccount> onVirtualCurrencyChanged;
+    static inline engine::Event<GameEnginePlayerAccount> onCatalogItemsReceived;
     // Raised at the end of every login attempt, successful or not.
-    static inline engine::Event<> onPlayerLogin;
-    static inline engine::Event<const GameEnginePlayerAccountLoginResult&> onPlayerLoginWithResult;
-    static inline engine::Event<> onRewardAvailable;
+    static inline engine::Event<GameEnginePlayerAccount> onPlayerLogin;
+    static inline engine::Event<GameEnginePlayerAccount, const GameEnginePlayerAccountLoginResult&>
+        onPlayerLoginWithResult;
+    static inline engine::Event<GameEnginePlayerAccount> onRewardAvailable;
     // Raised when the account needs a new login (session expired, version changed, resync, connectivity).
-    static inline engine::Event<> onReLoginRequired;
-    static inline engine::Event<> onSessionStarted;
-    static inline engine::Event<> onSessionPaused;
-    static inline engine::Event<> onSessionResumed;
+    static inline engine::Event<GameEnginePlayerAccount> onReLoginRequired;
+    static inline engine::Event<GameEnginePlayerAccount> onSessionStarted;
+    static inline engine::Event<GameEnginePlayerAccount> onSessionPaused;
+    static inline engine::Event<GameEnginePlayerAccount> onSessionResumed;
     // True when the session ended by time-out.
-    static inline engine::Event<bool> onSessionEnded;
+    static inline engine::Event<GameEnginePlayerAccount, bool> onSessionEnded;
 
     // ---- fields ----
     // Replaces the device id for automated play when not empty.
@@ -174,6 +176,13 @@ public:
     virtual void ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
                                                        const engine::Json& responseData,
                                                        std::function<void()> onDone);
+
+    // What a reply's "RequestShopUpdate" asks for: the shop's update. The game hands it over once, before the
+    // first engine runs, as the shop is a layer above the account; without it the request is read and
+    // dropped.
+    static void SetShopUpdateRequest(std::function<void()> requestShopUpdate) {
+        shopUpdateRequest_ = std::move(requestShopUpdate);
+    }
 
     // The value of a reply's update key read as its record (a text value is read as the JSON it holds);
     // throws when it cannot be, naming the key, so that the remaining keys are not applied.
@@ -327,6 +336,8 @@ public:
 
     // ---- sign-in ----
     virtual bool IsUserLoggedIn() const;
+    // Whether the login is too old for new screens to open on it; no login is too old here.
+    virtual bool LoginTimeExpired() const { return false; }
     // Signs in with the device id (the automated-play id when set), asking for the early title data; on
     // success takes the player id, the entity token and "Backend", and clears the session-expired mark.
     void LoginWithDeviceID(const std::string& deviceId, bool createAccount, std::function<void()> onResult,
@@ -368,6 +379,9 @@ protected:
     // The reply's "ServerTimeUTC" with its "UseServerTimeUTC" switch; an unreadable one falls back to the
     // device clock and is reported.
     void ApplyServerTime(const engine::Json& responseData);
+
+private:
+    static inline std::function<void()> shopUpdateRequest_;
 };
 
 }  // namespace courtrover

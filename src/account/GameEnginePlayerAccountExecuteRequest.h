@@ -11,6 +11,14 @@ namespace courtrover {
 
 // One logical server-function call, from Execute to its one final callback, through every iteration.
 struct GameEnginePlayerAccountExecuteRequest {
+    GameEnginePlayerAccountExecuteRequest() = default;
+    GameEnginePlayerAccountExecuteRequest(const GameEnginePlayerAccountExecuteRequest&) = default;
+    GameEnginePlayerAccountExecuteRequest(GameEnginePlayerAccountExecuteRequest&&) = default;
+    GameEnginePlayerAccountExecuteRequest& operator=(const GameEnginePlayerAccountExecuteRequest&) = default;
+    GameEnginePlayerAccountExecuteRequest& operator=(GameEnginePlayerAccountExecuteRequest&&) = default;
+    // The merged result can be the tree of a reply of hundreds of kilobytes: freed the fast way.
+    ~GameEnginePlayerAccountExecuteRequest() { engine::ReleaseJson(resultArguments); }
+
     std::string functionName;
     int32_t iteration = 0;
     // An object: the caller's arguments, the defaults and the control arguments; sent as the argument.

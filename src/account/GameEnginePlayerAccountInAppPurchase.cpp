@@ -13,6 +13,7 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"
+#include "account/GameSettings.h"
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
@@ -22,7 +23,6 @@
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineDevice.h"
 #include "framework/GameEngineLocalization.h"
-#include "match/GameSettings.h"
 #include "sdk/playfab/PlayFabEconomy.h"
 
 namespace courtrover {

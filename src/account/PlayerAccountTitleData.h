@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "account/GameEnginePlayerAccountTitleDataTranslation.h"
+#include "account/GameSettings.h"
 #include "account/PlayerAccountTitleDataDebugging.h"
 #include "account/PlayerAccountTitleDataGameConfiguration.h"
 #include "engine/data/JsonRecord.h"
-#include "match/GameSettings.h"
 
 namespace courtrover {
 

@@ -11,9 +11,12 @@ struct PlayerAccountTitleDataDebugging {
     bool SendEventOnAzureResponseFinished = false;
     bool SendEventOnAzureResponseFinishedIncludeJSON = false;
     bool SendEventOnClientError = false;
+    // "player_match_menus_debug" at the match screens' navigation steps.
+    bool SendEventOnMatchMenuChange = false;
 };
 ENGINE_RECORD(PlayerAccountTitleDataDebugging, SendEventOnAzureResponseError,
               SendRequestHeaderOnAzureResponseError, SendEventOnAzureResponseFinished,
-              SendEventOnAzureResponseFinishedIncludeJSON, SendEventOnClientError);
+              SendEventOnAzureResponseFinishedIncludeJSON, SendEventOnClientError,
+              SendEventOnMatchMenuChange);
 
 }  // namespace courtrover

@@ -1,72 +1,39 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include <limits>
+
+#include "cli/Installation.h"
+#include "cli/Readers.h"
 
 namespace courtrover::app {
 
-namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-}  // namespace
-
-const char* Usage() {
-    return "usage: courtrover [--seed N] [--realtime] [--data DIR] [--files DIR] [--backend URL]\n"
-           "                  [--max-frames N]\n"
-           "  --seed N        fix every random draw\n"
-           "  --realtime      run frames at real time instead of as fast as possible\n"
-           "  --data DIR      the build data folder\n"
-           "  --files DIR     the folder of the save and preferences\n"
-           "  --backend URL   talk to this back end instead of starting the local one\n"
-           "  --max-frames N  stop after N frames at the latest\n";
+cli::ShippedFolder GameDataFolder(const engine::AppIdentity& identity) {
+    return {.name = "data",
+            .marker = "resources",
+            .kind = "a build data folder",
+            .variable = identity.dataFolderVariable,
+            .option = "--data"};
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
-    CommandLine line;
-    line.arguments = arguments;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const auto value = [&]() -> const std::string* {
-            if (i + 1 >= arguments.size()) {
-                error = argument + " needs a value";
-                return nullptr;
-            }
-            return &arguments[++i];
-        };
-        if (argument == "--help" || argument == "-h") {
-            line.help = true;
-        } else if (argument == "--realtime") {
-            line.realtime = true;
-        } else if (argument == "--seed") {
-            const std::string* text = value();
-            uint32_t seed = 0;
-            if (!text || !ParseNumber(*text, seed)) {
-                if (error.empty()) error = "--seed takes a whole number";
-                return std::nullopt;
-            }
-            line.seed = seed;
-        } else if (argument == "--max-frames") {
-            const std::string* text = value();
-            int frames = 0;
-            if (!text || !ParseNumber(*text, frames) || frames <= 0) {
-                if (error.empty()) error = "--max-frames takes a positive whole number";
-                return std::nullopt;
-            }
-            line.maxFrames = frames;
-        } else if (argument == "--data" || argument == "--files" || argument == "--backend") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            (argument == "--data"    ? line.dataDirectory
-             : argument == "--files" ? line.filesDirectory
-                                     : line.backendUrl) = *text;
-        } else {
-            error = "unknown argument " + argument;
-            return std::nullopt;
-        }
-    }
-    return line;
+cli::OptionParser MakeOptionParser(CommandLine& line) {
+    cli::OptionParser parser("courtrover", cli::Installation::Version(), "[options]");
+    parser.Value("seed", "N", "fix every random draw",
+                 cli::WholeNumber(line.seed, uint32_t{0}, std::numeric_limits<uint32_t>::max()));
+    parser.Flag("realtime", "run frames at real time instead of as fast as possible", line.realtime);
+    parser.Value("data", "DIR", "the build data folder",
+                 cli::Text(line.dataDirectory, [](const std::string& folder) {
+                     // The names of the variables do not matter to the check.
+                     return GameDataFolder({}).Check(folder);
+                 }));
+    parser.Value("files", "DIR", "the folder of the save and preferences (made when missing)",
+                 cli::Text(line.filesDirectory,
+                           [](const std::string& folder) { return cli::CheckWritableFolder(folder); }));
+    parser.Value("backend", "URL", "talk to the back end at URL instead of starting the local one",
+                 cli::Text(line.backendUrl, cli::CheckHttpAddress));
+    parser.Value("max-frames", "N", "stop after N frames at the latest",
+                 cli::WholeNumber(line.maxFrames, 1, std::numeric_limits<int>::max()));
+    line.log.AddOptions(parser);
+    return parser;
 }
 
 }  // namespace courtrover::app

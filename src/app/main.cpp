@@ -1,85 +1,94 @@
 // The courtrover executable: starts the engine headless, loads the boot scene and runs frames until the game
-// quits.
+// quits, or until Ctrl-C or SIGTERM asks it to.
+//
+// Exit status: 0 when the game quit (on its own or asked by a signal), 1 when the run failed (the local back
+// end did not start, the run did not quit within its frames), 2 when the command line or the environment
+// names something wrong.
 
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
-#include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "backend/BackendServer.h"
+#include "cli/Installation.h"
+#include "cli/Readers.h"
+#include "cli/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/device/FilesFolder.h"
-#include "framework/FrameworkTemplates.h"
-#include "game/GameEconomy.h"
+#include "framework/GameIdentity.h"
+#include "game/Boot.h"
+#include "game/GameRegistration.h"
 #include "sdk/store/LocalBillingService.h"
 #include "services/GameEngineInAppPurchase.h"
-#include "ui/UiTemplates.h"
 
 namespace {
 
+namespace cli = courtrover::cli;
+namespace fs = std::filesystem;
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-int Run(const courtrover::app::CommandLine& line) {
-    if (line.filesDirectory) engine::FilesFolder::SetPath(*line.filesDirectory);
-    if (line.dataDirectory) engine::Resources::SetDataDirectory(*line.dataDirectory);
-#ifdef COURTROVER_DEFAULT_DATA_DIR
-    else if (!std::getenv("COURTROVER_DATA_DIR"))
-        engine::Resources::SetDataDirectory(COURTROVER_DEFAULT_DATA_DIR);
-#endif
+// The engine's log goes to standard error as the command line asks.
+class StandardErrorSink : public engine::LogSink {
+public:
+    explicit StandardErrorSink(cli::LogSettings settings) : settings_(settings) {}
+    void Write(engine::LogLevel level, std::string_view text) override {
+        settings_.Write(level == engine::LogLevel::Error     ? cli::LogLevel::Error
+                        : level == engine::LogLevel::Warning ? cli::LogLevel::Warning
+                                                             : cli::LogLevel::Info,
+                        text);
+    }
 
-    // Headless runs step a clock of their own by one frame at a time, as fast as the machine allows.
-    std::shared_ptr<engine::ManualClock> manual;
-    engine::EngineOptions options;
-    options.seed = line.seed;
-    options.commandLine = line.arguments;
-    if (!line.realtime) {
-        manual = std::make_shared<engine::ManualClock>();
-        options.clock = manual;
-    }
-    // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
-    // the receipts of this run's purchases validate, and no key is ever built in.
-    std::shared_ptr<store::LocalBillingService> billing = store::LocalBillingService::Create({});
-    if (!billing) {
-        std::fprintf(stderr, "courtrover: the store could not make its signing keys\n");
-        return 1;
-    }
-    // The game talks to its back end over HTTP; without a given one it starts the local back end on a free
-    // loopback port for the run.
-    std::unique_ptr<courtrover::backend::BackendServer> localBackend;
-    std::string backendUrl = line.backendUrl.value_or("");
-    if (backendUrl.empty()) {
-        std::string error;
-        courtrover::backend::BackendOptions backendOptions;
-        backendOptions.receiptPublicKeys = {billing->PublicKeyPem()};
-        localBackend = courtrover::backend::BackendServer::Start(backendOptions, &error);
-        if (!localBackend) {
-            std::fprintf(stderr, "courtrover: the local back end did not start: %s\n", error.c_str());
-            return 1;
-        }
-        backendUrl = localBackend->BaseUrl();
-    }
-    engine::Engine engine(std::move(options));
-    engine::Log::Info("courtrover: back end at " + backendUrl + (localBackend ? " (local, in-process)" : ""));
-    courtrover::WireEconomy();
-    courtrover::RegisterFrameworkTemplates();
-    courtrover::RegisterUiTemplates();
-    courtrover::app::RegisterBootScene();
-    engine::Log::Info("courtrover: engine started" +
-                      std::string(line.realtime ? " at real time" : " headless"));
-    if (auto* store = courtrover::GameEngineInAppPurchase::Instance()) store->SetBillingService(billing);
-    engine::SceneManager::LoadScene(courtrover::app::kBootSceneName);
+private:
+    const cli::LogSettings settings_;
+};
 
-    int frames = 0;
+const char* Environment(const std::string& name) {
+    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// The files folder named in the environment must be usable, as --files must.
+std::optional<std::string> CheckFilesFolder(const courtrover::app::CommandLine& line,
+                                            const engine::AppIdentity& identity) {
+    if (line.filesDirectory) return std::nullopt;
+    if (const char* configured = Environment(identity.filesFolderVariable)) {
+        if (auto problem = cli::CheckWritableFolder(configured))
+            return identity.filesFolderVariable + ": " + *problem;
+    }
+    return std::nullopt;
+}
+
+int RefuseToStart(const std::string& problem) {
+    engine::Log::Error("courtrover: " + problem);
+    return cli::kUsageExitCode;
+}
+
+// Runs frames until the game quits; a stop signal asks it to, once.
+void RunFrames(engine::Engine& engine, const courtrover::app::CommandLine& line, engine::ManualClock* manual,
+               cli::StopSignals& stopSignals, int& frames) {
     const auto start = std::chrono::steady_clock::now();
+    bool stopAsked = false;
     while (!engine::Application::IsQuitting() && frames < line.maxFrames) {
+        if (!stopAsked) {
+            if (const auto signal = stopSignals.Take()) {
+                stopAsked = true;
+                engine::Log::Info(std::string("courtrover: ") + cli::StopSignals::Name(*signal) +
+                                  " received; quitting");
+                if (!engine::Application::QuitRequested()) engine::Application::Quit(0);
+            }
+        }
         if (manual) {
             manual->Advance(kFrameSeconds);
         } else {
@@ -89,6 +98,83 @@ int Run(const courtrover::app::CommandLine& line) {
         engine.RunFrame();
         ++frames;
     }
+}
+
+// Points the engine at the build data and the files folder; what is wrong with them otherwise.
+std::optional<std::string> SetUpFolders(const courtrover::app::CommandLine& line,
+                                        const engine::AppIdentity& identity) {
+    // The build data: --data (checked when read), else the environment's, else the shipped one.
+    fs::path dataFolder;
+    if (line.dataDirectory) {
+        dataFolder = *line.dataDirectory;
+    } else {
+        const auto located = courtrover::app::GameDataFolder(identity).Locate();
+        if (const auto* problem = std::get_if<std::string>(&located)) return *problem;
+        dataFolder = std::get<fs::path>(located);
+    }
+    if (auto problem = CheckFilesFolder(line, identity)) return problem;
+    engine::Resources::SetDataDirectory(dataFolder);
+    if (line.filesDirectory) engine::FilesFolder::SetPath(*line.filesDirectory);
+    return std::nullopt;
+}
+
+// The local back end on a free loopback port, with the content shipped with the program.
+struct LocalBackEnd {
+    std::unique_ptr<courtrover::backend::BackendServer> server;
+    fs::path content;
+    std::optional<std::string> problem;  // the content is wrong: the program does not start
+    std::string failure;                 // the server did not start
+};
+
+// It trusts the receipts the store stand-in signs with the key given.
+LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem) {
+    LocalBackEnd local;
+    const auto content = cli::Installation::BackendContent().Locate();
+    if (const auto* problem = std::get_if<std::string>(&content)) {
+        local.problem = *problem;
+        return local;
+    }
+    local.content = std::get<fs::path>(content);
+    courtrover::backend::BackendOptions options;
+    options.dataDirectory = local.content.string();
+    options.receiptPublicKeys = {storePublicKeyPem};
+    options.log = [](std::string_view text) {
+        engine::Log::Error("courtrover-backend: " + std::string(text));
+    };
+    local.server = courtrover::backend::BackendServer::Start(std::move(options), &local.failure);
+    return local;
+}
+
+// Runs the game until it quits; its exit status.
+int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
+            const std::string& backendUrl, const LocalBackEnd& local,
+            std::shared_ptr<store::LocalBillingService> billing, cli::StopSignals& stopSignals) {
+    // Headless runs step a clock of their own by one frame at a time, as fast as the machine allows.
+    std::shared_ptr<engine::ManualClock> manual;
+    engine::EngineOptions options;
+    options.seed = line.seed;
+    options.commandLine = line.arguments;
+    options.identity = identity;
+    if (!line.realtime) {
+        manual = std::make_shared<engine::ManualClock>();
+        options.clock = manual;
+    }
+    engine::Engine engine(std::move(options));
+    engine::Log::Info("courtrover: build data in " + engine::Resources::DataDirectory().string());
+    engine::Log::Info(
+        "courtrover: save and preferences in " +
+        engine::FilesFolder::Location().value_or(fs::path("(nowhere: no files folder)")).string());
+    engine::Log::Info("courtrover: back end at " + backendUrl + (local.server ? " (local, in-process)" : ""));
+    if (local.server) engine::Log::Info("courtrover: back-end content in " + local.content.string());
+    courtrover::game::RegisterGame();
+    if (auto* inAppPurchase = courtrover::GameEngineInAppPurchase::Instance())
+        inAppPurchase->SetBillingService(std::move(billing));
+    engine::Log::Info("courtrover: engine started" +
+                      std::string(line.realtime ? " at real time" : " headless"));
+    engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
+
+    int frames = 0;
+    RunFrames(engine, line, manual.get(), stopSignals, frames);
     if (!engine::Application::IsQuitting()) {
         engine::Log::Error("courtrover: stopped after " + std::to_string(frames) +
                            " frames without quitting");
@@ -98,19 +184,49 @@ int Run(const courtrover::app::CommandLine& line) {
     return engine::Application::ExitCode();
 }
 
+int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals) {
+    engine::Log::SetStandardErrorEnabled(false);
+    engine::Log::AddSink(std::make_shared<StandardErrorSink>(line.log));
+    const engine::AppIdentity identity = courtrover::GameIdentity();
+    engine::AppIdentity::Install(identity);
+    if (const auto problem = SetUpFolders(line, identity)) return RefuseToStart(*problem);
+
+    // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
+    // the receipts of this run's purchases validate, and no key is ever built in.
+    std::shared_ptr<store::LocalBillingService> billing = store::LocalBillingService::Create({});
+    if (!billing) {
+        engine::Log::Error("courtrover: the store could not make its signing keys");
+        return 1;
+    }
+    // The game talks to its back end over HTTP; without a given one it starts the local back end for the
+    // run, and stops it once the game is gone.
+    LocalBackEnd local;
+    std::string backendUrl = line.backendUrl.value_or("");
+    if (backendUrl.empty()) {
+        local = StartLocalBackEnd(billing->PublicKeyPem());
+        if (local.problem) return RefuseToStart(*local.problem);
+        if (!local.server) {
+            engine::Log::Error("courtrover: the local back end did not start: " + local.failure);
+            return 1;
+        }
+        backendUrl = local.server->BaseUrl();
+    }
+    const int exitCode = RunGame(line, identity, backendUrl, local, std::move(billing), stopSignals);
+    if (local.server) {
+        local.server->Stop();
+        engine::Log::Info("courtrover: local back end stopped");
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::string error;
-    const auto line = courtrover::app::ParseCommandLine(arguments, error);
-    if (!line) {
-        std::fprintf(stderr, "courtrover: %s\n%s", error.c_str(), courtrover::app::Usage());
-        return 2;
-    }
-    if (line->help) {
-        std::fputs(courtrover::app::Usage(), stdout);
-        return 0;
-    }
-    return Run(*line);
+    // First: every thread started from here on leaves the stop signals to the frame loop.
+    cli::StopSignals stopSignals;
+    courtrover::app::CommandLine line;
+    line.arguments.assign(argv + 1, argv + argc);
+    const cli::OptionParser parser = courtrover::app::MakeOptionParser(line);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    return Run(line, stopSignals);
 }

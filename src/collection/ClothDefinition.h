@@ -1,27 +1,115 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "collection/Hands.h"
 #include "collection/ItemDefinition.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "framework/GameEngineAddressablesAssetReference.h"
+#include "framework/GameEngineAnimatedCharacterAddressable.h"
 
 namespace courtrover {
 
-// A cosmetic of the team (build data), and its kinds.
-class ClothDefinition : public ItemDefinition {};
-class ClothBallDefinition : public ClothDefinition {};
-class ClothCelebrationDefinition : public ClothDefinition {};
-class ClothCheerleaderDefinition : public ClothDefinition {};
-class ClothDunkDefinition : public ClothDefinition {};
-class ClothMascotDefinition : public ClothDefinition {};
-class ClothShirtDefinition : public ClothDefinition {};
+// One cosmetic item of the catalogue: a kit part, a ball, a mascot, cheerleaders, a celebration or a dunk.
+// The clothes are build data; the catalog fills in their prices and custom data.
+class ClothDefinition : public ItemDefinition {
+public:
+    GameEngineAddressablesAssetReferenceSprite assetReferenceClothPreview{engine::AssetReference()};
+    // The cloth's texture; a ball cloth's is the ball's texture.
+    GameEngineAddressablesAssetReferenceTexture2D assetReferenceClothTexture{engine::AssetReference()};
+};
+
+// What a dunk animation does: its clip, the flight, the hang on the ring and the slow motion.
+class ClothDunkDefinition : public ClothDefinition {
+public:
+    // The animator state of the dunk: the name of one of the characters' dunk animation states.
+    std::string animationName;
+    // The ball follows the model's ball pivot instead of the dunking hand.
+    bool useAnimationBallPivot = false;
+    float jumpHeightFactor = 1;
+    // Degrees the dunker turns during the flight.
+    float jumpRotate = 0;
+    float dunkAnimMultiplier = 1;
+    // Seconds the dunker hangs on the ring; 0 for none.
+    float hangTime = 0;
+    float hangAnimMultiplier = 1;
+    float hangHeightCorrection = 0;
+    float hangDistanceCorrection = 0;
+    // Seconds of the hang before the ring bends.
+    float hangForceDelay = 0;
+    bool hangSwapHands = false;
+    Hands hangHand = Hands::Both;
+    // The time scale of the dunk's slow motion; 0 for the standard 0.8.
+    float slowMoTimeStep = 0;
+};
+
+// The build data lists a dunk's values under these names.
+ENGINE_RECORD(ClothDunkDefinition, animationName, useAnimationBallPivot, jumpHeightFactor, jumpRotate,
+              dunkAnimMultiplier, hangTime, hangAnimMultiplier, hangHeightCorrection, hangDistanceCorrection,
+              hangForceDelay, hangSwapHands, hangHand, slowMoTimeStep);
+
+class ClothCelebrationDefinition : public ClothDefinition {
+public:
+    // The animator state of the celebration; empty plays the character's own emotion state.
+    std::string animationName;
+};
+
+class ClothMascotDefinition : public ClothDefinition {
+public:
+    GameEngineAnimatedCharacterAddressable animatedCharacterAddressable{engine::AssetReference()};
+};
+
+class ClothCheerleaderDefinition : public ClothDefinition {
+public:
+    GameEngineAnimatedCharacterAddressable animatedCharacterAddressable{engine::AssetReference()};
+};
+
+class ClothShirtDefinition : public ClothDefinition {
+public:
+    // The cheerleaders' overlay colour first, their details colour second.
+    std::vector<engine::Color> cheerLeadersColors;
+};
+
+class ClothBallDefinition : public ClothDefinition {
+public:
+    // Euler angles of the ball in previews.
+    engine::Vector3 previewRotation;
+};
+
+// The catalog's custom data sets none of these kinds' build values (a dunk's are read from the build data
+// under the names above).
 ENGINE_RECORD(ClothDefinition);
-ENGINE_RECORD(ClothBallDefinition);
 ENGINE_RECORD(ClothCelebrationDefinition);
-ENGINE_RECORD(ClothCheerleaderDefinition);
-ENGINE_RECORD(ClothDunkDefinition);
 ENGINE_RECORD(ClothMascotDefinition);
+ENGINE_RECORD(ClothCheerleaderDefinition);
 ENGINE_RECORD(ClothShirtDefinition);
+ENGINE_RECORD(ClothBallDefinition);
 
 // A team kit; the catalog never makes or fills one.
 class KitDefinition : public ItemDefinition {};
 ENGINE_RECORD(KitDefinition);
+
+// A cloth item the local player owns, and the kinds of item.
+struct Cloth {
+    enum class ClothType : int32_t {
+        Logo = 0,
+        Shirt = 1,
+        Short = 2,
+        Shoes = 3,
+        Ball = 4,
+        Celebration = 5,
+        Mascot = 6,
+        Dunk = 7,
+        Cheerleader = 8,
+        None = 9
+    };
+};
+ENGINE_ENUM_NAMES(Cloth::ClothType, Logo, Shirt, Short, Shoes, Ball, Celebration, Mascot, Dunk, Cheerleader,
+                  None);
 
 }  // namespace courtrover

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "collection/Promotions.h"
 #include "framework/GameEngineSingleton.h"
@@ -16,6 +17,11 @@ public:
 
     // The record is the whole set of active promotions.
     void UpdatePromotions(const Promotions& update) { promotions = update; }
+
+    // Tells the back end that a promotion was seen ("PromotionEvent"), when the title data's game settings
+    // ask for promotion events; nobody waits for the answer.
+    void SendPromotionEvent(const std::string& action, const Promotion& promo, const std::string& context,
+                            const std::string& impression);
 };
 
 }  // namespace courtrover

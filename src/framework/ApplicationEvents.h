@@ -8,9 +8,9 @@ namespace Tallpine::Core {
 // Relays the application's focus, pause and quit notifications as events.
 class ApplicationEvents : public SingletonComponent<ApplicationEvents> {
 public:
-    engine::Event<bool> Focused;
-    engine::Event<bool> Paused;
-    engine::Event<> Quitting;
+    engine::Event<ApplicationEvents, bool> Focused;
+    engine::Event<ApplicationEvents, bool> Paused;
+    engine::Event<ApplicationEvents> Quitting;
 
     // Set once the engine reports that the application quits; cleared when the instance is made.
     static bool IsQuitting() { return isQuitting; }

@@ -3,26 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include "account/Items.h"
-#include "analytics/GameEngineAnalytics.h"
-#include "debug/Autoplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameRate.h"
-#include "framework/GameEngineAudio.h"
-#include "framework/GameEngineDevice.h"
-#include "framework/GameEngineMemoryManager.h"
-#include "framework/GameEngineQuality.h"
-#include "framework/GameEngineRecord.h"
-#include "framework/GameEngineStorage.h"
-#include "framework/GameProfile.h"
-#include "match/GameEngineInput.h"
-#include "services/GameEngineAds.h"
-#include "services/GameEngineFacebook.h"
-#include "services/GameEngineFirebase.h"
-#include "services/GameEngineGameCenter.h"
-#include "services/GameEngineInAppPurchase.h"
 
 namespace courtrover {
 
@@ -33,8 +17,8 @@ namespace {
 struct RootState {
     std::optional<GameEngineBuildSettings> settings;
     std::optional<GameEngineBuildConfiguration> configuration;
-    engine::Event<const std::string&> locationChanged;
-    engine::Event<> screenPropertiesChanged;
+    engine::Event<GameEngine, const std::string&> locationChanged;
+    engine::Event<GameEngine> screenPropertiesChanged;
     bool quitting = false;
 };
 
@@ -47,13 +31,6 @@ RootState& CurrentRootState() {
 const GameEngineBuildConfiguration& EmptyConfiguration() {
     static const GameEngineBuildConfiguration empty;
     return empty;
-}
-
-// Brings a service up and notes it in the log, so the start-up order can be read back.
-template <class Service>
-void BringUp(const char* name) {
-    Service::Initialize();
-    engine::Log::Info(std::string("GameEngine: Started ") + name);
 }
 
 }  // namespace
@@ -84,11 +61,11 @@ const GameEngineBuildConfiguration& GameEngine::buildConfiguration() {
     return EmptyConfiguration();
 }
 
-engine::Event<const std::string&>& GameEngine::locationChangedEvent() {
+engine::Event<GameEngine, const std::string&>& GameEngine::locationChangedEvent() {
     return CurrentRootState().locationChanged;
 }
 
-engine::Event<>& GameEngine::screenPropertiesChanged() {
+engine::Event<GameEngine>& GameEngine::screenPropertiesChanged() {
     return CurrentRootState().screenPropertiesChanged;
 }
 
@@ -131,22 +108,11 @@ void GameEngine::Awake() {
 }
 
 void GameEngine::StartServices() {
-    BringUp<GameProfile>("GameProfile");
-    BringUp<GameEngineMemoryManager>("GameEngineMemoryManager");
-    GameEngineFacebook::Instance()->Init();
-    engine::Log::Info("GameEngine: Started GameEngineFacebook");
-    BringUp<GameEngineAnalytics>("GameEngineAnalytics");
-    BringUp<GameEngineFirebase>("GameEngineFirebase");
-    BringUp<GameEngineStorage>("GameEngineStorage");
-    BringUp<GameEngineDevice>("GameEngineDevice");
-    BringUp<GameEngineQuality>("GameEngineQuality");
-    BringUp<GameEngineInAppPurchase>("GameEngineInAppPurchase");
-    BringUp<GameEngineAds>("GameEngineAds");
-    BringUp<GameEngineGameCenter>("GameEngineGameCenter");
-    BringUp<GameEngineAudio>("GameEngineAudio");
-    BringUp<GameEngineInput>("GameEngineInput");
-    BringUp<GameEngineRecord>("GameEngineRecord");
-    BringUp<Autoplay>("Autoplay");
+    for (const GameEngineService& service : services_) {
+        service.bringUp();
+        // Noted once it is up, so the start-up order can be read back.
+        engine::Log::Info(std::string("GameEngine: Started ") + service.name);
+    }
 }
 
 void GameEngine::PollScreen() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/Screen.h"
@@ -10,9 +12,15 @@
 
 namespace courtrover {
 
-// The framework root: the first manager the boot screen makes. Its creation brings the core services up in a
-// fixed order and makes the build available to everyone; it keeps the current location, watches the screen
-// for size and orientation changes, and records that the application quits.
+// One service the root brings up when it wakes: its name for the log, and what brings it up.
+struct GameEngineService {
+    const char* name;
+    void (*bringUp)();
+};
+
+// The framework root: the first manager the boot screen makes. Its creation brings the services up in the
+// order the game handed over and makes the build available to everyone; it keeps the current location,
+// watches the screen for size and orientation changes, and records that the application quits.
 class GameEngine : public GameEngineSingleton<GameEngine> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
@@ -28,11 +36,16 @@ public:
     static const GameEngineBuildConfiguration& buildConfiguration();
 
     // Raised with the new location whenever it is set, also to the same value.
-    static engine::Event<const std::string&>& locationChangedEvent();
+    static engine::Event<GameEngine, const std::string&>& locationChangedEvent();
     // Raised when the screen's width, height or orientation changed since the last poll.
-    static engine::Event<>& screenPropertiesChanged();
+    static engine::Event<GameEngine>& screenPropertiesChanged();
     // True once the application quits; asset releases and focus handling skip their work then.
     static bool isQuitting();
+
+    // The services every root of this process brings up when it wakes, in this order, each noted in the log
+    // ("GameEngine: Started <name>"). The game hands them over once, before the first engine runs: most of
+    // them belong to layers above the framework.
+    static void SetServices(std::vector<GameEngineService> services) { services_ = std::move(services); }
 
     const std::string& location() const { return _location; }
     void setLocation(std::string location);
@@ -54,6 +67,7 @@ private:
     int prevScreenHeight = 0;
     engine::ScreenOrientation prevScreenOrientation = engine::ScreenOrientation::LandscapeLeft;
     std::string _location;
+    static inline std::vector<GameEngineService> services_;
 };
 
 }  // namespace courtrover

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RagdollJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -24,6 +25,7 @@ void SetColliderEnabled(engine::Rigidbody& body, bool enabled) {
 
 void GameEngineAnimatedCharacter::Awake() {
     OptimizeHierachy();
+    RecordBindPose();
     isRagdoll = false;
     isAnimated = true;
     ragdollBodyParts = {bodyPelvis,     bodyLeftHips,    bodyLeftKnee,  bodyRightHips,
@@ -57,8 +59,27 @@ GameEngineAnimatedCharacter* GameEngineAnimatedCharacter::InstantiateCharacter(
     return character;
 }
 
+void GameEngineAnimatedCharacter::RecordBindPose() {
+    bindPose_.clear();
+    if (!bonePelvis) return;
+    std::vector<engine::Transform*> pending{bonePelvis.Get()};
+    while (!pending.empty()) {
+        engine::Transform* bone = pending.back();
+        pending.pop_back();
+        bindPose_.push_back({bone, bone->LocalPosition(), bone->LocalRotation()});
+        for (engine::Transform* child : bone->Children())
+            pending.push_back(child);
+    }
+}
+
 void GameEngineAnimatedCharacter::EnableAnimation() {
     if (parentAnimator) parentAnimator->SetEnabled(true);
+    // Headless, no clip poses the skeleton: it returns to the pose it was built in.
+    for (const BindPose& pose : bindPose_) {
+        if (!pose.bone) continue;
+        pose.bone->SetLocalPosition(pose.localPosition);
+        pose.bone->SetLocalRotation(pose.localRotation);
+    }
     for (const auto& body : ragdollBodyParts) {
         if (!body) continue;
         body->SetVelocity(engine::Vector3::Zero());
@@ -126,6 +147,15 @@ engine::Ref<engine::Rigidbody> Body(engine::Transform& bone, float mass, float r
     return &body;
 }
 
+// Links a ragdoll body to its parent's at the body's own origin, so the ragdoll falls as one figure.
+void Joint(const engine::Ref<engine::Rigidbody>& body, const engine::Ref<engine::Rigidbody>& parent) {
+    auto& joint = body->Owner().AddComponent<engine::RagdollJoint>();
+    joint.SetConnectedBody(parent.Get());
+    joint.SetAnchor(engine::Vector3::Zero());
+}
+
+// A figure of unit size: at the characters' height scale of 2.52 its head is 2.9 m up and its hands hold the
+// ball in front of the chest at 1.9 m, the court's sizes.
 void BuildSyntheticRig(engine::SceneObject& root) {
     auto& character = root.AddComponent<GameEngineAnimatedCharacter>();
     character.avatar = GameEngineAnimatedCharacter::kSyntheticRigTemplate;
@@ -138,21 +168,23 @@ void BuildSyntheticRig(engine::SceneObject& root) {
     character.meshRenderer = &renderer;
 
     engine::Transform& top = root.GetTransform();
-    auto& pelvis = Bone(top, "Pelvis", {0, 1.0f, 0});
-    auto& spine = Bone(pelvis, "MiddleSpine", {0, 1.3f, 0});
-    auto& head = Bone(spine, "Head", {0, 1.65f, 0});
-    auto& leftArm = Bone(spine, "LeftArm", {-0.2f, 1.45f, 0});
-    auto& leftElbow = Bone(leftArm, "LeftElbow", {-0.45f, 1.45f, 0});
-    auto& leftHand = Bone(leftElbow, "LeftHand", {-0.7f, 1.45f, 0});
-    auto& rightArm = Bone(spine, "RightArm", {0.2f, 1.45f, 0});
-    auto& rightElbow = Bone(rightArm, "RightElbow", {0.45f, 1.45f, 0});
-    auto& rightHand = Bone(rightElbow, "RightHand", {0.7f, 1.45f, 0});
-    auto& leftHips = Bone(pelvis, "LeftHips", {-0.1f, 0.95f, 0});
-    auto& leftKnee = Bone(leftHips, "LeftKnee", {-0.1f, 0.5f, 0});
-    auto& leftFoot = Bone(leftKnee, "LeftFoot", {-0.1f, 0.08f, 0});
-    auto& rightHips = Bone(pelvis, "RightHips", {0.1f, 0.95f, 0});
-    auto& rightKnee = Bone(rightHips, "RightKnee", {0.1f, 0.5f, 0});
-    auto& rightFoot = Bone(rightKnee, "RightFoot", {0.1f, 0.08f, 0});
+    auto& pelvis = Bone(top, "Pelvis", {0, 0.42f, 0});
+    auto& spine = Bone(pelvis, "MiddleSpine", {0, 0.55f, 0});
+    auto& chest = Bone(spine, "Chest", {0, 0.68f, 0});
+    auto& neck = Bone(chest, "Neck", {0, 0.8f, 0});
+    auto& head = Bone(neck, "Head", {0, 0.9f, 0});
+    auto& leftArm = Bone(chest, "LeftArm", {-0.17f, 0.76f, 0});
+    auto& leftElbow = Bone(leftArm, "LeftElbow", {-0.2f, 0.66f, 0.1f});
+    auto& leftHand = Bone(leftElbow, "LeftHand", {-0.15f, 0.75f, 0.2f});
+    auto& rightArm = Bone(chest, "RightArm", {0.17f, 0.76f, 0});
+    auto& rightElbow = Bone(rightArm, "RightElbow", {0.2f, 0.66f, 0.1f});
+    auto& rightHand = Bone(rightElbow, "RightHand", {0.15f, 0.75f, 0.2f});
+    auto& leftHips = Bone(pelvis, "LeftHips", {-0.08f, 0.4f, 0});
+    auto& leftKnee = Bone(leftHips, "LeftKnee", {-0.08f, 0.21f, 0});
+    auto& leftFoot = Bone(leftKnee, "LeftFoot", {-0.08f, 0.05f, 0});
+    auto& rightHips = Bone(pelvis, "RightHips", {0.08f, 0.4f, 0});
+    auto& rightKnee = Bone(rightHips, "RightKnee", {0.08f, 0.21f, 0});
+    auto& rightFoot = Bone(rightKnee, "RightFoot", {0.08f, 0.05f, 0});
     character.bonePelvis = &pelvis;
     character.boneMiddleSpine = &spine;
     character.boneHead = &head;
@@ -170,23 +202,36 @@ void BuildSyntheticRig(engine::SceneObject& root) {
     character.boneRightFoot = &rightFoot;
 
     // Shares of the 75 kg of the template's mass setting.
-    character.bodyPelvis = Body(pelvis, 11.25f, 0.15f, 0.3f);
-    character.bodyMiddleSpine = Body(spine, 11.25f, 0.15f, 0.4f);
-    character.bodyHead = Body(head, 5.6f, 0.12f, 0);
-    character.bodyLeftArm = Body(leftArm, 3.75f, 0.05f, 0.25f);
-    character.bodyLeftElbow = Body(leftElbow, 3.75f, 0.05f, 0.25f);
-    character.bodyRightArm = Body(rightArm, 3.75f, 0.05f, 0.25f);
-    character.bodyRightElbow = Body(rightElbow, 3.75f, 0.05f, 0.25f);
-    character.bodyLeftHips = Body(leftHips, 7.5f, 0.07f, 0.45f);
-    character.bodyLeftKnee = Body(leftKnee, 7.5f, 0.06f, 0.42f);
-    character.bodyRightHips = Body(rightHips, 7.5f, 0.07f, 0.45f);
-    character.bodyRightKnee = Body(rightKnee, 7.5f, 0.06f, 0.42f);
+    character.bodyPelvis = Body(pelvis, 11.25f, 0.07f, 0.15f);
+    character.bodyMiddleSpine = Body(spine, 11.25f, 0.07f, 0.18f);
+    character.bodyHead = Body(head, 5.6f, 0.06f, 0);
+    character.bodyLeftArm = Body(leftArm, 3.75f, 0.025f, 0.12f);
+    character.bodyLeftElbow = Body(leftElbow, 3.75f, 0.025f, 0.12f);
+    character.bodyRightArm = Body(rightArm, 3.75f, 0.025f, 0.12f);
+    character.bodyRightElbow = Body(rightElbow, 3.75f, 0.025f, 0.12f);
+    character.bodyLeftHips = Body(leftHips, 7.5f, 0.035f, 0.2f);
+    character.bodyLeftKnee = Body(leftKnee, 7.5f, 0.03f, 0.18f);
+    character.bodyRightHips = Body(rightHips, 7.5f, 0.035f, 0.2f);
+    character.bodyRightKnee = Body(rightKnee, 7.5f, 0.03f, 0.18f);
+    Joint(character.bodyMiddleSpine, character.bodyPelvis);
+    Joint(character.bodyHead, character.bodyMiddleSpine);
+    Joint(character.bodyLeftArm, character.bodyMiddleSpine);
+    Joint(character.bodyLeftElbow, character.bodyLeftArm);
+    Joint(character.bodyRightArm, character.bodyMiddleSpine);
+    Joint(character.bodyRightElbow, character.bodyRightArm);
+    Joint(character.bodyLeftHips, character.bodyPelvis);
+    Joint(character.bodyLeftKnee, character.bodyLeftHips);
+    Joint(character.bodyRightHips, character.bodyPelvis);
+    Joint(character.bodyRightKnee, character.bodyRightHips);
 
-    character.transformHead = &Bone(head, "HeadTracker", {0, 1.7f, 0});
-    character.transformLeftHand = &Bone(leftHand, "LeftHandTracker", {-0.75f, 1.45f, 0});
-    character.transformRightHand = &Bone(rightHand, "RightHandTracker", {0.75f, 1.45f, 0});
-    character.transformLeftFoot = &Bone(leftFoot, "LeftFootTracker", {-0.1f, 0.02f, 0});
-    character.transformRightFoot = &Bone(rightFoot, "RightFootTracker", {0.1f, 0.02f, 0});
+    // The head's first child is the top of the head; each hand's first child its fingers.
+    character.transformHead = &Bone(head, "HeadTracker", {0, 1.0f, 0});
+    character.transformLeftHand = &Bone(leftHand, "LeftHandTracker", {-0.14f, 0.75f, 0.23f});
+    Bone(*character.transformLeftHand, "LeftHandFingers", {-0.13f, 0.75f, 0.26f});
+    character.transformRightHand = &Bone(rightHand, "RightHandTracker", {0.14f, 0.75f, 0.23f});
+    Bone(*character.transformRightHand, "RightHandFingers", {0.13f, 0.75f, 0.26f});
+    character.transformLeftFoot = &Bone(leftFoot, "LeftFootTracker", {-0.08f, 0.04f, 0.02f});
+    character.transformRightFoot = &Bone(rightFoot, "RightFootTracker", {0.08f, 0.04f, 0.02f});
 }
 
 }  // namespace

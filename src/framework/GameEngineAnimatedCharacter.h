@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -79,6 +80,16 @@ public:
     // skinned mesh, registered as the template of that name.
     static constexpr const char* kSyntheticRigTemplate = "SyntheticCharacter";
     static void RegisterSyntheticRig();
+
+private:
+    struct BindPose {
+        engine::Ref<engine::Transform> bone;
+        engine::Vector3 localPosition;
+        engine::Quaternion localRotation;
+    };
+    // The skeleton's local poses as built, taken back when the figure is animated again.
+    void RecordBindPose();
+    std::vector<BindPose> bindPose_;
 };
 
 }  // namespace courtrover

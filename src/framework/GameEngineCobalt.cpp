@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -11,15 +12,13 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SegmentsManager.h"
-#include "match/GameSettings.h"
-#include "match/TeamManager.h"
 
 namespace courtrover {
 
 namespace {
 
 struct CobaltEvents {
-    engine::Event<const std::string&, const std::string&> valueChanged;
+    engine::Event<GameEngineCobalt, const std::string&, const std::string&> valueChanged;
 };
 
 // Overrides never apply in Production builds; a build that cannot say what it is counts as one.
@@ -45,7 +44,7 @@ float WaitLimit(float maxDelayOverrule) {
 
 }  // namespace
 
-engine::Event<const std::string&, const std::string&>& GameEngineCobalt::OnValueChanged() {
+engine::Event<GameEngineCobalt, const std::string&, const std::string&>& GameEngineCobalt::OnValueChanged() {
     return engine::Engine::Current().Service<CobaltEvents>().valueChanged;
 }
 
@@ -92,7 +91,7 @@ engine::Routine GameEngineCobalt::WaitForSegment(std::string key, std::string de
     auto waiting = std::make_shared<Waiting>();
     waiting_.push_back(waiting);
     waiting->listener = OnValueChanged().Subscribe(
-        *this, [this, waiting, key, onSuccess](const std::string& k, const std::string& v) {
+        *this, [waiting, key, onSuccess](const std::string& k, const std::string& v) {
             if (waiting->answered || k != key) return;
             waiting->answered = true;
             OnValueChanged().Unsubscribe(waiting->listener);
@@ -268,9 +267,7 @@ int CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(int tier, bool isLeagu
 }
 
 bool CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(int tier, bool isLeagueTier) {
-    // Before the player's team arrives the strength is nothing, which opens only the first tier.
-    const TeamManager* teams = TeamManager::Instance();
-    const int32_t strength = teams && teams->teamOwn ? teams->teamOwn->GetOverallSkillAverage(true) : 0;
+    const int32_t strength = userTeamStrength_ ? userTeamStrength_() : 0;
     return strength >= GetRequiredTeamStrength(tier, isLeagueTier);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,7 +38,7 @@ public:
     std::vector<std::string> DebugSegments;
 
     // Raised for every received entry.
-    static engine::Event<const std::string&, const std::string&>& OnValueChanged();
+    static engine::Event<GameEngineCobalt, const std::string&, const std::string&>& OnValueChanged();
 
     std::string GetSegment(const std::string& key, const std::string& defaultValue,
                            bool backupUserData) const;
@@ -108,9 +109,18 @@ private:
 // Turns the team-strength experiment into the team strength each arena tier requires.
 class CobaltTestTeamStrengthUnlock {
 public:
+    // The strength of the user's own team (its line-up with role boosts). The game hands it over once,
+    // before the first engine runs, as the team belongs to the match; without it the strength is 0.
+    static void SetUserTeamStrength(std::function<int32_t()> userTeamStrength) {
+        userTeamStrength_ = std::move(userTeamStrength);
+    }
+
     static int GetRequiredTeamStrength(int tier, bool isLeagueTier);
     // An arena is locked while the user's team is weaker than its tier requires.
     static bool HasUserRequiredTeamStrength(int tier, bool isLeagueTier);
+
+private:
+    static inline std::function<int32_t()> userTeamStrength_;
 };
 
 }  // namespace courtrover

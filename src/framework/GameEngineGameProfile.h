@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "debug/GameEngineSerializableDebugValue.h"
+#include "framework/GameEngineSerializableDebugValue.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "account/GameSettings.h"
 #include "engine/core/Application.h"
 #include "framework/GameEngineAddressables.h"
-#include "match/GameSettings.h"
 
 namespace courtrover {
 

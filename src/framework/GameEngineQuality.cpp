@@ -16,7 +16,7 @@ namespace courtrover {
 namespace {
 
 struct QualityEvents {
-    engine::Event<> changed;
+    engine::Event<GameEngineQuality> changed;
 };
 
 GameEnginePropertyList* Saved() {
@@ -29,7 +29,7 @@ constexpr int kFullFrameRate = 60;
 
 }  // namespace
 
-engine::Event<>& GameEngineQuality::OnQualityChanged() {
+engine::Event<GameEngineQuality>& GameEngineQuality::OnQualityChanged() {
     return engine::Engine::Current().Service<QualityEvents>().changed;
 }
 

@@ -30,7 +30,7 @@ public:
     float aspectRatio = 1.0f;
     QualityResolution currentQualityResolution = QualityResolution::High;
 
-    static engine::Event<>& OnQualityChanged();
+    static engine::Event<GameEngineQuality>& OnQualityChanged();
 
     void SetQualityLevel(QualityLevel level);
     void SetResolution(QualityResolution resolution, bool save);

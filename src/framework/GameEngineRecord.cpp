@@ -7,8 +7,8 @@ namespace courtrover {
 namespace {
 
 struct RecordEvents {
-    engine::Event<> started;
-    engine::Event<> stopped;
+    engine::Event<GameEngineRecord> started;
+    engine::Event<GameEngineRecord> stopped;
 };
 
 RecordEvents& Events() {
@@ -17,11 +17,11 @@ RecordEvents& Events() {
 
 }  // namespace
 
-engine::Event<>& GameEngineRecord::onRecordStarted() {
+engine::Event<GameEngineRecord>& GameEngineRecord::onRecordStarted() {
     return Events().started;
 }
 
-engine::Event<>& GameEngineRecord::onRecordStopped() {
+engine::Event<GameEngineRecord>& GameEngineRecord::onRecordStopped() {
     return Events().stopped;
 }
 

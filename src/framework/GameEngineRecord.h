@@ -22,8 +22,8 @@ public:
     // (also headless) is never one.
     bool developmentEnvironment = false;
 
-    static engine::Event<>& onRecordStarted();
-    static engine::Event<>& onRecordStopped();
+    static engine::Event<GameEngineRecord>& onRecordStarted();
+    static engine::Event<GameEngineRecord>& onRecordStopped();
 
     bool IsRecordingSupported() const { return SimulationActive(); }
     void StartRecording();

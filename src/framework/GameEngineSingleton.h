@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -90,12 +91,20 @@ template <class T>
 engine::SceneObject* GameEngineSingleton<T>::FromTemplate(const std::string& typeName) {
     const std::string_view attributeName = T::templateAttribute.Name;
     const std::string templateName = attributeName.empty() ? typeName : std::string(attributeName);
-    // A missing or broken template leaves the manager without its editor values, never without an instance.
+    // A missing or broken template leaves the manager without its editor values, never without an instance;
+    // a broken one is logged.
+    const auto broken = [&](const std::string& failure) {
+        engine::Log::Error("GameEngineSingleton: the template " + templateName + " failed (" + failure +
+                           "); " + typeName + " is made without it");
+    };
     try {
         if (const engine::Template* source = engine::Resources::LoadTemplate(templateName)) {
             return &engine::Instantiate(*source, engine::Vector3::Zero(), engine::Quaternion::Identity());
         }
+    } catch (const std::exception& failure) {
+        broken(failure.what());
     } catch (...) {
+        broken("an exception that is not a std::exception");
     }
     return nullptr;
 }

@@ -128,7 +128,7 @@ void GameEngineStorage::SaveNow() {
 }
 
 void GameEngineStorage::RecordPlayTime() {
-    // The account layer's record of the session's played seconds joins here once the account keeps it.
+    // Only the total: the account keeps no record of the session's played seconds.
     const int32_t period = playedSecondsSession();
     plist.setInt(GetPlayedTimeSecondsKey(), PlayedSecondsWith(period));
     storedPeriodSeconds_ = period;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/GameEngineGameProfile.h"
-#include "match/GameMode.h"
+#include "framework/GameMode.h"
 
 namespace engine {
 class AudioClip;

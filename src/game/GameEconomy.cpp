@@ -21,7 +21,7 @@
 #include "ui/GameEngineMenu.h"
 #include "ui/GameEngineMenuManager.h"
 
-namespace courtrover {
+namespace courtrover::game {
 
 namespace {
 
@@ -85,4 +85,4 @@ void WireEconomy() {
     };
 }
 
-}  // namespace courtrover
+}  // namespace courtrover::game

@@ -16,9 +16,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Cloth.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/TorusCollider.h"
 #include "match/Basket.h"
+#include "match/CourtLayers.h"
 #include "match/GameStadium.h"
 
 namespace courtrover {
@@ -132,12 +134,16 @@ GameStadium* ArenaBuilder::Build(std::string_view name) {
         return nullptr;
     }
     const Materials materials = ReadMaterials(*json);
+    // The court's own gravity: its sizes are larger than life, and so is its pull.
+    if (json->contains("gravity") && (*json)["gravity"].is_number())
+        engine::Physics::SetGravity({0, (*json)["gravity"].get<float>(), 0});
     engine::Engine::ConstructionScope building;
     engine::SceneObject& root = engine::SceneObject::Create("Arena");
     GameStadium& stadium = root.AddComponent<GameStadium>();
 
     const Json floorJson = json->contains("floor") ? (*json)["floor"] : Json::object();
     engine::SceneObject& floor = Child(root, "Floor", {0, Number(floorJson, "y", 0), 0});
+    floor.SetLayer(CourtLayers::Floor);
     floor.AddComponent<engine::PlaneCollider>().SetSharedMaterial(
         MaterialNamed(materials, Text(floorJson, "material")));
 

@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Cloth.h"
 #include "engine/physics/SphereCollider.h"
+#include "match/Ball.h"
+#include "match/Game.h"
 
 namespace courtrover {
 
@@ -20,10 +22,6 @@ constexpr float kTimeTolerance = 1e-6f;
 constexpr float kGoalPhase = 1.0367256f;
 }  // namespace
 
-float Basket::FrameFactor() {
-    return engine::Time::DeltaTime() * 60.0f;
-}
-
 void Basket::Start() {
     maxAmplitude = 3;
     amplitude = 0;
@@ -36,8 +34,10 @@ void Basket::Reset() {
     hanging = false;
 }
 
-void Basket::AssignBall(engine::SphereCollider& ballCollider) {
-    if (net) net->SetSphereColliders({{engine::Ref<engine::SphereCollider>(ballCollider), nullptr}});
+void Basket::AssignBall(Ball& ball) {
+    auto* ballCollider = ball.GetComponent<engine::SphereCollider>();
+    if (net && ballCollider)
+        net->SetSphereColliders({{engine::Ref<engine::SphereCollider>(ballCollider), nullptr}});
 }
 
 void Basket::Hit(float strength, float restartPhase) {
@@ -46,12 +46,12 @@ void Basket::Hit(float strength, float restartPhase) {
     amplitude = std::clamp(amplitude, 0.0f, maxAmplitude);
 }
 
-void Basket::RingHit(float ballSpeed) {
-    Hit(0.75f * ballSpeed, 0);
+void Basket::RingHit(const Ball& ball) {
+    Hit(0.75f * ball.speed, 0);
 }
 
-void Basket::BoardHit(float ballSpeed) {
-    Hit(0.25f * ballSpeed, kPi);
+void Basket::BoardHit(const Ball& ball) {
+    Hit(0.25f * ball.speed, kPi);
 }
 
 void Basket::MoveNet() {
@@ -69,8 +69,8 @@ void Basket::DunkRing() {
 
 void Basket::HangingOnRing() {
     if (amplitude < 2) angle = 0;
-    amplitude = DUNKHANGAMP;
-    if (angle < kHalfPi) angle = std::min(kHalfPi, angle + 0.1f * FrameFactor());
+    amplitude = Game::DUNKHANGAMP;
+    if (angle < kHalfPi) angle = std::min(kHalfPi, angle + 0.1f * Game::deltaTimeFactor());
     hanging = true;
 }
 
@@ -79,8 +79,8 @@ void Basket::LetGoRing() {
 }
 
 void Basket::FixedUpdate() {
-    if (replaying) return;
-    const float f = FrameFactor();
+    if (const Game* game = Game::Current(); game && game->playbackModeActive) return;
+    const float f = Game::deltaTimeFactor();
     if (!hanging) {
         // Decays to rest and stays there: a step never leaves the amplitude below zero, which would flip the
         // wobble for a step.
@@ -99,7 +99,7 @@ void Basket::FixedUpdate() {
         // Summed frame times round: a timer within 1 µs of zero has run out.
         if (netTimer > kTimeTolerance) {
             net->SetExternalAcceleration({0, kNetPush, 0});
-            netTimer -= engine::Time::DeltaTime();
+            netTimer -= Game::deltaTime();
         } else {
             net->SetExternalAcceleration({0, 0, 0});
             netTimer = 0;

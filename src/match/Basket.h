@@ -11,13 +11,13 @@ class Transform;
 
 namespace courtrover {
 
+class Ball;
+
 // One basket of the court: the top (board and ring) wobbles after ring and board contacts and dunks, bends
-// down while a dunker hangs on the ring, and the net gets an upward push when a ball drops through.
+// down while a dunker hangs on the ring, and the net gets an upward push when a ball drops through. It
+// holds still while the match driver plays a replay; amounts per step follow the driver's frame factor.
 class Basket : public engine::Component {
 public:
-    // The amplitude while a dunker hangs, in degrees.
-    static constexpr float DUNKHANGAMP = 9.0f;
-
     engine::Ref<engine::Transform> basketTop;
     engine::Ref<engine::Transform> ring;
     engine::Ref<engine::Cloth> net;
@@ -26,18 +26,16 @@ public:
     float maxAmplitude = 3;
     bool hanging = false;
     float netTimer = 0;  // seconds
-    // While the match shows a replay the baskets hold still; the match driver sets it.
-    bool replaying = false;
 
     void Start() override;
     void FixedUpdate() override;
 
     void Reset();
     // The ball's sphere collider becomes the only collider the net keeps out.
-    void AssignBall(engine::SphereCollider& ballCollider);
-    // A ball at the given speed touched the ring, or the board.
-    void RingHit(float ballSpeed);
-    void BoardHit(float ballSpeed);
+    void AssignBall(Ball& ball);
+    // The ball touched the ring, or the board, at its speed.
+    void RingHit(const Ball& ball);
+    void BoardHit(const Ball& ball);
     void MoveNet();
     void DunkRing();
     void HangingOnRing();
@@ -48,8 +46,6 @@ public:
 
 private:
     void Hit(float strength, float restartPhase);
-    // Amounts per frame are scaled to the frame's share of a 60th of a second.
-    static float FrameFactor();
 
     float wobble_ = 0;
 };

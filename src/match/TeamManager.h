@@ -7,6 +7,8 @@
 
 namespace courtrover {
 
+class ClothDefinition;
+
 // Holds the game's two teams: the user's own and the opponent of the current match.
 class TeamManager : public GameEngineSingleton<TeamManager> {
 public:
@@ -15,6 +17,8 @@ public:
     // None until the first login that delivers the player's team.
     std::unique_ptr<Team> teamOwn;
     std::unique_ptr<Team> teamOpponent;
+    // The referee shirt in use; the on-court referee wears it.
+    std::shared_ptr<ClothDefinition> refereeClothDefinitionShirt;
 
     // The formations re-evaluated for the account's previous rank once a catalog was applied: owned from
     // their unlock rank on.

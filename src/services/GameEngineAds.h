@@ -4,7 +4,7 @@
 
 namespace courtrover {
 
-// The ads mediation service; its adapter joins it with its subsystem.
+// The ads mediation service; a manager without state, brought up at start-up.
 class GameEngineAds : public GameEngineSingleton<GameEngineAds> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

@@ -7,8 +7,8 @@
 
 namespace courtrover {
 
-// The Facebook sign-in service. Until the platform service is wired in, Facebook is never supported, so
-// every caller hears at once that it is not initialised.
+// The Facebook sign-in service. Facebook is never supported here, so every caller hears at once that it is
+// not initialised.
 class GameEngineFacebook : public GameEngineSingleton<GameEngineFacebook> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

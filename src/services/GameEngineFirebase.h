@@ -4,7 +4,7 @@
 
 namespace courtrover {
 
-// Crash reporting and messaging; its creation does nothing, crash reporting starts later.
+// Crash reporting and messaging; its creation does nothing.
 class GameEngineFirebase : public GameEngineSingleton<GameEngineFirebase> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

@@ -4,8 +4,7 @@
 
 namespace courtrover {
 
-// The platform's games service (leaderboards and sign-in); it is configured at its first frame once its
-// subsystem is built.
+// The platform's games service (leaderboards and sign-in); a manager without state, brought up at start-up.
 class GameEngineGameCenter : public GameEngineSingleton<GameEngineGameCenter> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

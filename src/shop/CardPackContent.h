@@ -21,6 +21,13 @@ struct CardPackContent {
     // Set while opening when the prize was exchanged as a duplicate.
     bool IsRepeated = false;
     bool ShowAsNew = false;
+
+    // A prize of a kind that names an item needs its ItemID.
+    bool IsValid() const {
+        if (!ItemID.empty()) return true;
+        return Type != "Player" && Type != "Cloth" && Type != "Avatar" && Type != "Season" &&
+               Type != "Formation";
+    }
 };
 ENGINE_RECORD(CardPackContent, Type, SubType, SuperType, ItemID, Currency, Amount, IsBonus,
               IsCurrencyExchangeDisabled, DisableRedeem, IsRepeated, ShowAsNew);

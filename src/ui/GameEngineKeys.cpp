@@ -18,8 +18,7 @@ bool PointerHeld() {
 }
 
 void ClickButtonOn(const engine::SceneObject& object) {
-    auto* button = object.GetComponent<engine::Button>();
-    if (button && button->IsActiveAndEnabled() && button->IsInteractable()) button->onClick.Raise();
+    if (auto* button = object.GetComponent<engine::Button>()) button->Press();
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ bool KeyGatePasses(const engine::Component& component) {
     const auto& manager = GameEngineMenuManager::menuManager;
     if (!manager) return false;
     if (auto* screen = component.Owner().GetComponentInParent<GameEngineMenu>(true)) {
-        if (!screen->IsInteractable() || manager->FtueActive > 0) return false;
+        if (!screen->IsInteractable() || manager->FtueActive() > 0) return false;
         auto* group = screen->Owner().GetComponent<engine::CanvasGroup>();
         return !group || group->Interactable();
     }
@@ -78,11 +77,7 @@ void CloseablePanel::Relink(engine::Button* reference) {
     if (!buttonClone || !buttonReference) return;
     buttonClone->SetTargetGraphic(buttonReference->TargetGraphic());
     // A tap on the panel is a press of the reference: its click listeners, present and future, all hear it.
-    if (forwarding_) buttonClone->onClick.Unsubscribe(forwarding_);
-    engine::Ref<engine::Button> reference_(buttonReference);
-    forwarding_ = buttonClone->onClick.Subscribe(*this, [reference_] {
-        if (reference_) reference_->onClick.Raise();
-    });
+    buttonClone->ShareClickEventOf(*buttonReference);
     UpdateState();
 }
 

@@ -23,15 +23,18 @@ bool KeyGatePasses(const engine::Component& component);
 // The system back button (Escape on the phone): clicks the button on its object, then raises onKeyDown.
 class GameEngineBackKey : public engine::Component {
 public:
-    engine::Event<> onKeyDown;
+    engine::Event<GameEngineBackKey> onKeyDown;
 
     void Update() override;
 };
 
+class GameEngineKeyHandler;
+
 struct KeyHandling {
     engine::KeyCode keyCode = engine::KeyCode::None;
     // Shared so that an entry can be copied into the list and still be listened to.
-    std::shared_ptr<engine::Event<>> onKeyDown = std::make_shared<engine::Event<>>();
+    std::shared_ptr<engine::Event<GameEngineKeyHandler>> onKeyDown =
+        std::make_shared<engine::Event<GameEngineKeyHandler>>();
 };
 
 // Configurable keys: each entry whose key went down this frame clicks the button on the object, then raises
@@ -46,7 +49,7 @@ public:
 // Forwards the back key and taps on its object with no gate at all: it acts under popups and spinners too.
 class ComponentClickHandler : public engine::Component, public engine::IPointerClickHandler {
 public:
-    engine::Event<> onClicked;
+    engine::Event<ComponentClickHandler> onClicked;
 
     void Update() override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
@@ -63,9 +66,6 @@ public:
     void Awake() override;
     void Relink(engine::Button* reference);
     void UpdateState();
-
-private:
-    engine::Connection forwarding_;
 };
 
 // Places its canvas above the screen it sits in (or above the current screen).

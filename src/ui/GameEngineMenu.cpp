@@ -1,19 +1,20 @@
 #include "ui/GameEngineMenu.h"
 
+#include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
-#include "debug/Autoplay.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/net/Net.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tween.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMemoryManager.h"
 #include "ui/GameEngineMenuManager.h"
@@ -27,6 +28,17 @@ namespace {
 constexpr const char* kIsOpen = "IsOpen";
 constexpr const char* kDisableMenuAnimator = "DisableMenuAnimator";
 constexpr int kSpinnerOrderWithoutCanvas = 10000;
+
+// What the screens of one run share. It belongs to the running engine, so every run starts without a
+// spinner and without a location.
+struct SharedByScreens {
+    int activeSpinnerCount = 0;
+    std::string location;
+};
+
+SharedByScreens& Shared() {
+    return engine::Engine::Current().Service<SharedByScreens>();
+}
 }  // namespace
 
 void GameEngineMenu::Awake() {
@@ -43,7 +55,7 @@ void GameEngineMenu::Awake() {
         rect->SetAnchorMax({1, 1});
     }
     if (auto* managerObject = engine::SceneObject::Find("MenuManager")) {
-        menuManager = managerObject->GetComponent<MenuManager>();
+        menuManager = managerObject->GetComponent<GameEngineMenuManager>();
     }
 }
 
@@ -59,7 +71,7 @@ void GameEngineMenu::Update() {
 }
 
 void GameEngineMenu::LateUpdate() {
-    if (Autoplay* autoplay = Autoplay::Active()) autoplay->UpdateAutoplay(*this);
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running()) autoplay->UpdateAutoplay(*this);
     navigationJustEnabled = false;
 }
 
@@ -72,7 +84,7 @@ void GameEngineMenu::DisableNavigation() {}
 void GameEngineMenu::OnMenuPreOpen() {}
 
 void GameEngineMenu::OnMenuOpening() {
-    if (Autoplay* autoplay = Autoplay::Active()) autoplay->ApplyMenuOpenDelay();
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running()) autoplay->ApplyMenuOpenDelay();
     requestClosing = false;
     timeSinceOpenMenu = 0;
     menuState = MenuState::Opening;
@@ -118,9 +130,9 @@ void GameEngineMenu::OnMenuOpen() {
 void GameEngineMenu::OnMenuOpened() {
     Invoke(kDisableMenuAnimator, 0);
     if (!Owner().Name().empty()) {
-        location = Owner().Name();
+        Shared().location = Owner().Name();
         // The framework root keeps the application's location once it runs.
-        if (GameEngine::IsAwake()) GameEngine::Instance()->setLocation(location);
+        if (GameEngine::IsAwake()) GameEngine::Instance()->setLocation(Owner().Name());
     }
     if (IsOpen()) {
         SetInteractable(true);
@@ -134,11 +146,8 @@ void GameEngineMenu::OnMenuClose() {
     if (ignoreFinalCloseOnSceneLoad) return;
     SetInteractable(false);
     menuState = MenuState::Close;
-    // A device that went offline while nobody waits on a spinner needs a new login.
-    if (engine::Net::InternetReachability() == engine::NetworkReachability::NotReachable &&
-        !anySpinnerActive) {
-        PlayerAccount::onReLoginRequired.Raise();
-    }
+    if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
+        connectivity->MonitorConnectivity();
 }
 
 void GameEngineMenu::OnMenuClosed() {
@@ -197,9 +206,8 @@ void GameEngineMenu::ShowSpinner(std::optional<std::string> text, float timeout)
         canvas->SetSortingOrder(own ? own->SortingOrder() + 1 : kSpinnerOrderWithoutCanvas);
     }
     if (text && spinnerCanvas->spinnerPanel) spinnerCanvas->spinnerPanel->Set(text, true, true);
-    ++activeSpinnerCount_;
+    ++Shared().activeSpinnerCount;
     countsSpinner_ = true;
-    anySpinnerActive = true;
 }
 
 void GameEngineMenu::ShowHiddenSpinner(float timeout) {
@@ -232,13 +240,21 @@ void GameEngineMenu::ForgetSpinner() {
     if (!countsSpinner_) return;
     // Counted, so that hiding one screen's spinner leaves the flag set while another screen shows one.
     countsSpinner_ = false;
-    if (activeSpinnerCount_ > 0) --activeSpinnerCount_;
-    anySpinnerActive = activeSpinnerCount_ > 0;
+    int& count = Shared().activeSpinnerCount;
+    if (count > 0) --count;
+}
+
+int GameEngineMenu::ActiveSpinnerCount() {
+    return engine::Engine::HasCurrent() ? Shared().activeSpinnerCount : 0;
 }
 
 void GameEngineMenu::ResetSpinnerCount() {
-    activeSpinnerCount_ = 0;
-    anySpinnerActive = false;
+    Shared().activeSpinnerCount = 0;
+}
+
+const std::string& GameEngineMenu::location() {
+    static const std::string outsideARun;
+    return engine::Engine::HasCurrent() ? Shared().location : outsideARun;
 }
 
 bool GameEngineMenu::IsSpinnerActive() const {
@@ -324,7 +340,7 @@ void GameEngineMenu::DisableMenuAnimator() {
 }
 
 void GameEngineMenu::OnReloginRequired() {
-    if (IsOpen() && menuManager && menuManager->CurrentMenu.Get() == this && !anySpinnerActive) {
+    if (IsOpen() && menuManager && menuManager->CurrentMenu.Get() == this && !anySpinnerActive()) {
         OnReloginRequested();
     }
 }

@@ -21,7 +21,7 @@ struct Template;
 namespace courtrover {
 
 class GameEngineSpinnerCanvas;
-class MenuManager;
+class GameEngineMenuManager;
 
 // The outcome of a store purchase as far as a screen's spinner cares.
 struct PurchaseRequestResult {
@@ -61,16 +61,11 @@ public:
     MenuState menuState = MenuState::Closed;
     bool onMenuCloseCalled = false;
     bool onMenuClosedCalled = false;
-    engine::Ref<MenuManager> menuManager;
+    engine::Ref<GameEngineMenuManager> menuManager;
     bool showCloudInterstitial = false;
-    // True while some screen shows a spinner made by ShowSpinner.
-    static inline bool anySpinnerActive = false;
     float timeSinceOpenMenu = 0;
     bool ignoreLoginExpireTime = false;
     bool ignoreFinalCloseOnSceneLoad = false;
-
-    // The application's location: the name of the screen that opened last (empty names leave it).
-    static inline std::string location;
 
     // In slot order.
     void Awake() override;
@@ -110,11 +105,16 @@ public:
     void SetIsOpen(bool value);
     bool IsInteractable() const;
     void SetInteractable(bool value);
-    static bool IsAnySpinnerActive() { return anySpinnerActive; }
-    // How many screens show a spinner now; anySpinnerActive follows it.
-    static int ActiveSpinnerCount() { return activeSpinnerCount_; }
+    // True while some screen of the run shows a spinner made by ShowSpinner.
+    static bool anySpinnerActive() { return ActiveSpinnerCount() > 0; }
+    static bool IsAnySpinnerActive() { return anySpinnerActive(); }
+    // How many screens of the run show a spinner now.
+    static int ActiveSpinnerCount();
     // A new menu manager starts with no spinner counted.
     static void ResetSpinnerCount();
+    // The application's location in this run: the name of the screen that opened last (empty names leave
+    // it); empty before the first.
+    static const std::string& location();
     void Back();
     void FadeOutSpinner(float time);
     void OnMenuAudioAnimationEvent();
@@ -136,7 +136,6 @@ private:
     engine::Connection reloginConnection_;
     bool countsSpinner_ = false;
     bool listeningToRelogin_ = false;
-    static inline int activeSpinnerCount_ = 0;
 };
 
 // The game's screens derive from this; it adds nothing.

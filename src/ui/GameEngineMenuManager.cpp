@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/QualitySettings.h"
@@ -14,6 +15,7 @@
 #include "framework/GameEngine.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/MenuLog.h"
+#include "ui/PanelDownloadAssets.h"
 
 namespace courtrover {
 
@@ -44,7 +46,7 @@ void LogStepLeave(const char* leave, const GameEngineMenu* current) {
 }  // namespace
 
 void GameEngineMenuManager::Awake() {
-    menuManager = dynamic_cast<MenuManager*>(this);
+    menuManager = this;
     GameEngineMenu::ResetSpinnerCount();
     UpdateTouchProperties();
 }
@@ -221,8 +223,8 @@ void GameEngineMenuManager::AddMenuLocationData(std::map<std::string, std::strin
     if (menuManager && menuManager->CurrentMenu && !menuManager->CurrentMenu->Owner().Name().empty()) {
         dictionary.emplace("CurrentMenu", menuManager->CurrentMenu->Owner().Name());
     }
-    dictionary.emplace("Location",
-                       GameEngine::IsAwake() ? GameEngine::Instance()->location() : GameEngineMenu::location);
+    dictionary.emplace(
+        "Location", GameEngine::IsAwake() ? GameEngine::Instance()->location() : GameEngineMenu::location());
 }
 
 std::vector<GameEngineMenu*> GameEngineMenuManager::PreviousMenuChain(const GameEngineMenu* menu) {
@@ -252,6 +254,24 @@ void GameEngineMenuManager::EnsureTopSortingOrder(GameEngineMenu* currentMenu, G
         }
     }
     canvas->SetSortingOrder(order + 1);
+}
+
+void GameEngineMenuManager::PushDownloadMenu(
+    const engine::Template& menuTemplate, std::vector<std::shared_ptr<GameEngineAddressableAssetPack>> packs,
+    std::function<void()> onDownloaded) {
+    auto* menu = engine::Instantiate(menuTemplate).GetComponent<PanelDownloadAssets>();
+    if (!menu) {
+        engine::Log::Error("GameEngineMenuManager: the download menu template has no PanelDownloadAssets");
+        return;
+    }
+    menu->packs = std::move(packs);
+    engine::Ref<PanelDownloadAssets> self(menu);
+    engine::Ref<GameEngineMenuManager> manager(this);
+    menu->onDownloadSuccess = [manager, self, onDownloaded = std::move(onDownloaded)] {
+        if (manager && self) manager->PopMenu(self.Get(), true);
+        if (onDownloaded) onDownloaded();
+    };
+    PushMenu(menu);
 }
 
 }  // namespace courtrover

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/IGameEngineDownloadMenuHost.h"
 #include "ui/GameEngineMenuParameters.h"
 
 namespace engine {
@@ -17,11 +18,13 @@ class SceneObject;
 namespace courtrover {
 
 class GameEngineMenu;
-class MenuManager;
 
 // The one navigator of a scene's screens: the current screen, the popup stack under it and the
-// previous-menu chain that Close walks back along.
-class GameEngineMenuManager : public engine::Component {
+// previous-menu chain that Close walks back along. It also keeps the count of first-time hints shown,
+// which the keys read, and pushes the download menu of the content checks. The game's manager, which knows
+// every screen, derives from it (ui/screens/MenuManager.h); the toolkit itself never sees the game's
+// screens.
+class GameEngineMenuManager : public engine::Component, public IGameEngineDownloadMenuHost {
 public:
     bool isMainMenu = false;
     engine::Ref<GameEngineMenu> CurrentMenu;
@@ -34,7 +37,7 @@ public:
     // The screens under the current popup, oldest first; made at the first frame.
     std::unique_ptr<std::vector<engine::Ref<GameEngineMenu>>> popMenus;
     // The manager of the loaded screen scene: the newest one made.
-    static inline engine::Ref<MenuManager> menuManager;
+    static inline engine::Ref<GameEngineMenuManager> menuManager;
 
     // The render pipeline's shadow distance that the manager sets at its first frame: one for the menu
     // scene, one for every other scene.
@@ -57,6 +60,16 @@ public:
     bool PopMenuContains(const GameEngineMenu* menu) const;
     void UpdateTouchProperties();
 
+    // Above 0 while first-time-user overlays are shown; keys do nothing then.
+    int FtueActive() const { return ftueActive_; }
+    void SetFtueActive(int value) { ftueActive_ = value; }
+
+    // Pushes a copy of the download menu for the packs; once they are there it pops it and calls
+    // onDownloaded.
+    void PushDownloadMenu(const engine::Template& menuTemplate,
+                          std::vector<std::shared_ptr<GameEngineAddressableAssetPack>> packs,
+                          std::function<void()> onDownloaded) override;
+
     static void AddMenuLocationData(std::map<std::string, std::string>& dictionary);
     // Whether menu is menuChain or reached from it along previousMenu. A chain that loops back (possible
     // through defaultPreviousMenu) ends at the first screen met twice.
@@ -69,13 +82,8 @@ private:
     // Makes a screen non-interactable and closes it: at once when it has opened, else once it has.
     static void CloseMenu(GameEngineMenu& menu);
     void RemoveFromPopMenus(const GameEngineMenu* menu);
-};
 
-// The game's manager; the game's screens and shortcuts live here.
-class MenuManager : public GameEngineMenuManager {
-public:
-    // Above 0 while a first-time-user overlay is shown; keys then do nothing.
-    int FtueActive = 0;
+    int ftueActive_ = 0;
 };
 
 }  // namespace courtrover

@@ -41,25 +41,11 @@ Sample BilinearSample(int index, int count, int size) {
     return {lower, std::min(lower + 1, size - 1), lerp};
 }
 
-// Byte channels as the texture's own conversion gives them, looked up inline in the per-pixel loop.
-struct ChannelTable {
-    float values[256];
-    ChannelTable() {
-        for (int byte = 0; byte < 256; ++byte)
-            values[byte] = Texture::ToColor(Color32(static_cast<uint8_t>(byte), 0, 0, 0)).r;
-    }
-};
-
-Color ToColor(const ChannelTable& table, Color32 c) {
-    return {table.values[c.r], table.values[c.g], table.values[c.b], table.values[c.a]};
-}
-
 int PointSample(int index, int count, int size) {
     return static_cast<int>(static_cast<int64_t>(index) * size / count);
 }
 
 void BilinearScale(const ScaleJob& job, GameEngineTextureScale::ThreadData band) {
-    static const ChannelTable table;
     std::vector<Sample> columns(static_cast<size_t>(job.width));
     for (int x = 0; x < job.width; ++x)
         columns[static_cast<size_t>(x)] = BilinearSample(x, job.width, job.sourceWidth);
@@ -73,9 +59,10 @@ void BilinearScale(const ScaleJob& job, GameEngineTextureScale::ThreadData band)
         for (int x = 0; x < job.width; ++x) {
             const Sample& column = columns[static_cast<size_t>(x)];
             const Color top = GameEngineTextureScale::ColorLerpUnclamped(
-                ToColor(table, lowRow[column.lower]), ToColor(table, lowRow[column.upper]), column.lerp);
+                Texture::ToColor(lowRow[column.lower]), Texture::ToColor(lowRow[column.upper]), column.lerp);
             const Color bottom = GameEngineTextureScale::ColorLerpUnclamped(
-                ToColor(table, highRow[column.lower]), ToColor(table, highRow[column.upper]), column.lerp);
+                Texture::ToColor(highRow[column.lower]), Texture::ToColor(highRow[column.upper]),
+                column.lerp);
             out[x] = Texture::ToColor32(GameEngineTextureScale::ColorLerpUnclamped(top, bottom, row.lerp));
         }
     }

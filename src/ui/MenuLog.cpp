@@ -1,16 +1,18 @@
 #include "ui/MenuLog.h"
 
-#include "debug/Autoplay.h"
 #include "engine/core/Log.h"
+#include "framework/GameEngineAutoplayBase.h"
 
 namespace courtrover {
 
 bool MenuLog::MenuEnabled() {
-    return Autoplay::IsAwake() && Autoplay::Instance()->IsLogMenuEnabled;
+    const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present();
+    return autoplay && autoplay->IsLogMenuEnabled;
 }
 
 bool MenuLog::GeneralEnabled() {
-    return Autoplay::IsAwake() && Autoplay::Instance()->IsLogEnabled;
+    const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present();
+    return autoplay && autoplay->IsLogEnabled;
 }
 
 void MenuLog::Write(const std::string& line) {

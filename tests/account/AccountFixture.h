@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountJson.h"
@@ -49,6 +50,18 @@ inline engine::Json DefaultBackend() {
         "Endpoints":["https://role0.test/api/","https://role1.test/api/","https://role2.test/api/"],
         "RetryHandling":{"ResponseCode":[500,503],"FallOffTime":[500,1000,2000],
                          "RetryOnConnectionError":true,"RetryOnProtocolError":true}}}})");
+}
+
+// The bodies of the player events the account sent through the back-end service under that name.
+inline std::vector<engine::Json> PlayerEventsNamed(const engine::ScriptedHttpTransport& transport,
+                                                   const std::string& name) {
+    std::vector<engine::Json> bodies;
+    for (const engine::HttpRequest& request : transport.Requests()) {
+        if (request.url.find("/Client/WritePlayerEvent") == std::string::npos) continue;
+        const engine::Json sent = engine::Json::parse(request.body);
+        if (sent["EventName"] == name) bodies.push_back(sent["Body"]);
+    }
+    return bodies;
 }
 
 class AccountFixture : public testing::Test {

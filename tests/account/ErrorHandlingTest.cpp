@@ -135,16 +135,7 @@ TEST_F(Refusals, ErrorIfNotLoggedInCountsOnlyTheClient) {
 
 using DiagnosticEvents = AccountFixture;
 
-// The events the account sent through the back-end service, by name, with their bodies.
-std::vector<Json> EventsNamed(const engine::ScriptedHttpTransport& transport, const std::string& name) {
-    std::vector<Json> bodies;
-    for (const engine::HttpRequest& request : transport.Requests()) {
-        if (request.url.find("/Client/WritePlayerEvent") == std::string::npos) continue;
-        const Json sent = Json::parse(request.body);
-        if (sent["EventName"] == name) bodies.push_back(sent["Body"]);
-    }
-    return bodies;
-}
+constexpr auto EventsNamed = accounttest::PlayerEventsNamed;
 
 std::vector<std::string> Keys(const Json& object) {
     std::vector<std::string> keys;

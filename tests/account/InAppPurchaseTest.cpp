@@ -7,10 +7,10 @@
 #include "EconomyFixture.h"
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEngineStore.h"
+#include "account/GameSettings.h"
 #include "debug/Autoplay.h"
 #include "framework/GameEngineDevice.h"
 #include "kit/CaseNames.h"
-#include "match/GameSettings.h"
 
 using accounttest::EconomyFixture;
 using courtrover::GameEngineInAppPurchasePurchasedProduct;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/data/OrderedMap.h"
 #include "framework/GameEngineLocalization.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
-#include "match/GameSettings.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "engine/device/DeviceInfo.h"
 #include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
-#include "shop/ShopManager.h"
 
 using accounttest::AccountFixture;
 using engine::Json;
@@ -18,7 +17,17 @@ using testing::ElementsAre;
 
 namespace {
 
-using UpdateKeys = AccountFixture;
+// Counts the shop updates that the replies ask for.
+class UpdateKeys : public AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        courtrover::PlayerAccount::SetShopUpdateRequest([this] { ++shopUpdates; });
+    }
+    void TearDown() override { courtrover::PlayerAccount::SetShopUpdateRequest({}); }
+
+    int shopUpdates = 0;
+};
 
 // The store "Daily" as a login loads it, and the definition of the item the replies below put in it.
 void LoadDailyStore(courtrover::PlayerAccount& account) {
@@ -174,7 +183,7 @@ TEST_F(UpdateKeys, EveryGeneralKeyIsAppliedAndRaisesItsEventsBeforeTheResult) {
     // and the statistics end with the account-info event.
     EXPECT_THAT(events, ElementsAre("inventory", "info", "currency", "info", "info"));
     EXPECT_EQ(account->userProfile.userVirtualCurrency.at("CO"), 250);
-    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_EQ(shopUpdates, 1);
     EXPECT_TRUE(call->result->contains("UserInventory"));  // the update keys are part of the result
 }
 
@@ -186,7 +195,7 @@ TEST_F(UpdateKeys, ShopUpdateOnlyWhenTheFlagReadsTrue) {
     }
     transport->Enqueue(ScriptedAnswer::Ok(R"({"RequestShopUpdate":true})"));
     Finish(Call("FinishMatch"));
-    EXPECT_EQ(courtrover::ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_EQ(shopUpdates, 1);
 }
 
 TEST_F(UpdateKeys, StoresRefreshOnlyThoseLoadedAtLogin) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -226,27 +227,28 @@ TEST_F(RequestLog, HasALinePerRequestAndNoCredentials) {
         raw.Send(RawRequest("/Client/Bad%0APath", "{}", "127.0.0.1:" + std::to_string(server->Port()))));
     EXPECT_EQ(raw.Receive().status, 404);
 
-    // A line is written once its answer has gone out, so the client may read the answer first.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    const auto lineCount = [this] {
-        const std::string written = Log();
-        return std::count(written.begin(), written.end(), '\n');
+    // A request's line is written once its answer has gone out, so the last one may still be on its way
+    // when the client has the answer, and two workers may write theirs in either order.
+    const auto lines = [this] {
+        const std::string log = Log();
+        std::vector<std::string> split;
+        for (size_t start = 0; start < log.size();) {
+            const size_t end = log.find('\n', start);
+            split.push_back(log.substr(start, end - start));
+            start = end == std::string::npos ? log.size() : end + 1;
+        }
+        return split;
     };
-    while (lineCount() < 5 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (lines().size() < 5 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const std::string log = Log();
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < log.size();) {
-        const size_t end = log.find('\n', start);
-        lines.push_back(log.substr(start, end - start));
-        start = end == std::string::npos ? log.size() : end + 1;
-    }
-    EXPECT_THAT(lines,
-                testing::ElementsAre(testing::MatchesRegex("POST /Client/LoginWithCustomID 200 [0-9]+ ms"),
-                                     testing::MatchesRegex("POST /Client/WritePlayerEvent 200 [0-9]+ ms"),
-                                     testing::MatchesRegex("POST /Client/WritePlayerEvent 401 [0-9]+ ms"),
-                                     testing::MatchesRegex("POST /Functions/Missing 404 [0-9]+ ms"),
-                                     testing::MatchesRegex("POST /Client/Bad\\?Path 404 [0-9]+ ms")));
+    EXPECT_THAT(lines(), testing::UnorderedElementsAre(
+                             testing::MatchesRegex("POST /Client/LoginWithCustomID 200 [0-9]+ ms"),
+                             testing::MatchesRegex("POST /Client/WritePlayerEvent 200 [0-9]+ ms"),
+                             testing::MatchesRegex("POST /Client/WritePlayerEvent 401 [0-9]+ ms"),
+                             testing::MatchesRegex("POST /Functions/Missing 404 [0-9]+ ms"),
+                             testing::MatchesRegex("POST /Client/Bad\\?Path 404 [0-9]+ ms")));
     for (const std::string& secret :
          {player.sessionTicket, player.entityToken, std::string("made-up-ticket")})
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));

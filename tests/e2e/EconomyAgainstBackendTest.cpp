@@ -17,7 +17,7 @@
 #include "backend/BackendServer.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
-#include "game/GameEconomy.h"
+#include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabEconomy.h"
@@ -114,7 +114,7 @@ class EconomyAgainstBackend : public testing::Test {
 protected:
     void SetUp() override {
         courtrover::PlayerAccountEconomyHooks::Reset();
-        courtrover::WireEconomy();
+        courtrover::game::RegisterGame();
         billing = TrustedStore();
         ASSERT_NE(billing, nullptr);
         backend::BackendOptions options;

@@ -19,6 +19,7 @@
 
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
+#include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "sdk/playfab/PlayFabClient.h"
 
@@ -26,8 +27,10 @@ namespace e2e {
 
 inline constexpr const char* kTitleId = "C0FFEE";
 
+// Composes the whole game (the account gets the game's update keys) and points the account at a back end.
 inline void PointAccountAt(courtrover::PlayerAccount& account, const std::string& baseUrl,
                            int timeoutSeconds) {
+    courtrover::game::RegisterGame();
     account.buildValues.titleID = kTitleId;
     account.buildValues.gameVersion = "1.4.2";
     playfab::PlayFabSettings settings;

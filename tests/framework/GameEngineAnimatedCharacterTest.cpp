@@ -69,6 +69,7 @@ TEST_F(AnimatedCharacters, RagdollAndBackLeavesBodiesStillAndKinematic) {
     Listener listener;
     GameEngineAnimatedCharacter* character = Copy(&owner.GetTransform(), &animator, &listener);
 
+    const engine::Vector3 pelvisAsBuilt = character->bonePelvis->LocalPosition();
     character->EnableRagdoll();
     EXPECT_TRUE(character->isRagdoll);
     EXPECT_FALSE(animator.Enabled());
@@ -80,8 +81,12 @@ TEST_F(AnimatedCharacters, RagdollAndBackLeavesBodiesStillAndKinematic) {
     }
     harness.StepFrames(10);  // the bodies fall
 
+    EXPECT_NE(character->bonePelvis->LocalPosition(), pelvisAsBuilt) << "the bodies fell";
+
     character->EnableAnimation();
     EXPECT_TRUE(animator.Enabled());
+    EXPECT_EQ(character->bonePelvis->LocalPosition(), pelvisAsBuilt)
+        << "animated again, the figure stands as built";
     for (const auto& body : character->ragdollBodyParts) {
         EXPECT_EQ(body->Velocity(), engine::Vector3::Zero());
         EXPECT_EQ(body->AngularVelocity(), engine::Vector3::Zero());

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "GameEngineStorageTestFolders.h"
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "framework/GameEngineStorage.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
-#include "match/GameSettings.h"
 
 namespace courtrover {
 namespace {
@@ -134,6 +134,13 @@ TEST(ExperimentRules, DeactivatedTrialsAndTheTeamStrengthTable) {
     // Without the player's team only the first tier, which asks for nothing, is open.
     EXPECT_TRUE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(1, false));
     EXPECT_FALSE(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(2, false));
+    // Group B asks 85 for tier 2: a team of exactly that strength opens it, one point less does not.
+    for (const int32_t strength : {84, 85}) {
+        CobaltTestTeamStrengthUnlock::SetUserTeamStrength([strength] { return strength; });
+        EXPECT_EQ(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(2, false), strength == 85)
+            << strength;
+    }
+    CobaltTestTeamStrengthUnlock::SetUserTeamStrength({});
     EXPECT_EQ(CobaltTestPiggyBank::GetUserRewardsType(), CobaltTestPiggyBank::RewardsType::Reduced);
     EXPECT_TRUE(cobalt->IsInSegment("piggy_bank_abtest", "C"));
     EXPECT_FALSE(cobalt->IsInSegment("piggy_bank_abtest", ""));
@@ -209,9 +216,9 @@ TEST(ExperimentOverrides, FollowTheAccountsResetAndLogin) {
     cobalt->SetDebugOverride("stamina", "A");
     cobalt->SaveDebugOverrides();
 
-    PlayerAccount::onResetPlayerAccount.Raise();
+    PlayerAccount::Instance()->OnResetPlayerAccount();
     EXPECT_FALSE(cobalt->GetDebugOverride("stamina").has_value()) << "a reset drops the list";
-    PlayerAccount::onPlayerLogin.Raise();
+    PlayerAccount::Instance()->OnPlayerLogin({});
     ASSERT_TRUE(cobalt->GetDebugOverride("stamina").has_value()) << "a login loads the stored copy";
     EXPECT_EQ(cobalt->GetDebugOverride("stamina")->Value, "A");
 }

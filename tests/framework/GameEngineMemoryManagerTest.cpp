@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "account/GameSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/data/JsonMapping.h"
 #include "kit/EngineHarness.h"
-#include "match/GameSettings.h"
 
 namespace courtrover {
 namespace {

@@ -38,6 +38,11 @@ public:
     static constexpr TemplateAttribute templateAttribute{};
 };
 
+class OddlyBrokenTemplateManager : public GameEngineSingleton<OddlyBrokenTemplateManager> {
+public:
+    static constexpr TemplateAttribute templateAttribute{};
+};
+
 class SceneBoundManager : public GameEngineSingleton<SceneBoundManager> {
 public:
     static constexpr SceneLoadShouldDestroyInstance sceneLoadShouldDestroyInstance{};
@@ -69,6 +74,7 @@ protected:
             root.AddComponent<BrokenTemplateManager>();
             throw std::runtime_error("broken template");
         });
+        engine::Templates::Register("OddlyBrokenTemplateManager", [](SceneObject&) { throw 7; });
         engine::SceneManager::Register("SingletonOther", [](engine::Scene&) {});
     }
 
@@ -93,15 +99,26 @@ TEST_F(Singletons, TemplateGivesTheEditorValues) {
 }
 
 TEST_F(Singletons, MissingOrBrokenTemplateStillGivesAnInstance) {
+    testkit::LogCapture log;
     MissingTemplateManager* missing = MissingTemplateManager::Instance();
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->Owner().Name(), "MissingTemplateManager");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a missing template is no failure";
 
     BrokenTemplateManager* broken = BrokenTemplateManager::Instance();
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->Owner().Name(), "BrokenTemplateManager");
     EXPECT_EQ(harness.Engine().FindObjectsOfType<BrokenTemplateManager>().size(), 1u)
         << "the half-built copy is gone";
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "GameEngineSingleton: the template BrokenTemplateManager failed (broken template); "
+                     "BrokenTemplateManager is made without it"));
+    ASSERT_NE(OddlyBrokenTemplateManager::Instance(), nullptr);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "GameEngineSingleton: the template OddlyBrokenTemplateManager failed (an exception "
+                     "that is not a std::exception)"));
 }
 
 TEST_F(Singletons, FindsTheOneInTheSceneAndKeepsItAcrossLoads) {

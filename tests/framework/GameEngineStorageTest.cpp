@@ -178,7 +178,7 @@ TEST_F(Storage, PlayTimeFollowsTheAccountThatLogsIn) {
     PlayerAccount& account = *PlayerAccount::Instance();
     const auto login = [&](const char* id) {
         account.userProfile.userPlayerAccountID = id;
-        PlayerAccount::onResetPlayerAccount.Raise();
+        account.OnResetPlayerAccount();
     };
 
     harness->Clock().Advance(10);
@@ -218,7 +218,7 @@ TEST_F(Storage, EveryLoginReadsTheStoredPlayTimeAgain) {
     PlayerAccount& account = *PlayerAccount::Instance();
     const auto login = [&](const char* id) {
         account.userProfile.userPlayerAccountID = id;
-        PlayerAccount::onResetPlayerAccount.Raise();
+        account.OnResetPlayerAccount();
     };
 
     storage.plist.setInt("PlayTimeSeconds", 100);

@@ -8,6 +8,7 @@
 #include "GameEngineStorageTestFolders.h"
 #include "account/Items.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/FrameRate.h"
 #include "engine/render/Screen.h"
 #include "framework/FrameworkTemplates.h"
@@ -28,7 +29,21 @@ protected:
     Root() : data_(folder_.Path() / "data"), storage_(folder_.Path()) {
         RegisterFrameworkTemplates();
         data_.WriteSettings("Development", "Test", "1.0.0");
+        // Each service notes that it runs, so the log shows whether the root's line comes after it.
+        GameEngine::SetServices({
+            {"GameProfile",
+             [] {
+                 engine::Log::Info("bringing up GameProfile");
+                 GameProfile::Initialize();
+             }},
+            {"GameEngineStorage",
+             [] {
+                 engine::Log::Info("bringing up GameEngineStorage");
+                 GameEngineStorage::Initialize();
+             }},
+        });
     }
+    ~Root() override { GameEngine::SetServices({}); }
 
     std::vector<std::string> StartedServices() const {
         std::vector<std::string> started;
@@ -45,15 +60,17 @@ protected:
     testkit::EngineHarness run_;
 };
 
-TEST_F(Root, StartUpBringsTheFifteenServicesUpInOrder) {
+TEST_F(Root, StartUpBringsTheHandedServicesUpInOrder) {
     GameEngine::Initialize();
-    const std::vector<std::string> expected = {
-        "GameProfile",         "GameEngineMemoryManager", "GameEngineFacebook",
-        "GameEngineAnalytics", "GameEngineFirebase",      "GameEngineStorage",
-        "GameEngineDevice",    "GameEngineQuality",       "GameEngineInAppPurchase",
-        "GameEngineAds",       "GameEngineGameCenter",    "GameEngineAudio",
-        "GameEngineInput",     "GameEngineRecord",        "Autoplay"};
-    EXPECT_EQ(StartedServices(), expected);
+    EXPECT_EQ(StartedServices(), (std::vector<std::string>{"GameProfile", "GameEngineStorage"}));
+    std::vector<std::string> order;
+    for (const auto& line : log_.Lines())
+        if (line.text.rfind("bringing up ", 0) == 0 || line.text.rfind("GameEngine: Started ", 0) == 0)
+            order.push_back(line.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"bringing up GameProfile", "GameEngine: Started GameProfile",
+                                               "bringing up GameEngineStorage",
+                                               "GameEngine: Started GameEngineStorage"}))
+        << "each service is noted once it is up";
     EXPECT_TRUE(GameEngineStorage::IsAwake());
     EXPECT_TRUE(Items::IsAwake()) << "the profile brings the item registry up";
     EXPECT_EQ(engine::FrameRate::Target(), 60);
@@ -123,7 +140,7 @@ TEST_F(Root, MissingConfigurationIsLoggedAndStartUpGoesOn) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
                               "GameEngine: Build error. No configuration active or missing. Built with: "
                               "'NoSuchConfiguration'"));
-    EXPECT_EQ(StartedServices().size(), 15u);
+    EXPECT_EQ(StartedServices().size(), 2u);
     EXPECT_EQ(GameEngine::buildConfiguration().configurationName,
               GameEngineBuildConfiguration{}.configurationName)
         << "an empty configuration";

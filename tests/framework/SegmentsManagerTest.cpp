@@ -87,7 +87,7 @@ TEST_F(Segments, LookUpsFallBackOnTheMirrorOnlyWhenAsked) {
 
 TEST_F(Segments, TheAccountResetDropsTheMirror) {
     Deliver(R"({"Cobalt":{"stamina":"B"}})");
-    PlayerAccount::onResetPlayerAccount.Raise();
+    PlayerAccount::Instance()->OnResetPlayerAccount();
     EXPECT_FALSE(segments->segmentsCobalt);
 }
 

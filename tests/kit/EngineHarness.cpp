@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "framework/GameIdentity.h"
+
 namespace testkit {
 
 EngineHarness::EngineHarness(uint32_t seed) : clock_(std::make_shared<engine::ManualClock>()) {
     engine::EngineOptions options;
     options.clock = clock_;
     options.seed = seed;
+    options.identity = courtrover::GameIdentity();
     engine_ = std::make_unique<engine::Engine>(std::move(options));
 }
 

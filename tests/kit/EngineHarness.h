@@ -7,7 +7,8 @@
 
 namespace testkit {
 
-// A fresh engine per test: a clock driven by hand, a fixed seed, frames stepped on demand.
+// A fresh engine per test, named as the game names it: a clock driven by hand, a fixed seed, frames stepped
+// on demand.
 class EngineHarness {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;

@@ -14,26 +14,29 @@
 #include "engine/physics/SphereCollider.h"
 #include "kit/EngineHarness.h"
 #include "match/ArenaBuilder.h"
+#include "match/Ball.h"
+#include "match/Game.h"
 #include "match/GameStadium.h"
 
 namespace courtrover {
 namespace {
 
 // Stands in for the ball's own contact handling: ring and board contacts wobble the basket on the ball's
-// side, and passing the net trigger swings the net.
+// side at the contact's speed, and passing the net trigger swings the net.
 struct BallContacts : engine::Component {
     GameStadium* stadium = nullptr;
+    Ball* ball = nullptr;
     int ringHits = 0, netPasses = 0;
     void OnCollisionEnter(const engine::Collision& collision) override {
         const auto& material = collision.collider->SharedMaterial();
         if (!material) return;
         Basket* basket = stadium->BasketForSide(GetTransform().Position().x);
-        const float speed = collision.relativeVelocity.Magnitude();
+        ball->speed = collision.relativeVelocity.Magnitude();
         if (material->name == "Ring") {
             ++ringHits;
-            basket->RingHit(speed);
+            basket->RingHit(*ball);
         } else if (material->name == "Board") {
-            basket->BoardHit(speed);
+            basket->BoardHit(*ball);
         }
     }
     void OnTriggerEnter(engine::Collider& other) override {
@@ -63,13 +66,21 @@ protected:
         body.SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
         contacts = &object.AddComponent<BallContacts>();
         contacts->stadium = stadium;
+        contacts->ball = &object.AddComponent<Ball>();
         return body;
+    }
+    // A ball at rest apart from the given speed, for the baskets' own rules.
+    Ball& BallAtSpeed(float speed) {
+        if (!speedBall) speedBall = &engine::SceneObject::Create("SpeedBall").AddComponent<Ball>();
+        speedBall->speed = speed;
+        return *speedBall;
     }
     Basket& Right() { return *stadium->baskets[1]; }
 
     testkit::EngineHarness harness;
     GameStadium* stadium = nullptr;
     BallContacts* contacts = nullptr;
+    Ball* speedBall = nullptr;
 };
 
 TEST_F(Baskets, TheDefaultArenaPlacesRingsAndBoardsOnBothEnds) {
@@ -126,18 +137,18 @@ TEST_F(Baskets, ABallOnTheRimHitsTheRingAndTheTopWobbles) {
 
 TEST_F(Baskets, HitsFollowTheirAmplitudeRules) {
     Basket& basket = Right();
-    basket.RingHit(8);
+    basket.RingHit(BallAtSpeed(8));
     EXPECT_EQ(basket.amplitude, 3.0f);  // 6, held at the maximum
     EXPECT_EQ(basket.angle, 0.0f);
 
     basket.amplitude = 2;
     basket.angle = 1.2f;
-    basket.RingHit(1);
+    basket.RingHit(BallAtSpeed(1));
     EXPECT_FLOAT_EQ(basket.amplitude, 2.1f);
     EXPECT_EQ(basket.angle, 1.2f);
 
     basket.Reset();
-    basket.BoardHit(4);
+    basket.BoardHit(BallAtSpeed(4));
     EXPECT_EQ(basket.amplitude, 1.0f);
     EXPECT_FLOAT_EQ(basket.angle, 3.14159265f);
 }
@@ -148,7 +159,7 @@ TEST_F(Baskets, HangingHoldsTheTopBentAndDecaysOnceLetGo) {
         basket.HangingOnRing();
         harness.Step();
     }
-    EXPECT_EQ(basket.amplitude, Basket::DUNKHANGAMP);
+    EXPECT_EQ(basket.amplitude, Game::DUNKHANGAMP);
     EXPECT_FLOAT_EQ(basket.angle, 1.5707964f);
     EXPECT_NEAR(basket.Wobble(), 9.0f, 1e-4f);
 
@@ -160,8 +171,8 @@ TEST_F(Baskets, HangingHoldsTheTopBentAndDecaysOnceLetGo) {
 TEST_F(Baskets, AssigningTheBallMakesItTheNetsOnlyCollider) {
     engine::Rigidbody& ball = DropBall({0, 3, 0});
     auto* sphere = ball.Owner().GetComponent<engine::SphereCollider>();
-    Right().AssignBall(*sphere);
-    Right().AssignBall(*sphere);
+    Right().AssignBall(*contacts->ball);
+    Right().AssignBall(*contacts->ball);
     ASSERT_EQ(Right().net->SphereColliders().size(), 1u);
     EXPECT_EQ(Right().net->SphereColliders()[0].first.Get(), sphere);
 }

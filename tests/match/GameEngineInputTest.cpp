@@ -6,9 +6,9 @@
 #include "engine/input/InputManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "framework/GameEngineInput.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
-#include "match/GameEngineInput.h"
 #include "match/GameEngineInputFieldValidator.h"
 #include "match/GameEngineSwipe.h"
 

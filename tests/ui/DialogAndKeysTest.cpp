@@ -145,10 +145,10 @@ TEST_F(DialogsAndKeys, BackKeysActOnlyOnTheScreenThatTakesInput) {
     PressBack();
     EXPECT_EQ(pPresses, 1) << "a spinner is shown";
     p.HideSpinner();
-    manager->FtueActive = 1;
+    manager->SetFtueActive(1);
     PressBack();
     EXPECT_EQ(pPresses, 1) << "a first-time-user overlay is shown";
-    manager->FtueActive = 0;
+    manager->SetFtueActive(0);
     engine::Input::ReportTouches({engine::Touch(0, {5, 5}, engine::TouchPhase::Stationary)});
     PressBack();
     EXPECT_EQ(pPresses, 1) << "a finger is on the screen";
@@ -199,8 +199,12 @@ TEST_F(DialogsAndKeys, ClickHandlersAndCloseablePanelsForwardWithoutAGate) {
     EXPECT_FALSE(panel.buttonClone->Interactable()) << "copied from the reference";
     int closes = 0;
     reference.onClick.Subscribe([&] { ++closes; });
-    panel.buttonClone->onClick.Raise();
-    EXPECT_EQ(closes, 1) << "listeners added to the reference later hear taps on the panel";
+    panel.buttonClone->Press();
+    EXPECT_EQ(closes, 0) << "the panel is as little interactable as the reference was";
+    panel.buttonClone->SetInteractable(true);
+    panel.buttonClone->Press();
+    EXPECT_EQ(closes, 1)
+        << "listeners added to the reference later hear taps on the panel, whatever its state";
 }
 
 TEST_F(DialogsAndKeys, CanvasOrderSitsJustAboveItsScreen) {

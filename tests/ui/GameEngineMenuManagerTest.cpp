@@ -252,7 +252,7 @@ TEST_F(MenuManagerCalls, LocationDataNamesTheCurrentScreen) {
 TEST_F(MenuManagerCalls, TheFirstFrameSetsTheRenderPipelinesShadowDistance) {
     EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 50) << "a manager of another scene";
     auto& menuScene = engine::SceneObject::Create("MainMenuManager");
-    menuScene.AddComponent<courtrover::MenuManager>().isMainMenu = true;
+    menuScene.AddComponent<GameEngineMenuManager>().isMainMenu = true;
     engine::QualitySettings::SetShadowDistance(30);
     EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 30) << "not before its first frame";
     harness.Step();

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "debug/Autoplay.h"
 #include "engine/core/Time.h"
+#include "engine/net/Net.h"
 #include "engine/ui/Text.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -40,7 +42,7 @@ TEST_F(ScreenLife, OpensOverSeveralFramesThroughItsAnimatorInTheGivenOrder) {
     EXPECT_THAT(log, ElementsAre("MenuShop:OnMenuOpening", "params:onOpening", "MenuShop:OnMenuOpen",
                                  "params:onOpen", "MenuShop:OnMenuOpened", "params:onOpened"));
     EXPECT_TRUE(shop.IsInteractable());
-    EXPECT_EQ(GameEngineMenu::location, "MenuShop");
+    EXPECT_EQ(GameEngineMenu::location(), "MenuShop");
     EXPECT_FALSE(shop._animator->Enabled()) << "the animator rests while the screen stays open";
 
     log.clear();
@@ -149,22 +151,51 @@ TEST_F(ScreenLife, ReloginRequestsReachOnlyTheCurrentOpenScreenWithoutSpinners) 
     auto& b = Screen("B");
     manager->ShowMenu(&a);
     Settle();
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(a.reloginRequests, 1);
     manager->PushMenu(&b);
     Settle();
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(a.reloginRequests, 1) << "no longer current";
     EXPECT_EQ(b.reloginRequests, 1);
     b.ShowSpinner(std::nullopt, 0);
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(b.reloginRequests, 1) << "a spinner is active";
     b.HideSpinner();
     b.PopMenu();
     Settle();
-    courtrover::PlayerAccount::onReLoginRequired.Raise();
+    courtrover::PlayerAccount::Instance()->OnReLoginRequired();
     EXPECT_EQ(b.reloginRequests, 1) << "closed screens stop listening";
     EXPECT_EQ(a.reloginRequests, 2);
+}
+
+// With the spinner watch the game hands the connectivity watch.
+TEST_F(ScreenLife, AScreenClosingOfflineHasTheAccountAskForALoginUnlessASpinnerShows) {
+    courtrover::GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
+    int requests = 0;
+    const engine::Connection relogin =
+        courtrover::PlayerAccount::onReLoginRequired.Subscribe([&] { ++requests; });
+    auto& a = Screen("A");
+    auto& b = Screen("B");
+    manager->ShowMenu(&a);
+    Settle();
+    const auto closeB = [&] {
+        manager->PushMenu(&b);
+        Settle();
+        b.PopMenu();
+        Settle();
+    };
+    closeB();
+    EXPECT_EQ(requests, 0) << "online";
+    engine::Net::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    closeB();
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(courtrover::GameEngineConnectivity::Instance()->hasConnectivity);
+    a.ShowSpinner(std::nullopt, 0);
+    closeB();
+    EXPECT_EQ(requests, 1) << "a spinner shows";
+    courtrover::PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
+    courtrover::GameEngineConnectivity::SetSpinnerWatch({});
 }
 
 class Spinners : public MenuFixture {};
@@ -273,6 +304,24 @@ TEST_F(Spinners, PanelTextDropsATrailingEllipsisForTheAnimatedDots) {
     EXPECT_FALSE(panel.animationRunning);
     harness.Advance(1.1f);
     EXPECT_TRUE(panel.animationRunning) << "the legacy animation starts after 2 s";
+}
+
+// What the screens share belongs to the run: a new engine starts without a location or a counted spinner.
+TEST(ScreensOfARun, ANewRunStartsWithoutALocationOrASpinner) {
+    courtrover::RegisterUiTemplates();
+    {
+        testkit::EngineHarness first;
+        testkit::LogCapture log;
+        auto& screen = engine::SceneObject::CreateWithRect("MenuShop").AddComponent<courtrover::Menu>();
+        screen.OnMenuOpened();
+        screen.ShowSpinner(std::nullopt, 0);
+        ASSERT_EQ(GameEngineMenu::location(), "MenuShop");
+        ASSERT_TRUE(GameEngineMenu::anySpinnerActive());
+    }
+    testkit::EngineHarness second;
+    EXPECT_EQ(GameEngineMenu::location(), "");
+    EXPECT_EQ(GameEngineMenu::ActiveSpinnerCount(), 0);
+    EXPECT_FALSE(GameEngineMenu::anySpinnerActive());
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "kit/LogCapture.h"
+#include "kit/ReferencePixels.h"
 
 namespace {
 
@@ -62,6 +65,83 @@ TEST(GameEngineTextureScaleTest, ThreadedResultEqualsSingleThreaded) {
                     << c.width << "x" << c.height << " -> " << c.newWidth << "x" << c.newHeight << " on "
                     << processors << (bilinear ? " bilinear" : " point");
             }
+        }
+    }
+}
+
+// The scaler's picture as it was first written, kept here so that any faster form must give the same bytes:
+// positions in whole numbers (destination index i of count samples the source at i * (size - 1) / count),
+// bilinear between two source rows blended first along x, channels rounded half to even; by nearest pixel
+// the source index i * size / count.
+namespace reference {
+
+using testkit::ReferenceChannelToByte;
+
+struct Sample {
+    int lower;
+    int upper;
+    float lerp;
+};
+
+Sample BilinearSample(int index, int count, int size) {
+    const int64_t scaled = static_cast<int64_t>(index) * (size - 1);
+    const int lower = static_cast<int>(scaled / count);
+    return {lower, std::min(lower + 1, size - 1),
+            static_cast<float>(scaled % count) / static_cast<float>(count)};
+}
+
+std::vector<engine::Color32> Scale(const engine::Texture2D& source, int width, int height, bool bilinear) {
+    const auto at = [&](int x, int y) {
+        return source.Pixels()[static_cast<size_t>(y * source.Width() + x)];
+    };
+    std::vector<engine::Color32> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!bilinear) {
+                pixels.push_back(at(static_cast<int>(static_cast<int64_t>(x) * source.Width() / width),
+                                    static_cast<int>(static_cast<int64_t>(y) * source.Height() / height)));
+                continue;
+            }
+            const Sample row = BilinearSample(y, height, source.Height());
+            const Sample column = BilinearSample(x, width, source.Width());
+            const engine::Color32 corners[] = {at(column.lower, row.lower), at(column.upper, row.lower),
+                                               at(column.lower, row.upper), at(column.upper, row.upper)};
+            uint8_t bytes[4];
+            for (int channel = 0; channel < 4; ++channel) {
+                float c[4];
+                for (int i = 0; i < 4; ++i) {
+                    const uint8_t values[] = {corners[i].r, corners[i].g, corners[i].b, corners[i].a};
+                    c[i] = static_cast<float>(values[channel]) / 255.0f;
+                }
+                const float top = c[0] + (c[1] - c[0]) * column.lerp;
+                const float bottom = c[2] + (c[3] - c[2]) * column.lerp;
+                bytes[channel] = ReferenceChannelToByte(top + (bottom - top) * row.lerp);
+            }
+            pixels.push_back({bytes[0], bytes[1], bytes[2], bytes[3]});
+        }
+    }
+    return pixels;
+}
+
+}  // namespace reference
+
+TEST(GameEngineTextureScaleTest, ResultHasTheBytesOfTheFirstScaler) {
+    struct Case {
+        int width, height, newWidth, newHeight;
+    };
+    const Case cases[] = {
+        {37, 23, 11, 7}, {2, 2, 4, 4},    {1, 9, 1, 20},  {9, 1, 20, 1}, {64, 64, 1, 64},
+        {64, 64, 64, 1}, {5, 3, 200, 97}, {300, 2, 7, 5}, {1, 1, 3, 2},  {16, 16, 8, 8},
+    };
+    for (const bool bilinear : {true, false}) {
+        for (const auto& c : cases) {
+            engine::Texture2D texture = Noise(c.width, c.height, 11);
+            const std::vector<engine::Color32> expected =
+                reference::Scale(texture, c.newWidth, c.newHeight, bilinear);
+            GameEngineTextureScale::ThreadedScale(texture, c.newWidth, c.newHeight, bilinear, 3);
+            EXPECT_TRUE(texture.Pixels() == expected)
+                << c.width << "x" << c.height << " -> " << c.newWidth << "x" << c.newHeight
+                << (bilinear ? " bilinear" : " point");
         }
     }
 }

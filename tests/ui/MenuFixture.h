@@ -61,13 +61,26 @@ public:
     void OnReloginRequested() override { ++reloginRequests; }
 };
 
-// A menu scene: a root canvas, the "MenuManager" object and screens made on demand under the canvas.
-class MenuFixture : public testing::Test {
+// A screen object under the parent: a canvas, a canvas group, the screen controller and the screen T.
+template <class T>
+T& MakeScreenObject(engine::Transform& parent, const std::string& name) {
+    auto& object = engine::SceneObject::CreateWithRect(name);
+    object.GetTransform().SetParent(&parent, false);
+    object.AddComponent<engine::Canvas>();
+    object.AddComponent<engine::CanvasGroup>();
+    object.AddComponent<engine::Animator>().SetController("screen");
+    return object.AddComponent<T>();
+}
+
+// A menu scene: a root canvas, the "MenuManager" object with a Manager (the toolkit's or the game's) and
+// screens made on demand under the canvas.
+template <class Manager>
+class MenuFixtureOf : public testing::Test {
 protected:
     static void SetUpTestSuite() { courtrover::RegisterUiTemplates(); }
 
     void SetUp() override {
-        manager = &managerObject.AddComponent<courtrover::MenuManager>();
+        manager = &managerObject.AddComponent<Manager>();
         root.AddComponent<engine::Canvas>();
         harness.Step();
     }
@@ -75,12 +88,7 @@ protected:
     LoggingMenu& Screen(const std::string& name) {
         auto found = screens.find(name);
         if (found != screens.end()) return *found->second;
-        auto& object = engine::SceneObject::CreateWithRect(name);
-        object.GetTransform().SetParent(&root.GetTransform(), false);
-        object.AddComponent<engine::Canvas>();
-        object.AddComponent<engine::CanvasGroup>();
-        object.AddComponent<engine::Animator>().SetController("screen");
-        auto& menu = object.AddComponent<LoggingMenu>();
+        auto& menu = MakeScreenObject<LoggingMenu>(root.GetTransform(), name);
         menu.log = &log;
         screens[name] = &menu;
         return menu;
@@ -105,9 +113,11 @@ protected:
     testkit::EngineHarness harness;
     engine::SceneObject& managerObject = engine::SceneObject::Create("MenuManager");
     engine::SceneObject& root = engine::SceneObject::CreateWithRect("Canvas");
-    courtrover::MenuManager* manager = nullptr;
+    Manager* manager = nullptr;
     std::map<std::string, LoggingMenu*> screens;
     std::vector<std::string> log;
 };
+
+using MenuFixture = MenuFixtureOf<courtrover::GameEngineMenuManager>;
 
 }  // namespace uitest

@@ -34,9 +34,12 @@ struct BackendOptions {
     int64_t entityTokenLifetimeMs = 24LL * 3600 * 1000;
     // Where the server reports its own failures; standard error unless given.
     std::function<void(std::string_view)> log;
-    // Also one line per request to `log`: method, route, status and milliseconds ("POST
-    // /Client/LoginWithCustomID 200 3 ms"); never a header, so never a ticket or token.
+    // Also one line per request: method, route, status and milliseconds ("POST /Client/LoginWithCustomID 200
+    // 3 ms"); never a header, so never a ticket or token. The lines go to `requestLog`, or to `log` without
+    // one: they are news, not failures, so a program that ranks its log lines gives them a place of their
+    // own.
     bool logRequests = false;
+    std::function<void(std::string_view)> requestLog;
 
     // Names a request may give as its Host besides 127.0.0.1 (with or without the port), such as
     // "localhost". A request that names another host, or carries the Origin of a web page of any other

@@ -45,6 +45,11 @@ const char* TypeName(AnimatorControllerParameterType type) {
 std::string HashText(int id) {
     return "#" + std::to_string(id);
 }
+
+// How a name reads in a warning; a call by hash has none, and names the hash.
+std::string NameForLog(std::string_view name, int id) {
+    return name.empty() ? HashText(id) : std::string(name);
+}
 }  // namespace
 
 std::string Animator::ParameterKey::Text() const {
@@ -103,6 +108,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ++generation_;
     layers_.clear();
     parameters_.clear();
+    triggersSet_ = 0;
     controller_ = std::move(controller);
     if (!controller_) return;
     layers_.resize(controller_->layers.size());
@@ -127,6 +133,7 @@ void Animator::Rebind() {
     if (!controller_) return;
     ++generation_;
     parameters_.assign(controller_->parameters.size(), {});
+    triggersSet_ = 0;
     for (size_t i = 0; i < parameters_.size(); ++i) {
         const AnimatorControllerParameter& parameter = controller_->parameters[i];
         parameters_[i] = {parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool};
@@ -327,16 +334,17 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
     for (const AnimatorCondition& condition : transition.conditions) {
         const ParameterValue& value = parameters_[Index(condition.parameter)];
+        if (condition.mode == AnimatorConditionMode::If || condition.mode == AnimatorConditionMode::IfNot) {
+            if (value.b != (condition.mode == AnimatorConditionMode::If)) return false;
+            continue;
+        }
         const bool isInt =
             controller_->parameters[Index(condition.parameter)].type == AnimatorControllerParameterType::Int;
         const float number = isInt ? static_cast<float>(value.i) : value.f;
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::If:
-                holds = value.b;
-                break;
             case AnimatorConditionMode::IfNot:
-                holds = !value.b;
                 break;
             case AnimatorConditionMode::Greater:
                 holds = number > condition.threshold;
@@ -373,7 +381,7 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
         if (controller_->parameters[Index(condition.parameter)].type ==
             AnimatorControllerParameterType::Trigger)
-            parameters_[Index(condition.parameter)].b = false;
+            SetTriggerValue(parameters_[Index(condition.parameter)], false);
     }
 }
 
@@ -440,7 +448,8 @@ void Animator::QueueRequest(int stateHash, std::string_view nameForLog, int laye
     if (state < 0) {
         detail::WarnOncePerRun("state|" + controller_->name + "|" + std::to_string(stateHash),
                                "Animator: controller \"" + controller_->name + "\" has no state \"" +
-                                   std::string(nameForLog) + "\" on layer " + std::to_string(layer));
+                                   NameForLog(nameForLog, stateHash) + "\" on layer " +
+                                   std::to_string(layer));
         return;
     }
     layers_[Index(layerIndex)].request =
@@ -473,7 +482,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
     const bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
-    QueueRequest(stateHash, HashText(stateHash), layer, keep ? 0 : normalizedTime, true, 0, false, keep);
+    QueueRequest(stateHash, {}, layer, keep ? 0 : normalizedTime, true, 0, false, keep);
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
@@ -486,8 +495,8 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset) {
     const bool keep = std::isinf(normalizedTimeOffset) && normalizedTimeOffset < 0;
-    QueueRequest(stateHash, HashText(stateHash), layer, keep ? 0 : normalizedTimeOffset, true,
-                 normalizedTransitionDuration, true, keep);
+    QueueRequest(stateHash, {}, layer, keep ? 0 : normalizedTimeOffset, true, normalizedTransitionDuration,
+                 true, keep);
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer,
@@ -498,8 +507,7 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTrans
 
 void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration, int layer,
                                     float fixedTimeOffset) {
-    QueueRequest(stateHash, HashText(stateHash), layer, fixedTimeOffset, false, fixedTransitionDuration,
-                 false, false);
+    QueueRequest(stateHash, {}, layer, fixedTimeOffset, false, fixedTransitionDuration, false, false);
 }
 
 // ---- Behaviours ----
@@ -624,11 +632,21 @@ void Animator::SetFloat(ParameterKey key, float value) {
 float Animator::GetFloat(ParameterKey key) const {
     return LoadParameter<&ParameterValue::f>(key, AnimatorControllerParameterType::Float);
 }
+
+// Every change of a trigger goes through here, so that the count of set triggers stays true.
+void Animator::SetTriggerValue(ParameterValue& value, bool set) {
+    if (value.b != set) triggersSet_ += set ? 1 : -1;
+    value.b = set;
+}
+void Animator::StoreTrigger(const ParameterKey& key, bool set) {
+    const int index = ParameterIndex(key, AnimatorControllerParameterType::Trigger);
+    if (index >= 0) SetTriggerValue(parameters_[Index(index)], set);
+}
 void Animator::SetTrigger(ParameterKey key) {
-    StoreParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Trigger, true);
+    StoreTrigger(key, true);
 }
 void Animator::ResetTrigger(ParameterKey key) {
-    StoreParameter<&ParameterValue::b>(key, AnimatorControllerParameterType::Trigger, false);
+    StoreTrigger(key, false);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

@@ -96,6 +96,8 @@ public:
     // A trigger stays set until a transition that tests it is taken, or it is reset.
     void SetTrigger(ParameterKey key);
     void ResetTrigger(ParameterKey key);
+    // Some trigger is set and waits for a transition to use it.
+    bool HasSetTriggers() const { return triggersSet_ > 0; }
     bool HasParameter(std::string_view name) const;
     int ParameterCount() const;
 
@@ -217,6 +219,9 @@ private:
         bool b = false;
     };
     std::vector<ParameterValue> parameters_;
+    // How many triggers are set; every change of one goes through SetTriggerValue.
+    int triggersSet_ = 0;
+    void SetTriggerValue(ParameterValue& value, bool set);
     // The one look-up behind every parameter accessor: the index of the parameter the key names when it is of
     // the type asked, or -1, logged once.
     int ParameterIndex(const ParameterKey& key, AnimatorControllerParameterType type,
@@ -227,6 +232,8 @@ private:
     template <auto Member>
     auto LoadParameter(const ParameterKey& key, AnimatorControllerParameterType type,
                        bool triggerReadsAsBool = false) const;
+    // Sets or resets the trigger the key names, through SetTriggerValue.
+    void StoreTrigger(const ParameterKey& key, bool set);
     // Behaviours of a replaced controller live until the update that replaced it has returned.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     AnimationEventHandlers handlers_;

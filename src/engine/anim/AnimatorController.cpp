@@ -21,10 +21,20 @@ void AnimatorControllerLayer::Index() {
 }
 
 int AnimatorController::FindParameter(int nameHash) const {
+    if (!parameterByHash_.empty() && parameterByHash_.size() == parameters.size()) {
+        const auto found = parameterByHash_.find(nameHash);
+        return found == parameterByHash_.end() ? -1 : found->second;
+    }
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (parameters[i].nameHash == nameHash) return static_cast<int>(i);
     }
     return -1;
+}
+
+void AnimatorController::IndexParameters() {
+    parameterByHash_.clear();
+    for (size_t i = 0; i < parameters.size(); ++i)
+        parameterByHash_.emplace(parameters[i].nameHash, static_cast<int>(i));
 }
 
 int AnimatorController::FindLayer(std::string_view layerName) const {

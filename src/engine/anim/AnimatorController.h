@@ -102,6 +102,12 @@ struct AnimatorController {
 
     int FindParameter(int nameHash) const;
     int FindLayer(std::string_view layerName) const;
+    // Builds the lookup of FindParameter (done by the loader); without it the parameters are searched in
+    // turn.
+    void IndexParameters();
+
+private:
+    std::unordered_map<int, int> parameterByHash_;
 };
 
 }  // namespace engine

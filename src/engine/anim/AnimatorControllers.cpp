@@ -164,6 +164,7 @@ private:
             }
             controller_.parameters.push_back(std::move(parameter));
         }
+        controller_.IndexParameters();
     }
 
     void Layer(const Json& item, const std::string& place) {

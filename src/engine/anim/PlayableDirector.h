@@ -73,9 +73,9 @@ public:
     Connection AddSignalHandler(std::string signalName, AnimationEventHandlers::Handler handler);
     void RemoveSignalHandler(Connection connection);
 
-    Event<PlayableDirector&>& played() { return played_; }
-    Event<PlayableDirector&>& paused() { return paused_; }
-    Event<PlayableDirector&>& stopped() { return stopped_; }
+    Event<PlayableDirector, PlayableDirector&>& played() { return played_; }
+    Event<PlayableDirector, PlayableDirector&>& paused() { return paused_; }
+    Event<PlayableDirector, PlayableDirector&>& stopped() { return stopped_; }
 
     // Moves a playing timeline on by the seconds (times its speed) now.
     void Advance(double deltaTime);
@@ -104,9 +104,9 @@ private:
     bool playOnAwake_ = false;
     std::vector<std::pair<std::string, Ref<SceneObject>>> bindings_;
     AnimationEventHandlers handlers_;
-    Event<PlayableDirector&> played_;
-    Event<PlayableDirector&> paused_;
-    Event<PlayableDirector&> stopped_;
+    Event<PlayableDirector, PlayableDirector&> played_;
+    Event<PlayableDirector, PlayableDirector&> paused_;
+    Event<PlayableDirector, PlayableDirector&> stopped_;
 };
 
 }  // namespace engine

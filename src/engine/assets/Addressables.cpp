@@ -161,22 +161,57 @@ std::optional<AssetPackStatus> Addressables::Pack(std::string_view name) {
     return std::nullopt;
 }
 
-int64_t Addressables::GetDownloadSize(const AssetReference& reference) {
+std::optional<std::string> Addressables::ResolvePack(std::string_view key) {
     EnsureCatalog();
-    const AssetEntry* entry = catalog_->Find(reference.RuntimeKey());
-    const PackRuntime* pack = entry ? FindPack(entry->pack) : nullptr;
+    if (const AssetEntry* entry = catalog_->Find(key)) return entry->pack;
+    if (catalog_->FindPack(key)) return std::string(key);
+    return std::nullopt;
+}
+
+int64_t Addressables::GetDownloadSize(const AssetReference& reference) {
+    const auto packName = ResolvePack(reference.RuntimeKey());
+    const PackRuntime* pack = packName ? FindPack(*packName) : nullptr;
     if (!pack || pack->status.state == AssetPackState::Downloaded) return 0;
     return pack->status.size - pack->status.downloadedBytes;
 }
 
 std::shared_ptr<DownloadOperation> Addressables::DownloadDependenciesAsync(const AssetReference& reference) {
-    EnsureCatalog();
-    const AssetEntry* entry = catalog_->Find(reference.RuntimeKey());
-    auto download = std::shared_ptr<DownloadOperation>(
-        new DownloadOperation(reference.RuntimeKey(), entry ? entry->pack : std::string()));
+    const auto pack = ResolvePack(reference.RuntimeKey());
+    auto download =
+        std::shared_ptr<DownloadOperation>(new DownloadOperation(reference.RuntimeKey(), pack.value_or("")));
+    download->resolved_ = pack.has_value();
     download->readyTick_ = tick_ + 1;
     downloads_.push_back(download);
+    const PackRuntime* runtime = pack ? FindPack(*pack) : nullptr;
+    if (runtime && runtime->status.state != AssetPackState::Downloaded) packRequested.Raise(*pack);
     return download;
+}
+
+std::shared_ptr<PackSizeOperation> Addressables::GetPackDownloadSizeAsync(std::string_view pack) {
+    EnsureCatalog();
+    auto query = std::shared_ptr<PackSizeOperation>(new PackSizeOperation(std::string(pack)));
+    query->readyTick_ = tick_ + 1 + std::max(0, packSizeDelay_);
+    sizeQueries_.push_back(query);
+    return query;
+}
+
+void Addressables::AnswerPackSizes() {
+    std::vector<std::shared_ptr<PackSizeOperation>> due;
+    std::erase_if(sizeQueries_, [&](const std::shared_ptr<PackSizeOperation>& query) {
+        if (query->readyTick_ > tick_) return false;
+        due.push_back(query);
+        return true;
+    });
+    for (auto& query : due) {
+        if (const auto injected = packSizeFailures_.find(query->Pack());
+            injected != packSizeFailures_.end()) {
+            query->Complete(0, injected->second);
+            continue;
+        }
+        const PackRuntime* pack = FindPack(query->Pack());
+        const bool pending = pack && pack->status.state != AssetPackState::Downloaded;
+        query->Complete(pending ? pack->status.size - pack->status.downloadedBytes : 0, 0);
+    }
 }
 
 void Addressables::AdvanceDownloads() {
@@ -185,7 +220,7 @@ void Addressables::AdvanceDownloads() {
     auto snapshot = downloads_;
     for (auto& download : snapshot) {
         if (download->readyTick_ > tick_) continue;
-        if (!catalog_->Find(download->Key())) {
+        if (!download->resolved_) {
             download->Complete(DownloadStatus::Failed, "no asset with the key \"" + download->Key() + "\"");
             continue;
         }
@@ -202,17 +237,7 @@ void Addressables::AdvanceDownloads() {
         }
         if (std::find(moved.begin(), moved.end(), pack) == moved.end()) {
             moved.push_back(pack);
-            if (const auto injected = downloadFailures_.find(status.name);
-                injected != downloadFailures_.end()) {
-                status.state = AssetPackState::Failed;
-                status.error = injected->second;
-            } else {
-                status.state = AssetPackState::Downloading;
-                status.error.clear();
-                status.downloadedBytes =
-                    std::min(status.size, status.downloadedBytes + downloadBytesPerFrame_);
-                if (status.downloadedBytes >= status.size) status.state = AssetPackState::Downloaded;
-            }
+            AdvancePack(*pack);
         }
         download->Update(status.downloadedBytes, status.size);
         if (status.state == AssetPackState::Failed) {
@@ -222,6 +247,23 @@ void Addressables::AdvanceDownloads() {
         }
     }
     std::erase_if(downloads_, [](const auto& download) { return download->IsDone(); });
+}
+
+void Addressables::AdvancePack(PackRuntime& pack) {
+    AssetPackStatus& status = pack.status;
+    int64_t limit = status.size;
+    if (const auto injected = downloadFailures_.find(status.name); injected != downloadFailures_.end()) {
+        if (status.downloadedBytes >= injected->second.afterBytes) {
+            status.state = AssetPackState::Failed;
+            status.error = injected->second.error;
+            return;
+        }
+        limit = std::min(limit, injected->second.afterBytes);
+    }
+    status.state = AssetPackState::Downloading;
+    status.error.clear();
+    status.downloadedBytes = std::min(limit, status.downloadedBytes + downloadBytesPerFrame_);
+    if (status.downloadedBytes >= status.size) status.state = AssetPackState::Downloaded;
 }
 
 void Addressables::Tick() {
@@ -235,6 +277,7 @@ void Addressables::Tick() {
     });
     for (auto& load : due)
         CompleteLoad(*load);
+    AnswerPackSizes();
     AdvanceDownloads();
 }
 
@@ -242,13 +285,22 @@ void Addressables::InjectLoadFailure(std::string key, std::string error) {
     loadFailures_[std::move(key)] = std::move(error);
 }
 
-void Addressables::InjectDownloadFailure(std::string pack, std::string error) {
-    downloadFailures_[std::move(pack)] = std::move(error);
+void Addressables::InjectDownloadFailure(std::string pack, std::string error, int64_t afterBytes) {
+    downloadFailures_[std::move(pack)] = {std::move(error), std::max<int64_t>(0, afterBytes)};
+}
+
+void Addressables::InjectPackSizeFailure(std::string pack, int errorCode) {
+    packSizeFailures_[std::move(pack)] = errorCode;
 }
 
 void Addressables::ClearInjectedFailures() {
     loadFailures_.clear();
     downloadFailures_.clear();
+    packSizeFailures_.clear();
+}
+
+void Addressables::SetPackSizeDelayFrames(int frames) {
+    packSizeDelay_ = frames;
 }
 
 void Addressables::SetLoadDelayFrames(std::string key, int frames) {

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetLoad.h"
 #include "engine/assets/AssetReference.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -66,17 +67,30 @@ public:
     // Destroys a copy made by InstantiateAsync and gives back its use; false for any other object.
     bool ReleaseInstance(SceneObject& instance);
 
-    // Packs and downloads.
+    // Packs and downloads. A key names an asset, or a pack as a whole (the label of every asset in it).
     std::vector<AssetPackStatus> Packs();
     std::optional<AssetPackStatus> Pack(std::string_view name);
+    // The pack a key's assets live in: empty for assets that are part of the build; nothing for a key that
+    // names neither an asset nor a pack.
+    std::optional<std::string> ResolvePack(std::string_view key);
     // Bytes still to fetch for a key: what is left of its pack; 0 for installed or downloaded packs.
     int64_t GetDownloadSize(const AssetReference& reference);
     std::shared_ptr<DownloadOperation> DownloadDependenciesAsync(const AssetReference& reference);
+    // Raised with the pack's name when a download asks for a pack that is not on the device.
+    Event<Addressables, const std::string&> packRequested;
+    // The store asked how many bytes of a pack are still to fetch; it answers on a later frame.
+    std::shared_ptr<PackSizeOperation> GetPackDownloadSizeAsync(std::string_view pack);
 
     // Test steering.
     void InjectLoadFailure(std::string key, std::string error = "injected failure");
-    void InjectDownloadFailure(std::string pack, std::string error = "injected failure");
+    // Downloads of the pack fail once afterBytes of it have arrived (at once with 0).
+    void InjectDownloadFailure(std::string pack, std::string error = "injected failure",
+                               int64_t afterBytes = 0);
+    // The store's size answers for the pack fail with that error code.
+    void InjectPackSizeFailure(std::string pack, int errorCode);
     void ClearInjectedFailures();
+    // Extra frames before the store answers size questions (0: the next frame).
+    void SetPackSizeDelayFrames(int frames);
     // Extra frames before loads of a key complete (0: the next frame).
     void SetLoadDelayFrames(std::string key, int frames);
     void SetDefaultLoadDelayFrames(int frames);
@@ -93,11 +107,18 @@ private:
         AssetPackStatus status;
         AssetPackDelivery delivery = AssetPackDelivery::InstallTime;
     };
+    struct InjectedDownloadFailure {
+        std::string error;
+        int64_t afterBytes = 0;
+    };
 
     void EnsureCatalog();
     void Tick();
     void CompleteLoad(AssetLoad& load);
     void AdvanceDownloads();
+    void AnswerPackSizes();
+    // Moves the pack by one frame's bytes, or fails it as injected.
+    void AdvancePack(PackRuntime& pack);
     PackRuntime* FindPack(std::string_view name);
     int DelayFor(const std::string& key) const;
 
@@ -106,9 +127,12 @@ private:
     std::vector<std::shared_ptr<AssetLoad>> pendingLoads_;
     std::unordered_map<int64_t, std::shared_ptr<AssetLoad>> instances_;  // by instance id
     std::vector<std::shared_ptr<DownloadOperation>> downloads_;
+    std::vector<std::shared_ptr<PackSizeOperation>> sizeQueries_;
     std::vector<PackRuntime> packs_;
     std::map<std::string, std::string, std::less<>> loadFailures_;
-    std::map<std::string, std::string, std::less<>> downloadFailures_;
+    std::map<std::string, InjectedDownloadFailure, std::less<>> downloadFailures_;
+    std::map<std::string, int, std::less<>> packSizeFailures_;
+    int packSizeDelay_ = 0;
     std::map<std::string, int, std::less<>> loadDelays_;
     int defaultLoadDelay_ = 0;
     int64_t downloadBytesPerFrame_ = 1 << 20;

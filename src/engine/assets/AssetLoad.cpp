@@ -80,4 +80,12 @@ void DownloadOperation::Complete(DownloadStatus status, std::string error) {
     RunCallbacks(callbacks_, *this);
 }
 
+void PackSizeOperation::Complete(int64_t result, int errorCode) {
+    if (IsDone()) return;
+    result_ = errorCode == 0 ? result : 0;
+    errorCode_ = errorCode;
+    status_ = errorCode == 0 ? AssetLoadStatus::Succeeded : AssetLoadStatus::Failed;
+    Finish();
+}
+
 }  // namespace engine

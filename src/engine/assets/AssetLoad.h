@@ -97,8 +97,32 @@ private:
     std::string error_;
     int64_t downloadedBytes_ = 0;
     int64_t totalBytes_ = 0;
+    // Whether the key names an asset or a pack.
+    bool resolved_ = false;
     int readyTick_ = 0;
     std::vector<std::function<void(DownloadOperation&)>> callbacks_;
+};
+
+// The store's answer to how many bytes of one asset pack are still to be fetched. It completes on a later
+// frame, with the byte count or with the store's error code.
+class PackSizeOperation : public AsyncOperation {
+public:
+    const std::string& Pack() const { return pack_; }
+    AssetLoadStatus Status() const { return status_; }
+    int64_t Result() const { return result_; }
+    // The store's error code of a failed answer; 0 otherwise.
+    int ErrorCode() const { return errorCode_; }
+
+private:
+    friend class Addressables;
+    explicit PackSizeOperation(std::string pack) : pack_(std::move(pack)) {}
+    void Complete(int64_t result, int errorCode);
+
+    std::string pack_;
+    AssetLoadStatus status_ = AssetLoadStatus::InProgress;
+    int64_t result_ = 0;
+    int errorCode_ = 0;
+    int readyTick_ = 0;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Sprite;
 class Texture2D;
 class Material;
 struct Template;
-class AnimatorController;
+struct AnimatorController;
 class AudioClip;
 
 // The catalogue's name of each asset type the engine loads; a load asks for one and gets nothing of another.

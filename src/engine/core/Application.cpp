@@ -28,7 +28,7 @@ bool Application::IsFocused() {
 const std::vector<std::string>& Application::CommandLineArgs() {
     return Engine::Current().commandLine_;
 }
-Event<>& Application::LowMemory() {
+Event<Engine>& Application::LowMemory() {
     return Engine::Current().lowMemory_;
 }
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Engine;
+
 // The application around the running engine: quitting, pause and focus, and the command line.
 class Application {
 public:
@@ -18,7 +20,7 @@ public:
     static bool IsPaused();
     static bool IsFocused();
     static const std::vector<std::string>& CommandLineArgs();
-    static Event<>& LowMemory();
+    static Event<Engine>& LowMemory();
 };
 
 }  // namespace engine

@@ -12,10 +12,12 @@ public:
     bool IsDone() const { return done_; }
     float Progress() const { return progress_; }
     // Raised once, when the operation finishes.
-    Event<AsyncOperation&> completed;
+    Event<AsyncOperation, AsyncOperation&> completed;
 
 protected:
     void SetProgress(float progress) { progress_ = progress; }
+    // Whoever listens to completed hears nothing of this operation any more.
+    void DropCompletedListeners() { completed.Clear(); }
     void Finish() {
         if (done_) return;
         done_ = true;

@@ -28,6 +28,7 @@ Engine::Engine(EngineOptions options)
       random_(options.seed ? *options.seed : EntropySeed()),
       commandLine_(std::move(options.commandLine)) {
     runId_ = ++lastRunId;
+    if (options.identity) AppIdentity::Install(std::move(*options.identity));
     if (current_) {
         Log::Error("Engine: another engine is running; the new one replaces it as the current one");
     }

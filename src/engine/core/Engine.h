@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,9 @@ struct EngineOptions {
     // Fixes every draw of the engine's generator; drawn from the system's entropy when absent.
     std::optional<uint32_t> seed;
     std::vector<std::string> commandLine;
+    // The application's names (its namespace, files folder, environment variables), made the process's when
+    // given; an engine without one keeps the names the process has.
+    std::optional<AppIdentity> identity;
 };
 
 // The running world: scenes and their objects, the frame loop, time, routines and timed calls. One engine
@@ -65,9 +69,9 @@ public:
 
     // Engine modules join the frame here: input before the physics steps, the solver after each step's
     // FixedUpdate hooks, drawing after the end-of-frame routines.
-    Event<>& InputPhase() { return inputPhase_; }
-    Event<>& PhysicsStepPhase() { return physicsStepPhase_; }
-    Event<>& DrawPhase() { return drawPhase_; }
+    Event<Engine>& InputPhase() { return inputPhase_; }
+    Event<Engine>& PhysicsStepPhase() { return physicsStepPhase_; }
+    Event<Engine>& DrawPhase() { return drawPhase_; }
 
     // Components of the loaded scenes in creation order; inactive ones only when asked.
     template <class T>
@@ -212,17 +216,17 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
     std::vector<std::shared_ptr<SceneLoadOperation>> sceneLoads_;
-    Event<Scene&, LoadSceneMode> sceneLoaded_;
-    Event<Scene&> sceneUnloaded_;
+    Event<Engine, Scene&, LoadSceneMode> sceneLoaded_;
+    Event<Engine, Scene&> sceneUnloaded_;
 
     std::vector<std::unique_ptr<detail::RoutineRecord>> routines_;
     uint64_t nextRoutineId_ = 0;
     std::vector<TimedCall> timedCalls_;
 
-    Event<> inputPhase_;
-    Event<> physicsStepPhase_;
-    Event<> drawPhase_;
-    Event<> lowMemory_;
+    Event<Engine> inputPhase_;
+    Event<Engine> physicsStepPhase_;
+    Event<Engine> drawPhase_;
+    Event<Engine> lowMemory_;
 
     bool quitRequested_ = false;
     bool quitting_ = false;

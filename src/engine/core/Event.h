@@ -15,11 +15,15 @@ struct Connection {
     explicit operator bool() const { return id != 0; }
 };
 
-// A multicast event. Handlers run in subscription order. A handler owned by an engine object is skipped and
-// dropped once that object is destroyed. Subscribing or unsubscribing from inside a handler is safe: handlers
-// added during a raise first run at the next raise, handlers removed during a raise do not run again.
-template <class... Args>
+// A multicast event. Only its owner raises it: Owner is the class whose members call Raise (a friend of the
+// event); everyone else can only subscribe. Handlers run in subscription order. A handler subscribed for an
+// engine object is skipped and dropped once that object is destroyed. Subscribing or unsubscribing from
+// inside a handler is safe: handlers added during a raise first run at the next raise, handlers removed
+// during a raise do not run again.
+template <class Owner, class... Args>
 class Event {
+    friend Owner;
+
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -27,25 +31,45 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
+    // The handler stays until it is unsubscribed.
     Connection Subscribe(Handler handler) { return Add(nullptr, nullptr, std::move(handler)); }
-    // The handler lives as long as the owner does.
-    Connection Subscribe(const Object& owner, Handler handler) {
-        return Add(&owner, owner.Life(), std::move(handler));
+    // The handler lives as long as the subscriber does, whether it is given by reference or, as `this` from a
+    // component, by pointer; UnsubscribeAll(subscriber) removes it sooner.
+    Connection Subscribe(const Object& subscriber, Handler handler) {
+        return Add(&subscriber, subscriber.Life(), std::move(handler));
     }
-    // Any other owner: its handlers are removed together with UnsubscribeAll(owner).
-    Connection Subscribe(const void* owner, Handler handler) {
-        return Add(owner, nullptr, std::move(handler));
+    Connection Subscribe(const Object* subscriber, Handler handler) {
+        if (!subscriber) return Subscribe(std::move(handler));
+        return Subscribe(*subscriber, std::move(handler));
+    }
+    // Any other subscriber (an engine service, a plain object): its handlers stay until
+    // UnsubscribeAll(subscriber).
+    Connection Subscribe(const void* subscriber, Handler handler) {
+        return Add(subscriber, nullptr, std::move(handler));
     }
 
     void Unsubscribe(Connection connection) {
         RemoveWhere([&](const Entry& entry) { return entry.id == connection.id; });
     }
-    void UnsubscribeAll(const void* owner) {
-        RemoveWhere([&](const Entry& entry) { return entry.owner == owner; });
+    // An engine object's handlers are found by its object, even when a component's `this` points elsewhere
+    // (a class with another base before the component).
+    void UnsubscribeAll(const Object* subscriber) { UnsubscribeAll(static_cast<const void*>(subscriber)); }
+    void UnsubscribeAll(const void* subscriber) {
+        RemoveWhere([&](const Entry& entry) { return entry.subscriber == subscriber; });
     }
-    void Clear() {
-        RemoveWhere([](const Entry&) { return true; });
-    }
+
+    // Live subscriptions (subscribers destroyed since the last raise still count until then).
+    size_t Count() const { return entries_.size() - removedCount_; }
+    bool Empty() const { return Count() == 0; }
+
+private:
+    struct Entry {
+        uint64_t id;
+        const void* subscriber;
+        std::shared_ptr<detail::Life> life;
+        Handler handler;
+        bool removed = false;
+    };
 
     void Raise(Args... args) {
         ++raising_;
@@ -62,22 +86,14 @@ public:
         if (--raising_ == 0 && removedCount_ > 0) Compact();
     }
 
-    // Live subscriptions (owners destroyed since the last raise still count until then).
-    size_t Count() const { return entries_.size() - removedCount_; }
-    bool Empty() const { return Count() == 0; }
+    void Clear() {
+        RemoveWhere([](const Entry&) { return true; });
+    }
 
-private:
-    struct Entry {
-        uint64_t id;
-        const void* owner;
-        std::shared_ptr<detail::Life> life;
-        Handler handler;
-        bool removed = false;
-    };
-
-    Connection Add(const void* owner, std::shared_ptr<detail::Life> life, Handler handler) {
+    Connection Add(const void* subscriber, std::shared_ptr<detail::Life> life, Handler handler) {
         if (!handler) return {};
-        auto entry = std::make_unique<Entry>(Entry{++lastId_, owner, std::move(life), std::move(handler)});
+        auto entry =
+            std::make_unique<Entry>(Entry{++lastId_, subscriber, std::move(life), std::move(handler)});
         const Connection connection{entry->id};
         entries_.push_back(std::move(entry));
         return connection;

@@ -7,8 +7,7 @@ namespace engine {
 
 namespace detail {
 // Shared by an object and every handle to it; cleared when the object is destroyed, so that handles read
-// empty
-// ("a destroyed object counts as null").
+// empty ("a destroyed object counts as null").
 struct Life {
     bool alive = true;
 };

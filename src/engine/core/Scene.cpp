@@ -84,10 +84,10 @@ int SceneManager::SceneCount() {
 Scene& SceneManager::SceneAt(int index) {
     return *Engine::Current().scenes_.at(static_cast<size_t>(index));
 }
-Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() {
+Event<Engine, Scene&, LoadSceneMode>& SceneManager::SceneLoaded() {
     return Engine::Current().sceneLoaded_;
 }
-Event<Scene&>& SceneManager::SceneUnloaded() {
+Event<Engine, Scene&>& SceneManager::SceneUnloaded() {
     return Engine::Current().sceneUnloaded_;
 }
 

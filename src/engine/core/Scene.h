@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Engine;
 class SceneObject;
 class Scene;
 
@@ -80,8 +81,8 @@ public:
     static int SceneCount();
     static Scene& SceneAt(int index);
 
-    static Event<Scene&, LoadSceneMode>& SceneLoaded();
-    static Event<Scene&>& SceneUnloaded();
+    static Event<Engine, Scene&, LoadSceneMode>& SceneLoaded();
+    static Event<Engine, Scene&>& SceneUnloaded();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -17,11 +18,9 @@ std::map<std::string, Template, std::less<>>& TemplateRegistry() {
     return registry;
 }
 
+// Set by the application; empty until then.
 std::filesystem::path& DataDirectorySetting() {
-    static std::filesystem::path directory = [] {
-        const char* fromEnvironment = std::getenv("COURTROVER_DATA_DIR");
-        return std::filesystem::path(fromEnvironment ? fromEnvironment : "data");
-    }();
+    static std::filesystem::path directory;
     return directory;
 }
 
@@ -113,7 +112,10 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 }
 
 std::filesystem::path Resources::DataDirectory() {
-    return DataDirectorySetting();
+    if (!DataDirectorySetting().empty()) return DataDirectorySetting();
+    const std::string variable = AppIdentity::Current().dataFolderVariable;
+    const char* fromEnvironment = variable.empty() ? nullptr : std::getenv(variable.c_str());
+    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : "data";
 }
 void Resources::SetDataDirectory(std::filesystem::path directory) {
     DataDirectorySetting() = std::move(directory);

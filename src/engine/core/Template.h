@@ -50,8 +50,10 @@ public:
     // The text of data/resources/<name>.json (or another extension); nothing when absent. Names are checked:
     // a name that would leave the resources folder finds nothing.
     static std::optional<std::string> LoadText(std::string_view name);
-    // The build data folder (the COURTROVER_DATA_DIR environment variable, unless set otherwise).
+    // The build data folder: the one set, else the one the application's data folder variable names (see
+    // AppIdentity), else "data" in the working folder.
     static std::filesystem::path DataDirectory();
+    // An empty folder goes back to the environment.
     static void SetDataDirectory(std::filesystem::path directory);
 };
 

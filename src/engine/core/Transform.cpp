@@ -9,6 +9,30 @@
 
 namespace engine {
 
+namespace {
+
+// The product of two placements (last rows 0, 0, 0, 1), summed in the order of the general product, whose
+// terms of the last rows add nothing.
+Matrix4x4 PlacementProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 p;
+    p.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20;
+    p.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21;
+    p.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22;
+    p.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03;
+    p.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20;
+    p.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21;
+    p.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22;
+    p.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13;
+    p.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20;
+    p.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21;
+    p.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22;
+    p.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23;
+    p.m33 = 1;
+    return p;
+}
+
+}  // namespace
+
 Transform::~Transform() = default;
 
 // ---- local placement
@@ -20,31 +44,63 @@ Vector3 Transform::LocalPosition() const {
 
 void Transform::SetLocalPosition(Vector3 position) {
     StoreLocalPosition(position);
+    localMatrixValid_ = false;
     MarkChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation.Normalized();
+    localMatrixValid_ = false;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
+    localMatrixValid_ = false;
     MarkChanged();
 }
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
-    for (Transform* child : children_)
-        child->MarkChanged();
+    worldMatrixValid_ = worldRotationValid_ = worldInverseValid_ = false;
+    subtreeMarked_ = true;
+    for (Transform* child : children_) {
+        if (!child->subtreeMarked_) child->MarkChanged();
+    }
+}
+
+void Transform::SetHasChanged(bool changed) {
+    hasChanged_ = changed;
+    if (changed) return;
+    // This object waits for its next change again, so the objects above it no longer stand for it.
+    for (Transform* up = this; up; up = up->parent_)
+        up->subtreeMarked_ = false;
 }
 
 // ---- world placement
 // ------------------------------------------------------------------------------------------
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(LocalPosition(), localRotation_, localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    if (!worldMatrixValid_) {
+        // A rect transform's local position follows its parent's rectangle, so it is worked out afresh.
+        if (!localMatrixValid_ || isRect_) {
+            // The local rotation was normalised when it was set.
+            localMatrix_ = Matrix4x4::TRSOfUnitRotation(LocalPosition(), localRotation_, localScale_);
+            localMatrixValid_ = true;
+        }
+        worldMatrix_ = parent_ ? PlacementProduct(parent_->LocalToWorldMatrix(), localMatrix_) : localMatrix_;
+        worldMatrixValid_ = true;
+        subtreeMarked_ = false;
+    }
+    return worldMatrix_;
+}
+
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    if (!worldInverseValid_) {
+        worldInverse_ = LocalToWorldMatrix().Inverse();
+        worldInverseValid_ = true;
+    }
+    return worldInverse_;
 }
 
 Vector3 Transform::Position() const {
@@ -56,7 +112,12 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (!worldRotationValid_) {
+        worldRotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        worldRotationValid_ = true;
+        subtreeMarked_ = false;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -132,6 +193,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const auto divide = [](float value, float by) { return by == 0 ? value : value / by; };
         localScale_ = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
                        divide(scale.z, parentScale.z)};
+        localMatrixValid_ = false;
     }
     OnParentRectChanged();
     MarkChanged();

@@ -46,8 +46,9 @@ public:
     // Turns the object so that its forward axis points along the direction.
     void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    // Worked out once per change of this object or a parent.
+    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
     Vector3 InverseTransformPoint(Vector3 point) const {
         return WorldToLocalMatrix().MultiplyPoint3x4(point);
@@ -85,7 +86,7 @@ public:
 
     // Set whenever the placement of this object or of a parent changes; cleared by its readers.
     bool HasChanged() const { return hasChanged_; }
-    void SetHasChanged(bool changed) { hasChanged_ = changed; }
+    void SetHasChanged(bool changed);
 
 protected:
     friend class SceneObject;
@@ -106,6 +107,19 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool hasChanged_ = true;
+    // The world placement, worked out once per change of this object or a parent.
+    mutable Matrix4x4 worldMatrix_;
+    mutable Quaternion worldRotation_;
+    mutable Matrix4x4 worldInverse_;
+    // The placement in the parent's space, until the local values change.
+    mutable Matrix4x4 localMatrix_;
+    mutable bool localMatrixValid_ = false;
+    mutable bool worldMatrixValid_ = false;
+    mutable bool worldInverseValid_ = false;
+    mutable bool worldRotationValid_ = false;
+    // This object and everything below it are marked changed and hold no world placement, so a further
+    // change above has nothing left to mark here.
+    mutable bool subtreeMarked_ = false;
 };
 
 // A transform for user interfaces: a rectangle placed by anchors within the parent's rectangle.

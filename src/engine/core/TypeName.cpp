@@ -1,11 +1,14 @@
 #include "engine/core/TypeName.h"
 
+#include "engine/core/AppIdentity.h"
+
 namespace engine::detail {
 
 std::string DotNamespaces(std::string_view qualified) {
-    constexpr std::string_view gameNamespace = "courtrover::";
-    if (qualified.substr(0, gameNamespace.size()) == gameNamespace)
-        qualified.remove_prefix(gameNamespace.size());
+    const std::string codeNamespace = AppIdentity::Current().codeNamespace;
+    if (!codeNamespace.empty() && qualified.starts_with(codeNamespace) &&
+        qualified.substr(codeNamespace.size()).starts_with("::"))
+        qualified.remove_prefix(codeNamespace.size() + 2);
     std::string result;
     result.reserve(qualified.size());
     int templateDepth = 0;

@@ -17,9 +17,10 @@ constexpr std::string_view RawTypeName() {
 std::string DotNamespaces(std::string_view qualified);
 }  // namespace detail
 
-// The name of a type as the game's logs and object names use it: namespaces joined with '.', and the game's
-// own namespace left out ("courtrover::GameEngine" is "GameEngine", "Tallpine::Core::ApplicationEvents" is
-// "Tallpine.Core.ApplicationEvents").
+// The name of a type as the game's logs and object names use it: namespaces joined with '.', and the
+// application's own namespace (AppIdentity::codeNamespace) left out: with "game", "game::Root" is "Root" and
+// "Tallpine::Core::ApplicationEvents" is "Tallpine.Core.ApplicationEvents". A type's name is made the first
+// time it is asked for, so the application names itself before (in its first engine's options).
 template <class T>
 const std::string& FullTypeName() {
     static const std::string name = detail::DotNamespaces(detail::RawTypeName<T>());

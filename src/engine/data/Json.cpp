@@ -1,9 +1,12 @@
 #include "engine/data/Json.h"
 
 #include <cstddef>
+#include <deque>
+#include <functional>
 #include <iterator>
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,32 +16,82 @@ namespace engine {
 
 namespace {
 
-// Fills an ordered object whose storage was made at its full size. A repeated key keeps its first place and
-// takes the last value, as the text reads.
-class ObjectFiller {
+// Finds a key already in the object being filled, so that a repeated key keeps its first place and takes
+// the last value, as the text reads. Small objects are searched in order; larger ones through a table of
+// entry numbers by the keys' hashes, made once per parse and reused for every large object, not once per
+// object.
+class RepeatedKeys {
 public:
-    ObjectFiller(Json::object_t& entries, size_t count)
-        : entries_(entries), hashed_(count > kLinearSearchUpTo) {
-        if (hashed_) seen_.reserve(count);
+    void Start(size_t count) {
+        hashed_ = count > kSearchedInOrderUpTo;
+        if (!hashed_) return;
+        size_t capacity = 2 * kSearchedInOrderUpTo;
+        while (capacity < 2 * count && capacity < kMostSlotsAtStart)
+            capacity *= 2;
+        slots_.assign(capacity, kEmpty);
+        used_ = 0;
     }
 
-    void Add(std::string&& key, Json&& value) {
-        const bool repeated = hashed_ ? seen_.contains(key) : entries_.count(key) != 0;
-        if (repeated) {
-            entries_.at(key) = std::move(value);
-            return;
+    // The place of the entry with this key, or entries.size() when the key is new.
+    size_t Find(const Json::object_t& entries, std::string_view key) {
+        if (!hashed_) {
+            for (size_t i = 0; i < entries.size(); ++i) {
+                if (SameKey(entries.begin()[i].first, key)) return i;
+            }
+            return entries.size();
         }
-        entries_.emplace_back(std::move(key), std::move(value));
-        // The storage is never regrown, so the stored keys stay where they are.
-        if (hashed_) seen_.insert(entries_.back().first);
+        const size_t slot = SlotOf(entries, key);
+        return slots_[slot] == kEmpty ? entries.size() : slots_[slot];
+    }
+
+    // The entry just added at the end of the object.
+    void Added(const Json::object_t& entries) {
+        if (!hashed_) return;
+        if (2 * (used_ + 1) > slots_.size()) Grow(entries);
+        slots_[SlotOf(entries, entries.back().first)] = entries.size() - 1;
+        ++used_;
     }
 
 private:
-    static constexpr size_t kLinearSearchUpTo = 16;
-    Json::object_t& entries_;
-    bool hashed_;
-    std::unordered_set<std::string_view> seen_;
+    static constexpr size_t kSearchedInOrderUpTo = 16;
+    // The member count a parser gives may fall short (simdjson's stops at 2^24 - 1); the table is made for at
+    // most this many slots at first and grows as it fills.
+    static constexpr size_t kMostSlotsAtStart = size_t{1} << 16;
+    static constexpr size_t kEmpty = static_cast<size_t>(-1);
+
+    static bool SameKey(const std::string& stored, std::string_view key) {
+        return stored.size() == key.size() && std::string_view(stored) == key;
+    }
+
+    // The slot holding the key, or the empty slot where it would go.
+    size_t SlotOf(const Json::object_t& entries, std::string_view key) const {
+        const size_t mask = slots_.size() - 1;
+        const size_t hash = std::hash<std::string_view>{}(key);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            if (slots_[slot] == kEmpty || SameKey(entries.begin()[slots_[slot]].first, key)) return slot;
+        }
+    }
+
+    void Grow(const Json::object_t& entries) {
+        slots_.assign(slots_.size() * 2, kEmpty);
+        for (size_t i = 0; i + 1 < entries.size(); ++i)
+            slots_[SlotOf(entries, entries.begin()[i].first)] = i;
+    }
+
+    bool hashed_ = false;
+    std::vector<size_t> slots_;
+    size_t used_ = 0;
 };
+
+// Where the value of the next member goes: the new entry's value, or the value of the entry that has the
+// key already.
+Json& MemberSlot(Json::object_t& entries, RepeatedKeys& keys, std::string_view key) {
+    const size_t found = keys.Find(entries, key);
+    if (found != entries.size()) return entries.begin()[found].second;
+    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+    keys.Added(entries);
+    return entries.back().second;
+}
 
 // Builds the document from the parser's events. An object's members are gathered first and its storage is
 // made once, at its full size: the library's own builder grows each object member by member, and since an
@@ -114,9 +167,9 @@ private:
     }
 
     void AddMembers(Json::object_t& entries, size_t first) {
-        ObjectFiller filler(entries, members_.size() - first);
+        keys_.Start(members_.size() - first);
         for (size_t i = first; i < members_.size(); ++i)
-            filler.Add(std::move(members_[i].first), std::move(members_[i].second));
+            MemberSlot(entries, keys_, members_[i].first) = std::move(members_[i].second);
     }
 
     size_t maxDepth_;
@@ -124,61 +177,78 @@ private:
     std::vector<OpenContainer> open_;
     std::vector<std::pair<std::string, Json>> members_;
     std::vector<Json> items_;
+    RepeatedKeys keys_;
 };
 
-// The document a validated parse found, as a Json tree; false when it nests deeper than the limit.
-bool Convert(simdjson::dom::element element, int depthLeft, Json& out) {
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-        case Type::OBJECT: {
-            if (depthLeft <= 0) return false;
-            const simdjson::dom::object object = element.get_object().value_unsafe();
-            out = Json::object();
-            Json::object_t& entries = out.get_ref<Json::object_t&>();
-            entries.reserve(object.size());
-            ObjectFiller filler(entries, object.size());
-            for (const auto [key, value] : object) {
-                Json member;
-                if (!Convert(value, depthLeft - 1, member)) return false;
-                filler.Add(std::string(key), std::move(member));
+// The document a validated parse found, as a Json tree. Every value is made in its place: an object's
+// storage is made at its full size first and its members are converted straight into their entries.
+class TreeBuilder {
+public:
+    // False when the document nests deeper than the limit.
+    bool Convert(simdjson::dom::element element, int depthLeft, Json& out) {
+        using Type = simdjson::dom::element_type;
+        switch (element.type()) {
+            case Type::OBJECT:
+                return depthLeft > 0 && ConvertObject(element.get_object().value_unsafe(), depthLeft, out);
+            case Type::ARRAY: {
+                if (depthLeft <= 0) return false;
+                const simdjson::dom::array array = element.get_array().value_unsafe();
+                out = Json::array();
+                Json::array_t& elements = out.get_ref<Json::array_t&>();
+                elements.reserve(array.size());
+                for (const simdjson::dom::element item : array) {
+                    if (!Convert(item, depthLeft - 1, elements.emplace_back())) return false;
+                }
+                return true;
             }
-            return true;
-        }
-        case Type::ARRAY: {
-            if (depthLeft <= 0) return false;
-            const simdjson::dom::array array = element.get_array().value_unsafe();
-            out = Json::array();
-            Json::array_t& elements = out.get_ref<Json::array_t&>();
-            elements.reserve(array.size());
-            for (const simdjson::dom::element item : array) {
-                if (!Convert(item, depthLeft - 1, elements.emplace_back())) return false;
+            case Type::STRING:
+                out = element.get_string().value_unsafe();
+                return true;
+            case Type::INT64: {
+                // Whole numbers that are not negative are unsigned, as the JSON library reads them.
+                const int64_t value = element.get_int64().value_unsafe();
+                out = value >= 0 ? Json(static_cast<uint64_t>(value)) : Json(value);
+                return true;
             }
-            return true;
+            case Type::UINT64:
+                out = element.get_uint64().value_unsafe();
+                return true;
+            case Type::DOUBLE:
+                out = element.get_double().value_unsafe();
+                return true;
+            case Type::BOOL:
+                out = element.get_bool().value_unsafe();
+                return true;
+            case Type::NULL_VALUE:
+                out = nullptr;
+                return true;
         }
-        case Type::STRING:
-            out = std::string(element.get_string().value_unsafe());
-            return true;
-        case Type::INT64: {
-            // Whole numbers that are not negative are unsigned, as the JSON library reads them.
-            const int64_t value = element.get_int64().value_unsafe();
-            out = value >= 0 ? Json(static_cast<uint64_t>(value)) : Json(value);
-            return true;
-        }
-        case Type::UINT64:
-            out = element.get_uint64().value_unsafe();
-            return true;
-        case Type::DOUBLE:
-            out = element.get_double().value_unsafe();
-            return true;
-        case Type::BOOL:
-            out = element.get_bool().value_unsafe();
-            return true;
-        case Type::NULL_VALUE:
-            out = nullptr;
-            return true;
+        return false;
     }
-    return false;
-}
+
+private:
+    bool ConvertObject(simdjson::dom::object object, int depthLeft, Json& out) {
+        out = Json::object();
+        Json::object_t& entries = out.get_ref<Json::object_t&>();
+        entries.reserve(object.size());
+        // One finder per level of nesting, as an object's members are converted while its parent fills.
+        if (keysByLevel_.size() <= level_) keysByLevel_.emplace_back();
+        RepeatedKeys& keys = keysByLevel_[level_];
+        keys.Start(object.size());
+        ++level_;
+        bool converted = true;
+        for (const auto [key, value] : object) {
+            converted = Convert(value, depthLeft - 1, MemberSlot(entries, keys, key));
+            if (!converted) break;
+        }
+        --level_;
+        return converted;
+    }
+
+    // The finders stay where they are as deeper levels are added.
+    std::deque<RepeatedKeys> keysByLevel_;
+    size_t level_ = 0;
+};
 
 // Large texts get a parser of their own, so that one big document does not keep its buffers for the run.
 constexpr size_t kKeptParserCapacity = size_t{2} << 20;
@@ -196,7 +266,7 @@ std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
         simdjson::dom::element root;
         if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
             Json document;
-            if (!Convert(root, maxDepth, document)) return std::nullopt;
+            if (!TreeBuilder().Convert(root, maxDepth, document)) return std::nullopt;
             return document;
         }
         DocumentBuilder builder(maxDepth);
@@ -205,6 +275,23 @@ std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
     } catch (...) {
         // Only allocation failures get here: both parsers report syntax errors without throwing.
         return std::nullopt;
+    }
+}
+
+void ReleaseJson(Json& value, int maxDepth) {
+    if (maxDepth <= 0) return;
+    if (value.is_object()) {
+        Json::object_t& entries = value.get_ref<Json::object_t&>();
+        for (auto& entry : entries) {
+            if (entry.second.is_structured()) ReleaseJson(entry.second, maxDepth - 1);
+        }
+        entries.clear();
+    } else if (value.is_array()) {
+        Json::array_t& elements = value.get_ref<Json::array_t&>();
+        for (Json& element : elements) {
+            if (element.is_structured()) ReleaseJson(element, maxDepth - 1);
+        }
+        elements.clear();
     }
 }
 

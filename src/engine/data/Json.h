@@ -20,4 +20,10 @@ inline constexpr int kJsonMaxDepth = 64;
 // that occurs twice in one object keeps its first position and its last value.
 std::optional<Json> ParseJson(std::string_view text, int maxDepth = kJsonMaxDepth);
 
+// Frees everything a value holds, innermost first; an object or array is left empty, anything else as it is.
+// For a large tree this takes less than half the time of letting the value go: the JSON library's own
+// destructor first moves every value of the tree onto a list, so that no depth can exhaust the stack. Levels
+// past maxDepth are left to it.
+void ReleaseJson(Json& value, int maxDepth = kJsonMaxDepth);
+
 }  // namespace engine

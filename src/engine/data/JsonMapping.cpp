@@ -328,7 +328,7 @@ Json JsonTraits<double>::Write(double value, JsonFlags flags) {
 
 bool JsonTraits<std::string>::Read(const Json& json, std::string& value, const JsonReadContext& context) {
     if (json.is_string()) {
-        value = json.get<std::string>();
+        value = json.get_ref<const std::string&>();
         return true;
     }
     if (context.Has(JsonFlags::TextFromNumbers) && (json.is_number() || json.is_boolean())) {

@@ -28,6 +28,7 @@
 // Optional members of a trait: `static constexpr bool kReadsNull = true` to be handed null values, and
 // `static bool IsAbsent(const T&)` for values that a record leaves out when writing.
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -302,7 +303,13 @@ struct JsonTraits<std::optional<T>> {
             value.reset();
             return true;
         }
-        T read = value.has_value() ? *value : T{};
+        if (!value.has_value()) {
+            // Read in place; a value that does not fit leaves the optional empty again.
+            if (json_detail::ReadValue(json, value.emplace(), context)) return true;
+            value.reset();
+            return false;
+        }
+        T read = *value;
         if (!json_detail::ReadValue(json, read, context)) return false;
         value = std::move(read);
         return true;
@@ -320,12 +327,17 @@ struct JsonTraits<std::vector<T, Allocator>> {
             context.Report("expected an array, found " + std::string(JsonKindName(json)));
             return false;
         }
+        const auto& elements = json.get_ref<const Json::array_t&>();
         std::vector<T, Allocator> read;
-        read.reserve(json.size());
-        for (size_t i = 0; i < json.size(); ++i) {
-            T element{};
-            if (json_detail::ReadValue(json[i], element, context.Element(i)))
-                read.push_back(std::move(element));
+        read.reserve(elements.size());
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if constexpr (std::is_same_v<T, bool>) {
+                bool element = false;
+                if (json_detail::ReadValue(elements[i], element, context.Element(i))) read.push_back(element);
+            } else if (!json_detail::ReadValue(elements[i], read.emplace_back(), context.Element(i))) {
+                // Read in place; an element that does not fit is taken out again.
+                read.pop_back();
+            }
         }
         value = std::move(read);
         return true;
@@ -393,8 +405,10 @@ struct JsonMapTraits {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
+        const auto& members = json.get_ref<const Json::object_t&>();
         Map read;
-        for (const auto& [keyText, element] : json.items()) {
+        if constexpr (requires { read.reserve(members.size()); }) read.reserve(members.size());
+        for (const auto& [keyText, element] : members) {
             const JsonReadContext entryContext = context.Entry(keyText);
             auto key = JsonKey<Key>::Read(keyText);
             if (!key) {
@@ -434,12 +448,27 @@ struct JsonTraits<OrderedMap<K, V, Hash, Equal>> : json_detail::JsonMapTraits<Or
 
 namespace json_detail {
 
+// The record's keys in declaration order, and which field a key names (the field count when none does).
+template <JsonRecordType T>
+struct RecordKeys {
+    static constexpr size_t kCount = std::tuple_size_v<std::decay_t<decltype(kJsonRecord<T>.fields)>>;
+    static constexpr auto kKeys =
+        std::apply([](const auto&... field) { return std::array<std::string_view, kCount>{field.key...}; },
+                   kJsonRecord<T>.fields);
+
+    static size_t FieldOf(std::string_view key) {
+        for (size_t i = 0; i < kCount; ++i) {
+            if (kKeys[i].size() == key.size() && kKeys[i] == key) return i;
+        }
+        return kCount;
+    }
+};
+
 template <typename Record, typename Field>
-void ReadField(const Json& object, Record& record, const Field& field, JsonFlags recordFlags,
+void ReadField(const Json* member, Record& record, const Field& field, JsonFlags recordFlags,
                const JsonReadContext& context) {
-    const auto found = object.find(field.key);
-    if (found == object.end()) return;
-    ReadValue(*found, record.*(field.member), context.Member(field.key, recordFlags | field.flags));
+    if (member == nullptr) return;
+    ReadValue(*member, record.*(field.member), context.Member(field.key, recordFlags | field.flags));
 }
 
 template <typename Record, typename Field>
@@ -467,12 +496,20 @@ struct JsonTraits<T> {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
+        // One walk over the object finds every field's member (the first, should a key repeat); the fields
+        // are then read in declaration order, so that problems are reported in that order.
+        using Keys = json_detail::RecordKeys<T>;
+        std::array<const Json*, Keys::kCount> members{};
+        for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
+            const size_t field = Keys::FieldOf(key);
+            if (field < Keys::kCount && members[field] == nullptr) members[field] = &member;
+        }
         constexpr auto& record = kJsonRecord<T>;
-        std::apply(
-            [&](const auto&... field) {
-                (json_detail::ReadField(json, value, field, record.flags, context), ...);
-            },
-            record.fields);
+        const auto readFields = [&]<size_t... I>(std::index_sequence<I...>) {
+            (json_detail::ReadField(members[I], value, std::get<I>(record.fields), record.flags, context),
+             ...);
+        };
+        readFields(std::make_index_sequence<Keys::kCount>{});
         return true;
     }
     static Json Write(const T& value, JsonFlags flags) {

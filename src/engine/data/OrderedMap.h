@@ -67,23 +67,21 @@ public:
     // key was added.
     template <typename V>
     std::pair<iterator, bool> insert_or_assign(const Key& key, V&& value) {
-        auto [position, added] = try_emplace(key, std::forward<V>(value));
-        if (!added) position->second = std::forward<V>(value);
-        return {position, added};
+        return InsertOrAssign(key, std::forward<V>(value));
+    }
+    template <typename V>
+    std::pair<iterator, bool> insert_or_assign(Key&& key, V&& value) {
+        return InsertOrAssign(std::move(key), std::forward<V>(value));
     }
 
     // Adds at the end when the key is missing; leaves an existing entry untouched.
     template <typename... Args>
     std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
-        if (auto existing = find(key); existing != end()) return {existing, false};
-        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                              std::forward_as_tuple(std::forward<Args>(args)...));
-        if (indexed_) {
-            index_.emplace(key, entries_.size() - 1);
-        } else if (entries_.size() > kSearchedInOrderUpTo) {
-            BuildIndex();
-        }
-        return {std::prev(end()), true};
+        return TryEmplace(key, std::forward<Args>(args)...);
+    }
+    template <typename... Args>
+    std::pair<iterator, bool> try_emplace(Key&& key, Args&&... args) {
+        return TryEmplace(std::move(key), std::forward<Args>(args)...);
     }
 
     // Removes the key; the others keep their order. Returns the number of entries removed (0 or 1).
@@ -104,6 +102,27 @@ public:
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
 private:
+    // The key is copied or moved in only when it is added.
+    template <typename K, typename V>
+    std::pair<iterator, bool> InsertOrAssign(K&& key, V&& value) {
+        auto [position, added] = TryEmplace(std::forward<K>(key), std::forward<V>(value));
+        if (!added) position->second = std::forward<V>(value);
+        return {position, added};
+    }
+
+    template <typename K, typename... Args>
+    std::pair<iterator, bool> TryEmplace(K&& key, Args&&... args) {
+        if (auto existing = find(key); existing != end()) return {existing, false};
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
+        if (indexed_) {
+            index_.emplace(entries_.back().first, entries_.size() - 1);
+        } else if (entries_.size() > kSearchedInOrderUpTo) {
+            BuildIndex();
+        }
+        return {std::prev(end()), true};
+    }
+
     // Up to this many entries a search in order beats hashing the key.
     static constexpr size_t kSearchedInOrderUpTo = 8;
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/AppIdentity.h"
+
 namespace engine {
 
 namespace {
@@ -37,14 +39,17 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
 }  // namespace
 
 std::optional<std::filesystem::path> FilesFolder::DefaultLocation() {
-    if (auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / "courtrover";
-    if (auto home = AbsoluteFromEnvironment("HOME")) return *home / ".local" / "share" / "courtrover";
+    const std::string name = AppIdentity::Current().filesFolderName;
+    if (name.empty()) return std::nullopt;
+    if (auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / name;
+    if (auto home = AbsoluteFromEnvironment("HOME")) return *home / ".local" / "share" / name;
     return std::nullopt;
 }
 
 std::optional<std::filesystem::path> FilesFolder::Location() {
     if (auto folder = ExplicitFolder(); !folder.empty()) return folder;
-    if (const char* fromEnvironment = std::getenv("COURTROVER_FILES_DIR");
+    const std::string variable = AppIdentity::Current().filesFolderVariable;
+    if (const char* fromEnvironment = variable.empty() ? nullptr : std::getenv(variable.c_str());
         fromEnvironment != nullptr && *fromEnvironment != '\0') {
         return std::filesystem::path(fromEnvironment);
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The application's own files folder: where the game keeps what it writes on the device (the local save, the
-// platform preferences). The executable is given one (a command-line option, or the COURTROVER_FILES_DIR
-// environment variable); otherwise it is the user's data folder, $XDG_DATA_HOME/courtrover or
-// ~/.local/share/courtrover. The setting is the process's: tests point it at a folder of their own.
+// platform preferences). The executable is given one (a command-line option, or the environment variable its
+// AppIdentity names); otherwise it is the application's folder in the user's data folder,
+// $XDG_DATA_HOME/<name> or ~/.local/share/<name>. The setting is the process's: tests point it at a folder of
+// their own.
 
 #include <filesystem>
 #include <optional>
@@ -22,7 +23,8 @@ public:
 
     // The folder the executable was given; an empty path goes back to the environment and the default.
     static void SetPath(std::filesystem::path folder);
-    // The user's data folder for the game, when HOME or XDG_DATA_HOME names one.
+    // The application's folder in the user's data folder, when the application names one and HOME or
+    // XDG_DATA_HOME says where that is.
     static std::optional<std::filesystem::path> DefaultLocation();
 };
 

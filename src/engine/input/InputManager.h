@@ -77,8 +77,10 @@ public:
     bool AssignController(int playerId, ControllerType type, int controllerId);
     void UnassignController(int playerId, ControllerType type, int controllerId);
 
-    Event<const ControllerStatusChangedEventArgs&>& ControllerConnected() { return controllerConnected_; }
-    Event<const ControllerStatusChangedEventArgs&>& ControllerDisconnected() {
+    Event<InputManager, const ControllerStatusChangedEventArgs&>& ControllerConnected() {
+        return controllerConnected_;
+    }
+    Event<InputManager, const ControllerStatusChangedEventArgs&>& ControllerDisconnected() {
         return controllerDisconnected_;
     }
 
@@ -97,8 +99,8 @@ private:
     std::vector<std::unique_ptr<InputPlayer>> players_;
     std::unordered_map<std::string, int> actionByName_;
     mutable std::unordered_set<std::string> warned_;
-    Event<const ControllerStatusChangedEventArgs&> controllerConnected_;
-    Event<const ControllerStatusChangedEventArgs&> controllerDisconnected_;
+    Event<InputManager, const ControllerStatusChangedEventArgs&> controllerConnected_;
+    Event<InputManager, const ControllerStatusChangedEventArgs&> controllerDisconnected_;
 };
 
 }  // namespace engine

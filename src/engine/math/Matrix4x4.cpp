@@ -73,7 +73,11 @@ constexpr float Determinant3x3(Vector3 column0, Vector3 column1, Vector3 column2
 }  // namespace
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-    Matrix4x4 m = Rotate(rotation);
+    return TRSOfUnitRotation(position, rotation.Normalized(), scale);
+}
+
+Matrix4x4 Matrix4x4::TRSOfUnitRotation(Vector3 position, Quaternion rotation, Vector3 scale) {
+    Matrix4x4 m = RotateUnit(rotation);
     m.SetColumn(0, m.GetColumn(0) * scale.x);
     m.SetColumn(1, m.GetColumn(1) * scale.y);
     m.SetColumn(2, m.GetColumn(2) * scale.z);
@@ -82,7 +86,10 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 }
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion rotation) {
-    const Quaternion q = rotation.Normalized();
+    return RotateUnit(rotation.Normalized());
+}
+
+Matrix4x4 Matrix4x4::RotateUnit(Quaternion q) {
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;

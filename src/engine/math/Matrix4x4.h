@@ -40,8 +40,11 @@ struct Matrix4x4 {
 
     // Translation * rotation * scale: scales first, then rotates, then moves.
     static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
+    // As TRS for a rotation already of unit length (a transform's), which is not normalised again.
+    static Matrix4x4 TRSOfUnitRotation(Vector3 position, Quaternion rotation, Vector3 scale);
     static constexpr Matrix4x4 Translate(Vector3 offset);
     static Matrix4x4 Rotate(Quaternion rotation);
+    static Matrix4x4 RotateUnit(Quaternion rotation);
     static constexpr Matrix4x4 Scale(Vector3 scale);
     // GL-style clip space (x, y, z in -1..1) for a view looking down -z; fov is vertical, in degrees.
     static Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar);

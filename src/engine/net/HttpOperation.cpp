@@ -28,7 +28,7 @@ void HttpOperation::Finish(HttpResponse response) {
     if (response.result == HttpResult::InProgress) response.result = HttpResult::ConnectionError;
     response_ = std::move(response);
     abortHandler_ = {};
-    if (quiet_) completed.Clear();
+    if (quiet_) DropCompletedListeners();
     AsyncOperation::Finish();
     auto callbacks = std::move(callbacks_);
     callbacks_.clear();

@@ -621,6 +621,8 @@ void FindTriggerPairs(WorldState& state) {
             if (!a.trigger && !b.trigger) continue;
             // Triggers notice only what a body carries (or bodies they are carried by).
             if (a.body < 0 && b.body < 0) continue;
+            // Far apart and unswept: nothing to ask further.
+            if (a.legCount == 0 && b.legCount == 0 && !Reaches(a.shape, b.shape, 0)) continue;
             if (!CanInteract(state, a, b, false)) continue;
             if (!TriggerOverlap(state, a, b)) continue;
             PairSim pair;

@@ -153,7 +153,7 @@ public:
     Color CurrentColor(const Particle& particle) const;
 
     // The stop action Callback raises this.
-    Event<>& StoppedEvent() { return stopped_; }
+    Event<ParticleSystem>& StoppedEvent() { return stopped_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -197,7 +197,7 @@ private:
     double distanceAccumulator_ = 0;
     Vector3 lastPosition_;
     std::vector<Particle> particles_;
-    Event<> stopped_;
+    Event<ParticleSystem> stopped_;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ struct QualityState {
     std::vector<QualityLevelSettings> levels;
     int current;
     QualityLevelSettings active;
-    Event<int, int> changed;
+    Event<QualitySettings, int, int> changed;
 };
 
 QualityState& State() {
@@ -159,7 +159,7 @@ void QualitySettings::SetPixelLightCount(int count) {
     State().active.pixelLightCount = std::max(0, count);
 }
 
-Event<int, int>& QualitySettings::ActiveQualityLevelChanged() {
+Event<QualitySettings, int, int>& QualitySettings::ActiveQualityLevelChanged() {
     return State().changed;
 }
 

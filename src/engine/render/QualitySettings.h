@@ -74,7 +74,7 @@ public:
     static void SetPixelLightCount(int count);
 
     // The previous and the new level.
-    static Event<int, int>& ActiveQualityLevelChanged();
+    static Event<QualitySettings, int, int>& ActiveQualityLevelChanged();
 };
 
 }  // namespace engine

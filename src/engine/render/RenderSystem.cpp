@@ -99,9 +99,16 @@ void RenderSystem::DrawFrame() {
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     // Every camera of the frame sees the renderers where they stand now: their bounds are taken once. A
     // backend that moves or adds renderers while drawing shows that from the next frame on.
-    const std::vector<Bounds> bounds = RendererBounds();
+    // A frame no camera draws needs none.
+    std::vector<Bounds> bounds;
+    bool measured = false;
     for (Camera* camera : cameras) {
-        if (camera->IsActiveAndEnabled()) DrawCamera(*camera, bounds);
+        if (!camera->IsActiveAndEnabled()) continue;
+        if (!measured) {
+            bounds = RendererBounds();
+            measured = true;
+        }
+        DrawCamera(*camera, bounds);
     }
     backend_->EndFrame();
     lastDrawFrame_ = frame;

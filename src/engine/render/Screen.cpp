@@ -16,18 +16,19 @@ struct ScreenState {
     // Without a reported safe area it follows the screen's size.
     bool safeAreaSet = false;
     Rect safeArea;
-    Event<> changed;
+    Event<Screen> changed;
 };
 
 ScreenState& State() {
     return Engine::Current().Service<ScreenState>();
 }
 
-void SetSize(ScreenState& state, int width, int height) {
-    if (state.width == width && state.height == height) return;
+// Whether the size changed.
+bool SetSize(ScreenState& state, int width, int height) {
+    if (state.width == width && state.height == height) return false;
     state.width = width;
     state.height = height;
-    state.changed.Raise();
+    return true;
 }
 }  // namespace
 
@@ -75,7 +76,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen, int preferred
     if (width < 1 || height < 1) return;
     state.fullScreen = fullScreen;
     if (preferredRefreshRate > 0) state.display.refreshRate = preferredRefreshRate;
-    SetSize(state, width, height);
+    if (SetSize(state, width, height)) state.changed.Raise();
 }
 
 int Screen::GetSleepTimeout() {
@@ -113,7 +114,7 @@ void Screen::SetSafeArea(Rect area) {
     state.changed.Raise();
 }
 
-Event<>& Screen::Changed() {
+Event<Screen>& Screen::Changed() {
     return State().changed;
 }
 

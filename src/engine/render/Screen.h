@@ -58,7 +58,7 @@ public:
     static void SetSafeArea(Rect area);
 
     // Raised after the size, orientation, safe area or density changed.
-    static Event<>& Changed();
+    static Event<Screen>& Changed();
 };
 
 }  // namespace engine

@@ -13,9 +13,14 @@ namespace engine {
 class Mesh;
 class Transform;
 
+// How many bones may move each vertex; Auto leaves it to the quality settings.
+enum class SkinQuality { Auto = 0, Bone1 = 1, Bone2 = 2, Bone4 = 4 };
+
 // Draws a mesh deformed by the transforms of its skeleton.
 class SkinnedMeshRenderer : public Renderer {
 public:
+    SkinQuality Quality() const { return quality_; }
+    void SetQuality(SkinQuality quality) { quality_ = quality; }
     // The skeleton's transforms, in the mesh's bone order; a destroyed bone reads empty.
     const std::vector<Ref<Transform>>& Bones() const { return bones_; }
     void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
@@ -43,6 +48,7 @@ private:
     std::string sharedMeshName_;
     std::shared_ptr<Mesh> sharedMesh_;
     bool updateWhenOffscreen_ = false;
+    SkinQuality quality_ = SkinQuality::Auto;
     std::map<int, float> blendShapeWeights_;
 };
 

@@ -37,16 +37,6 @@ int Texture::Wrap(int coordinate, int size, TextureWrapMode mode) {
 }
 
 namespace {
-// Byte to channel as Color's own conversion does it (byte / 255), looked up: sampling converts a lot.
-struct ByteChannels {
-    float values[256];
-    constexpr ByteChannels() : values() {
-        for (int i = 0; i < 256; ++i)
-            values[i] = static_cast<float>(i) / 255.0f;
-    }
-};
-constexpr ByteChannels kByteChannels;
-
 // Whole coordinates of a sample position; positions too far out to address (or not numbers) give none.
 bool FloorOf(float value, int& result) {
     constexpr float kReach = 1 << 30;
@@ -55,11 +45,6 @@ bool FloorOf(float value, int& result) {
     return true;
 }
 }  // namespace
-
-Color Texture::ToColor(Color32 c) {
-    return {kByteChannels.values[c.r], kByteChannels.values[c.g], kByteChannels.values[c.b],
-            kByteChannels.values[c.a]};
-}
 
 Color Texture::TexelFrom(const Color32* pixels, int x, int y) const {
     const int column = Wrap(x, width_, wrapModeU_);

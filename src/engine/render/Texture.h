@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,18 @@ namespace engine {
 
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
+namespace detail {
+// Byte to channel as Color's own conversion does it (byte / 255), looked up: sampling converts a lot.
+struct ByteChannels {
+    float values[256];
+    constexpr ByteChannels() : values() {
+        for (int i = 0; i < 256; ++i)
+            values[i] = static_cast<float>(i) / 255.0f;
+    }
+};
+inline constexpr ByteChannels kByteChannels{};
+}  // namespace detail
 
 // What every texture has: a size, how it is addressed outside 0..1 and how it is filtered. Textures whose
 // pixels live on the CPU (readable 2D textures, created render textures) can be sampled here too, which is
@@ -53,7 +66,10 @@ public:
 
     // The same conversions as Color's and Color32's own (bytes over 255; channels clamped to 0..1, scaled
     // by 255 and rounded half to even), inlined for the per-pixel loops of textures.
-    static Color ToColor(Color32 color);
+    static Color ToColor(Color32 color) {
+        const auto& channels = detail::kByteChannels.values;
+        return {channels[color.r], channels[color.g], channels[color.b], channels[color.a]};
+    }
     static Color32 ToColor32(const Color& color) {
         return {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b),
                 ChannelToByte(color.a)};
@@ -72,13 +88,11 @@ protected:
 
 private:
     static uint8_t ChannelToByte(float channel) {
-        const float scaled = (channel > 1.0f ? 1.0f : channel) * 255.0f;
-        if (!(scaled > 0.0f)) return 0;  // also for a channel that is not a number
-        const int whole = static_cast<int>(scaled);
-        const float fraction = scaled - static_cast<float>(whole);
-        // Bitwise on purpose: real pictures make the branches unpredictable.
-        const int up = static_cast<int>(fraction > 0.5f) | (static_cast<int>(fraction == 0.5f) & whole);
-        return static_cast<uint8_t>(whole + (up & 1));
+        float scaled = (channel > 1.0f ? 1.0f : channel) * 255.0f;
+        if (!(scaled > 0.0f)) scaled = 0.0f;  // also for a channel that is not a number
+        // Between 2^23 and 2^24 the floats are the whole numbers: adding 2^23 rounds the scaled channel half
+        // to even, and the low bits of the sum are then that whole number.
+        return static_cast<uint8_t>(std::bit_cast<uint32_t>(scaled + 8388608.0f));
     }
     static int Wrap(int coordinate, int size, TextureWrapMode mode);
     Color TexelFrom(const Color32* pixels, int x, int y) const;

@@ -1,6 +1,9 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -44,20 +47,25 @@ bool Texture2D::CheckBlock(int x, int y, int blockWidth, int blockHeight, size_t
     return true;
 }
 
-Color32 Texture2D::Stored(Color32 color) const {
+Texture2D::ChannelMask Texture2D::StoredChannels() const {
+    const auto bits = [](Color32 color) { return std::bit_cast<uint32_t>(color); };
     switch (format_) {
         case TextureFormat::RGB24:
         case TextureFormat::RGB565:
-            return {color.r, color.g, color.b, 255};
+            return {bits({255, 255, 255, 0}), bits({0, 0, 0, 255})};
         case TextureFormat::Alpha8:
-            return {255, 255, 255, color.a};
+            return {bits({0, 0, 0, 255}), bits({255, 255, 255, 0})};
         case TextureFormat::R8:
-            return {color.r, 0, 0, 255};
+            return {bits({255, 0, 0, 0}), bits({0, 0, 0, 255})};
         case TextureFormat::RGBA32:
         case TextureFormat::ARGB32:
             break;
     }
-    return color;
+    return {bits({255, 255, 255, 255}), 0};
+}
+
+Color32 Texture2D::Stored(Color32 color) const {
+    return StoredChannels().Apply(color);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -82,8 +90,9 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
     }
     colors.reserve(Area(blockWidth, blockHeight));
     for (int row = y; row < y + blockHeight; ++row) {
-        for (int column = x; column < x + blockWidth; ++column)
-            colors.push_back(ToColor(pixels_[Index(column, row)]));
+        const Color32* in = pixels_.data() + Index(x, row);
+        for (int column = 0; column < blockWidth; ++column)
+            colors.push_back(ToColor(in[column]));
     }
     return colors;
 }
@@ -94,10 +103,12 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
     if (!CheckReadable() || !CheckBlock(x, y, blockWidth, blockHeight, colors.size())) return;
-    size_t next = 0;
+    const ChannelMask stored = StoredChannels();
+    const Color* in = colors.data();
     for (int row = y; row < y + blockHeight; ++row) {
-        for (int column = x; column < x + blockWidth; ++column)
-            pixels_[Index(column, row)] = Stored(ToColor32(colors[next++]));
+        Color32* out = pixels_.data() + Index(x, row);
+        for (int column = 0; column < blockWidth; ++column)
+            out[column] = stored.Apply(ToColor32(*in++));
     }
 }
 
@@ -113,10 +124,12 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
 void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight,
                             const std::vector<Color32>& colors) {
     if (!CheckReadable() || !CheckBlock(x, y, blockWidth, blockHeight, colors.size())) return;
-    size_t next = 0;
+    const ChannelMask stored = StoredChannels();
+    const Color32* in = colors.data();
     for (int row = y; row < y + blockHeight; ++row) {
-        for (int column = x; column < x + blockWidth; ++column)
-            pixels_[Index(column, row)] = Stored(colors[next++]);
+        Color32* out = pixels_.data() + Index(x, row);
+        for (int column = 0; column < blockWidth; ++column)
+            out[column] = stored.Apply(*in++);
     }
 }
 
@@ -144,27 +157,83 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool h
     return true;
 }
 
+namespace {
+
+// Where one destination column (or row) samples the source: the two source pixels either side of the
+// sample position, clamped to the edges, and the share of the way from the lower one to the upper one.
+struct Tap {
+    size_t lower;
+    size_t upper;
+    float weight;
+};
+
+int ClampedIndex(int index, int size) {
+    return index < 0 ? 0 : (index >= size ? size - 1 : index);
+}
+
+// Each destination pixel samples at its centre, (i + 0.5) / count of the way across; bilinearly, source
+// pixel centres are half a pixel in. The positions are the sampler's own, worked out once per column and
+// once per row instead of once per pixel.
+std::vector<Tap> BilinearTaps(int count, int size) {
+    std::vector<Tap> taps(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const float position = along * static_cast<float>(size) - 0.5f;
+        const int lower = static_cast<int>(std::floor(position));
+        taps[static_cast<size_t>(i)] = {static_cast<size_t>(ClampedIndex(lower, size)),
+                                        static_cast<size_t>(ClampedIndex(lower + 1, size)),
+                                        position - static_cast<float>(lower)};
+    }
+    return taps;
+}
+
+std::vector<size_t> PointTaps(int count, int size) {
+    std::vector<size_t> taps(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const int index = static_cast<int>(std::floor(along * static_cast<float>(size)));
+        taps[static_cast<size_t>(i)] = static_cast<size_t>(ClampedIndex(index, size));
+    }
+    return taps;
+}
+
+}  // namespace
+
 bool Texture2D::Scale(int width, int height, FilterMode mode) {
     if (!CheckReadable()) return false;
     if (width < 1 || height < 1) {
         Log::Error("Texture2D: Invalid size for texture '" + name + "'");
         return false;
     }
-    // Resampling reads up to the edges, never around them, whatever the texture's own wrap mode.
-    const TextureWrapMode wrapU = WrapModeU(), wrapV = WrapModeV();
-    SetWrapMode(TextureWrapMode::Clamp);
-    std::vector<Color32> resized(Area(width, height));
-    for (int y = 0; y < height; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
-        for (int x = 0; x < width; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
-            const Color color = mode == FilterMode::Point ? SamplePoint(u, v) : SampleBilinear(u, v);
-            resized[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                Stored(ToColor32(color));
+    // Resampling reads up to the edges, never around them, whatever the texture's own wrap mode. An empty
+    // texture samples as clear.
+    const ChannelMask stored = StoredChannels();
+    std::vector<Color32> resized(Area(width, height), stored.Apply(ToColor32(Color::Clear())));
+    if (!pixels_.empty()) {
+        const size_t sourceWidth = static_cast<size_t>(width_);
+        Color32* out = resized.data();
+        if (mode == FilterMode::Point) {
+            const std::vector<size_t> columns = PointTaps(width, width_);
+            for (const size_t row : PointTaps(height, height_)) {
+                const Color32* in = pixels_.data() + row * sourceWidth;
+                for (const size_t column : columns)
+                    *out++ = stored.Apply(in[column]);
+            }
+        } else {
+            const std::vector<Tap> columns = BilinearTaps(width, width_);
+            for (const Tap& row : BilinearTaps(height, height_)) {
+                const Color32* bottom = pixels_.data() + row.lower * sourceWidth;
+                const Color32* top = pixels_.data() + row.upper * sourceWidth;
+                for (const Tap& column : columns) {
+                    const Color below = Color::LerpUnclamped(ToColor(bottom[column.lower]),
+                                                             ToColor(bottom[column.upper]), column.weight);
+                    const Color above = Color::LerpUnclamped(ToColor(top[column.lower]),
+                                                             ToColor(top[column.upper]), column.weight);
+                    *out++ = stored.Apply(ToColor32(Color::LerpUnclamped(below, above, row.weight)));
+                }
+            }
         }
     }
-    SetWrapModeU(wrapU);
-    SetWrapModeV(wrapV);
     width_ = width;
     height_ = height;
     pixels_ = std::move(resized);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,15 @@ private:
     }
     bool CheckReadable() const;
     bool CheckBlock(int x, int y, int blockWidth, int blockHeight, size_t count) const;
+    // What the format keeps of a colour: the channels it has, and fixed values for the others.
+    struct ChannelMask {
+        uint32_t kept;
+        uint32_t fixed;
+        Color32 Apply(Color32 color) const {
+            return std::bit_cast<Color32>((std::bit_cast<uint32_t>(color) & kept) | fixed);
+        }
+    };
+    ChannelMask StoredChannels() const;
     Color32 Stored(Color32 color) const;
     size_t Index(int x, int y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);

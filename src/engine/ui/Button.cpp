@@ -6,7 +6,11 @@ namespace engine {
 
 void Button::Press() {
     if (!IsActive() || !IsInteractable()) return;
-    onClick.Raise();
+    (clickEventOf_ ? clickEventOf_->onClick : onClick).Raise();
+}
+
+void Button::ShareClickEventOf(Button& other) {
+    clickEventOf_ = &other == this ? nullptr : &other;
 }
 
 void Button::OnPointerClick(PointerEventData& eventData) {

@@ -33,8 +33,9 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
     if (!rect || mode == FitMode::Unconstrained) return;
     tracker_.Add(*this, *rect,
                  axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
-                                                : LayoutUtility::GetPreferredSize(*rect, axis);
+    const float size =
+        FittedSize(axis, mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
+                                                  : LayoutUtility::GetPreferredSize(*rect, axis));
     if (rect->GetRect().Size()[axis] != size) rect->SetSizeWithCurrentAnchors(axis, size);
 }
 

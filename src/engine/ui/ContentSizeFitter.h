@@ -23,6 +23,10 @@ public:
     void OnDisable() override;
     void OnRectTransformDimensionsChange() override;
 
+protected:
+    // The size the rect takes on the axis, given the fitted layout size; a subclass may change it.
+    virtual float FittedSize(int /*axis*/, float layoutSize) const { return layoutSize; }
+
 private:
     void FitAlongAxis(int axis);
     void SetDirty();

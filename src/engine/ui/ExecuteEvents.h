@@ -131,4 +131,13 @@ SceneObject* ExecuteHierarchy(SceneObject* root, BaseEventData& data, EventFunct
     return handler;
 }
 
+// Sends the event to the handlers on every object above the given one (its parent, then the parent's
+// parent, up to the root), in component order on each; a scroll view nested in another hands drags it
+// does not take up this way.
+template <class Handler>
+void ExecuteOnAncestors(SceneObject& object, BaseEventData& data, EventFunction<Handler> function) {
+    for (Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent())
+        Execute(&parent->Owner(), data, function);
+}
+
 }  // namespace engine::ExecuteEvents

@@ -174,13 +174,9 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     return true;
 }
 
-RectTransform* Graphic::CachedRectTransform() const {
-    const Transform* transform = &Owner().GetTransform();
-    if (transform != cachedTransform_) {
-        cachedTransform_ = transform;
-        cachedRect_ = Owner().GetRectTransform();
-    }
-    return cachedRect_;
+void Graphic::CacheRectTransform() const {
+    cachedTransform_ = &Owner().GetTransform();
+    cachedRect_ = Owner().GetRectTransform();
 }
 
 void Graphic::OnEnable() {

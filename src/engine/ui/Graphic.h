@@ -91,20 +91,25 @@ private:
     friend class GraphicRaycaster;
 
     // The rect transform, cached while the object keeps it (the pointer hit pass reads it for every graphic).
-    RectTransform* CachedRectTransform() const;
+    RectTransform* CachedRectTransform() const {
+        if (&Owner().GetTransform() != cachedTransform_) CacheRectTransform();
+        return cachedRect_;
+    }
+    void CacheRectTransform() const;
 
+    // What the pointer hit pass reads of every graphic, side by side.
+    mutable const Transform* cachedTransform_ = nullptr;
+    mutable RectTransform* cachedRect_ = nullptr;
+    Vector4 raycastPadding_;
+    bool raycastTarget_ = true;
     Color color_ = Color::White();
     Color tint_ = Color::White();
-    bool raycastTarget_ = true;
-    Vector4 raycastPadding_;
     std::shared_ptr<Material> material_;
     std::shared_ptr<Tween> crossFade_;
     VertexHelper mesh_;
     bool verticesDirty_ = false;
     bool materialDirty_ = false;
     size_t registrySlot_ = static_cast<size_t>(-1);
-    mutable const Transform* cachedTransform_ = nullptr;
-    mutable RectTransform* cachedRect_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -53,6 +55,36 @@ std::vector<int> HierarchyPath(const Transform& transform) {
     return path;
 }
 
+// The pass over every graphic waits on memory, not on arithmetic: each graphic, its object and its rect
+// transform lie apart on the heap. Their cache lines are asked for a few graphics ahead, in two steps, as the
+// rect transform is found through the graphic. (A prefetch never faults, even on a stale address.)
+constexpr size_t kFetchAhead = 4;
+
+// The cache lines of the object past its first one (which holds what every component has in common).
+template <class T>
+void PrefetchPastFirstLine(const T* object) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 64; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+}  // namespace
+
+void GraphicRaycaster::PrefetchGraphic(const Graphic& graphic) {
+    // The owner pointer shares the object's first line; the fields the pass reads lie side by side.
+    __builtin_prefetch(&graphic);
+    __builtin_prefetch(&graphic.cachedTransform_);
+    __builtin_prefetch(&graphic.raycastTarget_);
+}
+
+void GraphicRaycaster::PrefetchPlacementInputs(const Graphic& graphic) {
+    __builtin_prefetch(&graphic.Owner());
+    PrefetchPastFirstLine(&graphic.Owner());
+    if (graphic.cachedRect_) PrefetchPastFirstLine(graphic.cachedRect_);
+}
+
+namespace {
+
 struct Hit {
     Graphic* graphic;
     GraphicRaycaster* raycaster;
@@ -87,7 +119,12 @@ void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastR
 
     // The cheap test first, over every graphic: is the point inside its rect?
     std::vector<Graphic*> inside;
-    for (Graphic* graphic : state.graphics) {
+    const std::vector<Graphic*>& graphics = state.graphics;
+    const size_t count = graphics.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kFetchAhead < count) PrefetchGraphic(*graphics[i + 2 * kFetchAhead]);
+        if (i + kFetchAhead < count) PrefetchPlacementInputs(*graphics[i + kFetchAhead]);
+        Graphic* graphic = graphics[i];
         if (!graphic->RaycastTarget()) continue;
         const RectTransform* rect = graphic->CachedRectTransform();
         if (!rect) continue;
@@ -107,14 +144,14 @@ void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastR
     }
     std::sort(hits.begin(), hits.end(), DrawnAbove);
 
-    const int count = static_cast<int>(hits.size());
-    for (int i = 0; i < count; ++i) {
+    const int hitCount = static_cast<int>(hits.size());
+    for (int i = 0; i < hitCount; ++i) {
         const Hit& hit = hits[static_cast<size_t>(i)];
         RaycastResult result;
         result.gameObject = &hit.graphic->Owner();
         result.module = hit.raycaster;
         result.index = i;
-        result.depth = count - i;
+        result.depth = hitCount - i;
         result.sortingOrder = hit.sortingOrder;
         result.renderPriority = hit.renderPriority;
         result.screenPosition = screenPoint;

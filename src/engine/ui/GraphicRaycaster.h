@@ -8,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 // Pointer hits on the graphics of its canvas (and of canvases nested in it that have no raycaster of their
 // own). A graphic is hit when it is a raycast target, enabled on an active object, its rect (less its
@@ -24,6 +25,10 @@ public:
     // appending the hits sorted topmost first.
     static void RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results,
                                 const GraphicRaycaster* only = nullptr);
+
+private:
+    static void PrefetchGraphic(const Graphic& graphic);
+    static void PrefetchPlacementInputs(const Graphic& graphic);
 };
 
 }  // namespace engine

@@ -50,9 +50,9 @@ public:
     LineType GetLineType() const { return lineType_; }
     void SetLineType(LineType type) { lineType_ = type; }
     Validator onValidateInput;
-    Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
-    Event<const std::string&> onSubmit;
+    Event<InputField, const std::string&> onValueChanged;
+    Event<InputField, const std::string&> onEndEdit;
+    Event<InputField, const std::string&> onSubmit;
     char32_t asteriskChar = U'*';
 
     Text* TextComponent() const { return textComponent_.Get(); }

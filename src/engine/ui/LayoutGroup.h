@@ -36,8 +36,9 @@ enum class TextAnchor {
 };
 
 // The base of components that place their children. The children laid out are the active child rects not
-// marked to ignore layout, in child order, collected at the start of each layout (CalculateLayoutInput-
-// Horizontal); the group reports its own sizes as a layout element from the totals it sets per axis.
+// marked to ignore layout, in child order, collected at the start of each layout
+// (CalculateLayoutInputHorizontal); the group reports its own sizes as a layout element from the totals it
+// sets per axis.
 // Children are placed from the top left: a placed child's anchors move to the parent's top left corner.
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:

@@ -98,20 +98,6 @@ bool PlanarPlacement::ToLocal(Vector2 world, Vector2& local) const {
     return true;
 }
 
-bool PlanarPlacement::Contains(Vector2 world, Vector4 padding) const {
-    if (!hasRect) return false;
-    const float xMin = rect.XMin() + padding.x, xMax = rect.XMax() - padding.z;
-    const float yMin = rect.YMin() + padding.y, yMax = rect.YMax() - padding.w;
-    if (b == 0 && c == 0 && a > 0 && d > 0) {
-        // Unturned and unflipped, the common case: compare in world space, without dividing.
-        return world.x >= a * xMin + tx && world.x < a * xMax + tx && world.y >= d * yMin + ty &&
-               world.y < d * yMax + ty;
-    }
-    Vector2 local;
-    if (!ToLocal(world, local)) return false;
-    return local.x >= xMin && local.x < xMax && local.y >= yMin && local.y < yMax;
-}
-
 PlanarPlacement PlacementOf(const Transform& transform) {
     const Transform* parent = transform.Parent();
     const PlanarPlacement above = parent ? PlacementOf(*parent) : PlanarPlacement{};

@@ -32,7 +32,22 @@ struct PlanarPlacement {
     // False when the rect is seen edge-on.
     bool ToLocal(Vector2 world, Vector2& local) const;
     // The rect shrunk by the padding (left, bottom, right, top) contains the world point.
-    bool Contains(Vector2 world, Vector4 padding = {}) const;
+    bool Contains(Vector2 world, Vector4 padding = {}) const {
+        if (!hasRect) return false;
+        const float xMin = rect.XMin() + padding.x, xMax = rect.XMax() - padding.z;
+        const float yMin = rect.YMin() + padding.y, yMax = rect.YMax() - padding.w;
+        if (b == 0 && c == 0 && a > 0 && d > 0) {
+            // Unturned and unflipped, the common case: compare in world space, without dividing. All four
+            // comparisons are made, without a branch between them: which of them fails differs from one
+            // graphic to the next, so branches would be guessed wrong.
+            const bool insideX = (world.x >= a * xMin + tx) & (world.x < a * xMax + tx);
+            const bool insideY = (world.y >= d * yMin + ty) & (world.y < d * yMax + ty);
+            return insideX & insideY;
+        }
+        Vector2 local;
+        if (!ToLocal(world, local)) return false;
+        return local.x >= xMin && local.x < xMax && local.y >= yMin && local.y < yMax;
+    }
 };
 
 PlanarPlacement PlacementOf(const Transform& transform);

@@ -45,7 +45,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     float scrollSensitivity = 1;
-    Event<Vector2> onValueChanged;
+    Event<ScrollRect, Vector2> onValueChanged;
 
     Scrollbar* HorizontalScrollbar() const { return horizontalScrollbar_.Get(); }
     void SetHorizontalScrollbar(Scrollbar* scrollbar);

@@ -29,7 +29,7 @@ public:
     void SetDirection(Direction direction);
     RectTransform* HandleRect() const { return handleRect_.Get(); }
     void SetHandleRect(RectTransform* rect);
-    Event<float> onValueChanged;
+    Event<Scrollbar, float> onValueChanged;
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

@@ -31,7 +31,7 @@ public:
     void SetNormalizedValue(float value);
     Direction GetDirection() const { return direction_; }
     void SetDirection(Direction direction);
-    Event<float> onValueChanged;
+    Event<Slider, float> onValueChanged;
 
     RectTransform* FillRect() const { return fillRect_.Get(); }
     void SetFillRect(RectTransform* rect);

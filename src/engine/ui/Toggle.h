@@ -20,7 +20,7 @@ public:
     // Raises onValueChanged when the value changes.
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
-    Event<bool> onValueChanged;
+    Event<Toggle, bool> onValueChanged;
 
     ToggleGroup* Group() const { return group_.Get(); }
     void SetGroup(ToggleGroup* group);

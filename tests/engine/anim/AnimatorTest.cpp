@@ -139,6 +139,37 @@ TEST_F(Transitions, TriggerIsConsumedByTheTransitionThatTakesIt) {
     EXPECT_EQ(Current(), "B");
 }
 
+// Callers skip resetting every trigger when none waits, so the answer must follow every way a trigger
+// changes: set twice, reset when not set, used up by a transition, dropped by a rebind.
+TEST_F(Transitions, HasSetTriggersFollowsEveryChangeOfATrigger) {
+    Bind(R"({"parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "Duck", "type": "Trigger"},
+      {"name": "Ready", "type": "Bool"}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "A", "loop": true, "transitions": [{"to": "B", "conditions": [
+          {"parameter": "Jump", "mode": "If"}]}]},
+        {"name": "B", "loop": true}]}]})");
+    EXPECT_FALSE(animator.HasSetTriggers());
+    animator.ResetTrigger("Duck");
+    animator.SetBool("Ready", true);
+    EXPECT_FALSE(animator.HasSetTriggers()) << "resetting an unset trigger or setting a bool changes nothing";
+    animator.SetTrigger("Duck");
+    EXPECT_TRUE(animator.HasSetTriggers());
+    animator.ResetTrigger("Duck");
+    EXPECT_FALSE(animator.HasSetTriggers());
+
+    animator.SetTrigger("Jump");
+    animator.SetTrigger("Jump");
+    harness.Step();
+    EXPECT_EQ(Current(), "B");
+    EXPECT_FALSE(animator.HasSetTriggers()) << "the transition used Jump up, however often it was set";
+
+    animator.SetTrigger(Animator::StringToHash("Duck"));
+    EXPECT_TRUE(animator.HasSetTriggers());
+    animator.Rebind();
+    EXPECT_FALSE(animator.HasSetTriggers());
+    EXPECT_FALSE(animator.GetBool("Duck"));
+}
+
 TEST_F(Transitions, AnyStateTransitionsLeaveEveryStateAndMayOrMayNotRestartTheirOwn) {
     Bind(R"({"parameters": [{"name": "Stunned", "type": "Bool"}, {"name": "Hit", "type": "Trigger"}],
       "layers": [{"name": "Base", "states": [

@@ -221,3 +221,68 @@ TEST_F(AddressablesTest, FailedDownloadsLeaveThePackFailedUntilRetried) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AddressablesTest, APackNameIsAKeyForEveryAssetOfThePack) {
+    EXPECT_EQ(assets().ResolvePack("Sky"), "Later");
+    EXPECT_EQ(assets().ResolvePack("Later"), "Later") << "a pack's name stands for the pack";
+    EXPECT_EQ(assets().ResolvePack("Paint"), "") << "in no pack: part of the build";
+    EXPECT_EQ(assets().ResolvePack("Nothing"), std::nullopt);
+
+    std::vector<std::string> requested;
+    assets().packRequested.Subscribe([&](const std::string& pack) { requested.push_back(pack); });
+    assets().SetDownloadBytesPerFrame(600);
+    EXPECT_EQ(assets().GetDownloadSize(AssetReference("Later")), 1000);
+    auto download = assets().DownloadDependenciesAsync(AssetReference("Later"));
+    assets().DownloadDependenciesAsync(AssetReference("Logo"));
+    harness.StepFrames(2);
+    EXPECT_EQ(download->Status(), engine::DownloadStatus::Succeeded);
+    EXPECT_EQ(assets().GetDownloadSize(AssetReference("Sky")), 0);
+    assets().DownloadDependenciesAsync(AssetReference("Sky"));
+    EXPECT_EQ(requested, std::vector<std::string>{"Later"}) << "only a pack still to fetch is requested";
+}
+
+TEST_F(AddressablesTest, TheStoreAnswersWhatIsLeftOfAPackOnALaterFrame) {
+    assets().SetDownloadBytesPerFrame(300);
+    assets().SetPackSizeDelayFrames(2);
+    auto before = assets().GetPackDownloadSizeAsync("Later");
+    auto installed = assets().GetPackDownloadSizeAsync("Base");
+    harness.StepFrames(2);
+    EXPECT_FALSE(before->IsDone()) << "two extra frames";
+    harness.Step();
+    ASSERT_TRUE(before->IsDone());
+    EXPECT_EQ(before->Status(), AssetLoadStatus::Succeeded);
+    EXPECT_EQ(before->Result(), 1000);
+    EXPECT_EQ(installed->Result(), 0);
+
+    assets().SetPackSizeDelayFrames(0);
+    auto download = assets().DownloadDependenciesAsync(AssetReference("Sky"));
+    harness.Step();
+    auto during = assets().GetPackDownloadSizeAsync("Later");
+    harness.Step();
+    EXPECT_EQ(during->Result(), 700) << "answered at the start of the frame, before its bytes arrive";
+
+    assets().InjectPackSizeFailure("Later", -6);
+    auto refused = assets().GetPackDownloadSizeAsync("Later");
+    harness.Step();
+    EXPECT_EQ(refused->Status(), AssetLoadStatus::Failed);
+    EXPECT_EQ(refused->ErrorCode(), -6);
+    EXPECT_EQ(refused->Result(), 0);
+}
+
+TEST_F(AddressablesTest, AnInjectedFailureCanWaitForPartOfThePack) {
+    assets().SetDownloadBytesPerFrame(300);
+    assets().InjectDownloadFailure("Later", "connection lost", 400);
+    auto download = assets().DownloadDependenciesAsync(AssetReference("Sky"));
+    std::vector<float> progress;
+    while (!download->IsDone()) {
+        harness.Step();
+        progress.push_back(download->PercentComplete());
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0.3f, 0.4f, 0.4f})) << "it stops at 400 bytes, then fails";
+    EXPECT_EQ(download->Error(), "connection lost");
+    EXPECT_EQ(assets().GetDownloadSize(AssetReference("Sky")), 600);
+}
+
+}  // namespace

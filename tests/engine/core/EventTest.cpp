@@ -1,41 +1,61 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
 #include "kit/EngineHarness.h"
 
-using engine::Event;
 using engine::SceneObject;
 using testing::ElementsAre;
 
 namespace {
 
+// The owner of the event under test, raising it for the test.
+struct EventOwner {
+    engine::Event<EventOwner, int> event;
+    void Raise(int value) { event.Raise(value); }
+    void Clear() { event.Clear(); }
+};
+
+template <class E>
+concept RaisableFromOutside = requires(E& event) {
+    event.Raise(1);
+};
+template <class E>
+concept ClearableFromOutside = requires(E& event) {
+    event.Clear();
+};
+static_assert(!RaisableFromOutside<engine::Event<EventOwner, int>>, "only the owner raises an event");
+static_assert(!ClearableFromOutside<engine::Event<EventOwner, int>>, "only the owner clears an event");
+
 class Events : public testing::Test {
 protected:
     testkit::EngineHarness harness;
-    Event<int> event;
+    EventOwner owner;
+    engine::Event<EventOwner, int>& event = owner.event;
     std::vector<std::string> heard;
 };
 
 TEST_F(Events, HandlersRunInSubscriptionOrderWithTheArguments) {
     event.Subscribe([&](int v) { heard.push_back("a" + std::to_string(v)); });
     event.Subscribe([&](int v) { heard.push_back("b" + std::to_string(v)); });
-    event.Raise(3);
+    owner.Raise(3);
     EXPECT_THAT(heard, ElementsAre("a3", "b3"));
 }
 
-TEST_F(Events, DestroyedOwnersAreSkippedAndDropped) {
-    SceneObject& owner = SceneObject::Create("Owner");
-    event.Subscribe(owner, [&](int) { heard.push_back("owned"); });
+TEST_F(Events, DestroyedSubscribersAreSkippedAndDropped) {
+    SceneObject& subscriber = SceneObject::Create("Subscriber");
+    event.Subscribe(subscriber, [&](int) { heard.push_back("owned"); });
     event.Subscribe([&](int) { heard.push_back("free"); });
-    engine::Destroy(owner);
-    event.Raise(0);
+    engine::Destroy(subscriber);
+    owner.Raise(0);
     EXPECT_THAT(heard, ElementsAre("owned", "free"))
         << "a destroy asked for is not done before the frame ends";
     harness.Step();
     heard.clear();
-    event.Raise(0);
+    owner.Raise(0);
     EXPECT_THAT(heard, ElementsAre("free"));
     EXPECT_EQ(event.Count(), 1u);
 }
@@ -45,10 +65,10 @@ TEST_F(Events, SubscribingDuringARaiseWaitsForTheNextRaise) {
         heard.push_back("first");
         event.Subscribe([&](int) { heard.push_back("added"); });
     });
-    event.Raise(0);
+    owner.Raise(0);
     EXPECT_THAT(heard, ElementsAre("first"));
     heard.clear();
-    event.Raise(0);
+    owner.Raise(0);
     EXPECT_THAT(heard, ElementsAre("first", "added"));
 }
 
@@ -64,8 +84,8 @@ TEST_F(Events, UnsubscribingDuringARaiseTakesEffectAtOnce) {
         heard.push_back("self");
         event.Unsubscribe(self);
     });
-    event.Raise(0);
-    event.Raise(0);
+    owner.Raise(0);
+    owner.Raise(0);
     EXPECT_THAT(heard, ElementsAre("first", "self", "first"));
 }
 
@@ -73,12 +93,41 @@ TEST_F(Events, NestedRaisesAndOwnerKeys) {
     int depth = 0;
     event.Subscribe(this, [&](int v) {
         heard.push_back(std::to_string(v));
-        if (depth++ == 0) event.Raise(v + 1);
+        if (depth++ == 0) owner.Raise(v + 1);
     });
-    event.Raise(1);
+    owner.Raise(1);
     EXPECT_THAT(heard, ElementsAre("1", "2"));
     event.UnsubscribeAll(this);
     EXPECT_TRUE(event.Empty());
+}
+
+struct Interface {
+    virtual ~Interface() = default;
+    virtual void Hear() {}
+};
+
+// A component whose engine object is not its first base: its `this` and its object differ in address.
+class Listener : public Interface, public engine::Component {
+public:
+    void Listen(engine::Event<EventOwner, int>& event, std::vector<std::string>& heard) {
+        event.Subscribe(this, [&heard](int) { heard.push_back("listener"); });
+    }
+    void StopListening(engine::Event<EventOwner, int>& event) { event.UnsubscribeAll(this); }
+};
+
+TEST_F(Events, AComponentSubscribingWithThisIsTrackedLikeByReference) {
+    auto& first = SceneObject::Create("First").AddComponent<Listener>();
+    auto& second = SceneObject::Create("Second").AddComponent<Listener>();
+    ASSERT_NE(static_cast<const void*>(&first),
+              static_cast<const void*>(static_cast<engine::Object*>(&first)));
+    first.Listen(event, heard);
+    second.Listen(event, heard);
+    engine::DestroyImmediate(first);
+    owner.Raise(0);
+    EXPECT_THAT(heard, ElementsAre("listener")) << "the destroyed component's handler is dropped";
+    EXPECT_EQ(event.Count(), 1u);
+    second.StopListening(event);
+    EXPECT_TRUE(event.Empty()) << "UnsubscribeAll(this) finds the handler subscribed with this";
 }
 
 }  // namespace
@@ -86,17 +135,18 @@ TEST_F(Events, NestedRaisesAndOwnerKeys) {
 namespace {
 TEST(EventRemoval, UnsubscribingSeveralAtOnceOutsideARaise) {
     testkit::EngineHarness harness;
-    Event<int> event;
-    int owner = 0;
+    EventOwner owner;
+    engine::Event<EventOwner, int>& event = owner.event;
+    int subscriber = 0;
     std::vector<int> heard;
     for (int i = 0; i < 5; ++i)
-        event.Subscribe(&owner, [&heard, i](int) { heard.push_back(i); });
+        event.Subscribe(&subscriber, [&heard, i](int) { heard.push_back(i); });
     const engine::Connection kept = event.Subscribe([&heard](int) { heard.push_back(9); });
-    event.UnsubscribeAll(&owner);
-    event.Raise(0);
+    event.UnsubscribeAll(&subscriber);
+    owner.Raise(0);
     EXPECT_EQ(heard, (std::vector<int>{9}));
     event.Unsubscribe(kept);
-    event.Clear();
+    owner.Clear();
     EXPECT_TRUE(event.Empty());
 }
 }  // namespace

@@ -185,6 +185,19 @@ TEST(JsonMapping, ValuesOfTheWrongTypeKeepTheDefaultAndAreReported) {
         EXPECT_EQ(problems[0].path, c.path) << c.json;
         EXPECT_EQ(problems[0].message, c.message) << c.json;
     }
+
+    // Problems come in the order the record declares its fields, whatever order the text has them in, and
+    // the members around the bad ones are still read.
+    MatchConfiguration config;
+    MappingProblems problems;
+    EXPECT_FALSE(FromJson(J(R"({"Bonus": "x", "Ranked": true, "Slot": -1, "Seed": 7, "MatchID": 1})"), config,
+                          &problems));
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].path, "MatchID");
+    EXPECT_EQ(problems[1].path, "Slot");
+    EXPECT_EQ(problems[2].path, "Bonus");
+    EXPECT_EQ(config.Seed, 7);
+    EXPECT_TRUE(config.Ranked);
 }
 
 TEST(JsonMapping, ChecksIntegerRanges) {
@@ -316,6 +329,10 @@ TEST(JsonMapping, ListsAndMapsLeaveOutElementsThatDoNotFit) {
     EXPECT_EQ(config.Currencies, (std::map<std::string, int32_t>{{"GO", 5}, {"XP", 0}}));
     EXPECT_EQ(Paths(problems),
               (std::vector<std::string>{"Scores[1]", "Rivals[1]", "Rivals[2].Level", "Currencies.GE"}));
+
+    std::vector<bool> flags;
+    EXPECT_FALSE(FromJson(J("[true, 1, null, true]"), flags));
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, true}));
 }
 
 TEST(JsonMapping, MapsWithNumberAndEnumerationKeys) {

@@ -156,5 +156,90 @@ TEST(ParseJson, ReadsGeneratedDocumentsAsTheJsonLibraryDoes) {
         ExpectReadAsTheLibraryReads(make(0).dump());
 }
 
+// Objects of every size around the point where repeated keys stop being searched in order, keys repeating
+// at random (values of every kind, containers too, replaced by later ones); some texts carry a number beyond
+// 64 bits, which sends the whole text down the JSON library's own reader.
+TEST(ParseJson, ReadsRepeatedKeysAsTheJsonLibraryDoes) {
+    std::mt19937 random(11);
+    const std::function<std::string(int)> value = [&](int depth) -> std::string {
+        switch (depth > 2 ? random() % 3 : random() % 5) {
+            case 0:
+                return std::to_string(random() % 1000);
+            case 1:
+                return "\"" + std::string(random() % 20, static_cast<char>('a' + random() % 26)) + "\"";
+            case 2:
+                return random() % 2 == 0 ? "null" : "[true,false]";
+            case 3:
+                return "[" + value(depth + 1) + "," + value(depth + 1) + "]";
+            default: {
+                const unsigned members = random() % 70;
+                const unsigned distinct = 1 + members * (1 + random() % 3) / 4;
+                std::string object = "{";
+                for (unsigned i = 0; i < members; ++i) {
+                    if (i > 0) object += ",";
+                    object += "\"key" + std::to_string(random() % distinct) + "\":" + value(depth + 1);
+                }
+                return object + "}";
+            }
+        }
+    };
+    for (int i = 0; i < 200; ++i) {
+        std::string text = "{\"top\":" + value(1) + ",\"more\":" + value(1) + ",\"top\":" + value(1);
+        if (i % 5 == 0) text += ",\"wide\":123456789012345678901234567890";
+        ExpectReadAsTheLibraryReads(text + "}");
+    }
+}
+
+// Wider than the table of keys is made for at first, so that it grows while the object fills.
+TEST(ParseJson, ReadsAVeryWideObjectWithRepeatedKeys) {
+    constexpr int kKeys = 40'000;
+    std::string text = "{";
+    for (int i = 0; i < kKeys; ++i)
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k0\":\"first, again\",\"k20000\":null,\"k39999\":[1]}";
+    const std::optional<Json> parsed = ParseJson(text);
+    ASSERT_TRUE(parsed.has_value());
+    ASSERT_EQ(parsed->size(), static_cast<size_t>(kKeys));
+    int position = 0;
+    for (const auto& [key, value] : parsed->items()) {
+        ASSERT_EQ(key, "k" + std::to_string(position));
+        if (position == 0) {
+            EXPECT_EQ(value, "first, again");
+        } else if (position == 20'000) {
+            EXPECT_TRUE(value.is_null());
+        } else if (position == kKeys - 1) {
+            EXPECT_EQ(value, Json::array({1}));
+        } else {
+            ASSERT_EQ(value, position);
+        }
+        ++position;
+    }
+}
+
+TEST(ReleaseJson, EmptiesContainersAndLeavesOtherValuesAlone) {
+    std::optional<Json> tree = ParseJson(R"({"a":[1,{"b":"text long enough to live on the heap"}],"c":{}})");
+    ASSERT_TRUE(tree.has_value());
+    ReleaseJson(*tree);
+    EXPECT_EQ(*tree, Json::object());
+    Json list = Json::array({Json::array({1, 2}), "x"});
+    ReleaseJson(list);
+    EXPECT_EQ(list, Json::array());
+    Json text = "kept";
+    ReleaseJson(text);
+    EXPECT_EQ(text, "kept");
+}
+
+// Deeper than any stack would survive if the release recursed all the way down.
+TEST(ReleaseJson, LeavesWhatLiesPastItsDepthToTheLibrary) {
+    Json deep = 1;
+    for (int i = 0; i < 200'000; ++i) {
+        Json wrapper = Json::array();
+        wrapper.get_ref<Json::array_t&>().push_back(std::move(deep));
+        deep = std::move(wrapper);
+    }
+    ReleaseJson(deep);
+    EXPECT_EQ(deep, Json::array());
+}
+
 }  // namespace
 }  // namespace engine

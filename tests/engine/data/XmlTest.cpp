@@ -144,8 +144,8 @@ TEST(Xml, ReadsTheDocumentStructureAsNodes) {
 TEST(Xml, RefusesDoctypesThatDeclareEntities) {
     const char* documents[] = {
         // "Billion laughs": exponential expansion.
-        R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;">)"
-        R"(<!ENTITY lol3 "&lol2;&lol2;&lol2;&lol2;&lol2;">]><lolz>&lol3;</lolz>)",
+        (R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;">)"
+         R"(<!ENTITY lol3 "&lol2;&lol2;&lol2;&lol2;&lol2;">]><lolz>&lol3;</lolz>)"),
         // External entity: a local file.
         R"(<?xml version="1.0"?><!DOCTYPE r [<!ENTITY xxe SYSTEM "file:///etc/passwd">]><r>&xxe;</r>)",
         // Parameter entity fetching an external DTD.

@@ -2,17 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AppIdentity.h"
+
 #include "DeviceTestFolder.h"
 
 namespace {
 
 using engine::FilesFolder;
 
+// The engine holds no application's name: the folder and its variable are whatever the application says.
 class FilesFolderTest : public testing::Test {
 protected:
+    void SetUp() override {
+        engine::AppIdentity::Install({.codeNamespace = "sample",
+                                      .filesFolderName = "sample-app",
+                                      .filesFolderVariable = "SAMPLE_FILES_DIR",
+                                      .dataFolderVariable = "SAMPLE_DATA_DIR"});
+    }
+    void TearDown() override { engine::AppIdentity::Install(previous_); }
+
     DeviceTestFolder temp;
     // Every test starts without an explicit folder and restores whatever was set before.
     engine::ScopedFilesFolder unset{{}};
+
+private:
+    engine::AppIdentity previous_ = engine::AppIdentity::Current();
 };
 
 TEST_F(FilesFolderTest, ChoosesTheGivenFolderThenTheEnvironmentThenTheUsersDataFolder) {
@@ -23,17 +37,17 @@ TEST_F(FilesFolderTest, ChoosesTheGivenFolderThenTheEnvironmentThenTheUsersDataF
 
     ScopedEnvironment homeVariable("HOME", home.c_str());
     ScopedEnvironment noDataHome("XDG_DATA_HOME", nullptr);
-    ScopedEnvironment noFilesVariable("COURTROVER_FILES_DIR", nullptr);
-    EXPECT_EQ(FilesFolder::Location(), home / ".local/share/courtrover");
+    ScopedEnvironment noFilesVariable("SAMPLE_FILES_DIR", nullptr);
+    EXPECT_EQ(FilesFolder::Location(), home / ".local/share/sample-app");
     {
         ScopedEnvironment dataHomeVariable("XDG_DATA_HOME", dataHome.c_str());
-        EXPECT_EQ(FilesFolder::Location(), dataHome / "courtrover");
+        EXPECT_EQ(FilesFolder::Location(), dataHome / "sample-app");
         {
             ScopedEnvironment relative("XDG_DATA_HOME", "relative/data");
-            EXPECT_EQ(FilesFolder::Location(), home / ".local/share/courtrover")
+            EXPECT_EQ(FilesFolder::Location(), home / ".local/share/sample-app")
                 << "a relative XDG_DATA_HOME is ignored";
         }
-        ScopedEnvironment filesVariable("COURTROVER_FILES_DIR", fromEnvironment.c_str());
+        ScopedEnvironment filesVariable("SAMPLE_FILES_DIR", fromEnvironment.c_str());
         EXPECT_EQ(FilesFolder::Location(), fromEnvironment);
         FilesFolder::SetPath(given);
         EXPECT_EQ(FilesFolder::Location(), given);
@@ -45,10 +59,16 @@ TEST_F(FilesFolderTest, ChoosesTheGivenFolderThenTheEnvironmentThenTheUsersDataF
 TEST_F(FilesFolderTest, NoFolderWithoutAnythingToNameIt) {
     ScopedEnvironment noHome("HOME", nullptr);
     ScopedEnvironment noDataHome("XDG_DATA_HOME", nullptr);
-    ScopedEnvironment noFilesVariable("COURTROVER_FILES_DIR", nullptr);
+    ScopedEnvironment noFilesVariable("SAMPLE_FILES_DIR", nullptr);
     std::string error;
     EXPECT_EQ(FilesFolder::Path(&error), std::nullopt);
     EXPECT_TRUE(error.empty());
+
+    // An application that names no folder of its own gets none in the user's, nor reads a variable.
+    ScopedEnvironment homeVariable("HOME", temp.Path().c_str());
+    ScopedEnvironment filesVariable("SAMPLE_FILES_DIR", temp.Path().c_str());
+    engine::AppIdentity::Install({});
+    EXPECT_EQ(FilesFolder::Location(), std::nullopt);
 }
 
 TEST_F(FilesFolderTest, MadeOnFirstUse) {

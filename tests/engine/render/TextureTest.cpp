@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
@@ -10,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "kit/ReferencePixels.h"
 
 using engine::Color;
 using engine::Color32;
@@ -57,6 +62,12 @@ TEST(Textures, PixelConversionsMatchTheColourTypesOwn) {
     for (float channel : channels) {
         const Color color(channel, channel, channel, channel);
         EXPECT_EQ(engine::Texture::ToColor32(color), Color32(color)) << channel;
+    }
+    // A spread over every float, each sign and size, ordinary or not.
+    for (uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) {
+        const float channel = std::bit_cast<float>(static_cast<uint32_t>(bits));
+        const Color color(channel, 0.5f, 0, 1);
+        ASSERT_EQ(engine::Texture::ToColor32(color), Color32(color)) << channel;
     }
 }
 
@@ -148,6 +159,207 @@ TEST(Textures, ScalingResamplesByPointOrBilinear) {
     blocky.Scale(4, 4, FilterMode::Point);
     EXPECT_EQ(Color32(blocky.GetPixel(1, 1)), kRed);
     EXPECT_EQ(Color32(blocky.GetPixel(2, 1)), kGreen);
+}
+
+// The resampler as it was first written, one generic sample per pixel, kept here so that any faster form
+// must give the very same bytes: sample at each destination pixel's centre, clamped at the edges whatever the
+// wrap mode; bilinear between the four source pixels around the position (their centres half a pixel in),
+// blended along x and then along y; channels rounded half to even; the format's fixed channels last.
+namespace reference {
+
+using testkit::ReferenceChannelToByte;
+
+Color32 Stored(Color32 c, engine::TextureFormat format) {
+    switch (format) {
+        case engine::TextureFormat::RGB24:
+        case engine::TextureFormat::RGB565:
+            return {c.r, c.g, c.b, 255};
+        case engine::TextureFormat::Alpha8:
+            return {255, 255, 255, c.a};
+        case engine::TextureFormat::R8:
+            return {c.r, 0, 0, 255};
+        default:
+            return c;
+    }
+}
+
+Color32 ToBytes(const float channels[4], engine::TextureFormat format) {
+    return Stored({ReferenceChannelToByte(channels[0]), ReferenceChannelToByte(channels[1]),
+                   ReferenceChannelToByte(channels[2]), ReferenceChannelToByte(channels[3])},
+                  format);
+}
+
+struct Picture {
+    int width;
+    int height;
+    std::vector<Color32> pixels;
+
+    Color32 At(int x, int y) const {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        return pixels[static_cast<size_t>(y * width + x)];
+    }
+};
+
+float Channel(Color32 c, int channel) {
+    const uint8_t bytes[] = {c.r, c.g, c.b, c.a};
+    return static_cast<float>(bytes[channel]) / 255.0f;
+}
+
+Color32 Bilinear(const Picture& source, float u, float v, engine::TextureFormat format) {
+    const float x = u * static_cast<float>(source.width) - 0.5f;
+    const float y = v * static_cast<float>(source.height) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const float tx = x - static_cast<float>(x0);
+    const float ty = y - static_cast<float>(y0);
+    float blended[4];
+    for (int channel = 0; channel < 4; ++channel) {
+        const float c00 = Channel(source.At(x0, y0), channel), c10 = Channel(source.At(x0 + 1, y0), channel);
+        const float c01 = Channel(source.At(x0, y0 + 1), channel);
+        const float c11 = Channel(source.At(x0 + 1, y0 + 1), channel);
+        const float bottom = c00 + (c10 - c00) * tx;
+        const float top = c01 + (c11 - c01) * tx;
+        blended[channel] = bottom + (top - bottom) * ty;
+    }
+    return ToBytes(blended, format);
+}
+
+Color32 Point(const Picture& source, float u, float v, engine::TextureFormat format) {
+    const Color32 pixel = source.At(static_cast<int>(std::floor(u * static_cast<float>(source.width))),
+                                    static_cast<int>(std::floor(v * static_cast<float>(source.height))));
+    return Stored(pixel, format);
+}
+
+std::vector<Color32> Scale(const Picture& source, int width, int height, FilterMode mode,
+                           engine::TextureFormat format) {
+    std::vector<Color32> pixels;
+    for (int y = 0; y < height; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+        for (int x = 0; x < width; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+            pixels.push_back(mode == FilterMode::Point ? Point(source, u, v, format)
+                                                       : Bilinear(source, u, v, format));
+        }
+    }
+    return pixels;
+}
+
+}  // namespace reference
+
+Texture2D Noise(int width, int height, engine::TextureFormat format, uint32_t seed) {
+    Texture2D texture(width, height, format, false);
+    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (Color32& pixel : pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        pixel = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                 static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed >> 4)};
+    }
+    texture.SetPixels32(pixels);
+    return texture;
+}
+
+TEST(Textures, ScalingGivesTheBytesOfOneGenericSamplePerPixel) {
+    struct Case {
+        int width, height, newWidth, newHeight;
+    };
+    const Case cases[] = {
+        {16, 16, 8, 8}, {37, 23, 11, 7}, {5, 3, 17, 13},  {2, 2, 7, 7}, {1, 9, 1, 20},  {9, 1, 20, 1},
+        {1, 1, 4, 3},   {64, 48, 1, 48}, {64, 48, 64, 1}, {7, 5, 7, 5}, {3, 40, 9, 13}, {40, 3, 1, 1},
+    };
+    const engine::TextureFormat formats[] = {engine::TextureFormat::RGBA32, engine::TextureFormat::RGB24,
+                                             engine::TextureFormat::Alpha8, engine::TextureFormat::R8};
+    for (const Case& c : cases) {
+        for (const engine::TextureFormat format : formats) {
+            for (const FilterMode mode : {FilterMode::Point, FilterMode::Bilinear, FilterMode::Trilinear}) {
+                Texture2D texture =
+                    Noise(c.width, c.height, format, static_cast<uint32_t>(c.width * 31 + c.height));
+                // Resampling clamps at the edges whatever the texture's own wrap mode, and leaves it set.
+                texture.SetWrapModeU(TextureWrapMode::Repeat);
+                texture.SetWrapModeV(TextureWrapMode::Mirror);
+                const reference::Picture source{c.width, c.height, texture.Pixels()};
+                ASSERT_TRUE(texture.Scale(c.newWidth, c.newHeight, mode));
+                EXPECT_EQ(texture.Width(), c.newWidth);
+                EXPECT_EQ(texture.Height(), c.newHeight);
+                EXPECT_TRUE(texture.Pixels() ==
+                            reference::Scale(source, c.newWidth, c.newHeight, mode, format))
+                    << c.width << "x" << c.height << " -> " << c.newWidth << "x" << c.newHeight << " format "
+                    << static_cast<int>(format) << " mode " << static_cast<int>(mode);
+                EXPECT_EQ(texture.WrapModeU(), TextureWrapMode::Repeat);
+                EXPECT_EQ(texture.WrapModeV(), TextureWrapMode::Mirror);
+            }
+        }
+    }
+    // An empty texture samples as clear.
+    Texture2D empty(0, 0, engine::TextureFormat::RGB24, false);
+    ASSERT_TRUE(empty.Scale(2, 1, FilterMode::Bilinear));
+    EXPECT_EQ(empty.Pixels(), (std::vector<Color32>{{0, 0, 0, 255}, {0, 0, 0, 255}}));
+}
+
+// Colours in and out of blocks, in every format: each channel rounded half to even after clamping, the
+// format's fixed channels set, nothing outside the block touched, and the block read back as bytes over 255.
+TEST(Textures, ColourBlocksAreStoredAndReadBackChannelByChannel) {
+    std::vector<float> channels = {-1,
+                                   -0.0f,
+                                   1,
+                                   1.5f,
+                                   1e9f,
+                                   std::numeric_limits<float>::quiet_NaN(),
+                                   std::numeric_limits<float>::infinity()};
+    for (int step = 0; step <= 510; ++step) {
+        const float half = static_cast<float>(step) * 0.5f / 255.0f;
+        channels.insert(channels.end(), {half, std::nextafter(half, 0.0f), std::nextafter(half, 1.0f)});
+    }
+    // Colours whose channels are four different values of the list.
+    std::vector<Color> colors;
+    for (size_t i = 0; i < channels.size(); ++i) {
+        colors.emplace_back(channels[i], channels[(i + 7) % channels.size()],
+                            channels[(i + 100) % channels.size()], channels[(i + 333) % channels.size()]);
+    }
+    const int blockWidth = 9;
+    const int blockHeight = static_cast<int>(colors.size()) / blockWidth;
+    colors.resize(static_cast<size_t>(blockWidth * blockHeight));
+    for (const engine::TextureFormat format :
+         {engine::TextureFormat::RGBA32, engine::TextureFormat::ARGB32, engine::TextureFormat::RGB24,
+          engine::TextureFormat::RGB565, engine::TextureFormat::Alpha8, engine::TextureFormat::R8}) {
+        const int width = blockWidth + 3, height = blockHeight + 2;
+        Texture2D texture = Noise(width, height, format, 5);
+        std::vector<Color32> expected = texture.Pixels();
+        texture.SetPixels(2, 1, blockWidth, blockHeight, colors);
+        for (int y = 0; y < blockHeight; ++y) {
+            for (int x = 0; x < blockWidth; ++x) {
+                const Color& color = colors[static_cast<size_t>(y * blockWidth + x)];
+                const float values[] = {color.r, color.g, color.b, color.a};
+                expected[static_cast<size_t>((y + 1) * width + x + 2)] = reference::ToBytes(values, format);
+            }
+        }
+        ASSERT_TRUE(texture.Pixels() == expected) << "format " << static_cast<int>(format);
+
+        const std::vector<Color> read = texture.GetPixels(2, 1, blockWidth, blockHeight);
+        ASSERT_EQ(read.size(), colors.size());
+        for (int y = 0; y < blockHeight; ++y) {
+            for (int x = 0; x < blockWidth; ++x) {
+                const Color32 stored = expected[static_cast<size_t>((y + 1) * width + x + 2)];
+                const Color& back = read[static_cast<size_t>(y * blockWidth + x)];
+                EXPECT_EQ(back, Color(reference::Channel(stored, 0), reference::Channel(stored, 1),
+                                      reference::Channel(stored, 2), reference::Channel(stored, 3)));
+            }
+        }
+
+        // Bytes go in as they are, less the format's fixed channels.
+        std::vector<Color32> bytes(static_cast<size_t>(2 * height));
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = {static_cast<uint8_t>(i * 40), static_cast<uint8_t>(i * 3),
+                        static_cast<uint8_t>(200 - i), static_cast<uint8_t>(i * 17)};
+        texture.SetPixels32(width - 2, 0, 2, height, bytes);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 2; ++x) {
+                expected[static_cast<size_t>(y * width + width - 2 + x)] =
+                    reference::Stored(bytes[static_cast<size_t>(y * 2 + x)], format);
+            }
+        }
+        EXPECT_TRUE(texture.Pixels() == expected) << "format " << static_cast<int>(format);
+    }
 }
 
 TEST(Textures, ReinitializingGivesAClearedTextureOfTheNewSize) {

@@ -1,0 +1,97 @@
+#include "cli/Readers.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace courtrover::cli {
+
+namespace {
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+}  // namespace
+
+OptionParser::Reader AddFileText(std::vector<std::string>& target) {
+    return [&target](const std::string& path) -> Problem {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) return Quoted(path) + " is a folder, not a file";
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        if (file) text << file.rdbuf();
+        if (!file) return "cannot read " + Quoted(path);
+        target.push_back(text.str());
+        return std::nullopt;
+    };
+}
+
+Problem ReadWholeNumber(const std::string& text, int64_t least, int64_t most, int64_t& number) {
+    const std::string wanted = "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+    int64_t read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (text.empty() || text.front() == '+' || error == std::errc::invalid_argument ||
+        end != text.data() + text.size())
+        return "'" + text + "' is not " + wanted;
+    if (error == std::errc::result_out_of_range || read < least || read > most)
+        return "'" + text + "' is not " + wanted;
+    number = read;
+    return std::nullopt;
+}
+
+Problem CheckFolderHolding(const std::filesystem::path& folder, const std::string& marker,
+                           const std::string& kind) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return Quoted(folder) + " is not a folder";
+    if (!std::filesystem::exists(folder / marker, error))
+        return Quoted(folder) + " is not " + kind + " (it has no " + marker + "/)";
+    return std::nullopt;
+}
+
+Problem CheckWritableFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "cannot make the folder " + Quoted(folder) + ": " + error.message();
+    if (!std::filesystem::is_directory(folder, error)) return Quoted(folder) + " is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write in " + Quoted(folder);
+    return std::nullopt;
+}
+
+Problem CheckFileInExistingFolder(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return Quoted(file) + " is a folder, not a file";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, error))
+        return "the folder " + Quoted(folder) + " does not exist";
+    return std::nullopt;
+}
+
+Problem CheckHttpAddress(const std::string& address) {
+    const std::string problem = "'" + address + "' is not an http:// or https:// address";
+    size_t scheme = 0;
+    if (address.starts_with("http://")) {
+        scheme = 7;
+    } else if (address.starts_with("https://")) {
+        scheme = 8;
+    } else {
+        return problem;
+    }
+    const std::string rest = address.substr(scheme);
+    const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+    const size_t colon = authority.rfind(':');
+    const bool bracketed = authority.starts_with("[");
+    const std::string host = colon == std::string::npos || (bracketed && colon < authority.rfind(']'))
+                                 ? authority
+                                 : authority.substr(0, colon);
+    if (host.empty() || host.find_first_of(" @") != std::string::npos) return problem + " with a host";
+    if (host.size() != authority.size()) {
+        int64_t port = 0;
+        if (ReadWholeNumber(authority.substr(host.size() + 1), 1, 65535, port))
+            return "'" + address + "' has no port from 1 to 65535 after its host";
+    }
+    return std::nullopt;
+}
+
+}  // namespace courtrover::cli

@@ -1,0 +1,34 @@
+#include "collection/CharacterDefinition.h"
+
+#include "collection/ClothDefinition.h"
+#include "engine/render/Texture2D.h"
+#include "framework/GameEngineAnimatedCharacter.h"
+
+namespace courtrover {
+
+const CharacterUpgradeConfiguration* CharacterDefinition::GetNextUpgradeDefinition(int32_t level) const {
+    return GetCurrentUpgradeDefinition(level + 1);
+}
+
+const CharacterUpgradeConfiguration* CharacterDefinition::GetCurrentUpgradeDefinition(int32_t level) const {
+    if (level < 0 || level >= characterConfiguration.UpgradeLevelsMax()) return nullptr;
+    return &characterConfiguration.Upgrades[static_cast<size_t>(level)];
+}
+
+bool CharacterDefinition::IsRole(PlayerRole role) const {
+    return role != PlayerRole::Bench && role == characterConfiguration.RoleDefault;
+}
+
+void CharacterDefinition::GenerateTextureAsyncAndApply(
+    GameEngineAnimatedCharacter& model, const ClothDefinition* shirt, const ClothDefinition* shortCloth,
+    const ClothDefinition* shoes, const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
+    const std::function<void()>& onDone) const {
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    texture->name = itemID;
+    for (const ClothDefinition* item : {shirt, shortCloth, shoes, logo})
+        texture->name += "|" + (item ? item->itemID : std::string());
+    model.ApplyCustomTextureAndShader(std::move(texture), std::move(shader));
+    if (onDone) onDone();
+}
+
+}  // namespace courtrover

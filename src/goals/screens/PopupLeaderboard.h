@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/GameEngineMenu.h"
+
+namespace courtrover {
+
+// The leaderboards and the league.
+class PopupLeaderboard : public Menu {};
+
+}  // namespace courtrover

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/GameEngineMenu.h"
+
+namespace courtrover {
+
+// The settings.
+class PopupOptions : public Menu {};
+
+}  // namespace courtrover

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/GameEngineMenu.h"
+
+namespace courtrover {
+
+// A player's profile.
+class PopupProfile : public Menu {};
+
+}  // namespace courtrover

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/GameEngineMenu.h"
+
+namespace courtrover {
+
+// The report of another player.
+class PopupReportPlayer : public Menu {};
+
+}  // namespace courtrover

@@ -1,0 +1,266 @@
+#include "match/Game.h"
+
+#include <string>
+
+#include "collection/ClothDefinition.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameProfile.h"
+#include "match/Ball.h"
+#include "match/Global.h"
+#include "match/Joypad.h"
+#include "match/Player.h"
+#include "match/PresentationViews.h"
+#include "match/Stick.h"
+#include "match/Team.h"
+
+namespace courtrover {
+
+namespace {
+
+bool DemoMode() {
+    return GameProfile::IsAwake() && GameProfile::Instance()->demo;
+}
+
+const engine::Template* StickTemplate() {
+    const engine::Template* found = engine::Templates::Find("Stick");
+    if (!found) engine::Log::Error("Game: no \"Stick\" template");
+    return found;
+}
+
+Stick* MakeStick(const engine::Template& source, const std::string& name, engine::Vector3 position) {
+    engine::SceneObject& object = engine::Instantiate(source, position, engine::Quaternion::Identity());
+    object.SetName(name);
+    Stick* stick = object.GetComponent<Stick>();
+    if (stick) stick->pos3d = stick->runTo = position;
+    return stick;
+}
+
+// The template of a cosmetic's character model, once loaded.
+template <class T>
+const engine::Template* CosmeticTemplate(const std::shared_ptr<T>& cloth) {
+    return cloth ? cloth->animatedCharacterAddressable.templateAnimatedCharacter.get() : nullptr;
+}
+
+}  // namespace
+
+float Game::deltaTime() {
+    return engine::Time::DeltaTime();
+}
+
+float Game::deltaTimeFactor() {
+    return engine::Time::DeltaTime() * 60.0f;
+}
+
+Game* Game::Current() {
+    Global* root = Global::global();
+    return root ? root->game.Get() : nullptr;
+}
+
+Stick* Game::StickAt(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(stick.size())) return nullptr;
+    return stick[static_cast<size_t>(index)].Get();
+}
+
+float Game::distance(float x1, float z1, float x2, float z2) {
+    const float dx = x2 - x1;
+    const float dz = z2 - z1;
+    return engine::Mathf::Sqrt(dx * dx + dz * dz);
+}
+
+float Game::dist2Sticks(const Stick& a, const Stick& b) {
+    return distance(a.pos3d.x, a.pos3d.z, b.pos3d.x, b.pos3d.z);
+}
+
+float Game::dist2Sticks(int32_t a, int32_t b) const {
+    const Stick* first = StickAt(a);
+    const Stick* second = StickAt(b);
+    return first && second ? dist2Sticks(*first, *second) : 0;
+}
+
+float Game::distToBall(const Stick& who) const {
+    if (!ball) return 0;
+    return distance(who.pos3d.x, who.pos3d.z, ball->x(), ball->z());
+}
+
+float Game::distToBasket(int32_t who) const {
+    const Stick* character = StickAt(who);
+    if (!character) return 0;
+    const float direction =
+        character->teamSide == TeamSide::Team1 ? static_cast<float>(-side) : static_cast<float>(side);
+    return distance(character->pos3d.x, character->pos3d.z, BASKETX * direction, 0);
+}
+
+float Game::distToRunTo(const Stick& who) {
+    return distance(who.pos3d.x, who.pos3d.z, who.runTo.x, who.runTo.z);
+}
+
+float Game::distToPos(const Stick& who, engine::Vector3 point) {
+    return distance(who.pos3d.x, who.pos3d.z, point.x, point.z);
+}
+
+bool Game::IsNear3PointLine(int32_t who, float addBlocks) const {
+    return distToBasket(who) < DIST3POINTER + BLOCKX * addBlocks;
+}
+
+engine::Vector3 Game::MoveDirection(engine::Vector3 start, engine::Vector3 end, float distance) {
+    const float length = (end - start).Magnitude();
+    if (length <= 0) return start;
+    return start + (end - start) * (distance / length);
+}
+
+float Game::ScaleValue(bool clamped, float value, float from, float to, float outFrom, float outTo) {
+    if (from == to) return outTo;
+    float result = outFrom + (value - from) * (outTo - outFrom) / (to - from);
+    if (clamped) {
+        const float low = engine::Mathf::Min(outFrom, outTo);
+        const float high = engine::Mathf::Max(outFrom, outTo);
+        result = engine::Mathf::Clamp(result, low, high);
+    }
+    return result;
+}
+
+float Game::RandomValue() {
+    return engine::Random::Value();
+}
+
+float Game::RandomRange(float min, float max) {
+    return min <= max ? engine::Random::Range(min, max) : engine::Random::Range(max, min);
+}
+
+bool Game::HasCtrl(int32_t who) const {
+    return !DemoMode() && who >= 0 && hasCtrl == who;
+}
+
+bool Game::HasCtrl(const Stick* check) const {
+    if (DemoMode() || !check) return false;
+    return hasCtrl == check->KI;
+}
+
+void Game::SetCtrl(int32_t who, bool resetJoy) {
+    Stick* character = StickAt(who);
+    if (who == -1 || !character || character->teamSide == TeamSide::Team2 || DemoMode()) return;
+    if (resetJoy) {
+        joyRunTo = engine::Vector2::Zero();
+        if (joypad) joypad->buttonPressTime = 0;
+    }
+    evalCtrl = 0;
+    hasCtrl = who;
+    character->SetSprintValueForUser();
+}
+
+void Game::RemoveHasBall() {
+    hadBall = hasBall;
+    hasBall = -1;
+    getBall = -1;
+}
+
+bool Game::IsFirstPersonCamActive() const {
+    const Global* root = Global::global();
+    return root && root->cameras && root->cameras->IsFirstPersonCameraEnabled();
+}
+
+float Game::UserNeedsHelpToWinSkillWinLimit() const {
+    return gamePlay.UserNeedsHelpToWinSkillWinLimit == 0 ? 0.4f : gamePlay.UserNeedsHelpToWinSkillWinLimit;
+}
+
+void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip, engine::Vector3 position,
+                                   float volume) const {
+    if (!clip) return;
+    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->PlayOneShot(clip, position, volume);
+}
+
+void Game::RemoveDelegates() {
+    if (GameProfile* profile = GameProfile::Instance()) {
+        profile->test1vs1 = false;
+        profile->testDontSteal = false;
+    }
+}
+
+void Game::OnPlayback(bool playbackMode) {
+    for (const auto& character : stick) {
+        if (character) character->OnPlayback(playbackMode);
+    }
+    if (ball) ball->OnPlayback(playbackMode);
+}
+
+void Game::CreateStickmen(Team* own, Team* opponent) {
+    const engine::Template* source = StickTemplate();
+    if (!source) return;
+    stick.clear();
+    for (int32_t a = 0; a < stickCountAll; ++a)
+        stick.emplace_back(MakeStick(*source, "Stick" + std::to_string(a), {0, 0, 0}));
+
+    auto sideline = [](float x, float z) { return engine::Vector3{x, 0, z}; };
+    referee = MakeStick(*source, "Referee", sideline(0, HALFZ + 1));
+    mascots.clear();
+    cheerleaders.clear();
+    for (int i = 1; i <= 2; ++i)
+        mascots.emplace_back(
+            MakeStick(*source, "Mascot" + std::to_string(i), sideline(i == 1 ? -8 : 8, HALFZ + 1.5f)));
+    for (int i = 1; i <= 3; ++i)
+        cheerleaders.emplace_back(
+            MakeStick(*source, "Cheerleader" + std::to_string(i),
+                      sideline(-3.0f + 3.0f * static_cast<float>(i - 1), -HALFZ - 1.5f)));
+    std::vector<engine::Ref<Stick>> extras{referee};
+    extras.insert(extras.end(), mascots.begin(), mascots.end());
+    extras.insert(extras.end(), cheerleaders.begin(), cheerleaders.end());
+    for (const auto& extra : extras) {
+        if (!extra) continue;
+        extra->KI = 99;
+        extra->BrainDestroy();
+        extra->player = std::make_shared<Player>();
+    }
+
+    for (int32_t a = 0; a < static_cast<int32_t>(stick.size()); ++a) {
+        Stick* character = stick[static_cast<size_t>(a)].Get();
+        if (!character) continue;
+        character->life = character->timerEvalRun = 0.015f * static_cast<float>(a);
+        character->KI = a;
+        const bool teamOne = a < stickCountTeam || (a >= 2 * stickCountTeam && a < 3 * stickCountTeam);
+        character->teamSide = teamOne ? TeamSide::Team1 : TeamSide::Team2;
+        Team* team = teamOne ? own : opponent;
+        const int32_t slot = a % stickCountTeam;
+        if (team && slot < Team::maxPlayers && team->players[static_cast<size_t>(slot)]) {
+            character->player = team->players[static_cast<size_t>(slot)];
+        } else {
+            character->player = std::make_shared<Player>();
+        }
+        character->rot3d = teamOne ? 0.0f : 180.0f;
+        character->active = a < stickCount;
+        character->SetInspectorName();
+        character->doStand();
+    }
+}
+
+void Game::CreateAnimatedCharacters(Team* own, Team* opponent) {
+    const Stick::CharacterType playerType = isTutor      ? Stick::CharacterType::TutorPlayer
+                                            : isSlamDunk ? Stick::CharacterType::SlamDunker
+                                                         : Stick::CharacterType::Player;
+    for (const auto& character : stick) {
+        if (!character) continue;
+        character->CreateAnimatedCharacter(playerType, nullptr);
+        character->BrainInitialize();
+    }
+    if (referee) referee->CreateAnimatedCharacter(Stick::CharacterType::Referee, nullptr);
+    for (size_t i = 0; i < mascots.size(); ++i) {
+        const Team* team = i == 0 ? own : opponent;
+        if (mascots[i])
+            mascots[i]->CreateAnimatedCharacter(
+                Stick::CharacterType::Mascot, team ? CosmeticTemplate(team->clothDefinitionMascot) : nullptr);
+    }
+    for (const auto& cheerleader : cheerleaders) {
+        if (cheerleader)
+            cheerleader->CreateAnimatedCharacter(
+                Stick::CharacterType::Cheerleader,
+                own ? CosmeticTemplate(own->clothDefinitionCheerleader) : nullptr);
+    }
+}
+
+}  // namespace courtrover

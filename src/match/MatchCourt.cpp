@@ -1,0 +1,101 @@
+#include "match/MatchCourt.h"
+
+#include "collection/CharacterManager.h"
+#include "collection/ClothDefinition.h"
+#include "collection/ClothManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Physics.h"
+#include "match/ArenaBuilder.h"
+#include "match/Ball.h"
+#include "match/Basket.h"
+#include "match/FakeUser.h"
+#include "match/Game.h"
+#include "match/GameStadium.h"
+#include "match/Global.h"
+#include "match/Joypad.h"
+#include "match/MatchTemplates.h"
+#include "match/Player.h"
+#include "match/Team.h"
+
+namespace courtrover {
+
+std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
+    MatchCourt court;
+    court.stadium = ArenaBuilder::Build(arena);
+    const engine::Template* ballTemplate = engine::Templates::Find("Ball");
+    if (!court.stadium || !ballTemplate) {
+        engine::Log::Error("MatchCourt: cannot build the court");
+        return std::nullopt;
+    }
+    engine::Physics::IgnoreLayerCollision(CourtLayers::Ball, CourtLayers::CharacterCollider);
+    engine::Physics::IgnoreLayerCollision(CourtLayers::CharacterCollider, CourtLayers::Floor);
+    engine::SceneObject& root = engine::SceneObject::Create("Global");
+    court.global = &root.AddComponent<Global>();
+    engine::SceneObject& driver = engine::SceneObject::Create("Game");
+    court.game = &driver.AddComponent<Game>();
+    court.fakeUser = &driver.AddComponent<FakeUser>();
+    court.joypad = &driver.AddComponent<Joypad>();
+    court.global->game = court.game;
+    court.game->fakeUser = court.fakeUser;
+    court.game->joypad = court.joypad;
+    court.game->stadium = court.stadium;
+    court.ball = engine::Instantiate(*ballTemplate).GetComponent<Ball>();
+    court.game->ball = court.ball;
+    court.ball->game = court.game;
+    court.ball->Reset(0, Game::BALL_R, 0);
+    for (const auto& basket : court.stadium->baskets) {
+        if (basket) basket->AssignBall(*court.ball);
+    }
+    return court;
+}
+
+void MatchCourt::LoadCharacterModels() {
+    if (CharacterManager* characters = CharacterManager::Instance()) {
+        for (const auto* list :
+             {&characters->characterDefinitions, &characters->refereeDefinitions,
+              &characters->slamDunkerDefinitions, &characters->tutorialPlayerDefinitions}) {
+            for (const auto& definition : *list)
+                definition->animatedCharacterAddressable.LoadAnimatedCharacter();
+        }
+    }
+    if (ClothManager* cloths = ClothManager::Instance()) {
+        for (const auto& cloth : cloths->clothDefinitions) {
+            if (auto* mascot = dynamic_cast<ClothMascotDefinition*>(cloth.get())) {
+                mascot->animatedCharacterAddressable.LoadAnimatedCharacter();
+            } else if (auto* cheerleader = dynamic_cast<ClothCheerleaderDefinition*>(cloth.get())) {
+                cheerleader->animatedCharacterAddressable.LoadAnimatedCharacter();
+            }
+        }
+    }
+}
+
+std::unique_ptr<Team> MatchCourt::CatalogueTeam(int firstPlayer, std::string_view shirt) {
+    auto team = std::make_unique<Team>();
+    ClothManager& cloths = *ClothManager::Instance();
+    team->clothDefinitionMascot = cloths.FindFirst<ClothMascotDefinition>([](const auto&) { return true; });
+    team->clothDefinitionCheerleader =
+        cloths.FindFirst<ClothCheerleaderDefinition>([](const auto&) { return true; });
+    team->clothDefinitionShirt = cloths.GetClothDefinition(std::string(shirt));
+    const auto& definitions = CharacterManager::Instance()->characterDefinitions;
+    for (int slot = 0; slot < Team::maxPlayers; ++slot) {
+        const size_t index = static_cast<size_t>(firstPlayer + slot);
+        if (index >= definitions.size()) break;
+        auto player = std::make_shared<Player>(definitions[index]);
+        const CharacterConfiguration& configuration = player->characterDefinition->characterConfiguration;
+        if (!configuration.Upgrades.empty() && configuration.Upgrades.front().Attributes.size() == 6) {
+            const auto& level = configuration.Upgrades.front().Attributes;
+            player->attributes = {static_cast<float>(level[0]), static_cast<float>(level[1]),
+                                  static_cast<float>(level[2]), static_cast<float>(level[3]),
+                                  static_cast<float>(level[4]), static_cast<float>(level[5])};
+        }
+        player->attributesBoosted = player->attributes;
+        player->roleApplied = configuration.RoleDefault;
+        player->team = team.get();
+        team->players[static_cast<size_t>(slot)] = std::move(player);
+    }
+    return team;
+}
+
+}  // namespace courtrover

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "match/CourtLayers.h"
+
+namespace courtrover {
+
+// Registers the court's templates: "Stick", the one character every court figure is copied from, and
+// "Ball". Called once at start-up.
+void RegisterMatchTemplates();
+
+}  // namespace courtrover

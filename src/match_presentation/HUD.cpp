@@ -1,0 +1,20 @@
+#include "match_presentation/HUD.h"
+
+#include "debug/DebugHUD.h"
+#include "engine/core/SceneObject.h"
+
+namespace courtrover {
+
+bool HUD::IsDebugOptionsOpen() const {
+    return debugHUD && debugHUD->panelOptions && debugHUD->panelOptions->ActiveSelf();
+}
+
+engine::Color HUD::ShotMeterLightGreen() const {
+    return shotMeterHorizontal ? shotMeterHorizontal->backgroundLightgreen : ShotMeterHorizontal::kLightgreen;
+}
+
+engine::Color HUD::ShotMeterDarkGreen() const {
+    return shotMeterHorizontal ? shotMeterHorizontal->backgroundDarkgreen : ShotMeterHorizontal::kDarkgreen;
+}
+
+}  // namespace courtrover

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "match/PresentationViews.h"
+
+namespace courtrover {
+
+class DebugHUD;
+
+// The horizontal shot meter of the match HUD; its two greens are set on the HUD.
+class ShotMeterHorizontal : public engine::Component {
+public:
+    static constexpr engine::Color kLightgreen{0.55f, 0.95f, 0.45f, 1};
+    static constexpr engine::Color kDarkgreen{0.1f, 0.55f, 0.15f, 1};
+    engine::Color backgroundLightgreen = kLightgreen;
+    engine::Color backgroundDarkgreen = kDarkgreen;
+};
+
+// The match HUD.
+class HUD : public HudView {
+public:
+    engine::Ref<ShotMeterHorizontal> shotMeterHorizontal;
+    // The debug overlay, when the build has one.
+    engine::Ref<DebugHUD> debugHUD;
+    // Set by the match-scene root when it starts leaving the match.
+    bool backToMenuStarted = false;
+
+    bool IsDebugOptionsOpen() const override;
+    engine::Color ShotMeterLightGreen() const override;
+    engine::Color ShotMeterDarkGreen() const override;
+};
+
+}  // namespace courtrover

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/GameEngineMenu.h"
+
+namespace courtrover {
+
+// The advertising consent.
+class PopupAdsConsent : public Menu {};
+
+}  // namespace courtrover

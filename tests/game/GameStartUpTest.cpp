@@ -1,0 +1,96 @@
+// What the composition root hands the layers below it: the services the framework root brings up, the
+// templates and the boot scene, the screens' spinners for the connectivity watch.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "account/GameEngineConnectivity.h"
+#include "account/Items.h"
+#include "account/PlayerAccount.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/device/FilesFolder.h"
+#include "engine/net/Net.h"
+#include "framework/GameEngine.h"
+#include "framework/GameEngineStorage.h"
+#include "framework/SceneComponents.h"
+#include "game/Boot.h"
+#include "game/GameRegistration.h"
+#include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+#include "ui/GameEngineMenu.h"
+
+namespace courtrover {
+namespace {
+
+// A files folder of the test's own, so that the local save the services read is fresh.
+class StartUp : public testing::Test {
+protected:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::path(testing::TempDir()) / "courtrover-game-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
+        return pattern;
+    }
+    void SetUp() override { game::RegisterGame(); }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_ = MakeFolder();
+    engine::ScopedFilesFolder files_{folder_};
+    testkit::LogCapture log_;
+    testkit::EngineHarness run_;
+};
+
+TEST_F(StartUp, TheRootBringsTheFifteenServicesUpInOrder) {
+    GameEngine::Initialize();
+    std::vector<std::string> started;
+    const std::string prefix = "GameEngine: Started ";
+    for (const auto& line : log_.Lines())
+        if (line.text.rfind(prefix, 0) == 0) started.push_back(line.text.substr(prefix.size()));
+    const std::vector<std::string> expected = {
+        "GameProfile",         "GameEngineMemoryManager", "GameEngineFacebook",
+        "GameEngineAnalytics", "GameEngineFirebase",      "GameEngineStorage",
+        "GameEngineDevice",    "GameEngineQuality",       "GameEngineInAppPurchase",
+        "GameEngineAds",       "GameEngineGameCenter",    "GameEngineAudio",
+        "GameEngineInput",     "GameEngineRecord",        "Autoplay"};
+    EXPECT_EQ(started, expected);
+    EXPECT_TRUE(GameEngineStorage::IsAwake());
+    EXPECT_TRUE(Items::IsAwake()) << "the profile brings the item registry up";
+}
+
+TEST_F(StartUp, TheBootSceneBringsTheFirstManagerUpAndEndsTheRun) {
+    for (const char* name :
+         {"GameEngineLocalization", "GameProfile", "GameEngineAudio", "GameEngineCobalt", "ShaderManager",
+          "GameEngineSpinnerCanvas", "CharacterManager", "ClothManager", "Stick", "Ball"})
+        EXPECT_NE(engine::Templates::Find(name), nullptr) << name;
+    engine::SceneManager::LoadScene(game::kBootSceneName);
+    ASSERT_TRUE(run_.StepUntil([] { return engine::Application::IsQuitting(); }, 600));
+    EXPECT_EQ(engine::Application::ExitCode(), 0);
+    EXPECT_TRUE(ShaderManager::IsAwake());
+    EXPECT_TRUE(log_.Contains("Boot: first manager up: ShaderManager"));
+}
+
+TEST_F(StartUp, TheConnectivityWatchSeesTheScreensSpinners) {
+    int requests = 0;
+    const engine::Connection relogin = PlayerAccount::onReLoginRequired.Subscribe([&] { ++requests; });
+    engine::Net::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    auto& screen = engine::SceneObject::CreateWithRect("MenuShop").AddComponent<Menu>();
+    screen.ShowSpinner(std::nullopt, 0);
+    GameEngineConnectivity::Instance()->MonitorConnectivity();
+    EXPECT_EQ(requests, 0) << "a spinner shows";
+    screen.HideSpinner();
+    GameEngineConnectivity::Instance()->MonitorConnectivity();
+    EXPECT_EQ(requests, 1);
+    PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
+}
+
+}  // namespace
+}  // namespace courtrover

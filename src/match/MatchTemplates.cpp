@@ -19,6 +19,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "match/Ball.h"
 #include "match/BrainCanvas.h"
+#include "match/FormationManager.h"
 #include "match/Stick.h"
 #include "match/StickArrow.h"
 #include "match/StickControl.h"
@@ -184,6 +185,7 @@ void BuildBall(SceneObject& root) {
 void RegisterMatchTemplates() {
     engine::Templates::Register("Stick", BuildStick);
     engine::Templates::Register("Ball", BuildBall);
+    FormationManager::RegisterTemplate();
 }
 
 }  // namespace courtrover

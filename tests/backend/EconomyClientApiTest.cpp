@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"currencies.json", "/Currencies/3/RechargeSeconds", "0", "come together"},
         BrokenContent{"stores/Main.json", "/Store/0/ItemId", R"("ghost")", "Store[0].ItemId: not an item"},
         BrokenContent{"stores/Main.json", "/StoreId", R"("Other")", "StoreId: differs from the file name"},
-        BrokenContent{"shops/DailyDeals.json", "/Items/1/Price/InApp", R"("player_01")",
+        BrokenContent{"shops/DailyDeals.json", "/Items/1/Price/InApp", R"("CharacterPlayer01")",
                       "Items[1].Price.InApp: not a real-money item"},
         BrokenContent{"shops/DailyDeals.json", "/Store", R"("Nowhere")", "Store: no store"},
         BrokenContent{"title/Stores.json", "/1", R"("Missing")", "[1]: no store of that id"}),
@@ -174,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPurchase{R"({"ItemId":"avatar_01","VirtualCurrency":"GM","Price":1})", 1053},
         RefusedPurchase{R"({"ItemId":"avatar_01","VirtualCurrency":"GM","Price":8})", 1053},
         RefusedPurchase{R"({"ItemId":"avatar_01","VirtualCurrency":"GM","Price":10,"StoreId":"Main"})", 1053},
-        RefusedPurchase{R"({"ItemId":"player_01","VirtualCurrency":"CN","Price":1750,"StoreId":"Main"})",
-                        1047},
+        RefusedPurchase{
+            R"({"ItemId":"CharacterPlayer01","VirtualCurrency":"CN","Price":1750,"StoreId":"Main"})", 1047},
         RefusedPurchase{R"({"ItemId":"avatar_01","VirtualCurrency":"GM","Price":8,"StoreId":"Weekly"})",
                         1000},
         RefusedPurchase{R"({"ItemId":"welcome_gift","VirtualCurrency":"CN","Price":5})", 1053},
-        RefusedPurchase{R"({"ItemId":"player_10","VirtualCurrency":"CN","Price":4000})", 1059},
+        RefusedPurchase{R"({"ItemId":"CharacterPlayer10","VirtualCurrency":"CN","Price":4000})", 1059},
         RefusedPurchase{R"({"ItemId":"avatar_01","VirtualCurrency":"GM","Price":"8"})", 1000}),
     testkit::CaseIndex());
 
@@ -260,7 +260,7 @@ TEST_F(Economy, ReceiptsThatAreNotTheStoresOrNotFinishedOrNotSoldAreRefused) {
                           {Receipt("courtrover.iap.gems_small", "token-4", 1), 1023},
                           {Receipt("courtrover.iap.gems_small", "token-6", 2), 1021},
                           {Receipt("courtrover.iap.nothing", "token-7"), 1178},
-                          {Receipt("player_01", "token-8"), 1178},
+                          {Receipt("CharacterPlayer01", "token-8"), 1178},
                           {Json{{"ReceiptJson", 5}}, 1000}};
     for (const Case& c : cases)
         EXPECT_EQ(ErrorCode(Client("ValidateGooglePlayPurchase", c.request)), c.code) << c.request.dump();

@@ -100,7 +100,8 @@ TEST_F(EconomyFunctions, AnInAppOfferWaitsForAValidatedPurchaseOfItsProductAndSp
     std::vector<std::string> items;
     for (const Json& item : granted["Items"])
         items.push_back(item["ItemId"]);
-    EXPECT_THAT(items, testing::ElementsAre("DailyDeal_StarterBundle", "player_05", "ball_street"));
+    EXPECT_THAT(items,
+                testing::ElementsAre("DailyDeal_StarterBundle", "CharacterPlayer05", "ClothBallStreet"));
     EXPECT_EQ(granted["Items"][1]["BundleParent"], granted["Items"][0]["ItemInstanceId"]);
     EXPECT_EQ(Balance("CN"), 2000);
     const Json inventory = Inventory()["Inventory"];
@@ -232,11 +233,12 @@ TEST_F(EconomyFunctions, EightSessionsOfOneAccountBuyingAtOnceLoseAndDoubleNothi
                 // Avatars at 8 gems through the store and energy drinks at 5: 50 gems pay a handful.
                 const bool avatar = (s + i) % 2 == 0;
                 const Json body =
-                    avatar ? Json{{"ItemId", "avatar_01"},
-                                  {"VirtualCurrency", "GM"},
-                                  {"Price", 8},
-                                  {"StoreId", "Main"}}
-                           : Json{{"ItemId", "player_01"}, {"VirtualCurrency", "CN"}, {"Price", 1750}};
+                    avatar
+                        ? Json{{"ItemId", "avatar_01"},
+                               {"VirtualCurrency", "GM"},
+                               {"Price", 8},
+                               {"StoreId", "Main"}}
+                        : Json{{"ItemId", "CharacterPlayer01"}, {"VirtualCurrency", "CN"}, {"Price", 1750}};
                 auto answer =
                     client.Post("/Client/PurchaseItem", {{"X-Authorization", sessions[s].sessionTicket}},
                                 body.dump(), "application/json");
@@ -272,12 +274,12 @@ TEST_F(EconomyFunctions, EightSessionsOfOneAccountBuyingAtOnceLoseAndDoubleNothi
         ids.insert(item["ItemInstanceId"]);
     }
     EXPECT_EQ(gems, 50 - 8 * owned["avatar_01"]);
-    EXPECT_EQ(coins, 1000 - 1750 * owned["player_01"]);
+    EXPECT_EQ(coins, 1000 - 1750 * owned["CharacterPlayer01"]);
     EXPECT_GE(gems, 0);
     EXPECT_GE(coins, 0);
     EXPECT_EQ(owned["avatar_01"], 6) << "as many as 50 gems pay, no more";
-    EXPECT_EQ(owned["player_01"], 0);
-    EXPECT_EQ(owned["avatar_01"] + owned["player_01"], accepted.load());
+    EXPECT_EQ(owned["CharacterPlayer01"], 0);
+    EXPECT_EQ(owned["avatar_01"] + owned["CharacterPlayer01"], accepted.load());
     EXPECT_EQ(std::set<std::string>(grantedIds.begin(), grantedIds.end()), ids)
         << "every granted instance, once";
     EXPECT_EQ(grantedIds.size(), ids.size());

@@ -242,7 +242,7 @@ TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatur
     EXPECT_EQ(account->stores.size(), 2u);
     EXPECT_EQ(account->GetStore("Main")->GetStoreItem("avatar_01")->price.purchasePrice, 8);
     EXPECT_NE(dynamic_cast<courtrover::GameEngineItemDefinition*>(Definition("avatar_03")), nullptr);
-    EXPECT_EQ(Definition("player_04")->itemName, "Jalen Ross")
+    EXPECT_EQ(Definition("CharacterPlayer04")->itemName, "Ivo Lasko")
         << "a build definition refilled by the catalog";
     EXPECT_EQ(Definition("kit_home"), nullptr) << "kits are never made";
     EXPECT_EQ(account->GetVirtualCurrencyBalance("CN"), 1000);
@@ -269,14 +269,14 @@ TEST_F(EconomyAgainstBackend, AStoreItemIsPaidInGemsLoweredAtOnceThenTheBackEnds
 TEST_F(EconomyAgainstBackend, ShortfallsComeFromTheDeviceTheBackEndOrTheShop) {
     account->SetLocalVirtualCurrencyBalance("CN", 0);
     auto request = std::make_shared<Request>();
-    request->itemDefinition = Definition("player_10");
+    request->itemDefinition = Definition("CharacterPlayer10");
     request = Purchase(request);
     EXPECT_TRUE(request->result.insufficientFunds) << "the device's check";
     EXPECT_EQ(request->result.insufficientFunds->amountMissing, 4000);
 
     account->SetLocalVirtualCurrencyBalance("CN", 5000);
     request = std::make_shared<Request>();
-    request->itemDefinition = Definition("player_10");
+    request->itemDefinition = Definition("CharacterPlayer10");
     request = Purchase(request);
     ASSERT_TRUE(request->result.insufficientFunds) << "the back end's 1059";
     EXPECT_FALSE(request->result.error);
@@ -360,9 +360,10 @@ TEST_F(EconomyAgainstBackend, AnInAppOfferIsPaidInTheStoreValidatedAndGrantedOnc
     std::vector<std::string> granted;
     for (const auto& instance : request->result.itemInstances)
         if (instance) granted.push_back(instance->itemDefinition->itemID);
-    EXPECT_THAT(granted, testing::ElementsAre("DailyDeal_StarterBundle", "player_05", "ball_street"));
-    EXPECT_THAT(StoredItems(),
-                testing::UnorderedElementsAre("DailyDeal_StarterBundle", "player_05", "ball_street"))
+    EXPECT_THAT(granted,
+                testing::ElementsAre("DailyDeal_StarterBundle", "CharacterPlayer05", "ClothBallStreet"));
+    EXPECT_THAT(StoredItems(), testing::UnorderedElementsAre("DailyDeal_StarterBundle", "CharacterPlayer05",
+                                                             "ClothBallStreet"))
         << "the paid product was spent on the offer";
     EXPECT_EQ(StoredBalance("CN"), 2000);
     EXPECT_EQ(billing->ConfirmedTokens().size(), confirmedBefore + 1);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -181,6 +182,35 @@ TEST_F(StoreFixture, AnOlderSchemaIsMigratedWithItsData) {
     migrated.reset();
     auto reopened = Open(file.Path());
     EXPECT_EQ(reopened->Begin().UserData(playerId, DataScope::User).size(), 1u);
+}
+
+// A database at a version no step of the list moves to was not made by this back end: migrating it would
+// run steps against a schema they were not written for.
+TEST_F(StoreFixture, ADatabaseOnlyEverIsAtAVersionTheListMovesTo) {
+    const struct {
+        int recorded;
+        const char* problem;
+    } cases[] = {
+        {-1, "has schema version -1, which this back end never made"},
+        {backend::Store::LatestSchemaVersion() + 1, "newer than this back end knows"},
+    };
+    for (const auto& c : cases) {
+        TemporaryFile file("foreign.db");
+        ASSERT_TRUE(Open(file.Path(), 1));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.Path().c_str(), &db), SQLITE_OK);
+        const std::string update = "UPDATE schema_version SET version = " + std::to_string(c.recorded);
+        EXPECT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        std::string error;
+        EXPECT_FALSE(backend::Store::Open({file.Path(), clock, -1, 5000}, &error)) << c.recorded;
+        EXPECT_THAT(error, testing::HasSubstr(c.problem));
+    }
+    const int beyond = backend::Store::LatestSchemaVersion() + 1;
+    std::string error;
+    EXPECT_FALSE(backend::Store::Open({":memory:", clock, beyond, 5000}, &error));
+    EXPECT_EQ(error, "no schema version " + std::to_string(beyond) + " exists");
 }
 
 TEST_F(StoreFixture, TransactionsFromManyThreadsTakeTurns) {

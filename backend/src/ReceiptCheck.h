@@ -1,10 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "signing/RsaSigning.h"
 
 namespace courtrover::backend {
 
@@ -15,17 +16,12 @@ public:
     // Nothing, with the reason, when a key is not a PEM public key.
     static std::optional<ReceiptKeys> FromPem(const std::vector<std::string>& publicKeysPem,
                                               std::string* error);
-    ReceiptKeys(ReceiptKeys&&) noexcept;
-    ReceiptKeys& operator=(ReceiptKeys&&) noexcept;
-    ~ReceiptKeys();
 
     // Whether one of the keys signed exactly these bytes; the signature is Base64.
     bool Verifies(std::string_view signedData, std::string_view signatureBase64) const;
 
 private:
-    struct Keys;
-    ReceiptKeys();
-    std::unique_ptr<Keys> keys_;
+    std::vector<signing::RsaPublicKey> keys_;
 };
 
 }  // namespace courtrover::backend

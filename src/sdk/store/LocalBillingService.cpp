@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/crypto/Base64.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/data/Json.h"
@@ -22,13 +21,13 @@ std::string RandomToken() {
 }  // namespace
 
 std::unique_ptr<LocalBillingService> LocalBillingService::Create(LocalBillingOptions options) {
-    auto keys = engine::RsaKeyPair::Generate(2048);
+    auto keys = courtrover::signing::RsaKeyPair::Generate(2048);
     if (!keys) return nullptr;
     return std::unique_ptr<LocalBillingService>(
         new LocalBillingService(std::move(options), std::move(*keys)));
 }
 
-LocalBillingService::LocalBillingService(LocalBillingOptions options, engine::RsaKeyPair keys)
+LocalBillingService::LocalBillingService(LocalBillingOptions options, courtrover::signing::RsaKeyPair keys)
     : options_(std::move(options)), keys_(std::move(keys)) {}
 
 void LocalBillingService::At(double delaySeconds, std::function<void()> answer) {
@@ -66,8 +65,7 @@ std::string LocalBillingService::PurchaseData(const store::Purchase& purchase) c
 }
 
 std::string LocalBillingService::SignedReceipt(const std::string& purchaseData) const {
-    const engine::Bytes signature = keys_.SignSha256(engine::AsBytes(purchaseData));
-    const engine::Json payload = {{"json", purchaseData}, {"signature", engine::Base64Encode(signature)}};
+    const engine::Json payload = {{"json", purchaseData}, {"signature", keys_.SignSha256(purchaseData)}};
     return engine::Json{{"Store", "GooglePlay"}, {"Payload", payload.dump()}}.dump();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/crypto/RsaSigning.h"
 #include "sdk/store/BillingService.h"
+#include "signing/RsaSigning.h"
 
 namespace store {
 
@@ -67,7 +67,7 @@ public:
     void Poll(double nowSeconds) override;
 
 private:
-    LocalBillingService(LocalBillingOptions options, engine::RsaKeyPair keys);
+    LocalBillingService(LocalBillingOptions options, courtrover::signing::RsaKeyPair keys);
     void At(double delaySeconds, std::function<void()> answer);
     const Product* FindProduct(const std::string& id) const;
     store::Purchase Signed(store::Purchase purchase) const;
@@ -78,7 +78,7 @@ private:
     };
 
     LocalBillingOptions options_;
-    engine::RsaKeyPair keys_;
+    courtrover::signing::RsaKeyPair keys_;
     BillingListener* listener_ = nullptr;
     bool connected_ = false;
     double now_ = 0;

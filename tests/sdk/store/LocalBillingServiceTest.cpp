@@ -4,10 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/crypto/Base64.h"
-#include "engine/crypto/RsaSigning.h"
 #include "engine/data/Json.h"
 #include "sdk/store/LocalBillingService.h"
+#include "signing/RsaSigning.h"
 
 using engine::Json;
 using store::LocalBillingService;
@@ -42,8 +41,8 @@ std::pair<std::string, std::string> Parts(const std::string& receipt) {
 }
 
 bool Genuine(const std::string& publicKey, const std::string& data, const std::string& signature) {
-    const auto bytes = engine::Base64Decode(signature);
-    return bytes && engine::VerifyRsaSha256(publicKey, engine::AsBytes(data), *bytes);
+    const auto key = courtrover::signing::RsaPublicKey::FromPem(publicKey);
+    return key && key->VerifiesSha256(data, signature);
 }
 
 class Billing : public testing::Test {

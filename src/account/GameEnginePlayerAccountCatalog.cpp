@@ -200,17 +200,23 @@ void GameEnginePlayerAccount<T>::UpdateStore(GameEngineStore& store,
     }
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::LoadCatalog(bool, std::function<void()>, AccountErrorCallback);
-template void Account::OnCatalogItemsReceived();
-template void Account::GetBundledItemInstances(
+// The members this file defines, for the game's account.
+template void GameEnginePlayerAccount<PlayerAccount>::LoadCatalog(bool, std::function<void()>,
+                                                                  AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::OnCatalogItemsReceived();
+template void GameEnginePlayerAccount<PlayerAccount>::GetBundledItemInstances(
     const std::string&,
     std::function<void(const std::optional<std::vector<std::shared_ptr<GameEngineItemInstance>>>&)>);
-template void Account::CreateStores();
-template std::shared_ptr<GameEngineStore> Account::AddStore(const std::string&);
-template std::shared_ptr<GameEngineStore> Account::GetStore(const std::string&) const;
-template void Account::LoadStores(bool, std::function<void()>, AccountErrorCallback);
-template void Account::UpdateStores(const std::vector<GameEnginePlayerAccountStoreUpdate>&);
-template void Account::UpdateStore(GameEngineStore&, const playfab::GetStoreItemsResult&);
+template void GameEnginePlayerAccount<PlayerAccount>::CreateStores();
+template std::shared_ptr<GameEngineStore> GameEnginePlayerAccount<PlayerAccount>::AddStore(
+    const std::string&);
+template std::shared_ptr<GameEngineStore> GameEnginePlayerAccount<PlayerAccount>::GetStore(
+    const std::string&) const;
+template void GameEnginePlayerAccount<PlayerAccount>::LoadStores(bool, std::function<void()>,
+                                                                 AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::UpdateStores(
+    const std::vector<GameEnginePlayerAccountStoreUpdate>&);
+template void GameEnginePlayerAccount<PlayerAccount>::UpdateStore(GameEngineStore&,
+                                                                  const playfab::GetStoreItemsResult&);
 
 }  // namespace courtrover

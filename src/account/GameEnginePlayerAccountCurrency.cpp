@@ -252,38 +252,43 @@ void GameEnginePlayerAccount<T>::UpdateUserInvectory(
         });
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::InitializeCurrency();
-template const GameEnginePlayerAccountCurrencyConfiguration* Account::GetCurrencyConfiguration(
+// The members this file defines, for the game's account.
+template void GameEnginePlayerAccount<PlayerAccount>::InitializeCurrency();
+template const GameEnginePlayerAccountCurrencyConfiguration*
+GameEnginePlayerAccount<PlayerAccount>::GetCurrencyConfiguration(const std::string&) const;
+template const GameEnginePlayerAccountCurrencyConfiguration* GameEnginePlayerAccount<
+    PlayerAccount>::GetCurrencyConfiguration(const engine::OrderedMap<std::string, uint32_t>&) const;
+template std::string GameEnginePlayerAccount<PlayerAccount>::GetFormattedCurrencyString(
+    const std::string&, int32_t, CurrencyVariant, const std::string&, const std::string&, const std::string&,
+    bool) const;
+template int32_t GameEnginePlayerAccount<PlayerAccount>::GetVirtualCurrencyBalance(
+    const std::string&, const PlayerAccountProfile*) const;
+template int32_t GameEnginePlayerAccount<PlayerAccount>::GetVirtualCurrencyNextRechargeInSeconds(
     const std::string&) const;
-template const GameEnginePlayerAccountCurrencyConfiguration* Account::GetCurrencyConfiguration(
-    const engine::OrderedMap<std::string, uint32_t>&) const;
-template std::string Account::GetFormattedCurrencyString(const std::string&, int32_t, CurrencyVariant,
-                                                         const std::string&, const std::string&,
-                                                         const std::string&, bool) const;
-template int32_t Account::GetVirtualCurrencyBalance(const std::string&, const PlayerAccountProfile*) const;
-template int32_t Account::GetVirtualCurrencyNextRechargeInSeconds(const std::string&) const;
-template int32_t Account::ModifyLocalVirtualCurrencyBalance(const std::string&, int32_t);
-template void Account::SetLocalVirtualCurrencyBalance(const std::string&, int32_t);
-template bool Account::IsItemFundable(const GameEngineItemPrice&) const;
-template bool Account::IsFundable(const std::string&, int32_t) const;
-template bool Account::InsufficientFunds(const engine::Json&,
-                                         std::optional<courtrover::InsufficientFunds>&) const;
-template bool Account::InsufficientFunds(const std::string&, int32_t,
-                                         std::optional<courtrover::InsufficientFunds>&) const;
-template courtrover::InsufficientFunds Account::InsufficientFunds(const std::string&, int32_t) const;
-template int32_t Account::AvailableInSeconds(const GameEngineItemPrice&) const;
-template void Account::UpdateLocalEconomy(
+template int32_t GameEnginePlayerAccount<PlayerAccount>::ModifyLocalVirtualCurrencyBalance(const std::string&,
+                                                                                           int32_t);
+template void GameEnginePlayerAccount<PlayerAccount>::SetLocalVirtualCurrencyBalance(const std::string&,
+                                                                                     int32_t);
+template bool GameEnginePlayerAccount<PlayerAccount>::IsItemFundable(const GameEngineItemPrice&) const;
+template bool GameEnginePlayerAccount<PlayerAccount>::IsFundable(const std::string&, int32_t) const;
+template bool GameEnginePlayerAccount<PlayerAccount>::InsufficientFunds(
+    const engine::Json&, std::optional<courtrover::InsufficientFunds>&) const;
+template bool GameEnginePlayerAccount<PlayerAccount>::InsufficientFunds(
+    const std::string&, int32_t, std::optional<courtrover::InsufficientFunds>&) const;
+template courtrover::InsufficientFunds GameEnginePlayerAccount<PlayerAccount>::InsufficientFunds(
+    const std::string&, int32_t) const;
+template int32_t GameEnginePlayerAccount<PlayerAccount>::AvailableInSeconds(const GameEngineItemPrice&) const;
+template void GameEnginePlayerAccount<PlayerAccount>::UpdateLocalEconomy(
     std::optional<std::vector<playfab::ItemInstance>>,
     std::optional<engine::OrderedMap<std::string, int32_t>>,
     std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>);
-template void Account::OnUserInventoryChanged();
-template void Account::OnVirtualCurrencyChanged();
-template void Account::OnRewardAvailable();
-template void Account::UpdateUserEconomy(PlayerAccountProfile&,
-                                         std::function<void(const playfab::GetPlayerCombinedInfoResult&)>,
-                                         PlayFabErrorCallback);
-template void Account::UpdateUserInvectory(std::function<void(const playfab::GetUserInventoryResult&)>,
-                                           PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::OnUserInventoryChanged();
+template void GameEnginePlayerAccount<PlayerAccount>::OnVirtualCurrencyChanged();
+template void GameEnginePlayerAccount<PlayerAccount>::OnRewardAvailable();
+template void GameEnginePlayerAccount<PlayerAccount>::UpdateUserEconomy(
+    PlayerAccountProfile&, std::function<void(const playfab::GetPlayerCombinedInfoResult&)>,
+    PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::UpdateUserInvectory(
+    std::function<void(const playfab::GetUserInventoryResult&)>, PlayFabErrorCallback);
 
 }  // namespace courtrover

@@ -409,14 +409,17 @@ void GameEnginePlayerAccount<T>::ResetFailedPendingPurchases() {
     processedPendingPurchasesInSession.clear();
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::PurchaseItemWithRealCurrency(PurchaseRequestPtr);
-template void Account::OnInAppPurchaseDone(PurchaseRequestPtr);
-template void Account::ValidateReceipt(PurchaseRequestPtr, std::function<void()>);
-template void Account::OnPurchaseValidated(PurchaseRequestPtr, bool, std::function<void()>);
-template bool Account::HasPendingPurchases();
-template bool Account::ProcessPendingPurchases(engine::Component*);
-template void Account::ProcessPendingPurchasesFailed(engine::Component*, const playfab::ItemInstance&);
-template void Account::ResetFailedPendingPurchases();
+// The members this file defines, for the game's account.
+template void GameEnginePlayerAccount<PlayerAccount>::PurchaseItemWithRealCurrency(PurchaseRequestPtr);
+template void GameEnginePlayerAccount<PlayerAccount>::OnInAppPurchaseDone(PurchaseRequestPtr);
+template void GameEnginePlayerAccount<PlayerAccount>::ValidateReceipt(PurchaseRequestPtr,
+                                                                      std::function<void()>);
+template void GameEnginePlayerAccount<PlayerAccount>::OnPurchaseValidated(PurchaseRequestPtr, bool,
+                                                                          std::function<void()>);
+template bool GameEnginePlayerAccount<PlayerAccount>::HasPendingPurchases();
+template bool GameEnginePlayerAccount<PlayerAccount>::ProcessPendingPurchases(engine::Component*);
+template void GameEnginePlayerAccount<PlayerAccount>::ProcessPendingPurchasesFailed(
+    engine::Component*, const playfab::ItemInstance&);
+template void GameEnginePlayerAccount<PlayerAccount>::ResetFailedPendingPurchases();
 
 }  // namespace courtrover

@@ -267,12 +267,14 @@ void GameEnginePlayerAccount<T>::WritePurchaseFailedEvent(
     WritePlayerEvent("player_purchase_failed", body);
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::PurchaseItem(engine::Component*, PurchaseRequestPtr);
-template void Account::PurchaseItemWithVirtualCurrency(PurchaseRequestPtr);
-template void Account::PurchaseShopItem(PurchaseRequestPtr, bool);
-template void Account::EndGrantedPurchase(PurchaseRequestPtr, const std::string&);
-template void Account::GrantItem(PurchaseRequestPtr, std::function<void()>);
-template void Account::WritePurchaseFailedEvent(const GameEnginePlayerAccountPurchaseRequest&);
+// The members this file defines, for the game's account.
+template void GameEnginePlayerAccount<PlayerAccount>::PurchaseItem(engine::Component*, PurchaseRequestPtr);
+template void GameEnginePlayerAccount<PlayerAccount>::PurchaseItemWithVirtualCurrency(PurchaseRequestPtr);
+template void GameEnginePlayerAccount<PlayerAccount>::PurchaseShopItem(PurchaseRequestPtr, bool);
+template void GameEnginePlayerAccount<PlayerAccount>::EndGrantedPurchase(PurchaseRequestPtr,
+                                                                         const std::string&);
+template void GameEnginePlayerAccount<PlayerAccount>::GrantItem(PurchaseRequestPtr, std::function<void()>);
+template void GameEnginePlayerAccount<PlayerAccount>::WritePurchaseFailedEvent(
+    const GameEnginePlayerAccountPurchaseRequest&);
 
 }  // namespace courtrover

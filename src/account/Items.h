@@ -41,8 +41,11 @@ public:
     template <class Definition>
     std::vector<Definition*> GetItemsOfType() const {
         std::vector<Definition*> found;
-        for (const auto& item : items)
-            if (typeid(*item) == typeid(Definition)) found.push_back(static_cast<Definition*>(item.get()));
+        for (const auto& item : items) {
+            const GameEngineItemDefinition& definition = *item;
+            if (typeid(definition) == typeid(Definition))
+                found.push_back(static_cast<Definition*>(item.get()));
+        }
         return found;
     }
     virtual void RemoveAllInstances();

@@ -7,9 +7,9 @@
 #include <climits>
 #include <cstdint>
 
-#include "ClientApi.h"
 #include "Ledger.h"
 #include "RequestFields.h"
+#include "Service.h"
 
 namespace courtrover::backend {
 
@@ -26,7 +26,8 @@ ServiceError EconomyError(const char* name, int code, std::string message) {
 std::optional<Outgoing> VersionOf(const Service& service, const std::optional<std::string>& asked,
                                   std::string& version) {
     auto known = service.economy.CatalogVersion(asked);
-    if (!known) return Failure(ServiceError::InvalidParams("CatalogVersion", "no catalog of that version"));
+    if (!known)
+        return ClientFailure(ServiceError::InvalidParams("CatalogVersion", "no catalog of that version"));
     version = std::move(*known);
     return std::nullopt;
 }
@@ -35,20 +36,20 @@ std::optional<Outgoing> VersionOf(const Service& service, const std::optional<st
 template <class Work>
 Outgoing AsPlayer(Service& service, const Incoming& call, bool writes, Work work) {
     StoreTransaction store = writes ? service.store.Begin() : service.store.BeginRead();
-    auto caller = Authenticate(service, store, call.authorization);
+    auto caller = AuthenticateSession(service, store, call.authorization);
     if (auto* refused = std::get_if<Outgoing>(&caller)) return std::move(*refused);
     Ledger ledger(store, service.economy);
     std::variant<Json, ServiceError> answer = work(std::get<Account>(caller), ledger, store);
-    if (store.Failed()) return StoreFailure(service, store);
-    if (auto* refused = std::get_if<ServiceError>(&answer)) return Failure(*refused);
-    if (!store.Commit()) return StoreFailure(service, store);
-    return Success(std::move(std::get<Json>(answer)));
+    if (store.Failed()) return ClientStoreFailure(service, store);
+    if (auto* refused = std::get_if<ServiceError>(&answer)) return ClientFailure(*refused);
+    if (!store.Commit()) return ClientStoreFailure(service, store);
+    return ClientSuccess(std::move(std::get<Json>(answer)));
 }
 
 Outgoing GetCatalogItems(Service& service, const Incoming& call, const Json& request) {
     RequestFields fields(request);
     const auto asked = fields.Text("CatalogVersion");
-    if (fields.Problem()) return Failure(*fields.Problem());
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
     std::string version;
     if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     return AsPlayer(service, call, false,
@@ -67,11 +68,11 @@ Outgoing GetStoreItems(Service& service, const Incoming& call, const Json& reque
     RequestFields fields(request);
     const auto asked = fields.Text("CatalogVersion");
     const auto storeId = fields.Text("StoreId");
-    if (fields.Problem()) return Failure(*fields.Problem());
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
     std::string version;
     if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     const StoreContent* store = storeId ? service.economy.Store(*storeId) : nullptr;
-    if (!store) return Failure(ServiceError::InvalidParams("StoreId", "no store of that id"));
+    if (!store) return ClientFailure(ServiceError::InvalidParams("StoreId", "no store of that id"));
     return AsPlayer(service, call, false,
                     [&](const Account&, Ledger&, StoreTransaction&) -> std::variant<Json, ServiceError> {
                         Json answer = Json::object();
@@ -99,20 +100,21 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
     const auto price = fields.Integer("Price", 0, INT32_MAX);
     const auto asked = fields.Text("CatalogVersion");
     const auto storeId = fields.Text("StoreId");
-    if (fields.Problem()) return Failure(*fields.Problem());
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
     std::string version;
     if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     const CatalogEntry* item = itemId ? service.economy.Item(*itemId) : nullptr;
     if (!item)
-        return Failure(EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "No such item in the catalog"));
+        return ClientFailure(
+            EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "No such item in the catalog"));
     // The store's price when the call names a store, the catalog's otherwise; never the call's.
     const Prices* prices = item->prices ? &*item->prices : nullptr;
     if (storeId) {
         const StoreContent* store = service.economy.Store(*storeId);
-        if (!store) return Failure(ServiceError::InvalidParams("StoreId", "no store of that id"));
+        if (!store) return ClientFailure(ServiceError::InvalidParams("StoreId", "no store of that id"));
         const auto listed = store->pricesByItem.find(item->itemId);
         if (listed == store->pricesByItem.end())
-            return Failure(
+            return ClientFailure(
                 EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "The store does not sell this item"));
         prices = &listed->second;
     }
@@ -120,17 +122,18 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
     uint32_t amount = 0;
     if (prices && prices->empty()) {
         if (price.value_or(0) != 0)
-            return Failure(EconomyError("WrongPrice", ErrorCode::WrongPrice, "The item is free"));
+            return ClientFailure(EconomyError("WrongPrice", ErrorCode::WrongPrice, "The item is free"));
     } else {
         const std::string code = currency.value_or("");
         const auto listed = prices ? std::find_if(prices->begin(), prices->end(),
                                                   [&](const auto& entry) { return entry.first == code; })
                                    : Prices::const_iterator{};
         if (!prices || code == kRealMoney || listed == prices->end())
-            return Failure(EconomyError("WrongVirtualCurrency", ErrorCode::WrongVirtualCurrency,
-                                        "The item is not sold for this currency"));
+            return ClientFailure(EconomyError("WrongVirtualCurrency", ErrorCode::WrongVirtualCurrency,
+                                              "The item is not sold for this currency"));
         if (!price || *price != listed->second)
-            return Failure(EconomyError("WrongPrice", ErrorCode::WrongPrice, "The price is not the item's"));
+            return ClientFailure(
+                EconomyError("WrongPrice", ErrorCode::WrongPrice, "The price is not the item's"));
         paidIn = code;
         amount = listed->second;
     }
@@ -181,19 +184,19 @@ Outgoing ValidateGooglePlayPurchase(Service& service, const Incoming& call, cons
     const auto currencyCode = fields.Text("CurrencyCode");
     const auto purchasePrice = fields.Integer("PurchasePrice", 0, UINT32_MAX);
     const auto asked = fields.Text("CatalogVersion");
-    if (fields.Problem()) return Failure(*fields.Problem());
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
     std::string version;
     if (auto refused = VersionOf(service, asked, version)) return std::move(*refused);
     const ServiceError invalid = EconomyError("InvalidReceipt", ErrorCode::InvalidReceipt, "Invalid receipt");
     // Only the store's signature over these exact bytes makes the purchase data true.
     if (!receiptJson || !signature || !service.receiptKeys.Verifies(*receiptJson, *signature))
-        return Failure(invalid);
+        return ClientFailure(invalid);
     const auto data = ReadPurchaseData(*receiptJson);
-    if (!data) return Failure(invalid);
+    if (!data) return ClientFailure(invalid);
     if (data->purchaseState == 1)
-        return Failure(
+        return ClientFailure(
             EconomyError("ReceiptCancelled", ErrorCode::ReceiptCancelled, "The purchase was cancelled"));
-    if (data->purchaseState != 0) return Failure(invalid);
+    if (data->purchaseState != 0) return ClientFailure(invalid);
     return AsPlayer(
         service, call, true,
         [&](const Account& player, Ledger& ledger, StoreTransaction&) -> std::variant<Json, ServiceError> {
@@ -228,8 +231,8 @@ std::optional<Outgoing> HandleEconomyCall(Service& service, const Incoming& call
     if (call.name == "PurchaseItem") return PurchaseItem(service, call, request);
     if (call.name == "ValidateGooglePlayPurchase") return ValidateGooglePlayPurchase(service, call, request);
     if (call.name == "ValidateIOSReceipt") {
-        return Failure(EconomyError("PlatformNotSupported", ErrorCode::PlatformNotSupported,
-                                    "This back end validates Google Play receipts only"));
+        return ClientFailure(EconomyError("PlatformNotSupported", ErrorCode::PlatformNotSupported,
+                                          "This back end validates Google Play receipts only"));
     }
     return std::nullopt;
 }

@@ -86,6 +86,26 @@ constexpr std::array kMigrations = {
     CREATE INDEX session_tickets_by_expiry ON session_tickets(expires_ms);
     CREATE INDEX entity_tokens_by_expiry ON entity_tokens(expires_ms);
     )sql"},
+    // 4: statistics by version, with the time each value was reached (it breaks ties); avatar URLs.
+    Migration{4, R"sql(
+    CREATE TABLE statistic_origins (
+        name TEXT PRIMARY KEY,
+        started_ms INTEGER NOT NULL
+    );
+    CREATE TABLE statistic_values (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        version INTEGER NOT NULL,
+        value INTEGER NOT NULL,
+        reached_ms INTEGER NOT NULL,
+        PRIMARY KEY (player_id, name, version)
+    );
+    CREATE INDEX statistic_values_by_board ON statistic_values(name, version, value DESC, reached_ms, player_id);
+    CREATE TABLE avatar_urls (
+        player_id TEXT PRIMARY KEY REFERENCES accounts(player_id) ON DELETE CASCADE,
+        url TEXT NOT NULL
+    );
+    )sql"},
     // 5: the economy: balances with their recharge, owned items, used receipts, real-money purchases and
     // their reported outcomes, offers bought, and the stored replies of economic functions.
     Migration{5, R"sql(

@@ -51,10 +51,4 @@ void PlayerAccount::OnCatalogItemsReceived() {
         if (receiver) receiver();
 }
 
-void PlayerAccount::UpdateProfile(GameEnginePlayerAccountExecuteRequest&, const engine::Json&,
-                                  const GameEnginePlayerAccountBackendUpdateProfileRequest&,
-                                  std::function<void()> onDone) {
-    if (onDone) onDone();
-}
-
 }  // namespace courtrover

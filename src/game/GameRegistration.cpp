@@ -1,8 +1,18 @@
 #include "game/GameRegistration.h"
 
 #include "account/GameEngineConnectivity.h"
+#include "account/GameEnginePlayerAccountProfile.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountPlayerStats.h"
+#include "account/PlayerAccountTitleData.h"
+#include "account/PlayerAccountUserReadOnlyDataConsent.h"
+#include "collection/ClothManager.h"
 #include "collection/CollectionTemplates.h"
+#include "collection/PlayerManager.h"
+#include "competition/SeasonsManager.h"
+#include "competition/StadiumManager.h"
+#include "competition/TrophyManager.h"
+#include "engine/data/JsonMapping.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
@@ -12,6 +22,9 @@
 #include "game/GameUpdateKeys.h"
 #include "match/MatchTemplates.h"
 #include "match/TeamManager.h"
+#include "services/GameEngineAds.h"
+#include "services/GameEngineFacebook.h"
+#include "services/GameEngineGameCenter.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/UiTemplates.h"
@@ -30,6 +43,48 @@ int32_t UserTeamStrength() {
     return teams && teams->teamOwn ? teams->teamOwn->GetOverallSkillAverage(true) : 0;
 }
 
+// A manager's step when new title data arrives.
+template <class Manager>
+void TitleDataStep() {
+    if (Manager* manager = Manager::Instance()) manager->OnTitleDataReceived();
+}
+
+// A service that was never brought up has nobody signed in.
+bool FacebookSignedIn() {
+    return GameEngineFacebook::IsAwake() && GameEngineFacebook::Instance()->isUserLoggedIn;
+}
+
+std::optional<std::string> GameServicePlayerName() {
+    if (!GameEngineGameCenter::IsAwake()) return std::nullopt;
+    return GameEngineGameCenter::Instance()->GetLocalPlayerName();
+}
+
+void HandAdsConsent(bool consent) {
+    if (GameEngineAds* ads = GameEngineAds::Instance()) ads->SetUserConsentGDPR(consent);
+}
+
+// The local player's team and what the player owns, as the managers keep them.
+void FillLocalPlayerStats(PlayerAccountPlayerStats& stats) {
+    if (const TeamManager* teams = TeamManager::Instance()) stats.team = teams->teamOwn;
+    if (const PlayerManager* players = PlayerManager::Instance(); players && players->PlayersConfiguration)
+        stats.PlayerConfigurations = engine::ToJson(players->PlayersConfiguration->Players);
+    if (const ClothManager* clothes = ClothManager::Instance(); clothes && clothes->ClothesConfiguration)
+        stats.ClothesConfigurations = engine::ToJson(clothes->ClothesConfiguration->Clothes);
+}
+
+// What the account reaches of the layers above it.
+void HandOverToTheAccount() {
+    PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
+    PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);
+    PlayerAccountTitleData::SetManagerSteps(
+        {&TitleDataStep<StadiumManager>, &TitleDataStep<TrophyManager>, &TitleDataStep<SeasonsManager>});
+    GameEnginePlayerAccountProfile::SetFacebookSignIn(&FacebookSignedIn);
+    GameEnginePlayerAccountProfile::SetGameServicePlayerName(&GameServicePlayerName);
+    PlayerAccountUserReadOnlyDataConsent::SetAdsConsentReceiver(&HandAdsConsent);
+    PlayerAccount::SetLocalPlayerStats(&FillLocalPlayerStats);
+    GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
+}
+
 }  // namespace
 
 void RegisterGame() {
@@ -39,10 +94,8 @@ void RegisterGame() {
     RegisterUiTemplates();
     RegisterBootScene();
     GameEngine::SetServices(GameServices());
-    PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
-    PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);
+    HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
-    GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
     WireEconomy();
 }
 

@@ -14,8 +14,8 @@ class TeamManager : public GameEngineSingleton<TeamManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
-    // None until the first login that delivers the player's team.
-    std::unique_ptr<Team> teamOwn;
+    // None until the first login that delivers the player's team. Shared with the profile screen's stats.
+    std::shared_ptr<Team> teamOwn;
     std::unique_ptr<Team> teamOpponent;
     // The referee shirt in use; the on-court referee wears it.
     std::shared_ptr<ClothDefinition> refereeClothDefinitionShirt;

@@ -38,6 +38,7 @@ constexpr NamedCode kNames[] = {
     {PlayFabErrorCode::InvalidBundleID, "InvalidBundleID"},
     {PlayFabErrorCode::InvalidSessionTicket, "InvalidSessionTicket"},
     {PlayFabErrorCode::ServiceUnavailable, "ServiceUnavailable"},
+    {PlayFabErrorCode::VersionUnavailable, "VersionUnavailable"},
     {PlayFabErrorCode::FacebookAPIError, "FacebookAPIError"},
     {PlayFabErrorCode::ExpiredAuthToken, "ExpiredAuthToken"},
     {PlayFabErrorCode::NoMatchingCatalogItemForReceipt, "NoMatchingCatalogItemForReceipt"},

@@ -41,6 +41,8 @@ inline constexpr int32_t ReceiptContainsMultipleInAppItems = 1097;
 inline constexpr int32_t InvalidBundleID = 1098;
 inline constexpr int32_t InvalidSessionTicket = 1100;
 inline constexpr int32_t ServiceUnavailable = 1123;
+// A version that is not served: an app version the game no longer takes, a leaderboard version that is gone.
+inline constexpr int32_t VersionUnavailable = 1124;
 inline constexpr int32_t FacebookAPIError = 1143;
 inline constexpr int32_t ExpiredAuthToken = 1153;
 inline constexpr int32_t NoMatchingCatalogItemForReceipt = 1178;

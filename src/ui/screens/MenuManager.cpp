@@ -354,10 +354,8 @@ void MenuManager::WriteDebugMatchMenu(const std::string& menuName, const std::st
         MenuManager* manager = Current();
         if (!manager) return;
         PlayerAccount* account = PlayerAccount::Instance();
-        if (!account || !account->titleData || !account->titleData->Debugging ||
-            !account->titleData->Debugging->SendEventOnMatchMenuChange) {
+        if (!account || !account->titleData || !account->titleData->Debugging.SendEventOnMatchMenuChange)
             return;
-        }
         const GameEngineMenu* current = manager->CurrentMenu.Get();
         auto flag = [current](bool value) { return current ? engine::Json(value) : engine::Json(nullptr); };
         const SceneTransitionManager* transitions = SceneTransitionManager::Instance();

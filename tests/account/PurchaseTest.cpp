@@ -309,8 +309,7 @@ TEST_F(Purchases, GrantItemTakesTheFirstGrantedInstanceFromTheRebuiltInventory) 
     EXPECT_EQ(request->result.itemInstances[0]->instanceId, "G1");
 
     account->titleData.emplace();
-    account->titleData->Debugging.emplace();
-    account->titleData->Debugging->SendEventOnClientError = true;
+    account->titleData->Debugging.SendEventOnClientError = true;
     Answer("GrantItem", Reply(Json{{"GrantedItems", Json::array()}}));
     Answer("WritePlayerEvent", Data(Json{{"EventId", "e"}}));
     request = std::make_shared<Request>();

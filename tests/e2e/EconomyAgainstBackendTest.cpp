@@ -216,7 +216,7 @@ protected:
                 std::lock_guard lock(reportsMutex);
                 reports.push_back(call.argument);
             }
-            return real(call);
+            return real.handler(call);
         });
     }
 

@@ -53,11 +53,13 @@ enum class Target { Mean, Median, Best };
 
 // Times the body itself so that the target check sees the same figures as the report: the mean, the median
 // and the best of the iterations, and whether the one the target names is within it.
-template <class Body>
-void Measure(benchmark::State& state, double targetSeconds, Body body, Target target = Target::Mean,
-             Clock clock = Clock::Wall) {
+// `setup` runs before each timed body, untimed.
+template <class Setup, class Body>
+void MeasureAfter(benchmark::State& state, double targetSeconds, Setup setup, Body body,
+                  Target target = Target::Mean, Clock clock = Clock::Wall) {
     std::vector<double> samples;
     for (auto _ : state) {
+        setup();
         const double start = Seconds(clock);
         body();
         samples.push_back(Seconds(clock) - start);
@@ -75,6 +77,13 @@ void Measure(benchmark::State& state, double targetSeconds, Body body, Target ta
     state.counters["target_us"] = targetSeconds * 1e6;
     const double measured = target == Target::Median ? median : target == Target::Best ? best : mean;
     state.counters["within_target"] = measured <= targetSeconds ? 1 : 0;
+}
+
+template <class Body>
+void Measure(benchmark::State& state, double targetSeconds, Body body, Target target = Target::Mean,
+             Clock clock = Clock::Wall) {
+    MeasureAfter(
+        state, targetSeconds, [] {}, body, target, clock);
 }
 
 }  // namespace benchkit

@@ -1,10 +1,13 @@
-// Costs of the account's server-function calls and of its data model. Targets: a round trip to the local back
-// end on loopback (client account and back end in one process, frames stepped until the result arrives) at
-// most 1 ms as a median; handling a 256 KB reply with 20 update keys (parse, apply the keys, result callback;
-// the answer comes from a scripted transport, so no socket is timed) at most 2 ms as the best of the
-// repetitions; building a leaderboard of 100 entries from the back end's answers at most 100 us; decoding a
-// 256 x 256 PNG picture (as the image cache reads one) at most 2 ms. Each benchmark reports its mean, median
-// and best; within_target is about the figure its target names (the mean unless it says otherwise).
+// Costs of the account's server-function calls, its economy and its data model. Targets: a round trip to the
+// local back end on loopback (client account and back end in one process, frames stepped until the result
+// arrives) at most 1 ms as a median; handling a 256 KB reply with 20 update keys (parse, apply the keys,
+// result callback; the answer comes from a scripted transport, so no socket is timed) at most 2 ms as the
+// best of the repetitions; applying a 2,000-item catalog to the item registry and rebuilding 1,000 owned
+// instances at most 10 ms; a PurchaseItem round trip on loopback (the back end pays and grants in one
+// transaction) at most 2 ms as a median; building a leaderboard of 100 entries from the back end's answers
+// at most 100 us; decoding a 256 x 256 PNG picture (as the image cache reads one) at most 2 ms. Each
+// benchmark reports its mean, median and best; within_target is about the figure its target names (the mean
+// unless it says otherwise).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "account/GameEngineItemDefinition.h"
+#include "account/Items.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountEconomyHooks.h"
 #include "backend/BackendServer.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
@@ -29,6 +35,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/GameRegistration.h"
 #include "sdk/playfab/PlayFabClient.h"
+#include "sdk/playfab/PlayFabEconomy.h"
 
 namespace {
 
@@ -93,31 +100,41 @@ bool CallUntilResult(World& world, PlayerAccount& account, const std::string& fu
 
 // ---- a round trip over loopback ------------------------------------------------------------------------
 
-void BM_ServerFunctionRoundTripOnLoopback(benchmark::State& state) {
-    engine::Log::SetStandardErrorEnabled(false);
-    World world;
+// The local back end on loopback with the account signed in to it over libcurl; nothing (the benchmark
+// skipped with the reason) when either fails.
+std::unique_ptr<backend::BackendServer> SignedInOnLoopback(benchmark::State& state, World& world,
+                                                           PlayerAccount*& account) {
     backend::BackendOptions options;
     options.titleId = kTitleId;
     options.log = [](std::string_view) {};
     std::string error;
-    const auto server = backend::BackendServer::Start(options, &error);
+    auto server = backend::BackendServer::Start(options, &error);
     if (!server) {
         state.SkipWithError(("the back end did not start: " + error).c_str());
-        return;
+        return nullptr;
     }
-    server->Functions().Register("Echo", [](backend::FunctionCall& call) {
-        return backend::FunctionReply::Data(Json{{"Echo", call.argument.value("Text", "")}});
-    });
     engine::Net::SetTransport(std::make_shared<engine::CurlHttpTransport>());
-    PlayerAccount* account = PlayerAccount::Instance();
+    account = PlayerAccount::Instance();
     playfab::PlayFabSettings settings;
     settings.baseUrl = server->BaseUrl();
     settings.timeoutSeconds = 10;
     ConfigureAccount(*account, settings);
     if (!SignIn(world, *account)) {
         state.SkipWithError("the sign-in failed");
-        return;
+        return nullptr;
     }
+    return server;
+}
+
+void BM_ServerFunctionRoundTripOnLoopback(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    PlayerAccount* account = nullptr;
+    const auto server = SignedInOnLoopback(state, world, account);
+    if (!server) return;
+    server->Functions().Register("Echo", [](backend::FunctionCall& call) {
+        return backend::FunctionReply::Data(Json{{"Echo", call.argument.value("Text", "")}});
+    });
     const Json arguments{{"Text", "ping"}};
     // One call first, so that the connection is open and kept, as it is in play.
     std::string failure;
@@ -289,7 +306,7 @@ void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
         return;
     }
     // The store the reply refreshes was loaded at login.
-    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    account->AddStore("Daily");
     const Json arguments{{"MatchID", "m-1"}};
     bool answered = true;
     std::string failure;
@@ -304,6 +321,124 @@ void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
     state.counters["reply_keys"] = static_cast<double>(replyRecord.size());
 }
 BENCHMARK(BM_HandleReplyOf256KBWith20Keys)->Unit(benchmark::kMicrosecond);
+
+// ---- the catalog and the owned instances ---------------------------------------------------------------
+
+class BenchItem : public courtrover::GameEngineItemDefinition {
+public:
+    int32_t Level = 0;
+};
+ENGINE_RECORD(BenchItem, Level);
+
+// A login's catalog: 2,000 items, of which the first 300 are build definitions the registry starts with, the
+// others made by class; every tenth a bundle of three, gates and prices in every item.
+std::vector<std::shared_ptr<const playfab::CatalogItem>> MakeCatalog(int items) {
+    std::vector<std::shared_ptr<const playfab::CatalogItem>> catalog;
+    for (int i = 0; i < items; ++i) {
+        playfab::CatalogItem item;
+        item.ItemId = "item_" + std::to_string(i);
+        item.ItemClass = "BenchItem";
+        item.DisplayName = "Item " + std::to_string(i);
+        item.Description = "A catalog item of the benchmark";
+        item.CustomData = R"({"MinVersion":"1.0","Level":)" + std::to_string(i % 9) + "}";
+        item.VirtualCurrencyPrices = engine::OrderedMap<std::string, uint32_t>{
+            {i % 3 == 0 ? "GM" : "CN", 10u + static_cast<uint32_t>(i)}};
+        item.IsStackable = i % 7 == 0;
+        if (i % 10 == 9) {
+            item.Bundle.emplace();
+            item.Bundle->BundledItems =
+                std::vector<std::string>{"item_" + std::to_string(i - 1), "item_" + std::to_string(i - 2),
+                                         "item_" + std::to_string(i - 3)};
+            item.Bundle->BundledVirtualCurrencies = engine::OrderedMap<std::string, uint32_t>{{"CN", 100}};
+        }
+        catalog.push_back(std::make_shared<const playfab::CatalogItem>(std::move(item)));
+    }
+    return catalog;
+}
+
+std::vector<playfab::ItemInstance> MakeInventory(int instances, int items) {
+    std::vector<playfab::ItemInstance> inventory;
+    for (int i = 0; i < instances; ++i) {
+        playfab::ItemInstance owned;
+        owned.ItemId = "item_" + std::to_string((i * 7919) % items);
+        owned.ItemInstanceId = "INSTANCE" + std::to_string(i);
+        owned.RemainingUses = i % 4;
+        owned.CustomData = engine::OrderedMap<std::string, std::string>{{"Level", std::to_string(i % 5)}};
+        inventory.push_back(std::move(owned));
+    }
+    return inventory;
+}
+
+void BM_ApplyCatalogOf2000ItemsAndRebuild1000Instances(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    constexpr int kItems = 2000;
+    constexpr int kBuildItems = 300;
+    auto& hooks = courtrover::PlayerAccountEconomyHooks::Current();
+    courtrover::PlayerAccountEconomyHooks::Reset();
+    hooks.itemClasses.Register<BenchItem>("BenchItem");
+    PlayerAccount* account = PlayerAccount::Instance();
+    account->catalogItems = MakeCatalog(kItems);
+    const std::vector<playfab::ItemInstance> inventory = MakeInventory(1000, kItems);
+    courtrover::Items* registry = courtrover::Items::Instance();
+    benchkit::MeasureAfter(
+        state, 10e-3,
+        [&] {
+            // The run's first login: only the build definitions are there.
+            registry->items.clear();
+            for (int i = 0; i < kBuildItems; ++i) {
+                auto definition = std::make_shared<BenchItem>();
+                definition->itemID = "item_" + std::to_string(i);
+                registry->AddItem(std::move(definition));
+            }
+            account->userProfile.userInventory = inventory;
+        },
+        [&] {
+            account->OnCatalogItemsReceived();
+            account->OnUserInventoryChanged();
+        });
+    size_t owned = 0;
+    for (const auto& item : registry->items)
+        owned += item->instances.size();
+    if (registry->items.size() != static_cast<size_t>(kItems))
+        state.SkipWithError("not every item has a definition");
+    if (owned != 1000) state.SkipWithError("not every instance is owned");
+    courtrover::PlayerAccountEconomyHooks::Reset();
+}
+BENCHMARK(BM_ApplyCatalogOf2000ItemsAndRebuild1000Instances)->Unit(benchmark::kMicrosecond);
+
+// ---- a purchase over loopback ---------------------------------------------------------------------------
+
+void BM_PurchaseItemRoundTripOnLoopback(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    PlayerAccount* account = nullptr;
+    const auto server = SignedInOnLoopback(state, world, account);
+    if (!server) return;
+    // A free bundle: every purchase debits nothing, grants an instance and credits its coins.
+    playfab::PurchaseItemRequest request;
+    request.ItemId = "welcome_gift";
+    request.Price = 0;
+    bool failed = false;
+    const auto purchase = [&] {
+        bool done = false;
+        playfab::PurchaseItem(
+            *account->playFabClient, request,
+            [&](const playfab::PurchaseItemResult& result) {
+                failed = failed || !result.Items || result.Items->empty();
+                done = true;
+            },
+            [&](const playfab::PlayFabError&) {
+                failed = true;
+                done = true;
+            });
+        if (!FramesUntil(world, [&] { return done; })) failed = true;
+    };
+    purchase();  // the connection is open and kept, as it is in play
+    Measure(state, 2e-3, purchase, benchkit::Target::Median);
+    if (failed) state.SkipWithError("a purchase was refused");
+}
+BENCHMARK(BM_PurchaseItemRoundTripOnLoopback)->Unit(benchmark::kMicrosecond);
 
 // ---- the data model -------------------------------------------------------------------------------------
 

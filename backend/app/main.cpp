@@ -2,8 +2,8 @@
 //
 // Prints "listening on 127.0.0.1:<port>" once it answers calls and runs until SIGINT or SIGTERM, then stops
 // (the calls being answered finish) and exits with 0. Exit status 1 when it cannot start (broken content, a
-// store that cannot be opened, a port in use), 2 when the command line or the environment names something
-// wrong.
+// store that cannot be opened, a receipt key that is no public key, a port in use), 2 when the command line
+// or the environment names something wrong.
 
 #include <filesystem>
 #include <iostream>
@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
                  cli::Text(options.databasePath, CheckDatabase));
     parser.Value("title-id", "ID", "the title id sign-ins must name; any when not given",
                  cli::Text(options.titleId));
+    parser.Value("receipt-key", "FILE",
+                 "a PEM public key of the store whose signed receipts grant real-money items (repeatable); "
+                 "without one no receipt validates",
+                 cli::AddFileText(options.receiptPublicKeys));
     parser.Flag("log-requests", "log one line per call: method, route, status, milliseconds",
                 options.logRequests);
     log.AddOptions(parser);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "AddressCheck.h"
+#include "EconomyFunctions.h"
 #include "HttpServer.h"
 #include "Service.h"
 
@@ -63,6 +64,8 @@ struct BackendServer::Impl {
     BackendOptions options;
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
+    std::optional<EconomyContent> economy;
+    std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
@@ -148,6 +151,17 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.economy = EconomyContent::Load(options.dataDirectory, impl.titleData->Find("Stores"), &problem);
+    if (!impl.economy) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.receiptKeys = ReceiptKeys::FromPem(options.receiptPublicKeys, &problem);
+    if (!impl.receiptKeys) {
+        if (error) *error = "back-end options: " + problem;
+        return nullptr;
+    }
+    RegisterEconomyFunctions(impl.functions, *impl.economy);
     impl.statistics = StatisticSettings::Load(options.dataDirectory, &problem);
     if (!impl.statistics) {
         if (error) *error = "back-end content: " + problem;
@@ -169,6 +183,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.addressCheck.emplace(kLoopback, impl.port, options.hostNames);
     impl.service.emplace(Service{*impl.store,
                                  *impl.titleData,
+                                 *impl.economy,
+                                 *impl.receiptKeys,
                                  impl.functions,
                                  impl.misbehaviour,
                                  {options.titleId, options.sessionLifetimeMs, options.entityTokenLifetimeMs},

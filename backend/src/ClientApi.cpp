@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "Ledger.h"
 #include "RequestFields.h"
 #include "Service.h"
 #include "backend/ServiceError.h"
@@ -66,6 +67,8 @@ Outgoing Login(Service& service, const Json& request, const SignIn& how) {
     }
     if (!account) return ClientStoreFailure(service, store);
     const std::optional<int64_t> previousLogin = store.RecordLogin(account->playerId);
+    // Balances start at the first sign-in, so that recharging currencies recharge from then on.
+    Ledger(store, service.economy).OpenBalances(account->playerId);
     account = store.FindAccount(account->playerId);
     const auto ticket =
         store.IssueSessionTicket(account ? account->playerId : "", service.settings.sessionLifetimeMs);
@@ -209,6 +212,7 @@ Outgoing HandleClientCall(Service& service, const Incoming& call) {
     }
     if (call.name == "GetPlayerCombinedInfo") return GetPlayerCombinedInfo(service, call, *request);
     if (call.name == "WritePlayerEvent") return WritePlayerEvent(service, call, *request);
+    if (auto answer = HandleEconomyCall(service, call, *request)) return std::move(*answer);
     if (auto answer = HandleStatisticsCall(service, call, *request)) return std::move(*answer);
     return ClientFailure(
         {404, "NotImplemented", 1039, "The local back end does not serve Client/" + call.name, {}});

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "Ledger.h"
 #include "RequestFields.h"
 #include "Service.h"
 
@@ -190,15 +191,16 @@ Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account&
         payload["UserData"] = UserDataValues(store, player, DataScope::User, request.userDataKeys);
         payload["UserDataVersion"] = store.DataVersion(player.playerId, DataScope::User);
     }
-    if (request.userInventory) payload["UserInventory"] = Json::array();
+    Ledger ledger(store, service.economy);
+    if (request.userInventory) payload["UserInventory"] = ledger.Inventory(player.playerId);
     if (request.userReadOnlyData) {
         payload["UserReadOnlyData"] =
             UserDataValues(store, player, DataScope::ReadOnly, request.userReadOnlyDataKeys);
         payload["UserReadOnlyDataVersion"] = store.DataVersion(player.playerId, DataScope::ReadOnly);
     }
     if (request.userVirtualCurrency) {
-        payload["UserVirtualCurrency"] = Json::object();
-        payload["UserVirtualCurrencyRechargeTimes"] = Json::object();
+        payload["UserVirtualCurrency"] = ledger.VirtualCurrency(player.playerId);
+        payload["UserVirtualCurrencyRechargeTimes"] = ledger.RechargeTimes(player.playerId);
     }
     return payload;
 }

@@ -136,6 +136,7 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     } else {
         store.Rollback();
     }
+    if (faults.dropAfterCommit) return {200, {}, true};
     Json answer = Json::object();
     if (reply.error) answer["Error"] = ErrorValue(*reply.error);
     if (reply.data) answer["ResponseData"] = std::move(*reply.data);

@@ -36,6 +36,7 @@ MisbehaviourTable::TransportFaults MisbehaviourTable::TakeTransportFaults(std::s
         faults.delayMilliseconds = rule.delayMilliseconds;
     faults.drop = Take(rule.dropTimes);
     if (!faults.drop && Take(rule.failTimes)) faults.failStatus = rule.failStatus;
+    if (!faults.drop && faults.failStatus == 0) faults.dropAfterCommit = Take(rule.dropAfterCommitTimes);
     return faults;
 }
 

@@ -31,12 +31,31 @@ bool RequestFields::Flag(const char* key) {
     return member && member->get<bool>();
 }
 
-std::optional<int64_t> RequestFields::Integer(const char* key) {
-    const Json* member = Member(
+const Json* RequestFields::WholeNumber(const char* key) {
+    return Member(
         key, [](const Json& value) { return value.is_number_integer(); }, "expected a whole number");
+}
+
+std::optional<int64_t> RequestFields::Integer(const char* key) {
+    const Json* member = WholeNumber(key);
     if (!member) return std::nullopt;
     if (member->is_number_unsigned() && member->get<uint64_t>() > INT64_MAX) return INT64_MAX;
     return member->get<int64_t>();
+}
+
+std::optional<int64_t> RequestFields::Integer(const char* key, int64_t min, int64_t max) {
+    const Json* member = WholeNumber(key);
+    if (!member) return std::nullopt;
+    const bool fits = !(member->is_number_unsigned() && member->get<uint64_t>() > static_cast<uint64_t>(max));
+    const int64_t number = fits ? member->get<int64_t>() : max;
+    if (!fits || number < min || number > max) {
+        if (!problem_)
+            problem_ = ServiceError::InvalidParams(
+                prefix_ + key,
+                "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+        return std::nullopt;
+    }
+    return number;
 }
 
 const Json* RequestFields::Object(const char* key) {

@@ -22,6 +22,8 @@ public:
     bool Flag(const char* key);
     // A whole number; a number above the int64 range reads as its maximum.
     std::optional<int64_t> Integer(const char* key);
+    // A whole number within [min, max]; nothing when absent. One out of range is a problem too.
+    std::optional<int64_t> Integer(const char* key, int64_t min, int64_t max);
     // The member's object; nullptr when it is absent.
     const Json* Object(const char* key);
     // The member's list of texts; nothing when it is absent.
@@ -33,6 +35,7 @@ public:
 private:
     // The member when it is there and passes `check`; nullptr otherwise, noting a problem when it is there.
     const Json* Member(const char* key, bool (*check)(const Json&), const char* expected);
+    const Json* WholeNumber(const char* key);
 
     const Json& object_;
     std::string prefix_;

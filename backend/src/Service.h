@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "EconomyContent.h"
+#include "ReceiptCheck.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
 #include "backend/ServiceError.h"
@@ -43,6 +45,8 @@ struct ServiceSettings {
 struct Service {
     Store& store;
     const TitleData& titleData;
+    const EconomyContent& economy;
+    const ReceiptKeys& receiptKeys;
     FunctionRegistry& functions;
     MisbehaviourTable& misbehaviour;
     ServiceSettings settings;
@@ -75,6 +79,8 @@ std::variant<Account, Outgoing> AuthenticateSession(Service& service, StoreTrans
                                                     const std::string& ticket);
 // The statistics, leaderboard and avatar calls of the client API; nothing for another call.
 std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request);
+// The catalog, stores, inventory, purchase and receipt calls of the client API; nothing for another call.
+std::optional<Outgoing> HandleEconomyCall(Service& service, const Incoming& call, const Json& request);
 // The game's server functions of profiles and statistics ("GetPlayerStats", "ClearPlayerAvatar",
 // "UpdateConsent").
 void RegisterProfileFunctions(FunctionRegistry& functions);

@@ -12,11 +12,18 @@ namespace courtrover::backend {
 
 namespace {
 
-// Each entry moves the schema one version on; a database remembers how far it got. Never edit an entry
-// that has shipped: add a new one.
-constexpr std::array<std::string_view, 4> kMigrations = {
+// One step of the schema: the version it moves a database to, and what it runs.
+struct Migration {
+    int version;
+    std::string_view sql;
+};
+
+// Each entry moves the schema on to its version; a database remembers how far it got. The versions rise
+// through the list, and a database is only ever at one of them (or at 0, new). Never edit an entry that has
+// shipped: add a new one.
+constexpr std::array kMigrations = {
     // 1: accounts, their identities and credentials.
-    R"sql(
+    Migration{1, R"sql(
     CREATE TABLE accounts (
         player_id TEXT PRIMARY KEY,
         entity_id TEXT NOT NULL UNIQUE,
@@ -46,9 +53,9 @@ constexpr std::array<std::string_view, 4> kMigrations = {
         issued_ms INTEGER NOT NULL,
         expires_ms INTEGER NOT NULL
     );
-    )sql",
+    )sql"},
     // 2: the player's data and events.
-    R"sql(
+    Migration{2, R"sql(
     CREATE TABLE user_data (
         player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
         scope TEXT NOT NULL,
@@ -73,14 +80,14 @@ constexpr std::array<std::string_view, 4> kMigrations = {
         received_ms INTEGER NOT NULL
     );
     CREATE INDEX player_events_by_player ON player_events(player_id, received_ms);
-    )sql",
+    )sql"},
     // 3: every sign-in removes the expired credentials; by expiry that finds only them, not every row.
-    R"sql(
+    Migration{3, R"sql(
     CREATE INDEX session_tickets_by_expiry ON session_tickets(expires_ms);
     CREATE INDEX entity_tokens_by_expiry ON entity_tokens(expires_ms);
-    )sql",
+    )sql"},
     // 4: statistics by version, with the time each value was reached (it breaks ties); avatar URLs.
-    R"sql(
+    Migration{4, R"sql(
     CREATE TABLE statistic_origins (
         name TEXT PRIMARY KEY,
         started_ms INTEGER NOT NULL
@@ -98,10 +105,99 @@ constexpr std::array<std::string_view, 4> kMigrations = {
         player_id TEXT PRIMARY KEY REFERENCES accounts(player_id) ON DELETE CASCADE,
         url TEXT NOT NULL
     );
-    )sql",
+    )sql"},
+    // 5: the economy: balances with their recharge, owned items, used receipts, real-money purchases and
+    // their reported outcomes, offers bought, and the stored replies of economic functions.
+    Migration{5, R"sql(
+    CREATE TABLE balances (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        currency TEXT NOT NULL,
+        amount INTEGER NOT NULL,
+        recharge_from_ms INTEGER,
+        PRIMARY KEY (player_id, currency)
+    );
+    CREATE TABLE inventory (
+        instance_id TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        item_id TEXT NOT NULL,
+        catalog_version TEXT NOT NULL,
+        bundle_parent TEXT,
+        bundle_contents TEXT,
+        remaining_uses INTEGER,
+        unit_currency TEXT,
+        unit_price INTEGER NOT NULL,
+        purchase_ms INTEGER NOT NULL,
+        expiration_ms INTEGER
+    );
+    CREATE INDEX inventory_by_player ON inventory(player_id, item_id);
+    CREATE TABLE used_receipts (
+        purchase_token TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        product_id TEXT NOT NULL,
+        order_id TEXT NOT NULL,
+        currency_code TEXT,
+        purchase_price INTEGER,
+        instance_id TEXT NOT NULL,
+        granted_by_function INTEGER NOT NULL DEFAULT 0,
+        validated_ms INTEGER NOT NULL
+    );
+    CREATE INDEX used_receipts_by_player ON used_receipts(player_id, product_id);
+    CREATE TABLE purchases (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        uid TEXT NOT NULL,
+        item_id TEXT NOT NULL,
+        details TEXT NOT NULL,
+        requested_ms INTEGER NOT NULL,
+        PRIMARY KEY (player_id, uid)
+    );
+    CREATE TABLE purchase_results (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        uid TEXT,
+        report TEXT NOT NULL,
+        reported_ms INTEGER NOT NULL
+    );
+    CREATE TABLE pending_purchase_failures (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        instance_id TEXT NOT NULL,
+        item_instance TEXT NOT NULL,
+        reported_ms INTEGER NOT NULL
+    );
+    CREATE TABLE offers (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        uid TEXT NOT NULL,
+        purchases INTEGER NOT NULL,
+        PRIMARY KEY (player_id, uid)
+    );
+    CREATE TABLE function_replies (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        execute_id TEXT NOT NULL,
+        iteration INTEGER NOT NULL,
+        function_name TEXT NOT NULL,
+        reply TEXT NOT NULL,
+        stored_ms INTEGER NOT NULL,
+        PRIMARY KEY (player_id, execute_id, iteration)
+    );
+    )sql"},
 };
 
-constexpr int kLatestSchemaVersion = static_cast<int>(kMigrations.size());
+constexpr bool VersionsRise() {
+    int previous = 0;
+    for (const Migration& migration : kMigrations) {
+        if (migration.version <= previous) return false;
+        previous = migration.version;
+    }
+    return true;
+}
+static_assert(VersionsRise(), "the migrations' versions rise through the list");
+
+constexpr int kLatestSchemaVersion = kMigrations.back().version;
+
+// A version a database may be at: new, or one the list moves to.
+bool IsKnownVersion(int version) {
+    return version == 0 || std::any_of(kMigrations.begin(), kMigrations.end(),
+                                       [version](const Migration& m) { return m.version == version; });
+}
+
 constexpr int kIdAttempts = 5;
 
 std::string_view ScopeName(DataScope scope) {
@@ -154,13 +250,13 @@ std::optional<int> RecordedVersion(Database& db, std::string* error) {
 
 // One transaction per step, so that a failed step leaves the database at the version before it.
 bool Migrate(Database& db, int target, int& version, std::string* error) {
-    while (version < target) {
+    for (const Migration& migration : kMigrations) {
+        if (migration.version <= version || migration.version > target) continue;
         std::string problem;
-        const bool applied = db.Execute("BEGIN IMMEDIATE", &problem) &&
-                             db.Execute(kMigrations[static_cast<size_t>(version)], &problem) &&
+        const bool applied = db.Execute("BEGIN IMMEDIATE", &problem) && db.Execute(migration.sql, &problem) &&
                              [&] {
                                  Statement update(db.Handle(), "UPDATE schema_version SET version = ?1");
-                                 update.Bind(1, int64_t{version + 1});
+                                 update.Bind(1, int64_t{migration.version});
                                  if (!update.Run()) problem = update.Error();
                                  return !update.Failed();
                              }() &&
@@ -168,10 +264,11 @@ bool Migrate(Database& db, int target, int& version, std::string* error) {
         if (!applied) {
             db.Execute("ROLLBACK");
             if (error)
-                *error = "migrating the schema to version " + std::to_string(version + 1) + ": " + problem;
+                *error =
+                    "migrating the schema to version " + std::to_string(migration.version) + ": " + problem;
             return false;
         }
-        ++version;
+        version = migration.version;
     }
     return true;
 }
@@ -229,7 +326,7 @@ struct Store::Impl {
 
 std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
     const int target = options.schemaVersion < 0 ? kLatestSchemaVersion : options.schemaVersion;
-    if (target > kLatestSchemaVersion) {
+    if (!IsKnownVersion(target)) {
         if (error) *error = "no schema version " + std::to_string(target) + " exists";
         return nullptr;
     }
@@ -241,6 +338,13 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
         if (error) {
             *error = "the database " + options.path + " has schema version " + std::to_string(*version) +
                      ", newer than this back end knows (" + std::to_string(kLatestSchemaVersion) + ")";
+        }
+        return nullptr;
+    }
+    if (!IsKnownVersion(*version)) {
+        if (error) {
+            *error = "the database " + options.path + " has schema version " + std::to_string(*version) +
+                     ", which this back end never made";
         }
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "backend/TitleData.h"
 
+#include "ContentCheck.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -22,89 +24,6 @@ bool IsKeyName(std::string_view name) {
     });
 }
 
-// Walks a record and keeps the first problem with the path where it was found.
-class Checker {
-public:
-    bool Ok() const { return problem_.empty(); }
-    const std::string& Problem() const { return problem_; }
-
-    bool Fail(const std::string& path, const std::string& what) {
-        if (problem_.empty()) problem_ = (path.empty() ? std::string("(value)") : path) + ": " + what;
-        return false;
-    }
-
-    // The member as an object; nothing (and a problem when required) otherwise.
-    const Json* Object(const Json& parent, const std::string& path, const char* key, bool required) {
-        const Json* member = Member(parent, path, key, required);
-        if (member && !member->is_object()) {
-            Fail(Join(path, key), "expected an object");
-            return nullptr;
-        }
-        return member;
-    }
-
-    const Json* Array(const Json& parent, const std::string& path, const char* key, bool required) {
-        const Json* member = Member(parent, path, key, required);
-        if (member && !member->is_array()) {
-            Fail(Join(path, key), "expected an array");
-            return nullptr;
-        }
-        return member;
-    }
-
-    void Text(const Json& parent, const std::string& path, const char* key) {
-        const Json* member = Member(parent, path, key, false);
-        if (member && !member->is_string()) Fail(Join(path, key), "expected a text");
-    }
-
-    void Bool(const Json& parent, const std::string& path, const char* key) {
-        const Json* member = Member(parent, path, key, false);
-        if (member && !member->is_boolean()) Fail(Join(path, key), "expected true or false");
-    }
-
-    void Integer(const Json& parent, const std::string& path, const char* key, int64_t min, int64_t max) {
-        const Json* member = Member(parent, path, key, false);
-        if (member) IntegerValue(*member, Join(path, key), min, max);
-    }
-
-    void IntegerValue(const Json& value, const std::string& path, int64_t min, int64_t max) {
-        if (!value.is_number_integer()) {
-            Fail(path, "expected a whole number");
-            return;
-        }
-        const int64_t number = value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX
-                                   ? INT64_MAX
-                                   : value.get<int64_t>();
-        if (number < min || number > max)
-            Fail(path, "expected a number from " + std::to_string(min) + " to " + std::to_string(max));
-    }
-
-    void Texts(const Json& array, const std::string& path, size_t minimumCount) {
-        if (array.size() < minimumCount)
-            Fail(path, "expected at least " + std::to_string(minimumCount) + " entries");
-        for (size_t i = 0; i < array.size() && Ok(); ++i) {
-            if (!array[i].is_string() || array[i].get_ref<const std::string&>().empty())
-                Fail(path + "[" + std::to_string(i) + "]", "expected a non-empty text");
-        }
-    }
-
-    static std::string Join(const std::string& path, const char* key) {
-        return path.empty() ? std::string(key) : path + "." + key;
-    }
-
-private:
-    const Json* Member(const Json& parent, const std::string& path, const char* key, bool required) {
-        const auto found = parent.find(key);
-        if (found == parent.end() || found->is_null()) {
-            if (required) Fail(Join(path, key), "missing");
-            return nullptr;
-        }
-        return &*found;
-    }
-
-    std::string problem_;
-};
-
 void FillBase(Json& value, std::string_view baseUrl) {
     if (value.is_string()) {
         auto& text = value.get_ref<std::string&>();
@@ -116,14 +35,6 @@ void FillBase(Json& value, std::string_view baseUrl) {
         for (auto& element : value)
             FillBase(element, baseUrl);
     }
-}
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
 }
 
 }  // namespace
@@ -228,16 +139,8 @@ std::optional<TitleData> TitleData::Load(const std::string& dataDirectory, std::
                 *error = path.string() + ": the file name is not a title data key (letters, digits, _)";
             return std::nullopt;
         }
-        const auto text = ReadFile(path);
-        if (!text) {
-            if (error) *error = path.string() + ": cannot be read";
-            return std::nullopt;
-        }
-        auto value = ParseJson(*text);
-        if (!value) {
-            if (error) *error = path.string() + ": not a JSON value";
-            return std::nullopt;
-        }
+        auto value = ReadJsonFile(path, error);
+        if (!value) return std::nullopt;
         if (key == kBackendKey) {
             if (const std::string problem = ValidateBackendSettings(*value); !problem.empty()) {
                 if (error) *error = path.string() + ": " + problem;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace courtrover::cli {
@@ -12,6 +14,19 @@ std::string Quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
 }  // namespace
+
+OptionParser::Reader AddFileText(std::vector<std::string>& target) {
+    return [&target](const std::string& path) -> Problem {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) return Quoted(path) + " is a folder, not a file";
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        if (file) text << file.rdbuf();
+        if (!file) return "cannot read " + Quoted(path);
+        target.push_back(text.str());
+        return std::nullopt;
+    };
+}
 
 Problem ReadWholeNumber(const std::string& text, int64_t least, int64_t most, int64_t& number) {
     const std::string wanted = "a whole number from " + std::to_string(least) + " to " + std::to_string(most);

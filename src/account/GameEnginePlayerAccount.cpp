@@ -106,8 +106,11 @@ void GameEnginePlayerAccount<T>::Awake() {
         buildValues.bundleVersionCode = configuration->bundleVersionCode;
         buildValues.catalogVersion = configuration->catalogVersion();
         buildValues.titleID = configuration->titleID;
+        buildValues.videosSupported = configuration->videosSupported();
     }
     loginReason = "AppStart";
+    CreateStores();
+    InitializeCurrency();
 }
 
 template <class T>
@@ -133,6 +136,7 @@ void GameEnginePlayerAccount<T>::OnAccountInfoUpdated() {
 }
 template <class T>
 void GameEnginePlayerAccount<T>::OnResetPlayerAccount() {
+    ResetFailedPendingPurchases();
     onResetPlayerAccount.Raise();
 }
 template <class T>
@@ -622,51 +626,6 @@ void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, 
             const GameEnginePlayerAccountError formatted = FormatError(error);
             if (onError) onError(formatted);
         });
-}
-
-// ---- economy and stores ----
-
-template <class T>
-void GameEnginePlayerAccount<T>::UpdateLocalEconomy(
-    std::optional<std::vector<playfab::ItemInstance>> userInventory,
-    std::optional<engine::OrderedMap<std::string, int32_t>> userVirtualCurrency,
-    std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>
-        userVirtualCurrencyRechargeTimes) {
-    if (userInventory) {
-        userProfile.userInventory = std::move(*userInventory);
-        OnUserInventoryChanged();
-    }
-    if (userVirtualCurrency) {
-        userProfile.userVirtualCurrency = std::move(*userVirtualCurrency);
-        if (userVirtualCurrencyRechargeTimes)
-            userProfile.userVirtualCurrencyRechargeTimes = std::move(*userVirtualCurrencyRechargeTimes);
-        OnVirtualCurrencyChanged();
-    }
-    OnAccountInfoUpdated();
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::OnUserInventoryChanged() {
-    OnInventoryUpdated();
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::OnVirtualCurrencyChanged() {
-    onVirtualCurrencyChanged.Raise();
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::UpdateStores(
-    const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores) {
-    for (const GameEnginePlayerAccountStoreUpdate& update : updatedStores) {
-        if (const auto store = stores.find(update.StoreId); store != stores.end()) {
-            store->second = update.StoreData;
-            continue;
-        }
-        if (buildValues.buildType != GameEngineBuildSettings::BuildType::Production)
-            engine::Log::Error("UpdateStores: Requesting not initially available store with ID " +
-                               update.StoreId);
-    }
 }
 
 // ---- title data ----

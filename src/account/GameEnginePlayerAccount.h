@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "account/GameEngineItemPrice.h"
 #include "account/GameEnginePlayerAccountBackendSettings.h"
+#include "account/GameEnginePlayerAccountCurrencyConfiguration.h"
 #include "account/GameEnginePlayerAccountError.h"
 #include "account/GameEnginePlayerAccountLoginResult.h"
 #include "account/GameEnginePlayerAccountStoreUpdate.h"
 #include "account/GameEngineTallpineLocationService.h"
+#include "account/InsufficientFunds.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
 #include "engine/core/Event.h"
@@ -23,13 +26,26 @@
 #include "framework/GameEngineBuildSettings.h"
 #include "framework/GameEngineSingleton.h"
 
+namespace engine {
+class Component;
+}
+
 namespace playfab {
 class PlayFabClient;
+struct CatalogItem;
+struct GetPlayerCombinedInfoResult;
+struct GetStoreItemsResult;
+struct GetUserInventoryResult;
 struct LoginResult;
 }  // namespace playfab
 
 namespace courtrover {
 
+class GameEngineInAppPurchaseBridge;
+class GameEngineStore;
+struct GameEngineItemInstance;
+struct GameEnginePlayerAccountPurchaseRequest;
+struct GameEngineShopPurchaseResult;
 struct GameEnginePlayerAccountExecuteRequest;
 struct GameEnginePlayerAccountBackendAzureRequestContainter;
 
@@ -37,6 +53,8 @@ using ExecuteResultCallback = std::function<void(const engine::Json&)>;
 using ExecuteErrorCallback = std::function<void(const GameEnginePlayerAccountErrorExecute&)>;
 using ExecuteIterationCallback = std::function<void(int32_t)>;
 using AccountErrorCallback = std::function<void(const GameEnginePlayerAccountError&)>;
+using PlayFabErrorCallback = std::function<void(const playfab::PlayFabError&)>;
+using PurchaseRequestPtr = std::shared_ptr<GameEnginePlayerAccountPurchaseRequest>;
 
 // The account singleton's base: sign-in and session, title data, the player's profile, every server-function
 // call, the central error handling, and the static events through which the account tells the rest of the
@@ -53,7 +71,16 @@ public:
         std::string bundleVersionCode;
         std::string catalogVersion;
         std::string titleID;
+        // Rewarded videos can be shown: store items priced in "LV" or "RV" are offered only then.
+        bool videosSupported = true;
     };
+
+    // The currency codes; their member names are the codes every price, balance and server record uses as
+    // text ("LT", which counts as free, is none of them).
+    enum class CurrencyType : int32_t { CN = 0, GM = 1, RM = 2, RV = 3, LV = 4, RT = 5, SD = 6, GD = 7 };
+
+    // Which of a currency's three inline icons a text shows.
+    enum class CurrencyVariant : int32_t { Single = 0, Pile = 1, Max = 2 };
 
     // ---- static events, in declaration order ----
     static inline engine::Event<GameEnginePlayerAccount> onAccountInfoUpdated;
@@ -106,8 +133,15 @@ public:
     std::string crashHandlerUserId;
     // The back-end service's client; made from the build's settings unless given.
     std::shared_ptr<playfab::PlayFabClient> playFabClient;
-    // The stores loaded at login, by id; a server reply can refresh only these.
-    engine::OrderedMap<std::string, playfab::GetStoreItemsResult> stores;
+    // The catalog items last received, in catalog order.
+    std::vector<std::shared_ptr<const playfab::CatalogItem>> catalogItems;
+    // The stores loaded at login; a server reply can refresh only these. A store once added stays.
+    std::vector<std::shared_ptr<GameEngineStore>> stores;
+    // How each currency is shown (build data); absent when the build gives none.
+    std::optional<std::vector<GameEnginePlayerAccountCurrencyConfiguration>> currencyConfiguration;
+    engine::OrderedMap<std::string, GameEnginePlayerAccountCurrencyConfiguration> dictCurrencyConfiguration;
+    // Inventory instance ids already tried as pending purchases since the last reset of the account.
+    std::vector<std::string> processedPendingPurchasesInSession;
 
     // ---- state hooks ----
     virtual void OnPlayerLoggedIn(const playfab::LoginResult& loginResult);
@@ -158,16 +192,109 @@ public:
     template <class Record>
     static Record ReadUpdateKey(const engine::Json& responseData, const std::string& key);
 
-    // ---- economy and stores ----
+    // ---- catalog (GameEnginePlayerAccountCatalog.cpp) ----
+    // The catalog of the build's version, applied, then the title data's stores; success once the stores
+    // have answered. The login asks with userMustBeLoggedIn false.
+    void LoadCatalog(bool userMustBeLoggedIn = true, std::function<void()> success = {},
+                     AccountErrorCallback error = {});
+    // Applies catalogItems to the item definitions (making the ones the build lacks), then tells the store
+    // bridge and raises onCatalogItemsReceived.
+    virtual void OnCatalogItemsReceived();
+    // The instances a bundle instance granted, after the inventory was reloaded; none when that failed.
+    virtual void GetBundledItemInstances(
+        const std::string& bundleID,
+        std::function<void(const std::optional<std::vector<std::shared_ptr<GameEngineItemInstance>>>&)>
+            onResult);
+
+    // ---- stores ----
+    void CreateStores();
+    // The listed store with that id, or a new one appended.
+    std::shared_ptr<GameEngineStore> AddStore(const std::string& storeId);
+    std::shared_ptr<GameEngineStore> GetStore(const std::string& storeID) const;
+    // Every store the title data names, requested together; success once each has answered, whether with
+    // its items or an error. Never fails.
+    void LoadStores(bool userMustBeLoggedIn = true, std::function<void()> success = {},
+                    AccountErrorCallback error = {});
+    // Refreshes the stores loaded at login; others are dropped.
+    void UpdateStores(const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores);
+    // The store's items rebuilt from the answer; items the catalog lacks are left out.
+    void UpdateStore(GameEngineStore& store, const playfab::GetStoreItemsResult& storeData);
+
+    // ---- currencies and balances (GameEnginePlayerAccountCurrency.cpp) ----
+    void InitializeCurrency();
+    const GameEnginePlayerAccountCurrencyConfiguration* GetCurrencyConfiguration(
+        const std::string& currencyCode) const;
+    // The first configuration, in list order, whose code the map holds.
+    const GameEnginePlayerAccountCurrencyConfiguration* GetCurrencyConfiguration(
+        const engine::OrderedMap<std::string, uint32_t>& bundledCurrencies) const;
+    // The amount grouped in thousands with the currency's inline icon right after it; empty for a currency
+    // without configuration.
+    std::string GetFormattedCurrencyString(const std::string& currency, int32_t amount,
+                                           CurrencyVariant variant = CurrencyVariant::Single,
+                                           const std::string& prefix = "", const std::string& middle = "",
+                                           const std::string& suffix = "",
+                                           bool removeWhiteSpaces = false) const;
+    virtual int32_t GetVirtualCurrencyBalance(const std::string& currencyID,
+                                              const PlayerAccountProfile* profile = nullptr) const;
+    // -1 without a recharge time for the code.
+    virtual int32_t GetVirtualCurrencyNextRechargeInSeconds(const std::string& currencyID) const;
+    // max(0, balance + amount), without event; 0 and nothing changed for a currency the player never had.
+    virtual int32_t ModifyLocalVirtualCurrencyBalance(const std::string& currencyID, int32_t amount);
+    void SetLocalVirtualCurrencyBalance(const std::string& currencyID, int32_t balance);
+    // Real money, in-app, free and zero prices always; otherwise the balance covers the amount.
+    virtual bool IsItemFundable(const GameEngineItemPrice& prices) const;
+    virtual bool IsFundable(const std::string& currency, int32_t price) const;
+    // A reply's "InsufficientFunds" with its currency and price.
+    bool InsufficientFunds(const engine::Json& resultArguments,
+                           std::optional<courtrover::InsufficientFunds>& insufficientFunds) const;
+    bool InsufficientFunds(const std::string& currency, int32_t amount,
+                           std::optional<courtrover::InsufficientFunds>& insufficientFunds) const;
+    courtrover::InsufficientFunds InsufficientFunds(const std::string& currency, int32_t amount) const;
+    // Seconds until the price is affordable: 0 now, -1 for a price of 0 or when no recharge is coming.
+    int32_t AvailableInSeconds(const GameEngineItemPrice& prices) const;
+
     // Each part replaces the profile's copy whole when given; recharge times only come with balances.
     virtual void UpdateLocalEconomy(
         std::optional<std::vector<playfab::ItemInstance>> userInventory,
         std::optional<engine::OrderedMap<std::string, int32_t>> userVirtualCurrency,
         std::optional<engine::OrderedMap<std::string, playfab::VirtualCurrencyRechargeTime>>
             userVirtualCurrencyRechargeTimes);
+    // Rebuilds every definition's owned instances from the profile's inventory.
     virtual void OnUserInventoryChanged();
     virtual void OnVirtualCurrencyChanged();
-    void UpdateStores(const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores);
+    virtual void OnRewardAvailable();
+    // The profile's balances and inventory reloaded from the back end.
+    void UpdateUserEconomy(PlayerAccountProfile& profile,
+                           std::function<void(const playfab::GetPlayerCombinedInfoResult&)> result = {},
+                           PlayFabErrorCallback error = {});
+    // The inventory alone reloaded; the balances of the answer are not applied.
+    void UpdateUserInvectory(std::function<void(const playfab::GetUserInventoryResult&)> result = {},
+                             PlayFabErrorCallback error = {});
+
+    // ---- purchases (GameEnginePlayerAccountPurchase.cpp) ----
+    // Every purchase: the store for real money, the shop's server function for shop offers, PlayFab for
+    // virtual currency; ends with one call of the request's onDone.
+    virtual void PurchaseItem(engine::Component* menu, PurchaseRequestPtr purchaseRequest);
+    void PurchaseItemWithVirtualCurrency(PurchaseRequestPtr purchaseRequest);
+    void PurchaseShopItem(PurchaseRequestPtr purchaseRequest, bool allowInAppInvoke = true);
+    // The request's store product granted by the server function "GrantItem".
+    virtual void GrantItem(PurchaseRequestPtr purchaseRequest, std::function<void()> onDone);
+    // "player_purchase_failed", unless the player cancelled.
+    void WritePurchaseFailedEvent(const GameEnginePlayerAccountPurchaseRequest& purchaseRequest);
+
+    // ---- real money (GameEnginePlayerAccountInAppPurchase.cpp) ----
+    void PurchaseItemWithRealCurrency(PurchaseRequestPtr purchaseRequest);
+    // The store bridge's answer for a request, also for a replayed transaction.
+    void OnInAppPurchaseDone(PurchaseRequestPtr purchaseRequest);
+    virtual void ValidateReceipt(PurchaseRequestPtr purchaseRequest, std::function<void()> onDone);
+    void OnPurchaseValidated(PurchaseRequestPtr purchaseRequest, bool didValidate,
+                             std::function<void()> onDone);
+    bool HasPendingPurchases();
+    // Kept store transactions first, then leftover inventory items; true when it started work (a spinner
+    // shows on the menu until it ends).
+    bool ProcessPendingPurchases(engine::Component* menu);
+    void ProcessPendingPurchasesFailed(engine::Component* menu, const playfab::ItemInstance& itemInstance);
+    void ResetFailedPendingPurchases();
 
     // ---- title data ----
     // The title data of a login, one JSON text per key: read into a new titleData, replacing the one before,
@@ -249,6 +376,9 @@ public:
 
 protected:
     playfab::PlayFabClient& Client();
+    // A granted purchase: the local balance lowered by what it cost at once, then the back end's economy
+    // reloaded; the purchase ends when the reload answers, whatever it answers.
+    void EndGrantedPurchase(PurchaseRequestPtr purchaseRequest, const std::string& currency);
     // The reply's "ServerTimeUTC" with its "UseServerTimeUTC" switch; an unreadable one falls back to the
     // device clock and is reported.
     void ApplyServerTime(const engine::Json& responseData);

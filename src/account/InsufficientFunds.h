@@ -5,9 +5,9 @@
 
 namespace courtrover {
 
-// What the player lacked for a purchase.
+// What the player lacks for a price: the currency, the amount asked and the amount missing (negative when
+// the balance covers it).
 struct InsufficientFunds {
-    // The currency code.
     std::string currency;
     int32_t amountRequired = 0;
     int32_t amountMissing = 0;

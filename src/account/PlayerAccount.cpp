@@ -6,6 +6,8 @@
 #include "account/GameEnginePlayerAccountBackendUpdateProfileRequest.h"
 #include "account/GameEnginePlayerAccountExecuteRequest.h"
 #include "account/GameEnginePlayerAccountJson.h"
+#include "account/Items.h"
+#include "account/PlayerAccountEconomyHooks.h"
 #include "engine/data/Json.h"
 #include "framework/SegmentsManager.h"
 
@@ -40,6 +42,13 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
             segments->OnUserDataReceived(userData, userReadOnlyData);
     }
     profile.OnUserDataReceived(userData, userReadOnlyData);
+}
+
+void PlayerAccount::OnCatalogItemsReceived() {
+    if (Items* registry = Items::Instance()) registry->OnCatalogItemsReceived();
+    GameEnginePlayerAccount<PlayerAccount>::OnCatalogItemsReceived();
+    for (const auto& receiver : PlayerAccountEconomyHooks::Current().catalogReceivers)
+        if (receiver) receiver();
 }
 
 }  // namespace courtrover

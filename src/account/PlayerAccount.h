@@ -61,6 +61,10 @@ public:
     void OnUserDataReceived(PlayerAccountProfile& profile, const std::optional<UserDataTexts>& userData,
                             const std::optional<UserDataTexts>& userReadOnlyData) override;
 
+    // The item registry's catalog hook, the catalog applied, then every manager that builds its lists from
+    // the item definitions, in the game's order.
+    void OnCatalogItemsReceived() override;
+
     // ---- profiles and statistics ----
     using ProfileCallback = std::function<void(std::shared_ptr<PlayerAccountProfile>)>;
     using RankStatusCallback = std::function<void(const RankInfo& rankInfo, int32_t league)>;

@@ -31,6 +31,8 @@
 #include "framework/GameIdentity.h"
 #include "game/Boot.h"
 #include "game/GameRegistration.h"
+#include "sdk/store/LocalBillingService.h"
+#include "services/GameEngineInAppPurchase.h"
 
 namespace {
 
@@ -129,7 +131,8 @@ struct LocalBackEnd {
     std::string failure;                 // the server did not start
 };
 
-LocalBackEnd StartLocalBackEnd() {
+// It trusts the receipts the store stand-in signs with the key given.
+LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem) {
     LocalBackEnd local;
     const auto content = cli::Installation::BackendContent().Locate();
     if (const auto* problem = std::get_if<std::string>(&content)) {
@@ -139,6 +142,7 @@ LocalBackEnd StartLocalBackEnd() {
     local.content = std::get<fs::path>(content);
     courtrover::backend::BackendOptions options;
     options.dataDirectory = local.content.string();
+    options.receiptPublicKeys = {storePublicKeyPem};
     options.log = [](std::string_view text) {
         engine::Log::Error("courtrover-backend: " + std::string(text));
     };
@@ -189,7 +193,8 @@ bool TakeScreenshot(const courtrover::app::CommandLine& line, const courtrover::
 
 // Runs the game until it quits; its exit status.
 int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
-            const std::string& backendUrl, const LocalBackEnd& local, cli::StopSignals& stopSignals) {
+            const std::string& backendUrl, const LocalBackEnd& local,
+            std::shared_ptr<store::LocalBillingService> billing, cli::StopSignals& stopSignals) {
     // A window a person plays in runs at real time; headless and off-screen runs step a clock of their own by
     // one frame at a time, as fast as the machine allows, unless --realtime.
     const courtrover::app::Presentation presentation =
@@ -215,6 +220,8 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     const auto window = OpenPresentation(line, presentation, presentationFailed);
     if (presentationFailed) return 1;
     courtrover::game::RegisterGame();
+    if (auto* inAppPurchase = courtrover::GameEngineInAppPurchase::Instance())
+        inAppPurchase->SetBillingService(std::move(billing));
     engine::Log::Info("courtrover: engine started" +
                       std::string(manual ? " on a clock of its own" : " at real time"));
     engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
@@ -242,12 +249,19 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     engine::AppIdentity::Install(identity);
     if (const auto problem = SetUpFolders(line, identity)) return RefuseToStart(*problem);
 
+    // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
+    // the receipts of this run's purchases validate, and no key is ever built in.
+    std::shared_ptr<store::LocalBillingService> billing = store::LocalBillingService::Create({});
+    if (!billing) {
+        engine::Log::Error("courtrover: the store could not make its signing keys");
+        return 1;
+    }
     // The game talks to its back end over HTTP; without a given one it starts the local back end for the
     // run, and stops it once the game is gone.
     LocalBackEnd local;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {
-        local = StartLocalBackEnd();
+        local = StartLocalBackEnd(billing->PublicKeyPem());
         if (local.problem) return RefuseToStart(*local.problem);
         if (!local.server) {
             engine::Log::Error("courtrover: the local back end did not start: " + local.failure);
@@ -255,7 +269,7 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
         }
         backendUrl = local.server->BaseUrl();
     }
-    const int exitCode = RunGame(line, identity, backendUrl, local, stopSignals);
+    const int exitCode = RunGame(line, identity, backendUrl, local, std::move(billing), stopSignals);
     if (local.server) {
         local.server->Stop();
         engine::Log::Info("courtrover: local back end stopped");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "collection/CharacterConfiguration.h"
+#include "collection/ItemDefinition.h"
 #include "framework/GameEngineAnimatedCharacterAddressable.h"
 
 namespace engine {
@@ -16,11 +17,10 @@ namespace courtrover {
 class ClothDefinition;
 class GameEngineAnimatedCharacter;
 
-// One character of the catalogue: a player, referee, tutorial player or slam dunker, with its model.
-class CharacterDefinition {
+// One character of the catalogue: a player, referee, tutorial player or slam dunker, with its model. The
+// characters are build data; the catalog fills in a player's price and custom data.
+class CharacterDefinition : public ItemDefinition {
 public:
-    std::string itemID;
-    std::string itemName;
     CharacterConfiguration characterConfiguration;
     GameEngineAnimatedCharacterAddressable animatedCharacterAddressable{engine::AssetReference()};
 
@@ -37,5 +37,7 @@ public:
                                       const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
                                       const std::function<void()>& onDone) const;
 };
+// The catalog's custom data sets none of its build values.
+ENGINE_RECORD(CharacterDefinition);
 
 }  // namespace courtrover

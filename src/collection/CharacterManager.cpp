@@ -33,6 +33,7 @@ std::vector<std::shared_ptr<CharacterDefinition>> Definitions(
     definitions.reserve(list.size());
     for (const CharacterDefinitionData& data : list) {
         auto definition = std::make_shared<CharacterDefinition>();
+        definition->name = data.itemID;
         definition->itemID = data.itemID;
         definition->itemName = data.itemName;
         definition->characterConfiguration = data.characterConfiguration;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "collection/Hands.h"
+#include "collection/ItemDefinition.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/math/Color.h"
@@ -15,11 +16,9 @@
 namespace courtrover {
 
 // One cosmetic item of the catalogue: a kit part, a ball, a mascot, cheerleaders, a celebration or a dunk.
-class ClothDefinition {
+// The clothes are build data; the catalog fills in their prices and custom data.
+class ClothDefinition : public ItemDefinition {
 public:
-    virtual ~ClothDefinition() = default;
-
-    std::string itemID;
     GameEngineAddressablesAssetReferenceSprite assetReferenceClothPreview{engine::AssetReference()};
     // The cloth's texture; a ball cloth's is the ball's texture.
     GameEngineAddressablesAssetReferenceTexture2D assetReferenceClothTexture{engine::AssetReference()};
@@ -81,6 +80,19 @@ public:
     // Euler angles of the ball in previews.
     engine::Vector3 previewRotation;
 };
+
+// The catalog's custom data sets none of these kinds' build values (a dunk's are read from the build data
+// under the names above).
+ENGINE_RECORD(ClothDefinition);
+ENGINE_RECORD(ClothCelebrationDefinition);
+ENGINE_RECORD(ClothMascotDefinition);
+ENGINE_RECORD(ClothCheerleaderDefinition);
+ENGINE_RECORD(ClothShirtDefinition);
+ENGINE_RECORD(ClothBallDefinition);
+
+// A team kit; the catalog never makes or fills one.
+class KitDefinition : public ItemDefinition {};
+ENGINE_RECORD(KitDefinition);
 
 // A cloth item the local player owns, and the kinds of item.
 struct Cloth {

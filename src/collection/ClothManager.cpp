@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/Items.h"
 #include "framework/DataTemplate.h"
 
 namespace courtrover {
@@ -51,10 +52,12 @@ std::shared_ptr<ClothDefinition> MakeDefinition(const engine::Json& item, engine
     const auto data = engine::FromJson<ClothData>(item, &problems);
     std::shared_ptr<ClothDefinition> definition;
     switch (data.type) {
-        case Cloth::ClothType::Dunk:
-            definition =
-                std::make_shared<ClothDunkDefinition>(engine::FromJson<ClothDunkDefinition>(item, &problems));
+        case Cloth::ClothType::Dunk: {
+            auto dunk = std::make_shared<ClothDunkDefinition>();
+            engine::FromJson(item, *dunk, &problems);
+            definition = dunk;
             break;
+        }
         case Cloth::ClothType::Celebration: {
             auto celebration = std::make_shared<ClothCelebrationDefinition>();
             celebration->animationName = data.animationName;
@@ -85,6 +88,7 @@ std::shared_ptr<ClothDefinition> MakeDefinition(const engine::Json& item, engine
             definition = std::make_shared<ClothDefinition>();
             break;
     }
+    definition->name = data.itemID;
     definition->itemID = data.itemID;
     definition->assetReferenceClothPreview.assetReferenceSprite = engine::AssetReference(data.preview);
     definition->assetReferenceClothTexture.assetReferenceTexture2D = engine::AssetReference(data.texture);
@@ -110,6 +114,14 @@ void ClothManager::UpdateClothes(const courtrover::ClothesConfiguration& clothes
             ownedClothItemIDs.end())
             ownedClothItemIDs.push_back(cloth.ItemID);
     }
+}
+
+void ClothManager::OnCatalogItemsReceived() {
+    clothes.clear();
+    Items* registry = Items::Instance();
+    if (!registry) return;
+    for (const auto& item : registry->items)
+        if (auto* cloth = dynamic_cast<ClothDefinition*>(item.get())) clothes.push_back(cloth);
 }
 
 std::shared_ptr<ClothDefinition> ClothManager::GetClothDefinition(const std::string& itemID) const {

@@ -28,8 +28,11 @@ public:
     std::vector<std::shared_ptr<ClothDefinition>> clothSlamDunkerShirt;
     std::vector<std::shared_ptr<ClothDefinition>> clothSlamDunkerShort;
     std::vector<std::shared_ptr<ClothDefinition>> clothSlamDunkerShoes;
+    // The item registry's clothes of every kind, in registry order, rebuilt when a catalog was applied.
+    std::vector<ClothDefinition*> clothes;
 
     void UpdateClothes(const courtrover::ClothesConfiguration& clothesConfiguration);
+    void OnCatalogItemsReceived();
 
     // The catalogue item with that id, or nothing.
     std::shared_ptr<ClothDefinition> GetClothDefinition(const std::string& itemID) const;

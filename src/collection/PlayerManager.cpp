@@ -1,5 +1,7 @@
 #include "collection/PlayerManager.h"
 
+#include "account/Items.h"
+#include "collection/CharacterDefinition.h"
 #include "framework/ListMerge.h"
 
 namespace courtrover {
@@ -11,6 +13,11 @@ void PlayerManager::UpdatePlayers(const courtrover::PlayersConfiguration& player
     auto& owned = PlayersConfiguration->Players;
     for (const PlayerConfiguration& pushed : playersConfiguration.Players)
         ReplaceSame(owned, pushed, &PlayerConfiguration::ItemID, WhenMissing::Append);
+}
+
+void PlayerManager::OnCatalogItemsReceived() {
+    players.clear();
+    if (Items* registry = Items::Instance()) players = registry->GetItemsOfType<CharacterDefinition>();
 }
 
 }  // namespace courtrover

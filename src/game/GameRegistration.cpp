@@ -17,6 +17,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
+#include "game/GameEconomy.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
 #include "match/MatchTemplates.h"
@@ -97,6 +98,7 @@ void RegisterGame() {
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
+    WireEconomy();
 }
 
 }  // namespace courtrover::game

@@ -7,7 +7,8 @@ namespace courtrover::game {
 // it — the services the framework root brings up, the game's update keys and the shop update a reply may
 // ask for, the managers' title-data steps, the Facebook and game-service sign-ins, where the ads consent
 // goes, the local player's team and belongings for the profile screen, the strength of the user's team that
-// opens the arenas, and whether a screen shows a spinner. Calling it again changes nothing.
+// opens the arenas, whether a screen shows a spinner, and the economy's part (game/GameEconomy.h). Calling
+// it again changes nothing.
 void RegisterGame();
 
 }  // namespace courtrover::game

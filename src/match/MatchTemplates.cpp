@@ -22,6 +22,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "match/Ball.h"
 #include "match/BrainCanvas.h"
+#include "match/FormationManager.h"
 #include "match/Stick.h"
 #include "match/StickArrow.h"
 #include "match/StickControl.h"
@@ -195,6 +196,7 @@ void BuildBall(SceneObject& root) {
 void RegisterMatchTemplates() {
     engine::Templates::Register("Stick", BuildStick);
     engine::Templates::Register("Ball", BuildBall);
+    FormationManager::RegisterTemplate();
 }
 
 }  // namespace courtrover

@@ -5,7 +5,7 @@
 namespace courtrover {
 
 // Registers the court's templates: "Stick", the one character every court figure is copied from, and
-// "Ball". Called once at start-up.
+// "Ball"; and the formations' manager, whose list comes from the build data. Called once at start-up.
 void RegisterMatchTemplates();
 
 }  // namespace courtrover

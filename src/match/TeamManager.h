@@ -19,6 +19,10 @@ public:
     std::unique_ptr<Team> teamOpponent;
     // The referee shirt in use; the on-court referee wears it.
     std::shared_ptr<ClothDefinition> refereeClothDefinitionShirt;
+
+    // The formations re-evaluated for the account's previous rank once a catalog was applied: owned from
+    // their unlock rank on.
+    void OnCatalogItemsReceived();
 };
 
 }  // namespace courtrover

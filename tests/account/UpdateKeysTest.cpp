@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AccountFixture.h"
+#include "account/GameEngineStore.h"
+#include "account/Items.h"
 #include "engine/device/DeviceInfo.h"
 #include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
@@ -26,6 +28,14 @@ protected:
 
     int shopUpdates = 0;
 };
+
+// The store "Daily" as a login loads it, and the definition of the item the replies below put in it.
+void LoadDailyStore(courtrover::PlayerAccount& account) {
+    account.AddStore("Daily");
+    auto gem = std::make_shared<courtrover::GameEngineItemDefinition>();
+    gem->itemID = "Gem";
+    courtrover::Items::Instance()->AddItem(gem);
+}
 
 TEST_F(UpdateKeys, ServerTimeAndStatisticsBeforeTheResultCallback) {
     SignIn();
@@ -101,7 +111,7 @@ struct Applied {
 
 Applied Probe(const courtrover::PlayerAccount& account) {
     const auto& profile = account.userProfile;
-    return {account.stores.at("Daily").Store.has_value(),
+    return {!account.GetStore("Daily")->storeItems.empty(),
             !profile.userInventory.empty(),
             profile.userVirtualCurrency.contains("CO"),
             profile.userReadOnlyData.Backend.has_value(),
@@ -117,7 +127,7 @@ class GeneralKeyOrder : public AccountFixture, public testing::WithParamInterfac
 TEST_P(GeneralKeyOrder, ABrokenKeyStopsTheKeysAfterIt) {
     const size_t broken = GetParam();
     SignIn();
-    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    LoadDailyStore(*account);
     Json reply = Json::object();
     for (size_t i = 0; i < std::size(kGeneralKeys); ++i)
         reply[kGeneralKeys[i].key] =
@@ -149,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(EachKey, GeneralKeyOrder, testing::Range<size_t>(0, std
 
 TEST_F(UpdateKeys, EveryGeneralKeyIsAppliedAndRaisesItsEventsBeforeTheResult) {
     SignIn();
-    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    LoadDailyStore(*account);
     Json reply = Json::object();
     for (const GeneralKey& key : kGeneralKeys)
         reply[key.key] = Json::parse(key.readable);
@@ -189,13 +199,13 @@ TEST_F(UpdateKeys, ShopUpdateOnlyWhenTheFlagReadsTrue) {
 
 TEST_F(UpdateKeys, StoresRefreshOnlyThoseLoadedAtLogin) {
     SignIn();
-    account->stores.insert_or_assign("Daily", playfab::GetStoreItemsResult{});
+    LoadDailyStore(*account);
     testkit::LogCapture log;
     transport->Enqueue(ScriptedAnswer::Ok(
-        R"({"Stores":[{"StoreId":"Weekly","StoreData":{}},{"StoreId":"Daily","StoreData":{"Store":[]}}]})"));
+        R"({"Stores":[{"StoreId":"Weekly","StoreData":{}},{"StoreId":"Daily","StoreData":{"Store":[{"ItemId":"Gem"}]}}]})"));
     Finish(Call("FinishMatch"));
     EXPECT_EQ(account->stores.size(), 1u);
-    EXPECT_TRUE(account->stores.at("Daily").Store.has_value());
+    EXPECT_EQ(account->GetStore("Daily")->storeItems.size(), 1u);
     EXPECT_TRUE(log.Contains("UpdateStores: Requesting not initially available store with ID Weekly"));
 }
 

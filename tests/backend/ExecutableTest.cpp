@@ -7,12 +7,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "backend/Json.h"
 #include "kit/ChildProcess.h"
+#include "sdk/store/LocalBillingService.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using courtrover::backend::Json;
 using testkit::ChildProcess;
 
 // Built next to the test programs.
@@ -55,6 +60,80 @@ TEST_F(Executable, RefusesBadOptionsAndBrokenContent) {
     EXPECT_THAT(noContent.FirstLine(), testing::HasSubstr("Backend.json: missing"));
     EXPECT_EQ(noContent.Wait(), 1);
     fs::remove_all(folder);
+}
+
+// A folder of the test's own.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (fs::path(testing::TempDir()) / "courtrover-keys-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~Folder() { fs::remove_all(path_); }
+    fs::path Path(const std::string& name) const { return path_ / name; }
+    fs::path File(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+        return Path(name);
+    }
+
+private:
+    fs::path path_;
+};
+
+// The port of a program that printed its "listening on" line; 0 when it did not.
+int ListeningPort(ChildProcess& program) {
+    const std::string line = program.FirstLine();
+    EXPECT_TRUE(line.starts_with("listening on 127.0.0.1:")) << line;
+    return line.starts_with("listening on 127.0.0.1:") ? std::stoi(line.substr(line.rfind(':') + 1)) : 0;
+}
+
+// The answer's error code to a receipt of the store's, sent by a new player; 0 for a validation.
+int ValidationErrorCode(int port, const store::LocalBillingService& billing) {
+    httplib::Client client("127.0.0.1", port);
+    const auto login = client.Post("/Client/LoginWithCustomID", R"({"CustomId":"keys","CreateAccount":true})",
+                                   "application/json");
+    if (!login || login->status != 200) return -1;
+    const std::string ticket = Json::parse(login->body)["data"]["SessionTicket"];
+    store::Purchase purchase;
+    purchase.productId = "courtrover.iap.gems_small";
+    purchase.orderId = "GPA.keys";
+    purchase.purchaseToken = "keys-token";
+    const Json receipt = Json::parse(billing.SignedReceipt(billing.PurchaseData(purchase)));
+    const Json payload = Json::parse(receipt["Payload"].get<std::string>());
+    const Json body = {{"ReceiptJson", payload["json"]},
+                       {"Signature", payload["signature"]},
+                       {"CurrencyCode", "EUR"},
+                       {"PurchasePrice", 199}};
+    const auto answer = client.Post("/Client/ValidateGooglePlayPurchase", {{"X-Authorization", ticket}},
+                                    body.dump(), "application/json");
+    if (!answer) return -1;
+    return answer->status == 200 ? 0 : Json::parse(answer->body).value("errorCode", -1);
+}
+
+// The store's key reaches the program only through --receipt-key: a receipt that key signed validates,
+// one signed by another store does not, and a key file that cannot be read, or holds no public key, stops
+// the start.
+TEST_F(Executable, TrustsTheReceiptsOfTheStoreKeysItIsGiven) {
+    const auto billing = store::LocalBillingService::Create({});
+    const auto stranger = store::LocalBillingService::Create({});
+    ASSERT_TRUE(billing && stranger);
+    Folder folder;
+    const fs::path key = folder.File("store.pem", billing->PublicKeyPem());
+    {
+        ChildProcess program(ProgramPath(), {"--receipt-key", key.string()});
+        const int port = ListeningPort(program);
+        EXPECT_EQ(ValidationErrorCode(port, *billing), 0);
+        EXPECT_EQ(ValidationErrorCode(port, *stranger), 1021);
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Wait(), 0);
+    }
+
+    ChildProcess missing(ProgramPath(), {"--receipt-key", folder.Path("none.pem").string()});
+    EXPECT_THAT(missing.FirstLine(), testing::HasSubstr("--receipt-key: cannot read"));
+    EXPECT_EQ(missing.Wait(), 2);
+    ChildProcess notAKey(ProgramPath(), {"--receipt-key", folder.File("private.pem", "not a key").string()});
+    EXPECT_THAT(notAKey.FirstLine(), testing::HasSubstr("receipt key 1 is not a PEM public key"));
+    EXPECT_EQ(notAKey.Wait(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -183,8 +184,57 @@ TEST_F(StoreFixture, AnOlderSchemaIsMigratedWithItsData) {
     EXPECT_EQ(reopened->Begin().UserData(playerId, DataScope::User).size(), 1u);
 }
 
-// A store of the previous schema (credentials indexed by expiry) gets the statistics and avatar tables.
-TEST_F(StoreFixture, TheStatisticsTablesJoinAStoreOfThePreviousSchema) {
+// A database at a version no step of the list moves to was not made by this back end: migrating it would
+// run steps against a schema they were not written for.
+TEST_F(StoreFixture, ADatabaseOnlyEverIsAtAVersionTheListMovesTo) {
+    const struct {
+        int recorded;
+        const char* problem;
+    } cases[] = {
+        {-1, "has schema version -1, which this back end never made"},
+        {backend::Store::LatestSchemaVersion() + 1, "newer than this back end knows"},
+    };
+    for (const auto& c : cases) {
+        TemporaryFile file("foreign.db");
+        ASSERT_TRUE(Open(file.Path(), 1));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.Path().c_str(), &db), SQLITE_OK);
+        const std::string update = "UPDATE schema_version SET version = " + std::to_string(c.recorded);
+        EXPECT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        std::string error;
+        EXPECT_FALSE(backend::Store::Open({file.Path(), clock, -1, 5000}, &error)) << c.recorded;
+        EXPECT_THAT(error, testing::HasSubstr(c.problem));
+    }
+    const int beyond = backend::Store::LatestSchemaVersion() + 1;
+    std::string error;
+    EXPECT_FALSE(backend::Store::Open({":memory:", clock, beyond, 5000}, &error));
+    EXPECT_EQ(error, "no schema version " + std::to_string(beyond) + " exists");
+}
+
+// How many of the economy's tables the database file holds, as another program reading it sees them.
+int EconomyTablesIn(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* count = nullptr;
+    int found = -1;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('balances', "
+                           "'inventory', 'used_receipts', 'purchases', 'purchase_results', "
+                           "'pending_purchase_failures', 'offers', 'function_replies')",
+                           -1, &count, nullptr) == SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW)
+        found = sqlite3_column_int(count, 0);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return found;
+}
+constexpr int kEconomyTables = 8;
+
+// A store of the schema before the statistics (credentials indexed by expiry) gets the statistics and
+// avatar tables, and the economy's.
+TEST_F(StoreFixture, TheStatisticsTablesJoinAStoreOfTheCredentialsSchema) {
     TemporaryFile file("schema3.db");
     std::string playerId;
     std::string ticket;
@@ -197,15 +247,44 @@ TEST_F(StoreFixture, TheStatisticsTablesJoinAStoreOfThePreviousSchema) {
         ASSERT_TRUE(transaction.Commit());
         EXPECT_FALSE(old->Begin().SetStatistic(playerId, "XP", 0, 10));
     }
+    EXPECT_EQ(EconomyTablesIn(file.Path()), 0);
     auto migrated = Open(file.Path());
     ASSERT_TRUE(migrated);
     EXPECT_EQ(migrated->SchemaVersion(), backend::Store::LatestSchemaVersion());
+    EXPECT_EQ(EconomyTablesIn(file.Path()), kEconomyTables);
     auto transaction = migrated->Begin();
     EXPECT_EQ(transaction.CheckSessionTicket(ticket).state, TokenState::Valid);
     EXPECT_TRUE(transaction.SetStatistic(playerId, "XP", 0, 10));
     EXPECT_TRUE(transaction.SetAvatarUrl(playerId, "https://avatars.test/a.png"));
     EXPECT_TRUE(transaction.Commit());
     EXPECT_EQ(migrated->BeginRead().Statistic(playerId, "XP", 0), 10);
+}
+
+// A store of the statistics schema keeps its statistics and avatars and gets the economy's tables.
+TEST_F(StoreFixture, TheEconomyTablesJoinAStoreOfTheStatisticsSchema) {
+    TemporaryFile file("schema4.db");
+    std::string playerId;
+    std::string ticket;
+    {
+        auto old = Open(file.Path(), 4);
+        ASSERT_TRUE(old);
+        EXPECT_EQ(old->SchemaVersion(), 4);
+        auto transaction = old->Begin();
+        playerId = transaction.CreateAccount(IdentityKind::CustomId, "player", "CustomId")->playerId;
+        ticket = transaction.IssueSessionTicket(playerId, 60'000)->token;
+        ASSERT_TRUE(transaction.SetStatistic(playerId, "XP", 0, 10));
+        ASSERT_TRUE(transaction.SetAvatarUrl(playerId, "https://avatars.test/a.png"));
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(EconomyTablesIn(file.Path()), 0);
+    auto migrated = Open(file.Path());
+    ASSERT_TRUE(migrated);
+    EXPECT_EQ(migrated->SchemaVersion(), backend::Store::LatestSchemaVersion());
+    EXPECT_EQ(EconomyTablesIn(file.Path()), kEconomyTables);
+    auto reader = migrated->BeginRead();
+    EXPECT_EQ(reader.CheckSessionTicket(ticket).state, TokenState::Valid);
+    EXPECT_EQ(reader.Statistic(playerId, "XP", 0), 10);
+    EXPECT_EQ(reader.AvatarUrl(playerId), "https://avatars.test/a.png");
 }
 
 TEST_F(StoreFixture, TransactionsFromManyThreadsTakeTurns) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "cli/Installation.h"
 
@@ -92,6 +93,24 @@ TEST(Folders, AreCheckedForWhatTheyMustHoldAndMadeWhereTheyAreWritten) {
     EXPECT_EQ(cli::CheckFileInExistingFolder(temp.Path() / "missing" / "new.db"),
               "the folder '" + (temp.Path() / "missing").string() + "' does not exist");
     EXPECT_EQ(cli::CheckFileInExistingFolder(data), "'" + data.string() + "' is a folder, not a file");
+}
+
+TEST(FileTexts, AreReadWholeAndAddedOnePerUse) {
+    TemporaryFolder temp;
+    const fs::path first = temp.Path() / "first.pem";
+    const fs::path second = temp.Path() / "second.pem";
+    std::ofstream(first, std::ios::binary) << "line one\nline two\n";
+    std::ofstream(second, std::ios::binary) << std::string("a\0b", 3);
+    std::vector<std::string> texts;
+    const auto read = cli::AddFileText(texts);
+    EXPECT_EQ(read(first.string()), std::nullopt);
+    EXPECT_EQ(read(second.string()), std::nullopt);
+    EXPECT_EQ(texts, (std::vector<std::string>{"line one\nline two\n", std::string("a\0b", 3)}));
+
+    const fs::path missing = temp.Path() / "missing.pem";
+    EXPECT_EQ(read(missing.string()), "cannot read '" + missing.string() + "'");
+    EXPECT_EQ(read(temp.Path().string()), "'" + temp.Path().string() + "' is a folder, not a file");
+    EXPECT_EQ(texts.size(), 2u) << "a file that cannot be read adds nothing";
 }
 
 TEST(ShippedFolders, TheEnvironmentsOneIsCheckedElseTheShippedOneIsLookedForFromTheProgram) {

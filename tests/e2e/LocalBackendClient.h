@@ -40,8 +40,8 @@ inline void PointAccountAt(courtrover::PlayerAccount& account, const std::string
     account.playFabClient = std::make_shared<playfab::PlayFabClient>(settings);
 }
 
-// Content for a back end of a test's own: the shipped title data with the given keys (key -> JSON text) added
-// or replaced, in a folder that goes with the object.
+// Content for a back end of a test's own: the shipped content with the given title data keys (key -> JSON
+// text) added or replaced, in a folder that goes with the object.
 class TitleDataFolder {
 public:
     explicit TitleDataFolder(const std::map<std::string, std::string>& values) {
@@ -51,12 +51,9 @@ public:
             return;
         }
         root_ = pattern;
+        std::filesystem::copy(courtrover::backend::BackendServer::DefaultDataDirectory(), root_,
+                              std::filesystem::copy_options::recursive);
         const std::filesystem::path title = root_ / "title";
-        std::filesystem::create_directories(title);
-        const std::filesystem::path shipped =
-            std::filesystem::path(courtrover::backend::BackendServer::DefaultDataDirectory()) / "title";
-        for (const auto& entry : std::filesystem::directory_iterator(shipped))
-            std::filesystem::copy_file(entry.path(), title / entry.path().filename());
         for (const auto& [key, text] : values)
             std::ofstream(title / (key + ".json"), std::ios::binary | std::ios::trunc) << text;
     }

@@ -1,5 +1,6 @@
 // What the composition root hands the layers below it: the services the framework root brings up, the
-// templates and the boot scene, the screens' spinners for the connectivity watch.
+// templates and the boot scene, the screens' spinners for the connectivity watch, the item registry's build
+// definitions.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,13 @@
 #include <vector>
 
 #include "account/GameEngineConnectivity.h"
+#include "account/GameEngineItemDefinition.h"
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
+#include "collection/CharacterDefinition.h"
+#include "collection/CharacterManager.h"
+#include "collection/ClothDefinition.h"
+#include "collection/ClothManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +30,8 @@
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "match/FormationDefinition.h"
+#include "match/FormationManager.h"
 #include "ui/GameEngineMenu.h"
 
 namespace courtrover {
@@ -90,6 +98,26 @@ TEST_F(StartUp, TheConnectivityWatchSeesTheScreensSpinners) {
     GameEngineConnectivity::Instance()->MonitorConnectivity();
     EXPECT_EQ(requests, 1);
     PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
+}
+
+// The catalog refills the very definitions the court and the screens use: the registry holds the managers'
+// own objects, formations first, then characters, then clothes.
+TEST_F(StartUp, TheItemRegistryStartsWithTheManagersOwnBuildDefinitionsInOrder) {
+    std::vector<const GameEngineItemDefinition*> expected;
+    const auto add = [&expected](const auto& definitions) {
+        EXPECT_FALSE(definitions.empty());
+        for (const auto& definition : definitions)
+            expected.push_back(definition.get());
+    };
+    add(FormationManager::Instance()->formationDefinitions);
+    add(CharacterManager::Instance()->characterDefinitions);
+    add(ClothManager::Instance()->clothDefinitions);
+    std::vector<const GameEngineItemDefinition*> registered;
+    for (const auto& item : Items::Instance()->items)
+        registered.push_back(item.get());
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(Items::Instance()->GetItemDefinitionByID("ClothDunkTomahawk"),
+              ClothManager::Instance()->GetClothDefinition("ClothDunkTomahawk").get());
 }
 
 }  // namespace

@@ -52,7 +52,11 @@ TEST_F(StickOutfit, TheBodyFollowsTheCardsHeightAndTheHeadKeepsItsSize) {
     };
     for (const Case& c : {Case{2.1, 2.52f}, Case{1.9, 2.28f}}) {
         Stick& stick = At(0);
-        auto definition = std::make_shared<CharacterDefinition>(*stick.player->characterDefinition);
+        const CharacterDefinition& built = *stick.player->characterDefinition;
+        auto definition = std::make_shared<CharacterDefinition>();
+        definition->itemID = built.itemID;
+        definition->characterConfiguration = built.characterConfiguration;
+        definition->animatedCharacterAddressable = built.animatedCharacterAddressable;
         definition->characterConfiguration.Height = c.height;
         stick.player->characterDefinition = definition;
         engine::DestroyImmediate(stick.animatedCharacter->Owner());

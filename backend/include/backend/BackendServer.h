@@ -19,10 +19,14 @@ namespace courtrover::backend {
 struct BackendOptions {
     // On 127.0.0.1 only; 0 picks a free port.
     int port = 0;
-    // Holds title/ with the title data; the shipped content when empty.
+    // Holds title/ with the title data, and the economy: catalog.json, currencies.json, stores/ and shops/;
+    // the shipped content when empty.
     std::string dataDirectory;
     // A database file, or ":memory:" for state that ends with the server.
     std::string databasePath = ":memory:";
+    // The public keys (PEM) of the store whose signed receipts grant real-money items. Without one, no
+    // receipt is genuine. Never a private key: the back end only checks signatures.
+    std::vector<std::string> receiptPublicKeys;
     // The title id sign-ins must name (letter case aside); empty accepts any.
     std::string titleId;
     // The time tokens expire by; the system clock unless given.

@@ -18,6 +18,9 @@ struct Misbehaviour {
     int delayTimes = -1;
     // The connection closes after the status line and headers, before the promised body.
     int dropTimes = 0;
+    // The handler runs and its changes are committed, then the connection closes after the headers: the
+    // client never hears the reply of a call that took effect.
+    int dropAfterCommitTimes = 0;
     // An HTTP error status instead of an answer.
     int failStatus = 503;
     int failTimes = 0;
@@ -40,6 +43,7 @@ public:
     struct TransportFaults {
         int delayMilliseconds = 0;
         bool drop = false;
+        bool dropAfterCommit = false;
         int failStatus = 0;  // 0: none
     };
     struct Directives {

@@ -13,9 +13,18 @@ inline constexpr int InvalidParams = 1000;
 inline constexpr int AccountNotFound = 1001;
 inline constexpr int AccountBanned = 1002;
 inline constexpr int InvalidTitleId = 1004;
+inline constexpr int InvalidReceipt = 1021;
+inline constexpr int ReceiptAlreadyUsed = 1022;
+inline constexpr int ReceiptCancelled = 1023;
+inline constexpr int PlatformNotSupported = 1038;
+inline constexpr int ItemNotFound = 1047;
+inline constexpr int WrongVirtualCurrency = 1052;
+inline constexpr int WrongPrice = 1053;
+inline constexpr int InsufficientFunds = 1059;
 inline constexpr int NotAuthenticated = 1074;
 inline constexpr int InvalidSessionTicket = 1100;
 inline constexpr int ServiceUnavailable = 1123;
+inline constexpr int NoMatchingCatalogItemForReceipt = 1178;
 }  // namespace ErrorCode
 
 // A failed call as the client API reports it: an HTTP status, the error's name and number, a message and

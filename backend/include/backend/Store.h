@@ -154,6 +154,8 @@ public:
 
 private:
     friend class Store;
+    // The economy's tables (backend/src/Ledger.h) are reached through the same transaction.
+    friend class Ledger;
     StoreTransaction(Store& store, bool readOnly);
 
     bool Fail(std::string error);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/OptionParser.h"
 
@@ -29,6 +30,9 @@ OptionParser::Reader Text(Target& target, Check check = {}) {
         return std::nullopt;
     };
 }
+
+// The whole text of a readable file, added to the list: the option may be given more than once.
+OptionParser::Reader AddFileText(std::vector<std::string>& target);
 
 // A whole number from least to most, in decimal digits.
 Problem ReadWholeNumber(const std::string& text, int64_t least, int64_t most, int64_t& number);

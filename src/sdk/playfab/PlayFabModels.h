@@ -246,8 +246,10 @@ ENGINE_RECORD(StoreItem, CustomData, DisplayPosition, ItemId, RealCurrencyPrices
 struct StoreMarketingModel {
     std::optional<std::string> Description;
     std::optional<std::string> DisplayName;
+    // Whatever the store's designer put there, kept as received.
+    std::optional<engine::Json> Metadata;
 };
-ENGINE_RECORD(StoreMarketingModel, Description, DisplayName);
+ENGINE_RECORD(StoreMarketingModel, Description, DisplayName, Metadata);
 
 struct GetStoreItemsResult {
     std::optional<std::string> CatalogVersion;

@@ -1,0 +1,475 @@
+// The economy as the game runs it: the account, its store bridge and the store stand-in against the local
+// back end over loopback. Every road of a purchase, the receipts' validation with the store's key, and the
+// purchases that are finished later.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "LocalBackendClient.h"
+#include "account/GameEngineItemDefinition.h"
+#include "account/GameEnginePlayerAccountPurchaseRequest.h"
+#include "account/GameEngineStore.h"
+#include "account/Items.h"
+#include "account/PlayerAccount.h"
+#include "account/PlayerAccountEconomyHooks.h"
+#include "backend/BackendServer.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
+#include "game/GameRegistration.h"
+#include "kit/EngineHarness.h"
+#include "sdk/playfab/PlayFabClient.h"
+#include "sdk/playfab/PlayFabEconomy.h"
+#include "sdk/store/LocalBillingService.h"
+#include "services/GameEngineInAppPurchase.h"
+
+namespace backend = courtrover::backend;
+using courtrover::GameEnginePlayerAccountPurchaseRequest;
+using courtrover::PlayerAccount;
+using engine::Json;
+using store::PurchaseOutcome;
+
+namespace {
+
+using Request = GameEnginePlayerAccountPurchaseRequest;
+
+std::vector<store::Product> Products() {
+    return {{"courtrover.iap.gems_small", "USD", "1.99", "$1.99"},
+            {"courtrover.iap.gems_large", "USD", "9.99", "$9.99"},
+            {"courtrover.iap.dailydeal", "USD", "2.99", "$2.99"}};
+}
+
+std::shared_ptr<store::LocalBillingService> MakeStore() {
+    store::LocalBillingOptions options;
+    options.products = Products();
+    return store::LocalBillingService::Create(options);
+}
+
+// The store every test's back end trusts; making a key pair takes a while, so the run shares it.
+std::shared_ptr<store::LocalBillingService> TrustedStore() {
+    static const auto trusted = MakeStore();
+    return trusted;
+}
+
+// A store that alters the purchase data of every receipt it delivers, its signature left as it was.
+class TamperingStore final : public store::BillingService, store::BillingListener {
+public:
+    explicit TamperingStore(std::shared_ptr<store::LocalBillingService> inner) : inner_(std::move(inner)) {}
+    void Connect(store::BillingListener* listener) override {
+        listener_ = listener;
+        inner_->Connect(this);
+    }
+    bool IsConnected() const override { return inner_->IsConnected(); }
+    void Disconnect() override { inner_->Disconnect(); }
+    void QueryProducts(const std::vector<std::string>& ids) override { inner_->QueryProducts(ids); }
+    void Buy(const std::string& productId) override { inner_->Buy(productId); }
+    void Confirm(const std::string& token) override { inner_->Confirm(token); }
+    void Poll(double now) override { inner_->Poll(now); }
+
+    void OnConnected(bool available) override { listener_->OnConnected(available); }
+    void OnProductsAvailable(const std::vector<store::Product>& products) override {
+        listener_->OnProductsAvailable(products);
+    }
+    void OnPurchaseFailed(const store::PurchaseFailure& failure) override {
+        listener_->OnPurchaseFailed(failure);
+    }
+    void OnPurchaseUpdated(const store::Purchase& purchase) override {
+        store::Purchase altered = purchase;
+        Json receipt = Json::parse(purchase.receipt);
+        Json payload = Json::parse(receipt["Payload"].get<std::string>());
+        std::string data = payload["json"];
+        data.replace(data.find("gems_small"), 10, "gems_large");
+        payload["json"] = data;
+        receipt["Payload"] = payload.dump();
+        altered.receipt = receipt.dump();
+        listener_->OnPurchaseUpdated(altered);
+    }
+
+private:
+    std::shared_ptr<store::LocalBillingService> inner_;
+    store::BillingListener* listener_ = nullptr;
+};
+
+// An offer of the shipped shops as the shop would hand it to a purchase: paid in a currency, or with an
+// in-app product when the currency is empty.
+std::shared_ptr<courtrover::GameEngineShopItem> Offer(const char* uid, const char* item, const char* currency,
+                                                      int32_t amount, const char* inApp = "") {
+    auto offer = std::make_shared<courtrover::GameEngineShopItem>();
+    offer->UID = uid;
+    offer->ItemId = item;
+    offer->storeID = "Main";
+    offer->price.emplace();
+    offer->price->purchaseWithVirtualCurrency = *currency != 0;
+    offer->price->purchaseAble = true;
+    if (*currency) offer->price->purchaseCurrencyID = currency;
+    offer->price->purchasePrice = amount;
+    offer->price->purchaseWithInApp = *inApp != 0;
+    offer->price->purchaseInApp = inApp;
+    offer->price->source = courtrover::GameEngineItemPrice::Source::Shop;
+    return offer;
+}
+
+class EconomyAgainstBackend : public testing::Test {
+protected:
+    void SetUp() override {
+        courtrover::PlayerAccountEconomyHooks::Reset();
+        courtrover::game::RegisterGame();
+        billing = TrustedStore();
+        ASSERT_NE(billing, nullptr);
+        backend::BackendOptions options;
+        options.titleId = e2e::kTitleId;
+        options.receiptPublicKeys = {billing->PublicKeyPem()};
+        std::string error;
+        server = backend::BackendServer::Start(options, &error);
+        ASSERT_TRUE(server) << error;
+        account = PlayerAccount::Instance();
+        e2e::PointAccountAt(*account, server->BaseUrl(), 5);
+        account->buildValues.catalogVersion = "dev-1";
+        bridge = courtrover::GameEngineInAppPurchase::Instance();
+        bridge->SetBillingService(billing);
+        e2e::SignInWithDevice(
+            *account,
+            "economy-device-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()),
+            [this](const std::function<bool()>& condition) { return FramesUntil(condition); });
+        playerId = account->userProfile.userPlayerAccountID;
+
+        // What the login brings: the title data (its stores), the catalog and the stores, the economy.
+        playfab::GetPlayerCombinedInfoRequest request;
+        request.InfoRequestParameters.GetTitleData = true;
+        std::optional<playfab::GetPlayerCombinedInfoResult> info;
+        account->playFabClient->GetPlayerCombinedInfo(
+            request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; }, {});
+        ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
+        account->TitleDataReceived(*info->InfoResultPayload->TitleData);
+        account->OnTitleDataReceived();
+        bool loaded = false;
+        account->LoadCatalog(
+            false, [&] { loaded = true; },
+            [](const courtrover::GameEnginePlayerAccountError& failure) {
+                ADD_FAILURE() << failure.errorMessage;
+            });
+        ASSERT_TRUE(FramesUntil([&] { return loaded; }));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return bridge->GetProductByIdentifier("courtrover.iap.dailydeal") != nullptr; }));
+        ReloadEconomy();
+    }
+    void TearDown() override { courtrover::PlayerAccountEconomyHooks::Reset(); }
+
+    bool FramesUntil(const std::function<bool()>& condition) {
+        return e2e::FramesUntil(harness, condition, std::chrono::seconds(20), std::chrono::milliseconds(1));
+    }
+
+    void ReloadEconomy() {
+        bool done = false;
+        account->UpdateUserEconomy(
+            account->userProfile, [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
+        ASSERT_TRUE(FramesUntil([&] { return done; }));
+    }
+
+    std::shared_ptr<Request> Purchase(std::shared_ptr<Request> request) {
+        bool done = false;
+        request->onDone = [&](Request&) { done = true; };
+        account->PurchaseItem(nullptr, request);
+        EXPECT_TRUE(FramesUntil([&] { return done; })) << "the purchase did not end";
+        request->onDone = nullptr;
+        return request;
+    }
+
+    courtrover::GameEngineItemDefinition* Definition(const std::string& id) {
+        return courtrover::Items::Instance()->GetItemDefinitionByID(id);
+    }
+
+    // The back end's own numbers, read from its store.
+    int64_t StoredBalance(const std::string& currency) {
+        playfab::GetUserInventoryRequest request;
+        std::optional<playfab::GetUserInventoryResult> answer;
+        playfab::GetUserInventory(*account->playFabClient, request,
+                                  [&](const auto& result) { answer = result; }, {});
+        EXPECT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+        return answer && answer->VirtualCurrency ? answer->VirtualCurrency->at(currency) : -1;
+    }
+    std::vector<std::string> StoredItems() {
+        std::optional<playfab::GetUserInventoryResult> answer;
+        playfab::GetUserInventory(*account->playFabClient, {}, [&](const auto& result) { answer = result; },
+                                  {});
+        EXPECT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+        std::vector<std::string> items;
+        if (answer && answer->Inventory)
+            for (const auto& item : *answer->Inventory)
+                items.push_back(item.ItemId);
+        return items;
+    }
+    std::vector<std::string> StoredEvents() {
+        auto store = server->GetStore().BeginRead();
+        std::vector<std::string> names;
+        for (const backend::PlayerEvent& event : store.PlayerEvents(playerId))
+            names.push_back(event.eventName);
+        return names;
+    }
+
+    // The reports of "PurchaseResult" as they reached the back end.
+    void RecordPurchaseResults() {
+        auto real = *server->Functions().Find("PurchaseResult");
+        server->Functions().Register("PurchaseResult", [this, real](backend::FunctionCall& call) {
+            {
+                std::lock_guard lock(reportsMutex);
+                reports.push_back(call.argument);
+            }
+            return real.handler(call);
+        });
+    }
+
+    std::shared_ptr<Request> BuyProduct(const char* product) {
+        auto request = std::make_shared<Request>();
+        request->itemDefinition = Definition(product);
+        return Purchase(request);
+    }
+
+    std::shared_ptr<store::LocalBillingService> billing;
+    // Outlives the engine: the client's connections close with it first.
+    std::unique_ptr<backend::BackendServer> server;
+    testkit::EngineHarness harness;
+    PlayerAccount* account = nullptr;
+    courtrover::GameEngineInAppPurchase* bridge = nullptr;
+    std::string playerId;
+    std::mutex reportsMutex;
+    std::vector<Json> reports;
+};
+
+TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatures) {
+    EXPECT_TRUE(account->didReceiveCatalog);
+    EXPECT_EQ(account->stores.size(), 2u);
+    EXPECT_EQ(account->GetStore("Main")->GetStoreItem("avatar_01")->price.purchasePrice, 8);
+    EXPECT_NE(dynamic_cast<courtrover::GameEngineItemDefinition*>(Definition("avatar_03")), nullptr);
+    EXPECT_EQ(Definition("CharacterPlayer04")->itemName, "Ivo Lasko")
+        << "a build definition refilled by the catalog";
+    EXPECT_EQ(Definition("kit_home"), nullptr) << "kits are never made";
+    EXPECT_EQ(account->GetVirtualCurrencyBalance("CN"), 1000);
+    EXPECT_EQ(bridge->GetProductByIdentifier("courtrover.iap.gems_small")->formattedPrice, "$1.99");
+}
+
+TEST_F(EconomyAgainstBackend, AStoreItemIsPaidInGemsLoweredAtOnceThenTheBackEndsNumber) {
+    // The device believes in more gems than the back end holds: its own number shows until the reload.
+    account->SetLocalVirtualCurrencyBalance("GM", 60);
+    std::vector<int32_t> seen;
+    auto changed = PlayerAccount::onVirtualCurrencyChanged.Subscribe(
+        [&] { seen.push_back(account->GetVirtualCurrencyBalance("GM")); });
+    auto request = std::make_shared<Request>();
+    request->storeItem = account->GetStore("Main")->GetStoreItem("avatar_01");
+    request = Purchase(request);
+    PlayerAccount::onVirtualCurrencyChanged.Unsubscribe(changed);
+    ASSERT_FALSE(request->result.error) << request->result.error->errorMessage;
+    EXPECT_EQ(request->result.spent, 8);
+    EXPECT_THAT(seen, testing::ElementsAre(52, 42));
+    EXPECT_EQ(StoredBalance("GM"), 42);
+    EXPECT_EQ(Definition("avatar_01")->instancesCount, 1);
+}
+
+TEST_F(EconomyAgainstBackend, ShortfallsComeFromTheDeviceTheBackEndOrTheShop) {
+    account->SetLocalVirtualCurrencyBalance("CN", 0);
+    auto request = std::make_shared<Request>();
+    request->itemDefinition = Definition("CharacterPlayer10");
+    request = Purchase(request);
+    EXPECT_TRUE(request->result.insufficientFunds) << "the device's check";
+    EXPECT_EQ(request->result.insufficientFunds->amountMissing, 4000);
+
+    account->SetLocalVirtualCurrencyBalance("CN", 5000);
+    request = std::make_shared<Request>();
+    request->itemDefinition = Definition("CharacterPlayer10");
+    request = Purchase(request);
+    ASSERT_TRUE(request->result.insufficientFunds) << "the back end's 1059";
+    EXPECT_FALSE(request->result.error);
+
+    const auto offer = Offer("pd-marcus", "PlayerDeal_Marcus", "CN", 900);
+    request = std::make_shared<Request>();
+    request->shopItem = offer;
+    request = Purchase(request);
+    ASSERT_FALSE(request->result.error);
+    EXPECT_FALSE(request->result.insufficientFunds);
+    account->SetLocalVirtualCurrencyBalance("CN", 5000);
+    request = std::make_shared<Request>();
+    request->shopItem = offer;
+    request = Purchase(request);
+    EXPECT_TRUE(request->result.insufficientFunds) << "the shop's reply";
+    EXPECT_EQ(StoredBalance("CN"), 100);
+}
+
+TEST_F(EconomyAgainstBackend, AForgedPriceCurrencyOrItemIsRefusedAndTheStoredBalancesStay) {
+    account->SetLocalVirtualCurrencyBalance("GM", 1000);
+    const auto forge = [&](const char* item, const char* currency, int32_t amount) {
+        courtrover::GameEngineItemDefinition* definition = Definition(item);
+        if (!definition) {
+            auto made = std::make_shared<courtrover::GameEngineItemDefinition>();
+            made->itemID = item;
+            courtrover::Items::Instance()->AddItem(made);
+            definition = made.get();
+        }
+        definition->price->SetFromVirtualCurrencyPrices(
+            engine::OrderedMap<std::string, uint32_t>{{currency, static_cast<uint32_t>(amount)}}, nullptr,
+            courtrover::GameEngineItemPrice::Source::Catalog);
+        auto request = std::make_shared<Request>();
+        request->itemDefinition = definition;
+        return Purchase(request);
+    };
+    struct Case {
+        const char* item;
+        const char* currency;
+        int32_t amount;
+        int32_t code;
+    };
+    for (const Case& c : {Case{"avatar_02", "GM", 1, 1053}, Case{"avatar_02", "CN", 20, 1052},
+                          Case{"forged_item", "GM", 1, 1047}}) {
+        const auto request = forge(c.item, c.currency, c.amount);
+        ASSERT_TRUE(request->result.error) << c.item;
+        EXPECT_EQ(request->result.error->playFabError.Error, c.code) << c.item;
+    }
+    EXPECT_EQ(StoredBalance("GM"), 50);
+    EXPECT_EQ(StoredBalance("CN"), 1000);
+    EXPECT_TRUE(StoredItems().empty());
+}
+
+TEST_F(EconomyAgainstBackend, AShopPurchaseWhoseReplyIsLostAfterTheCommitIsResentAndPaidOnce) {
+    backend::Misbehaviour drop;
+    drop.dropAfterCommitTimes = 1;
+    server->Misbehave("ShopPurchase", drop);
+    const auto offer = Offer("dd-coins", "DailyDeal_CoinPack", "GM", 20);
+    offer->shop =
+        std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{"Main", "DailyDeals"});
+    offer->PurchasesLeft = 3;
+    auto request = std::make_shared<Request>();
+    request->shopItem = offer;
+    request = Purchase(request);
+    ASSERT_FALSE(request->result.error) << request->result.error->errorMessage;
+    EXPECT_EQ(offer->PurchasesLeft, 2) << "the first send's reply, from the store";
+    EXPECT_EQ(StoredBalance("GM"), 30);
+    EXPECT_EQ(StoredBalance("CN"), 1500);
+    EXPECT_EQ(account->GetVirtualCurrencyBalance("GM"), 30);
+}
+
+TEST_F(EconomyAgainstBackend, AnInAppOfferIsPaidInTheStoreValidatedAndGrantedOnce) {
+    RecordPurchaseResults();
+    const auto offer = Offer("dd-starter", "DailyDeal_StarterBundle", "", 0, "courtrover.iap.dailydeal");
+    offer->shop =
+        std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{"Main", "DailyDeals"});
+    const size_t confirmedBefore = billing->ConfirmedTokens().size();
+    auto request = std::make_shared<Request>();
+    request->shopItem = offer;
+    request = Purchase(request);
+    ASSERT_FALSE(request->result.error) << request->result.error->errorMessage;
+    std::vector<std::string> granted;
+    for (const auto& instance : request->result.itemInstances)
+        if (instance) granted.push_back(instance->itemDefinition->itemID);
+    EXPECT_THAT(granted,
+                testing::ElementsAre("DailyDeal_StarterBundle", "CharacterPlayer05", "ClothBallStreet"));
+    EXPECT_THAT(StoredItems(), testing::UnorderedElementsAre("DailyDeal_StarterBundle", "CharacterPlayer05",
+                                                             "ClothBallStreet"))
+        << "the paid product was spent on the offer";
+    EXPECT_EQ(StoredBalance("CN"), 2000);
+    EXPECT_EQ(billing->ConfirmedTokens().size(), confirmedBefore + 1);
+    EXPECT_TRUE(billing->Unconfirmed().empty());
+    std::lock_guard lock(reportsMutex);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["Error"], false);
+    EXPECT_EQ(reports[0]["ProductID"], "courtrover.iap.dailydeal");
+}
+
+TEST_F(EconomyAgainstBackend, AGenuineReceiptGrantsOnceAndUsedAgainIsConfirmedAway) {
+    auto request = BuyProduct("courtrover.iap.gems_small");
+    ASSERT_FALSE(request->result.error) << request->result.error->errorMessage;
+    EXPECT_EQ(StoredBalance("GM"), 150);
+    EXPECT_TRUE(billing->Unconfirmed().empty());
+
+    // A purchase the store delivers while no request waits, whose receipt was validated before: the
+    // replay from the main menu hears 1022 and confirms it.
+    billing->Buy("courtrover.iap.gems_small");
+    ASSERT_TRUE(FramesUntil([&] { return bridge->HasFinishedPendingTransactions(); }));
+    const store::Purchase kept = billing->Unconfirmed().at(0);
+    const Json receipt = Json::parse(Json::parse(kept.receipt)["Payload"].get<std::string>());
+    playfab::ValidateGooglePlayPurchaseRequest direct;
+    direct.ReceiptJson = receipt["json"];
+    direct.Signature = receipt["signature"];
+    bool validated = false;
+    playfab::ValidateGooglePlayPurchase(*account->playFabClient, direct,
+                                        [&](const auto&) { validated = true; }, {});
+    ASSERT_TRUE(FramesUntil([&] { return validated; }));
+    EXPECT_TRUE(account->ProcessPendingPurchases(nullptr));
+    ASSERT_TRUE(FramesUntil([&] { return billing->Unconfirmed().empty(); }));
+    EXPECT_EQ(StoredBalance("GM"), 250) << "granted by the first validation only";
+}
+
+TEST_F(EconomyAgainstBackend, AReceiptOfAlteredDataOrAnotherStoresKeyIsRefusedAndConfirmed) {
+    for (const bool altered : {true, false}) {
+        const auto other = altered ? TrustedStore() : MakeStore();
+        std::shared_ptr<store::BillingService> used;
+        if (altered) {
+            used = std::make_shared<TamperingStore>(other);
+        } else {
+            used = other;
+        }
+        bridge->SetBillingService(used);
+        bridge->AddAdditionalProducts();
+        ASSERT_TRUE(FramesUntil([&] { return used->IsConnected(); }));
+        const size_t confirmed = other->ConfirmedTokens().size();
+        auto request = BuyProduct("courtrover.iap.gems_small");
+        ASSERT_TRUE(request->result.error);
+        EXPECT_EQ(request->result.error->playFabError.Error, 1021) << (altered ? "altered" : "another key");
+        EXPECT_EQ(other->ConfirmedTokens().size(), confirmed + 1) << "refused for good: confirmed";
+    }
+    EXPECT_EQ(StoredBalance("GM"), 50);
+    ASSERT_TRUE(FramesUntil([&] { return StoredEvents().size() == 2; }));
+    EXPECT_THAT(StoredEvents(), testing::ElementsAre("player_purchase_failed", "player_purchase_failed"));
+}
+
+TEST_F(EconomyAgainstBackend, AValidationThatCannotBeReachedLeavesThePurchaseToBeReplayedFromTheMenu) {
+    const playfab::PlayFabSettings reachable = account->playFabClient->Settings();
+    auto request = std::make_shared<Request>();
+    request->itemDefinition = Definition("courtrover.iap.gems_small");
+    bool done = false;
+    request->onDone = [&](Request&) { done = true; };
+    account->PurchaseItem(nullptr, request);
+    // Once the store has the purchase, the service's address stops answering.
+    ASSERT_TRUE(FramesUntil([&] { return !bridge->ActiveRequests().empty(); }));
+    playfab::PlayFabSettings unreachable = reachable;
+    unreachable.baseUrl = "http://127.0.0.1:9";
+    account->playFabClient->SetSettings(unreachable);
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    ASSERT_TRUE(request->result.error);
+    EXPECT_EQ(request->result.error->playFabError.Error, 2);
+    EXPECT_EQ(billing->Unconfirmed().size(), 1u) << "left for the store to deliver again";
+    EXPECT_FALSE(bridge->HasFinishedPendingTransactions());
+
+    account->playFabClient->SetSettings(reachable);
+    billing->RedeliverUnconfirmed();
+    ASSERT_TRUE(FramesUntil([&] { return bridge->HasFinishedPendingTransactions(); }));
+    EXPECT_TRUE(account->ProcessPendingPurchases(nullptr));
+    ASSERT_TRUE(FramesUntil([&] { return billing->Unconfirmed().empty(); }));
+    EXPECT_EQ(StoredBalance("GM"), 150);
+    EXPECT_THAT(StoredItems(), testing::ElementsAre("courtrover.iap.gems_small"));
+}
+
+TEST_F(EconomyAgainstBackend, ACancelIsReportedWithoutAFailureEventAndAStoreFailureWithOne) {
+    RecordPurchaseResults();
+    billing->ScriptPurchase({PurchaseOutcome::Kind::Cancel, 0.2});
+    auto request = BuyProduct("courtrover.iap.gems_large");
+    ASSERT_TRUE(request->result.error);
+    EXPECT_EQ(request->result.error->playFabError.Error, 20000);
+    EXPECT_TRUE(request->result.userCancelled);
+    harness.StepFrames(30);
+    {
+        std::lock_guard lock(reportsMutex);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0]["Error"], true);
+        EXPECT_EQ(reports[0]["ErrorCode"], 20000);
+    }
+    EXPECT_TRUE(StoredEvents().empty());
+
+    billing->ScriptPurchase({PurchaseOutcome::Kind::Fail, 0.2, 0, "Card declined"});
+    request = BuyProduct("courtrover.iap.gems_large");
+    EXPECT_EQ(request->result.error->errorMessage, "Card declined");
+    ASSERT_TRUE(FramesUntil([&] { return !StoredEvents().empty(); }));
+    EXPECT_THAT(StoredEvents(), testing::ElementsAre("player_purchase_failed"));
+    EXPECT_EQ(StoredBalance("GM"), 50);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "TemporaryFile.h"
 #include "backend/Json.h"
 #include "kit/ChildProcess.h"
 #include "sdk/store/LocalBillingService.h"
@@ -62,23 +63,11 @@ TEST_F(Executable, RefusesBadOptionsAndBrokenContent) {
     fs::remove_all(folder);
 }
 
-// A folder of the test's own.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::path(testing::TempDir()) / "courtrover-keys-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~Folder() { fs::remove_all(path_); }
-    fs::path Path(const std::string& name) const { return path_ / name; }
-    fs::path File(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
-        return Path(name);
-    }
-
-private:
-    fs::path path_;
-};
+// A file of the test's own holding the text.
+std::string Written(const backendtest::TemporaryFile& file, const std::string& text) {
+    std::ofstream(file.Path(), std::ios::binary) << text;
+    return file.Path();
+}
 
 // The port of a program that printed its "listening on" line; 0 when it did not.
 int ListeningPort(ChildProcess& program) {
@@ -117,10 +106,9 @@ TEST_F(Executable, TrustsTheReceiptsOfTheStoreKeysItIsGiven) {
     const auto billing = store::LocalBillingService::Create({});
     const auto stranger = store::LocalBillingService::Create({});
     ASSERT_TRUE(billing && stranger);
-    Folder folder;
-    const fs::path key = folder.File("store.pem", billing->PublicKeyPem());
+    const backendtest::TemporaryFile key("store.pem");
     {
-        ChildProcess program(ProgramPath(), {"--receipt-key", key.string()});
+        ChildProcess program(ProgramPath(), {"--receipt-key", Written(key, billing->PublicKeyPem())});
         const int port = ListeningPort(program);
         EXPECT_EQ(ValidationErrorCode(port, *billing), 0);
         EXPECT_EQ(ValidationErrorCode(port, *stranger), 1021);
@@ -128,10 +116,12 @@ TEST_F(Executable, TrustsTheReceiptsOfTheStoreKeysItIsGiven) {
         EXPECT_EQ(program.Wait(), 0);
     }
 
-    ChildProcess missing(ProgramPath(), {"--receipt-key", folder.Path("none.pem").string()});
+    const backendtest::TemporaryFile none("none.pem");
+    ChildProcess missing(ProgramPath(), {"--receipt-key", none.Path()});
     EXPECT_THAT(missing.FirstLine(), testing::HasSubstr("--receipt-key: cannot read"));
     EXPECT_EQ(missing.Wait(), 2);
-    ChildProcess notAKey(ProgramPath(), {"--receipt-key", folder.File("private.pem", "not a key").string()});
+    const backendtest::TemporaryFile text("text.pem");
+    ChildProcess notAKey(ProgramPath(), {"--receipt-key", Written(text, "not a key")});
     EXPECT_THAT(notAKey.FirstLine(), testing::HasSubstr("receipt key 1 is not a PEM public key"));
     EXPECT_EQ(notAKey.Wait(), 1);
 }

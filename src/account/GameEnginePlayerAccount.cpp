@@ -49,11 +49,6 @@ void RemoveAll(std::string& text, const std::string& part) {
         text.erase(at, part.size());
 }
 
-// Date-times on the wire: milliseconds at most, trailing zeros (and a zero fraction's point) dropped.
-std::string WireDate(engine::DateTime value) {
-    return value.ToString("yyyy-MM-ddTHH:mm:ss.FFFZ");
-}
-
 engine::Json BodyOrEmpty(const engine::Json& body) {
     return body.is_object() ? body : engine::Json::object();
 }
@@ -653,6 +648,34 @@ void GameEnginePlayerAccount<T>::OnUserInventoryChanged() {
 template <class T>
 void GameEnginePlayerAccount<T>::OnVirtualCurrencyChanged() {
     onVirtualCurrencyChanged.Raise();
+}
+
+template <class T>
+int32_t GameEnginePlayerAccount<T>::GetVirtualCurrencyBalance(const std::string& currencyID,
+                                                              const PlayerAccountProfile* profile) const {
+    const PlayerAccountProfile& owner = profile ? *profile : userProfile;
+    const auto found = owner.userVirtualCurrency.find(currencyID);
+    return found == owner.userVirtualCurrency.end() ? 0 : found->second;
+}
+
+template <class T>
+bool GameEnginePlayerAccount<T>::InsufficientFunds(
+    const engine::Json& resultArguments,
+    std::optional<courtrover::InsufficientFunds>& insufficientFunds) const {
+    insufficientFunds.reset();
+    if (!resultArguments.is_object() || !resultArguments.contains("InsufficientFunds")) return false;
+    courtrover::InsufficientFunds funds;
+    if (const auto currency = resultArguments.find("InsufficientFundsCurrency");
+        currency != resultArguments.end() && currency->is_string())
+        funds.currency = currency->get<std::string>();
+    // The price travels as a number or as its text.
+    if (const auto price = resultArguments.find("InsufficientFundsPrice"); price != resultArguments.end()) {
+        const auto amount = engine::json_detail::ParseSignedText(ReplyValueText(*price));
+        if (amount && std::in_range<int32_t>(*amount)) funds.amountRequired = static_cast<int32_t>(*amount);
+    }
+    funds.amountMissing = funds.amountRequired - GetVirtualCurrencyBalance(funds.currency);
+    insufficientFunds = funds;
+    return true;
 }
 
 template <class T>

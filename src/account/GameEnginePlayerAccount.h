@@ -12,6 +12,7 @@
 #include "account/GameEnginePlayerAccountError.h"
 #include "account/GameEnginePlayerAccountLoginResult.h"
 #include "account/GameEnginePlayerAccountStoreUpdate.h"
+#include "account/InsufficientFunds.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
 #include "engine/core/Event.h"
@@ -164,6 +165,14 @@ public:
             userVirtualCurrencyRechargeTimes);
     virtual void OnUserInventoryChanged();
     virtual void OnVirtualCurrencyChanged();
+    // The local balance of a currency code ("CN", "GM", ...) of the player's profile, or of the one given; 0
+    // for a currency the profile does not hold.
+    virtual int32_t GetVirtualCurrencyBalance(const std::string& currencyID,
+                                              const PlayerAccountProfile* profile = nullptr) const;
+    // Whether a reply names insufficient funds ("InsufficientFunds"); the record then holds the currency
+    // ("InsufficientFundsCurrency"), the price ("InsufficientFundsPrice") and what the local balance lacks.
+    bool InsufficientFunds(const engine::Json& resultArguments,
+                           std::optional<courtrover::InsufficientFunds>& insufficientFunds) const;
     void UpdateStores(const std::vector<GameEnginePlayerAccountStoreUpdate>& updatedStores);
 
     // ---- title data ----

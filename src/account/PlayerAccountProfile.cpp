@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
+#include "framework/GameProfile.h"
 
 namespace courtrover {
 
@@ -26,6 +27,23 @@ void PlayerAccountProfile::UpdatePlayerStatistics(
     const engine::OrderedMap<std::string, int32_t>& statistics) {
     for (const auto& [name, value] : statistics)
         playerStatistics.insert_or_assign(name, value);
+}
+
+int32_t PlayerAccountProfile::rank() const {
+    const auto found = userStatistics.find("XP");
+    const int32_t xp = found == userStatistics.end() ? 0 : found->second;
+    const GameProfile* profile = GameProfile::Instance();
+    if (!profile) return 0;
+    int32_t reached = 0;
+    for (const int32_t needed : profile->rankDefinition) {
+        if (xp < needed) break;
+        ++reached;
+    }
+    return reached;
+}
+
+std::string PlayerAccountProfile::countryCode() const {
+    return "ROW";
 }
 
 }  // namespace courtrover

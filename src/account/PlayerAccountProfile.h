@@ -49,6 +49,13 @@ public:
     // Adds or overwrites each entry; the others stay.
     void UpdatePlayerStatistics(const engine::OrderedMap<std::string, int32_t>& statistics);
 
+    // The rank the "XP" statistic reaches in the game profile's rank table: the number of ranks whose XP it
+    // has, 0 without a table.
+    int32_t rank() const;
+    // The country the player plays from. Where the player is comes with the location lookup; until then it
+    // is unknown: "ROW".
+    std::string countryCode() const;
+
     bool IsGuest() const { return !hasRegisteredIdentity; }
     bool IsFacebookAccount() const { return !facebookID.empty(); }
 };

@@ -6,6 +6,7 @@
 #include "account/GameSettings.h"
 #include "account/PlayerAccountTitleDataDebugging.h"
 #include "account/PlayerAccountTitleDataGameConfiguration.h"
+#include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
 
 namespace courtrover {
@@ -20,9 +21,11 @@ struct PlayerAccountTitleData {
     std::optional<PlayerAccountTitleDataDebugging> Debugging;
     // The client's switchboard, title-data key "GameSettings"; absent when the title data lacks it.
     std::optional<GameSettings> GameSettings_;
+    // StaminaConfiguration (the match screens), kept as its JSON for its readers above the account.
+    std::optional<engine::Json> Stamina;
 };
 ENGINE_RECORD_FIELDS(PlayerAccountTitleData, engine::JsonFlags::None, ENGINE_FIELD(Translation),
                      ENGINE_FIELD(GameConfiguration), ENGINE_FIELD(Debugging),
-                     ENGINE_FIELD_KEY(GameSettings_, "GameSettings"));
+                     ENGINE_FIELD_KEY(GameSettings_, "GameSettings"), ENGINE_FIELD(Stamina));
 
 }  // namespace courtrover

@@ -19,15 +19,24 @@ bool CharacterDefinition::IsRole(PlayerRole role) const {
     return role != PlayerRole::Bench && role == characterConfiguration.RoleDefault;
 }
 
-void CharacterDefinition::GenerateTextureAsyncAndApply(
-    GameEngineAnimatedCharacter& model, const ClothDefinition* shirt, const ClothDefinition* shortCloth,
-    const ClothDefinition* shoes, const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
-    const std::function<void()>& onDone) const {
+void CharacterDefinition::GenerateTextureAsync(
+    const ClothDefinition* shirt, const ClothDefinition* shortCloth, const ClothDefinition* shoes,
+    const ClothDefinition* logo,
+    const std::function<void(std::shared_ptr<engine::Texture2D>)>& onDone) const {
     auto texture = std::make_shared<engine::Texture2D>(4, 4);
     texture->name = itemID;
     for (const ClothDefinition* item : {shirt, shortCloth, shoes, logo})
         texture->name += "|" + (item ? item->itemID : std::string());
-    model.ApplyCustomTextureAndShader(std::move(texture), std::move(shader));
+    if (onDone) onDone(std::move(texture));
+}
+
+void CharacterDefinition::GenerateTextureAsyncAndApply(
+    GameEngineAnimatedCharacter& model, const ClothDefinition* shirt, const ClothDefinition* shortCloth,
+    const ClothDefinition* shoes, const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
+    const std::function<void()>& onDone) const {
+    GenerateTextureAsync(shirt, shortCloth, shoes, logo, [&](std::shared_ptr<engine::Texture2D> texture) {
+        model.ApplyCustomTextureAndShader(std::move(texture), std::move(shader));
+    });
     if (onDone) onDone();
 }
 

@@ -2,12 +2,14 @@
 
 #include "collection/CharacterManager.h"
 #include "collection/ClothManager.h"
+#include "collection/UserPics.h"
 
 namespace courtrover {
 
 void RegisterCollectionTemplates() {
     CharacterManager::RegisterTemplate();
     ClothManager::RegisterTemplate();
+    UserPics::RegisterTemplate();
 }
 
 }  // namespace courtrover

@@ -9,8 +9,10 @@
 #include "game/Boot.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
+#include "match/GameModes.h"
 #include "match/MatchTemplates.h"
 #include "match/TeamManager.h"
+#include "match_presentation/WeatherManager.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/UiTemplates.h"
@@ -42,6 +44,7 @@ void RegisterGame() {
     PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
+    GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
 }
 
 }  // namespace courtrover::game

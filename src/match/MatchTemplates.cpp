@@ -19,9 +19,11 @@
 #include "engine/render/TrailRenderer.h"
 #include "match/Ball.h"
 #include "match/BrainCanvas.h"
+#include "match/FormationManager.h"
 #include "match/Stick.h"
 #include "match/StickArrow.h"
 #include "match/StickControl.h"
+#include "match/TeamManager.h"
 
 namespace courtrover {
 
@@ -184,6 +186,8 @@ void BuildBall(SceneObject& root) {
 void RegisterMatchTemplates() {
     engine::Templates::Register("Stick", BuildStick);
     engine::Templates::Register("Ball", BuildBall);
+    FormationManager::RegisterTemplate();
+    TeamManager::RegisterTemplate();
 }
 
 }  // namespace courtrover

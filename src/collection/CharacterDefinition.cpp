@@ -1,6 +1,8 @@
 #include "collection/CharacterDefinition.h"
 
 #include "collection/ClothDefinition.h"
+#include "collection/PlayerCard.h"
+#include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 
@@ -17,6 +19,11 @@ const CharacterUpgradeConfiguration* CharacterDefinition::GetCurrentUpgradeDefin
 
 bool CharacterDefinition::IsRole(PlayerRole role) const {
     return role != PlayerRole::Bench && role == characterConfiguration.RoleDefault;
+}
+
+const engine::Template* CharacterDefinition::templateCardSmall() const {
+    const auto rarity = characterConfiguration.GetRarity();
+    return rarity ? engine::Templates::Find(PlayerCard::SmallTemplateName(*rarity)) : nullptr;
 }
 
 void CharacterDefinition::GenerateTextureAsync(

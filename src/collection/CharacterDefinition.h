@@ -9,6 +9,7 @@
 
 namespace engine {
 class Shader;
+struct Template;
 class Texture2D;
 }  // namespace engine
 
@@ -30,6 +31,8 @@ public:
     const CharacterUpgradeConfiguration* GetCurrentUpgradeDefinition(int32_t level) const;
     // A field role that is the character's own.
     bool IsRole(PlayerRole role) const;
+    // The small card template of the character's rarity; nothing for another rarity.
+    const engine::Template* templateCardSmall() const;
 
     // Composes an outfit texture from the given items (any may be missing) on the character's base texture
     // and hands it to onDone. The texture is named after the items it was composed from.

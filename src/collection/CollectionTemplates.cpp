@@ -2,6 +2,7 @@
 
 #include "collection/CharacterManager.h"
 #include "collection/ClothManager.h"
+#include "collection/PlayerCard.h"
 #include "collection/UserPics.h"
 
 namespace courtrover {
@@ -10,6 +11,7 @@ void RegisterCollectionTemplates() {
     CharacterManager::RegisterTemplate();
     ClothManager::RegisterTemplate();
     UserPics::RegisterTemplate();
+    PlayerCard::RegisterTemplates();
 }
 
 }  // namespace courtrover

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "collection/Rarity.h"
 #include "engine/core/Component.h"
 
 namespace courtrover {
@@ -28,6 +30,11 @@ public:
     void Set(std::shared_ptr<Player> cardPlayer, bool greyNotOwned);
     void ShowOwned(bool isOwned) { owned = isOwned; }
     void ShowSkill(bool overrideBoost, bool overrideBoostValue, int32_t skillValue);
+
+    // "PlayerCardSmall" and the rarity's name: the small card of that rarity.
+    static std::string SmallTemplateName(Rarity rarity);
+    // Registers the small card template of every rarity.
+    static void RegisterTemplates();
 };
 
 }  // namespace courtrover

@@ -12,7 +12,6 @@
 #include "collection/PlayerCard.h"
 #include "collection/PlayerConfiguration.h"
 #include "competition/RankManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"

@@ -19,13 +19,6 @@ using engine::Json;
 
 class Results : public TeamsFixture {};
 
-std::vector<std::string> Keys(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items())
-        keys.push_back(key);
-    return keys;
-}
-
 TEST_F(Results, TheAccountWritesEveryMemberInOrderAndTheAbortReasonByName) {
     TeamResult result;
     result.SetScore(42);

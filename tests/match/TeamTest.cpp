@@ -368,9 +368,7 @@ TEST_F(TeamRequests, UpdateTeamSendsRankFormationLineUpChangedRecordsAndStrength
                             ScriptedAnswer::Ok(R"({"Formation":"{\"ItemID\":\"formation_1_3_1\"}"})"));
     EXPECT_EQ(done, 1);
     const Json sent = Argument(0);
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : sent.items())
-        keys.push_back(key);
+    const std::vector<std::string> keys = Keys(sent);
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 5),
               (std::vector<std::string>{"PlayerRank", "Formation", "TeamPlayers", "DirtyPlayerConfigurations",
                                         "TeamStrength"}));
@@ -400,9 +398,7 @@ TEST_F(TeamRequests, UpdateClothSendsTheOutfitInItsOrderAndTakesTheReplysOutfit)
                ScriptedAnswer::Ok(R"({"Cloth":{"Shirt":"ClothShirtBlue","Dunks":["ClothDunkBackflip"]}})"));
     EXPECT_EQ(done, 1);
     const Json sent = Argument(0);
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : sent.items())
-        keys.push_back(key);
+    const std::vector<std::string> keys = Keys(sent);
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 9),
               (std::vector<std::string>{"Short", "Shirt", "Shoes", "Logo", "Ball", "Mascot", "Cheerleader",
                                         "Celebrations", "Dunks"}));

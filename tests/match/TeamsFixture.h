@@ -68,6 +68,14 @@ inline std::shared_ptr<PlayerConfiguration> MakeRecord(const std::string& itemID
     return record;
 }
 
+// The keys of a JSON object in their order.
+inline std::vector<std::string> Keys(const engine::Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
+    return keys;
+}
+
 // A card of the character with a stored record, owned.
 inline std::shared_ptr<Player> MakeCard(std::shared_ptr<CharacterDefinition> character, int32_t level = 0,
                                         int32_t cards = 0, int32_t stamina = 0) {

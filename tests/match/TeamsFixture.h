@@ -102,15 +102,15 @@ protected:
         account->userProfile.userStatistics.insert_or_assign("XP", rank - 1);
     }
 
-    // The title data's stamina settings: one refresh interval in every build, the maximum and refill cost
-    // tables by rarity then level.
+    // The title data's stamina settings, as a login delivers them: one refresh interval in every build, the
+    // maximum and refill cost tables by rarity then level.
     void SetStamina(int32_t secondsForUnitRefresh, std::vector<std::vector<int32_t>> maxStamina,
                     std::vector<std::vector<int32_t>> refillCost = {}) {
-        if (!account->titleData) account->titleData.emplace();
-        account->titleData->Stamina = engine::Json{{"SecondsForUnitRefresh", secondsForUnitRefresh},
-                                                   {"SecondsForUnitRefreshStaging", secondsForUnitRefresh},
-                                                   {"MaxStamina", maxStamina},
-                                                   {"RefillCost", refillCost}};
+        const engine::Json stamina = {{"SecondsForUnitRefresh", secondsForUnitRefresh},
+                                      {"SecondsForUnitRefreshStaging", secondsForUnitRefresh},
+                                      {"MaxStamina", maxStamina},
+                                      {"RefillCost", refillCost}};
+        account->TitleDataReceived({{"Stamina", stamina.dump()}});
     }
 
     // The server's clock.

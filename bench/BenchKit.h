@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -34,6 +35,18 @@ struct World {
     }
 };
 
+// What a benchmark's samples count: time on the wall clock, or the processor time of the calling thread alone
+// (work that other threads do for it, such as a software rasteriser's, left out).
+enum class Clock { Wall, ThreadCpu };
+
+inline double Seconds(Clock clock) {
+    if (clock == Clock::Wall)
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Which figure a benchmark's target is about. Best is the fastest repetition: on a shared machine the one
 // least disturbed by others' work.
 enum class Target { Mean, Median, Best };
@@ -41,12 +54,13 @@ enum class Target { Mean, Median, Best };
 // Times the body itself so that the target check sees the same figures as the report: the mean, the median
 // and the best of the iterations, and whether the one the target names is within it.
 template <class Body>
-void Measure(benchmark::State& state, double targetSeconds, Body body, Target target = Target::Mean) {
+void Measure(benchmark::State& state, double targetSeconds, Body body, Target target = Target::Mean,
+             Clock clock = Clock::Wall) {
     std::vector<double> samples;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Seconds(clock);
         body();
-        samples.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        samples.push_back(Seconds(clock) - start);
     }
     if (samples.empty()) return;
     const double mean =

@@ -1,8 +1,10 @@
-// Costs of the account's server-function calls. Targets: a round trip to the local back end on loopback
-// (client account and back end in one process, frames stepped until the result arrives) at most 1 ms as a
-// median; handling a 256 KB reply with 20 update keys (parse, apply the keys, result callback; the answer
-// comes from a scripted transport, so no socket is timed) at most 2 ms as the best of the repetitions. Each
-// benchmark reports its mean, median and best; within_target is about the figure its target names.
+// Costs of the account's server-function calls and of its data model. Targets: a round trip to the local back
+// end on loopback (client account and back end in one process, frames stepped until the result arrives) at
+// most 1 ms as a median; handling a 256 KB reply with 20 update keys (parse, apply the keys, result callback;
+// the answer comes from a scripted transport, so no socket is timed) at most 2 ms as the best of the
+// repetitions; building a leaderboard of 100 entries from the back end's answers at most 100 us; decoding a
+// 256 x 256 PNG picture (as the image cache reads one) at most 2 ms. Each benchmark reports its mean, median
+// and best; within_target is about the figure its target names (the mean unless it says otherwise).
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +21,12 @@
 #include "backend/BackendServer.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
 #include "game/GameRegistration.h"
 #include "sdk/playfab/PlayFabClient.h"
 
@@ -299,6 +304,86 @@ void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
     state.counters["reply_keys"] = static_cast<double>(replyRecord.size());
 }
 BENCHMARK(BM_HandleReplyOf256KBWith20Keys)->Unit(benchmark::kMicrosecond);
+
+// ---- the data model -------------------------------------------------------------------------------------
+
+// A world board as the back end answers it: 100 players with profiles, locations and statistics.
+courtrover::LeaderboardResponse MakeLeaderboardResponse() {
+    Json entries = Json::array();
+    for (int i = 0; i < 100; ++i) {
+        const std::string id = "PLAYER" + std::to_string(1000 + i);
+        entries.push_back(
+            {{"PlayFabId", id},
+             {"DisplayName", i % 3 == 0 ? "Guest_" + id + "XYZ" : "Player " + std::to_string(i)},
+             {"StatValue", 10000 - i * 37},
+             {"Position", i},
+             {"Profile",
+              {{"PlayerId", id},
+               {"TitleId", kTitleId},
+               {"AvatarUrl", "https://avatars.test/set/ball_" + std::to_string(i % 12) + ".png"},
+               {"Locations", Json::array({{{"CountryCode", i % 2 ? "FR" : "DE"}}})},
+               {"Statistics", Json::array({{{"Name", "League"}, {"Value", i % 5}},
+                                           {{"Name", "SP"}, {"Value", i}},
+                                           {{"Name", "XP"}, {"Value", 40 * i}}})}}}});
+    }
+    courtrover::LeaderboardResponse response;
+    response.Leaderboard = engine::FromJson<playfab::GetLeaderboardResult>(Json{{"Leaderboard", entries}});
+    response.PlayerEntry = engine::FromJson<playfab::GetLeaderboardAroundPlayerResult>(
+        Json{{"Leaderboard", Json::array({entries[42]})}, {"NextReset", "2027-01-04T00:00:00Z"}});
+    response.StatisticVersions = engine::FromJson<playfab::GetPlayerStatisticVersionsResult>(
+        Json{{"StatisticVersions", Json::array({{{"Version", 6}}, {{"Version", 7}}})}});
+    return response;
+}
+
+void BM_BuildLeaderboardOf100Entries(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    PlayerAccount* account = PlayerAccount::Instance();
+    Json levels = Json::array();
+    for (int rank = 0; rank <= 40; ++rank)
+        levels.push_back({{"XP", rank * rank * 50}});
+    account->titleData = engine::FromJson<courtrover::PlayerAccountTitleData>(
+        Json{{"PlayerProgression", {{"Levels", levels}}}});
+    account->titleData->OnTitleDataReceived();
+    account->userProfile.userPlayerAccountID = "PLAYER1042";
+    const courtrover::LeaderboardResponse response = MakeLeaderboardResponse();
+    const courtrover::LeaderboardRequest request{"LeaderPoints", false, std::nullopt, std::nullopt};
+    size_t entries = 0;
+    Measure(state, 100e-6, [&] {
+        const courtrover::Leaderboard board = account->BuildLeaderboard(request, response);
+        entries = board.entries.size();
+        benchmark::DoNotOptimize(board);
+    });
+    if (entries != 100) state.SkipWithError("the board did not hold every entry");
+}
+BENCHMARK(BM_BuildLeaderboardOf100Entries)->Unit(benchmark::kMicrosecond);
+
+// A picture with gradients and grain, so that the file is not trivially small.
+std::string MakePng256() {
+    engine::Texture2D texture(256, 256);
+    std::vector<engine::Color32> pixels(256 * 256);
+    uint32_t noise = 12345;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const auto grain = static_cast<uint8_t>(noise >> 28);
+            pixels[static_cast<size_t>(y * 256 + x)] =
+                engine::Color32(static_cast<uint8_t>(x ^ grain), static_cast<uint8_t>(y + grain),
+                                static_cast<uint8_t>((x + y) / 2), 255);
+        }
+    texture.SetPixels32(pixels);
+    return *engine::ImageConversion::EncodeToPNG(texture);
+}
+
+void BM_Decode256By256Png(benchmark::State& state) {
+    const std::string png = MakePng256();
+    engine::Texture2D texture(4, 4, engine::TextureFormat::RGBA32, false);
+    bool decoded = true;
+    Measure(state, 2e-3, [&] { decoded = engine::ImageConversion::LoadImage(texture, png) && decoded; });
+    if (!decoded || texture.Width() != 256) state.SkipWithError("the picture did not decode");
+    state.counters["file_bytes"] = static_cast<double>(png.size());
+}
+BENCHMARK(BM_Decode256By256Png)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

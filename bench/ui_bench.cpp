@@ -1,19 +1,23 @@
 // Costs of the interface module and the menu system's widgets. Targets: one pointer raycast over 2,000 rect
 // transforms at most 50 us; a forced layout rebuild of a 500-cell grid (every cell moving) at most 1 ms; a
 // forced rebuild of a 500-item flow layout (every item moving) at most 1 ms; one frame of a 100-page snap
-// scroll view while it glides at most 20 us. Each benchmark reports its mean against its target.
+// scroll view while it glides at most 20 us; welding a 20,000-vertex collision mesh at most 20 ms. Each
+// benchmark reports its mean against its target.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
+#include "kit/PlaceRect.h"
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineMeshColliderCombine.h"
 #include "ui/GameEngineFlowLayoutGroup.h"
 #include "ui/GameEngineSnapScrollView.h"
 
@@ -34,14 +39,7 @@ using benchkit::World;
 
 engine::RectTransform& Rect(engine::Transform& parent, const std::string& name, engine::Vector2 position,
                             engine::Vector2 size) {
-    engine::RectTransform& rect = *engine::SceneObject::CreateWithRect(name).GetRectTransform();
-    rect.SetParent(&parent, false);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+    return testkit::PlaceRect(parent, name, {position.x, position.y, size.x, size.y});
 }
 
 engine::Canvas& MakeCanvas() {
@@ -152,6 +150,32 @@ void BM_SnapScrollViewFrameHundredPages(benchmark::State& state) {
     benchmark::DoNotOptimize(content.LocalPosition());
 }
 BENCHMARK(BM_SnapScrollViewFrameHundredPages)->Unit(benchmark::kMicrosecond);
+
+// A combined arena floor: 100 × 50 quads half a unit wide, each with four corners of its own a little off
+// the shared grid point, welded at the default threshold into the 101 × 51 grid points.
+void BM_WeldTwentyThousandVertexMesh(benchmark::State& state) {
+    engine::CollisionMesh mesh;
+    mesh.name = "Floor";
+    const auto jitter = [](int i) { return 0.001f * static_cast<float>(i % 7); };
+    for (int row = 0; row < 50; ++row) {
+        for (int column = 0; column < 100; ++column) {
+            const int first = static_cast<int>(mesh.vertices.size());
+            for (const auto& [dx, dz] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+                const int i = static_cast<int>(mesh.vertices.size());
+                mesh.vertices.push_back({0.5f * static_cast<float>(column + dx) + jitter(i), jitter(i + 3),
+                                         0.5f * static_cast<float>(row + dz) + jitter(i + 5)});
+            }
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                mesh.triangles.push_back(first + corner);
+        }
+    }
+    size_t kept = 0;
+    Measure(state, 20e-3, [&] {
+        kept = courtrover::GameEngineMeshColliderCombine::MergeVertices(mesh, 0.1f).vertices.size();
+    });
+    state.counters["vertices_kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_WeldTwentyThousandVertexMesh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

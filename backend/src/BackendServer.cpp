@@ -25,7 +25,7 @@ constexpr size_t kMaxLoggedPathLength = 100;
 void Write(const Outgoing& outgoing, httplib::Response& response) {
     response.status = outgoing.status;
     if (!outgoing.drop) {
-        response.set_content(outgoing.body, kJsonType);
+        response.set_content(outgoing.body, outgoing.contentType);
         return;
     }
     // The status line and headers go out; the body never comes, and the connection closes.
@@ -63,6 +63,7 @@ struct BackendServer::Impl {
     BackendOptions options;
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
+    std::optional<StatisticSettings> statistics;
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -97,9 +98,7 @@ struct BackendServer::Impl {
         return [this, handle](const httplib::Request& request, httplib::Response& response) {
             if (!addressCheck->AcceptsHost(request.get_header_value("Host")) ||
                 !addressCheck->AcceptsOrigin(request.get_header_value("Origin"))) {
-                Write({403,
-                       R"({"Error":{"ErrorMessage":"This server answers only requests addressed to it"}})"},
-                      response);
+                Write(HttpFailure(403, "This server answers only requests addressed to it"), response);
                 return;
             }
             Write(handle(*service, ReadIncoming(request)), response);
@@ -114,11 +113,12 @@ struct BackendServer::Impl {
         http.set_exception_handler(
             [this](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
                 options.log("a call failed with an exception");
-                response.status = 500;
-                response.set_content(R"({"Error":{"ErrorMessage":"Internal server error"}})", kJsonType);
+                Write(HttpFailure(500, "Internal server error"), response);
             });
         http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))", Guarded(&HandleClientCall));
         http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))", Guarded(&HandleFunctionCall));
+        // The name is checked by its handler, so that every refused name gets the same answer.
+        http.Get(R"(/cdn/(.*))", Guarded(&HandleCdnFile));
     }
 };
 
@@ -148,6 +148,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.statistics = StatisticSettings::Load(options.dataDirectory, &problem);
+    if (!impl.statistics) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;
@@ -169,7 +174,10 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  {options.titleId, options.sessionLifetimeMs, options.entityTokenLifetimeMs},
                                  impl.baseUrl,
                                  options.log,
-                                 [&impl](int milliseconds) { return impl.Sleep(milliseconds); }});
+                                 [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
+                                 *impl.statistics,
+                                 options.dataDirectory});
+    RegisterProfileFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.
     while (!impl.http.is_running())
@@ -215,6 +223,10 @@ Store& BackendServer::GetStore() {
 
 const TitleData& BackendServer::GetTitleData() const {
     return *impl_->titleData;
+}
+
+const StatisticSettings& BackendServer::GetStatisticSettings() const {
+    return *impl_->statistics;
 }
 
 }  // namespace courtrover::backend

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "RequestFields.h"
@@ -33,6 +34,7 @@ Json EntityKey(const Account& player) {
 Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     Json title = Json::object();
     if (!player.displayName.empty()) title["DisplayName"] = player.displayName;
+    if (auto avatar = store.AvatarUrl(player.playerId)) title["AvatarUrl"] = std::move(*avatar);
     title["Origination"] = player.origination;
     title["Created"] = FormatUtc(player.createdMs);
     if (player.lastLoginMs) title["LastLogin"] = FormatUtc(*player.lastLoginMs);
@@ -66,16 +68,28 @@ Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     return info;
 }
 
-Json PlayerProfile(const Service& service, const Account& player, const InfoRequest& request) {
-    Json profile = Json::object();
-    profile["PlayerId"] = player.playerId;
-    profile["TitleId"] = service.settings.titleId;
-    if (request.showDisplayName && !player.displayName.empty()) profile["DisplayName"] = player.displayName;
-    if (request.showCreated) profile["Created"] = FormatUtc(player.createdMs);
-    if (request.showLastLogin && player.lastLoginMs) profile["LastLogin"] = FormatUtc(*player.lastLoginMs);
-    if (request.showOrigination) profile["Origination"] = player.origination;
-    if (request.showTotalValueToDateInUsd) profile["TotalValueToDateInUSD"] = 0;
-    return profile;
+// The countries the server stored for the player (read-only "Location").
+Json Locations(StoreTransaction& store, const Account& player) {
+    Json locations = Json::array();
+    const std::vector<std::string> key = {"Location"};
+    for (const UserDataEntry& entry : store.UserData(player.playerId, DataScope::ReadOnly, &key)) {
+        const auto location = ParseJson(entry.value);
+        if (!location || !location->is_object()) continue;
+        const Json country = location->value("country", Json::object());
+        if (country.is_object() && country.contains("code") && country["code"].is_string())
+            locations.push_back({{"CountryCode", country["code"]}});
+    }
+    return locations;
+}
+
+Json PlayerStatistics(Service& service, StoreTransaction& store, const Account& player,
+                      const InfoRequest& request) {
+    Json statistics = Json::array();
+    const auto* names = request.playerStatisticNames ? &*request.playerStatisticNames : nullptr;
+    for (const CurrentStatisticValue& value : CurrentStatisticValues(service, store, player, names))
+        statistics.push_back(
+            {{"StatisticName", value.name}, {"Value", value.value}, {"Version", value.version}});
+    return statistics;
 }
 
 Json TitleDataValues(const Service& service, const InfoRequest& request) {
@@ -99,6 +113,22 @@ Json UserDataValues(StoreTransaction& store, const Account& player, DataScope sc
 
 }  // namespace
 
+std::variant<ProfileConstraints, ServiceError> ReadProfileConstraints(const Json& constraints,
+                                                                      const std::string& prefix) {
+    RequestFields fields(constraints, prefix);
+    ProfileConstraints shown;
+    shown.showDisplayName = fields.Flag("ShowDisplayName");
+    shown.showCreated = fields.Flag("ShowCreated");
+    shown.showLastLogin = fields.Flag("ShowLastLogin");
+    shown.showOrigination = fields.Flag("ShowOrigination");
+    shown.showTotalValueToDateInUsd = fields.Flag("ShowTotalValueToDateInUsd");
+    shown.showAvatarUrl = fields.Flag("ShowAvatarUrl");
+    shown.showStatistics = fields.Flag("ShowStatistics");
+    shown.showLocations = fields.Flag("ShowLocations");
+    if (fields.Problem()) return *fields.Problem();
+    return shown;
+}
+
 std::variant<InfoRequest, ServiceError> ReadInfoRequest(const Json& parameters) {
     RequestFields fields(parameters, "InfoRequestParameters.");
     InfoRequest request;
@@ -113,25 +143,47 @@ std::variant<InfoRequest, ServiceError> ReadInfoRequest(const Json& parameters) 
     request.titleDataKeys = Distinct(fields.Texts("TitleDataKeys"));
     request.userDataKeys = Distinct(fields.Texts("UserDataKeys"));
     request.userReadOnlyDataKeys = Distinct(fields.Texts("UserReadOnlyDataKeys"));
+    request.playerStatisticNames = Distinct(fields.Texts("PlayerStatisticNames"));
     if (const Json* constraints = fields.Object("ProfileConstraints")) {
-        RequestFields shown(*constraints, "InfoRequestParameters.ProfileConstraints.");
-        request.showDisplayName = shown.Flag("ShowDisplayName");
-        request.showCreated = shown.Flag("ShowCreated");
-        request.showLastLogin = shown.Flag("ShowLastLogin");
-        request.showOrigination = shown.Flag("ShowOrigination");
-        request.showTotalValueToDateInUsd = shown.Flag("ShowTotalValueToDateInUsd");
-        if (shown.Problem()) return *shown.Problem();
+        auto shown = ReadProfileConstraints(*constraints, "InfoRequestParameters.ProfileConstraints.");
+        if (auto* problem = std::get_if<ServiceError>(&shown)) return *problem;
+        request.profile = std::get<ProfileConstraints>(shown);
     }
     if (fields.Problem()) return *fields.Problem();
     return request;
+}
+
+Json PlayerProfile(Service& service, StoreTransaction& store, const Account& player,
+                   const ProfileConstraints& shown) {
+    Json profile = Json::object();
+    profile["PlayerId"] = player.playerId;
+    profile["TitleId"] = service.settings.titleId;
+    if (shown.showDisplayName && !player.displayName.empty()) profile["DisplayName"] = player.displayName;
+    if (shown.showCreated) profile["Created"] = FormatUtc(player.createdMs);
+    if (shown.showLastLogin && player.lastLoginMs) profile["LastLogin"] = FormatUtc(*player.lastLoginMs);
+    if (shown.showOrigination) profile["Origination"] = player.origination;
+    if (shown.showTotalValueToDateInUsd) profile["TotalValueToDateInUSD"] = 0;
+    if (shown.showAvatarUrl) {
+        if (auto url = store.AvatarUrl(player.playerId)) profile["AvatarUrl"] = std::move(*url);
+    }
+    if (shown.showStatistics) {
+        Json statistics = Json::array();
+        for (const CurrentStatisticValue& value : CurrentStatisticValues(service, store, player, nullptr))
+            statistics.push_back({{"Name", value.name}, {"Value", value.value}, {"Version", value.version}});
+        profile["Statistics"] = std::move(statistics);
+    }
+    if (shown.showLocations) profile["Locations"] = Locations(store, player);
+    return profile;
 }
 
 Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account& player,
                        const InfoRequest& request, bool self) {
     Json payload = Json::object();
     if (request.userAccountInfo) payload["AccountInfo"] = AccountInfo(store, player, self);
-    if (request.playerProfile) payload["PlayerProfile"] = PlayerProfile(service, player, request);
-    if (request.playerStatistics) payload["PlayerStatistics"] = Json::array();
+    if (request.playerProfile)
+        payload["PlayerProfile"] = PlayerProfile(service, store, player, request.profile);
+    if (request.playerStatistics)
+        payload["PlayerStatistics"] = PlayerStatistics(service, store, player, request);
     if (request.titleData) payload["TitleData"] = TitleDataValues(service, request);
     if (!self) return payload;
     if (request.userData) {

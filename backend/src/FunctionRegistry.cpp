@@ -19,10 +19,11 @@ FunctionHandler ForTestUsersOnly(FunctionHandler handler) {
 
 }  // namespace
 
-void FunctionRegistry::Register(std::string name, FunctionHandler handler, FunctionAccess access) {
+void FunctionRegistry::Register(std::string name, FunctionHandler handler, FunctionAccess access,
+                                FunctionStore store) {
     if (access == FunctionAccess::TestUsersOnly) handler = ForTestUsersOnly(std::move(handler));
     std::lock_guard lock(mutex_);
-    handlers_.insert_or_assign(std::move(name), std::move(handler));
+    handlers_.insert_or_assign(std::move(name), RegisteredFunction{std::move(handler), store});
 }
 
 bool FunctionRegistry::Unregister(std::string_view name) {
@@ -38,7 +39,7 @@ bool FunctionRegistry::Has(std::string_view name) const {
     return handlers_.find(name) != handlers_.end();
 }
 
-std::optional<FunctionHandler> FunctionRegistry::Find(std::string_view name) const {
+std::optional<RegisteredFunction> FunctionRegistry::Find(std::string_view name) const {
     std::lock_guard lock(mutex_);
     const auto found = handlers_.find(name);
     if (found == handlers_.end()) return std::nullopt;

@@ -20,10 +20,6 @@ Outgoing Reply(Json reply) {
 }
 
 // A failure outside any function's logic (bad request, missing function): an HTTP error with a message.
-Outgoing HttpFailure(int status, std::string message) {
-    return {status, DumpJson({{"Error", {{"ErrorMessage", std::move(message)}}}})};
-}
-
 Json ServiceErrorRecord(int httpCode, std::string_view name, int code, std::string_view message,
                         const std::vector<std::pair<std::string, std::vector<std::string>>>& details) {
     Json record = Json::object();
@@ -76,9 +72,13 @@ Outgoing HandlerFailure(Service& service, const std::string& function, const std
 
 }  // namespace
 
+Outgoing HttpFailure(int status, std::string message) {
+    return {status, DumpJson({{"Error", {{"ErrorMessage", std::move(message)}}}})};
+}
+
 Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
-    const auto handler = service.functions.Find(call.name);
-    if (!handler) return HttpFailure(404, "No server function named " + call.name);
+    const auto function = service.functions.Find(call.name);
+    if (!function) return HttpFailure(404, "No server function named " + call.name);
 
     const auto faults = service.misbehaviour.TakeTransportFaults(call.name);
     if (faults.delayMilliseconds > 0 && !service.sleep(faults.delayMilliseconds))
@@ -100,7 +100,8 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     const std::optional<int> iteration = IterationOf(argument);
     if (!iteration) return HttpFailure(400, "Iteration is not a whole number");
 
-    StoreTransaction store = service.store.Begin();
+    StoreTransaction store =
+        function->store == FunctionStore::ReadsOnly ? service.store.BeginRead() : service.store.Begin();
     if (call.entityToken.empty()) return CredentialFailure(ServiceError::NotAuthenticated());
     const TokenCheck check = store.CheckEntityToken(call.entityToken);
     std::optional<Account> player;
@@ -119,7 +120,7 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     FunctionCall context{call.name, *player, argument, *iteration, store, service.titleData};
     FunctionReply reply;
     try {
-        reply = (*handler)(context);
+        reply = function->handler(context);
     } catch (const std::exception& failure) {
         return HandlerFailure(service, call.name, failure.what());
     } catch (...) {

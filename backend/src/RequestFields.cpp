@@ -1,6 +1,7 @@
 #include "RequestFields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace courtrover::backend {
@@ -28,6 +29,14 @@ bool RequestFields::Flag(const char* key) {
     const Json* member = Member(
         key, [](const Json& value) { return value.is_boolean(); }, "expected true or false");
     return member && member->get<bool>();
+}
+
+std::optional<int64_t> RequestFields::Integer(const char* key) {
+    const Json* member = Member(
+        key, [](const Json& value) { return value.is_number_integer(); }, "expected a whole number");
+    if (!member) return std::nullopt;
+    if (member->is_number_unsigned() && member->get<uint64_t>() > INT64_MAX) return INT64_MAX;
+    return member->get<int64_t>();
 }
 
 const Json* RequestFields::Object(const char* key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
 
     std::optional<std::string> Text(const char* key);
     bool Flag(const char* key);
+    // A whole number; a number above the int64 range reads as its maximum.
+    std::optional<int64_t> Integer(const char* key);
     // The member's object; nullptr when it is absent.
     const Json* Object(const char* key);
     // The member's list of texts; nothing when it is absent.

@@ -11,6 +11,7 @@
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
 #include "backend/ServiceError.h"
+#include "backend/Statistics.h"
 #include "backend/Store.h"
 #include "backend/TitleData.h"
 
@@ -29,6 +30,7 @@ struct Outgoing {
     std::string body;
     // Close the connection after the headers instead of sending the body.
     bool drop = false;
+    std::string contentType = "application/json";
 };
 
 struct ServiceSettings {
@@ -48,10 +50,50 @@ struct Service {
     std::function<void(std::string_view)> log;
     // Waits that long unless the server stops first; answers false when it stopped.
     std::function<bool(int milliseconds)> sleep;
+    const StatisticSettings& statistics;
+    // The content folder; its cdn/ holds the content-delivery files.
+    std::string dataDirectory;
 };
 
 Outgoing HandleClientCall(Service& service, const Incoming& call);
 Outgoing HandleFunctionCall(Service& service, const Incoming& call);
+// GET /cdn/{name}: the file of data/cdn, for names of letters, digits, ".", "_" and "-" of at most 128
+// characters that do not begin with "."; not found (404) for any other name or a missing file.
+Outgoing HandleCdnFile(Service& service, const Incoming& call);
+// An answer of the server itself rather than of a call: {"Error":{"ErrorMessage":...}}.
+Outgoing HttpFailure(int status, std::string message);
+
+// The client API's answers.
+Outgoing ClientSuccess(Json data);
+Outgoing ClientFailure(const ServiceError& error);
+// The store's failure, logged, answered as the server's.
+Outgoing ClientStoreFailure(Service& service, const StoreTransaction& store);
+// The player whose session ticket the call carries, or the answer that refuses the call. When the store
+// cannot tell (it failed, or stayed locked past its busy timeout), that is the server's failure: a valid
+// ticket never reads as an invalid one.
+std::variant<Account, Outgoing> AuthenticateSession(Service& service, StoreTransaction& store,
+                                                    const std::string& ticket);
+// The statistics, leaderboard and avatar calls of the client API; nothing for another call.
+std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request);
+// The game's server functions of profiles and statistics ("GetPlayerStats", "ClearPlayerAvatar",
+// "UpdateConsent").
+void RegisterProfileFunctions(FunctionRegistry& functions);
+
+// What a call's "ProfileConstraints" ask to see of a player's profile.
+struct ProfileConstraints {
+    bool showDisplayName = false;
+    bool showCreated = false;
+    bool showLastLogin = false;
+    bool showOrigination = false;
+    bool showTotalValueToDateInUsd = false;
+    bool showAvatarUrl = false;
+    bool showStatistics = false;
+    bool showLocations = false;
+};
+
+// InvalidParams naming the first member of a wrong type, behind `prefix` ("ProfileConstraints.").
+std::variant<ProfileConstraints, ServiceError> ReadProfileConstraints(const Json& constraints,
+                                                                      const std::string& prefix);
 
 // What a call's "InfoRequestParameters" ask for.
 struct InfoRequest {
@@ -67,12 +109,9 @@ struct InfoRequest {
     std::optional<std::vector<std::string>> titleDataKeys;
     std::optional<std::vector<std::string>> userDataKeys;
     std::optional<std::vector<std::string>> userReadOnlyDataKeys;
-    // "ProfileConstraints"
-    bool showDisplayName = false;
-    bool showCreated = false;
-    bool showLastLogin = false;
-    bool showOrigination = false;
-    bool showTotalValueToDateInUsd = false;
+    // Every statistic when absent.
+    std::optional<std::vector<std::string>> playerStatisticNames;
+    ProfileConstraints profile;
 };
 
 // InvalidParams naming the first member of a wrong type.
@@ -82,6 +121,21 @@ std::variant<InfoRequest, ServiceError> ReadInfoRequest(const Json& parameters);
 // what anyone may see of them.
 Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account& player,
                        const InfoRequest& request, bool self);
+
+// A player's profile as the constraints show it: in the combined info and on leaderboard entries.
+Json PlayerProfile(Service& service, StoreTransaction& store, const Account& player,
+                   const ProfileConstraints& shown);
+
+// A player's value of a statistic's current version.
+struct CurrentStatisticValue {
+    std::string name;
+    int32_t value = 0;
+    int64_t version = 0;
+};
+// The current values of the player's statistics, by name; of the named ones only when names are given.
+std::vector<CurrentStatisticValue> CurrentStatisticValues(Service& service, StoreTransaction& store,
+                                                          const Account& player,
+                                                          const std::vector<std::string>* names);
 
 // "2026-01-01T12:30:05Z", with or without a fraction; nothing when the text is not such a UTC time.
 std::optional<int64_t> ParseUtc(std::string_view text);

@@ -14,7 +14,7 @@ namespace {
 
 // Each entry moves the schema one version on; a database remembers how far it got. Never edit an entry
 // that has shipped: add a new one.
-constexpr std::array<std::string_view, 3> kMigrations = {
+constexpr std::array<std::string_view, 4> kMigrations = {
     // 1: accounts, their identities and credentials.
     R"sql(
     CREATE TABLE accounts (
@@ -78,6 +78,26 @@ constexpr std::array<std::string_view, 3> kMigrations = {
     R"sql(
     CREATE INDEX session_tickets_by_expiry ON session_tickets(expires_ms);
     CREATE INDEX entity_tokens_by_expiry ON entity_tokens(expires_ms);
+    )sql",
+    // 4: statistics by version, with the time each value was reached (it breaks ties); avatar URLs.
+    R"sql(
+    CREATE TABLE statistic_origins (
+        name TEXT PRIMARY KEY,
+        started_ms INTEGER NOT NULL
+    );
+    CREATE TABLE statistic_values (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        version INTEGER NOT NULL,
+        value INTEGER NOT NULL,
+        reached_ms INTEGER NOT NULL,
+        PRIMARY KEY (player_id, name, version)
+    );
+    CREATE INDEX statistic_values_by_board ON statistic_values(name, version, value DESC, reached_ms, player_id);
+    CREATE TABLE avatar_urls (
+        player_id TEXT PRIMARY KEY REFERENCES accounts(player_id) ON DELETE CASCADE,
+        url TEXT NOT NULL
+    );
     )sql",
 };
 

@@ -83,8 +83,7 @@ PlayerAccountTitleData ReadTitleData(const engine::OrderedMap<std::string, std::
 }
 
 const PlayerAccountTitleDataDebugging* EarlyDebugging(const std::optional<PlayerAccountTitleData>& early) {
-    if (!early || !early->Debugging) return nullptr;
-    return &*early->Debugging;
+    return early ? &early->Debugging : nullptr;
 }
 
 }  // namespace
@@ -157,6 +156,7 @@ void GameEnginePlayerAccount<T>::OnStatisticsUpdated() {
 
 template <class T>
 void GameEnginePlayerAccount<T>::OnTitleDataReceived() {
+    if (titleData) titleData->OnTitleDataReceived();
     // Every reader of the switchboard goes through GameSettings::Loaded().
     GameSettings::SetLoaded(titleData ? titleData->GameSettings_ : std::nullopt);
     onTitleDataReceived.Raise();
@@ -478,7 +478,7 @@ void GameEnginePlayerAccount<T>::WritePlayerEvent(const std::string& eventName, 
 template <class T>
 void GameEnginePlayerAccount<T>::WriteClientErrorEvent(const std::string& error, const engine::Json& body) {
     if (!IsUserLoggedIn()) return;
-    if (!titleData || !titleData->Debugging || !titleData->Debugging->SendEventOnClientError) return;
+    if (!titleData || !titleData->Debugging.SendEventOnClientError) return;
     engine::Json event = BodyOrEmpty(body);
     event["Error"] = error;
     WritePlayerEvent("player_client_error", event);

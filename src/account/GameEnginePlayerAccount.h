@@ -12,6 +12,7 @@
 #include "account/GameEnginePlayerAccountError.h"
 #include "account/GameEnginePlayerAccountLoginResult.h"
 #include "account/GameEnginePlayerAccountStoreUpdate.h"
+#include "account/GameEngineTallpineLocationService.h"
 #include "account/InsufficientFunds.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
@@ -82,7 +83,9 @@ public:
     // ---- fields ----
     // Replaces the device id for automated play when not empty.
     std::string autoPlayClientID;
-    PlayerAccountProfile userProfile;
+    PlayerAccountProfile userProfile{true};
+    // The player's country as the login found it; absent before.
+    std::optional<GameEngineTallpineLocationService::Location> location;
     // Device local time of the last successful sign-in.
     engine::DateTime loginTime = engine::DateTime::MinValue();
     int32_t previousRank = 0;

@@ -15,11 +15,13 @@ namespace courtrover {
 // A reply's request to bring the local profile up to date: what to fetch from PlayFab, and the values the
 // reply already carries.
 struct GameEnginePlayerAccountBackendUpdateProfileRequest {
-    std::vector<std::string> GetUserReadOnlyData;
-    std::vector<std::string> GetUserData;
+    // Present: fetch these keys, or every key when the list is empty.
+    std::optional<std::vector<std::string>> GetUserReadOnlyData;
+    std::optional<std::vector<std::string>> GetUserData;
     bool GetUserInventory = false;
     bool GetUserVirtualCurrency = false;
-    std::vector<std::string> GetStatistics;
+    // Present: fetch these statistics, or every one when the list is empty.
+    std::optional<std::vector<std::string>> GetStatistics;
     bool GetPlayerProfile = false;
     std::optional<engine::OrderedMap<std::string, engine::Json>> UserReadOnlyData;
     std::optional<engine::OrderedMap<std::string, engine::Json>> UserData;

@@ -42,10 +42,4 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
     profile.OnUserDataReceived(userData, userReadOnlyData);
 }
 
-void PlayerAccount::UpdateProfile(GameEnginePlayerAccountExecuteRequest&, const engine::Json&,
-                                  const GameEnginePlayerAccountBackendUpdateProfileRequest&,
-                                  std::function<void()> onDone) {
-    if (onDone) onDone();
-}
-
 }  // namespace courtrover

@@ -1,49 +1,50 @@
 #include "account/PlayerAccountProfile.h"
 
-#include "engine/core/Log.h"
-#include "engine/data/JsonMapping.h"
-#include "framework/GameProfile.h"
+#include "account/RankDefinition.h"
 
 namespace courtrover {
 
-void PlayerAccountProfile::OnUserDataReceived(
-    const std::optional<engine::OrderedMap<std::string, std::string>>&,
-    const std::optional<engine::OrderedMap<std::string, std::string>>& userReadOnlyData) {
-    if (!userReadOnlyData) return;
-    const auto statistics = userReadOnlyData->find("Statistics");
-    if (statistics == userReadOnlyData->end()) return;
-    engine::MappingProblems problems;
-    auto read = engine::FromJsonText<engine::OrderedMap<std::string, int32_t>>(statistics->second, &problems);
-    if (!read || !problems.empty()) {
-        // A damaged delivery keeps the statistics the player had rather than wiping them.
-        engine::Log::Warning(
-            "PlayerAccountProfile: read-only \"Statistics\" cannot be read, kept as they were");
-        return;
-    }
-    playerStatistics = std::move(*read);
+namespace {
+
+int32_t Statistic(const engine::OrderedMap<std::string, int32_t>& statistics, const std::string& key,
+                  int32_t defaultValue) {
+    const auto found = statistics.find(key);
+    return found != statistics.end() ? found->second : defaultValue;
 }
 
-void PlayerAccountProfile::UpdatePlayerStatistics(
-    const engine::OrderedMap<std::string, int32_t>& statistics) {
-    for (const auto& [name, value] : statistics)
-        playerStatistics.insert_or_assign(name, value);
+}  // namespace
+
+int32_t PlayerAccountProfile::xp() const {
+    return Statistic(userStatistics, "XP", 0);
+}
+
+int32_t PlayerAccountProfile::league() const {
+    return Statistic(userStatistics, "League", 0);
+}
+
+int32_t PlayerAccountProfile::sp() const {
+    return Statistic(userStatistics, "SP", 0);
+}
+
+int32_t PlayerAccountProfile::tier() const {
+    return Statistic(userStatistics, "Tier", 1);
 }
 
 int32_t PlayerAccountProfile::rank() const {
-    const auto found = userStatistics.find("XP");
-    const int32_t xp = found == userStatistics.end() ? 0 : found->second;
-    const GameProfile* profile = GameProfile::Instance();
-    if (!profile) return 0;
-    int32_t reached = 0;
-    for (const int32_t needed : profile->rankDefinition) {
-        if (xp < needed) break;
-        ++reached;
-    }
-    return reached;
+    return RankDefinition::GetRankInfo(xp()).rank;
 }
 
 std::string PlayerAccountProfile::countryCode() const {
-    return "ROW";
+    const auto& location = userReadOnlyData.Location;
+    if (!location || location->country.code.empty()) return "ROW";
+    return location->country.code;
+}
+
+GameEnginePlayerAccountGender PlayerAccountProfile::Gender() const {
+    const auto& gender = userReadOnlyData.Gender;
+    if (gender && gender->Gender == "Male") return GameEnginePlayerAccountGender::Male;
+    if (gender && gender->Gender == "Female") return GameEnginePlayerAccountGender::Female;
+    return GameEnginePlayerAccountGender::Unknown;
 }
 
 }  // namespace courtrover

@@ -7,6 +7,30 @@
 
 namespace courtrover::app {
 
+namespace {
+constexpr int64_t kLargestWindowSide = 16384;
+
+// "1280x720": two whole numbers from 1 with an x between.
+cli::OptionParser::Reader ReadWindowSize(WindowSize& target) {
+    return [&target](const std::string& text) -> cli::Problem {
+        const size_t x = text.find('x');
+        int64_t width = 0;
+        int64_t height = 0;
+        if (x == std::string::npos || cli::ReadWholeNumber(text.substr(0, x), 1, kLargestWindowSide, width) ||
+            cli::ReadWholeNumber(text.substr(x + 1), 1, kLargestWindowSide, height))
+            return "'" + text + "' is not a size such as 1280x720 (each side from 1 to " +
+                   std::to_string(kLargestWindowSide) + ")";
+        target = {static_cast<int>(width), static_cast<int>(height)};
+        return std::nullopt;
+    };
+}
+}  // namespace
+
+int CommandLine::FrameLimit(bool personWatching) const {
+    if (maxFrames) return *maxFrames;
+    return personWatching ? std::numeric_limits<int>::max() : kUnwatchedFrameLimit;
+}
+
 cli::ShippedFolder GameDataFolder(const engine::AppIdentity& identity) {
     return {.name = "data",
             .marker = "resources",
@@ -32,6 +56,11 @@ cli::OptionParser MakeOptionParser(CommandLine& line) {
                  cli::Text(line.backendUrl, cli::CheckHttpAddress));
     parser.Value("max-frames", "N", "stop after N frames at the latest",
                  cli::WholeNumber(line.maxFrames, 1, std::numeric_limits<int>::max()));
+    parser.Flag("headless", "no window, even where a display is present", line.headless);
+    parser.Value("window", "WxH", "the window's size in pixels (1280x720)", ReadWindowSize(line.window));
+    parser.Value("screenshot", "FILE", "write the last frame as a PNG (drawn off-screen without a display)",
+                 cli::Text(line.screenshot,
+                           [](const std::string& file) { return cli::CheckFileInExistingFolder(file); }));
     line.log.AddOptions(parser);
     return parser;
 }

@@ -12,16 +12,32 @@
 
 namespace courtrover::app {
 
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+};
+
 struct CommandLine {
+    // A run nobody watches stops after ten minutes of game time unless --max-frames says otherwise.
+    static constexpr int kUnwatchedFrameLimit = 60 * 60 * 10;
+
     std::optional<uint32_t> seed;
     bool realtime = false;
     std::optional<std::string> dataDirectory;  // checked: a build data folder
     std::optional<std::string>
         filesDirectory;  // where the game keeps its save and preferences; made when missing
     std::optional<std::string> backendUrl;  // a running back end; the local one starts in-process without
-    int maxFrames = 60 * 60 * 10;           // a run that never quits stops after ten minutes of game time
+    std::optional<int> maxFrames;
     cli::LogSettings log;
+    // The window: forced off, its size, and a PNG of the last frame (its folder checked).
+    bool headless = false;
+    WindowSize window;
+    std::optional<std::string> screenshot;
     std::vector<std::string> arguments;  // as given, for the game to read
+
+    // The frames a run gets at most: --max-frames, else none for a window a person plays in, else the
+    // unwatched run's limit.
+    int FrameLimit(bool personWatching) const;
 };
 
 // The build data folder shipped with the program, which --data or the environment may replace.

@@ -1,9 +1,10 @@
-// The courtrover executable: starts the engine headless, loads the boot scene and runs frames until the game
-// quits, or until Ctrl-C or SIGTERM asks it to.
+// The courtrover executable: starts the engine (in a window where a display is present, headless otherwise),
+// loads the boot scene and runs frames until the game quits, or until Ctrl-C, SIGTERM or closing the window
+// asks it to.
 //
 // Exit status: 0 when the game quit (on its own or asked by a signal), 1 when the run failed (the local back
-// end did not start, the run did not quit within its frames), 2 when the command line or the environment
-// names something wrong.
+// end did not start, the run did not quit within its frames, a screenshot could not be taken), 2 when the
+// command line or the environment names something wrong.
 
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/WindowRunner.h"
 #include "backend/BackendServer.h"
 #include "cli/Installation.h"
 #include "cli/Readers.h"
@@ -73,12 +75,13 @@ int RefuseToStart(const std::string& problem) {
     return cli::kUsageExitCode;
 }
 
-// Runs frames until the game quits; a stop signal asks it to, once.
-void RunFrames(engine::Engine& engine, const courtrover::app::CommandLine& line, engine::ManualClock* manual,
-               cli::StopSignals& stopSignals, int& frames) {
+// Runs frames until the game quits; a stop signal asks it to, once. A window's events come before each
+// frame, and it paces the frames itself.
+void RunFrames(engine::Engine& engine, int frameLimit, engine::ManualClock* manual,
+               courtrover::app::WindowRunner* window, cli::StopSignals& stopSignals, int& frames) {
     const auto start = std::chrono::steady_clock::now();
     bool stopAsked = false;
-    while (!engine::Application::IsQuitting() && frames < line.maxFrames) {
+    while (!engine::Application::IsQuitting() && frames < frameLimit) {
         if (!stopAsked) {
             if (const auto signal = stopSignals.Take()) {
                 stopAsked = true;
@@ -87,13 +90,15 @@ void RunFrames(engine::Engine& engine, const courtrover::app::CommandLine& line,
                 if (!engine::Application::QuitRequested()) engine::Application::Quit(0);
             }
         }
+        if (window) window->BeforeFrame();
         if (manual) {
             manual->Advance(kFrameSeconds);
-        } else {
+        } else if (!window) {
             std::this_thread::sleep_until(start +
                                           std::chrono::duration<double>(kFrameSeconds * (frames + 1)));
         }
         engine.RunFrame();
+        if (window) window->AfterFrame();
         ++frames;
     }
 }
@@ -141,16 +146,61 @@ LocalBackEnd StartLocalBackEnd() {
     return local;
 }
 
+// The window, or the off-screen frame buffer of a screenshot; nothing for a headless run, and nothing with
+// `failed` set when a screenshot asked for one that cannot be had.
+std::unique_ptr<courtrover::app::WindowRunner> OpenPresentation(const courtrover::app::CommandLine& line,
+                                                                courtrover::app::Presentation presentation,
+                                                                bool& failed) {
+    using courtrover::app::Presentation;
+    std::unique_ptr<courtrover::app::WindowRunner> window;
+    if (presentation != Presentation::Headless) {
+        const bool windowed = presentation == Presentation::Window;
+        std::string error;
+        window = courtrover::app::WindowRunner::Open({.width = line.window.width,
+                                                      .height = line.window.height,
+                                                      .offscreen = !windowed,
+                                                      .keepLastFrame = line.screenshot.has_value(),
+                                                      .paced = windowed || line.realtime},
+                                                     error);
+        if (!window) {
+            engine::Log::Error("courtrover: no window: " + error);
+            failed = line.screenshot.has_value();
+        }
+    }
+    const char* reason = line.headless                            ? "--headless"
+                         : presentation == Presentation::Headless ? "no display"
+                                                                  : "no window";
+    engine::Log::Info(window ? "courtrover: drawing in " + window->Description()
+                             : std::string("courtrover: headless (") + reason + ")");
+    return window;
+}
+
+// Writes the last frame where --screenshot asks for it; false when it could not be written.
+bool TakeScreenshot(const courtrover::app::CommandLine& line, const courtrover::app::WindowRunner* window) {
+    if (!window || !line.screenshot) return true;
+    std::string error;
+    if (!window->WriteLastFrame(*line.screenshot, error)) {
+        engine::Log::Error("courtrover: no screenshot: " + error);
+        return false;
+    }
+    engine::Log::Info("courtrover: wrote the last frame to " + *line.screenshot);
+    return true;
+}
+
 // Runs the game until it quits; its exit status.
 int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
             const std::string& backendUrl, const LocalBackEnd& local, cli::StopSignals& stopSignals) {
-    // Headless runs step a clock of their own by one frame at a time, as fast as the machine allows.
+    // A window a person plays in runs at real time; headless and off-screen runs step a clock of their own by
+    // one frame at a time, as fast as the machine allows, unless --realtime.
+    const courtrover::app::Presentation presentation =
+        courtrover::app::ChoosePresentation(line.headless, line.screenshot.has_value());
+    const bool windowed = presentation == courtrover::app::Presentation::Window;
     std::shared_ptr<engine::ManualClock> manual;
     engine::EngineOptions options;
     options.seed = line.seed;
     options.commandLine = line.arguments;
     options.identity = identity;
-    if (!line.realtime) {
+    if (!line.realtime && !windowed) {
         manual = std::make_shared<engine::ManualClock>();
         options.clock = manual;
     }
@@ -161,14 +211,22 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
         engine::FilesFolder::Location().value_or(fs::path("(nowhere: no files folder)")).string());
     engine::Log::Info("courtrover: back end at " + backendUrl + (local.server ? " (local, in-process)" : ""));
     if (local.server) engine::Log::Info("courtrover: back-end content in " + local.content.string());
+    bool presentationFailed = false;
+    const auto window = OpenPresentation(line, presentation, presentationFailed);
+    if (presentationFailed) return 1;
     courtrover::game::RegisterGame();
     engine::Log::Info("courtrover: engine started" +
-                      std::string(line.realtime ? " at real time" : " headless"));
+                      std::string(manual ? " on a clock of its own" : " at real time"));
     engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
 
     int frames = 0;
-    RunFrames(engine, line, manual.get(), stopSignals, frames);
+    // A window a person plays in has no frame limit unless one is given.
+    const int frameLimit = line.FrameLimit(windowed && window);
+    RunFrames(engine, frameLimit, manual.get(), window.get(), stopSignals, frames);
+    if (!TakeScreenshot(line, window.get())) return 1;
     if (!engine::Application::IsQuitting()) {
+        // A screenshot run ends at its frame count by design.
+        if (window && line.screenshot) return 0;
         engine::Log::Error("courtrover: stopped after " + std::to_string(frames) +
                            " frames without quitting");
         return 1;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "collection/PlayerResult.h"
 #include "engine/data/JsonRecord.h"
 
 namespace courtrover {
@@ -18,9 +19,12 @@ struct PlayerConfiguration {
     std::optional<std::string> TimeBenched;
     std::optional<std::string> TimeLinedUp;
     std::string ItemID;
+    // The player's career totals, when the back end keeps them.
+    std::optional<courtrover::PlayerResult> PlayerResult;
     // Changed on the device and not yet sent back.
     bool Dirty = false;
 };
-ENGINE_RECORD(PlayerConfiguration, Level, Cards, Stamina, TimeBenched, TimeLinedUp, ItemID, Dirty);
+ENGINE_RECORD(PlayerConfiguration, Level, Cards, Stamina, TimeBenched, TimeLinedUp, ItemID, PlayerResult,
+              Dirty);
 
 }  // namespace courtrover

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "competition/Season.h"
+#include "competition/SeasonsConfiguration.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -14,10 +15,18 @@ public:
 
     // None while the player has not joined a season.
     std::optional<Season> joinedSeason;
+    // The title data's "Seasons" as last received; none while it had none.
+    std::optional<SeasonsConfiguration> seasonsConfiguration;
+    // The season running now; none outside every season. The season calendar of the title data sets it.
+    std::optional<SeasonConfiguration> activeSeason;
+
+    const SeasonConfiguration* GetActiveSeason() const { return activeSeason ? &*activeSeason : nullptr; }
 
     // The record replaces the joined season whole. Matching it to the season configurations of the title
     // data comes with the seasons themselves.
     void UpdateSeason(const Season& season) { joinedSeason = season; }
+    // Takes the new title data's seasons.
+    void OnTitleDataReceived();
 };
 
 }  // namespace courtrover

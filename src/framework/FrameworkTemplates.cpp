@@ -1,6 +1,7 @@
 #include "framework/FrameworkTemplates.h"
 
 #include "engine/core/Template.h"
+#include "framework/BackgroundManager.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineCobalt.h"
@@ -15,6 +16,7 @@ void RegisterFrameworkTemplates() {
     GameProfile::RegisterTemplate();
     GameEngineAudio::RegisterTemplate();
     GameEngineCobalt::RegisterTemplate();
+    BackgroundManager::RegisterTemplate();
     GameEngineAnimatedCharacter::RegisterSyntheticRig();
     engine::Templates::Register("ShaderManager", [](engine::SceneObject& root) {
         auto& manager = root.AddComponent<ShaderManager>();

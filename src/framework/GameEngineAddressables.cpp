@@ -5,6 +5,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
+#include "framework/BackgroundManager.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineBuildSettings.h"
 
@@ -230,10 +231,10 @@ void GameEngineAddressables::FreeUnusedAddressables() {
         HandBack(reference);
 }
 
-void GameEngineAddressables::DownloadRequiredContent(const std::string& loginStage, int /*iteration*/,
+void GameEngineAddressables::DownloadRequiredContent(const std::string& loginStage, int iteration,
                                                      std::function<void()> onDone) {
     References list;
-    if (addRequiredDownloadableContent) addRequiredDownloadableContent(loginStage, list);
+    BackgroundManager::Instance()->AddRequiredDownloadableContent(loginStage, iteration, list);
     // The loaded assets keep their use for the whole run.
     LoadAsync(list, std::move(onDone), [](const std::string&) {});
 }

@@ -44,8 +44,6 @@ public:
     bool releaseImmediatelyForReleaseBuild = true;
     // The automated player's asset-loading delay in seconds (0: none); its switch lives with the test tools.
     float automatedPlayLoadDelaySeconds = 0;
-    // Adds the wrappers a login stage needs ("BeforePlayerLogin", "AfterPlayerLogin"); by default none.
-    std::function<void(const std::string& stage, References& list)> addRequiredDownloadableContent;
 
     // The cached asset as a T (one use added), or nothing. A cached asset of another kind throws.
     template <class T>
@@ -75,6 +73,8 @@ public:
     void ReleaseTemplate(const std::shared_ptr<const engine::Template>& obj);
 
     void FreeUnusedAddressables();
+    // Loads what the background manager says a login stage ("BeforePlayerLogin", "AfterPlayerLogin") needs;
+    // onDone once it is loaded, at once when there is nothing to load.
     void DownloadRequiredContent(const std::string& loginStage, int iteration, std::function<void()> onDone);
     float GetAsyncLoadDelayTime() const;
 

@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "framework/SyntheticRigMesh.h"
 
 namespace courtrover {
 
@@ -126,10 +127,14 @@ void GameEngineAnimatedCharacter::OnDestroy() {
 
 namespace {
 
+// A bone at a place in the figure (the rig's root standing at the origin): the copy may stand anywhere.
 engine::Transform& Bone(engine::Transform& parent, const char* name, engine::Vector3 position) {
     engine::SceneObject& bone = engine::SceneObject::Create(name);
     bone.GetTransform().SetParent(&parent, false);
-    bone.GetTransform().SetPosition(position);
+    const engine::Transform* figure = &parent;
+    while (figure->Parent() && !figure->Owner().GetComponent<GameEngineAnimatedCharacter>())
+        figure = figure->Parent();
+    bone.GetTransform().SetPosition(figure->TransformPoint(position));
     return bone.GetTransform();
 }
 
@@ -232,6 +237,7 @@ void BuildSyntheticRig(engine::SceneObject& root) {
     Bone(*character.transformRightHand, "RightHandFingers", {0.13f, 0.75f, 0.26f});
     character.transformLeftFoot = &Bone(leftFoot, "LeftFootTracker", {-0.08f, 0.04f, 0.02f});
     character.transformRightFoot = &Bone(rightFoot, "RightFootTracker", {0.08f, 0.04f, 0.02f});
+    BuildSyntheticRigMesh(character, renderer);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ public:
     float requestRetrySimulateFailChance = 0;
     // Each web request of the download queue starts after a random 3 to 10 seconds of game time.
     bool simulateSlowNetworkConnections = false;
+    // The image cache and the account's avatar pictures answer every read as a miss, so that each picture is
+    // fetched again.
+    bool simulateCacheMiss = false;
     bool IsLogEnabled = false;
     bool IsLogMenuEnabled = false;
     // The wait before the next automated click, and the open screen automated play acts on.

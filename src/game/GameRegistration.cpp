@@ -1,8 +1,23 @@
 #include "game/GameRegistration.h"
 
+#include <memory>
+#include <vector>
+
 #include "account/GameEngineConnectivity.h"
+#include "account/GameEnginePlayerAccountProfile.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountPlayerStats.h"
+#include "account/PlayerAccountTitleData.h"
+#include "account/PlayerAccountUserReadOnlyDataConsent.h"
+#include "collection/ClothManager.h"
 #include "collection/CollectionTemplates.h"
+#include "collection/PlayerConfiguration.h"
+#include "collection/PlayerManager.h"
+#include "competition/SeasonsManager.h"
+#include "competition/StadiumManager.h"
+#include "competition/TrophyManager.h"
+#include "engine/core/Log.h"
+#include "engine/data/JsonMapping.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
@@ -11,8 +26,14 @@
 #include "game/GameUpdateKeys.h"
 #include "match/GameModes.h"
 #include "match/MatchTemplates.h"
+#include "match/Team.h"
+#include "match/TeamConfiguration.h"
 #include "match/TeamManager.h"
+#include "match_presentation/PreviewTemplates.h"
 #include "match_presentation/WeatherManager.h"
+#include "services/GameEngineAds.h"
+#include "services/GameEngineFacebook.h"
+#include "services/GameEngineGameCenter.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/UiTemplates.h"
@@ -31,19 +52,77 @@ int32_t UserTeamStrength() {
     return teams && teams->teamOwn ? teams->teamOwn->GetOverallSkillAverage(true) : 0;
 }
 
+// A manager's step when new title data arrives.
+template <class Manager>
+void TitleDataStep() {
+    if (Manager* manager = Manager::Instance()) manager->OnTitleDataReceived();
+}
+
+// A service that was never brought up has nobody signed in.
+bool FacebookSignedIn() {
+    return GameEngineFacebook::IsAwake() && GameEngineFacebook::Instance()->isUserLoggedIn;
+}
+
+std::optional<std::string> GameServicePlayerName() {
+    if (!GameEngineGameCenter::IsAwake()) return std::nullopt;
+    return GameEngineGameCenter::Instance()->GetLocalPlayerName();
+}
+
+void HandAdsConsent(bool consent) {
+    if (GameEngineAds* ads = GameEngineAds::Instance()) ads->SetUserConsentGDPR(consent);
+}
+
+// The local player's team and what the player owns, as the managers keep them.
+void FillLocalPlayerStats(PlayerAccountPlayerStats& stats) {
+    if (const TeamManager* teams = TeamManager::Instance()) stats.team = teams->teamOwn;
+    if (const PlayerManager* players = PlayerManager::Instance(); players && players->PlayersConfiguration)
+        stats.PlayerConfigurations = engine::ToJson(players->PlayersConfiguration->Players);
+    if (const ClothManager* clothes = ClothManager::Instance(); clothes && clothes->ClothesConfiguration)
+        stats.ClothesConfigurations = engine::ToJson(clothes->ClothesConfiguration->Clothes);
+}
+
+// Another player's team, from the team and player configurations of his stats. A team configuration that
+// cannot be read builds none rather than a team the player never had; players whose records cannot be read
+// play with none.
+std::shared_ptr<Team> BuildOtherPlayersTeam(const engine::Json& teamConfiguration,
+                                            const engine::Json& playerConfigurations) {
+    engine::MappingProblems problems;
+    TeamConfiguration configuration;
+    if (!teamConfiguration.is_object() || !engine::FromJson(teamConfiguration, configuration, &problems)) {
+        engine::Log::Warning("GameRegistration: another player's team configuration cannot be read");
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<PlayerConfiguration>> players;
+    if (!engine::FromJson(playerConfigurations, players, &problems)) players.clear();
+    return Team::CreateFromTeamConfiguration(configuration, players);
+}
+
+// What the account reaches of the layers above it.
+void HandOverToTheAccount() {
+    PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
+    PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);
+    PlayerAccountTitleData::SetManagerSteps(
+        {&TitleDataStep<StadiumManager>, &TitleDataStep<TrophyManager>, &TitleDataStep<SeasonsManager>});
+    GameEnginePlayerAccountProfile::SetFacebookSignIn(&FacebookSignedIn);
+    GameEnginePlayerAccountProfile::SetGameServicePlayerName(&GameServicePlayerName);
+    PlayerAccountUserReadOnlyDataConsent::SetAdsConsentReceiver(&HandAdsConsent);
+    PlayerAccount::SetLocalPlayerStats(&FillLocalPlayerStats);
+    PlayerAccount::SetTeamBuilder(&BuildOtherPlayersTeam);
+    GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
+}
+
 }  // namespace
 
 void RegisterGame() {
     RegisterFrameworkTemplates();
     RegisterCollectionTemplates();
     RegisterMatchTemplates();
+    RegisterPreviewTemplates();
     RegisterUiTemplates();
     RegisterBootScene();
     GameEngine::SetServices(GameServices());
-    PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
-    PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);
+    HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
-    GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
     GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
 }
 

@@ -5,8 +5,10 @@ namespace courtrover::game {
 // Registers what every run of the game needs, once per process and before the first engine runs: each
 // layer's templates and animation behaviours, the scenes, and what the core layer gets from the layers above
 // it — the services the framework root brings up, the game's update keys and the shop update a reply may
-// ask for, the strength of the user's team that opens the arenas, and whether a screen shows a spinner.
-// Calling it again changes nothing.
+// ask for, the managers' title-data steps, the Facebook and game-service sign-ins, where the ads consent
+// goes, the local player's team and belongings for the profile screen and the team built from another
+// player's stats, the strength of the user's team that opens the arenas, whether a screen shows a spinner,
+// and the weather a new match starts with. Calling it again changes nothing.
 void RegisterGame();
 
 }  // namespace courtrover::game

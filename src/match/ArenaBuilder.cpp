@@ -19,6 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/TorusCollider.h"
+#include "match/ArenaLook.h"
 #include "match/Basket.h"
 #include "match/CourtLayers.h"
 #include "match/GameStadium.h"
@@ -163,6 +164,7 @@ GameStadium* ArenaBuilder::Build(std::string_view name) {
             ++index;
         }
     }
+    ArenaLook::Dress(root, stadium, json->contains("look") ? (*json)["look"] : Json::object());
     return &stadium;
 }
 

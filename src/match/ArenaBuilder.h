@@ -8,7 +8,8 @@ class GameStadium;
 
 // Builds an arena's physical court from data/arenas/<name>.json: the court's gravity, the floor, the fences
 // and advertising bands, and the two baskets (board, ring, net with its trigger), each surface with the named
-// material the ball reacts to. Nothing (and an error line) for a missing or malformed file.
+// material the ball reacts to, dressed in the file's look (ArenaLook). Nothing (and an error line) for a
+// missing or malformed file.
 class ArenaBuilder {
 public:
     static GameStadium* Build(std::string_view name = "default");

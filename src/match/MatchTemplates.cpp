@@ -13,6 +13,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshShapes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -146,10 +149,14 @@ void BuildPanelOverlay(SceneObject& root) {
     overlay.transformPlayerCardRoot = &Child(root, "PlayerCardRoot").GetTransform();
 }
 
+// A plain ball is orange.
+constexpr engine::Color kBallColor{0.9f, 0.42f, 0.12f, 1};
+
 void BuildBall(SceneObject& root) {
+    constexpr float kRadius = 0.35f;
     root.SetLayer(CourtLayers::Ball);
     auto& sphere = root.AddComponent<engine::SphereCollider>();
-    sphere.SetRadius(0.35f);
+    sphere.SetRadius(kRadius);
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(0.6f);
     body.SetAngularDrag(0.5f);
@@ -182,8 +189,12 @@ void BuildBall(SceneObject& root) {
 
     ball.ballMaterial = std::make_shared<engine::Material>();
     ball.ballMaterial->name = "Ball";
+    ball.ballMaterial->SetColor(kBallColor);
     ball.ballDefaultTexture = std::make_shared<engine::Texture2D>(4, 4);
     ball.ballDefaultTexture->name = "BallDefault";
+    // The ball is drawn as big as it bounces.
+    root.AddComponent<engine::MeshFilter>().SetSharedMesh(
+        std::make_shared<engine::Mesh>(engine::MeshShapes::Sphere(kRadius)));
     root.AddComponent<engine::MeshRenderer>().SetSharedMaterial(ball.ballMaterial);
 
     ball.audioClipBounce = Clip("BallBounce", 0.3f);

@@ -88,7 +88,7 @@ public:
     void UpdateAttributes();
     void AssignTeam(Team* lineUp) { team = lineUp; }
     void SetRole(PlayerRole role);
-    void ResetResults() { playerResult.Reset(); }
+    void ResetResults() { playerResult = PlayerResult{}; }
     // Stamina bookkeeping on the stored record: on the bench it refills from now on; lined up, the refilled
     // value is frozen into the record.
     void Benched();

@@ -61,7 +61,8 @@ public:
 
     using UserDataTexts = engine::OrderedMap<std::string, std::string>;
 
-    // None until the first login that delivers the player's team after the catalogue.
+    // None until the first login that delivers the player's team after the catalogue. The own team is shared
+    // with the profile screen's stats.
     std::shared_ptr<Team> teamOwn;
     std::shared_ptr<Team> teamOpponent;
     // The items of outfit slots that stay empty.

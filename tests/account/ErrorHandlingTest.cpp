@@ -244,8 +244,7 @@ TEST_F(DiagnosticEvents, ClientErrorEventNeedsTheFullTitleDataSwitch) {
     });
     account->WriteClientErrorEvent("first", Json{{"DateString", "x"}});
     account->titleData.emplace();
-    account->titleData->Debugging.emplace();
-    account->titleData->Debugging->SendEventOnClientError = true;
+    account->titleData->Debugging.SendEventOnClientError = true;
     account->WriteClientErrorEvent("second", Json{{"DateString", "x"}});
     harness.StepFrames(3);
     const std::vector<Json> events = EventsNamed(*transport, "player_client_error");

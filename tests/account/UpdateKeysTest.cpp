@@ -53,8 +53,7 @@ TEST_F(UpdateKeys, ServerTimeAndStatisticsBeforeTheResultCallback) {
 TEST_F(UpdateKeys, UnreadableServerTimeFallsBackAndIsReported) {
     SignIn();
     account->titleData.emplace();
-    account->titleData->Debugging.emplace();
-    account->titleData->Debugging->SendEventOnClientError = true;
+    account->titleData->Debugging.SendEventOnClientError = true;
     account->SyncServerTime(*engine::DateTime::ParseIso8601("2030-05-01T12:00:00Z"), true);
     engine::DeviceInfo::Current().MutableFacts().cultureName = "de-DE";
     transport->SetResponder([](const engine::HttpRequest& request) -> std::optional<ScriptedAnswer> {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "TemporaryFile.h"
 #include "backend/BackendServer.h"
 #include "backend/Json.h"
 
@@ -95,6 +96,20 @@ protected:
 
     std::mutex logMutex;
     std::string log;
+};
+
+// The fixture's back end with its store in a database file of the test's own, where reads run on
+// connections of their own, and a short wait for the write lock.
+template <class Base>
+class OnFileStore : public Base {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = Base::Options();
+        options.databasePath = file.Path();
+        options.storeBusyTimeoutMs = 300;
+        return options;
+    }
+    TemporaryFile file{"file-store.db"};
 };
 
 }  // namespace backendtest

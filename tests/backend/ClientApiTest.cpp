@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BackendFixture.h"
-#include "TemporaryFile.h"
 
 using backendtest::Answer;
 using backendtest::BackendFixture;
 using backendtest::Json;
-using backendtest::TemporaryFile;
 namespace backend = courtrover::backend;
 
 namespace {
@@ -251,16 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
 // on the same database file.
 enum class LockHolder { ThisServer, AnotherProcess };
 
-class HeldWriteLock : public ClientApi, public testing::WithParamInterface<LockHolder> {
-protected:
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = ClientApi::Options();
-        options.databasePath = file.Path();
-        options.storeBusyTimeoutMs = 300;
-        return options;
-    }
-    TemporaryFile file{"held-lock.db"};
-};
+class HeldWriteLock : public backendtest::OnFileStore<ClientApi>,
+                      public testing::WithParamInterface<LockHolder> {};
 
 // The store cannot check the ticket: that is the server's failure, logged, not the player's invalid session
 // (which would sign a valid player out). Reads go on beside the held lock.

@@ -183,6 +183,31 @@ TEST_F(StoreFixture, AnOlderSchemaIsMigratedWithItsData) {
     EXPECT_EQ(reopened->Begin().UserData(playerId, DataScope::User).size(), 1u);
 }
 
+// A store of the previous schema (credentials indexed by expiry) gets the statistics and avatar tables.
+TEST_F(StoreFixture, TheStatisticsTablesJoinAStoreOfThePreviousSchema) {
+    TemporaryFile file("schema3.db");
+    std::string playerId;
+    std::string ticket;
+    {
+        auto old = Open(file.Path(), 3);
+        ASSERT_TRUE(old);
+        auto transaction = old->Begin();
+        playerId = transaction.CreateAccount(IdentityKind::CustomId, "player", "CustomId")->playerId;
+        ticket = transaction.IssueSessionTicket(playerId, 60'000)->token;
+        ASSERT_TRUE(transaction.Commit());
+        EXPECT_FALSE(old->Begin().SetStatistic(playerId, "XP", 0, 10));
+    }
+    auto migrated = Open(file.Path());
+    ASSERT_TRUE(migrated);
+    EXPECT_EQ(migrated->SchemaVersion(), backend::Store::LatestSchemaVersion());
+    auto transaction = migrated->Begin();
+    EXPECT_EQ(transaction.CheckSessionTicket(ticket).state, TokenState::Valid);
+    EXPECT_TRUE(transaction.SetStatistic(playerId, "XP", 0, 10));
+    EXPECT_TRUE(transaction.SetAvatarUrl(playerId, "https://avatars.test/a.png"));
+    EXPECT_TRUE(transaction.Commit());
+    EXPECT_EQ(migrated->BeginRead().Statistic(playerId, "XP", 0), 10);
+}
+
 TEST_F(StoreFixture, TransactionsFromManyThreadsTakeTurns) {
     TemporaryFile file("threads.db");
     auto store = Open(file.Path());

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
+#include "framework/BackgroundManager.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 
@@ -248,19 +249,22 @@ TEST_F(AddressablesCache, TemplatesOutsideTheCacheNeedOneReleaseEach) {
     EXPECT_EQ(PlatformUses("Crate"), 0);
 }
 
-TEST_F(AddressablesCache, RequiredContentLoadsWhatTheStageAdds) {
-    cache->addRequiredDownloadableContent = [&](const std::string& stage,
-                                                GameEngineAddressables::References& list) {
-        if (stage == "AfterPlayerLogin") list.push_back(Sprite("B"));
-    };
+// Before the player login the standard splash picture is loaded and becomes the one in use; any other stage
+// needs nothing, so its load completes at once.
+TEST_F(AddressablesCache, RequiredContentIsTheSplashPictureBeforeThePlayerLogin) {
+    BackgroundManager& backgrounds = *BackgroundManager::Instance();
+    backgrounds.addressableAssetSplashScreenDefault = Sprite("B");
     int done = 0;
-    cache->DownloadRequiredContent("BeforePlayerLogin", 0, [&] { ++done; });
-    EXPECT_EQ(done, 1);
     cache->DownloadRequiredContent("AfterPlayerLogin", 0, [&] { ++done; });
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(backgrounds.addressableAssetSplashScreen, nullptr);
+    cache->DownloadRequiredContent("BeforePlayerLogin", 0, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(backgrounds.addressableAssetSplashScreen, backgrounds.addressableAssetSplashScreenDefault);
     harness.Step();
     EXPECT_EQ(done, 2);
-    EXPECT_EQ(Uses("B"), 1);
+    EXPECT_EQ(Uses("B"), 1) << "kept for the run";
+    ASSERT_NE(backgrounds.addressableAssetSplashScreen->sprite(), nullptr);
 }
 
 TEST_F(AddressablesCache, AutomatedPlayDelayIsWholeMilliseconds) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Player cards and teams on a fresh engine with the build data's catalogues, formations and team holder:
-// characters with upgrade tables made for the case at hand, the title data's stamina settings, the player's
-// rank and the server's clock.
+// characters with upgrade tables made for the case at hand, the title data's stamina settings and rank table,
+// the player's rank and the server's clock.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "collection/PlayerConfiguration.h"
 #include "collection/PlayerManager.h"
 #include "engine/data/Json.h"
+#include "engine/data/OrderedMap.h"
 #include "engine/text/DateTime.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameProfile.h"
@@ -96,9 +97,14 @@ protected:
         profile = GameProfile::Instance();
     }
 
-    // The player's rank, through the XP it takes in a rank table of one XP per rank.
+    // The player's rank, through the XP it takes in the title data's progression of one XP per rank from
+    // rank 1 (at no XP) to rank 10.
     void SetRank(int32_t rank) {
-        profile->rankDefinition = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        engine::Json levels = engine::Json::array();
+        levels.push_back(engine::Json{{"XP", 0}});
+        for (int32_t xp = 0; xp < 10; ++xp)
+            levels.push_back(engine::Json{{"XP", xp}});
+        SetTitleData("PlayerProgression", {{"Levels", levels}});
         account->userProfile.userStatistics.insert_or_assign("XP", rank - 1);
     }
 
@@ -110,7 +116,14 @@ protected:
                                       {"SecondsForUnitRefreshStaging", secondsForUnitRefresh},
                                       {"MaxStamina", maxStamina},
                                       {"RefillCost", refillCost}};
-        account->TitleDataReceived({{"Stamina", stamina.dump()}});
+        SetTitleData("Stamina", stamina);
+    }
+
+    // A title-data key as a login delivers it, with the keys set before: a delivery replaces the title data
+    // whole.
+    void SetTitleData(const std::string& key, const engine::Json& value) {
+        titleDataValues.insert_or_assign(key, value.dump());
+        account->TitleDataReceived(titleDataValues);
     }
 
     // The server's clock.
@@ -120,6 +133,7 @@ protected:
     }
 
     GameProfile* profile = nullptr;
+    engine::OrderedMap<std::string, std::string> titleDataValues;
 };
 
 }  // namespace courtrover::testing

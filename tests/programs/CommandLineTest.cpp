@@ -60,6 +60,17 @@ TEST_F(CommandLine, WrongOptionsAndPathsAreNamedAndEndWithStatusTwo) {
          {"--backend=http://127.0.0.1:0"},
          {},
          "courtrover: --backend: 'http://127.0.0.1:0' has no port from 1 to 65535"},
+        {"courtrover", {"--headless=yes"}, {}, "courtrover: --headless takes no value"},
+        {"courtrover",
+         {"--window", "0x480"},
+         {},
+         "courtrover: --window: '0x480' is not a size such as 1280x720 (each side from 1 to 16384)"},
+        {"courtrover", {"--window=1280"}, {}, "courtrover: --window: '1280' is not a size such as 1280x720"},
+        {"courtrover", {"--window", "640x480x2"}, {}, "courtrover: --window: '640x480x2' is not a size"},
+        {"courtrover",
+         {"--screenshot", (missing / "shot.png").string()},
+         {},
+         "courtrover: --screenshot: the folder '" + missing.string() + "' does not exist"},
         {"courtrover",
          {},
          {"COURTROVER_DATA_DIR=" + missing.string()},
@@ -124,6 +135,13 @@ TEST_F(CommandLine, BothProgramsAnswerHelpAndVersionAlike) {
         versions[i++] = version.Output().substr(version.Output().find(' '));
     }
     EXPECT_EQ(versions[0], versions[1]) << "one build, one version";
+}
+
+TEST_F(CommandLine, TheGameListsItsWindowOptionsWithTheOthers) {
+    ChildProcess help(Program("courtrover"), {"--help"}, Environment());
+    EXPECT_EQ(help.Wait(), 0);
+    for (const char* option : {"  --headless ", "  --window WxH ", "  --screenshot FILE "})
+        EXPECT_THAT(help.Output(), testing::HasSubstr(option));
 }
 
 }  // namespace

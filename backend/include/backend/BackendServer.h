@@ -10,6 +10,7 @@
 #include "backend/Clock.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
+#include "backend/Statistics.h"
 #include "backend/Store.h"
 #include "backend/TitleData.h"
 
@@ -78,6 +79,8 @@ public:
     void Behave(std::string_view functionName);
     Store& GetStore();
     const TitleData& GetTitleData() const;
+    // The statistics' resets of data/statistics.json.
+    const StatisticSettings& GetStatisticSettings() const;
 
     // The shipped content: $COURTROVER_BACKEND_DATA_DIR, or backend/data of the source tree.
     static std::string DefaultDataDirectory();

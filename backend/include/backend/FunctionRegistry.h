@@ -58,6 +58,15 @@ using FunctionHandler = std::function<FunctionReply(FunctionCall& call)>;
 // (debug and simulation functions).
 enum class FunctionAccess { AnyPlayer, TestUsersOnly };
 
+// What a function does with the store: changes it, in a write transaction, or only reads it, in a read
+// transaction that never waits for a call that writes (and fails every change).
+enum class FunctionStore { Writes, ReadsOnly };
+
+struct RegisteredFunction {
+    FunctionHandler handler;
+    FunctionStore store = FunctionStore::Writes;
+};
+
 // The server functions the back end knows, by name. Handlers run on the server's threads, one store
 // transaction at a time; registering is safe while the server runs.
 class FunctionRegistry {
@@ -65,14 +74,15 @@ public:
     // A function for test users only answers every other player with an error, before its handler runs
     // and without changing anything: no handler has to check for itself.
     void Register(std::string name, FunctionHandler handler,
-                  FunctionAccess access = FunctionAccess::AnyPlayer);
+                  FunctionAccess access = FunctionAccess::AnyPlayer,
+                  FunctionStore store = FunctionStore::Writes);
     bool Unregister(std::string_view name);
     bool Has(std::string_view name) const;
-    std::optional<FunctionHandler> Find(std::string_view name) const;
+    std::optional<RegisteredFunction> Find(std::string_view name) const;
 
 private:
     mutable std::mutex mutex_;
-    std::map<std::string, FunctionHandler, std::less<>> handlers_;
+    std::map<std::string, RegisteredFunction, std::less<>> handlers_;
 };
 
 }  // namespace courtrover::backend

@@ -55,6 +55,14 @@ struct UserDataEntry {
     int64_t updatedMs = 0;
 };
 
+// One player's value on a statistic's board.
+struct StatisticEntry {
+    std::string playerId;
+    int32_t value = 0;
+    // When the player reached the value: of equal values the earlier one ranks first.
+    int64_t reachedMs = 0;
+};
+
 struct PlayerEvent {
     std::string eventId;
     std::string playerId;
@@ -121,6 +129,28 @@ public:
     std::optional<std::string> AddPlayerEvent(std::string_view playerId, std::string_view eventName,
                                               std::string_view bodyJson, int64_t timestampMs);
     std::vector<PlayerEvent> PlayerEvents(std::string_view playerId);
+
+    // When the statistic got its first value; nothing before that.
+    std::optional<int64_t> StatisticOrigin(std::string_view name);
+    // The origin, recorded as now when the statistic has none yet.
+    std::optional<int64_t> StartStatistic(std::string_view name);
+    // The player's value of that version; the time it was reached moves only when the value changes.
+    bool SetStatistic(std::string_view playerId, std::string_view name, int64_t version, int32_t value);
+    std::optional<int32_t> Statistic(std::string_view playerId, std::string_view name, int64_t version);
+    // The statistics the player has ever had a value of, by name.
+    std::vector<std::string> StatisticNames(std::string_view playerId);
+    // A version's values from the 0-based start on, best first; equal values in the order they were reached.
+    std::vector<StatisticEntry> StatisticBoard(std::string_view name, int64_t version, int64_t start,
+                                               int64_t count);
+    // The player's 0-based place on that board; nothing without a value.
+    std::optional<int64_t> StatisticPosition(std::string_view playerId, std::string_view name,
+                                             int64_t version);
+    int64_t StatisticEntryCount(std::string_view name, int64_t version);
+
+    // The avatar URL the player set; nothing when none is set.
+    std::optional<std::string> AvatarUrl(std::string_view playerId);
+    // Nothing removes it.
+    bool SetAvatarUrl(std::string_view playerId, std::optional<std::string_view> url);
 
 private:
     friend class Store;

@@ -30,7 +30,7 @@ bool AudioClip::LoadAudioData() {
 bool AudioClip::UnloadAudioData() {
     if (loadState_ == AudioDataLoadState::Failed) return false;
     loadState_ = AudioDataLoadState::Unloaded;
-    std::vector<float>().swap(data_);
+    data_.reset();
     return true;
 }
 
@@ -41,8 +41,13 @@ size_t AudioClip::SampleValues() const {
 bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
     const size_t start = static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_);
     if (offsetSamples < 0 || start + data.size() > SampleValues()) return false;
-    if (data_.size() != SampleValues()) data_.assign(SampleValues(), 0.0f);
-    std::copy(data.begin(), data.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
+    // Samples handed out stay as they were: the write goes to a copy while anyone else holds them.
+    if (!data_ || data_->size() != SampleValues()) {
+        data_ = std::make_shared<std::vector<float>>(SampleValues(), 0.0f);
+    } else if (data_.use_count() > 1) {
+        data_ = std::make_shared<std::vector<float>>(*data_);
+    }
+    std::copy(data.begin(), data.end(), data_->begin() + static_cast<std::ptrdiff_t>(start));
     return true;
 }
 
@@ -50,7 +55,7 @@ bool AudioClip::GetData(std::vector<float>& data, int offsetSamples) const {
     const size_t start = static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_);
     if (offsetSamples < 0 || start + data.size() > SampleValues()) return false;
     for (size_t i = 0; i < data.size(); ++i)
-        data[i] = data_.empty() ? 0.0f : data_[start + i];
+        data[i] = data_ ? (*data_)[start + i] : 0.0f;
     return true;
 }
 

@@ -36,6 +36,10 @@ public:
     // Interleaved samples from a sample offset; false when they do not fit the clip.
     bool SetData(const std::vector<float>& data, int offsetSamples);
     bool GetData(std::vector<float>& data, int offsetSamples) const;
+    // The interleaved samples as they are now, Samples() × Channels() of them, shared with whoever holds
+    // them (a sound device mixing on its own thread); a later SetData writes to a copy. Nothing while the
+    // clip holds no data.
+    std::shared_ptr<const std::vector<float>> SampleData() const { return data_; }
 
     // The run's clips by name (the catalogue registers them as they load).
     static void Register(std::shared_ptr<AudioClip> clip);
@@ -48,7 +52,7 @@ private:
     int channels_;
     int frequency_;
     AudioDataLoadState loadState_ = AudioDataLoadState::Loaded;
-    std::vector<float> data_;
+    std::shared_ptr<std::vector<float>> data_;
 };
 
 }  // namespace engine

@@ -174,6 +174,8 @@ private:
     void StopRoutine(uint64_t id);
     void StopRoutinesOf(const Component& owner);
     void ResumeRecord(detail::RoutineRecord& record);
+    // Destroys the coroutine of a routine that finished or was stopped; its record goes after the pass.
+    void EndRecord(detail::RoutineRecord& record);
     void ProcessRoutines(bool endOfFrame);
     bool WaitIsOver(const detail::RoutineRecord& record, bool endOfFrame) const;
     void AddTimedCall(Component& owner, std::string_view name, double delay, double period);

@@ -89,13 +89,19 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
 
 void Engine::ResumeRecord(detail::RoutineRecord& record) {
     record.running = true;
-    record.leaf.resume();
+    // The wait is over, so what its condition holds (often the last reference to an operation) goes now,
+    // not when the routine next waits or ends. Letting go runs destructors; one that stops the routine
+    // keeps it from going on.
+    record.condition = nullptr;
+    if (!record.stopRequested) record.leaf.resume();
     record.running = false;
-    if (record.finished || record.stopRequested) {
-        record.root.destroy();
-        record.root = {};
-        record.status->running = false;
-    }
+    if (record.finished || record.stopRequested) EndRecord(record);
+}
+
+void Engine::EndRecord(detail::RoutineRecord& record) {
+    record.root.destroy();
+    record.root = {};
+    record.status->running = false;
 }
 
 void Engine::StopRoutine(uint64_t id) {
@@ -105,9 +111,7 @@ void Engine::StopRoutine(uint64_t id) {
             // It stops at its next wait: a running coroutine cannot be torn down under itself.
             record->stopRequested = true;
         } else {
-            record->root.destroy();
-            record->root = {};
-            record->status->running = false;
+            EndRecord(*record);
         }
     }
 }

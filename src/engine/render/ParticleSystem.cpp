@@ -163,7 +163,8 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out, int max) const {
 
 float ParticleSystem::CurrentSize(const Particle& particle) const {
     if (!sizeOverLifetime_.enabled) return particle.startSize;
-    return particle.startSize * sizeOverLifetime_.size.Evaluate(particle.NormalizedAge());
+    return particle.startSize * sizeOverLifetime_.size.Evaluate(particle.NormalizedAge()) *
+           sizeOverLifetime_.sizeMultiplier;
 }
 
 Color ParticleSystem::CurrentColor(const Particle& particle) const {
@@ -317,6 +318,7 @@ void ParticleSystem::ShapePoint(Vector3& position, Vector3& direction) {
                         random_.Range(-0.5f, 0.5f) * shape_.boxSize.z};
             break;
     }
+    position = Vector3::Scale(position, shape_.scale);
 }
 
 }  // namespace engine

@@ -92,7 +92,8 @@ public:
     };
 
     // Particles start inside the shape, flying outwards (sphere, hemisphere, circle) or along the object's
-    // forward axis (cone, box); without a shape, from the centre along the forward axis.
+    // forward axis (cone, box); without a shape, from the centre along the forward axis. The scale stretches
+    // the shape along each axis (a 0 flattens it), without turning the directions.
     struct ShapeModule {
         bool enabled = true;
         ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
@@ -100,12 +101,14 @@ public:
         // The cone's half opening, in degrees.
         float angle = 25;
         Vector3 boxSize = Vector3::One();
+        Vector3 scale = Vector3::One();
     };
 
-    // Scales the start size by a curve over the particle's normalised age.
+    // Scales the start size by a curve over the particle's normalised age, times the multiplier.
     struct SizeOverLifetimeModule {
         bool enabled = false;
         AnimationCurve size = AnimationCurve::Constant(0, 1, 1);
+        float sizeMultiplier = 1;
     };
 
     // Tints the start colour by a gradient over the particle's normalised age.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 
@@ -49,6 +50,7 @@ public:
     const std::vector<Camera*>& Cameras() const { return cameras_; }
     const std::vector<Renderer*>& Renderers() const { return renderers_; }
     const std::vector<Light*>& Lights() const { return lights_; }
+    const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems_; }
 
     // Draws one camera now: marks what it sees as visible and hands it to the backend. A camera whose target
     // texture is not created yet creates it.
@@ -79,6 +81,8 @@ public:
 
     float renderScale = 1;
     int globalMaximumLOD = INT_MAX;
+    // The light that reaches every lit surface from all sides, added to the directional light's.
+    Color ambientLight{0.4f, 0.4f, 0.4f, 1};
 
 private:
     struct Temporary {

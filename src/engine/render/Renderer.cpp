@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -61,6 +63,12 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
 
 Bounds Renderer::GetBounds() const {
     return localBounds_.Transformed(GetTransform().LocalToWorldMatrix());
+}
+
+Bounds MeshRenderer::GetBounds() const {
+    const auto* filter = Owner().GetComponent<MeshFilter>();
+    if (!filter || !filter->SharedMesh()) return Renderer::GetBounds();
+    return filter->SharedMesh()->bounds.Transformed(GetTransform().LocalToWorldMatrix());
 }
 
 bool Renderer::IsVisible() const {

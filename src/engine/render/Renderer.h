@@ -72,7 +72,10 @@ private:
     int visibleFrame_ = -1;
 };
 
-// Draws the mesh of its object.
-class MeshRenderer : public Renderer {};
+// Draws the mesh of its object's mesh filter. Its bounds are the mesh's, once it has one.
+class MeshRenderer : public Renderer {
+public:
+    Bounds GetBounds() const override;
+};
 
 }  // namespace engine

@@ -42,6 +42,11 @@ public:
 
     Bounds GetBounds() const override;
 
+    // The mesh as the skeleton holds it now, in world space: each vertex (and normal) carried by its bones'
+    // world matrices times their bind poses, blended by the weights. A vertex without weights, or whose
+    // bone is missing, follows the renderer's own transform. Nothing without a mesh.
+    void SkinWorld(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const;
+
 private:
     std::vector<Ref<Transform>> bones_;
     Ref<Transform> rootBone_;

@@ -55,6 +55,9 @@ public:
 
     // Whether the pixels can be read on the CPU right now.
     bool HasCpuPixels() const { return CpuPixels() != nullptr; }
+    // Those pixels, row by row from the bottom, Width() × Height() of them (what a backend uploads);
+    // nothing without CPU pixels.
+    const Color32* ReadablePixels() const { return CpuPixels(); }
     // The texel at whole coordinates, which the wrap mode brings into range. Clear without CPU pixels.
     Color Texel(int x, int y) const;
     // Texture coordinates (0..1 across the texture, rows from the bottom): the nearest texel, or the four

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScreen.h"
 #include "engine/ui/UiState.h"
 
@@ -32,6 +33,10 @@ bool Differs(Vector3 a, Vector3 b) {
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
     DriveScreenRect();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
 }
 
 float Canvas::ScaleFactor() const {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
+class Camera;
 class SceneObject;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -13,7 +15,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // The root of a tree of interface elements. A root canvas in overlay mode covers the screen: its rect is the
 // screen size divided by the scale factor, scaled back up by it, so that world coordinates under it are
 // screen pixels. Canvases in the other modes are placed by the game; headless, their world x and y are taken
-// as screen coordinates too (there is no camera projection).
+// as screen coordinates for pointer hits too, while points the pointer is projected to on their plane go
+// through the canvas's camera (RectTransformUtility).
 //
 // Drawing order: overlay canvases above the others, then by sorting order (higher on top), then by the
 // hierarchy (later siblings and children on top). A nested canvas draws with the order of the canvas above
@@ -30,6 +33,9 @@ public:
     std::string sortingLayerName = "Default";
     bool pixelPerfect = false;
     float planeDistance = 100;
+    // The camera that sees a canvas not in overlay mode; overlay canvases ignore it.
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera);
 
     // The scale factor of the root canvas (a nested canvas reads its root's); set by a canvas scaler.
     float ScaleFactor() const;
@@ -66,6 +72,7 @@ private:
     bool overrideSorting_ = false;
     float scaleFactor_ = 1;
     float referencePixelsPerUnit_ = 100;
+    Ref<Camera> worldCamera_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 class BaseInputModule;
 class BaseRaycaster;
+class Camera;
 class EventSystem;
 class SceneObject;
 
@@ -96,6 +97,11 @@ public:
     std::vector<Ref<SceneObject>> hovered;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
+
+    // The cameras through which the pointer saw the object it entered and the one it pressed: those of the
+    // raycasters that hit them; nothing for screen overlays.
+    Camera* EnterEventCamera() const;
+    Camera* PressEventCamera() const;
 
     bool IsPointerMoving() const { return delta.SqrMagnitude() > 0; }
     bool IsScrolling() const { return scrollDelta.SqrMagnitude() > 0; }

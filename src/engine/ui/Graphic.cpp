@@ -57,6 +57,7 @@ const std::shared_ptr<Texture2D>& Graphic::WhiteTexture() {
     static const std::shared_ptr<Texture2D> texture = [] {
         auto made = std::make_shared<Texture2D>(4, 4);
         made->name = "White";
+        made->Fill(Color::White());
         return made;
     }();
     return texture;

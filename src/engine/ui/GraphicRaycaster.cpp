@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiState.h"
@@ -13,48 +14,6 @@
 namespace engine {
 
 namespace {
-// What the canvases above a graphic say about it.
-struct CanvasChain {
-    bool hidden = false;
-    const Canvas* sorting = nullptr;
-    const Canvas* root = nullptr;
-    GraphicRaycaster* raycaster = nullptr;
-};
-
-CanvasChain ChainOf(const SceneObject& object) {
-    CanvasChain chain;
-    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
-        const SceneObject& level = at->Owner();
-        const Canvas* canvas = level.GetComponent<Canvas>();
-        if (!canvas) continue;
-        if (!canvas->Enabled()) {
-            chain.hidden = true;
-            return chain;
-        }
-        if (!chain.sorting && canvas->OverrideSorting()) chain.sorting = canvas;
-        chain.root = canvas;
-        if (!chain.raycaster) {
-            for (GraphicRaycaster* raycaster : level.GetComponents<GraphicRaycaster>()) {
-                if (raycaster->IsActive()) {
-                    chain.raycaster = raycaster;
-                    break;
-                }
-            }
-        }
-    }
-    if (!chain.sorting) chain.sorting = chain.root;
-    return chain;
-}
-
-// Sibling indices from the scene root down: the drawing order of the hierarchy.
-std::vector<int> HierarchyPath(const Transform& transform) {
-    std::vector<int> path;
-    for (const Transform* at = &transform; at; at = at->Parent())
-        path.push_back(at->GetSiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
 // The pass over every graphic waits on memory, not on arithmetic: each graphic, its object and its rect
 // transform lie apart on the heap. Their cache lines are asked for a few graphics ahead, in two steps, as the
 // rect transform is found through the graphic. (A prefetch never faults, even on a stale address.)
@@ -84,31 +43,26 @@ void GraphicRaycaster::PrefetchPlacementInputs(const Graphic& graphic) {
 }
 
 namespace {
-
 struct Hit {
     Graphic* graphic;
     GraphicRaycaster* raycaster;
-    int sortingOrder;
-    int renderPriority;
-    std::vector<int> path;
+    detail::DrawOrder order;
 };
-
-// Topmost first: overlay canvases, then the higher sorting order, then later in the hierarchy (a child
-// after its parent, a later sibling after an earlier one).
-bool DrawnAbove(const Hit& a, const Hit& b) {
-    if (a.renderPriority != b.renderPriority) return a.renderPriority > b.renderPriority;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    return std::lexicographical_compare(b.path.begin(), b.path.end(), a.path.begin(), a.path.end());
-}
 }  // namespace
 
 GraphicRaycaster* GraphicRaycaster::ServingRaycaster(const SceneObject& object) {
-    const CanvasChain chain = ChainOf(object);
+    const detail::CanvasChain chain = detail::ChainOf(object);
     return chain.hidden ? nullptr : chain.raycaster;
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     RaycastGraphics(eventData.position, results, this);
+}
+
+Camera* GraphicRaycaster::EventCamera() const {
+    const Canvas* canvas = Owner().GetComponent<Canvas>();
+    if (!canvas || canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return canvas->WorldCamera();
 }
 
 void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results,
@@ -134,15 +88,14 @@ void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastR
 
     std::vector<Hit> hits;
     for (Graphic* graphic : inside) {
-        const CanvasChain chain = ChainOf(graphic->Owner());
+        const detail::CanvasChain chain = detail::ChainOf(graphic->Owner());
         if (chain.hidden || !chain.root || !chain.raycaster) continue;
         if (only && chain.raycaster != only) continue;
         if (!graphic->Raycast(screenPoint)) continue;
-        hits.push_back({graphic, chain.raycaster, chain.sorting->SortingOrder(),
-                        chain.root->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0,
-                        HierarchyPath(graphic->GetTransform())});
+        hits.push_back({graphic, chain.raycaster, detail::DrawOrder::Of(chain, graphic->GetTransform())});
     }
-    std::sort(hits.begin(), hits.end(), DrawnAbove);
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit& a, const Hit& b) { return detail::DrawnAbove(a.order, b.order); });
 
     const int hitCount = static_cast<int>(hits.size());
     for (int i = 0; i < hitCount; ++i) {
@@ -152,8 +105,8 @@ void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastR
         result.module = hit.raycaster;
         result.index = i;
         result.depth = hitCount - i;
-        result.sortingOrder = hit.sortingOrder;
-        result.renderPriority = hit.renderPriority;
+        result.sortingOrder = hit.order.sortingOrder;
+        result.renderPriority = hit.order.renderPriority;
         result.screenPosition = screenPoint;
         Vector3 world{screenPoint.x, screenPoint.y, 0};
         if (const RectTransform* rect = hit.graphic->CachedRectTransform())

@@ -18,6 +18,8 @@ class Graphic;
 class GraphicRaycaster : public BaseRaycaster {
 public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+    // The world camera of its canvas, unless the canvas is an overlay.
+    Camera* EventCamera() const override;
 
     // The raycaster that serves graphics on the object: the first enabled one on a canvas from there upwards.
     static GraphicRaycaster* ServingRaycaster(const SceneObject& object);

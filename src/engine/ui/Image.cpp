@@ -53,6 +53,39 @@ void CutQuad(Rect& position, Rect& uv, int axis, float amount, bool fromHighEnd)
         uv.height = uvHeight;
     }
 }
+// Nine quads: the corners keep their size, the edges stretch along, the centre both ways (left out
+// without fillCenter). Borders wider than the rect shrink in proportion.
+void AddSlicedQuads(VertexHelper& vertices, Rect position, Rect uv, const Sprite& sprite, float pixelsPerUnit,
+                    bool fillCenter, Color32 color) {
+    const Vector4 border = sprite.border;
+    const float textureWidth = sprite.texture ? static_cast<float>(sprite.texture->Width()) : 0;
+    const float textureHeight = sprite.texture ? static_cast<float>(sprite.texture->Height()) : 0;
+    const auto fit = [](float low, float high, float size) {
+        return low + high > size && low + high > 0 ? size / (low + high) : 1.0f;
+    };
+    const float scaleX = fit(border.x / pixelsPerUnit, border.z / pixelsPerUnit, position.width);
+    const float scaleY = fit(border.y / pixelsPerUnit, border.w / pixelsPerUnit, position.height);
+    const float xs[4] = {position.XMin(), position.XMin() + border.x / pixelsPerUnit * scaleX,
+                         position.XMax() - border.z / pixelsPerUnit * scaleX, position.XMax()};
+    const float ys[4] = {position.YMin(), position.YMin() + border.y / pixelsPerUnit * scaleY,
+                         position.YMax() - border.w / pixelsPerUnit * scaleY, position.YMax()};
+    const float us[4] = {uv.XMin(), textureWidth > 0 ? uv.XMin() + border.x / textureWidth : uv.XMin(),
+                         textureWidth > 0 ? uv.XMax() - border.z / textureWidth : uv.XMax(), uv.XMax()};
+    const float vs[4] = {uv.YMin(), textureHeight > 0 ? uv.YMin() + border.y / textureHeight : uv.YMin(),
+                         textureHeight > 0 ? uv.YMax() - border.w / textureHeight : uv.YMax(), uv.YMax()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !fillCenter) continue;
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            AddQuad(vertices, Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]),
+                    Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]), color);
+        }
+    }
+}
+
+bool HasBorder(const Sprite& sprite) {
+    return sprite.border.x > 0 || sprite.border.y > 0 || sprite.border.z > 0 || sprite.border.w > 0;
+}
 }  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
@@ -180,6 +213,11 @@ void Image::OnPopulateMesh(VertexHelper& vertices) {
     }
     Rect position = type_ == Type::Simple || type_ == Type::Filled ? DrawingRect() : GetPixelAdjustedRect();
     Rect uv = SpriteUv(ActiveSprite().get());
+    if (type_ == Type::Sliced && HasBorder(*ActiveSprite())) {
+        AddSlicedQuads(vertices, position, uv, *ActiveSprite(), PixelsPerUnit() * pixelsPerUnitMultiplier_,
+                       fillCenter_, Color32(GetColor()));
+        return;
+    }
     if (type_ == Type::Filled) {
         if (fillAmount_ <= 0) return;
         if (fillMethod_ == FillMethod::Horizontal) {

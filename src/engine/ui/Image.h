@@ -10,9 +10,9 @@ namespace engine {
 class Sprite;
 
 // A sprite drawn over the rect. Its preferred size is the sprite's pixel size at the canvas's reference
-// pixels per unit. Headless, simple images (with preserved aspect) and horizontal and vertical fills build
-// their true quads; sliced, tiled and radial fills build one quad over the rect, and their settings are
-// state that the game sets and reads.
+// pixels per unit. Simple images (with preserved aspect), sliced images (nine quads over the sprite's
+// border) and horizontal and vertical fills build their true quads; tiled images and radial fills build
+// one quad over the rect, and their settings are state that the game sets and reads.
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };

@@ -248,6 +248,39 @@ void PlayFabClient::GetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& re
               std::move(onError));
 }
 
+void PlayFabClient::GetPlayerStatisticVersions(const GetPlayerStatisticVersionsRequest& request,
+                                               ResultCallback<GetPlayerStatisticVersionsResult> onResult,
+                                               ErrorCallback onError) {
+    SendTyped(state_, "GetPlayerStatisticVersions", engine::ToJson(request), true, std::move(onResult),
+              std::move(onError));
+}
+
+void PlayFabClient::GetLeaderboard(const GetLeaderboardRequest& request,
+                                   ResultCallback<GetLeaderboardResult> onResult, ErrorCallback onError) {
+    SendTyped(state_, "GetLeaderboard", engine::ToJson(request), true, std::move(onResult),
+              std::move(onError));
+}
+
+void PlayFabClient::GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request,
+                                               ResultCallback<GetLeaderboardAroundPlayerResult> onResult,
+                                               ErrorCallback onError) {
+    SendTyped(state_, "GetLeaderboardAroundPlayer", engine::ToJson(request), true, std::move(onResult),
+              std::move(onError));
+}
+
+void PlayFabClient::GetFriendLeaderboard(const GetFriendLeaderboardRequest& request,
+                                         ResultCallback<GetLeaderboardResult> onResult,
+                                         ErrorCallback onError) {
+    SendTyped(state_, "GetFriendLeaderboard", engine::ToJson(request), true, std::move(onResult),
+              std::move(onError));
+}
+
+void PlayFabClient::UpdateAvatarUrl(const UpdateAvatarUrlRequest& request,
+                                    ResultCallback<EmptyResponse> onResult, ErrorCallback onError) {
+    SendTyped(state_, "UpdateAvatarUrl", engine::ToJson(request), true, std::move(onResult),
+              std::move(onError));
+}
+
 void PlayFabClient::WritePlayerEvent(const WriteClientPlayerEventRequest& request,
                                      ResultCallback<WriteEventResponse> onResult, ErrorCallback onError) {
     Json body = engine::ToJson(request);

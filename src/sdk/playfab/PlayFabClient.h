@@ -53,6 +53,18 @@ public:
 
     void GetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& request,
                                ResultCallback<GetPlayerCombinedInfoResult> onResult, ErrorCallback onError);
+    void GetPlayerStatisticVersions(const GetPlayerStatisticVersionsRequest& request,
+                                    ResultCallback<GetPlayerStatisticVersionsResult> onResult,
+                                    ErrorCallback onError);
+    void GetLeaderboard(const GetLeaderboardRequest& request, ResultCallback<GetLeaderboardResult> onResult,
+                        ErrorCallback onError);
+    void GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request,
+                                    ResultCallback<GetLeaderboardAroundPlayerResult> onResult,
+                                    ErrorCallback onError);
+    void GetFriendLeaderboard(const GetFriendLeaderboardRequest& request,
+                              ResultCallback<GetLeaderboardResult> onResult, ErrorCallback onError);
+    void UpdateAvatarUrl(const UpdateAvatarUrlRequest& request, ResultCallback<EmptyResponse> onResult,
+                         ErrorCallback onError);
     void WritePlayerEvent(const WriteClientPlayerEventRequest& request,
                           ResultCallback<WriteEventResponse> onResult, ErrorCallback onError);
 

@@ -25,6 +25,7 @@ constexpr NamedCode kNames[] = {
     {PlayFabErrorCode::NotAuthenticated, "NotAuthenticated"},
     {PlayFabErrorCode::InvalidSessionTicket, "InvalidSessionTicket"},
     {PlayFabErrorCode::ServiceUnavailable, "ServiceUnavailable"},
+    {PlayFabErrorCode::VersionUnavailable, "VersionUnavailable"},
     {PlayFabErrorCode::FacebookAPIError, "FacebookAPIError"},
     {PlayFabErrorCode::ExpiredAuthToken, "ExpiredAuthToken"},
     {PlayFabErrorCode::LinkedIdentifierAlreadyClaimed, "LinkedIdentifierAlreadyClaimed"},

@@ -28,6 +28,8 @@ inline constexpr int32_t UnknownError = 1039;
 inline constexpr int32_t NotAuthenticated = 1074;
 inline constexpr int32_t InvalidSessionTicket = 1100;
 inline constexpr int32_t ServiceUnavailable = 1123;
+// A version that is not served: an app version the game no longer takes, a leaderboard version that is gone.
+inline constexpr int32_t VersionUnavailable = 1124;
 inline constexpr int32_t FacebookAPIError = 1143;
 inline constexpr int32_t ExpiredAuthToken = 1153;
 inline constexpr int32_t LinkedIdentifierAlreadyClaimed = 1184;

@@ -98,6 +98,16 @@ struct UserIosDeviceInfo {
 };
 ENGINE_RECORD(UserIosDeviceInfo, IosDeviceId);
 
+struct UserAppleIdInfo {
+    std::string AppleSubjectId;
+};
+ENGINE_RECORD(UserAppleIdInfo, AppleSubjectId);
+
+struct UserGameCenterInfo {
+    std::string GameCenterId;
+};
+ENGINE_RECORD(UserGameCenterInfo, GameCenterId);
+
 struct UserCustomIdInfo {
     std::string CustomId;
 };
@@ -118,9 +128,11 @@ ENGINE_RECORD(UserGoogleInfo, GoogleEmail, GoogleId, GoogleName);
 
 struct UserAccountInfo {
     std::optional<UserAndroidDeviceInfo> AndroidDeviceInfo;
+    std::optional<UserAppleIdInfo> AppleAccountInfo;
     std::optional<std::string> Created;
     std::optional<UserCustomIdInfo> CustomIdInfo;
     std::optional<UserFacebookInfo> FacebookInfo;
+    std::optional<UserGameCenterInfo> GameCenterInfo;
     std::optional<UserGoogleInfo> GoogleInfo;
     std::optional<UserIosDeviceInfo> IosDeviceInfo;
     std::string PlayFabId;
@@ -128,21 +140,41 @@ struct UserAccountInfo {
     std::optional<UserTitleInfo> TitleInfo;
     std::optional<std::string> Username;
 };
-ENGINE_RECORD(UserAccountInfo, AndroidDeviceInfo, Created, CustomIdInfo, FacebookInfo, GoogleInfo,
-              IosDeviceInfo, PlayFabId, PrivateInfo, TitleInfo, Username);
+ENGINE_RECORD(UserAccountInfo, AndroidDeviceInfo, AppleAccountInfo, Created, CustomIdInfo, FacebookInfo,
+              GameCenterInfo, GoogleInfo, IosDeviceInfo, PlayFabId, PrivateInfo, TitleInfo, Username);
 
+// Where a player was seen; the country is its two-letter code.
+struct LocationModel {
+    std::optional<std::string> City;
+    std::optional<std::string> ContinentCode;
+    std::optional<std::string> CountryCode;
+    std::optional<double> Latitude;
+    std::optional<double> Longitude;
+};
+ENGINE_RECORD(LocationModel, City, ContinentCode, CountryCode, Latitude, Longitude);
+
+struct StatisticModel {
+    std::string Name;
+    int32_t Value = 0;
+    int32_t Version = 0;
+};
+ENGINE_RECORD(StatisticModel, Name, Value, Version);
+
+// A player's public profile; each optional part only when the request's constraints asked for it.
 struct PlayerProfileModel {
     std::optional<std::string> AvatarUrl;
     std::optional<std::string> Created;
     std::optional<std::string> DisplayName;
     std::optional<std::string> LastLogin;
+    std::optional<std::vector<LocationModel>> Locations;
     std::optional<std::string> Origination;
     std::string PlayerId;
+    std::optional<std::vector<StatisticModel>> Statistics;
     std::string TitleId;
     std::optional<uint32_t> TotalValueToDateInUSD;
 };
-ENGINE_RECORD(PlayerProfileModel, AvatarUrl, Created, DisplayName, LastLogin, Origination, PlayerId, TitleId,
-              TotalValueToDateInUSD);
+ENGINE_RECORD(PlayerProfileModel, AvatarUrl, Created, DisplayName, LastLogin, Locations, Origination,
+              PlayerId, Statistics, TitleId, TotalValueToDateInUSD);
 
 struct StatisticValue {
     std::string StatisticName;
@@ -332,6 +364,109 @@ struct GetPlayerCombinedInfoResult {
     std::string PlayFabId;
 };
 ENGINE_RECORD(GetPlayerCombinedInfoResult, InfoResultPayload, PlayFabId);
+
+// ---- statistics and leaderboards -------------------------------------------------------------------------
+
+struct GetPlayerStatisticVersionsRequest {
+    std::optional<std::string> StatisticName;
+};
+ENGINE_RECORD(GetPlayerStatisticVersionsRequest, StatisticName);
+
+// One version (reset cycle) of a statistic.
+struct PlayerStatisticVersion {
+    std::optional<std::string> ActivationTime;
+    std::optional<std::string> DeactivationTime;
+    std::optional<std::string> ScheduledActivationTime;
+    std::optional<std::string> ScheduledDeactivationTime;
+    std::optional<std::string> StatisticName;
+    uint32_t Version = 0;
+};
+ENGINE_RECORD(PlayerStatisticVersion, ActivationTime, DeactivationTime, ScheduledActivationTime,
+              ScheduledDeactivationTime, StatisticName, Version);
+
+// Oldest first.
+struct GetPlayerStatisticVersionsResult {
+    std::optional<std::vector<PlayerStatisticVersion>> StatisticVersions;
+};
+ENGINE_RECORD(GetPlayerStatisticVersionsResult, StatisticVersions);
+
+struct PlayerLeaderboardEntry {
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> PlayFabId;
+    // 0-based.
+    int32_t Position = 0;
+    std::optional<PlayerProfileModel> Profile;
+    int32_t StatValue = 0;
+};
+ENGINE_RECORD(PlayerLeaderboardEntry, DisplayName, PlayFabId, Position, Profile, StatValue);
+
+struct GetLeaderboardRequest {
+    std::optional<int32_t> MaxResultsCount;
+    std::optional<PlayerProfileViewConstraints> ProfileConstraints;
+    int32_t StartPosition = 0;
+    std::string StatisticName;
+    std::optional<int32_t> Version;
+};
+ENGINE_RECORD(GetLeaderboardRequest, MaxResultsCount, ProfileConstraints, StartPosition, StatisticName,
+              Version);
+
+struct GetLeaderboardAroundPlayerRequest {
+    std::optional<int32_t> MaxResultsCount;
+    std::optional<std::string> PlayFabId;
+    std::optional<PlayerProfileViewConstraints> ProfileConstraints;
+    std::string StatisticName;
+    std::optional<int32_t> Version;
+};
+ENGINE_RECORD(GetLeaderboardAroundPlayerRequest, MaxResultsCount, PlayFabId, ProfileConstraints,
+              StatisticName, Version);
+
+struct GetFriendLeaderboardRequest {
+    std::optional<bool> IncludeFacebookFriends;
+    std::optional<bool> IncludeSteamFriends;
+    std::optional<int32_t> MaxResultsCount;
+    std::optional<PlayerProfileViewConstraints> ProfileConstraints;
+    int32_t StartPosition = 0;
+    std::string StatisticName;
+    std::optional<int32_t> Version;
+};
+ENGINE_RECORD(GetFriendLeaderboardRequest, IncludeFacebookFriends, IncludeSteamFriends, MaxResultsCount,
+              ProfileConstraints, StartPosition, StatisticName, Version);
+
+// The answer of GetLeaderboard and GetFriendLeaderboard.
+struct GetLeaderboardResult {
+    std::optional<std::vector<PlayerLeaderboardEntry>> Leaderboard;
+    // When the statistic resets next; absent for one that never does.
+    std::optional<std::string> NextReset;
+    int32_t Version = 0;
+};
+ENGINE_RECORD(GetLeaderboardResult, Leaderboard, NextReset, Version);
+
+struct GetLeaderboardAroundPlayerResult {
+    std::optional<std::vector<PlayerLeaderboardEntry>> Leaderboard;
+    std::optional<std::string> NextReset;
+    int32_t Version = 0;
+};
+ENGINE_RECORD(GetLeaderboardAroundPlayerResult, Leaderboard, NextReset, Version);
+
+// ---- friends and avatars ---------------------------------------------------------------------------------
+
+struct FriendInfo {
+    std::optional<UserFacebookInfo> FacebookInfo;
+    std::optional<std::string> FriendPlayFabId;
+    std::optional<PlayerProfileModel> Profile;
+    std::optional<std::vector<std::string>> Tags;
+    std::optional<std::string> TitleDisplayName;
+    std::optional<std::string> Username;
+};
+ENGINE_RECORD(FriendInfo, FacebookInfo, FriendPlayFabId, Profile, Tags, TitleDisplayName, Username);
+
+struct UpdateAvatarUrlRequest {
+    std::string ImageUrl;
+};
+ENGINE_RECORD(UpdateAvatarUrlRequest, ImageUrl);
+
+struct EmptyResponse {};
+ENGINE_RECORD(EmptyResponse);
 
 struct WriteEventResponse {
     std::string EventId;

@@ -7,6 +7,7 @@
 #include "account/PlayerAccount.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/PromotionManager.h"
+#include "collection/screens/MenuCloth.h"
 #include "collection/screens/PopupPiggyExplode.h"
 #include "collection/screens/PopupPromotion.h"
 #include "competition/screens/PopUpLevelUp.h"
@@ -26,6 +27,7 @@
 #include "framework/GameEngineMisc.h"
 #include "framework/SceneTransitionManager.h"
 #include "main_screens/screens/PopupRewardAchievement.h"
+#include "match_presentation/PlayerPreviewAnimatorStateRandom.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "shop/CardPackManager.h"
 #include "shop/screens/PopupPackOpen.h"
@@ -85,6 +87,10 @@ void MenuManager::Awake() {
     GameEngineMenuManager::Awake();
     if (SpinnerCanvas) SpinnerCanvas->Owner().SetActive(false);
     BindInvoke(kShowSpinnerCanvasDelayed, [this] { ShowSpinnerCanvasDelayed(); });
+    // The equipment screen, while open, shows its preview's ball whenever an idle animation starts.
+    PlayerPreviewAnimatorStateRandom::onEnterIdleAnimation.Subscribe(this, [this] {
+        if (MenuCloth && MenuCloth->IsOpen()) MenuCloth->OnEnterIdleAnimation();
+    });
 }
 
 // ---- dialogs ----
@@ -354,10 +360,8 @@ void MenuManager::WriteDebugMatchMenu(const std::string& menuName, const std::st
         MenuManager* manager = Current();
         if (!manager) return;
         PlayerAccount* account = PlayerAccount::Instance();
-        if (!account || !account->titleData || !account->titleData->Debugging ||
-            !account->titleData->Debugging->SendEventOnMatchMenuChange) {
+        if (!account || !account->titleData || !account->titleData->Debugging.SendEventOnMatchMenuChange)
             return;
-        }
         const GameEngineMenu* current = manager->CurrentMenu.Get();
         auto flag = [current](bool value) { return current ? engine::Json(value) : engine::Json(nullptr); };
         const SceneTransitionManager* transitions = SceneTransitionManager::Instance();

@@ -184,6 +184,39 @@ TEST_F(Routines, AwaitConditionsOperationsAndOtherRoutines) {
     EXPECT_THAT(seen, ElementsAre("condition", "scene RoutineScene"));
 }
 
+// What a wait holds goes as soon as the wait ends: the routine, going on at once, finds it gone.
+TEST_F(Routines, AWaitLetsGoOfWhatItHoldsWhenItEnds) {
+    struct Operation {
+        bool done = false;
+        bool IsDone() const { return done; }
+    };
+    bool open = false;
+    auto held = std::make_shared<int>(7);
+    auto operation = std::make_shared<Operation>();
+    const std::weak_ptr<int> heldWatch = held;
+    const std::weak_ptr<Operation> operationWatch = operation;
+    std::vector<std::string> seen;
+    auto waiter = [&](std::shared_ptr<int> captured, std::shared_ptr<Operation> awaited) -> Routine {
+        // Built in a statement of its own: GCC 12 destroys a lambda written inside a co_await twice.
+        engine::Wait opened =
+            engine::WaitUntil([&open, captured = std::move(captured)] { return open && *captured == 7; });
+        co_await std::move(opened);
+        seen.push_back(heldWatch.expired() ? "condition gone" : "condition held");
+        co_await std::move(awaited);
+        seen.push_back(operationWatch.expired() ? "operation gone" : "operation held");
+    };
+    host.StartRoutine(waiter(std::move(held), std::move(operation)));
+    harness.Step();
+    EXPECT_FALSE(heldWatch.expired()) << "held while the wait lasts";
+    open = true;
+    harness.Step();
+    ASSERT_THAT(seen, ElementsAre("condition gone"));
+    EXPECT_FALSE(operationWatch.expired()) << "held while the wait lasts";
+    operationWatch.lock()->done = true;
+    harness.Step();
+    EXPECT_THAT(seen, ElementsAre("condition gone", "operation gone"));
+}
+
 TEST_F(Routines, ARoutineCanAwaitAnotherStartedOne) {
     SceneObject& persistent = SceneObject::Create("Persistent");
     Host& other = persistent.AddComponent<Host>();

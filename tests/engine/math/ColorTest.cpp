@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "MathAssertions.h"
 #include "engine/math/Color.h"
+#include "engine/math/ColorUtility.h"
 
 namespace engine {
 namespace {
@@ -66,6 +69,33 @@ TEST(Color, ArithmeticAndHelpers) {
     EXPECT_FLOAT_EQ(Color::White().Grayscale(), 1);
     EXPECT_EQ(Color::Red().WithAlpha(0.25f), Color(1, 0, 0, 0.25f));
     EXPECT_EQ(Color(), Color(0, 0, 0, 1));
+}
+
+TEST(ColorUtility, HtmlStringsOfSixOrEightDigitsOrANameParseAndOthersDoNot) {
+    const struct {
+        const char* text;
+        std::optional<Color32> color;
+    } cases[] = {
+        {"#FF8000", Color32{255, 128, 0, 255}},
+        {"#ff800040", Color32{255, 128, 0, 64}},
+        {"Red", Color32{255, 0, 0, 255}},
+        {"darkblue", Color32{0, 0, 160, 255}},
+        {"GREY", Color32{128, 128, 128, 255}},
+        {"#FFF", std::nullopt},
+        {"FF8000", std::nullopt},
+        {"#FF80G0", std::nullopt},
+        {"", std::nullopt},
+        {"gray", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Color> parsed = ColorUtility::TryParseHtmlString(c.text);
+        ASSERT_EQ(parsed.has_value(), c.color.has_value()) << c.text;
+        if (parsed) {
+            EXPECT_EQ(Color32(*parsed), *c.color) << c.text;
+        }
+    }
+    EXPECT_EQ(ColorUtility::ToHtmlStringRGBA({1, 0.5f, 0, 0.25f}), "FF800040");
+    EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(*ColorUtility::TryParseHtmlString("#0A0B0C0D")), "0A0B0C0D");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "kit/EngineHarness.h"
@@ -164,6 +167,29 @@ TEST_F(Particles, SizeAndColourFollowTheLifetimeCurves) {
     system.GetParticles(particles);
     EXPECT_NEAR(system.CurrentSize(particles[0]), 1, 0.02f);
     EXPECT_NEAR(system.CurrentColor(particles[0]).a, 0.5f, 0.02f);
+}
+
+TEST_F(Particles, TheShapeScaleStretchesWhereParticlesStartAndTheMultiplierTheirSize) {
+    ParticleSystem& system = MakeSystem();
+    system.Main().startSpeed = 0;
+    system.Shape().shapeType = engine::ParticleSystemShapeType::Box;
+    system.Shape().scale = {200, 100, 0};
+    system.SizeOverLifetime().enabled = true;
+    system.SizeOverLifetime().sizeMultiplier = 3;
+    system.Emit(200);
+    std::vector<ParticleSystem::Particle> particles;
+    system.GetParticles(particles);
+    float widest = 0, highest = 0;
+    for (const auto& particle : particles) {
+        EXPECT_LE(std::abs(particle.position.x), 100);
+        EXPECT_LE(std::abs(particle.position.y), 50);
+        EXPECT_EQ(particle.position.z, 0) << "flattened onto the plane";
+        widest = std::max(widest, std::abs(particle.position.x));
+        highest = std::max(highest, std::abs(particle.position.y));
+    }
+    EXPECT_GT(widest, 90) << "the unit box stretched 200 across";
+    EXPECT_GT(highest, 45);
+    EXPECT_FLOAT_EQ(system.CurrentSize(particles[0]), 3);
 }
 
 TEST_F(Particles, ChildSystemsFollowAndSwitchingOffClears) {

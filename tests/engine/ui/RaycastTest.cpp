@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -236,6 +238,52 @@ TEST_F(Raycast, ManyGraphicsAgreeWithTheirRects) {
         }
     }
     EXPECT_GT(compared, 100);
+}
+
+TEST_F(Raycast, PointsReachARectsPlaneThroughTheCanvasCamera) {
+    auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
+    engine::Canvas& canvas = MakeCanvas("World");
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::RectTransform& plane = MakeRect(canvas, "Plane", {0, 0, 100, 100});
+    plane.SetPosition({0, 0, 10});
+    auto* raycaster = canvas.Owner().GetComponent<engine::GraphicRaycaster>();
+    EXPECT_EQ(raycaster->EventCamera(), nullptr) << "no camera set";
+    canvas.SetWorldCamera(&camera);
+    EXPECT_EQ(raycaster->EventCamera(), &camera);
+    engine::PointerEventData data;
+    data.pointerPressRaycast.module = raycaster;
+    EXPECT_EQ(data.PressEventCamera(), &camera);
+    EXPECT_EQ(data.EnterEventCamera(), nullptr) << "the pointer is over nothing";
+
+    // 60 degrees of view over 1080 rows, 1920 wide: the right edge of the screen is tan 30° × 16/9 across
+    // at every unit of depth.
+    engine::Vector3 world;
+    ASSERT_TRUE(
+        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, {960, 540}, &camera, world));
+    EXPECT_NEAR(world.x, 0, 1e-4f);
+    EXPECT_NEAR(world.z, 10, 1e-4f);
+    ASSERT_TRUE(
+        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, {1920, 540}, &camera, world));
+    EXPECT_NEAR(world.x, 10 * std::tan(engine::Mathf::Deg2Rad * 30) * 1920 / 1080, 1e-3f);
+    Vector2 local;
+    ASSERT_TRUE(
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(plane, {1920, 540}, &camera, local));
+    EXPECT_NEAR(local.x, world.x, 1e-3f) << "the plane is unturned at the origin of x and y";
+
+    // Without a camera the screen point is the world x and y.
+    ASSERT_TRUE(
+        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, {1920, 540}, nullptr, world));
+    EXPECT_NEAR(world.x, 1920, 1e-3f);
+
+    plane.SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    EXPECT_FALSE(
+        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, {960, 540}, &camera, world))
+        << "seen edge-on";
+    plane.SetRotation(engine::Quaternion::Identity());
+    plane.SetPosition({0, 0, -10});
+    EXPECT_FALSE(
+        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, {960, 540}, &camera, world))
+        << "behind the camera";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "kit/EngineHarness.h"
+#include "kit/PlaceRect.h"
 
 namespace uitest {
 
@@ -36,15 +37,7 @@ protected:
 
     static engine::RectTransform& MakeRect(engine::Component& parent, const std::string& name,
                                            engine::Rect rect) {
-        engine::SceneObject& object = engine::SceneObject::CreateWithRect(name);
-        engine::RectTransform& transform = *object.GetRectTransform();
-        transform.SetParent(&parent.GetTransform(), false);
-        transform.SetAnchorMin({0, 0});
-        transform.SetAnchorMax({0, 0});
-        transform.SetPivot({0, 0});
-        transform.SetAnchoredPosition(rect.Position());
-        transform.SetSizeDelta(rect.Size());
-        return transform;
+        return testkit::PlaceRect(parent.GetTransform(), name, rect);
     }
 
     static engine::Image& MakeImage(engine::Component& parent, const std::string& name, engine::Rect rect) {

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "account/GameEngineConnectivity.h"
+#include "collection/screens/MenuCloth.h"
 #include "collection/screens/PopupPiggyExplode.h"
 #include "competition/screens/PopUpLevelUp.h"
 #include "competition/screens/PopupRewardLeague.h"
 #include "debug/Autoplay.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
@@ -15,6 +17,9 @@
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 #include "main_screens/screens/PopupRewardAchievement.h"
+#include "match/Ball.h"
+#include "match_presentation/PreviewTemplates.h"
+#include "match_presentation/RenderVolumePlayer.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "shop/ShopItem.h"
 #include "shop/screens/DialogConfirmPurchase.h"
@@ -384,6 +389,31 @@ TEST_F(MenuManagerTest, PopupShortcutsPushTheirPopupAndCallBackWhenItCloses) {
     ASSERT_TRUE(levelUp.rankEvaluation());
     EXPECT_EQ(levelUp.rankEvaluation()->RankAfter, 4);
     EXPECT_EQ(levelUp.limitRedeemToRank, 4);
+}
+
+TEST_F(MenuManagerTest, TheOpenEquipmentScreenShowsItsPreviewsBallWheneverAnIdleStarts) {
+    courtrover::RegisterPreviewTemplates();
+    auto& cloth = MakeScreen<courtrover::MenuCloth>("MenuCloth");
+    manager->MenuCloth = cloth;
+    auto& preview = engine::SceneObject::Create("Preview").AddComponent<courtrover::RenderVolumePlayer>();
+    auto& ball = engine::SceneObject::Create("BallPivot");
+    preview.ball = &ball.AddComponent<courtrover::BallPreview>();
+    cloth.renderVolumePlayer = &preview;
+    auto& animator = engine::SceneObject::Create("Rig").AddComponent<engine::Animator>();
+    animator.SetController("preview");
+    const auto idleAgain = [&] {
+        ball.SetActive(false);
+        animator.SetTrigger(courtrover::RenderVolumePlayer::kTriggerShowDance);
+        harness.Advance(0.3f);
+        animator.SetTrigger(courtrover::RenderVolumePlayer::kTriggerShowIdle);
+        harness.Step();
+    };
+    idleAgain();
+    EXPECT_FALSE(ball.ActiveSelf()) << "the screen is closed";
+    manager->ShowMenu(&cloth);
+    Settle();
+    idleAgain();
+    EXPECT_TRUE(ball.ActiveSelf());
 }
 
 class CountingShop : public courtrover::PopupShop {

@@ -65,7 +65,7 @@ TEST_F(SignedInMenuManager, MenusMayOpenFromTheOpenCurrentScreenOfAnOnlineSigned
 TEST_F(SignedInMenuManager, TheMatchMenuEventDescribesTheCurrentScreen) {
     SignIn();
     account->titleData.emplace();
-    account->titleData->Debugging.emplace().SendEventOnMatchMenuChange = true;
+    account->titleData->Debugging.SendEventOnMatchMenuChange = true;
     account->loginSessionUniqueID = "session-7";
     courtrover::SceneTransitionManager::Instance()->returnToMenu = "MenuTournamentGrid";
     MenuManager::WriteDebugMatchMenu("MenuMatch", "OnMenuOpened", "mm2");
@@ -97,7 +97,6 @@ TEST_F(SignedInMenuManager, TheMatchMenuEventDescribesTheCurrentScreen) {
 TEST_F(SignedInMenuManager, TheMatchMenuEventWaitsForItsSwitch) {
     SignIn();
     account->titleData.emplace();
-    account->titleData->Debugging.emplace();
     MenuManager::WriteDebugMatchMenu("MenuMatch", "OnMenuOpened", "mm2");
     EXPECT_TRUE(accounttest::PlayerEventsNamed(*transport, "player_match_menus_debug").empty());
 }

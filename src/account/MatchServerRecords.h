@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/data/Json.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/data/OrderedMap.h"
+
+namespace courtrover {
+
+// The records of the other match and profile server functions. Records of layers above the account (a
+// Tournament, a League) are kept as their JSON for their owners.
+
+// The reply of "StartTournament".
+struct StartTournamentResult {
+    bool Success = false;
+    engine::Json Tournament;
+};
+ENGINE_RECORD(StartTournamentResult, Success, Tournament);
+
+// The arguments of "QueryLeague".
+struct QueryLeagueRequest {
+    int32_t XP = 0;
+    int32_t Rank = 0;
+    int32_t League = 0;
+    std::optional<int32_t> LeaderPointsWon;
+    std::optional<bool> Set;
+    std::string Tag;
+};
+ENGINE_RECORD(QueryLeagueRequest, XP, Rank, League, LeaderPointsWon, Set, Tag);
+
+// One queued league query of the league manager; not sent on the wire.
+struct QueryLeagueRequestEntry {
+    QueryLeagueRequest queryLeagueRequest;
+    // Gets the League the reply brings.
+    std::function<void(const engine::Json& league)> onSuccess;
+};
+
+// The reply of "ReportPlayer": the mail the player is offered to send.
+struct ReportPlayerResult {
+    std::string Body;
+    std::string Subject;
+    std::string Email;
+};
+ENGINE_RECORD(ReportPlayerResult, Body, Subject, Email);
+
+// An action for the menu manager, carried in a shop item's custom data or made by screens.
+struct RequestAction {
+    // "MenuNavigation" and others; with it, Parameters' "Menu" names the screen to open.
+    std::string Action;
+    // The button's text when Action is empty.
+    std::string Text;
+    engine::OrderedMap<std::string, engine::Json> Parameters;
+    bool Redeem = false;
+};
+ENGINE_RECORD(RequestAction, Action, Text, Parameters, Redeem);
+
+}  // namespace courtrover

@@ -1,0 +1,29 @@
+#include "account/PlayerAccountUserReadOnlyDataConsent.h"
+
+#include "account/PlayerAccount.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
+
+namespace courtrover {
+
+void PlayerAccountUserReadOnlyDataConsent::UpdateConsent() const {
+    if (PlayerAccount* account = PlayerAccount::Instance())
+        account->Execute("UpdateConsent", engine::ToJson(*this), {}, {});
+}
+
+bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
+    const GameSettings* settings = GameSettings::Loaded();
+    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const GameEngineTallpineLocationService::Location location =
+        account && account->location ? *account->location : GameEngineTallpineLocationService::Location{};
+    const bool required = !settings || settings->RequireTargettedAdsConsentForCountry(
+                                           location.country.code, location.country.region);
+    if (required) return ConsentGivenTargettedAds;
+    return !ConsentAskedTargettedAds || ConsentGivenTargettedAds;
+}
+
+void PlayerAccountUserReadOnlyDataConsent::ApplyAdsConsent() const {
+    if (setUserConsent_) setUserConsent_(GetAdsConsent());
+}
+
+}  // namespace courtrover

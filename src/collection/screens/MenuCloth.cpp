@@ -1,0 +1,11 @@
+#include "collection/screens/MenuCloth.h"
+
+#include "match_presentation/RenderVolumePlayer.h"
+
+namespace courtrover {
+
+void MenuCloth::OnEnterIdleAnimation() {
+    if (renderVolumePlayer) renderVolumePlayer->ShowBall();
+}
+
+}  // namespace courtrover

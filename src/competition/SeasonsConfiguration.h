@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/JsonRecord.h"
+
+namespace courtrover {
+
+// A season of the title data's season calendar; its ID names the season.
+struct SeasonConfiguration {
+    std::string ID;
+};
+
+// The title data "Seasons"; its seasons join with the season screens.
+struct SeasonsConfiguration {
+    static constexpr const char* kKey = "Seasons";
+};
+ENGINE_RECORD(SeasonsConfiguration);
+
+}  // namespace courtrover

@@ -1,0 +1,11 @@
+#include "competition/StadiumManager.h"
+
+#include "account/TitleDataRecord.h"
+
+namespace courtrover {
+
+void StadiumManager::OnTitleDataReceived() {
+    stadiumsConfiguration = ReadTitleDataRecord<StadiumsConfiguration>(&PlayerAccountTitleData::Stadiums);
+}
+
+}  // namespace courtrover

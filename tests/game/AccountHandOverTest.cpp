@@ -1,0 +1,100 @@
+// What the composition root hands the account of the layers above it, seen through the account's own
+// operations: the managers' title-data steps, the platform sign-ins, where the ads consent goes, and the
+// local player's stats.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "account/PlayerAccount.h"
+#include "account/PlayerAccountProfile.h"
+#include "account/PlayerAccountUserReadOnlyDataConsent.h"
+#include "collection/ClothManager.h"
+#include "collection/PlayerManager.h"
+#include "competition/SeasonsManager.h"
+#include "competition/StadiumManager.h"
+#include "competition/TrophyManager.h"
+#include "game/GameRegistration.h"
+#include "kit/EngineHarness.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+#include "services/GameEngineAds.h"
+#include "services/GameEngineFacebook.h"
+#include "services/GameEngineGameCenter.h"
+
+namespace courtrover {
+namespace {
+
+class AccountHandOver : public testing::Test {
+protected:
+    void SetUp() override { game::RegisterGame(); }
+
+    testkit::EngineHarness run_;
+    PlayerAccount* account_ = PlayerAccount::Instance();
+};
+
+TEST_F(AccountHandOver, NewTitleDataReachesTheManagersThatKeepItsRecords) {
+    account_->TitleDataReceived({{"Stadiums", R"({"Stadiums":[{"ID":"S1","Name":"Dockside"}]})"},
+                                 {"Trophies", "{}"},
+                                 {"Seasons", "{}"}});
+    EXPECT_FALSE(StadiumManager::Instance()->stadiumsConfiguration)
+        << "read only once the record is complete";
+    account_->OnTitleDataReceived();
+    const auto& stadiums = StadiumManager::Instance()->stadiumsConfiguration;
+    ASSERT_TRUE(stadiums);
+    ASSERT_EQ(stadiums->Stadiums.size(), 1u);
+    EXPECT_EQ(stadiums->Stadiums[0].ID, "S1");
+    EXPECT_TRUE(TrophyManager::Instance()->trophySettings);
+    EXPECT_TRUE(SeasonsManager::Instance()->seasonsConfiguration);
+}
+
+TEST_F(AccountHandOver, TheProfileAsksTheFacebookServiceWhetherItIsSignedIn) {
+    PlayerAccountProfile profile(true);
+    profile.userAccountInfo.FacebookInfo.emplace().FacebookId = "fb-7";
+    EXPECT_FALSE(profile.IsFacebookAccountAndLoggedIn()) << "the service was never brought up";
+    GameEngineFacebook::Instance()->isUserLoggedIn = true;
+    EXPECT_TRUE(profile.IsFacebookAccountAndLoggedIn());
+    GameEngineFacebook::Instance()->isUserLoggedIn = false;
+    EXPECT_FALSE(profile.IsFacebookAccountAndLoggedIn());
+}
+
+TEST_F(AccountHandOver, TheLocalPlayersNameComesFromTheSignedInGameService) {
+    PlayerAccountProfile profile(true);
+    profile.userAccountInfo.PlayFabId = "ABCDEF123456";
+    profile.userAccountInfo.GameCenterInfo.emplace().GameCenterId = "gc-1";
+    GameEngineGameCenter& gameCenter = *GameEngineGameCenter::Instance();
+    gameCenter.localPlayerName = "Courtney Hale";
+    EXPECT_EQ(profile.GetDisplayUserName(), PlayerAccount::GetGuestName("ABCDEF123456")) << "not signed in";
+    gameCenter.isAuthenticated = true;
+    EXPECT_EQ(profile.GetDisplayUserName(), "Courtney");
+}
+
+TEST_F(AccountHandOver, TheConsentGoesToTheAdsService) {
+    PlayerAccountUserReadOnlyDataConsent consent;
+    consent.ConsentGivenTargettedAds = true;
+    consent.ApplyAdsConsent();
+    EXPECT_TRUE(GameEngineAds::Instance()->userConsentGDPR);
+    consent.ConsentGivenTargettedAds = false;
+    consent.ApplyAdsConsent();
+    EXPECT_FALSE(GameEngineAds::Instance()->userConsentGDPR);
+}
+
+TEST_F(AccountHandOver, TheLocalPlayersStatsCarryTheOwnTeamAndWhatThePlayerOwns) {
+    auto team = std::make_shared<Team>();
+    TeamManager::Instance()->teamOwn = team;
+    PlayerManager::Instance()->PlayersConfiguration.emplace().Players.emplace_back().ItemID = "P1";
+    ClothManager::Instance()->ClothesConfiguration.emplace().Clothes.emplace_back().ItemID = "C1";
+    std::optional<PlayerAccountPlayerStats> stats;
+    account_->GetPlayerStats(std::nullopt, [&](PlayerAccountPlayerStats& got) { stats = got; }, {});
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->team, team) << "the team manager's own, shared";
+    ASSERT_EQ(stats->PlayerConfigurations.size(), 1u);
+    EXPECT_EQ(stats->PlayerConfigurations[0]["ItemID"], "P1");
+    ASSERT_EQ(stats->ClothesConfigurations.size(), 1u);
+    EXPECT_EQ(stats->ClothesConfigurations[0]["ItemID"], "C1");
+}
+
+}  // namespace
+}  // namespace courtrover

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "WindowFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "kit/PlaceRect.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::Rect;
+using platformtest::NearColor;
+
+// The interface over a black screen (no camera draws). Rects are in screen pixels from the bottom left.
+class InterfaceFrameTest : public platformtest::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        canvas = &engine::SceneObject::CreateWithRect("Canvas").AddComponent<engine::Canvas>();
+    }
+
+    static engine::RectTransform& Place(engine::Component& parent, const std::string& name, Rect rect) {
+        return testkit::PlaceRect(parent.GetTransform(), name, rect);
+    }
+
+    // Every pixel of the rect shrunk by the inset has the colour.
+    ::testing::AssertionResult Filled(Rect rect, Color color, int inset = 1) {
+        for (int y = static_cast<int>(rect.YMin()) + inset; y < static_cast<int>(rect.YMax()) - inset;
+             y += 3) {
+            for (int x = static_cast<int>(rect.XMin()) + inset; x < static_cast<int>(rect.XMax()) - inset;
+                 x += 3) {
+                auto near = NearColor(Pixel(x, y), color);
+                if (!near) return near << " at (" << x << ", " << y << ")";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The pixels of a frame around the rect, margin pixels out, are all black.
+    ::testing::AssertionResult BlackAround(Rect rect, int margin = 2) {
+        const int left = static_cast<int>(rect.XMin()) - margin,
+                  right = static_cast<int>(rect.XMax()) + margin;
+        const int bottom = static_cast<int>(rect.YMin()) - margin,
+                  top = static_cast<int>(rect.YMax()) + margin;
+        for (int x = left; x <= right; ++x) {
+            for (int y : {bottom, top}) {
+                if (Pixel(x, y) != Color32(0, 0, 0, 255))
+                    return ::testing::AssertionFailure() << "lit at (" << x << ", " << y << ")";
+            }
+        }
+        for (int y = bottom; y <= top; ++y) {
+            for (int x : {left, right}) {
+                if (Pixel(x, y) != Color32(0, 0, 0, 255))
+                    return ::testing::AssertionFailure() << "lit at (" << x << ", " << y << ")";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    int LitPixelsIn(Rect rect) {
+        int lit = 0;
+        for (int y = static_cast<int>(rect.YMin()); y < static_cast<int>(rect.YMax()); ++y) {
+            for (int x = static_cast<int>(rect.XMin()); x < static_cast<int>(rect.XMax()); ++x)
+                lit += Pixel(x, y) != Color32(0, 0, 0, 255) ? 1 : 0;
+        }
+        return lit;
+    }
+
+    engine::Canvas* canvas = nullptr;
+};
+
+TEST_F(InterfaceFrameTest, AnImageAndALabelLandInTheirRectangles) {
+    const Rect imageRect{20, 20, 80, 40};
+    const Color red{0.9f, 0.2f, 0.2f, 1};
+    Place(*canvas, "Image", imageRect).Owner().AddComponent<engine::Image>().SetColor(red);
+    const Rect labelRect{150, 100, 140, 40};
+    auto& label = Place(*canvas, "Label", labelRect).Owner().AddComponent<engine::Text>();
+    label.SetText("<b>12</b> : 34");
+    label.SetFontSize(24);
+    Frame();
+    Keep("interface");
+
+    EXPECT_TRUE(Filled(imageRect, red));
+    EXPECT_TRUE(BlackAround(imageRect));
+    EXPECT_GT(LitPixelsIn(labelRect), 40);
+    EXPECT_TRUE(BlackAround(labelRect));
+}
+
+TEST_F(InterfaceFrameTest, MasksClipAndGroupsFade) {
+    const Color white = Color::White();
+    engine::RectTransform& mask = Place(*canvas, "Mask", {200, 20, 50, 60});
+    mask.Owner().AddComponent<engine::RectMask2D>();
+    // Twice as wide as the mask that holds it.
+    Place(mask, "Clipped", {0, 0, 100, 60}).Owner().AddComponent<engine::Image>().SetColor(white);
+    engine::RectTransform& group = Place(*canvas, "Group", {20, 150, 60, 40});
+    group.Owner().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    Place(group, "Faded", {0, 0, 60, 40}).Owner().AddComponent<engine::Image>().SetColor(white);
+    Frame();
+    Keep("masks");
+
+    EXPECT_TRUE(Filled({200, 20, 50, 60}, white));
+    EXPECT_TRUE(BlackAround({200, 20, 50, 60}));
+    EXPECT_TRUE(Filled({20, 150, 60, 40}, {0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(InterfaceFrameTest, ASlicedImageKeepsItsBorderAtItsOwnSize) {
+    // 16 × 16: a 4-pixel red frame round a green middle.
+    auto texture = std::make_shared<engine::Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool border = x < 4 || y < 4 || x >= 12 || y >= 12;
+            texture->SetPixel(x, y, border ? Color::Red() : Color::Green());
+        }
+    }
+    texture->SetFilterMode(engine::FilterMode::Point);
+    texture->Apply();
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, {4, 4, 4, 4});
+    auto& image = Place(*canvas, "Sliced", {40, 40, 160, 100}).Owner().AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetType(engine::Image::Type::Sliced);
+    Frame();
+    Keep("sliced");
+
+    // The frame stays 4 pixels wide however large the image: 10 pixels in is the middle already (stretched
+    // whole, it would be 40 pixels of red).
+    EXPECT_TRUE(NearColor(Pixel(41, 41), Color::Red()));
+    EXPECT_TRUE(NearColor(Pixel(120, 42), Color::Red()));
+    EXPECT_TRUE(NearColor(Pixel(50, 90), Color::Green()));
+    EXPECT_TRUE(NearColor(Pixel(120, 90), Color::Green()));
+}
+
+}  // namespace

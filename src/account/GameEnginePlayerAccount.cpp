@@ -49,11 +49,6 @@ void RemoveAll(std::string& text, const std::string& part) {
         text.erase(at, part.size());
 }
 
-// Date-times on the wire: milliseconds at most, trailing zeros (and a zero fraction's point) dropped.
-std::string WireDate(engine::DateTime value) {
-    return value.ToString("yyyy-MM-ddTHH:mm:ss.FFFZ");
-}
-
 engine::Json BodyOrEmpty(const engine::Json& body) {
     return body.is_object() ? body : engine::Json::object();
 }

@@ -55,6 +55,9 @@ public:
                                                const engine::Json& responseData,
                                                std::function<void()> onDone) override;
 
+    // The rank the profile's XP reaches.
+    int32_t CurrentRank() const override { return userProfile.rank(); }
+
     using GameEnginePlayerAccount<PlayerAccount>::OnUserDataReceived;
     // The profile's records, then, for the local player, every manager that keeps per-player state, and last
     // the profile's own keys.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "collection/PlayerRole.h"
+#include "collection/Rarity.h"
 #include "engine/data/JsonRecord.h"
 
 namespace courtrover {
@@ -33,6 +35,10 @@ struct CharacterConfiguration {
     std::vector<CharacterUpgradeConfiguration> Upgrades;
 
     int32_t UpgradeLevelsMax() const { return static_cast<int32_t>(Upgrades.size()); }
+    // The rarity the text names; nothing for another text.
+    std::optional<courtrover::Rarity> GetRarity() const {
+        return engine::EnumFromName<courtrover::Rarity>(Rarity);
+    }
 };
 ENGINE_RECORD(CharacterConfiguration, Nr, Rarity, RoleDefault, Height, Upgrades);
 

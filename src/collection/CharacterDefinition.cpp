@@ -1,6 +1,8 @@
 #include "collection/CharacterDefinition.h"
 
 #include "collection/ClothDefinition.h"
+#include "collection/PlayerCard.h"
+#include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 
@@ -19,15 +21,29 @@ bool CharacterDefinition::IsRole(PlayerRole role) const {
     return role != PlayerRole::Bench && role == characterConfiguration.RoleDefault;
 }
 
-void CharacterDefinition::GenerateTextureAsyncAndApply(
-    GameEngineAnimatedCharacter& model, const ClothDefinition* shirt, const ClothDefinition* shortCloth,
-    const ClothDefinition* shoes, const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
-    const std::function<void()>& onDone) const {
+const engine::Template* CharacterDefinition::templateCardSmall() const {
+    const auto rarity = characterConfiguration.GetRarity();
+    return rarity ? engine::Templates::Find(PlayerCard::SmallTemplateName(*rarity)) : nullptr;
+}
+
+void CharacterDefinition::GenerateTextureAsync(
+    const ClothDefinition* shirt, const ClothDefinition* shortCloth, const ClothDefinition* shoes,
+    const ClothDefinition* logo,
+    const std::function<void(std::shared_ptr<engine::Texture2D>)>& onDone) const {
     auto texture = std::make_shared<engine::Texture2D>(4, 4);
     texture->name = itemID;
     for (const ClothDefinition* item : {shirt, shortCloth, shoes, logo})
         texture->name += "|" + (item ? item->itemID : std::string());
-    model.ApplyCustomTextureAndShader(std::move(texture), std::move(shader));
+    if (onDone) onDone(std::move(texture));
+}
+
+void CharacterDefinition::GenerateTextureAsyncAndApply(
+    GameEngineAnimatedCharacter& model, const ClothDefinition* shirt, const ClothDefinition* shortCloth,
+    const ClothDefinition* shoes, const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
+    const std::function<void()>& onDone) const {
+    GenerateTextureAsync(shirt, shortCloth, shoes, logo, [&](std::shared_ptr<engine::Texture2D> texture) {
+        model.ApplyCustomTextureAndShader(std::move(texture), std::move(shader));
+    });
     if (onDone) onDone();
 }
 

@@ -10,7 +10,9 @@
 
 namespace engine {
 class Shader;
-}
+struct Template;
+class Texture2D;
+}  // namespace engine
 
 namespace courtrover {
 
@@ -29,9 +31,15 @@ public:
     const CharacterUpgradeConfiguration* GetCurrentUpgradeDefinition(int32_t level) const;
     // A field role that is the character's own.
     bool IsRole(PlayerRole role) const;
+    // The small card template of the character's rarity; nothing for another rarity.
+    const engine::Template* templateCardSmall() const;
 
-    // Composes an outfit texture from the given items (any may be missing) and applies it to the model,
-    // then calls onDone. The texture is named after the items it was composed from.
+    // Composes an outfit texture from the given items (any may be missing) on the character's base texture
+    // and hands it to onDone. The texture is named after the items it was composed from.
+    void GenerateTextureAsync(const ClothDefinition* shirt, const ClothDefinition* shortCloth,
+                              const ClothDefinition* shoes, const ClothDefinition* logo,
+                              const std::function<void(std::shared_ptr<engine::Texture2D>)>& onDone) const;
+    // The same texture applied to the model, then onDone.
     void GenerateTextureAsyncAndApply(GameEngineAnimatedCharacter& model, const ClothDefinition* shirt,
                                       const ClothDefinition* shortCloth, const ClothDefinition* shoes,
                                       const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/Cloth.h"
 #include "collection/Hands.h"
 #include "collection/ItemDefinition.h"
 #include "engine/data/EnumNames.h"
@@ -93,23 +94,5 @@ ENGINE_RECORD(ClothBallDefinition);
 // A team kit; the catalog never makes or fills one.
 class KitDefinition : public ItemDefinition {};
 ENGINE_RECORD(KitDefinition);
-
-// A cloth item the local player owns, and the kinds of item.
-struct Cloth {
-    enum class ClothType : int32_t {
-        Logo = 0,
-        Shirt = 1,
-        Short = 2,
-        Shoes = 3,
-        Ball = 4,
-        Celebration = 5,
-        Mascot = 6,
-        Dunk = 7,
-        Cheerleader = 8,
-        None = 9
-    };
-};
-ENGINE_ENUM_NAMES(Cloth::ClothType, Logo, Shirt, Short, Shoes, Ball, Celebration, Mascot, Dunk, Cheerleader,
-                  None);
 
 }  // namespace courtrover

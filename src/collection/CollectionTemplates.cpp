@@ -2,7 +2,9 @@
 
 #include "collection/CharacterManager.h"
 #include "collection/ClothManager.h"
+#include "collection/PlayerCard.h"
 #include "collection/RenderVolumePig.h"
+#include "collection/UserPics.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -27,6 +29,8 @@ void BuildPigPreview(engine::SceneObject& root) {
 void RegisterCollectionTemplates() {
     CharacterManager::RegisterTemplate();
     ClothManager::RegisterTemplate();
+    UserPics::RegisterTemplate();
+    PlayerCard::RegisterTemplates();
     engine::Templates::Register("RenderVolumePig", BuildPigPreview);
 }
 

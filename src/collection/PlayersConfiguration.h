@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,9 +9,10 @@
 
 namespace courtrover {
 
-// The local player's owned players.
+// The local player's owned players. Each record is shared with the card that shows it, which changes it in
+// place (its bench and line-up times), so that the next request finds the changes here.
 struct PlayersConfiguration {
-    std::vector<PlayerConfiguration> Players;
+    std::vector<std::shared_ptr<PlayerConfiguration>> Players;
     std::optional<bool> StaminaAutoFill;
 };
 ENGINE_RECORD(PlayersConfiguration, Players, StaminaAutoFill);

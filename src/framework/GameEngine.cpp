@@ -47,6 +47,11 @@ const GameEngineBuildSettings* GameEngine::buildSettings() {
     return &*state.settings;
 }
 
+bool GameEngine::IsProductionBuild() {
+    const GameEngineBuildSettings* settings = buildSettings();
+    return !settings || settings->buildType == GameEngineBuildSettings::BuildType::Production;
+}
+
 const GameEngineBuildConfiguration& GameEngine::buildConfiguration() {
     RootState& state = CurrentRootState();
     if (state.configuration) return *state.configuration;

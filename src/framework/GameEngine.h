@@ -34,6 +34,8 @@ public:
     // The active configuration, chosen on first use in each run. When the settings name no configuration
     // the build has, the error is logged at every ask and the answer is an empty configuration.
     static const GameEngineBuildConfiguration& buildConfiguration();
+    // Whether this is a Production build; a build that cannot say what it is counts as one.
+    static bool IsProductionBuild();
 
     // Raised with the new location whenever it is set, also to the same value.
     static engine::Event<GameEngine, const std::string&>& locationChangedEvent();

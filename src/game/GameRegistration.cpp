@@ -1,5 +1,8 @@
 #include "game/GameRegistration.h"
 
+#include <memory>
+#include <vector>
+
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountProfile.h"
 #include "account/PlayerAccount.h"
@@ -8,10 +11,13 @@
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
 #include "collection/ClothManager.h"
 #include "collection/CollectionTemplates.h"
+#include "collection/PlayerConfiguration.h"
+#include "collection/CharacterDefinition.h"
 #include "collection/PlayerManager.h"
 #include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/TrophyManager.h"
+#include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
@@ -20,9 +26,14 @@
 #include "game/GameEconomy.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
+#include "match/GameModes.h"
 #include "match/MatchTemplates.h"
+#include "match/Player.h"
+#include "match/Team.h"
+#include "match/TeamConfiguration.h"
 #include "match/TeamManager.h"
 #include "match_presentation/PreviewTemplates.h"
+#include "match_presentation/WeatherManager.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
@@ -73,6 +84,27 @@ void FillLocalPlayerStats(PlayerAccountPlayerStats& stats) {
         stats.ClothesConfigurations = engine::ToJson(clothes->ClothesConfiguration->Clothes);
 }
 
+// Another player's team, from the team and player configurations of his stats. A team configuration that
+// cannot be read builds none rather than a team the player never had; players whose records cannot be read
+// play with none.
+std::shared_ptr<Team> BuildOtherPlayersTeam(const engine::Json& teamConfiguration,
+                                            const engine::Json& playerConfigurations) {
+    engine::MappingProblems problems;
+    TeamConfiguration configuration;
+    if (!teamConfiguration.is_object() || !engine::FromJson(teamConfiguration, configuration, &problems)) {
+        engine::Log::Warning("GameRegistration: another player's team configuration cannot be read");
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<PlayerConfiguration>> players;
+    if (!engine::FromJson(playerConfigurations, players, &problems)) players.clear();
+    return Team::CreateFromTeamConfiguration(configuration, players);
+}
+
+// The user's card of a player character: cards belong to the match, the player manager only holds them.
+std::shared_ptr<Player> MakeUserCard(std::shared_ptr<CharacterDefinition> character) {
+    return character ? std::make_shared<Player>(std::move(character)) : nullptr;
+}
+
 // What the account reaches of the layers above it.
 void HandOverToTheAccount() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
@@ -83,6 +115,7 @@ void HandOverToTheAccount() {
     GameEnginePlayerAccountProfile::SetGameServicePlayerName(&GameServicePlayerName);
     PlayerAccountUserReadOnlyDataConsent::SetAdsConsentReceiver(&HandAdsConsent);
     PlayerAccount::SetLocalPlayerStats(&FillLocalPlayerStats);
+    PlayerAccount::SetTeamBuilder(&BuildOtherPlayersTeam);
     GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
 }
 
@@ -99,6 +132,8 @@ void RegisterGame() {
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
+    GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
+    PlayerManager::SetCardMaker(&MakeUserCard);
 }
 
 }  // namespace courtrover::game

@@ -6,9 +6,10 @@ namespace courtrover::game {
 // layer's templates and animation behaviours, the scenes, and what the core layer gets from the layers above
 // it — the services the framework root brings up, the game's update keys and the shop update a reply may
 // ask for, the managers' title-data steps, the Facebook and game-service sign-ins, where the ads consent
-// goes, the local player's team and belongings for the profile screen, the strength of the user's team that
-// opens the arenas, whether a screen shows a spinner, and the economy's part (game/GameEconomy.h). Calling
-// it again changes nothing.
+// goes, the local player's team and belongings for the profile screen and the team built from another
+// player's stats, the user's player cards, the strength of the user's team that opens the arenas, whether a
+// screen shows a spinner, the weather a new match starts with, and the economy's part (game/GameEconomy.h).
+// Calling it again changes nothing.
 void RegisterGame();
 
 }  // namespace courtrover::game

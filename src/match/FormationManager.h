@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/GameEngineSingleton.h"
@@ -9,15 +11,20 @@ namespace courtrover {
 
 class FormationDefinition;
 
-// The team's formations. Its template reads them from the build data "FormationManager".
+// Every formation of the game and the default one. Its template reads the build data "FormationManager":
+// the formations with their layouts, whose slot markers it keeps as children of its own object.
 class FormationManager : public GameEngineSingleton<FormationManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
     static constexpr const char* kResourceName = "FormationManager";
 
+    std::shared_ptr<FormationDefinition> defaultFormationDefinition;
     std::vector<std::shared_ptr<FormationDefinition>> formationDefinitions;
 
-    // Registers the "FormationManager" template, whose list comes from the build data.
+    // The formation with that item id, or nothing.
+    std::shared_ptr<FormationDefinition> GetFormationDefinition(const std::string& itemID) const;
+
+    // Registers the "FormationManager" template.
     static void RegisterTemplate();
 };
 

@@ -1,7 +1,9 @@
 #include "match/Game.h"
 
+#include <cmath>
 #include <string>
 
+#include "collection/CharacterDefinition.h"
 #include "collection/ClothDefinition.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -66,6 +68,18 @@ Game* Game::Current() {
 Stick* Game::StickAt(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(stick.size())) return nullptr;
     return stick[static_cast<size_t>(index)].Get();
+}
+
+int32_t Game::CompareHeight(const Stick& a, const Stick& b) {
+    const auto height = [](const Stick& stick) {
+        const CharacterDefinition* character = stick.characterDefinition();
+        return character ? character->characterConfiguration.Height : 0.0;
+    };
+    return static_cast<int32_t>(height(b) * 100 - height(a) * 100);
+}
+
+int32_t Game::CompareRunTargetX(const Stick& a, const Stick& b) {
+    return static_cast<int32_t>(std::abs(b.runTo.x) - std::abs(a.runTo.x));
 }
 
 float Game::distance(float x1, float z1, float x2, float z2) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -181,6 +182,19 @@ public:
     // Uniform draws of the engine generator; the range in either order.
     static float RandomValue();
     static float RandomRange(float min, float max);
+
+    // The two orderings of the tip-off set-up, as comparisons (negative: a first): the taller character
+    // first, heights within 1 cm equal; the run target farther from the court's lengthwise centre first,
+    // differences under a metre equal. The sort that uses them need not keep equal elements in order.
+    static int32_t CompareHeight(const Stick& a, const Stick& b);
+    static int32_t CompareRunTargetX(const Stick& a, const Stick& b);
+    // Exchanges two values of one type (characters, floats, points).
+    template <class T>
+    static void Swap(T& lhs, T& rhs) {
+        T held = std::move(lhs);
+        lhs = std::move(rhs);
+        rhs = std::move(held);
+    }
 
     // The character with that index, or nothing.
     Stick* StickAt(int32_t index) const;

@@ -71,8 +71,8 @@ void MatchCourt::LoadCharacterModels() {
     }
 }
 
-std::unique_ptr<Team> MatchCourt::CatalogueTeam(int firstPlayer, std::string_view shirt) {
-    auto team = std::make_unique<Team>();
+std::shared_ptr<Team> MatchCourt::CatalogueTeam(int firstPlayer, std::string_view shirt) {
+    auto team = std::make_shared<Team>();
     ClothManager& cloths = *ClothManager::Instance();
     team->clothDefinitionMascot = cloths.FindFirst<ClothMascotDefinition>([](const auto&) { return true; });
     team->clothDefinitionCheerleader =

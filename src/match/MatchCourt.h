@@ -32,7 +32,7 @@ struct MatchCourt {
     static void LoadCharacterModels();
     // A team of five of the catalogue's players from the given one on, at their first level and in their own
     // roles, with the catalogue's first mascot and cheerleaders and the given shirt.
-    static std::unique_ptr<Team> CatalogueTeam(int firstPlayer, std::string_view shirt);
+    static std::shared_ptr<Team> CatalogueTeam(int firstPlayer, std::string_view shirt);
 };
 
 }  // namespace courtrover

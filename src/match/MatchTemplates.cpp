@@ -20,12 +20,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "match/Ball.h"
 #include "match/BrainCanvas.h"
 #include "match/FormationManager.h"
+#include "match/PanelOverlay.h"
 #include "match/Stick.h"
 #include "match/StickArrow.h"
 #include "match/StickControl.h"
+#include "match/TeamManager.h"
 
 namespace courtrover {
 
@@ -130,6 +135,20 @@ void BuildStick(SceneObject& root) {
     stick.audioClipPaingirl = Clip("PainGirl", 0.6f);
 }
 
+// The overlay banner of the match HUD: its animator, the team logo, the two text lines and the card root.
+void BuildPanelOverlay(SceneObject& root) {
+    auto& overlay = root.AddComponent<PanelOverlay>();
+    overlay.animator = &root.AddComponent<engine::Animator>();
+    overlay.animator->SetController("overlay");
+    SceneObject& logo = Child(root, "ImageTeamLogo");
+    auto& image = logo.AddComponent<GameEngineAddressableImage>();
+    image.image = &logo.AddComponent<engine::Image>();
+    overlay.imageTeamLogo = &image;
+    overlay.labelTextMain = &Child(root, "LabelTextMain").AddComponent<engine::Text>();
+    overlay.labelTextSub = &Child(root, "LabelTextSub").AddComponent<engine::Text>();
+    overlay.transformPlayerCardRoot = &Child(root, "PlayerCardRoot").GetTransform();
+}
+
 // A plain ball is orange.
 constexpr engine::Color kBallColor{0.9f, 0.42f, 0.12f, 1};
 
@@ -196,7 +215,9 @@ void BuildBall(SceneObject& root) {
 void RegisterMatchTemplates() {
     engine::Templates::Register("Stick", BuildStick);
     engine::Templates::Register("Ball", BuildBall);
+    engine::Templates::Register("PanelOverlay", BuildPanelOverlay);
     FormationManager::RegisterTemplate();
+    TeamManager::RegisterTemplate();
 }
 
 }  // namespace courtrover

@@ -5,7 +5,8 @@
 namespace courtrover {
 
 // Registers the court's templates: "Stick", the one character every court figure is copied from, and
-// "Ball"; and the formations' manager, whose list comes from the build data. Called once at start-up.
+// "Ball"; the HUD's overlay banner "PanelOverlay"; and those of the formation and team holders, whose values
+// come from the build data. Called once at start-up.
 void RegisterMatchTemplates();
 
 }  // namespace courtrover

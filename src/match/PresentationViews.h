@@ -35,6 +35,10 @@ public:
     // The shot meter's two greens, which tint the shot mark under the user's ball holder.
     virtual engine::Color ShotMeterLightGreen() const = 0;
     virtual engine::Color ShotMeterDarkGreen() const = 0;
+    // Shows or hides the pause button; hiding it also closes the pause menu.
+    virtual void ShowPauseButton(bool show) = 0;
+    // Resumes the match as the pause menu's resume button would, when the pause menu is open.
+    virtual void HidePauseMenu() = 0;
 };
 
 class TutorialView : public engine::Component {

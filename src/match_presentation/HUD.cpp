@@ -17,4 +17,9 @@ engine::Color HUD::ShotMeterDarkGreen() const {
     return shotMeterHorizontal ? shotMeterHorizontal->backgroundDarkgreen : ShotMeterHorizontal::kDarkgreen;
 }
 
+void HUD::ShowPauseButton(bool show) {
+    pauseButtonShown = show;
+    if (!show) HidePauseMenu();
+}
+
 }  // namespace courtrover

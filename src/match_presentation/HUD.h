@@ -25,10 +25,14 @@ public:
     engine::Ref<DebugHUD> debugHUD;
     // Set by the match-scene root when it starts leaving the match.
     bool backToMenuStarted = false;
+    // Whether the pause button is shown; the button itself and the pause menu come with the HUD's screens.
+    bool pauseButtonShown = true;
 
     bool IsDebugOptionsOpen() const override;
     engine::Color ShotMeterLightGreen() const override;
     engine::Color ShotMeterDarkGreen() const override;
+    void ShowPauseButton(bool show) override;
+    void HidePauseMenu() override {}
 };
 
 }  // namespace courtrover

@@ -1,12 +1,13 @@
 // What the composition root hands the account of the layers above it, seen through the account's own
-// operations: the managers' title-data steps, the platform sign-ins, where the ads consent goes, and the
-// local player's stats.
+// operations: the managers' title-data steps, the platform sign-ins, where the ads consent goes, the local
+// player's stats and another player's team.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountProfile.h"
@@ -20,6 +21,7 @@
 #include "kit/EngineHarness.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "match/TeamsFixture.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
@@ -27,7 +29,7 @@
 namespace courtrover {
 namespace {
 
-class AccountHandOver : public testing::Test {
+class AccountHandOver : public ::testing::Test {
 protected:
     void SetUp() override { game::RegisterGame(); }
 
@@ -84,7 +86,7 @@ TEST_F(AccountHandOver, TheConsentGoesToTheAdsService) {
 TEST_F(AccountHandOver, TheLocalPlayersStatsCarryTheOwnTeamAndWhatThePlayerOwns) {
     auto team = std::make_shared<Team>();
     TeamManager::Instance()->teamOwn = team;
-    PlayerManager::Instance()->PlayersConfiguration.emplace().Players.emplace_back().ItemID = "P1";
+    PlayerManager::Instance()->PlayersConfiguration.emplace().Players.push_back(testing::MakeRecord("P1"));
     ClothManager::Instance()->ClothesConfiguration.emplace().Clothes.emplace_back().ItemID = "C1";
     std::optional<PlayerAccountPlayerStats> stats;
     account_->GetPlayerStats(std::nullopt, [&](PlayerAccountPlayerStats& got) { stats = got; }, {});
@@ -94,6 +96,62 @@ TEST_F(AccountHandOver, TheLocalPlayersStatsCarryTheOwnTeamAndWhatThePlayerOwns)
     EXPECT_EQ(stats->PlayerConfigurations[0]["ItemID"], "P1");
     ASSERT_EQ(stats->ClothesConfigurations.size(), 1u);
     EXPECT_EQ(stats->ClothesConfigurations[0]["ItemID"], "C1");
+}
+
+// Another player's stats, fetched from a back end that answers his profile with nothing and the stats with
+// the given reply.
+class AnotherPlayersStats : public testing::TeamsFixture {
+protected:
+    void SetUp() override {
+        game::RegisterGame();
+        TeamsFixture::SetUp();
+        SignIn();
+    }
+
+    std::optional<PlayerAccountPlayerStats> StatsWith(const std::string& reply) {
+        transport->SetResponder(
+            [reply](const engine::HttpRequest& request) -> std::optional<engine::ScriptedAnswer> {
+                if (request.url.find("/Client/") != std::string::npos)
+                    return engine::ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
+                return engine::ScriptedAnswer::Ok(reply);
+            });
+        std::optional<PlayerAccountPlayerStats> stats;
+        bool failed = false;
+        account->GetPlayerStats(
+            std::string("OTHER1"), [&](PlayerAccountPlayerStats& got) { stats = got; },
+            [&] { failed = true; });
+        EXPECT_TRUE(harness.StepUntil([&] { return stats || failed; }, 600));
+        transport->SetResponder({});
+        return stats;
+    }
+};
+
+TEST_F(AnotherPlayersStats, CarryHisTeamBuiltFromTheReplysConfigurations) {
+    const auto stats = StatsWith(R"({"TeamConfiguration":{"TeamName":"Rivals","Players":[
+        {"ItemID":"CharacterPlayer01","Level":0},{"ItemID":"CharacterPlayer02","Level":0}]},
+        "PlayerConfigurations":[{"ItemID":"CharacterPlayer02","Level":2},{"ItemID":"CharacterPlayer01","Level":3}]})");
+    ASSERT_TRUE(stats);
+    ASSERT_TRUE(stats->team);
+    EXPECT_EQ(stats->team->teamName, "Rivals");
+    const auto& players = stats->team->players;
+    ASSERT_TRUE(players[0] && players[1]);
+    EXPECT_EQ(players[0]->characterDefinition->itemID, "CharacterPlayer01");
+    EXPECT_EQ(players[0]->upgradeLevel, 3) << "his record of that character";
+    EXPECT_EQ(players[1]->upgradeLevel, 2);
+    EXPECT_FALSE(players[2]) << "a slot the configuration does not fill";
+}
+
+TEST_F(AnotherPlayersStats, CarryNoTeamWhenHisTeamConfigurationCannotBeRead) {
+    const std::vector<std::string> replies = {
+        R"({"PlayerConfigurations":[{"ItemID":"CharacterPlayer01","Level":3}]})",
+        R"({"TeamConfiguration":{"TeamName":7,"Players":[{"ItemID":"CharacterPlayer01","Level":0}]}})",
+        R"({"TeamConfiguration":"Rivals"})"};
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        const auto stats = StatsWith(reply);
+        ASSERT_TRUE(stats);
+        EXPECT_FALSE(stats->team);
+    }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ const GameKey kGameKeys[] = {
     {"UpdatePlayers", R"({"Players":[{"ItemID":"P1","Level":3}],"StaminaAutoFill":true})",
      [] {
          const auto& players = PlayerManager::Instance()->PlayersConfiguration;
-         return players && players->Players.size() == 1 && players->Players[0].Level == 3;
+         return players && players->Players.size() == 1 && players->Players[0]->Level == 3;
      }},
     {"UpdateClothes", R"({"Clothes":[{"ItemID":"C1"}]})",
      [] { return ClothManager::Instance()->ownedClothItemIDs == std::vector<std::string>{"C1"}; }},

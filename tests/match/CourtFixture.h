@@ -42,7 +42,7 @@ protected:
     Ball& ball() { return *court.ball; }
 
     // A team of five of the catalogue's players from the given one on, at their first level, in red.
-    static std::unique_ptr<Team> MakeTeam(int first) {
+    static std::shared_ptr<Team> MakeTeam(int first) {
         return MatchCourt::CatalogueTeam(first, "ClothShirtRed");
     }
 
@@ -103,8 +103,8 @@ protected:
 
     testkit::EngineHarness harness;
     MatchCourt court;
-    std::unique_ptr<Team> own;
-    std::unique_ptr<Team> opponent;
+    std::shared_ptr<Team> own;
+    std::shared_ptr<Team> opponent;
 };
 
 }  // namespace courtrover::testing

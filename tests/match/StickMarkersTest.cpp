@@ -22,6 +22,8 @@ public:
     bool IsDebugOptionsOpen() const override { return false; }
     Color ShotMeterLightGreen() const override { return {0.6f, 1, 0.6f, 1}; }
     Color ShotMeterDarkGreen() const override { return {0, 0.4f, 0, 1}; }
+    void ShowPauseButton(bool) override {}
+    void HidePauseMenu() override {}
 };
 
 class StickMarkers : public CourtFixture {

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -318,6 +319,29 @@ struct JsonTraits<std::optional<T>> {
         return value.has_value() ? json_detail::WriteValue(*value, flags) : Json();
     }
     static bool IsAbsent(const std::optional<T>& value) { return !value.has_value(); }
+};
+
+// A record shared by reference: reading never leaves it empty and never changes the object behind it, so
+// that whoever else holds the old one keeps it as it was. A value is read into a new object (null gives a
+// default one, also as a list element); one that does not fit leaves the pointer as it was. Empty, it is
+// written as null.
+template <typename T>
+struct JsonTraits<std::shared_ptr<T>> {
+    static constexpr bool kReadsNull = true;
+    static bool Read(const Json& json, std::shared_ptr<T>& value, const JsonReadContext& context) {
+        if (json.is_null()) {
+            if (!value) value = std::make_shared<T>();
+            return true;
+        }
+        auto read = value ? std::make_shared<T>(*value) : std::make_shared<T>();
+        if (!json_detail::ReadValue(json, *read, context)) return false;
+        value = std::move(read);
+        return true;
+    }
+    static Json Write(const std::shared_ptr<T>& value, JsonFlags flags) {
+        return value ? json_detail::WriteValue(*value, flags) : Json();
+    }
+    static bool IsAbsent(const std::shared_ptr<T>& value) { return !value; }
 };
 
 template <typename T, typename Allocator>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -96,6 +97,12 @@ struct Keys {
     std::unordered_map<CardPackType, int32_t> ByPack;
 };
 ENGINE_RECORD(Keys, ByNumber, ByPack);
+
+struct Shared {
+    std::vector<std::shared_ptr<mapping_test::Opponent>> Players;
+    std::shared_ptr<mapping_test::Opponent> Captain;
+};
+ENGINE_RECORD(Shared, Players, Captain);
 
 }  // namespace mapping_test
 
@@ -333,6 +340,30 @@ TEST(JsonMapping, ListsAndMapsLeaveOutElementsThatDoNotFit) {
     std::vector<bool> flags;
     EXPECT_FALSE(FromJson(J("[true, 1, null, true]"), flags));
     EXPECT_EQ(flags, (std::vector<bool>{true, false, true}));
+}
+
+// Whoever holds a shared record keeps it as it was when a new reading replaces it.
+TEST(JsonMapping, SharedRecordsAreReadIntoNewObjectsAndNeverLeftEmpty) {
+    Shared shared;
+    shared.Captain = std::make_shared<Opponent>(Opponent{"Old", 4});
+    const std::shared_ptr<Opponent> heldBefore = shared.Captain;
+    MappingProblems problems;
+    FromJson(J(R"({"Players": [{"Name": "A"}, null, 5], "Captain": {"Level": 7}})"), shared, &problems);
+    ASSERT_EQ(shared.Players.size(), 2u);
+    EXPECT_EQ(*shared.Players[0], (Opponent{"A", 1}));
+    ASSERT_NE(shared.Players[1], nullptr) << "a null element is a default one";
+    EXPECT_EQ(*shared.Players[1], (Opponent{"", 1}));
+    EXPECT_EQ(Paths(problems), (std::vector<std::string>{"Players[2]"}));
+    EXPECT_EQ(*shared.Captain, (Opponent{"Old", 7})) << "the new object starts from the old values";
+    EXPECT_EQ(*heldBefore, (Opponent{"Old", 4})) << "the old object is not touched";
+
+    const std::shared_ptr<Opponent> captain = shared.Captain;
+    FromJson(J(R"({"Captain": "not a record"})"), shared);
+    EXPECT_EQ(shared.Captain, captain) << "a value that does not fit keeps the pointer";
+
+    shared.Captain.reset();
+    EXPECT_EQ(ToJson(shared, JsonFlags::NullForAbsentEverywhere)["Captain"], Json());
+    EXPECT_EQ(ToJson(shared)["Players"], J(R"([{"Name": "A", "Level": 1}, {"Name": "", "Level": 1}])"));
 }
 
 TEST(JsonMapping, MapsWithNumberAndEnumerationKeys) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "collection/Rarity.h"
+#include "engine/core/Component.h"
+
+namespace courtrover {
+
+class Player;
+
+// The card of one player, as the card templates show it: the player, whether he is owned, and the skill
+// value with the role boost's mark. What the card draws comes with the card visuals; it keeps what it was
+// asked to show.
+class PlayerCard : public engine::Component {
+public:
+    std::shared_ptr<Player> player;
+    // Cards of players not owned are shown greyed out when asked.
+    bool greyOwned = false;
+    bool owned = false;
+    // The skill value shown; -1 shows the player's own.
+    int32_t skill = -1;
+    // While boostOverride is set, the boost mark is shown or hidden by boostOverrideValue instead of by the
+    // player's role.
+    bool boostOverride = false;
+    bool boostOverrideValue = false;
+
+    void Set(std::shared_ptr<Player> cardPlayer, bool greyNotOwned);
+    void ShowOwned(bool isOwned) { owned = isOwned; }
+    void ShowSkill(bool overrideBoost, bool overrideBoostValue, int32_t skillValue);
+
+    // "PlayerCardSmall" and the rarity's name: the small card of that rarity.
+    static std::string SmallTemplateName(Rarity rarity);
+    // Registers the small card template of every rarity.
+    static void RegisterTemplates();
+};
+
+}  // namespace courtrover

@@ -23,9 +23,12 @@ struct PlayerAccountTitleData {
     std::optional<GameSettings> GameSettings_;
     // StaminaConfiguration (the match screens), kept as its JSON for its readers above the account.
     std::optional<engine::Json> Stamina;
+    // The match's tuning record (GamePlay in the match), kept as its JSON for its reader above the account.
+    std::optional<engine::Json> GamePlay;
 };
 ENGINE_RECORD_FIELDS(PlayerAccountTitleData, engine::JsonFlags::None, ENGINE_FIELD(Translation),
                      ENGINE_FIELD(GameConfiguration), ENGINE_FIELD(Debugging),
-                     ENGINE_FIELD_KEY(GameSettings_, "GameSettings"), ENGINE_FIELD(Stamina));
+                     ENGINE_FIELD_KEY(GameSettings_, "GameSettings"), ENGINE_FIELD(Stamina),
+                     ENGINE_FIELD(GamePlay));
 
 }  // namespace courtrover

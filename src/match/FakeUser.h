@@ -56,6 +56,8 @@ public:
 
     // Draws every delay from its timing of the driver's tuning record.
     void SetRandomValues();
+    // The bot's first delays.
+    void Start() override { SetRandomValues(); }
     // Counts the match frame time and draws the delays again every 10 s.
     void Update() override;
 

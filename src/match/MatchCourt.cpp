@@ -41,7 +41,6 @@ std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
     court.game->fakeUser = court.fakeUser;
     court.game->gamePlay = GamePlay::FromTitleData();
     court.fakeUser->game = court.game;
-    court.fakeUser->SetRandomValues();
     court.game->joypad = court.joypad;
     court.game->stadium = court.stadium;
     court.ball = engine::Instantiate(*ballTemplate).GetComponent<Ball>();

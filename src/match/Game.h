@@ -46,6 +46,10 @@ public:
         PenaltyMiss = 30
     };
 
+    // A ball holder's decision of the frame, and the start of a set piece.
+    enum class PassOrShot : int32_t { None = 0, Pass = 1, Shot = 2 };
+    enum class ActionSelected : int32_t { None = 0, Throwin = 1, Penalty = 2 };
+
     // Court constants: metres and seconds.
     static constexpr float HALFX = 27;
     static constexpr float HALFZ = 15;
@@ -242,6 +246,8 @@ public:
 };
 
 ENGINE_ENUM_NAMES(Game::TeamSide, NotSet, Team1, Team2);
+ENGINE_ENUM_NAMES(Game::PassOrShot, None, Pass, Shot);
+ENGINE_ENUM_NAMES(Game::ActionSelected, None, Throwin, Penalty);
 ENGINE_ENUM_NAMES(Game::Out, NotSet, Goalkick1, Goalkick2, Throwin1, Throwin2, ThrowinDone, PenaltyMiss);
 
 }  // namespace courtrover

@@ -1,0 +1,296 @@
+// The team AI's decisions on placed, seeded situations: the ball holder's drive, dribble and pass or shot,
+// the pass weights and path probes, the defender's distance, and the jump delays at tip-offs and rebounds.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CourtFixture.h"
+#include "engine/core/Random.h"
+#include "engine/physics/SphereCollider.h"
+#include "match/FakeUser.h"
+
+namespace courtrover::testing {
+namespace {
+
+using engine::Vector3;
+using PassOrShot = Game::PassOrShot;
+constexpr float BLOCKX = Game::BLOCKX;
+
+// Team 1 attacks toward +x, team 2 (the bot, indices 5 to 9) toward -x at the basket (-23.65, 0, 0).
+class TeamAI : public CourtFixture {
+protected:
+    void SetUp() override {
+        CourtFixture::SetUp();
+        CreateCharacters();
+        game().isGameRunningCached = true;
+        game().start = 1;
+        game().timeStep = 19.2f;
+        // Everybody far from play, out of each other's way, until a test places him.
+        for (int i = 0; i < 10; ++i)
+            Place(At(i), {i < 5 ? 20.0f : -20.0f, 0, -12.0f + 6.0f * static_cast<float>(i % 5)});
+        for (int i = 0; i < 10; ++i)
+            At(i).BrainEnable();
+        bot().behaviourShooting = 0;
+        bot().behaviourRunning = 0.5f;
+        bot().NextPassCheckPassPath = true;
+        engine::Random::InitState(7);
+    }
+
+    FakeUser& bot() { return *court.fakeUser; }
+
+    Stick& Holder(int index, Vector3 at) {
+        Stick& holder = At(index);
+        Place(holder, at);
+        GiveBall(holder);
+        game().hadBall = index;
+        return holder;
+    }
+
+    // One decision of the ball holder, due now.
+    PassOrShot Decide(Stick& holder) {
+        holder.timerEvalRun = 10;
+        return holder.AIRunWithBall();
+    }
+
+    // Five opponents 3.5 m around a point: every dribble direction runs into one.
+    void Surround(Vector3 centre, int firstOpponent) {
+        for (int k = 0; k < 5; ++k) {
+            const float angle = static_cast<float>(k) * 72 * engine::Mathf::Deg2Rad;
+            Place(At(firstOpponent + k),
+                  centre + Vector3(3.5f * engine::Mathf::Cos(angle), 0, 3.5f * engine::Mathf::Sin(angle)));
+        }
+    }
+};
+
+TEST_F(TeamAI, AFreeDriveHeadsStraightForTheBasketAndFinishesNearIt) {
+    Stick& holder = Holder(5, {-10, 0, 0});
+    EXPECT_EQ(Decide(holder), PassOrShot::None);
+    // The first candidate, straight at the basket: 9 m on.
+    EXPECT_NEAR(holder.runTo.x, -19, 1e-4f);
+    EXPECT_NEAR(holder.runTo.z, 0, 1e-4f);
+    EXPECT_EQ(holder.timerEvalRun, 0);
+
+    // Inside the dunk distance the free drive always shoots.
+    Place(holder, {-19.5f, 0, 0});
+    GiveBall(holder);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(Decide(holder), PassOrShot::Shot) << i;
+}
+
+TEST_F(TeamAI, ABlockedLaneTurnsTheDribbleAsideAndNoOpeningPasses) {
+    Stick& holder = Holder(5, {-7, 0, 0});
+    Place(At(0), {-10, 0, 0});
+    Place(At(1), {-10, 0, 1});
+    EXPECT_EQ(Decide(holder), PassOrShot::None);
+    // Not straight on: a direction whose probes keep 2.1 m from both defenders.
+    EXPECT_LT(holder.runTo.x, -7);
+    EXPECT_GT(std::abs(holder.runTo.z), 1);
+    const Vector3 probe = holder.pos3d + (holder.runTo - holder.pos3d) * 0.5f;
+    EXPECT_GT(Game::distToPos(At(0), probe), 0.7f * BLOCKX);
+    EXPECT_GT(Game::distToPos(At(1), probe), 0.7f * BLOCKX);
+
+    Surround(holder.pos3d, 0);
+    const Vector3 before = holder.runTo;
+    EXPECT_EQ(Decide(holder), PassOrShot::Pass);
+    EXPECT_EQ(holder.runTo, before);
+}
+
+TEST_F(TeamAI, InTheLastClockStepsTheHolderShootsOnHalfOfItsDecisions) {
+    Stick& holder = Holder(5, {-8, 0, 0});  // 15.65 m out: no shot otherwise with no appetite for one
+    Surround(holder.pos3d, 0);
+    const auto shots = [&] {
+        int count = 0;
+        for (int i = 0; i < 400; ++i)
+            count += Decide(holder) == PassOrShot::Shot;
+        return count;
+    };
+    EXPECT_EQ(shots(), 0);
+    game().time = 24 * 3600 - 10 * 60;  // 10 game seconds left, under 1.5 steps of 19.2
+    const int late = shots();
+    EXPECT_GT(late, 160);
+    EXPECT_LT(late, 240);
+    // Farther than 6 blocks from the basket it does not.
+    Place(holder, {0, 0, 0});
+    GiveBall(holder);
+    Surround(holder.pos3d, 0);
+    EXPECT_EQ(shots(), 0);
+}
+
+TEST_F(TeamAI, PassWeightsFavourFreeTeamMatesAheadAndZeroTheNearAndBlocked) {
+    Stick& holder = Holder(5, {0, 0, 0});
+    holder.runDir = {0, 1};
+    Place(At(6), {-9, 0, 0});  // ahead, 9 m
+    Place(At(7), {6, 0, 0});   // behind, 6 m
+    Place(At(8), {2, 0, 0});   // nearer than a block
+    Place(At(9), {0, 0, -9});  // behind a defender
+    Place(At(0), {0, 0, -4.5f});
+    harness.Step();
+    for (int i : {6, 7, 8, 9})
+        Place(At(i), At(i).pos3d);
+    holder.AIPassTo();
+    EXPECT_NEAR(holder.GetBrainWeight(6), 0.6f * (1 - 9 / Game::HALFX), 1e-4f);
+    EXPECT_NEAR(holder.GetBrainWeight(7), 0.3f * (1 - 6 / (4 * BLOCKX)), 1e-4f);
+    EXPECT_EQ(holder.GetBrainWeight(8), 0);
+    EXPECT_EQ(holder.GetBrainWeight(9), 0);
+    EXPECT_EQ(holder.GetPassTargetFromBrain(), 6);
+
+    // A guard passes more readily to the others; running along x makes passes back less likely still.
+    holder.player->SetRole(PlayerRole::Guard);
+    holder.runDir = {1, 0};
+    holder.AIPassTo();
+    EXPECT_NEAR(holder.GetBrainWeight(6), 0.7f * (1 - 9 / Game::HALFX), 1e-4f);
+    EXPECT_NEAR(holder.GetBrainWeight(7), 0.2f * (1 - 6 / (4 * BLOCKX)), 1e-4f);
+
+    // The bot that does not check this pass sees every path free.
+    bot().NextPassCheckPassPath = false;
+    EXPECT_TRUE(holder.IsPassPathFree(9));
+    holder.AIPassTo();
+    EXPECT_GT(holder.GetBrainWeight(9), 0.1f);
+    bot().NextPassCheckPassPath = true;
+    EXPECT_FALSE(holder.IsPassPathFree(9));
+    // The holder's own team-mates never block: their colliders are off during the probes only.
+    Place(At(7), {-4.5f, 0, 0});
+    holder.AIPassTo();
+    EXPECT_GT(holder.GetBrainWeight(6), 0);
+    EXPECT_TRUE(At(7).basicCollider->Enabled());
+}
+
+TEST_F(TeamAI, WithNoWeightAboveATenthThereIsNoPassTarget) {
+    Stick& holder = Holder(5, {0, 0, 0});
+    Place(At(6), {2, 0, 0});
+    Place(At(7), {-2, 0, 1});
+    for (int i : {8, 9})
+        Place(At(i), {0, 0, -9.0f + 18.0f * static_cast<float>(i - 8)});
+    Place(At(0), {0, 0, -4.5f});
+    Place(At(1), {0, 0, 4.5f});
+    harness.Step();
+    for (int i : {0, 1, 6, 7, 8, 9})
+        Place(At(i), At(i).pos3d);
+    holder.AIPassTo();
+    for (int i = 6; i < 10; ++i)
+        EXPECT_LE(holder.GetBrainWeight(i), 0.1f) << i;
+    EXPECT_EQ(holder.GetPassTargetFromBrain(), -1);
+}
+
+TEST_F(TeamAI, TheBotsDefenderWaitsFourSecondsAtNoWinFactorTheUsersStaysTwoBlocksOff) {
+    bot().SetSkillWinValue(0);
+    struct Case {
+        int holder, defender;
+        float closesAt;  // seconds into the possession; 0: never
+    };
+    for (const Case c : {Case{0, 5, 4}, Case{5, 0, 0}}) {
+        Stick& holder = Holder(c.holder, {0, 0, 0});
+        Stick& defender = At(c.defender);
+        float closedAt = 0;
+        for (int frame = 1; frame <= 600 && closedAt == 0; ++frame) {
+            const float t = static_cast<float>(frame) * Game::deltaTime();
+            game().teamWithBallTimer = game().timeBall = defender.defend = t;
+            defender.AIRunNoBall();
+            const float off = Game::distToPos(holder, defender.runTo);
+            if (off < 2 * BLOCKX - 0.01f)
+                closedAt = t;
+            else
+                ASSERT_NEAR(off, 2 * BLOCKX, 1e-3f) << t;
+            harness.Step();
+        }
+        if (c.closesAt == 0) {
+            EXPECT_EQ(closedAt, 0);
+            continue;
+        }
+        EXPECT_NEAR(closedAt, c.closesAt, 0.02f);
+        // Toward his own basket, the ball holder held long enough: the defending distance.
+        EXPECT_NEAR(Game::distToPos(holder, defender.runTo), Game::DISTDEFEND, 1e-3f);
+        EXPECT_GT(defender.runTo.x, holder.pos3d.x);
+    }
+}
+
+TEST_F(TeamAI, JumpDelaysAtTipOffsAndReboundsWithAndWithoutHelp) {
+    // The bot's jumper at win factor 0; the user's team at 1 is helped nine times in ten.
+    bot().SetSkillWinValue(0);
+    Stick& jumper = At(5);
+    struct Case {
+        bool tipOff, help;
+        float low, high;    // the whole range of delays
+        float middleShare;  // share of delays strictly between the two help windows
+    };
+    const Case cases[] = {{true, false, 0.3f, 0.7f, 0.5f},
+                          {true, true, 0.3f, 0.7f, 0.05f},
+                          {false, false, 0, 0.4f, 0.5f},
+                          {false, true, 0, 0.4f, 0.05f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.tipOff ? "tip-off" : "rebound") << (c.help ? " helped" : ""));
+        game().isTutor = !c.help;
+        const float middleFrom = c.tipOff ? 0.4f : 0.1f, middleTo = c.tipOff ? 0.6f : 0.3f;
+        int middle = 0;
+        const int draws = 1000;
+        for (int i = 0; i < draws; ++i) {
+            ball().flyTime = 0;
+            jumper.AIJumpDelay = 0;
+            ASSERT_FALSE(c.tipOff ? jumper.AIKickoffJump() : jumper.AIReboundJump());
+            const float delay = jumper.AIJumpDelay;
+            ASSERT_GE(delay, c.low);
+            ASSERT_LE(delay, c.high);
+            middle += delay > middleFrom && delay < middleTo;
+            // Drawn once per attempt, then the jump comes as the ball's flight passes it.
+            ball().flyTime = delay;
+            ASSERT_FALSE(c.tipOff ? jumper.AIKickoffJump() : jumper.AIReboundJump());
+            ASSERT_EQ(jumper.AIJumpDelay, delay);
+            ball().flyTime = delay + 0.001f;
+            ASSERT_TRUE(c.tipOff ? jumper.AIKickoffJump() : jumper.AIReboundJump());
+            ASSERT_EQ(jumper.AIJumpDelay, 0);
+        }
+        EXPECT_NEAR(static_cast<float>(middle) / draws, c.middleShare, 0.06f);
+    }
+}
+
+TEST_F(TeamAI, ShotReleaseComesAroundTheBestMomentByTheBotsAccuracy) {
+    Stick& shooter = At(5);
+    bot().behaviourShooting = 1.25f;  // no release error at all
+    shooter.AIShotStart();
+    EXPECT_EQ(shooter.AIshotDelay, 0);
+    shooter.timer = 0.59f;
+    EXPECT_FALSE(shooter.AIShotRelease());
+    shooter.timer = 0.61f;
+    EXPECT_TRUE(shooter.AIShotRelease());
+    bot().behaviourShooting = 0;
+    float widest = 0;
+    for (int i = 0; i < 200; ++i) {
+        shooter.AIShotStart();
+        widest = std::max(widest, std::abs(shooter.AIshotDelay));
+    }
+    // At win factor 0: up to 1.25 x 0.25 s either way.
+    EXPECT_LE(widest, 0.3125f);
+    EXPECT_GT(widest, 0.25f);
+}
+
+TEST_F(TeamAI, TheBotsDefenderStealsOnlyCloseToAHolderWhoHeldTheBallLongEnough) {
+    Stick& holder = Holder(0, {0, 0, 0});
+    Stick& defender = At(5);
+    Place(defender, {-2, 0, 0});
+    bot().behaviourDefending = 0.5f;  // after 0.5 s of possession, 5.5 frames in a hundred
+    const auto tries = [&] {
+        int count = 0;
+        for (int i = 0; i < 1000; ++i)
+            count += defender.AIDoBlockJumpOrSteal();
+        return count;
+    };
+    game().timeBall = 0.4f;
+    EXPECT_EQ(tries(), 0);
+    game().timeBall = 1;
+    const int steals = tries();
+    EXPECT_GT(steals, 30);
+    EXPECT_LT(steals, 80);
+    EXPECT_EQ(defender.runTo, holder.pos3d);
+    Place(defender, {-2.5f, 0, 0});
+    EXPECT_EQ(tries(), 0);
+    // The user's team's AI never steals.
+    Place(At(1), {-2, 0, 0});
+    int userTeam = 0;
+    for (int i = 0; i < 1000; ++i)
+        userTeam += At(1).AIDoBlockJumpOrSteal();
+    EXPECT_EQ(userTeam, 0);
+}
+
+}  // namespace
+}  // namespace courtrover::testing

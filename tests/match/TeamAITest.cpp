@@ -292,5 +292,70 @@ TEST_F(TeamAI, TheBotsDefenderStealsOnlyCloseToAHolderWhoHeldTheBallLongEnough) 
     EXPECT_EQ(userTeam, 0);
 }
 
+TEST_F(TeamAI, WithoutTheBallTheFormationShiftsWithTheBallAndAttackersGetFree) {
+    Stick& runner = At(2);  // team 1, attacking +x
+    Place(runner, {0, 0, 5});
+    runner.basePos = {-10, 0, 5};
+    runner.basePosOff = {5, 0, 5};
+    const auto decide = [&](int lastHolder, float ballX) {
+        game().hadBall = lastHolder;
+        ball().Reset(ballX, 1, 0);
+        runner.timerEvalRun = 1;
+        runner.AIRunNoBall();
+    };
+    // Defence: the ball halfway into the team's attacking half moves it up by a quarter of 30 m.
+    decide(5, 13.5f);
+    EXPECT_NEAR(runner.runTo.x, -2.5f, 1e-4f);
+    EXPECT_EQ(runner.runTo.z, 5);
+    EXPECT_EQ(runner.timerEvalRun, 0);
+    // A change of 0.6 m or less leaves the target.
+    decide(5, 14.5f);
+    EXPECT_NEAR(runner.runTo.x, -2.5f, 1e-4f);
+    decide(5, 16);
+    const float moved = -10 + 30 * 16 / 54.0f;
+    EXPECT_NEAR(runner.runTo.x, moved, 1e-4f);
+    // Not yet due: nothing changes.
+    runner.timerEvalRun = 0;
+    ball().Reset(0, 1, 0);
+    runner.AIRunNoBall();
+    EXPECT_NEAR(runner.runTo.x, moved, 1e-4f);
+
+    // Offence with the ball deep in the own half: the team drops back.
+    decide(1, -13.5f);
+    EXPECT_NEAR(runner.runTo.x, -2.5f, 1e-4f);
+    EXPECT_EQ(runner.runFreeCorrectionZ, 0);
+    // An opponent just above: the runner steps away from him by his closeness.
+    Place(At(6), {0.5f, 0, 7});
+    decide(1, -13.5f);
+    EXPECT_NEAR(runner.runTo.z, 7 - 4, 1e-4f);
+    EXPECT_NEAR(runner.runFreeCorrectionZ, -4, 1e-4f);
+    // One above and one below: midway between them.
+    Place(At(7), {-0.5f, 0, 4});
+    decide(1, -13.5f);
+    EXPECT_NEAR(runner.runTo.z, 5.5f, 1e-4f);
+}
+
+TEST_F(TeamAI, TheInbounderPassesToANearTeamMateNeverToHimself) {
+    game().throwin = Game::Out::Throwin2;
+    Stick& inbounder = At(5);
+    Place(inbounder, {0, 0, 14});
+    Place(At(6), {0, 0, 4});  // 10 m: accepted from the first draw on (12.3 m)
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(inbounder.AIThrowinPassTo(), 6) << i;
+    // Nobody near: the accepted distance grows until someone is in it.
+    Place(At(6), {-20, 0, 0});
+    for (int i = 0; i < 20; ++i) {
+        const int32_t pick = inbounder.AIThrowinPassTo();
+        ASSERT_GE(pick, 6);
+        ASSERT_LE(pick, 9);
+    }
+    // The bot starts the inbound after its drawn delay.
+    bot().randomThrowin = 1.5f;
+    game().timer = 1.5f;
+    EXPECT_EQ(inbounder.AIThrowinStarted(), Game::ActionSelected::None);
+    game().timer = 1.51f;
+    EXPECT_EQ(inbounder.AIThrowinStarted(), Game::ActionSelected::Throwin);
+}
+
 }  // namespace
 }  // namespace courtrover::testing

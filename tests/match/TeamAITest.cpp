@@ -7,7 +7,9 @@
 
 #include "CourtFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "match/BrainCanvas.h"
 #include "match/FakeUser.h"
 
 namespace courtrover::testing {
@@ -154,6 +156,23 @@ TEST_F(TeamAI, PassWeightsFavourFreeTeamMatesAheadAndZeroTheNearAndBlocked) {
     holder.AIPassTo();
     EXPECT_GT(holder.GetBrainWeight(6), 0);
     EXPECT_TRUE(At(7).basicCollider->Enabled());
+}
+
+TEST_F(TeamAI, TheDebugCanvasShowsEachPassOptionsWeight) {
+    Stick& holder = Holder(5, {0, 0, 0});
+    engine::SceneObject& canvas = engine::SceneObject::Create("BrainCanvas");
+    holder.canvasBrain = &canvas.AddComponent<BrainCanvas>();
+    holder.BrainEnable();
+    ASSERT_EQ(canvas.GetTransform().ChildCount(), 4);
+    Place(At(6), {-9, 0, 0});
+    holder.AIPassTo();
+    const auto* row = canvas.GetTransform().GetChild(0)->Owner().GetComponent<BrainBehaviourNode>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->labelEntry.substr(0, 2), "6:");
+    EXPECT_FLOAT_EQ(row->imageFill, holder.GetBrainWeight(6));
+    EXPECT_GT(row->imageFill, 0);
+    holder.canvasBrain->Reset();
+    EXPECT_EQ(canvas.GetTransform().ChildCount(), 0);
 }
 
 TEST_F(TeamAI, WithNoWeightAboveATenthThereIsNoPassTarget) {

@@ -58,6 +58,19 @@ protected:
         });
     }
 
+    // The login's player info, title data included, as the back end serves it, handed to the account.
+    void ReceiveTitleData() {
+        playfab::GetPlayerCombinedInfoRequest request;
+        request.InfoRequestParameters.GetTitleData = true;
+        std::optional<playfab::GetPlayerCombinedInfoResult> info;
+        account->playFabClient->GetPlayerCombinedInfo(
+            request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
+            [&](const playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
+        ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
+        ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
+        account->TitleDataReceived(*info->InfoResultPayload->TitleData);
+    }
+
     struct Outcome {
         std::optional<Json> result;
         std::optional<GameEnginePlayerAccountErrorExecute> error;
@@ -132,16 +145,7 @@ TEST_F(AccountAgainstBackend, TheBackEndsTitleDataChangesAText) {
     StartServer(content.DataDirectory());
     SignIn();
 
-    // The login's player info, title data included, as the back end serves it.
-    playfab::GetPlayerCombinedInfoRequest request;
-    request.InfoRequestParameters.GetTitleData = true;
-    std::optional<playfab::GetPlayerCombinedInfoResult> info;
-    account->playFabClient->GetPlayerCombinedInfo(
-        request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
-        [&](const playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
-    ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
-    ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
-    account->TitleDataReceived(*info->InfoResultPayload->TitleData);
+    ASSERT_NO_FATAL_FAILURE(ReceiveTitleData());
     EXPECT_EQ(courtrover::GameEngineLocalization::Translate("PLAY NOW"), "LOS GEHT'S");
     EXPECT_EQ(courtrover::GameEngineLocalization::Translate("SKIP"), "ÜBERSPRINGEN");
 }
@@ -149,15 +153,7 @@ TEST_F(AccountAgainstBackend, TheBackEndsTitleDataChangesAText) {
 // The match's tuning as the back end ships it: every value the match reads is the built record's.
 TEST_F(AccountAgainstBackend, TheShippedTuningRecordReachesTheMatchAsTheBuiltOne) {
     SignIn();
-    playfab::GetPlayerCombinedInfoRequest request;
-    request.InfoRequestParameters.GetTitleData = true;
-    std::optional<playfab::GetPlayerCombinedInfoResult> info;
-    account->playFabClient->GetPlayerCombinedInfo(
-        request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
-        [&](const playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
-    ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
-    ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
-    account->TitleDataReceived(*info->InfoResultPayload->TitleData);
+    ASSERT_NO_FATAL_FAILURE(ReceiveTitleData());
     ASSERT_TRUE(account->titleData && account->titleData->GamePlay);
 
     using courtrover::GamePlay;

@@ -354,6 +354,38 @@ TEST_F(TeamAI, WithoutTheBallTheFormationShiftsWithTheBallAndAttackersGetFree) {
     EXPECT_NEAR(runner.runTo.z, 5.5f, 1e-4f);
 }
 
+TEST_F(TeamAI, TheHolderSpinsOrSprintsOncePerRunDecision) {
+    Stick& holder = Holder(5, {-10, 0, 0});  // within a block outside the arc
+    bot().behaviourRunning = 1;
+    holder.curSpeed = 0.1f;
+    int spins = 0, sprints = 0;
+    for (int i = 0; i < 1000; ++i) {
+        holder.isSprinting = false;
+        holder.timerEvalSprint = 0.5f;
+        holder.timerEvalRun = 0;
+        const bool spin = holder.AIDoSprint();
+        ASSERT_EQ(holder.timerEvalSprint, 1);
+        spins += spin;
+        if (!spin && holder.isSprinting) {
+            ++sprints;
+            // The next run decision 0.05 s on.
+            ASSERT_NEAR(holder.timerEvalRun, 0.3f - 0.05f, 1e-5f);
+        }
+        // Evaluated once: the next frame of the same decision does nothing.
+        holder.isSprinting = false;
+        ASSERT_FALSE(holder.AIDoSprint());
+        ASSERT_FALSE(holder.isSprinting);
+    }
+    EXPECT_NEAR(spins, 250, 50);
+    EXPECT_NEAR(sprints, 375, 60);
+
+    // Low on sprint stamina: neither.
+    holder.sprint = 0.4f;
+    holder.timerEvalSprint = 0.5f;
+    EXPECT_FALSE(holder.AIDoSprint());
+    EXPECT_EQ(holder.timerEvalSprint, 0.5f);
+}
+
 TEST_F(TeamAI, TheInbounderPassesToANearTeamMateNeverToHimself) {
     game().throwin = Game::Out::Throwin2;
     Stick& inbounder = At(5);

@@ -386,6 +386,45 @@ TEST_F(TeamAI, TheHolderSpinsOrSprintsOncePerRunDecision) {
     EXPECT_EQ(holder.timerEvalSprint, 0.5f);
 }
 
+TEST_F(TeamAI, AMarkerStaysTightOnAnAttackerInHisHalfOnceHeHasReacted) {
+    Stick& marker = At(2);  // team 1, defending the basket at -23.65
+    Stick& attacker = At(6);
+    Place(marker, {5, 0, 0});
+    Place(attacker, {-5, 0, 4});
+    attacker.basePos = {10, 0, 4};
+    marker.guarding = &attacker;
+    game().hadBall = 5;
+    const Vector3 ownBasket{-Game::BASKETX, 0, 0};
+    const auto decide = [&](float guarded, float sinceDecision) {
+        marker.runTo = marker.pos3d;
+        marker.timerGuard = guarded;
+        marker.timerEvalRun = sinceDecision;
+        marker.AIRunNoBall();
+    };
+    // Before the reaction (0.1 to 0.5 s by agility) and between decisions nothing changes.
+    decide(0, 0);
+    EXPECT_EQ(marker.runTo, marker.pos3d);
+    decide(1, 1);
+    EXPECT_NEAR(Game::distToPos(attacker, marker.runTo), BLOCKX, 1e-4f);
+    // Between him and the own basket.
+    EXPECT_NEAR(Game::distToPos(attacker, ownBasket) - BLOCKX,
+                Game::distance(marker.runTo.x, marker.runTo.z, ownBasket.x, ownBasket.z), 1e-3f);
+    // With the ball he is marked closer, and at once.
+    GiveBall(attacker);
+    decide(1, 0);
+    EXPECT_NEAR(Game::distToPos(attacker, marker.runTo), Game::DISTDEFEND, 1e-4f);
+    // Already on him: the marker shades toward the middle of the court.
+    Place(marker, {-5.3f, 0, 3.5f});
+    decide(1, 1);
+    EXPECT_NEAR(marker.runTo.z, 4 - 0.9f, 1e-4f);
+    // In his own half he is left to the formation.
+    Place(attacker, {5, 0, 4});
+    Place(marker, {0, 0, 0});
+    marker.basePos = {-10, 0, 0};
+    decide(1, 1);
+    EXPECT_GT(Game::distToPos(attacker, marker.runTo), 2 * BLOCKX);
+}
+
 TEST_F(TeamAI, TheInbounderPassesToANearTeamMateNeverToHimself) {
     game().throwin = Game::Out::Throwin2;
     Stick& inbounder = At(5);

@@ -181,7 +181,32 @@ bool Game::IsFirstPersonCamActive() const {
 }
 
 float Game::UserNeedsHelpToWinSkillWinLimit() const {
-    return gamePlay.UserNeedsHelpToWinSkillWinLimit == 0 ? 0.4f : gamePlay.UserNeedsHelpToWinSkillWinLimit;
+    return gamePlay.UserNeedsHelpToWinSkillWinLimitInUse();
+}
+
+float Game::TimeLeftThisPeriod() const {
+    const size_t entry =
+        static_cast<size_t>(engine::Mathf::Clamp(period, 0, static_cast<int32_t>(timeTable.size()) - 1));
+    return (static_cast<float>(timeTable[entry]) * 3600 - time) / 60;
+}
+
+int32_t Game::TeamScore(TeamSide team) const {
+    const Stick* first = StickAt(team == TeamSide::Team1 ? 0 : team == TeamSide::Team2 ? stickCountTeam : -1);
+    const Team* side = first ? first->team() : nullptr;
+    return side ? side->teamResult.Score() : 0;
+}
+
+bool Game::NeedsHelpToWin(int32_t who, bool withRandom) const {
+    const Stick* character = StickAt(who);
+    if (isTutor || !character) return false;
+    const float w = character->CalcWinFactor();
+    const TeamSide other = character->teamSide == TeamSide::Team1 ? TeamSide::Team2 : TeamSide::Team1;
+    const int32_t lead = TeamScore(character->teamSide) - TeamScore(other);
+    const bool userTeam = character->teamSide == TeamSide::Team1 && !DemoMode();
+    const float margin = userTeam ? ScaleValue(true, w, 0, 3, 0, 5.9f) : ScaleValue(true, w, 0, 5, 0, 8.9f);
+    if (w > 0 && lead >= static_cast<int32_t>(margin)) return false;
+    if (withRandom) return RandomValue() < ScaleValue(true, w, 0, 1, 0.1f, 0.9f);
+    return w > 0;
 }
 
 void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip, engine::Vector3 position,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -44,6 +45,10 @@ public:
         ThrowinDone = 24,
         PenaltyMiss = 30
     };
+
+    // A ball holder's decision of the frame, and the start of a set piece.
+    enum class PassOrShot : int32_t { None = 0, Pass = 1, Shot = 2 };
+    enum class ActionSelected : int32_t { None = 0, Throwin = 1, Penalty = 2 };
 
     // Court constants: metres and seconds.
     static constexpr float HALFX = 27;
@@ -154,6 +159,11 @@ public:
     float timerPreventShot = 0;
     float timeShot = 24.999f;
     float timeStep = 0;
+    // The game clock in sixtieths of a game second, the running period (1, 2, then overtimes) and the game
+    // minute at which each period ends.
+    float time = 0;
+    int32_t period = 1;
+    static constexpr std::array<int32_t, 5> timeTable{0, 24, 48, 53, 58};
     float evalCtrl = 0;
     // The remembered run point of the user-controlled character (x, z); (0, 0) for none.
     engine::Vector2 joyRunTo;
@@ -207,6 +217,14 @@ public:
     void RemoveHasBall();
     bool IsFirstPersonCamActive() const;
     float UserNeedsHelpToWinSkillWinLimit() const;
+    // Game seconds left in the running period; negative once its time is up.
+    float TimeLeftThisPeriod() const;
+    // The side's score so far; 0 for a side without a team.
+    int32_t TeamScore(TeamSide team) const;
+    // Whether the character's team gets the help rules' favour: never in the tutorial, nor for a team that
+    // already leads by the margin its win factor allows; otherwise by chance with random, else when its
+    // win factor is above 0.
+    bool NeedsHelpToWin(int32_t who, bool withRandom) const;
 
     // Records the clip for the replay and plays it once at the volume; nothing for no clip.
     void PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip, engine::Vector3 position,
@@ -228,6 +246,8 @@ public:
 };
 
 ENGINE_ENUM_NAMES(Game::TeamSide, NotSet, Team1, Team2);
+ENGINE_ENUM_NAMES(Game::PassOrShot, None, Pass, Shot);
+ENGINE_ENUM_NAMES(Game::ActionSelected, None, Throwin, Penalty);
 ENGINE_ENUM_NAMES(Game::Out, NotSet, Goalkick1, Goalkick2, Throwin1, Throwin2, ThrowinDone, PenaltyMiss);
 
 }  // namespace courtrover

@@ -39,6 +39,8 @@ std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
     court.joypad = &driver.AddComponent<Joypad>();
     court.global->game = court.game;
     court.game->fakeUser = court.fakeUser;
+    court.game->gamePlay = GamePlay::FromTitleData();
+    court.fakeUser->game = court.game;
     court.game->joypad = court.joypad;
     court.game->stadium = court.stadium;
     court.ball = engine::Instantiate(*ballTemplate).GetComponent<Ball>();

@@ -55,7 +55,8 @@ class Team;
 //
 // The work is spread over files by concern: the model here, movement (StickMovement), the animation step
 // (StickAnimation), actions (StickActions), the dunk (StickDunk), the knock-down (StickKnockDown), IK
-// (StickIK), the 3D model and outfits (StickOutfit) and the floor markers (StickMarkers).
+// (StickIK), the 3D model and outfits (StickOutfit), the floor markers (StickMarkers), the team AI (TeamAI)
+// and user control (UserControl).
 class Stick : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     enum class CharacterType : int32_t {
@@ -439,8 +440,61 @@ public:
     void doChearTrophy();
     void doChearTrophyStart();
     void doChearLiftTrophy();
-    // The team AI's sprint help for a ball holder; decided with the team AI.
+    // The team AI (TeamAI.cpp): the decisions of every character the user does not control. The driver
+    // calls them every frame; each sets the run target, answers a yes/no question or returns a decision.
+    using PassOrShot = Game::PassOrShot;
+    using ActionSelected = Game::ActionSelected;
+    void AIRunNoBall();
+    PassOrShot AIRunWithBall();
+    void AIPassTo();
+    bool IsPassPathFree(int32_t passTo);
+    float GetBrainWeight(int32_t forStick) const;
+    void SetBrainWeight(const Stick& forStick, float weight);
+    void AIPassNoTarget(float& x, float& z, float dir) const;
+    float AIActionPower() const;
+    void AIShotStart();
+    void AIDunkStart();
+    bool AIShotRelease() const;
+    bool AIDunkRelease() const;
+    bool AILayUpRelease() const;
+    bool AIKickoffJump();
+    bool AIReboundJump();
+    int32_t AIKickoffPassTo() const;
+    ActionSelected AIThrowinStarted() const;
+    int32_t AIThrowinPassTo() const;
+    void AIThrowinNoTarget(float& x, float& z) const;
+    ActionSelected AIPenaltyStarted();
+    int32_t AIPenaltyRelease() const;
+    bool AIDoDefend() const { return true; }
+    bool AIDoIntercept() const { return !poseMode; }
+    bool AIDoBlockJumpOrSteal();
+    bool AIDoSprint();
+    // A ball holder the user does not control, whose team needs help, with the user's character near him:
+    // he runs 15 % faster.
     bool AINeedsSprintHelp() const;
+
+    // User control (UserControl.cpp): the same questions answered from the joystick and the buttons for the
+    // character the user controls.
+    void UserRunNoBall();
+    PassOrShot UserRunWithBall();
+    int32_t UserStickOnPassline() const;
+    float UserActionPower() const;
+    bool UserKickoffJump() const;
+    int32_t UserKickoffPassTo() const;
+    bool UserReboundJump() const;
+    ActionSelected UserThrowinStarted() const;
+    void UserThrowinNoTarget(float& x, float& z) const;
+    ActionSelected UserPenaltyStarted() const;
+    int32_t UserPenaltyRelease() const;
+    void UserShotStart() {}
+    void UserDunkStart() {}
+    bool UserShotRelease() const;
+    bool UserDunkRelease() const;
+    bool UserLayUpRelease() const;
+    void UserPassNoTarget(float& x, float& z, float dir) const;
+    bool UserDoIntercept() const { return true; }
+    bool UserDoBlockJumpOrSteal() const;
+    bool UserDoSprint();
 
     // The AI debug display.
     void BrainInitialize();
@@ -466,6 +520,18 @@ public:
     static std::string_view AnimationStateName(AnimationState state);
 
 private:
+    // Team AI helpers.
+    float AttackDirection() const;
+    engine::Vector3 OwnBasket() const;
+    bool RunDefender();
+    void RunToFormation(bool offence);
+    void RunFree(float interval);
+    bool DribbleDirection(bool standStill);
+    float RunWithBallInterval() const;
+    bool JumpWhenBallFlew(float minimum, float maximum, float earlyFrom, float lateFrom);
+    template <class Visit>
+    void ForEachOnCourt(bool ownTeam, Visit visit) const;
+
     // Movement helpers.
     bool IsPhysical() const;
     void HeadToward(engine::Vector3 point);

@@ -573,10 +573,6 @@ void Stick::doChearLiftTrophy() {
     if (animator) animator->CrossFadeInFixedTime("ChearLiftTrophy", 0.1f, 0);
 }
 
-bool Stick::AINeedsSprintHelp() const {
-    return false;
-}
-
 void Stick::OnAnimationEvent(const engine::AnimationEvent& event) {
     const std::string& name = event.functionName;
     if (name == "PassReleaseBallEvent" || name == "RefThrowUpReleaseEvent") {

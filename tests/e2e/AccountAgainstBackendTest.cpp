@@ -1,5 +1,5 @@
 // The account against the local back end over loopback: a real sign-in with a device id, real server
-// functions through libcurl, the retry table and an expired session.
+// functions through libcurl, the retry table and an expired session; the title data the match reads.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/data/Json.h"
 #include "framework/GameEngineLocalization.h"
 #include "kit/EngineHarness.h"
+#include "match/GamePlay.h"
 #include "sdk/playfab/PlayFabClient.h"
 
 namespace backend = courtrover::backend;
@@ -55,6 +56,19 @@ protected:
         e2e::SignInWithDevice(*account, "e2e-device", [this](const std::function<bool()>& condition) {
             return FramesUntil(condition);
         });
+    }
+
+    // The login's player info, title data included, as the back end serves it, handed to the account.
+    void ReceiveTitleData() {
+        playfab::GetPlayerCombinedInfoRequest request;
+        request.InfoRequestParameters.GetTitleData = true;
+        std::optional<playfab::GetPlayerCombinedInfoResult> info;
+        account->playFabClient->GetPlayerCombinedInfo(
+            request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
+            [&](const playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
+        ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
+        ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
+        account->TitleDataReceived(*info->InfoResultPayload->TitleData);
     }
 
     struct Outcome {
@@ -131,18 +145,60 @@ TEST_F(AccountAgainstBackend, TheBackEndsTitleDataChangesAText) {
     StartServer(content.DataDirectory());
     SignIn();
 
-    // The login's player info, title data included, as the back end serves it.
-    playfab::GetPlayerCombinedInfoRequest request;
-    request.InfoRequestParameters.GetTitleData = true;
-    std::optional<playfab::GetPlayerCombinedInfoResult> info;
-    account->playFabClient->GetPlayerCombinedInfo(
-        request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
-        [&](const playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
-    ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
-    ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
-    account->TitleDataReceived(*info->InfoResultPayload->TitleData);
+    ASSERT_NO_FATAL_FAILURE(ReceiveTitleData());
     EXPECT_EQ(courtrover::GameEngineLocalization::Translate("PLAY NOW"), "LOS GEHT'S");
     EXPECT_EQ(courtrover::GameEngineLocalization::Translate("SKIP"), "ÜBERSPRINGEN");
+}
+
+// The match's tuning as the back end ships it: every value the match reads is the built record's.
+TEST_F(AccountAgainstBackend, TheShippedTuningRecordReachesTheMatchAsTheBuiltOne) {
+    SignIn();
+    ASSERT_NO_FATAL_FAILURE(ReceiveTitleData());
+    ASSERT_TRUE(account->titleData && account->titleData->GamePlay);
+
+    using courtrover::GamePlay;
+    const GamePlay shipped = GamePlay::FromTitleData();
+    const GamePlay built = GamePlay::Built();
+    for (GamePlay::GamePlayTiming GamePlay::*timing :
+         {&GamePlay::ThrowIn, &GamePlay::Penalty, &GamePlay::StartKickoff, &GamePlay::StartPeriod,
+          &GamePlay::StartReplay, &GamePlay::EndReplay, &GamePlay::StartSpecial, &GamePlay::StartAfterFoul,
+          &GamePlay::EndCloseup}) {
+        EXPECT_EQ((shipped.*timing).TimeLimit, (built.*timing).TimeLimit);
+        EXPECT_EQ((shipped.*timing).OpponentTimeRange, (built.*timing).OpponentTimeRange);
+    }
+    EXPECT_FLOAT_EQ(shipped.UserNeedsHelpToWinSkillWinLimitInUse(),
+                    built.UserNeedsHelpToWinSkillWinLimitInUse());
+    EXPECT_EQ(shipped.StealFoulLimitInUse(), built.StealFoulLimitInUse());
+    EXPECT_EQ(shipped.StealFoulLimit2pointAreaInUse(), built.StealFoulLimit2pointAreaInUse());
+    EXPECT_EQ(shipped.IncreaseStealFoulLimit, 0);
+    EXPECT_EQ(shipped.IncreaseStealFoulLimit2pointArea, 0);
+    EXPECT_EQ(shipped.StealSuccessLimitWhenLosingFromInUse(), built.StealSuccessLimitWhenLosingFromInUse());
+    EXPECT_EQ(shipped.StealSuccessLimitWhenLosingToInUse(), built.StealSuccessLimitWhenLosingToInUse());
+    EXPECT_EQ(shipped.StealSuccessLimitWhenLeadingFromInUse(), built.StealSuccessLimitWhenLeadingFromInUse());
+    EXPECT_EQ(shipped.StealSuccessLimitWhenLeadingToInUse(), built.StealSuccessLimitWhenLeadingToInUse());
+    EXPECT_FLOAT_EQ(shipped.StealBlockMaxProbabilityInUse(), built.StealBlockMaxProbabilityInUse());
+    EXPECT_FLOAT_EQ(shipped.StealBlockMaxProbabilityNear3PointLineInUse(),
+                    built.StealBlockMaxProbabilityNear3PointLineInUse());
+    EXPECT_FLOAT_EQ(shipped.PreventAccidentalShotSecondsInUse(), built.PreventAccidentalShotSecondsInUse());
+    EXPECT_EQ(shipped.ShowOfflineDialogAfterSeconds, built.ShowOfflineDialogAfterSeconds);
+    EXPECT_EQ(shipped.ExitGameAfterApplicationPauseSeconds, built.ExitGameAfterApplicationPauseSeconds);
+    EXPECT_EQ(shipped.ExitGameAfterApplicationPauseSecondsTotal,
+              built.ExitGameAfterApplicationPauseSecondsTotal);
+    EXPECT_EQ(shipped.ShowStatsAfterPeriodSeconds, built.ShowStatsAfterPeriodSeconds);
+    EXPECT_EQ(shipped.ShowStatsAfterMatchSeconds, built.ShowStatsAfterMatchSeconds);
+    EXPECT_EQ(shipped.BackToMenuAfterMatchSeconds, built.BackToMenuAfterMatchSeconds);
+    ASSERT_EQ(shipped.AIIngameAdjustments.size(), built.AIIngameAdjustments.size());
+    for (size_t i = 0; i < built.AIIngameAdjustments.size(); ++i) {
+        EXPECT_EQ(shipped.AIIngameAdjustments[i].GoalDifference, built.AIIngameAdjustments[i].GoalDifference);
+        EXPECT_FLOAT_EQ(shipped.AIIngameAdjustments[i].Adjustment, built.AIIngameAdjustments[i].Adjustment);
+    }
+    // The range tables at the shot model's own values.
+    const float distance[] = {1, 0.75f, 1, 0.5f, 0.65f, 0.1f, 0.1f, 0.01f};
+    const float success[] = {1, 0.85f, 0.95f, 0.75f, 0.85f, 0.1f, 0.1f, 0.01f};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(shipped.GetShotDistanceRange(i, -1), distance[i]) << i;
+        EXPECT_FLOAT_EQ(shipped.GetShotSuccessRange(i, -1), success[i]) << i;
+    }
 }
 
 }  // namespace

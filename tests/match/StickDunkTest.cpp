@@ -143,6 +143,8 @@ TEST_F(StickDunk, SlowMotionWaitsForNoFoulAndStaysOutOfTheTutorialAndTheSlamDunk
 }
 
 TEST_F(StickDunk, AMissedDunkDropsTheBallOffTheRingAndNeverHangs) {
+    // A launch straight at the board would lose its upward speed in the first step: the test's own draws.
+    engine::Random::InitState(1);
     dunker->doDunk(State::DunkHangOneArm);
     dunker->missed = true;
     float missLaunch = 0;

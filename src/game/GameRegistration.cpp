@@ -7,6 +7,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
+#include "game/GameScenes.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
 #include "match/GameModes.h"
@@ -39,6 +40,7 @@ void RegisterGame() {
     RegisterMatchTemplates();
     RegisterUiTemplates();
     RegisterBootScene();
+    RegisterScenes();
     GameEngine::SetServices(GameServices());
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
     PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);

@@ -16,6 +16,10 @@ public:
     // The next AI pass prefers far receivers; the next opponent pass checks its path for defenders.
     bool NextPassOffensive = false;
     bool NextPassCheckPassPath = false;
+
+    // The match is left: the opponent's field players get back the upgrade levels the bot changed. The bot
+    // changes none yet.
+    void ResetOpponentTeamAttributes() {}
 };
 
 }  // namespace courtrover

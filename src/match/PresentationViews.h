@@ -30,11 +30,18 @@ public:
 
 class HudView : public engine::Component {
 public:
+    // Set by the match-scene root when it starts leaving the match.
+    bool backToMenuStarted = false;
+
     // The HUD has a debug overlay and its options panel is shown.
     virtual bool IsDebugOptionsOpen() const = 0;
     // The shot meter's two greens, which tint the shot mark under the user's ball holder.
     virtual engine::Color ShotMeterLightGreen() const = 0;
     virtual engine::Color ShotMeterDarkGreen() const = 0;
+    // The debug overlay, when the HUD has one, runs only once the match content is loaded.
+    virtual void SetDebugOverlayEnabled(bool /*enabled*/) {}
+    // The match is left: the HUD stops listening to the match and the account.
+    virtual void UnregisterCallbacks() {}
 };
 
 class TutorialView : public engine::Component {

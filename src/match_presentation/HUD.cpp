@@ -17,4 +17,8 @@ engine::Color HUD::ShotMeterDarkGreen() const {
     return shotMeterHorizontal ? shotMeterHorizontal->backgroundDarkgreen : ShotMeterHorizontal::kDarkgreen;
 }
 
+void HUD::SetDebugOverlayEnabled(bool enabled) {
+    if (debugHUD) debugHUD->SetEnabled(enabled);
+}
+
 }  // namespace courtrover

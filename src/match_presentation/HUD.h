@@ -23,12 +23,11 @@ public:
     engine::Ref<ShotMeterHorizontal> shotMeterHorizontal;
     // The debug overlay, when the build has one.
     engine::Ref<DebugHUD> debugHUD;
-    // Set by the match-scene root when it starts leaving the match.
-    bool backToMenuStarted = false;
 
     bool IsDebugOptionsOpen() const override;
     engine::Color ShotMeterLightGreen() const override;
     engine::Color ShotMeterDarkGreen() const override;
+    void SetDebugOverlayEnabled(bool enabled) override;
 };
 
 }  // namespace courtrover

@@ -38,19 +38,7 @@ bool AutoplayLogs() {
 std::string GameModeName() {
     const GameProfile* profile = GameProfile::Instance();
     if (!profile || !profile->gameMode) return "None";
-    switch (profile->gameMode->gameModeType) {
-        case GameModeType::Tutorial:
-            return "Tutorial";
-        case GameModeType::SlamDunk:
-            return "SlamDunk";
-        case GameModeType::OneVsOne:
-            return "OneVsOne";
-        case GameModeType::Tournament:
-            return "Tournament";
-        case GameModeType::Spectate:
-            return "Spectate";
-    }
-    return "None";
+    return std::string(engine::EnumToName(profile->gameMode->gameModeType).value_or("None"));
 }
 
 // A whole number from [low, high).

@@ -41,6 +41,9 @@ public:
     static inline engine::Event<PlayerAccount, const std::string&> onCardPacksChanged;
     static inline engine::Event<PlayerAccount, const std::string&> onCardsRedeemed;
 
+    // Set while a match scene is entered: friends' profile pictures wait.
+    bool pauseFriendsAvatarDownloading = false;
+
     static void OnCardPacksChanged(const std::string& uid) { onCardPacksChanged.Raise(uid); }
     static void OnCardsRedeemed(const std::string& uid) { onCardsRedeemed.Raise(uid); }
 

@@ -17,6 +17,12 @@ public:
 
     // The record is the whole set of active promotions.
     void UpdatePromotions(const Promotions& update) { promotions = update; }
+    // Whether the promotions' pictures may still be shown; FreeResources lets them go.
+    bool resourcesValid = true;
+    // With active promotions, marks their resources invalid. The promotions hold no loaded pictures yet.
+    void FreeResources() {
+        if (promotions) resourcesValid = false;
+    }
 
     // Tells the back end that a promotion was seen ("PromotionEvent"), when the title data's game settings
     // ask for promotion events; nobody waits for the answer.

@@ -20,4 +20,19 @@ void TournamentsManager::UpdateRefreshTournamentsCount(const std::string& count)
     if (const std::optional<int32_t> read = ReadRefreshedCount(count)) refreshedTournamentsCount = *read;
 }
 
+const Tournament* TournamentsManager::GetRunningTournament() const {
+    if (!userConfiguration || runningTournamentUID.empty()) return nullptr;
+    for (const Tournament& tournament : userConfiguration->Tournaments) {
+        if (tournament.UID == runningTournamentUID) return tournament.Started ? &tournament : nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> TournamentsManager::GetMatchTrophy() const {
+    const Tournament* running = GetRunningTournament();
+    if (!running || running->Prizes.empty() || running->Round < static_cast<int32_t>(running->Prizes.size()))
+        return std::nullopt;
+    return running->TitleID;
+}
+
 }  // namespace courtrover

@@ -23,6 +23,14 @@ public:
     // place, tournaments the player does not have are ignored, and the refresh time and packs stay.
     void UpdateTournaments(const TournamentsConfiguration& configuration, bool reset = false);
     void UpdateRefreshTournamentsCount(const std::string& count);
+
+    // The UID of the tournament the player plays in; empty when none.
+    std::string runningTournamentUID;
+    // The running tournament once it has started; nothing otherwise.
+    const Tournament* GetRunningTournament() const;
+    // The trophy of the running tournament's final (its round has reached the number of rounds, one prize
+    // a round): until the tournament definitions arrive, the trophy is named by the definition's title id.
+    std::optional<std::string> GetMatchTrophy() const;
 };
 
 }  // namespace courtrover

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/data/EnumNames.h"
+
 namespace courtrover {
 
 enum class GameModeType : int32_t { Tutorial = 0, SlamDunk = 1, OneVsOne = 2, Tournament = 3, Spectate = 4 };
+ENGINE_ENUM_NAMES(GameModeType, Tutorial, SlamDunk, OneVsOne, Tournament, Spectate);
 
 // What kind of session the match being entered or played is; the scene switcher sets it.
 struct GameMode {

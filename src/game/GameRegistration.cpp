@@ -24,6 +24,7 @@
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
 #include "game/GameEconomy.h"
+#include "game/GameScenes.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
 #include "match/GameModes.h"
@@ -128,6 +129,7 @@ void RegisterGame() {
     RegisterPreviewTemplates();
     RegisterUiTemplates();
     RegisterBootScene();
+    RegisterScenes();
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "framework/GameEngineSingleton.h"
+#include "match/GameState.h"
 #include "match/MatchConfiguration.h"
 
 namespace courtrover {
+
+struct GameEnginePlayerAccountErrorExecute;
 
 // The record of the current match: the back end's set-up of it, from match-making until the result is
 // settled, and the local game state of the running match.
@@ -31,6 +34,14 @@ public:
     // match goes on without it.
     void SaveLocalGameState(int32_t score, int32_t scoreOpponent, int32_t gameTime,
                             const std::string& sceneName, bool matchEnded);
+    // The saved state of the running match, removed first when clear is set; nothing when none is saved or
+    // it cannot be read.
+    std::optional<GameState> GetLocalGameState(bool clear);
+    // Removes the saved state and saves at once; a failure is swallowed.
+    void ClearLocalGameState();
+    // Whether a failed finish request may be sent again: not when its message holds one of the title data's
+    // retry omissions, letter case as it stands. Empty entries are ignored: each would match every message.
+    static bool CanRetryRequest(const GameEnginePlayerAccountErrorExecute* error);
 
 private:
     std::optional<Match> match_;

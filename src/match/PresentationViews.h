@@ -30,6 +30,9 @@ public:
 
 class HudView : public engine::Component {
 public:
+    // Set by the match-scene root when it starts leaving the match.
+    bool backToMenuStarted = false;
+
     // The HUD has a debug overlay and its options panel is shown.
     virtual bool IsDebugOptionsOpen() const = 0;
     // The shot meter's two greens, which tint the shot mark under the user's ball holder.
@@ -39,6 +42,10 @@ public:
     virtual void ShowPauseButton(bool show) = 0;
     // Resumes the match as the pause menu's resume button would, when the pause menu is open.
     virtual void HidePauseMenu() = 0;
+    // The debug overlay, when the HUD has one, runs only once the match content is loaded.
+    virtual void SetDebugOverlayEnabled(bool /*enabled*/) {}
+    // The match is left: the HUD stops listening to the match and the account.
+    virtual void UnregisterCallbacks() {}
 };
 
 class TutorialView : public engine::Component {

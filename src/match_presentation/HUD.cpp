@@ -22,4 +22,8 @@ void HUD::ShowPauseButton(bool show) {
     if (!show) HidePauseMenu();
 }
 
+void HUD::SetDebugOverlayEnabled(bool enabled) {
+    if (debugHUD) debugHUD->SetEnabled(enabled);
+}
+
 }  // namespace courtrover

@@ -23,8 +23,6 @@ public:
     engine::Ref<ShotMeterHorizontal> shotMeterHorizontal;
     // The debug overlay, when the build has one.
     engine::Ref<DebugHUD> debugHUD;
-    // Set by the match-scene root when it starts leaving the match.
-    bool backToMenuStarted = false;
     // Whether the pause button is shown; the button itself and the pause menu come with the HUD's screens.
     bool pauseButtonShown = true;
 
@@ -33,6 +31,7 @@ public:
     engine::Color ShotMeterDarkGreen() const override;
     void ShowPauseButton(bool show) override;
     void HidePauseMenu() override {}
+    void SetDebugOverlayEnabled(bool enabled) override;
 };
 
 }  // namespace courtrover

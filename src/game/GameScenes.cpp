@@ -1,0 +1,22 @@
+#include "game/GameScenes.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "framework/EmptyLoader.h"
+#include "framework/SceneTransitionManager.h"
+#include "match/SceneSwitcher.h"
+#include "match_presentation/MatchScenes.h"
+
+namespace courtrover::game {
+
+void RegisterScenes() {
+    SceneSwitcher::RegisterTemplate();
+    MatchScenes::Register();
+    engine::SceneManager::Register(std::string(SceneSwitcher::kEmptyScene), [](engine::Scene&) {
+        engine::SceneObject::Create("EmptyLoader").AddComponent<EmptyLoader>();
+    });
+    engine::SceneManager::Register(std::string(SceneTransitionManager::kMenuScene),
+                                   [](engine::Scene&) { engine::SceneObject::Create(kMenuObjectName); });
+}
+
+}  // namespace courtrover::game

@@ -1,0 +1,97 @@
+#include "match_presentation/MatchScenes.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Json.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "match/Game.h"
+#include "match/Global.h"
+#include "match/MatchCourt.h"
+#include "match_presentation/Cameras.h"
+#include "match_presentation/HUD.h"
+#include "ui/GameEngineMenuManager.h"
+
+namespace courtrover {
+
+namespace {
+
+engine::RectTransform& UiChild(engine::SceneObject& parent, std::string name) {
+    engine::SceneObject& child = engine::SceneObject::Create(std::move(name));
+    engine::RectTransform& rect = child.AddComponent<engine::RectTransform>();
+    rect.SetParent(&parent.GetTransform(), false);
+    return rect;
+}
+
+engine::Image& ImageChild(engine::SceneObject& parent, std::string name) {
+    return UiChild(parent, std::move(name)).Owner().AddComponent<engine::Image>();
+}
+
+// The pictures that cover the scene on the way in and the way out.
+void BuildBlends(Global& global) {
+    engine::SceneObject& canvas = engine::SceneObject::Create("CanvasBlend");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    engine::RectTransform& fromMenu = UiChild(canvas, "BlendFromMenu");
+    global.rectTransformBlendFromMenu = &fromMenu;
+    global.imageBlendFromMenu = &ImageChild(fromMenu.Owner(), "ImageBlendFromMenu");
+    global.imageBlendFromLoadingScreen = &ImageChild(fromMenu.Owner(), "ImageBlendFromLoadingScreen");
+    global.panelAnimationFromMenu = &UiChild(fromMenu.Owner(), "PanelAnimationFromMenu").Owner();
+    engine::RectTransform& toMenu = UiChild(canvas, "BlendToMenu");
+    global.rectTransformBlendToMenu = &toMenu;
+    engine::Image& imageToMenu = ImageChild(toMenu.Owner(), "ImageBlendToMenu");
+    imageToMenu.Owner().AddComponent<engine::CanvasGroup>();
+    global.imageBlendToMenu = &imageToMenu;
+    global.panelAnimationToMenu = &UiChild(toMenu.Owner(), "PanelAnimationToMenu").Owner();
+}
+
+}  // namespace
+
+std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
+    const auto path = engine::Resources::DataDirectory() / "arenas" / (std::string(kSceneTable) + ".json");
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    const auto json = engine::ParseJson(text.str());
+    if (!json || !json->is_object() || !json->contains("scenes") || !(*json)["scenes"].is_array()) {
+        engine::Log::Error("MatchScenes: no scene table at " + path.string());
+        return {};
+    }
+    std::vector<MatchSceneEntry> entries;
+    for (const auto& item : (*json)["scenes"]) {
+        if (!item.is_object()) continue;
+        const auto name = item.find("name");
+        const auto arena = item.find("arena");
+        if (name == item.end() || arena == item.end() || !name->is_string() || !arena->is_string()) continue;
+        entries.push_back({name->get<std::string>(), arena->get<std::string>()});
+    }
+    return entries;
+}
+
+void MatchScenes::Register() {
+    for (MatchSceneEntry& entry : ReadSceneTable()) {
+        engine::SceneManager::Register(std::move(entry.name),
+                                       [arena = std::move(entry.arena)](engine::Scene&) { Build(arena); });
+    }
+}
+
+void MatchScenes::Build(const std::string& arena) {
+    const std::optional<MatchCourt> court = MatchCourt::Build(arena);
+    if (!court) return;
+    Global& global = *court->global;
+    global.menuManager = &global.Owner().AddComponent<GameEngineMenuManager>();
+    HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
+    global.hud = &hud;
+    court->game->hud = &hud;
+    global.cameras = &engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
+    BuildBlends(global);
+}
+
+}  // namespace courtrover

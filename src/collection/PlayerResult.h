@@ -11,15 +11,15 @@ struct PlayerResult {
     int32_t points = 0;
     int32_t shots = 0;
     int32_t passes = 0;
-    int32_t assists = 0;
     int32_t steals = 0;
     int32_t fouls = 0;
     int32_t blocks = 0;
+    int32_t assists = 0;
     int32_t threepointers = 0;
     int32_t freethrows = 0;
     int32_t matches = 0;
 };
-ENGINE_RECORD(PlayerResult, points, shots, passes, assists, steals, fouls, blocks, threepointers, freethrows,
+ENGINE_RECORD(PlayerResult, points, shots, passes, steals, fouls, blocks, assists, threepointers, freethrows,
               matches);
 
 }  // namespace courtrover

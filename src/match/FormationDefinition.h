@@ -78,5 +78,4 @@ public:
 };
 ENGINE_RECORD(FormationDefinition);
 
-
 }  // namespace courtrover

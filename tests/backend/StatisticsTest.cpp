@@ -361,9 +361,8 @@ TEST_F(Cdn, AnswersOnlyRequestsMeantForThisServer) {
 TEST(BackendContent, ABrokenStatisticsFileStopsTheStart) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(testing::TempDir()) / ("statistics-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "title");
-    fs::copy_file(fs::path(backend::BackendServer::DefaultDataDirectory()) / "title" / "Backend.json",
-                  folder / "title" / "Backend.json", fs::copy_options::overwrite_existing);
+    fs::copy(backend::BackendServer::DefaultDataDirectory(), folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::ofstream(folder / "statistics.json") << R"({"Statistics":[{"Reset":"Daily"}]})";
     backend::BackendOptions options;
     options.dataDirectory = folder.string();

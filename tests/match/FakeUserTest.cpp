@@ -101,7 +101,9 @@ TEST_F(Bot, SkillWinBelowZeroTakesLevelsButNeverBelowTheFirst) {
 
 TEST_F(Bot, ACharacterWithoutAnUpgradeTableKeepsItsFirstLevelAndAttributes) {
     Player& plain = *At(5).player;
-    auto definition = std::make_shared<CharacterDefinition>(*plain.characterDefinition);
+    auto definition = std::make_shared<CharacterDefinition>();
+    definition->itemID = plain.characterDefinition->itemID;
+    definition->characterConfiguration = plain.characterDefinition->characterConfiguration;
     definition->characterConfiguration.Upgrades.clear();
     plain.characterDefinition = definition;
     const PlayerAttributes attributes = plain.attributes;

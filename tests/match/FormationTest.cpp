@@ -13,7 +13,6 @@
 #include "match/Formation.h"
 #include "match/FormationDefinition.h"
 #include "match/FormationManager.h"
-#include "sdk/playfab/PlayFabEconomyModels.h"
 
 namespace courtrover::testing {
 namespace {
@@ -35,15 +34,6 @@ protected:
             marker.cardOffsetY = offsetY;
         }
         return formation;
-    }
-
-    // The catalogue's entry of a formation with that custom data.
-    static void Receive(FormationDefinition& formation, std::optional<std::string> customData) {
-        auto item = std::make_shared<playfab::CatalogItem>();
-        item->ItemId = formation.itemID;
-        item->DisplayName = formation.itemName;
-        item->CustomData = std::move(customData);
-        formation.OnCatalogItemReceived(std::move(item));
     }
 };
 
@@ -83,13 +73,13 @@ TEST_F(Formations, TheLargeViewMovesTheCardByItsOffsetsAndSpreadsItTheSmallPrevi
 TEST_F(Formations, TheCatalogsUnlockRankOwnsLocksAndBlankCustomDataKeepsTheConfiguration) {
     FormationDefinition formation;
     formation.isNew = true;
-    Receive(formation, R"({"MinVersion":"1.2.0","MinRank":1})");
+    ReceiveCatalogEntry(formation, R"({"MinVersion":"1.2.0","MinRank":1})");
     EXPECT_TRUE(formation.isOwning);
     EXPECT_FALSE(formation.isNew);
     SetRank(1);
     EXPECT_FALSE(formation.IsLocked());
 
-    Receive(formation, R"({"MinRank":2})");
+    ReceiveCatalogEntry(formation, R"({"MinRank":2})");
     EXPECT_FALSE(formation.isOwning);
     EXPECT_TRUE(formation.IsLocked());
     profile->debugFormations.setValue(true);
@@ -99,10 +89,10 @@ TEST_F(Formations, TheCatalogsUnlockRankOwnsLocksAndBlankCustomDataKeepsTheConfi
     EXPECT_FALSE(formation.IsLocked());
 
     formation.isOwning = true;
-    Receive(formation, " \n\t ");
+    ReceiveCatalogEntry(formation, " \n\t ");
     EXPECT_EQ(formation.formationConfiguration.MinRank, 2) << "white space keeps what it had";
     EXPECT_FALSE(formation.isOwning) << "ownership is worked out again from it";
-    Receive(formation, std::nullopt);
+    ReceiveCatalogEntry(formation, std::nullopt);
     EXPECT_EQ(formation.formationConfiguration.MinRank, 2);
 }
 
@@ -111,7 +101,7 @@ TEST_F(Formations, ValuesCompareByTheirStoredMembersAndHaveTheRecordTextForm) {
         auto formation = std::make_unique<FormationDefinition>();
         formation->itemID = "formation_x";
         formation->itemName = "X";
-        Receive(*formation, customData);
+        ReceiveCatalogEntry(*formation, customData);
         return formation;
     };
     const char* configuration =

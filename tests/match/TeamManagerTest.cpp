@@ -35,7 +35,7 @@ protected:
     static void ReceiveCatalog() {
         int32_t minRank = 1;
         for (const auto& formation : FormationManager::Instance()->formationDefinitions)
-            formation->OnCatalogItemReceived(Json{{"MinRank", minRank++}}.dump());
+            ReceiveCatalogEntry(*formation, Json{{"MinRank", minRank++}}.dump());
     }
 
     TeamManager* holder = nullptr;

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "match/Player.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "sdk/playfab/PlayFabEconomyModels.h"
 
 namespace courtrover::testing {
 
@@ -57,6 +59,15 @@ inline std::shared_ptr<CharacterDefinition> MakeCharacter(const std::string& ite
     for (const Level& level : levels)
         configuration.Upgrades.push_back({level.cards, level.price, 0, level.attributes});
     return character;
+}
+
+// The catalogue's entry of an item with that custom data arrives at its definition.
+inline void ReceiveCatalogEntry(GameEngineItemDefinition& definition, std::optional<std::string> customData) {
+    auto item = std::make_shared<playfab::CatalogItem>();
+    item->ItemId = definition.itemID;
+    item->DisplayName = definition.itemName;
+    item->CustomData = std::move(customData);
+    definition.OnCatalogItemReceived(std::move(item));
 }
 
 inline std::shared_ptr<PlayerConfiguration> MakeRecord(const std::string& itemID, int32_t level = 0,

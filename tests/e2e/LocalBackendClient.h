@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -62,6 +63,29 @@ inline void SignInWithDevice(courtrover::PlayerAccount& account, const std::stri
     ASSERT_TRUE(framesUntil([&] { return done; }));
     ASSERT_TRUE(account.IsUserLoggedIn());
     ASSERT_TRUE(account.Backend.has_value());
+}
+
+// What a login brings before the player's data: the title data (its records completed), then the catalog
+// applied to the item definitions and the managers' lists.
+inline void ReceiveTitleDataAndCatalog(courtrover::PlayerAccount& account,
+                                       const std::function<bool(const std::function<bool()>&)>& framesUntil) {
+    playfab::GetPlayerCombinedInfoRequest request;
+    request.InfoRequestParameters.GetTitleData = true;
+    std::optional<playfab::GetPlayerCombinedInfoResult> info;
+    account.playFabClient->GetPlayerCombinedInfo(
+        request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
+        [](const playfab::PlayFabError& failure) { ADD_FAILURE() << failure.ErrorMessage; });
+    ASSERT_TRUE(framesUntil([&] { return info.has_value(); }));
+    ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
+    account.TitleDataReceived(*info->InfoResultPayload->TitleData);
+    account.OnTitleDataReceived();
+    bool loaded = false;
+    account.LoadCatalog(
+        false, [&] { loaded = true; },
+        [](const courtrover::GameEnginePlayerAccountError& failure) {
+            ADD_FAILURE() << failure.errorMessage;
+        });
+    ASSERT_TRUE(framesUntil([&] { return loaded; }));
 }
 
 }  // namespace e2e

@@ -119,7 +119,7 @@ void KeepTeamStrength(FunctionCall& call, const TeamContent& content, const Json
     Json team = ReadOnlyRecord(call.store, call.player.playerId, kTeam);
     if (!team.contains("Players")) return;
     const int64_t strength = TeamStrength(team, ownedPlayers, content);
-    if (Number(team, "TeamStrength") == strength && team.contains("TeamStrength")) return;
+    if (team.contains("TeamStrength") && Number(team, "TeamStrength") == strength) return;
     team["TeamStrength"] = strength;
     WriteReadOnlyRecord(call.store, call.player.playerId, kTeam, InTeamOrder(team));
 }

@@ -12,6 +12,7 @@
 #include "backend/Statistics.h"
 #include "kit/BackendContentFolder.h"
 #include "kit/CaseNames.h"
+#include "kit/StoredReadOnly.h"
 
 using backendtest::Answer;
 using backendtest::Json;
@@ -65,26 +66,15 @@ protected:
     }
 
     void Seed(const std::string& key, const Json& record) {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(store.SetUserData(player.playFabId, backend::DataScope::ReadOnly, key, record.dump()));
-        ASSERT_TRUE(store.Commit());
+        ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, key, record.dump()));
     }
     Json Stored(const std::string& key) {
-        const std::vector<std::string> keys = {key};
-        auto store = server->GetStore().BeginRead();
-        const auto entries = store.UserData(player.playFabId, backend::DataScope::ReadOnly, &keys);
-        return entries.empty() ? Json() : Json::parse(entries.front().value);
+        return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
     }
     Json StoredPlayer(const std::string& itemId) {
-        const Json players = Stored("Players");
-        for (const Json& entry : players["Players"])
-            if (entry["ItemID"] == itemId) return entry;
-        return Json();
+        return testkit::StoredPlayer(server->GetStore(), player.playFabId, itemId);
     }
-    // Raised by every write of the player's read-only data.
-    uint32_t ReadOnlyVersion() {
-        return server->GetStore().BeginRead().DataVersion(player.playFabId, backend::DataScope::ReadOnly);
-    }
+    uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
     void SetXp(int32_t xp) {
         auto store = server->GetStore().Begin();
         ASSERT_TRUE(

@@ -23,6 +23,7 @@
 #include "engine/data/EnumNames.h"
 #include "engine/data/Json.h"
 #include "kit/EngineHarness.h"
+#include "kit/StoredReadOnly.h"
 #include "match/Formation.h"
 #include "match/FormationDefinition.h"
 #include "match/FormationManager.h"
@@ -57,13 +58,6 @@ constexpr const char* kTeam = R"({"TeamName":"Bay Runners","TeamNameShort":"BAY"
 constexpr const char* kOwnedClothes = R"({"Clothes":[{"ItemID":"ClothShirtBlue"},{"ItemID":"ClothShortRed"},
     {"ItemID":"ClothShoesRed"},{"ItemID":"ClothLogoLions"},{"ItemID":"ClothBallStandard"},
     {"ItemID":"ClothMascotBear"},{"ItemID":"ClothCheerleaderClassic"}]})";
-
-std::vector<std::string> KeysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items())
-        keys.push_back(key);
-    return keys;
-}
 
 class TeamsAgainstBackend : public testing::Test {
 protected:
@@ -100,25 +94,13 @@ protected:
     }
 
     void Seed(const std::string& key, const std::string& record) {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(store.SetUserData(playerId, backend::DataScope::ReadOnly, key, record));
-        ASSERT_TRUE(store.Commit());
+        ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), playerId, key, record));
     }
-    Json Stored(const std::string& key) {
-        const std::vector<std::string> keys = {key};
-        auto store = server->GetStore().BeginRead();
-        const auto entries = store.UserData(playerId, backend::DataScope::ReadOnly, &keys);
-        return entries.empty() ? Json() : Json::parse(entries.front().value);
-    }
+    Json Stored(const std::string& key) { return testkit::StoredReadOnly(server->GetStore(), playerId, key); }
     Json StoredPlayer(const std::string& itemId) {
-        const Json players = Stored("Players");
-        for (const Json& entry : players["Players"])
-            if (entry["ItemID"] == itemId) return entry;
-        return Json();
+        return testkit::StoredPlayer(server->GetStore(), playerId, itemId);
     }
-    uint32_t ReadOnlyVersion() {
-        return server->GetStore().BeginRead().DataVersion(playerId, backend::DataScope::ReadOnly);
-    }
+    uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), playerId); }
 
     // The player's read-only data as the back end holds it reaches the account as a login's would.
     void ReceiveReadOnlyData() {
@@ -152,6 +134,20 @@ protected:
     std::vector<std::pair<std::string, Json>> Calls() {
         std::lock_guard lock(callsMutex);
         return calls;
+    }
+
+    // The one call of the team functions that reached the back end.
+    Json OnlyCall() {
+        const auto sent = Calls();
+        EXPECT_EQ(sent.size(), 1u);
+        return sent.empty() ? Json() : sent.front().second;
+    }
+    // The first keys of an argument: the caller's, before the account's defaults.
+    static std::vector<std::string> LeadingKeys(const Json& argument, size_t count) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : argument.items())
+            if (keys.size() < count) keys.push_back(key);
+        return keys;
     }
 
     std::shared_ptr<Player> Card(const std::string& itemId) {
@@ -209,12 +205,8 @@ TEST_F(TeamsAgainstBackend, AnUpgradeRaisesTheCardsLevelForItsCardsAndCoins) {
     ASSERT_TRUE(outcome.done);
     EXPECT_TRUE(outcome.success);
 
-    const auto sent = Calls();
-    ASSERT_EQ(sent.size(), 1u);
-    const Json& argument = sent[0].second;
-    const std::vector<std::string> keys = KeysOf(argument);
-    ASSERT_GE(keys.size(), 3u);
-    EXPECT_THAT(std::vector<std::string>(keys.begin(), keys.begin() + 3),
+    const Json argument = OnlyCall();
+    EXPECT_THAT(LeadingKeys(argument, 3),
                 testing::ElementsAre("ItemID", "Rewarded", "DirtyPlayerConfiguration"));
     EXPECT_EQ(argument["ItemID"], "CharacterPlayer01");
     EXPECT_EQ(argument["Rewarded"], false);
@@ -275,14 +267,9 @@ TEST_F(TeamsAgainstBackend, TheLineUpAndFormationAreStoredWithTheStrengthTheGame
     ASSERT_NO_FATAL_FAILURE(
         UntilDone([&](std::function<void()> done) { team->UpdateTeam(std::move(done)); }));
 
-    const auto sent = Calls();
-    ASSERT_EQ(sent.size(), 1u);
-    const Json& argument = sent[0].second;
-    const std::vector<std::string> keys = KeysOf(argument);
-    ASSERT_GE(keys.size(), 5u);
-    EXPECT_THAT(std::vector<std::string>(keys.begin(), keys.begin() + 5),
-                testing::ElementsAre("PlayerRank", "Formation", "TeamPlayers", "DirtyPlayerConfigurations",
-                                     "TeamStrength"));
+    const Json argument = OnlyCall();
+    EXPECT_THAT(LeadingKeys(argument, 5), testing::ElementsAre("PlayerRank", "Formation", "TeamPlayers",
+                                                               "DirtyPlayerConfigurations", "TeamStrength"));
     EXPECT_EQ(argument["DirtyPlayerConfigurations"].size(), 2u) << "the one benched and the one lined up";
 
     const Json stored = Stored("Team");

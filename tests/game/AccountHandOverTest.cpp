@@ -101,9 +101,9 @@ TEST_F(AccountHandOver, TheLocalPlayersStatsCarryTheOwnTeamAndWhatThePlayerOwns)
     EXPECT_EQ(stats->ClothesConfigurations[0]["ItemID"], "C1");
 }
 
-// The local player's read-only data reaches the managers in the game's order: the owned players reach their
-// cards before the team is built of them.
-TEST_F(AccountHandOver, TheOwnedPlayersReachTheirCardsBeforeTheTeamIsBuiltOfThem) {
+// The local player's read-only data reaches the game's managers: the owned players own their cards and the
+// team is built of those cards.
+TEST_F(AccountHandOver, TheLocalPlayersReadOnlyDataOwnsTheCardsAndBuildsTheTeamOfThem) {
     using Texts = PlayerAccount::UserDataTexts;
     PlayerManager* owned = PlayerManager::Instance();
     account_->didReceiveCatalog = true;

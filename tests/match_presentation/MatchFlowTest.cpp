@@ -1,0 +1,138 @@
+// A whole match in the stadium scene, headless: the root makes the debug teams and loads the characters,
+// the driver starts, the intro hands over to the tip-off, open play runs the clock to the end of the first
+// half, the statistics show and the bot starts the second half after its wait, the second half ends with a
+// winner, and the end of the match goes through its statistics back to the menu.
+
+#include <gtest/gtest.h>
+
+#include "analytics/GameEngineAnalytics.h"
+#include "collection/CollectionTemplates.h"
+#include "competition/StadiumManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "framework/FrameworkTemplates.h"
+#include "framework/GameEngineAnimatedCharacter.h"
+#include "kit/EngineHarness.h"
+#include "match/Ball.h"
+#include "match/FakeUser.h"
+#include "match/Game.h"
+#include "match/Global.h"
+#include "match/MatchManager.h"
+#include "match/MatchTemplates.h"
+#include "match/Stick.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+#include "match_presentation/HUD.h"
+#include "match_presentation/MatchScenes.h"
+#include "match_presentation/MenuPause.h"
+
+namespace courtrover {
+namespace {
+
+class MatchFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFrameworkTemplates();
+        RegisterCollectionTemplates();
+        RegisterMatchTemplates();
+        GameEngineAnimatedCharacter::RegisterSyntheticRig();
+        MatchScenes::Register();
+        engine::SceneManager::Register("Menu",
+                                       [](engine::Scene&) { engine::SceneObject::Create("MenuRoot"); });
+        // A short stadium: 10 real seconds of regulation, so a half is 300 frames of open play.
+        auto stadium = std::make_shared<StadiumDefinition>();
+        stadium->sceneName = "StadiumTheBlock";
+        stadium->stadiumConfiguration = StadiumConfiguration{};
+        stadium->stadiumConfiguration->Duration = 10;
+        stadium->stadiumConfiguration->DurationOvertime = 4;
+        StadiumManager::Instance()->selectedStadium = stadium;
+        MatchManager::Instance()->CreateMatchWithMatchConfiguration();
+        MatchManager::Instance()->GetMatchConfiguration()->MatchID = "M-1";
+    }
+    void TearDown() override {
+        StadiumManager::Instance()->selectedStadium.reset();
+        TeamManager::Instance()->teamOwn.reset();
+        TeamManager::Instance()->teamOpponent.reset();
+    }
+
+    Game& StartMatch() {
+        engine::SceneManager::LoadScene("StadiumTheBlock");
+        harness.Step();
+        Global* root = Global::global();
+        EXPECT_NE(root, nullptr);
+        EXPECT_TRUE(harness.StepUntil([&] { return root->game->isGameReady; }, 200)) << "the driver starts";
+        return *root->game;
+    }
+    HUD& Hud() { return *dynamic_cast<HUD*>(Global::global()->hud.Get()); }
+    int Team1Score() { return TeamManager::Instance()->teamOwn->teamResult.Score(); }
+
+    testkit::EngineHarness harness;
+};
+
+TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
+    Game& game = StartMatch();
+    ASSERT_TRUE(TeamManager::Instance()->teamOwn) << "the debug teams";
+    EXPECT_EQ(game.period, 1);
+    EXPECT_FLOAT_EQ(game.timeStep, 288);
+    EXPECT_FLOAT_EQ(game.timeStepOvertime, 75);
+    EXPECT_EQ(game.stick.size(), 10u);
+    harness.Step();
+    EXPECT_EQ(game.intro, 0) << "the intro ends at once";
+    EXPECT_EQ(game.kickoff, 1);
+    const Stick& jumper = *game.StickAt(game.kickoffJumpTeam1);
+    EXPECT_EQ(game.hasCtrl, jumper.KI) << "the user steers the tip-off jumper";
+
+    ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900)) << "the ball is tapped";
+    EXPECT_EQ(game.kickoff, 0);
+    EXPECT_NE(game.getBall, -1);
+    EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.front(), "MatchStarted M-1");
+    EXPECT_TRUE(game.isGameRunning());
+
+    // The tap's frame runs the clock already.
+    int clockFrames = game.time > 0 ? 1 : 0;
+    float before = game.time;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            clockFrames += game.time > before;
+            before = game.time;
+            return game.end != 0;
+        },
+        1000));
+    EXPECT_EQ(clockFrames, 300) << "a half is 300 frames of open play";
+    EXPECT_FLOAT_EQ(game.time, 24 * 3600);
+    EXPECT_EQ(game.endMatch, 0) << "a half never ends the match";
+
+    ASSERT_TRUE(harness.StepUntil([&] { return Hud().IsPauseMenuOpen(); }, 300));
+    EXPECT_EQ(Hud().menuPause->labelTab, "HALF TIME");
+    EXPECT_TRUE(game.statsShownAfterPeriod);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.period == 2; }, 1200))
+        << "the bot starts the second half";
+    EXPECT_FALSE(Hud().IsPauseMenuOpen());
+    EXPECT_FLOAT_EQ(game.time, 24 * 3600);
+    EXPECT_EQ(game.end, 0);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.secondHalfAnimation == 1; }, 120));
+    EXPECT_EQ(Hud().bannerPlaying, HUD::kSecondHalfBanner);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900)) << "the second half's tip-off";
+
+    TeamManager::Instance()->teamOwn->teamResult.SetScore(2);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.end != 0; }, 1000));
+    EXPECT_EQ(game.period, 2);
+    EXPECT_EQ(game.won, Game::TeamSide::Team1);
+    EXPECT_GE(game.endMatch, 2);
+    const auto saved = MatchManager::Instance()->GetLocalGameState(false);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Score, 2);
+    EXPECT_EQ(saved->GameTime, 48);
+    EXPECT_TRUE(saved->MatchEnded);
+    EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.back(), "MatchEnded");
+
+    ASSERT_TRUE(harness.StepUntil([&] { return game.endMatch == 6; }, 600));
+    EXPECT_EQ(Hud().menuPause->labelTab, "FULL TIME");
+    ASSERT_TRUE(harness.StepUntil([&] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 900))
+        << "the final statistics give way to the menu";
+    EXPECT_EQ(Team1Score(), 2);
+}
+
+}  // namespace
+}  // namespace courtrover

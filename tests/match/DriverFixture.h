@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ protected:
         game().timer += Game::deltaTime();
         game().timerSound += Game::deltaTime();
         game().GameStarters();
+        if (ballCheck) ballCheck();
         game().HandleFoul();
         game().UpdateSticks();
         game().UpdateTime();
@@ -120,6 +122,8 @@ protected:
     }
 
     RecordingHud* hud = nullptr;
+    // What a test lets the ball check do in its place in the frame.
+    std::function<void()> ballCheck;
 };
 
 }  // namespace courtrover::testing

@@ -48,6 +48,14 @@ public:
     }
     void SetPenaltyResultIngame(Game::TeamSide, bool goal) override { penaltyResults.push_back(goal); }
     void HidePanelPenaltyScoreDelayed() override { penaltyPanel = false; }
+    void ShowPlayerInfo(const Stick* left, const Stick* right) override {
+        if (left) labelLeft = left;
+        if (right) labelRight = right;
+    }
+    void HidePlayerInfo(bool left, bool right) override {
+        if (left) labelLeft = nullptr;
+        if (right) labelRight = nullptr;
+    }
     void ShowOfflineDialog(bool tryAgain, const std::string& reason) override {
         dialogs.push_back({tryAgain, reason});
     }
@@ -67,6 +75,9 @@ public:
     std::vector<int32_t> penaltyPanelAmounts;
     Game::TeamSide penaltyPanelSide = Game::TeamSide::NotSet;
     std::vector<bool> penaltyResults;
+    // The players the two labels name; none when hidden.
+    const Stick* labelLeft = nullptr;
+    const Stick* labelRight = nullptr;
     std::vector<Dialog> dialogs;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/render/QualitySettings.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
+#include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameProfile.h"
 #include "match/Ball.h"
 #include "match/Basket.h"
@@ -280,13 +281,22 @@ bool Game::SkipPressed() const {
 }
 
 void Game::UpdateJoystickVisibility() {
-    if (!joypad || isTutor || isSlamDunk) return;
+    if (!joypad) return;
     const bool overlay = hud && hud->panelOverlay && hud->panelOverlay->Visible();
-    const bool restart = start != 0 || shootout != 0 || kickoff != 0;
-    joypad->showJoyLeft = !playbackModeActive && intro <= 0 && goal == TeamSide::NotSet &&
-                          foul == TeamSide::NotSet && end == 0 && restart && !overlay;
-    joypad->showButton1 = endMatch < 6;
-    joypad->showButtons2and3 = joypad->showJoyLeft && kickoff == 0;
+    // The tutorial and the slam-dunk game set the controls themselves.
+    if (!isTutor && !isSlamDunk) {
+        const bool restart = start != 0 || shootout != 0 || kickoff != 0;
+        joypad->showJoyLeft = !playbackModeActive && intro <= 0 && goal == TeamSide::NotSet &&
+                              foul == TeamSide::NotSet && end == 0 && restart && !overlay;
+        joypad->showButton1 = endMatch < 6;
+        joypad->showButtons2and3 = joypad->showJoyLeft && kickoff == 0;
+    }
+    // The PC edition plays with mouse and keyboard: only the skip button shows, while there is something to
+    // skip.
+    if (GameEngineBuildConfiguration::DeviceSignals::Current().IsRunningOnPC()) {
+        joypad->showJoyLeft = joypad->showButtons2and3 = false;
+        joypad->showButton1 = (overlay || intro != 0) && !isTutor;
+    }
     if (penalty != TeamSide::NotSet) {
         joypad->showJoyLeft = false;
         joypad->showButtons2and3 = false;

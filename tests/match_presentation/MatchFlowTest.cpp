@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngineAnimatedCharacter.h"
+#include "framework/GameEngineBuildConfiguration.h"
 #include "kit/EngineHarness.h"
 #include "match/Ball.h"
 #include "match/FakeUser.h"
@@ -24,6 +25,7 @@
 #include "match/Joypad.h"
 #include "match/MatchManager.h"
 #include "match/MatchTemplates.h"
+#include "match/PanelOverlay.h"
 #include "match/Stick.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
@@ -167,6 +169,20 @@ TEST_F(MatchFlow, WhileTheDebugOptionsShowTheMatchStandsButTheDriversTimersRun) 
     harness.StepFrames(2);
     EXPECT_GT(game.time, time);
     EXPECT_FALSE(game.StickAt(3)->dontMove);
+}
+
+TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {
+    GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = [] { return true; };
+    Game& game = StartMatch();
+    ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900));
+    harness.Step();
+    const Joypad& joypad = *game.joypad;
+    EXPECT_FALSE(joypad.showJoyLeft);
+    EXPECT_FALSE(joypad.showButtons2and3);
+    EXPECT_FALSE(joypad.showButton1) << "nothing to skip in open play";
+    Hud().panelOverlay->Show(nullptr, nullptr, "BANNER", std::nullopt, -1);
+    harness.Step();
+    EXPECT_TRUE(joypad.showButton1) << "a banner can be skipped";
 }
 
 TEST_F(MatchFlow, ThePauseMenusBackToMenuStepResumesAsksOrLeavesByTheMatchsState) {

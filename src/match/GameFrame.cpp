@@ -153,7 +153,6 @@ void Game::FirstFrameSetUp() {
         return;
     }
 
-    if (hud) hud->HidePlayerInfo(true, false);
     CreateStickmen(own, opponent);
     CreateAnimatedCharacters(own, opponent);
     PreparePeriod();
@@ -195,7 +194,10 @@ void Game::FirstFrameSetUp() {
     } else if (!GameEngine::IsProductionBuild() && hud) {
         hud->ShowPanelTopBar(true);
     }
-    if (hud) hud->InitInfo();
+    if (hud) {
+        hud->Owner().SetActive(true);
+        hud->InitInfo();
+    }
     ActivateCameraSetting(CameraValues::Ingame);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +105,10 @@ protected:
         TeamManager::Instance()->teamOpponent.reset();
     }
 
+    // The same floor point.
+    static bool Near(engine::Vector3 a, engine::Vector3 b) {
+        return std::abs(a.x - b.x) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
+    }
     void SetScores(int32_t team1, int32_t team2) {
         own->teamResult.SetScore(team1);
         opponent->teamResult.SetScore(team2);

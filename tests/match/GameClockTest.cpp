@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DriverFixture.h"
+#include "TournamentFinal.h"
 #include "competition/TournamentsManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
@@ -311,14 +312,7 @@ TEST_F(MatchClock, AWonTournamentFinalShowsTheTrophyAwardUntilTheUserSkips) {
     }
     court.stadium->tropyhAward = &award;
     court.global->trophy3D = &engine::SceneObject::Create("Trophy");
-    Tournament final;
-    final.UID = "T1";
-    final.TitleID = "Cup";
-    final.Started = true;
-    final.Round = 3;
-    final.Prizes.resize(3);
-    TournamentsManager::Instance()->userConfiguration = TournamentsConfiguration{std::nullopt, {final}, {}};
-    TournamentsManager::Instance()->runningTournamentUID = "T1";
+    PlayTournamentFinal("Cup");
 
     game().endMatch = 1;
     game().end = 1;

@@ -37,9 +37,6 @@ protected:
         game().penaltyCount = freeThrows;
         game().timer = 0;
     }
-    static bool Near(engine::Vector3 a, engine::Vector3 b) {
-        return std::abs(a.x - b.x) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
-    }
 };
 
 TEST_F(Fouls, AFoulAwayFromTheBasketShowsItsBannerAndRestartsFromTheNearerSideline) {

@@ -39,9 +39,6 @@ protected:
         definition->characterConfiguration.Height = metres;
         player.characterDefinition = definition;
     }
-    static bool Near(engine::Vector3 a, engine::Vector3 b) {
-        return std::abs(a.x - b.x) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
-    }
 };
 
 TEST_F(Restarts, TheIntroLinesTheTeamsUpFacingTheCamera) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "StadiumSceneFixture.h"
+
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/CollectionTemplates.h"
 #include "competition/StadiumManager.h"
@@ -36,16 +38,10 @@
 namespace courtrover {
 namespace {
 
-class MatchFlow : public testing::Test {
+class MatchFlow : public StadiumSceneFixture {
 protected:
     void SetUp() override {
-        RegisterFrameworkTemplates();
-        RegisterCollectionTemplates();
-        RegisterMatchTemplates();
-        GameEngineAnimatedCharacter::RegisterSyntheticRig();
-        MatchScenes::Register();
-        engine::SceneManager::Register("Menu",
-                                       [](engine::Scene&) { engine::SceneObject::Create("MenuRoot"); });
+        StadiumSceneFixture::SetUp();
         // A short stadium: 10 real seconds of regulation, so a half is 300 frames of open play.
         auto stadium = std::make_shared<StadiumDefinition>();
         stadium->sceneName = "StadiumTheBlock";
@@ -58,8 +54,7 @@ protected:
     }
     void TearDown() override {
         StadiumManager::Instance()->selectedStadium.reset();
-        TeamManager::Instance()->teamOwn.reset();
-        TeamManager::Instance()->teamOpponent.reset();
+        StadiumSceneFixture::TearDown();
     }
 
     Game& StartMatch() {
@@ -72,8 +67,6 @@ protected:
     }
     HUD& Hud() { return *dynamic_cast<HUD*>(Global::global()->hud.Get()); }
     int Team1Score() { return TeamManager::Instance()->teamOwn->teamResult.Score(); }
-
-    testkit::EngineHarness harness;
 };
 
 TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {

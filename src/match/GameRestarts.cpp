@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "analytics/GameEngineAnalytics.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Tween.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
@@ -119,6 +121,12 @@ void Game::PrepareStartup() {
 }
 
 void Game::PrepareKickoff() {
+    if (stadium && stadium->audioSourceCrowdGoal) {
+        const engine::Ref<engine::AudioSource> crowd = stadium->audioSourceCrowdGoal;
+        engine::Tween::Float(crowd->Volume(), 0, 2, [crowd](float volume) {
+            if (crowd) crowd->SetVolume(volume);
+        });
+    }
     if (stadium && goal == TeamSide::NotSet && intro == 0)
         PlayRecordableAudioClip(stadium->audioClipCrowdStartGame, engine::Vector3::Zero(), 1);
     for (int32_t index = 0; index < stickCount; ++index) {

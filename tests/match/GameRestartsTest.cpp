@@ -10,8 +10,10 @@
 #include "DriverFixture.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
+#include "engine/audio/AudioSource.h"
 #include "kit/CaseNames.h"
 #include "match/Ball.h"
+#include "match/GameStadium.h"
 #include "match/Joypad.h"
 #include "match/MatchManager.h"
 #include "match/Player.h"
@@ -70,6 +72,9 @@ TEST_F(Restarts, TheTipOffRunsOnItsTimingsWithTheTallestOnTheJumpersSpot) {
     }
     MatchManager::Instance()->CreateMatchWithMatchConfiguration();
     MatchManager::Instance()->GetMatchConfiguration()->MatchID = "M-7";
+    engine::AudioSource& crowd = court.stadium->Owner().AddComponent<engine::AudioSource>();
+    crowd.SetVolume(1);
+    court.stadium->audioSourceCrowdGoal = &crowd;
     game().PrepareKickoff();
 
     EXPECT_EQ(game().kickoff, 1);
@@ -97,6 +102,7 @@ TEST_F(Restarts, TheTipOffRunsOnItsTimingsWithTheTallestOnTheJumpersSpot) {
     EXPECT_GT(throwUp, 90 + 60) << "1.5 s and the bot's 1 to 2 s";
     EXPECT_LE(throwUp, 91 + 120);
     EXPECT_EQ(game().referee->referee, 5) << "throwing up";
+    EXPECT_EQ(crowd.Volume(), 0) << "the cheer of the last basket faded out in 2 s";
     const int release = DriverFramesUntil([&] { return game().kickoff == 5; }, 400);
     EXPECT_GT(release, 0);
     EXPECT_EQ(game().referee->holdingBall, Stick::Hands::None);

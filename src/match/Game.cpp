@@ -239,7 +239,7 @@ void Game::CreateStickmen(Team* own, Team* opponent) {
     referee = MakeStick(*source, "Referee", {0, 0, 0});
     mascots.clear();
     cheerleaders.clear();
-    // The first mascot walks along the court in front of the benches, the second stands in a corner.
+    // The first mascot paces across the court during the intro, the second waits in a corner.
     mascots.emplace_back(MakeStick(*source, "Mascot1", {-4 * BLOCKX, 0, -0.5f * BLOCKZ}));
     mascots.emplace_back(MakeStick(*source, "Mascot2", {-HALFX, 0, HALFZ + BLOCKZ}));
     if (mascots[0]) mascots[0]->runTo = {4 * BLOCKX, 0, -0.5f * BLOCKZ};

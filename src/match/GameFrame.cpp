@@ -170,15 +170,17 @@ void Game::FirstFrameSetUp() {
     }
     if (stadium && stadium->tropyhAward) stadium->tropyhAward->ShowTrophyAward(false, nullptr, nullptr);
 
-    const StadiumManager* stadiums = StadiumManager::Instance();
-    const auto& selected = stadiums->selectedStadium;
-    if (selected && selected->stadiumConfiguration) {
-        timeStep = CalculateTimeStep(selected->stadiumConfiguration->Duration, false);
-        timeStepOvertime = CalculateTimeStep(selected->stadiumConfiguration->DurationOvertime, true);
-    } else {
-        timeStep = 19.199999f;
-        timeStepOvertime = 10;
-    }
+    // The selected stadium's durations; a duration it does not give (0) leaves the default, which a division
+    // by it would turn into an endless clock step.
+    const auto& selected = StadiumManager::Instance()->selectedStadium;
+    const StadiumConfiguration* configuration =
+        selected && selected->stadiumConfiguration ? &*selected->stadiumConfiguration : nullptr;
+    timeStep = configuration && configuration->Duration > 0
+                   ? CalculateTimeStep(configuration->Duration, false)
+                   : 19.199999f;
+    timeStepOvertime = configuration && configuration->DurationOvertime > 0
+                           ? CalculateTimeStep(configuration->DurationOvertime, true)
+                           : 10.0f;
 
     if (hud) {
         hud->HidePlayerInfo(true, true);

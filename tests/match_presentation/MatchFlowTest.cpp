@@ -164,6 +164,27 @@ TEST_F(MatchFlow, WhileTheDebugOptionsShowTheMatchStandsButTheDriversTimersRun) 
     EXPECT_FALSE(game.StickAt(3)->dontMove);
 }
 
+TEST_F(MatchFlow, WithoutTheStadiumsDurationsTheClockTakesItsDefaultRates) {
+    struct Case {
+        bool configured;
+        int32_t duration, overtime;
+        float step, stepOvertime;
+    };
+    for (const Case& c : {Case{false, 0, 0, 19.199999f, 10}, Case{true, 0, 30, 19.199999f, 10},
+                          Case{true, 150, 0, 19.2f, 10}}) {
+        auto& selected = StadiumManager::Instance()->selectedStadium;
+        selected->stadiumConfiguration.reset();
+        if (c.configured) {
+            selected->stadiumConfiguration = StadiumConfiguration{};
+            selected->stadiumConfiguration->Duration = c.duration;
+            selected->stadiumConfiguration->DurationOvertime = c.overtime;
+        }
+        Game& game = StartMatch();
+        EXPECT_FLOAT_EQ(game.timeStep, c.step) << c.duration;
+        EXPECT_FLOAT_EQ(game.timeStepOvertime, c.stepOvertime) << c.overtime;
+    }
+}
+
 TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {
     GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = [] { return true; };
     Game& game = StartMatch();

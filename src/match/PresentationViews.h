@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,8 @@ class Transform;
 }
 
 namespace courtrover {
+
+class PanelOverlay;
 
 // What the court reads of the match presentation and the match screens. Those layers sit above the match,
 // so their components (the cameras, the HUD, the tutorial, the weather, the slam-dunk game) derive from
@@ -32,6 +35,8 @@ class HudView : public engine::Component {
 public:
     // Set by the match-scene root when it starts leaving the match.
     bool backToMenuStarted = false;
+    // The banner over the court at stoppages.
+    engine::Ref<PanelOverlay> panelOverlay;
 
     // The HUD has a debug overlay and its options panel is shown.
     virtual bool IsDebugOptionsOpen() const = 0;
@@ -46,6 +51,18 @@ public:
     virtual void SetDebugOverlayEnabled(bool /*enabled*/) {}
     // The match is left: the HUD stops listening to the match and the account.
     virtual void UnregisterCallbacks() {}
+    // The link to the back end is lost ("disconnect") or the application was away ("background"): the
+    // connection dialog, with a retry button or only the way back to the menu.
+    virtual void ShowOfflineDialog(bool /*tryAgain*/, const std::string& /*reason*/) {}
+    // The debug overlay shows the bot's behaviour values again.
+    virtual void UpdateDebugHUD() {}
+};
+
+// The camera that follows play.
+class CameraMoveView : public engine::Component {
+public:
+    // Rolls the camera back and forth, dying away over the seconds.
+    virtual void Shake(float duration) = 0;
 };
 
 class TutorialView : public engine::Component {

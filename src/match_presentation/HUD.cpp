@@ -2,6 +2,7 @@
 
 #include "debug/DebugHUD.h"
 #include "engine/core/SceneObject.h"
+#include "match/Global.h"
 
 namespace courtrover {
 
@@ -24,6 +25,12 @@ void HUD::ShowPauseButton(bool show) {
 
 void HUD::SetDebugOverlayEnabled(bool enabled) {
     if (debugHUD) debugHUD->SetEnabled(enabled);
+}
+
+void HUD::ShowOfflineDialog(bool tryAgain, const std::string& reason) {
+    offlineDialogReason = reason;
+    offlineDialogTryAgain = tryAgain;
+    if (Global* root = Global::global()) root->Pause();
 }
 
 }  // namespace courtrover

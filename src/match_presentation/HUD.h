@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "match/PresentationViews.h"
@@ -25,6 +28,10 @@ public:
     engine::Ref<DebugHUD> debugHUD;
     // Whether the pause button is shown; the button itself and the pause menu come with the HUD's screens.
     bool pauseButtonShown = true;
+    // The connection dialog last asked for: its reason and whether it offers a retry. The dialog itself
+    // comes with the HUD's screens; asking for it pauses the match.
+    std::optional<std::string> offlineDialogReason;
+    bool offlineDialogTryAgain = false;
 
     bool IsDebugOptionsOpen() const override;
     engine::Color ShotMeterLightGreen() const override;
@@ -32,6 +39,7 @@ public:
     void ShowPauseButton(bool show) override;
     void HidePauseMenu() override {}
     void SetDebugOverlayEnabled(bool enabled) override;
+    void ShowOfflineDialog(bool tryAgain, const std::string& reason) override;
 };
 
 }  // namespace courtrover

@@ -15,6 +15,7 @@
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchCourt.h"
+#include "match/PanelOverlay.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
 #include "ui/GameEngineMenuManager.h"
@@ -90,6 +91,9 @@ void MatchScenes::Build(const std::string& arena) {
     HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
     global.hud = &hud;
     court->game->hud = &hud;
+    if (const engine::Template* overlay = engine::Templates::Find("PanelOverlay")) {
+        hud.panelOverlay = engine::Instantiate(*overlay).GetComponent<PanelOverlay>();
+    }
     global.cameras = &engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
     BuildBlends(global);
 }

@@ -364,7 +364,8 @@ public:
     static float distToPos(const Stick& who, float x, float y, float z);
     // From the point to the basket the player's team attacks (a free-throw shoot-out: the one at +x).
     float distToBasket(int32_t who, float x, float y, float z) const;
-    // From the point to the basket at x = BASKETX * dir; behind the basket line the distance is |z|.
+    // From the point to the basket at x = BASKETX * dir; behind the basket line the distance is |z|. The
+    // direction is a float: an int argument picks the player form above.
     static float distToBasket(float dir, float x, float y, float z);
     float distToOwnBasket(int32_t who) const;
     float distToOwnBasket(int32_t who, float x, float y, float z) const;

@@ -19,6 +19,7 @@ public:
         std::string reason;
     };
     std::vector<OfflineDialog> offlineDialogs;
+    int debugRefreshes = 0;
 
     bool IsDebugOptionsOpen() const override { return false; }
     engine::Color ShotMeterLightGreen() const override { return {}; }
@@ -28,6 +29,7 @@ public:
     void ShowOfflineDialog(bool tryAgain, const std::string& reason) override {
         offlineDialogs.push_back({tryAgain, reason});
     }
+    void UpdateDebugHUD() override { ++debugRefreshes; }
 };
 
 // Every court character on the default court with the HUD's banner, after the tip-off: open play with

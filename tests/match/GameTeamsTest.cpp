@@ -10,7 +10,6 @@
 #include "PlayFixture.h"
 #include "account/AccountFixture.h"
 #include "account/GameEngineConnectivity.h"
-#include "collection/CollectionTemplates.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/GameProfile.h"
@@ -380,10 +379,7 @@ protected:
     void SetUp() override {
         AccountFixture::SetUp();
         SignIn();
-        GameEngineAnimatedCharacter::RegisterSyntheticRig();
-        RegisterCollectionTemplates();
-        RegisterMatchTemplates();
-        auto built = MatchCourt::Build();
+        auto built = BuildDefaultCourt();
         ASSERT_TRUE(built);
         court = *built;
         hud = &court.global->Owner().AddComponent<HudStandIn>();

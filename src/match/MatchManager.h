@@ -47,7 +47,8 @@ public:
 
     // Match-making is about to ask the back end for a match: a new match becomes current.
     void OnStartMatch();
-    // The back end's set-up arrived.
+    // The back end's set-up arrived: the current match takes it (a match is made when none is current, so
+    // that the set-up is not lost).
     void OnStartedMatch(const courtrover::MatchConfiguration& matchConfiguration);
     // Stores a set-up, with a new match when there is none.
     void SetMatchConfiguration(const courtrover::MatchConfiguration& matchConfiguration);

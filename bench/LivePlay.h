@@ -66,8 +66,8 @@ public:
 
 private:
     std::optional<courtrover::MatchCourt> court_;
-    std::unique_ptr<courtrover::Team> own_;
-    std::unique_ptr<courtrover::Team> opponent_;
+    std::shared_ptr<courtrover::Team> own_;
+    std::shared_ptr<courtrover::Team> opponent_;
     int frame_ = 0;
 };
 

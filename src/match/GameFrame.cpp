@@ -79,13 +79,6 @@ float Game::InMatchTimeScale() {
     return AutoplayActive() ? Autoplay::Instance()->timeScaleIngame : 1.0f;
 }
 
-Team* Game::TeamOf(TeamSide side) const {
-    TeamManager* teams = TeamManager::Instance();
-    if (side == TeamSide::Team1) return teams->teamOwn.get();
-    if (side == TeamSide::Team2) return teams->teamOpponent.get();
-    return nullptr;
-}
-
 Game::TeamSide Game::Other(TeamSide side) {
     return side == TeamSide::Team1 ? TeamSide::Team2 : TeamSide::Team1;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+#include <optional>
 
 #include "collection/CharacterManager.h"
 #include "collection/ClothManager.h"
@@ -24,15 +25,20 @@
 
 namespace courtrover::testing {
 
+// The templates the court needs, and the court of the default arena built from them.
+inline std::optional<MatchCourt> BuildDefaultCourt() {
+    GameEngineAnimatedCharacter::RegisterSyntheticRig();
+    RegisterCollectionTemplates();
+    RegisterMatchTemplates();
+    return MatchCourt::Build();
+}
+
 // A match court in the default arena with its ball, its driver idle, and on demand the two teams of five from
 // the catalogue's players, the referee, two mascots and three cheerleaders, each with its model.
 class CourtFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameEngineAnimatedCharacter::RegisterSyntheticRig();
-        RegisterCollectionTemplates();
-        RegisterMatchTemplates();
-        auto built = MatchCourt::Build();
+        auto built = BuildDefaultCourt();
         ASSERT_TRUE(built);
         court = *built;
         // The court's parts are tried one by one: neither the root's content loading nor the driver's own

@@ -382,6 +382,9 @@ protected:
         auto built = BuildDefaultCourt();
         ASSERT_TRUE(built);
         court = *built;
+        // Only the test runs the watch: the root and the driver stay idle.
+        court.global->SetEnabled(false);
+        court.game->SetEnabled(false);
         hud = &court.global->Owner().AddComponent<HudStandIn>();
         court.global->hud = hud;
         court.game->hud = hud;

@@ -4,83 +4,14 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "CourtFixture.h"
-#include "engine/core/Template.h"
+#include "RecordingHud.h"
 #include "match/FakeUser.h"
-#include "match/PanelOverlay.h"
-#include "match/PresentationViews.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 
 namespace courtrover::testing {
-
-// A HUD that notes what the match driver shows through it: the statistics, the pause menu (open until the
-// test closes it), the banners (playing until told otherwise), the free-throw panel and the dialogs. It has
-// the overlay banner of the "PanelOverlay" template.
-class RecordingHud : public HudView {
-public:
-    bool IsDebugOptionsOpen() const override { return false; }
-    engine::Color ShotMeterLightGreen() const override { return {}; }
-    engine::Color ShotMeterDarkGreen() const override { return {}; }
-    void ShowPauseButton(bool show) override { pauseButton = show; }
-    void HidePauseMenu() override { pauseMenuOpen = false; }
-
-    void ShowStatsAfterPeriod(int32_t period) override {
-        statsAfterPeriod.push_back(period);
-        pauseMenuOpen = true;
-    }
-    void ShowStatsAfterGame() override {
-        ++statsAfterGame;
-        pauseMenuOpen = true;
-    }
-    bool IsPauseMenuOpen() const override { return pauseMenuOpen; }
-    void PauseMenuBackToMenu() override { ++backToMenuSteps; }
-    void PlaySecondHalfAnimation() override { secondHalfPlaying = true; }
-    void PlayOvertimeAnimation() override { overtimePlaying = true; }
-    bool IsSecondHalfAnimationPlaying() const override { return secondHalfPlaying; }
-    bool IsOvertimeAnimationPlaying() const override { return overtimePlaying; }
-    void ShowPanelPenaltyScoreIngame(bool show, int32_t amount, Game::TeamSide side) override {
-        penaltyPanel = show;
-        penaltyPanelAmounts.push_back(amount);
-        penaltyPanelSide = side;
-    }
-    void SetPenaltyResultIngame(Game::TeamSide, bool goal) override { penaltyResults.push_back(goal); }
-    void HidePanelPenaltyScoreDelayed() override { penaltyPanel = false; }
-    void ShowPlayerInfo(const Stick* left, const Stick* right) override {
-        if (left) labelLeft = left;
-        if (right) labelRight = right;
-    }
-    void HidePlayerInfo(bool left, bool right) override {
-        if (left) labelLeft = nullptr;
-        if (right) labelRight = nullptr;
-    }
-    void ShowOfflineDialog(bool tryAgain, const std::string& reason) override {
-        dialogs.push_back({tryAgain, reason});
-    }
-
-    struct Dialog {
-        bool tryAgain;
-        std::string reason;
-    };
-    bool pauseButton = true;
-    bool pauseMenuOpen = false;
-    std::vector<int32_t> statsAfterPeriod;
-    int statsAfterGame = 0;
-    int backToMenuSteps = 0;
-    bool secondHalfPlaying = false;
-    bool overtimePlaying = false;
-    bool penaltyPanel = false;
-    std::vector<int32_t> penaltyPanelAmounts;
-    Game::TeamSide penaltyPanelSide = Game::TeamSide::NotSet;
-    std::vector<bool> penaltyResults;
-    // The players the two labels name; none when hidden.
-    const Stick* labelLeft = nullptr;
-    const Stick* labelRight = nullptr;
-    std::vector<Dialog> dialogs;
-};
 
 // The court with both teams as the team holder's own and opponent teams, a recording HUD, and the match's
 // first period set up: the driver's own frame stays idle, so a test runs the driver's steps itself.
@@ -88,11 +19,7 @@ class DriverFixture : public CourtFixture {
 protected:
     void SetUp() override {
         CourtFixture::SetUp();
-        hud = &engine::SceneObject::Create("HUD").AddComponent<RecordingHud>();
-        engine::SceneObject& overlay = engine::Instantiate(*engine::Templates::Find("PanelOverlay"));
-        hud->panelOverlay = overlay.GetComponent<PanelOverlay>();
-        court.global->hud = hud;
-        game().hud = hud;
+        hud = &ShowThroughRecordingHud(court, engine::SceneObject::Create("HUD"));
         CreateCharacters();
         TeamManager* teams = TeamManager::Instance();
         teams->teamOwn = own;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <cstdint>
 
 #include "CourtFixture.h"
 #include "RecordingHud.h"
@@ -40,19 +40,12 @@ protected:
         own->teamResult.SetScore(team1);
         opponent->teamResult.SetScore(team2);
     }
-    // One frame, then the driver's match steps of that frame in their order (the stand-ins of the steps
-    // built elsewhere do what they do).
+    // One frame, then the driver's timers and match steps of that frame: the driver's own frame without
+    // the intro, the controls' visibility and the connection watch.
     void DriverFrame() {
         harness.Step();
-        if (game().timer == 0) game().ResetCheckedTimes();
-        game().timer += Game::deltaTime();
-        game().timerSound += Game::deltaTime();
-        game().GameStarters();
-        if (ballCheck) ballCheck();
-        game().HandleFoul();
-        game().UpdateSticks();
-        game().UpdateTime();
-        game().EndPeriodAndGame();
+        if (!game().playbackModeActive) game().AdvanceTimers();
+        game().MatchStep();
     }
     // Frames until the condition holds, at most maxFrames; answers the frames it took, -1 when it never held.
     template <class Condition>
@@ -65,8 +58,6 @@ protected:
     }
 
     RecordingHud* hud = nullptr;
-    // What a test lets the ball check do in its place in the frame.
-    std::function<void()> ballCheck;
 };
 
 }  // namespace courtrover::testing

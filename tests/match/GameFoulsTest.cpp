@@ -69,7 +69,8 @@ TEST_F(Fouls, AShootingFoulClearsRoomAroundTheSpotAndTheFoulerProtests) {
     Place(At(2), {11, 0, 2});
     Place(At(3), {8.5f, 0, -3});
     Place(At(4), {20, 0, 0});
-    Place(At(8), {11.5f, 0, 1});
+    // Far enough across the court from player 2 that the separation of run targets leaves both alone.
+    Place(At(8), {11.5f, 0, -2});
     Foul(1, 8, true, 2);
     DriverFramesUntil([&] { return game().timer >= 0.5f; }, 60);
     // Two blocks away from where each stands, on his side of the fouler.

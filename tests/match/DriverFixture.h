@@ -9,29 +9,20 @@
 #include "RecordingHud.h"
 #include "match/FakeUser.h"
 #include "match/Team.h"
-#include "match/TeamManager.h"
 
 namespace courtrover::testing {
 
-// The court with both teams as the team holder's own and opponent teams, a recording HUD, and the match's
-// first period set up: the driver's own frame stays idle, so a test runs the driver's steps itself.
+// The court with both teams, a recording HUD, and the match's first period set up: the driver's own frame
+// stays idle, so a test runs the driver's steps itself.
 class DriverFixture : public CourtFixture {
 protected:
     void SetUp() override {
         CourtFixture::SetUp();
         hud = &ShowThroughRecordingHud(court, engine::SceneObject::Create("HUD"));
         CreateCharacters();
-        TeamManager* teams = TeamManager::Instance();
-        teams->teamOwn = own;
-        teams->teamOpponent = opponent;
         game().timeStep = 19.199999f;
         game().timeStepOvertime = 10;
     }
-    void TearDown() override {
-        TeamManager::Instance()->teamOwn.reset();
-        TeamManager::Instance()->teamOpponent.reset();
-    }
-
     // The same floor point.
     static bool Near(engine::Vector3 a, engine::Vector3 b) {
         return std::abs(a.x - b.x) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;

@@ -12,4 +12,9 @@ void GameEngineConnectivity::MonitorConnectivity() {
     if (PlayerAccount* account = PlayerAccount::Instance()) account->OnReLoginRequired();
 }
 
+bool GameEngineConnectivity::ShouldAbortGame() const {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    return !account || !account->IsUserLoggedIn() || sessionExpired || account->LoginTimeExpired();
+}
+
 }  // namespace courtrover

@@ -20,6 +20,9 @@ public:
 
     void SetSessionExpired() { sessionExpired = true; }
 
+    // A running match must end: nobody is logged in, the session expired or the login is too old.
+    bool ShouldAbortGame() const;
+
     // Looks at whether the device is online; when it is not and no screen shows a spinner, the account asks
     // for a new login.
     void MonitorConnectivity();

@@ -21,6 +21,7 @@
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
 #include "match/Team.h"
+#include "match/TeamManager.h"
 
 namespace courtrover {
 
@@ -82,12 +83,6 @@ int32_t Game::CompareRunTargetX(const Stick& a, const Stick& b) {
     return static_cast<int32_t>(std::abs(b.runTo.x) - std::abs(a.runTo.x));
 }
 
-float Game::distance(float x1, float z1, float x2, float z2) {
-    const float dx = x2 - x1;
-    const float dz = z2 - z1;
-    return engine::Mathf::Sqrt(dx * dx + dz * dz);
-}
-
 float Game::dist2Sticks(const Stick& a, const Stick& b) {
     return distance(a.pos3d.x, a.pos3d.z, b.pos3d.x, b.pos3d.z);
 }
@@ -106,9 +101,7 @@ float Game::distToBall(const Stick& who) const {
 float Game::distToBasket(int32_t who) const {
     const Stick* character = StickAt(who);
     if (!character) return 0;
-    const float direction =
-        character->teamSide == TeamSide::Team1 ? static_cast<float>(-side) : static_cast<float>(side);
-    return distance(character->pos3d.x, character->pos3d.z, BASKETX * direction, 0);
+    return distToBasket(who, character->pos3d.x, character->pos3d.y, character->pos3d.z);
 }
 
 float Game::distToRunTo(const Stick& who) {
@@ -191,20 +184,29 @@ float Game::TimeLeftThisPeriod() const {
 }
 
 int32_t Game::TeamScore(TeamSide team) const {
-    const Stick* first = StickAt(team == TeamSide::Team1 ? 0 : team == TeamSide::Team2 ? stickCountTeam : -1);
-    const Team* side = first ? first->team() : nullptr;
+    const Team* side = TeamOf(team);
     return side ? side->teamResult.Score() : 0;
+}
+
+Team* Game::TeamOf(TeamSide side) const {
+    // The team holder's teams, which the characters' cards were drawn from: a line-up slot without a card
+    // leaves its character without a team, never the side.
+    if (!TeamManager::IsAwake()) return nullptr;
+    const TeamManager& teams = *TeamManager::Instance();
+    if (side == TeamSide::Team1) return teams.teamOwn.get();
+    if (side == TeamSide::Team2) return teams.teamOpponent.get();
+    return nullptr;
 }
 
 bool Game::NeedsHelpToWin(int32_t who, bool withRandom) const {
     const Stick* character = StickAt(who);
     if (isTutor || !character) return false;
     const float w = character->CalcWinFactor();
-    const TeamSide other = character->teamSide == TeamSide::Team1 ? TeamSide::Team2 : TeamSide::Team1;
-    const int32_t lead = TeamScore(character->teamSide) - TeamScore(other);
-    const bool userTeam = character->teamSide == TeamSide::Team1 && !DemoMode();
-    const float margin = userTeam ? ScaleValue(true, w, 0, 3, 0, 5.9f) : ScaleValue(true, w, 0, 5, 0, 8.9f);
-    if (w > 0 && lead >= static_cast<int32_t>(margin)) return false;
+    const bool onASide = character->teamSide == TeamSide::Team1 || character->teamSide == TeamSide::Team2;
+    if (onASide && w > 0) {
+        const TeamSide other = character->teamSide == TeamSide::Team1 ? TeamSide::Team2 : TeamSide::Team1;
+        if (TeamScore(character->teamSide) >= TeamScore(other) + NeedsHelpScoreDifference(who)) return false;
+    }
     if (withRandom) return RandomValue() < ScaleValue(true, w, 0, 1, 0.1f, 0.9f);
     return w > 0;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +24,7 @@ namespace courtrover {
 
 class Ball;
 class CamerasView;
+class CameraMoveView;
 class FakeUser;
 class GameEngineAnimatedCharacter;
 class GameProfile;
@@ -32,6 +32,7 @@ class GameStadium;
 class Global;
 class HudView;
 class Joypad;
+class PanelOverlay;
 class SlamDunkView;
 class Stick;
 class Team;
@@ -314,6 +315,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The frame's own parts: the timers of the frame (the state timer, the crowd sounds, the scene's life,
+    // the shot protection), and the match's steps once the intro is over and the connection checked.
+    void AdvanceTimers();
+    void MatchStep();
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
@@ -465,40 +470,143 @@ public:
     void EndReplay();
     void ActivateCameraSetting(CameraValues setting);
 
-    // ---- Team set-up on court, possession and control, the shot model, positioning and help ----
+    // The match scene's name, saved with the local game state.
+    std::string sceneName;
+    // The follow camera, which shakes when a dunk scores.
+    engine::Ref<CameraMoveView> cameraMove;
+
+    // ---- Team set-up on court, the character update, the referee, possession and connectivity ----
+    // Steals the side without the ball has won since it lost the ball, and how many it may win.
+    int32_t teamStealSuccessCount = 0;
+    int32_t teamStealSuccessLimit = 0;
+    // Seconds without connection to the back end.
+    float timerOffline = 0;
+
+    // The bot plays with the match set-up's behaviour, or the game profile's test values without one.
     void ApplyBehaviour();
+    void TestApplyBehaviour();
+    // Base positions (defence and offence) and roles of the ten players from their teams' formations.
     void ApplyFormations();
+    // Every frame: the pass line, the ball dropped at a stoppage, the bench, the scenes after a basket, the
+    // wait before an inbound, each player's step, the guard pairs and the separation of players.
     void UpdateSticks();
+    // Every frame: the referee follows play along the near sideline, never back against the attack.
     void UpdateReferee();
+    // Every frame: which side has the ball and for how long; a change of possession draws the steal limit.
     void UpdateTeam();
+    // Every frame after the intro: the connection dialog once the link has been lost long enough.
     void CheckIsOnline();
+    // Debug: one player of each side, the user's with the ball.
     void Prepare1vs1();
+    bool IsIn2PointArea(int32_t who) const;
+    // 0 for nobody.
+    float distToRunTo(int32_t who) const;
+    // The angle (0 to 180 degrees) at the character's floor position between the directions to two floor
+    // points (x, z); 0 when either point lies on him.
+    static float angleDiff(const Stick& stick, float point1x, float point1y, float point2x, float point2y);
+    // The unit disc onto the square [-1, 1] x [-1, 1] (the elliptical grid mapping).
+    static engine::Vector2 EllipticalDiscToSquare(engine::Vector2 start);
+    // ScaleValue eased quadratically from outputMin inside the source range; outside it ScaleValue's value.
+    static float ScaleExponential(bool clamped, float sourceVal, float sourceMin, float sourceMax,
+                                  float outputMin, float outputMax);
+    // The line value of the side's first player; 0 for no side.
+    int32_t GetActiveLine(TeamSide teamSide) const;
+    // Strictly ahead; false for no side and at a tie.
+    bool IsTeamLeading(TeamSide teamSide) const;
+
+    // ---- Ball possession and player control ----
+    // Every frame of open play: a score, the ball out of bounds, the shot clock, the next play's set-up,
+    // the ring touch that frees the ball, and the ball hanging on the ring.
     void CheckBall();
+    // Every frame of open play, after the ball check: the user's control moves to another player of his
+    // team on a tap or a hold of the switch button, or by itself after a knock-down.
     void ChangeControl();
+    // The user's player nearest to the ball who is on his feet; -1 when all are down.
+    int32_t GetNearestDefender() const;
+    // The user's player best placed between the ball and his own basket; with nextCtrl never the controlled
+    // one. -1 when nobody qualifies.
+    int32_t GetNextDefender(bool nextCtrl);
+    // Where the ball will come down: its position while held, else a point of its predicted flight.
+    engine::Vector3 GetBallLandSpot() const;
+    // The user's player nearest to the landing spot who can run takes control.
     void ChangeControlNearLandSpot();
+    // One player of each side runs to a loose ball once it has flown long enough for his side.
+    void GoForBall();
+
+    // ---- Shot success model ----
+    // The lowest success chance of the shot being prepared (the highest is maxPercentSuccess).
+    float minPercentSuccess = 0;
+
+    // The green area of the shot meter, 0 to 1.
+    float GetShotGreenAreaPercent(int32_t who) const;
+    // The timing error against the best release time, 0 (perfect) to 1.
+    float GetShotMissValueUnified(int32_t who) const;
+    // The success chance 0 to 1, with the lowest and highest chance reachable for this shot.
+    float GetShotMissValuePercentSuccess(int32_t who, bool improveProbability, float& minPercent,
+                                         float& maxPercent) const;
+    float GetShotMissValuePercentSuccess(int32_t who, bool improveProbability) const;
+    // Draws the outcome; the result is the aiming error in ring radii (inside the ring on success).
+    float GetShotMissValue(int32_t who, bool& success, bool debugMessages) const;
+    bool IsLayUpSuccess(int32_t who, bool debugMessages) const;
+    bool IsDunkSuccess(int32_t who, bool debugMessages) const;
+
+    // ---- Hidden help and skill balance ----
+    // The lead from which the character's side gets no more help.
+    int32_t NeedsHelpScoreDifference(int32_t who) const;
+    // In the player's first match the bot's shot that would tie or take the lead must miss.
+    bool EnsureBotMisses(int32_t shootingTeam) const;
+    // Debug: every player at the game profile's test upgrade level.
+    void TestApplyUpgradeLevel();
+
+    // ---- Per-player match step and team positioning ----
+    // Floor distances are read from a 450 x 450 table of 0.1 m cells; each axis saturates at 44.9 m.
+    static constexpr int32_t kDistanceTableSize = 450;
+    // Seconds until the guard pairs are drawn again.
+    float evalGuard = 0;
+
+    float distToBall(int32_t who) const;
+    float distToPos(int32_t who, float x, float y, float z) const;
+    static float distToPos(const Stick& who, float x, float y, float z);
+    // From the point to the basket the player's team attacks (a free-throw shoot-out: the one at +x).
+    float distToBasket(int32_t who, float x, float y, float z) const;
+    // From the point to the basket at x = BASKETX * dir; behind the basket line the distance is |z|. The
+    // direction is a float: an int argument picks the player form above.
+    static float distToBasket(float dir, float x, float y, float z);
+    float distToOwnBasket(int32_t who) const;
+    float distToOwnBasket(int32_t who, float x, float y, float z) const;
+    // A player's step in open play; its actions are not part of the match yet, so it does nothing.
+    void GameplayStandard(int32_t who);
+    // The team-mate the player passes to most easily; -1 for none, which is every answer until passing in
+    // open play is part of the match.
     int32_t GetClosestPassTarget(int32_t who);
-    float GetShotMissValue(int32_t who, bool& success, bool debugMessages);
-    bool TimerReached(float check);
+    // A player's step in a set piece: the tip-off jumpers, the inbounder and the others, the free-throw
+    // shooter and the others.
     void GameplaySpecial(Stick& who);
+    // Clears the guard pairs once a second (and whenever nobody had the ball), then links one new pair.
+    void CalcGuards();
+    void CalcGuard();
+    void ResetGuards();
+    // One defender of the holder's opponents steps into the path between the holder and the basket.
+    void DefendBasketPath();
+    // Players whose run targets collide move apart along x.
     void AvoidDoublePositions();
+    // The player runs to his defensive base, with a small jitter unless forced; unforced, a target already
+    // within BLOCKX of the spot in both axes stays.
     void RunToBase(int32_t who, bool forceSet);
-    bool EnsureBotMisses(int32_t shootingTeam);
+    // True once per run of the state timer for each check time (hundredths, halves to even), from the frame
+    // the timer reaches it.
+    bool TimerReached(float check);
 
 private:
     // ---- The match flow (GameFrame.cpp) ----
     engine::Ref<GameProfile> gp;
-    std::string sceneName;
     bool skipIntro = false;
-    // The times (hundredths of a second) TimerReached answered since the state timer last restarted.
-    std::set<int32_t> timeChecked;
     void FirstFrameSetUp();
     void UpdateJoystickVisibility();
-    void MatchStep();
     // Button 1 or 2 went down this frame, or the Escape key.
     bool SkipPressed() const;
     // The in-match time scale: 1, or automated play's outside production builds.
     static float InMatchTimeScale();
-    Team* TeamOf(TeamSide side) const;
     static TeamSide Other(TeamSide side);
 
     // ---- The match flow: clock (GameClock.cpp) ----
@@ -523,13 +631,28 @@ private:
     void ThrowinPass(Stick& inbounder);
     void ReleasePenalty(Stick& shooter);
     void PlaceForThrowin(Stick& player, TeamSide inbounding, bool endLine);
+    // Team set-up: the side that had the ball last.
+    TeamSide teamWithBall = TeamSide::NotSet;
+    // Positioning: the check times TimerReached has answered since the state timer last restarted.
+    std::vector<int32_t> timeChecked;
+    // The team of a side; nothing for no side.
+    Team* TeamOf(TeamSide side) const;
+    // Set-up: one character's part of the per-frame update.
+    void UpdateBench(Stick& character, int32_t& benchTeam1, int32_t& benchTeam2) const;
+    void UpdateAfterBasket(Stick& character);
+    void UpdateInPlay(Stick& character);
+    // Possession: the next play after a score or a ball out of bounds.
+    void PrepareNextPlay();
+    void ShowScoreBanner(const Stick& shooter, int32_t pointsBefore) const;
+    // The overlay banner of the HUD, or nothing.
+    PanelOverlay* Overlay() const;
 };
 
 ENGINE_ENUM_NAMES(Game::TeamSide, NotSet, Team1, Team2);
 ENGINE_ENUM_NAMES(Game::PassOrShot, None, Pass, Shot);
 ENGINE_ENUM_NAMES(Game::ActionSelected, None, Throwin, Penalty);
-ENGINE_ENUM_NAMES(Game::Out, NotSet, Goalkick1, Goalkick2, Throwin1, Throwin2, ThrowinDone, PenaltyMiss);
 ENGINE_ENUM_NAMES(Game::Whistle, Kickoff, Normal, Intervention, PeriodEnd, GameEnd, ShootoutEnd);
+ENGINE_ENUM_NAMES(Game::Out, NotSet, Goalkick1, Goalkick2, Throwin1, Throwin2, ThrowinDone, PenaltyMiss);
 ENGINE_ENUM_NAMES(Game::CameraValues, NotUsed, Ingame, IngameOffense, ThrowinTop, ThrowinBottom, ThrowinSide,
                   Kickoff, Dunk);
 

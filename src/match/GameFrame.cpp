@@ -79,13 +79,6 @@ float Game::InMatchTimeScale() {
     return AutoplayActive() ? Autoplay::Instance()->timeScaleIngame : 1.0f;
 }
 
-Team* Game::TeamOf(TeamSide side) const {
-    TeamManager* teams = TeamManager::Instance();
-    if (side == TeamSide::Team1) return teams->teamOwn.get();
-    if (side == TeamSide::Team2) return teams->teamOpponent.get();
-    return nullptr;
-}
-
 Game::TeamSide Game::Other(TeamSide side) {
     return side == TeamSide::Team1 ? TeamSide::Team2 : TeamSide::Team1;
 }
@@ -318,12 +311,7 @@ void Game::Update() {
         return;
     }
     if (!playbackModeActive) {
-        if (timer == 0) ResetCheckedTimes();
-        const float dt = deltaTime();
-        timer += dt;
-        timerSound += dt;
-        life += dt;
-        timerPreventShot += dt;
+        AdvanceTimers();
         engine::Physics::SetAutoSyncTransforms(false);
         suppressApplicationPauseDialog = intro != 0 || isTutor || isSlamDunk;
     }
@@ -344,6 +332,15 @@ void Game::Update() {
     DoIntro();
     UpdateSticks();
     UpdateMascotAndCheerleaders();
+}
+
+void Game::AdvanceTimers() {
+    if (timer == 0) ResetCheckedTimes();
+    const float dt = deltaTime();
+    timer += dt;
+    timerSound += dt;
+    life += dt;
+    timerPreventShot += dt;
 }
 
 void Game::MatchStep() {

@@ -6,14 +6,78 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
+#include "competition/StadiumManager.h"
 #include "engine/core/Time.h"
+#include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineStorage.h"
+#include "framework/GameProfile.h"
 #include "match/GameState.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
 
 namespace courtrover {
 
+namespace {
+
+constexpr const char* kSegmentKey = "match_making";
+constexpr const char* kControl = "Control";
+// The group that plays by the match-making rules inherited from the sibling game.
+constexpr const char* kInherited = "A";
+
+}  // namespace
+
+void MatchManager::OnStartMatch() {
+    match_ = Match{};
+    match_->State = MatchState::Start;
+}
+
+void MatchManager::OnStartedMatch(const MatchConfiguration& matchConfiguration) {
+    SetMatchConfiguration(matchConfiguration);
+}
+
+void MatchManager::SetMatchConfiguration(const MatchConfiguration& matchConfiguration) {
+    if (!match_) match_ = Match{};
+    match_->MatchConfiguration = matchConfiguration;
+}
+
 void MatchManager::CreateMatchWithMatchConfiguration() {
     match_ = Match{};
+}
+
+std::optional<std::string> MatchManager::GetMatchID() const {
+    const MatchConfiguration* configuration = GetMatchConfiguration();
+    if (!configuration) return std::nullopt;
+    return configuration->MatchID;
+}
+
+bool MatchManager::IsFirstMatch() const {
+    const MatchConfiguration* configuration = GetMatchConfiguration();
+    return configuration && configuration->FirstMatch;
+}
+
+void MatchManager::OnRedeemMatch() {
+    if (match_ && match_->State <= MatchState::Started) match_->State = MatchState::Redeem;
+}
+
+void MatchManager::OnRedeemedMatch() {
+    if (match_) {
+        const TeamManager* teams = TeamManager::Instance();
+        const auto score = [](const std::shared_ptr<Team>& team) {
+            return team ? team->teamResult.Score() : 0;
+        };
+        match_->scoreOwn_ = teams ? score(teams->teamOwn) : 0;
+        match_->scoreOpponent_ = teams ? score(teams->teamOpponent) : 0;
+        match_->State = MatchState::Redeemed;
+    }
+    ClearLocalGameState();
+}
+
+bool MatchManager::IsMatchRedeemed() const {
+    return match_ && match_->State == MatchState::Redeemed;
+}
+
+bool MatchManager::IsLastMatchWin() const {
+    return IsMatchRedeemed() && match_->ScoreOwn() > match_->ScoreOpponent();
 }
 
 MatchConfiguration* MatchManager::GetMatchConfiguration() {
@@ -77,6 +141,63 @@ bool MatchManager::CanRetryRequest(const GameEnginePlayerAccountErrorExecute* er
         if (!omit.empty() && error->errorMessage.find(omit) != std::string::npos) return false;
     }
     return true;
+}
+
+std::string MatchConfiguration::GetStadium() const {
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    if (!stadiums || !stadiums->stadiumsConfiguration) return "";
+    for (const StadiumConfiguration& stadium : stadiums->stadiumsConfiguration->Stadiums) {
+        if (stadium.ID == TierID) return stadium.Stadium;
+    }
+    return "";
+}
+
+std::string MatchMaking::GetSegment() {
+    const GameProfile* profile = GameProfile::Instance();
+    const auto mode = profile ? profile->debugMatchMakingSegment : GameProfile::MatchMakingMode::COBALT;
+    switch (mode) {
+        case GameProfile::MatchMakingMode::COBALT: {
+            const GameEngineCobalt* cobalt = GameEngineCobalt::Instance();
+            return cobalt ? cobalt->GetSegment(kSegmentKey, kControl, false) : kControl;
+        }
+        case GameProfile::MatchMakingMode::PR:
+            return kInherited;
+        default:
+            return kControl;
+    }
+}
+
+void MatchMaking::GetSegment(OnSegment onSuccess, float maxDelay) {
+    const GameProfile* profile = GameProfile::Instance();
+    const auto mode = profile ? profile->debugMatchMakingSegment : GameProfile::MatchMakingMode::COBALT;
+    const auto answer = [onSuccess = std::move(onSuccess)](const std::string& segment, bool) {
+        if (onSuccess) onSuccess(segment, true);
+    };
+    GameEngineCobalt* cobalt =
+        mode == GameProfile::MatchMakingMode::COBALT ? GameEngineCobalt::Instance() : nullptr;
+    if (cobalt) {
+        cobalt->GetSegment(kSegmentKey, kControl, answer, maxDelay);
+        return;
+    }
+    answer(mode == GameProfile::MatchMakingMode::PR ? kInherited : kControl, true);
+}
+
+MatchMaking::Rules MatchMaking::GetMatchMakingRules(const MatchConfiguration* matchConfiguration) {
+    if (!matchConfiguration || !matchConfiguration->Analytics) return {};
+    const MatchMakingAnalytics& values = *matchConfiguration->Analytics;
+    switch (matchConfiguration->MatchMakingMode) {
+        case Mode::CR:
+            return {{{"ideal_win_rate", values.TierIdealWinRate},
+                     {"win_rate", values.TierWinRate},
+                     {"win_streak", values.TierWinStreak},
+                     {"games_played", values.TierGamesPlayed},
+                     {"difficulty_meter", values.TierDifficultyMeter}}};
+        case Mode::PR:
+            return {{{"win_streak", values.TierWinStreak},
+                     {"games_played", values.TierGamesPlayed},
+                     {"win_loose_record", values.TierWinLooseRecord}}};
+    }
+    return {};
 }
 
 }  // namespace courtrover

@@ -26,6 +26,7 @@
 #include "match/Ball.h"
 #include "match/BrainCanvas.h"
 #include "match/FormationManager.h"
+#include "match/IdleStateMachineBehaviour.h"
 #include "match/PanelOverlay.h"
 #include "match/Stick.h"
 #include "match/StickArrow.h"
@@ -222,6 +223,7 @@ void RegisterMatchTemplates() {
     engine::Templates::Register("PanelOverlay", BuildPanelOverlay);
     FormationManager::RegisterTemplate();
     TeamManager::RegisterTemplate();
+    IdleStateMachineBehaviour::Register();
 }
 
 }  // namespace courtrover

@@ -104,6 +104,15 @@ public:
     virtual bool HasDebugOverlay() const { return false; }
     // The pause button's press (and the Escape key in the spectator view).
     virtual void OnPauseClicked() {}
+    // The debug overlay shows the bot's behaviour values again.
+    virtual void UpdateDebugHUD() {}
+};
+
+// The camera that follows play.
+class CameraMoveView : public engine::Component {
+public:
+    // Rolls the camera back and forth, dying away over the seconds.
+    virtual void Shake(float duration) = 0;
 };
 
 class TutorialView : public engine::Component {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "collection/CharacterManager.h"
@@ -21,18 +22,24 @@
 #include "match/Player.h"
 #include "match/Stick.h"
 #include "match/Team.h"
+#include "match/TeamManager.h"
 
 namespace courtrover::testing {
+
+// The templates the court needs, and the court of the default arena built from them.
+inline std::optional<MatchCourt> BuildDefaultCourt() {
+    GameEngineAnimatedCharacter::RegisterSyntheticRig();
+    RegisterCollectionTemplates();
+    RegisterMatchTemplates();
+    return MatchCourt::Build();
+}
 
 // A match court in the default arena with its ball, its driver idle, and on demand the two teams of five from
 // the catalogue's players, the referee, two mascots and three cheerleaders, each with its model.
 class CourtFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameEngineAnimatedCharacter::RegisterSyntheticRig();
-        RegisterCollectionTemplates();
-        RegisterMatchTemplates();
-        auto built = MatchCourt::Build();
+        auto built = BuildDefaultCourt();
         ASSERT_TRUE(built);
         court = *built;
         // The court's parts are tried one by one: neither the root's content loading nor the driver's own
@@ -52,10 +59,18 @@ protected:
         return MatchCourt::CatalogueTeam(first, "ClothShirtRed");
     }
 
-    // Every court character with its model: the players standing at the centre spot until placed.
+    void TearDown() override {
+        TeamManager::Instance()->teamOwn.reset();
+        TeamManager::Instance()->teamOpponent.reset();
+    }
+
+    // Every court character with its model, of the team holder's own and opponent teams as a match's
+    // set-up hands them out: the players standing at the centre spot until placed.
     void CreateCharacters() {
         own = MakeTeam(0);
         opponent = MakeTeam(5);
+        TeamManager::Instance()->teamOwn = own;
+        TeamManager::Instance()->teamOpponent = opponent;
         game().CreateStickmen(own.get(), opponent.get());
         game().CreateAnimatedCharacters(own.get(), opponent.get());
         // The referee, the mascots and the cheerleaders wait beyond the far sideline, out of play.

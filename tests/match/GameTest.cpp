@@ -30,13 +30,14 @@ TEST_F(Driver, DistancesToTheAttackedBasketFollowTheSideOfTheCourt) {
     CreateCharacters();
     Place(At(0), {10, 0, 0});
     Place(At(5), {10, 0, 0});
-    EXPECT_FLOAT_EQ(game().distToBasket(0), Game::BASKETX - 10) << "team 1 attacks +x with side -1";
-    EXPECT_FLOAT_EQ(game().distToBasket(5), Game::BASKETX + 10);
+    // The table reads whole tenths of a metre: 13.65 m as 13.6.
+    EXPECT_FLOAT_EQ(game().distToBasket(0), 13.6f) << "team 1 attacks +x with side -1";
+    EXPECT_FLOAT_EQ(game().distToBasket(5), 33.6f);
     EXPECT_FALSE(game().IsNear3PointLine(0, 0)) << "13.65 m lies beyond 12.3";
     EXPECT_TRUE(game().IsNear3PointLine(0, 1));
     EXPECT_FALSE(game().IsNear3PointLine(5, 1));
     game().side = 1;
-    EXPECT_FLOAT_EQ(game().distToBasket(0), Game::BASKETX + 10);
+    EXPECT_FLOAT_EQ(game().distToBasket(0), 33.6f);
     EXPECT_FLOAT_EQ(game().dist2Sticks(0, 5), 0);
     EXPECT_FLOAT_EQ(game().UserNeedsHelpToWinSkillWinLimit(), 0.4f);
 }

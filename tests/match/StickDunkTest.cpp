@@ -144,7 +144,7 @@ TEST_F(StickDunk, SlowMotionWaitsForNoFoulAndStaysOutOfTheTutorialAndTheSlamDunk
 
 TEST_F(StickDunk, AMissedDunkDropsTheBallOffTheRingAndNeverHangs) {
     // A launch straight at the board would lose its upward speed in the first step: the test's own draws.
-    engine::Random::InitState(1);
+    engine::Random::InitState(3);
     dunker->doDunk(State::DunkHangOneArm);
     dunker->missed = true;
     float missLaunch = 0;

@@ -19,6 +19,14 @@ using engine::Vector3;
 using PassOrShot = Game::PassOrShot;
 constexpr float BLOCKX = Game::BLOCKX;
 
+// The exact floor distance, where the match reads whole tenths of a metre from its table.
+float FloorDistance(Vector3 a, Vector3 b) {
+    return (engine::Vector2{a.x, a.z} - engine::Vector2{b.x, b.z}).Magnitude();
+}
+float FloorDistance(const Stick& who, Vector3 point) {
+    return FloorDistance(who.pos3d, point);
+}
+
 // Team 1 attacks toward +x, team 2 (the bot, indices 5 to 9) toward -x at the basket (-23.65, 0, 0).
 class TeamAI : public CourtFixture {
 protected:
@@ -90,8 +98,8 @@ TEST_F(TeamAI, ABlockedLaneTurnsTheDribbleAsideAndNoOpeningPasses) {
     EXPECT_LT(holder.runTo.x, -7);
     EXPECT_GT(std::abs(holder.runTo.z), 1);
     const Vector3 probe = holder.pos3d + (holder.runTo - holder.pos3d) * 0.5f;
-    EXPECT_GT(Game::distToPos(At(0), probe), 0.7f * BLOCKX);
-    EXPECT_GT(Game::distToPos(At(1), probe), 0.7f * BLOCKX);
+    EXPECT_GT(FloorDistance(At(0), probe), 0.7f * BLOCKX);
+    EXPECT_GT(FloorDistance(At(1), probe), 0.7f * BLOCKX);
 
     Surround(holder.pos3d, 0);
     const Vector3 before = holder.runTo;
@@ -207,7 +215,7 @@ TEST_F(TeamAI, TheBotsDefenderWaitsFourSecondsAtNoWinFactorTheUsersStaysTwoBlock
             const float t = static_cast<float>(frame) * Game::deltaTime();
             game().teamWithBallTimer = game().timeBall = defender.defend = t;
             defender.AIRunNoBall();
-            const float off = Game::distToPos(holder, defender.runTo);
+            const float off = FloorDistance(holder, defender.runTo);
             if (off < 2 * BLOCKX - 0.01f)
                 closedAt = t;
             else
@@ -220,7 +228,7 @@ TEST_F(TeamAI, TheBotsDefenderWaitsFourSecondsAtNoWinFactorTheUsersStaysTwoBlock
         }
         EXPECT_NEAR(closedAt, c.closesAt, 0.02f);
         // Toward his own basket, the ball holder held long enough: the defending distance.
-        EXPECT_NEAR(Game::distToPos(holder, defender.runTo), Game::DISTDEFEND, 1e-3f);
+        EXPECT_NEAR(FloorDistance(holder, defender.runTo), Game::DISTDEFEND, 1e-3f);
         EXPECT_GT(defender.runTo.x, holder.pos3d.x);
     }
 }
@@ -406,14 +414,13 @@ TEST_F(TeamAI, AMarkerStaysTightOnAnAttackerInHisHalfOnceHeHasReacted) {
     decide(0, 0);
     EXPECT_EQ(marker.runTo, marker.pos3d);
     decide(1, 1);
-    EXPECT_NEAR(Game::distToPos(attacker, marker.runTo), BLOCKX, 1e-4f);
+    EXPECT_NEAR(FloorDistance(attacker, marker.runTo), BLOCKX, 1e-4f);
     // Between him and the own basket.
-    EXPECT_NEAR(Game::distToPos(attacker, ownBasket) - BLOCKX,
-                Game::distance(marker.runTo.x, marker.runTo.z, ownBasket.x, ownBasket.z), 1e-3f);
+    EXPECT_NEAR(FloorDistance(attacker, ownBasket) - BLOCKX, FloorDistance(marker.runTo, ownBasket), 1e-3f);
     // With the ball he is marked closer, and at once.
     GiveBall(attacker);
     decide(1, 0);
-    EXPECT_NEAR(Game::distToPos(attacker, marker.runTo), Game::DISTDEFEND, 1e-4f);
+    EXPECT_NEAR(FloorDistance(attacker, marker.runTo), Game::DISTDEFEND, 1e-4f);
     // Already on him: the marker shades toward the middle of the court.
     Place(marker, {-5.3f, 0, 3.5f});
     decide(1, 1);
@@ -423,7 +430,7 @@ TEST_F(TeamAI, AMarkerStaysTightOnAnAttackerInHisHalfOnceHeHasReacted) {
     Place(marker, {0, 0, 0});
     marker.basePos = {-10, 0, 0};
     decide(1, 1);
-    EXPECT_GT(Game::distToPos(attacker, marker.runTo), 2 * BLOCKX);
+    EXPECT_GT(FloorDistance(attacker, marker.runTo), 2 * BLOCKX);
 }
 
 TEST_F(TeamAI, TheInbounderPassesToANearTeamMateNeverToHimself) {

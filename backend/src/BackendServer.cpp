@@ -12,6 +12,7 @@
 #include "AddressCheck.h"
 #include "EconomyFunctions.h"
 #include "HttpServer.h"
+#include "LoginFunctions.h"
 #include "Service.h"
 
 namespace courtrover::backend {
@@ -67,6 +68,7 @@ struct BackendServer::Impl {
     std::optional<EconomyContent> economy;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
+    std::optional<LoginContent> login;
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -167,6 +169,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.login = LoginContent::Load(options.dataDirectory, *impl.economy, &problem);
+    if (!impl.login) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    RegisterLoginFunctions(impl.functions, *impl.login, *impl.statistics,
+                           {options.workerThreads, options.requestReadTimeoutMs});
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;

@@ -214,6 +214,7 @@ Outgoing HandleClientCall(Service& service, const Incoming& call) {
     if (call.name == "WritePlayerEvent") return WritePlayerEvent(service, call, *request);
     if (auto answer = HandleEconomyCall(service, call, *request)) return std::move(*answer);
     if (auto answer = HandleStatisticsCall(service, call, *request)) return std::move(*answer);
+    if (auto answer = HandleIdentityCall(service, call, *request)) return std::move(*answer);
     return ClientFailure(
         {404, "NotImplemented", 1039, "The local back end does not serve Client/" + call.name, {}});
 }

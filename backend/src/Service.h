@@ -81,6 +81,8 @@ std::variant<Account, Outgoing> AuthenticateSession(Service& service, StoreTrans
 std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request);
 // The catalog, stores, inventory, purchase and receipt calls of the client API; nothing for another call.
 std::optional<Outgoing> HandleEconomyCall(Service& service, const Incoming& call, const Json& request);
+// The identity calls of the client API (display name); nothing for another call.
+std::optional<Outgoing> HandleIdentityCall(Service& service, const Incoming& call, const Json& request);
 // The game's server functions of profiles and statistics ("GetPlayerStats", "ClearPlayerAvatar",
 // "UpdateConsent").
 void RegisterProfileFunctions(FunctionRegistry& functions);

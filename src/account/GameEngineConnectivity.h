@@ -15,10 +15,22 @@ public:
     bool sessionExpired = false;
     // The server asked for a resynchronisation.
     bool syncPlayerAccountRequired = false;
+    // The last login's version check found this version too old, or maintenance.
+    bool invalidGameVersion = false;
+    // A debug switch: while set, every sign-in is refused.
+    bool simulateOffline = false;
+    // A loss was reported since the last device-account sign-in.
+    bool connectivityLossReportedInSession = false;
     // The device is online, as the last look found it.
     bool hasConnectivity = true;
 
     void SetSessionExpired() { sessionExpired = true; }
+    // Every relogin starts with a trusted link.
+    void ResetForNewLogin() {
+        sessionExpired = false;
+        syncPlayerAccountRequired = false;
+        hasConnectivity = true;
+    }
 
     // Looks at whether the device is online; when it is not and no screen shows a spinner, the account asks
     // for a new login.

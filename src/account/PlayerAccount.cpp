@@ -8,8 +8,8 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/Items.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "account/PlayerAccountLoginHooks.h"
 #include "engine/data/Json.h"
-#include "framework/SegmentsManager.h"
 
 namespace courtrover {
 
@@ -38,10 +38,20 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
     GameEnginePlayerAccount<PlayerAccount>::OnUserDataReceived(profile, userData, userReadOnlyData);
     // Other players' profiles reach no manager.
     if (&profile == &userProfile) {
-        if (SegmentsManager* segments = SegmentsManager::Instance())
-            segments->OnUserDataReceived(userData, userReadOnlyData);
+        for (const auto& receiver : PlayerAccountLoginHooks::Current().userDataReceivers)
+            if (receiver) receiver(userData, userReadOnlyData);
     }
     profile.OnUserDataReceived(userData, userReadOnlyData);
+}
+
+void PlayerAccount::RescheduleLocalPushNotifications() {
+    if (const auto& reschedule = PlayerAccountLoginHooks::Current().rescheduleLocalNotifications)
+        reschedule();
+}
+
+void PlayerAccount::OnApplicationPause(bool paused) {
+    GameEnginePlayerAccount<PlayerAccount>::OnApplicationPause(paused);
+    if (paused) RescheduleLocalPushNotifications();
 }
 
 void PlayerAccount::OnCatalogItemsReceived() {

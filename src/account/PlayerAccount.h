@@ -71,6 +71,11 @@ public:
     // the item definitions, in the game's order.
     void OnCatalogItemsReceived() override;
 
+    // The local notifications rebuilt by the game's schedule (PlayerAccountLoginHooks).
+    void RescheduleLocalPushNotifications() override;
+    // Pausing also rebuilds the local notifications.
+    void OnApplicationPause(bool paused) override;
+
     // ---- profiles and statistics ----
     using ProfileCallback = std::function<void(std::shared_ptr<PlayerAccountProfile>)>;
     using RankStatusCallback = std::function<void(const RankInfo& rankInfo, int32_t league)>;
@@ -169,7 +174,7 @@ public:
     // The file of the own picture.
     static std::string ProfileImageFileName(const std::string& playerID);
     // The sign-in hook also brings the own picture.
-    void OnPlayerLoggedIn(const playfab::LoginResult& loginResult) override;
+    void OnPlayerLoggedIn(const GameEnginePlayerAccountLoginResult& loginResult) override;
 
     // ---- leaderboards ----
     using LeaderboardCallback = std::function<void(const Leaderboard&)>;

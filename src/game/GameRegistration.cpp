@@ -24,6 +24,7 @@
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
 #include "game/GameEconomy.h"
+#include "game/GameLogin.h"
 #include "game/GameScenes.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
@@ -134,6 +135,7 @@ void RegisterGame() {
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
+    WireLogin();
     GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
     PlayerManager::SetCardMaker(&MakeUserCard);
 }

@@ -6,6 +6,7 @@
 #include "AccountFixture.h"
 #include "account/GameEngineStore.h"
 #include "account/Items.h"
+#include "account/PlayerAccountLoginHooks.h"
 #include "engine/device/DeviceInfo.h"
 #include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
@@ -246,8 +247,17 @@ TEST_F(UpdateKeys, ReadOnlyDataFillsTheProfileFieldByField) {
     EXPECT_TRUE(log.Contains("'Backend' is not valid JSON"));
 }
 
-TEST_F(UpdateKeys, ReadOnlyDataReachesTheSegmentsMirrorAndTheProfilesStatistics) {
+TEST_F(UpdateKeys, ReadOnlyDataReachesTheManagersAndTheProfilesStatistics) {
     SignIn();
+    // The game hands the account its managers; here the segments mirror alone.
+    using Texts = courtrover::PlayerAccount::UserDataTexts;
+    struct Unwire {
+        ~Unwire() { courtrover::PlayerAccountLoginHooks::Reset(); }
+    } unwire;
+    courtrover::PlayerAccountLoginHooks::Current().userDataReceivers = {
+        [](const std::optional<Texts>& userData, const std::optional<Texts>& readOnly) {
+            courtrover::SegmentsManager::Instance()->OnUserDataReceived(userData, readOnly);
+        }};
     const Json readOnly = {{"Data",
                             {{"Segments", {{"Value", R"({"Cobalt":{"stamina":"B"}})"}}},
                              {"Statistics", {{"Value", R"({"Points":40,"Blocks":2})"}}}}}};

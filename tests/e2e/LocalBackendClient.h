@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/DirectSignIn.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "game/GameRegistration.h"
@@ -89,8 +90,8 @@ inline bool FramesUntil(testkit::EngineHarness& harness, const std::function<boo
 inline void SignInWithDevice(courtrover::PlayerAccount& account, const std::string& deviceId,
                              const std::function<bool(const std::function<bool()>&)>& framesUntil) {
     bool done = false;
-    account.LoginWithDeviceID(
-        deviceId, true, [&] { done = true; },
+    accounttest::SignInDirectly(
+        account, deviceId, true, [&] { done = true; },
         [&](const courtrover::GameEnginePlayerAccountError& error) {
             ADD_FAILURE() << error.errorMessage;
             done = true;

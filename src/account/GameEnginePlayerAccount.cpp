@@ -127,6 +127,7 @@ template <class T>
 playfab::PlayFabClient& GameEnginePlayerAccount<T>::Client() {
     if (!playFabClient) {
         playfab::PlayFabSettings settings;
+        settings.baseUrl = serviceUrl_;
         settings.titleId = buildValues.titleID;
         playFabClient = std::make_shared<playfab::PlayFabClient>(std::move(settings));
     }

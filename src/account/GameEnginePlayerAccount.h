@@ -158,8 +158,11 @@ public:
     BuildValues buildValues;
     // The crash reporter's user id, once a signed-in player is known.
     std::string crashHandlerUserId;
-    // The back-end service's client; made from the build's settings unless given.
+    // The back-end service's client; made from the build's settings and the service address unless given.
     std::shared_ptr<playfab::PlayFabClient> playFabClient;
+    // Where the back-end service answers ("http://127.0.0.1:{port}" for the local back end); the program
+    // sets it once, before the first engine runs.
+    static void SetServiceUrl(std::string baseUrl) { serviceUrl_ = std::move(baseUrl); }
     // The catalog items last received, in catalog order.
     std::vector<std::shared_ptr<const playfab::CatalogItem>> catalogItems;
     // The stores loaded at login; a server reply can refresh only these. A store once added stays.
@@ -522,6 +525,7 @@ private:
     void FailLogin(const playfab::PlayFabError& failure, const PlayFabErrorCallback& error);
 
     static inline std::function<void()> shopUpdateRequest_;
+    static inline std::string serviceUrl_;
 };
 
 }  // namespace courtrover

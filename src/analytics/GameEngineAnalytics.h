@@ -5,6 +5,8 @@
 #include "collection/PromotionImpression.h"
 #include "framework/GameEngineSingleton.h"
 
+#include <string>
+
 namespace courtrover {
 
 // The analytics hub; a manager without state, brought up fourth at start-up.
@@ -15,6 +17,8 @@ public:
     // Reports that a promotion was shown to the analytics adapters; there are none here.
     void ShowPromotion(const Promotion& /*promo*/, PromotionContext /*promotionContext*/,
                        PromotionImpression /*promotionImpression*/) {}
+    // Reports that the player linked an identity of that sign-in method ("Facebook", "Google", "Apple").
+    void LinkedAccount(const std::string& /*method*/) {}
 };
 
 }  // namespace courtrover

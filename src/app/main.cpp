@@ -16,7 +16,9 @@
 #include <variant>
 #include <vector>
 
+#include "account/PlayerAccount.h"
 #include "app/CommandLine.h"
+#include "app/HeadlessPlayer.h"
 #include "app/WindowRunner.h"
 #include "backend/BackendServer.h"
 #include "cli/Installation.h"
@@ -220,6 +222,9 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     const auto window = OpenPresentation(line, presentation, presentationFailed);
     if (presentationFailed) return 1;
     courtrover::game::RegisterGame();
+    courtrover::PlayerAccount::SetServiceUrl(backendUrl);
+    // Nobody plays a headless run: its first screens are played for it.
+    if (!window) courtrover::app::HeadlessPlayer::Create();
     if (auto* inAppPurchase = courtrover::GameEngineInAppPurchase::Instance())
         inAppPurchase->SetBillingService(std::move(billing));
     engine::Log::Info("courtrover: engine started" +

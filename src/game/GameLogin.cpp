@@ -11,6 +11,7 @@
 #include "match/GameOpponentsManager.h"
 #include "match/MatchManager.h"
 #include "match/TeamManager.h"
+#include "match_presentation/TutorialManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/GameEngineMenuManager.h"
 
@@ -58,6 +59,7 @@ bool LoginExpiryCountsOnScreen() {
 
 std::vector<PlayerAccountLoginHooks::UserDataReceiver> UserDataReceivers() {
     return {
+        &HandBoth<TutorialManager>,
         &HandBoth<TeamManager>,
         &HandBoth<GameOpponentsManager>,
         &HandBoth<SegmentsManager>,

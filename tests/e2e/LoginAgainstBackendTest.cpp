@@ -24,6 +24,7 @@
 #include "backend/Misbehaviour.h"
 #include "backend/Statistics.h"
 #include "engine/data/Json.h"
+#include "engine/net/Net.h"
 #include "game/GameLogin.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
@@ -203,8 +204,13 @@ TEST_F(LoginAgainstBackend, ARelogInSendsItsReasonAndContinuesTheSessionCount) {
     const std::string firstSession = account->loginSessionUniqueID;
     serverClock->AdvanceSeconds(90);
     ASSERT_TRUE(Login(false).success);
-    account->loginReason = "ConnectivityLoss_InternetNotReachable";
+    // Two seconds without internet lose the session; the next login says why.
+    engine::Net::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    harness.Advance(2.1f);
+    EXPECT_FALSE(courtrover::GameEngineConnectivity::Instance()->hasConnectivity);
+    engine::Net::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_TRUE(Login(false).success);
+    EXPECT_TRUE(courtrover::GameEngineConnectivity::Instance()->hasConnectivity);
     EXPECT_EQ(StoredLoginReasons(), (std::vector<std::string>{"AppStart", "Manual relogin",
                                                               "ConnectivityLoss_InternetNotReachable"}));
     EXPECT_NE(account->loginSessionUniqueID, firstSession);

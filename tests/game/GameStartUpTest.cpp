@@ -110,7 +110,7 @@ TEST_F(StartUp, TheBootScreenShowsTheVersionResetsTheCarouselAndLoadsTheMenuScen
 TEST_F(StartUp, TheConnectivityWatchSeesTheScreensSpinners) {
     int requests = 0;
     const engine::Connection relogin = PlayerAccount::onReLoginRequired.Subscribe([&] { ++requests; });
-    engine::Net::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    GameEngineConnectivity::Instance()->SetSessionExpired();
     auto& screen = engine::SceneObject::CreateWithRect("MenuShop").AddComponent<Menu>();
     screen.ShowSpinner(std::nullopt, 0);
     GameEngineConnectivity::Instance()->MonitorConnectivity();

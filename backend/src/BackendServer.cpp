@@ -122,6 +122,7 @@ struct BackendServer::Impl {
             });
         http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))", Guarded(&HandleClientCall));
         http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))", Guarded(&HandleFunctionCall));
+        http.Post(R"(/Identity/([A-Za-z0-9_]{1,64}))", Guarded(&HandleIdentityProviderCall));
         // The name is checked by its handler, so that every refused name gets the same answer.
         http.Get(R"(/cdn/(.*))", Guarded(&HandleCdnFile));
     }

@@ -59,6 +59,8 @@ using AccountErrorCallback = std::function<void(const GameEnginePlayerAccountErr
 using PlayFabErrorCallback = std::function<void(const playfab::PlayFabError&)>;
 using PurchaseRequestPtr = std::shared_ptr<GameEnginePlayerAccountPurchaseRequest>;
 using LoginResultCallback = std::function<void(const GameEnginePlayerAccountLoginResult&)>;
+// A log-out's result; it carries nothing.
+struct GameEnginePlayerAccountLogOutResult {};
 // The service's answer to a sign-in, shared along the login's steps.
 using SignInAnswer = std::shared_ptr<const playfab::LoginResult>;
 using SignInResultCallback = std::function<void(const playfab::LoginResult&)>;
@@ -421,15 +423,59 @@ public:
     // The device-id sign-in itself, continued by PerformPlayerLogin. A request that names a device id signs
     // in with it (and then as an iOS device id) without creating an account; never in production builds.
     void Login(LoginRequestPtr loginRequest, SignInResultCallback result, PlayFabErrorCallback error);
+    // This device's id linked to the current account with force, so that the next start signs in with it;
+    // the answer is not awaited.
+    void AddDeviceID();
+    // This device's id unlinked; then, for a request that asks for a guest, a new device sign-in.
+    void UnlinkDeviceID(LoginRequestPtr loginRequest, SignInResultCallback result,
+                        PlayFabErrorCallback error);
+    // Out of Facebook, the device unlinked and the service's credentials forgotten: the next device login
+    // finds no account.
+    void LogOut(bool createGuestAccount,
+                std::function<void(const GameEnginePlayerAccountLogOutResult&)> result,
+                AccountErrorCallback error);
+
+    // ---- Facebook and Google Play (GameEnginePlayerAccountSocial.cpp) ----
+    // The Facebook identity of the bridge's token linked to the current account; result(refreshedToken).
+    virtual void LinkWithFacebook(bool forceLink, std::function<void(bool refreshedToken)> result,
+                                  AccountErrorCallback error, bool forceRefresh);
     // The whole login with a Facebook access token from the Facebook bridge; forceRefresh asks the bridge
-    // for a new Facebook login.
+    // for a new Facebook login. An identity no account has is linked to the current one with force first;
+    // a refused token is tried once more with a new Facebook login.
     virtual void LoginWithFacebook(LoginRequestPtr loginRequest, LoginResultCallback result,
                                    AccountErrorCallback error, bool forceRefresh);
+    void LoginToPlayFabWithFacebook(LoginRequestPtr loginRequest, const std::string& accessToken,
+                                    SignInResultCallback result, PlayFabErrorCallback error);
+    virtual void UnlinkFacebook(std::function<void()> result, AccountErrorCallback error);
     // Refreshes the Facebook token the account's link holds.
     virtual void UpdateFacebook();
+    virtual void LinkGooglePlay(bool forceLink, std::function<void()> result, AccountErrorCallback error,
+                                bool forceRefresh);
     // The whole login with a server auth code from the Google Play Games bridge.
     virtual void LoginWithGooglePlay(LoginRequestPtr loginRequest, LoginResultCallback result,
                                      AccountErrorCallback error);
+    void LoginToPlayFabWithGooglePlay(LoginRequestPtr loginRequest, const std::string& serverAuthCode,
+                                      SignInResultCallback result, PlayFabErrorCallback error);
+
+    // ---- the linking flows of the screens (GameEnginePlayerAccountLinking.cpp) ----
+    // Links the request's identity to the current account, then signs in with it; an identity that belongs
+    // to another profile opens the switch-or-replace dialog.
+    void LoginFlowLinkOrLogin(LoginRequestPtr loginRequest, LoginResultCallback onSuccess,
+                              AccountErrorCallback onError);
+    void LoginFlowLinkOrLoginError(LoginRequestPtr loginRequest, LoginResultCallback onSuccess,
+                                   AccountErrorCallback onError, const GameEnginePlayerAccountError& error);
+    // The unlink dialog; onUnlinked(whether the identity was unlinked).
+    void LoginFlowUnlink(engine::Component* menu, LoginMethod loginMethod,
+                         std::function<void(bool)> onUnlinked);
+    // "player_relogin" while logged in, then the menu shown.
+    void Relogin(engine::Component* menu);
+    // Debug sign-ins that create the account; no screen calls them, and production builds refuse them.
+    void DebugLoginAndroid(const std::string& androidDeviceId, LoginResultCallback result,
+                           AccountErrorCallback error);
+    void DebugLoginCustom(const std::string& customId, LoginResultCallback result,
+                          AccountErrorCallback error);
+    void DebugLoginIOS(const std::string& iosDeviceId, LoginResultCallback result,
+                       AccountErrorCallback error);
     // Not available on this platform: the error at once.
     virtual void LinkAppleSignin(bool forceLink, std::function<void()> result, AccountErrorCallback error,
                                  bool forceRefresh);
@@ -523,6 +569,27 @@ private:
     void PlayerMaintenanceDone(std::function<void()> onDone);
     // The login event and the PlayFab-level error callback of a step that failed.
     void FailLogin(const playfab::PlayFabError& failure, const PlayFabErrorCallback& error);
+    // A sign-in method's end: a result with the new-account flag and the sign-in hook, or the formatted
+    // error.
+    SignInResultCallback SignedIn(LoginResultCallback result);
+    PlayFabErrorCallback SignInFailed(AccountErrorCallback error);
+    // A social sign-in's answer, shared by Facebook and Google: the road on success, a link with force for
+    // an identity no account has, the road's failure for others; `retryable` errors go to `error` alone.
+    void OnSocialSignIn(LoginRequestPtr loginRequest, const std::optional<playfab::LoginResult>& answer,
+                        const std::optional<playfab::PlayFabError>& failure, const std::string& linkCall,
+                        engine::Json linkRequest, std::function<void()> signInAgain,
+                        SignInResultCallback result, PlayFabErrorCallback error, bool retryable);
+    // The Facebook bridge's token; `error` gets the cancel or the failure when there is none.
+    void GetFacebookToken(bool forceRefresh,
+                          std::function<void(const std::string& token, bool refreshed)> onToken,
+                          AccountErrorCallback error);
+    bool FacebookSupported(const AccountErrorCallback& error);
+    void LinkOrLoginWith(LoginRequestPtr loginRequest, LoginResultCallback onSuccess,
+                         AccountErrorCallback onError, bool link);
+    // A debug sign-in's call, continued on the login road; nothing in production builds.
+    void DebugSignIn(
+        const std::function<void(SignInResultCallback answered, PlayFabErrorCallback failed)>& send,
+        LoginResultCallback result, AccountErrorCallback error);
 
     static inline std::function<void()> shopUpdateRequest_;
     static inline std::string serviceUrl_;

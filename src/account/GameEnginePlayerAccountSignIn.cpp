@@ -6,6 +6,8 @@
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccount.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountLoginHooks.h"
+#include "engine/data/Json.h"
 #include "engine/device/DeviceInfo.h"
 #include "sdk/playfab/PlayFabClient.h"
 
@@ -52,17 +54,40 @@ void GameEnginePlayerAccount<T>::LoginWithDeviceID(LoginRequestPtr loginRequest,
     if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
         connectivity->connectivityLossReportedInSession = false;
     loginRequest->OnProgress(LoginProgress::Connecting);
-    Login(
-        loginRequest,
-        [this, result = std::move(result)](const playfab::LoginResult& answer) {
-            GameEnginePlayerAccountLoginResult loginResult;
-            loginResult.newPlayerAccount = answer.NewlyCreated;
-            OnPlayerLoggedIn(loginResult);
-            if (result) result(loginResult);
+    Login(loginRequest, SignedIn(std::move(result)), SignInFailed(std::move(error)));
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::UnlinkDeviceID(LoginRequestPtr loginRequest, SignInResultCallback result,
+                                                PlayFabErrorCallback error) {
+    Client().CallApi(
+        "UnlinkAndroidDeviceID", engine::Json{{"AndroidDeviceId", GetDeviceID()}}, true,
+        [this, loginRequest, result, error](const engine::Json&) {
+            if (loginRequest->createGuestAccount) return Login(loginRequest, result, error);
+            if (result) result(playfab::LoginResult{});
         },
-        [this, error = std::move(error)](const playfab::PlayFabError& failure) {
-            if (error) error(FormatError(failure));
+        [this, error](const playfab::PlayFabError& failure) {
+            ShowErrorMessage("UnlinkDeviceID", failure);
+            if (error) error(failure);
         });
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::LogOut(
+    bool createGuestAccount, std::function<void(const GameEnginePlayerAccountLogOutResult&)> result,
+    AccountErrorCallback error) {
+    const PlayerAccountLoginHooks& hooks = PlayerAccountLoginHooks::Current();
+    if (hooks.facebookLogout) hooks.facebookLogout();
+    if (hooks.resetAppIcon) hooks.resetAppIcon();
+    auto request = std::make_shared<LoginRequest>();
+    request->createGuestAccount = createGuestAccount;
+    UnlinkDeviceID(
+        request,
+        [this, result = std::move(result)](const playfab::LoginResult&) {
+            Client().ForgetAllCredentials();
+            if (result) result(GameEnginePlayerAccountLogOutResult{});
+        },
+        SignInFailed(std::move(error)));
 }
 
 template <class T>
@@ -107,25 +132,6 @@ void GameEnginePlayerAccount<T>::Login(LoginRequestPtr loginRequest, SignInResul
         });
 }
 
-// ---- Facebook and Google Play: the bridges of the platform's services ----
-
-template <class T>
-void GameEnginePlayerAccount<T>::LoginWithFacebook(LoginRequestPtr, LoginResultCallback,
-                                                   AccountErrorCallback error, bool) {
-    if (error)
-        error(FormatError("Facebook SDK not supported on this platform",
-                          playfab::PlayFabErrorCode::UnknownError));
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::UpdateFacebook() {}
-
-template <class T>
-void GameEnginePlayerAccount<T>::LoginWithGooglePlay(LoginRequestPtr, LoginResultCallback,
-                                                     AccountErrorCallback error) {
-    if (error) error(FormatError("Cannot login with Google Play", playfab::PlayFabErrorCode::UnknownError));
-}
-
 // ---- Apple: not on this platform ----
 
 template <class T>
@@ -147,9 +153,9 @@ template void Account::InvalidateSession();
 template void Account::TakeSignInIdentity(const playfab::LoginResult&);
 template void Account::LoginWithDeviceID(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
 template void Account::Login(LoginRequestPtr, SignInResultCallback, PlayFabErrorCallback);
-template void Account::LoginWithFacebook(LoginRequestPtr, LoginResultCallback, AccountErrorCallback, bool);
-template void Account::UpdateFacebook();
-template void Account::LoginWithGooglePlay(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
+template void Account::UnlinkDeviceID(LoginRequestPtr, SignInResultCallback, PlayFabErrorCallback);
+template void Account::LogOut(bool, std::function<void(const GameEnginePlayerAccountLogOutResult&)>,
+                              AccountErrorCallback);
 template void Account::LinkAppleSignin(bool, std::function<void()>, AccountErrorCallback, bool);
 template void Account::LoginWithAppleSignin(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
 

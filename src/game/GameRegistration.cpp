@@ -28,6 +28,7 @@
 #include "game/GameScenes.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
+#include "game/MenuScene.h"
 #include "match/GameModes.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
@@ -131,6 +132,7 @@ void RegisterGame() {
     RegisterUiTemplates();
     RegisterBootScene();
     RegisterScenes();
+    RegisterMenuSceneTemplates();
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);

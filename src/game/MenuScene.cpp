@@ -1,9 +1,13 @@
 #include "game/MenuScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScenes.h"
@@ -12,6 +16,7 @@
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "services/screens/PopupPolicy.h"
+#include "ui/Dialog.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover::game {
@@ -78,13 +83,44 @@ PopupPolicy& BuildPolicyPopup(engine::Transform& canvas) {
     return policy;
 }
 
+// The generic dialog: a header, a text and three buttons, each in a panel the dialog factory hides.
+void BuildDialog(engine::SceneObject& root) {
+    root.AddComponent<engine::Canvas>().SetSortingOrder(100);
+    root.AddComponent<engine::GraphicRaycaster>();
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<engine::Animator>().SetController("screen");
+    auto& dialog = root.AddComponent<courtrover::Dialog>();
+    engine::Transform& frame = Stretched(root.GetTransform(), "Frame");
+    dialog.labelHeader = &Label(frame, "LabelHeader", {460, 250, 1000, 80});
+    dialog.labelTitle = &Label(frame, "LabelTitle", {460, 350, 1000, 300});
+    const auto addButton = [&](const char* name, float x, engine::Ref<engine::SceneObject>& panel,
+                               engine::Ref<engine::Text>& caption, void (courtrover::Dialog::*click)()) {
+        engine::Transform& holder = Panel(frame, std::string("Panel") + name).GetTransform();
+        panel = &holder.Owner();
+        engine::Button& button = ButtonWith(holder, std::string("Button") + name, {x, 700, 300, 100}, "",
+                                            [&dialog, click] { (dialog.*click)(); });
+        caption = button.Owner().GetComponentInChildren<engine::Text>();
+    };
+    addButton("Left", 460, dialog.panelButtonLeft, dialog.labelButtonLeft,
+              &courtrover::Dialog::OnLeftButtonClicked);
+    addButton("Middle", 810, dialog.panelButtonMiddle, dialog.labelButtonMiddle,
+              &courtrover::Dialog::OnMiddleButtonClicked);
+    addButton("Right", 1160, dialog.panelButtonRight, dialog.labelButtonRight,
+              &courtrover::Dialog::OnRightButtonClicked);
+}
+
 }  // namespace
+
+void RegisterMenuSceneTemplates() {
+    engine::Templates::Register(kDialogTemplate, &BuildDialog);
+}
 
 void BuildMenuScene(engine::Scene&) {
     engine::SceneObject::Create(kMenuObjectName);
     engine::SceneObject& canvas = RootCanvas("Canvas", 0);
     auto& manager = engine::SceneObject::Create("MenuManager").AddComponent<MenuManager>();
     manager.isMainMenu = true;
+    manager.Dialog = engine::Templates::Find(kDialogTemplate);
     auto& loading = MakeScreen<MenuLoading>(canvas.GetTransform(), "MenuLoading");
     BuildLoadingScreen(loading);
     auto& main = MakeScreen<MenuMain>(canvas.GetTransform(), "MenuMain");

@@ -12,11 +12,13 @@
 
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountLoginHooks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/net/Net.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/SceneTransitionManager.h"
@@ -27,6 +29,7 @@
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_presentation/TutorialManager.h"
+#include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
 #include "ui/screens/MenuManager.h"
@@ -351,6 +354,46 @@ TEST_F(LoadingScreen, WithoutConnectivityTheRouteBecomesANewLogin) {
     loading->ShowMenu();
     EXPECT_TRUE(routes.empty());
     EXPECT_TRUE(log.Contains("MenuLoading: signing in with DeviceAccount"));
+}
+
+}  // namespace
+
+namespace {
+
+// The linking flows' dialogs through the game's dialog factory: the captions on the buttons, each button's
+// action, and the back key acting as the button the flow names.
+TEST_F(LoadingScreen, TheAccountsDialogsShowTheirButtonsAndTheBackKeyActsAsTheNamedOne) {
+    std::vector<int> pressed;
+    courtrover::PlayerAccountLoginHooks::Dialog spec;
+    spec.header = "GOOGLE";
+    spec.text = "LINKED ELSEWHERE";
+    spec.buttons = {"LOGIN", "CANCEL", "REPLACE"};
+    spec.onButtons = {[&] { pressed.push_back(0); }, [&] { pressed.push_back(1); },
+                      [&] { pressed.push_back(2); }};
+    spec.backKeyButton = 1;
+    courtrover::PlayerAccountLoginHooks::Current().showDialog(spec);
+    harness.StepFrames(40);
+    auto* dialog = dynamic_cast<courtrover::Dialog*>(courtrover::MenuManager::Current()->CurrentMenu.Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelHeader->GetText(), "GOOGLE");
+    EXPECT_EQ(dialog->labelButtonLeft->GetText(), "LOGIN");
+    EXPECT_EQ(dialog->labelButtonMiddle->GetText(), "CANCEL");
+    EXPECT_EQ(dialog->labelButtonRight->GetText(), "REPLACE");
+    dialog->OnCloseClicked();
+    EXPECT_EQ(pressed, std::vector<int>{1});
+
+    spec.buttons = {"NO", "YES"};
+    spec.onButtons = {[&] { pressed.push_back(10); }, [&] { pressed.push_back(11); }};
+    spec.backKeyButton = 0;
+    harness.StepFrames(40);
+    courtrover::PlayerAccountLoginHooks::Current().showDialog(spec);
+    harness.StepFrames(40);
+    dialog = dynamic_cast<courtrover::Dialog*>(courtrover::MenuManager::Current()->CurrentMenu.Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->panelButtonMiddle->ActiveSelf());
+    ASSERT_TRUE(engine::EventSystem::Click(
+        dialog->panelButtonRight->GetComponentInChildren<engine::Button>()->Owner()));
+    EXPECT_EQ(pressed, (std::vector<int>{1, 11}));
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void PlayerAccount::Awake() {
     GameEnginePlayerAccount<PlayerAccount>::Awake();
     InitializeAvatarCache();
     InitializeLeaderboard();
+    InitializeFriends();
     SessionAwake();
 }
 

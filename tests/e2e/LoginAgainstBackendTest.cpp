@@ -220,6 +220,16 @@ TEST_F(LoginAgainstBackend, ARelogInSendsItsReasonAndContinuesTheSessionCount) {
     EXPECT_FALSE(account->loginSession.IsFirstSession());
 }
 
+TEST_F(LoginAgainstBackend, APauseOfExactlyTheSessionTimeOutStartsASecondSession) {
+    ASSERT_TRUE(Login(true).success);
+    ASSERT_EQ(account->titleData->GameSettings_->SessionTimeOutSeconds, 1800);
+    harness.Engine().NotifyPause(true);
+    harness.Clock().Advance(1800);
+    harness.Engine().NotifyPause(false);
+    EXPECT_EQ(account->sessionCount, 2);
+    ASSERT_TRUE(FramesUntil([&] { return StoredSessionCount() == 2; }));
+}
+
 TEST_F(LoginAgainstBackend, TheServersMaintenanceRunsWhileItAsksForAnotherStep) {
     const LoginContentFolder content({}, Json{{"MaintenanceSteps", 3}});
     StartServer(content.DataDirectory());

@@ -14,6 +14,8 @@
 #include "HttpServer.h"
 #include "LoginFunctions.h"
 #include "Service.h"
+#include "TeamContent.h"
+#include "TeamFunctions.h"
 
 namespace courtrover::backend {
 
@@ -66,6 +68,7 @@ struct BackendServer::Impl {
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
     std::optional<EconomyContent> economy;
+    std::optional<TeamContent> teams;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
@@ -159,6 +162,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.teams = TeamContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
+    if (!impl.teams) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.receiptKeys = ReceiptKeys::FromPem(options.receiptPublicKeys, &problem);
     if (!impl.receiptKeys) {
         if (error) *error = "back-end options: " + problem;
@@ -177,6 +185,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     }
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.statistics,
                            {options.workerThreads, options.requestReadTimeoutMs});
+    RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;

@@ -10,8 +10,23 @@
 #include "account/PlayerAccountEconomyHooks.h"
 #include "account/PlayerAccountLoginHooks.h"
 #include "engine/data/Json.h"
+#include "framework/SegmentsManager.h"
 
 namespace courtrover {
+
+namespace {
+
+void HandSegments(const std::optional<PlayerAccount::UserDataTexts>& userData,
+                  const std::optional<PlayerAccount::UserDataTexts>& userReadOnlyData) {
+    if (SegmentsManager* segments = SegmentsManager::Instance())
+        segments->OnUserDataReceived(userData, userReadOnlyData);
+}
+
+constexpr PlayerAccount::UserDataReceiver kSegmentsOnly[] = {&HandSegments};
+
+}  // namespace
+
+std::span<const PlayerAccount::UserDataReceiver> PlayerAccount::userDataReceivers_ = kSegmentsOnly;
 
 void PlayerAccount::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
                                                           const engine::Json& responseData,
@@ -37,10 +52,9 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
                                        const std::optional<UserDataTexts>& userReadOnlyData) {
     GameEnginePlayerAccount<PlayerAccount>::OnUserDataReceived(profile, userData, userReadOnlyData);
     // Other players' profiles reach no manager.
-    if (&profile == &userProfile) {
-        for (const auto& receiver : PlayerAccountLoginHooks::Current().userDataReceivers)
-            if (receiver) receiver(userData, userReadOnlyData);
-    }
+    if (&profile == &userProfile)
+        for (const UserDataReceiver receive : userDataReceivers_)
+            receive(userData, userReadOnlyData);
     profile.OnUserDataReceived(userData, userReadOnlyData);
 }
 

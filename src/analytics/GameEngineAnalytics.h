@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "collection/Promotion.h"
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
 #include "framework/GameEngineSingleton.h"
-
-#include <string>
 
 namespace courtrover {
 
@@ -19,6 +20,13 @@ public:
                        PromotionImpression /*promotionImpression*/) {}
     // Reports that the player linked an identity of that sign-in method ("Facebook", "Google", "Apple").
     void LinkedAccount(const std::string& /*method*/) {}
+
+    // The match's business events: a tip-off of the match with that id, a decided match, the player's
+    // first decided match. With no adapter to hand them to, the hub keeps them in the order reported.
+    void MatchStarted(const std::string& matchID) { reportedEvents.push_back("MatchStarted " + matchID); }
+    void MatchEnded() { reportedEvents.emplace_back("MatchEnded"); }
+    void FirstMatchEnded() { reportedEvents.emplace_back("FirstMatchEnded"); }
+    std::vector<std::string> reportedEvents;
 };
 
 }  // namespace courtrover

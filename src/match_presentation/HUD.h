@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "match/PresentationViews.h"
@@ -7,6 +10,7 @@
 namespace courtrover {
 
 class DebugHUD;
+class MenuPause;
 
 // The horizontal shot meter of the match HUD; its two greens are set on the HUD.
 class ShotMeterHorizontal : public engine::Component {
@@ -17,21 +21,90 @@ public:
     engine::Color backgroundDarkgreen = kDarkgreen;
 };
 
-// The match HUD.
+// The match HUD. Its panels, banners, dialogs and the replay viewer keep the state the match gives them
+// until their screens come; the pause menu shows the statistics and leaves the match at its end.
 class HUD : public HudView {
 public:
+    static constexpr const char* kSecondHalfBanner = "ShowSecondHalf";
+    static constexpr const char* kOvertimeBanner = "ShowOvertime";
+
     engine::Ref<ShotMeterHorizontal> shotMeterHorizontal;
     // The debug overlay, when the build has one.
     engine::Ref<DebugHUD> debugHUD;
-    // Whether the pause button is shown; the button itself and the pause menu come with the HUD's screens.
+    engine::Ref<MenuPause> menuPause;
+    // Whether the pause button is shown.
     bool pauseButtonShown = true;
+
+    // The score bar: both short team names, the clock of the period ("m:ss" left) and the shot clock.
+    bool topBarShown = true;
+    bool topPanelExpanded = true;
+    bool overtimeLabelShown = false;
+    std::string labelTeamLeft;
+    std::string labelTeamRight;
+    std::string labelTime;
+    std::string labelShotClock;
+    // The banner the effects animator plays; empty when none. The banners' clips come with the HUD's
+    // screens: until then a banner plays until the match ends it.
+    std::string bannerPlaying;
+    // The free-throw panel and the results marked on it, per side (Team 1, Team 2): 0 unmarked, 1 made,
+    // 2 missed.
+    bool penaltyPanelShown = false;
+    std::array<std::array<int32_t, 4>, 2> penaltyMarks{};
+    // The player labels' texts.
+    std::string labelPlayerLeft;
+    std::string labelPlayerRight;
+    // The connection dialog: shown, whether it offers to try again, and why.
+    bool offlineDialogShown = false;
+    bool offlineDialogTryAgain = false;
+    std::string offlineDialogReason;
+    // The quit dialog of the pause menu's give-up.
+    bool quitDialogShown = false;
+    // The replay viewer, and the full-screen fade's target alpha.
+    bool recordMenuOpen = false;
+    float fadeAlpha = 0;
 
     bool IsDebugOptionsOpen() const override;
     engine::Color ShotMeterLightGreen() const override;
     engine::Color ShotMeterDarkGreen() const override;
     void ShowPauseButton(bool show) override;
-    void HidePauseMenu() override {}
+    void HidePauseMenu() override;
     void SetDebugOverlayEnabled(bool enabled) override;
+
+    void InitInfo() override;
+    void UpdateTimeDisplay(bool force) override;
+    void TopPanelUpdateState() override;
+    void ShowPanelTopBar(bool show) override { topBarShown = show; }
+    void HideOvertimeLabel() override { overtimeLabelShown = false; }
+    void PlaySecondHalfAnimation() override { bannerPlaying = kSecondHalfBanner; }
+    void PlayOvertimeAnimation() override;
+    bool IsSecondHalfAnimationPlaying() const override { return bannerPlaying == kSecondHalfBanner; }
+    bool IsOvertimeAnimationPlaying() const override { return bannerPlaying == kOvertimeBanner; }
+    void ShowStatsAfterPeriod(int32_t period) override;
+    void ShowStatsAfterGame() override;
+    bool IsPauseMenuOpen() const override;
+    void PauseMenuBackToMenu() override;
+    void ShowPanelPenaltyScore(bool show) override;
+    void ShowPanelPenaltyScoreIngame(bool show, int32_t amount, Game::TeamSide teamSide) override;
+    void SetPenaltyResultIngame(Game::TeamSide teamSide, bool goal) override;
+    void HidePanelPenaltyScoreDelayed() override;
+    void ShowPlayerInfo(const Stick* left, const Stick* right) override;
+    void HidePlayerInfo(bool left, bool right) override;
+    void ShowOfflineDialog(bool tryAgain, const std::string& reason) override;
+    void FadeToBlack(float /*duration*/) override { fadeAlpha = 1; }
+    void FadeFromBlack(float /*duration*/) override { fadeAlpha = 0; }
+    void StartRecordMenuWithoutControls() override { recordMenuOpen = true; }
+    void CloseRecordMenu() override { recordMenuOpen = false; }
+    bool HasDebugOverlay() const override { return static_cast<bool>(debugHUD); }
+    void OnPauseClicked() override;
+    // The give-up's dialog: shown until the user quits or goes on.
+    void ShowQuitDialog() { quitDialogShown = true; }
+
+    void Awake() override;
+
+private:
+    Game* TheGame() const;
+    // The pause menu opened with a tab title; nothing while the match is frozen or the menu is open.
+    bool OpenPauseMenu(const std::string& title, bool periodEndStats);
 };
 
 }  // namespace courtrover

@@ -9,14 +9,17 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchCourt.h"
+#include "match/PanelOverlay.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
+#include "match_presentation/MenuPause.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
@@ -90,7 +93,19 @@ void MatchScenes::Build(const std::string& arena) {
     HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
     global.hud = &hud;
     court->game->hud = &hud;
-    global.cameras = &engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
+    if (const engine::Template* overlay = engine::Templates::Find("PanelOverlay")) {
+        engine::SceneObject& banner = engine::Instantiate(*overlay);
+        banner.GetTransform().SetParent(&hud.GetTransform(), false);
+        hud.panelOverlay = banner.GetComponent<PanelOverlay>();
+    }
+    MenuPause& pause = engine::SceneObject::Create("MenuPause").AddComponent<MenuPause>();
+    pause.GetTransform().SetParent(&hud.GetTransform(), false);
+    pause.hud = &hud;
+    hud.menuPause = &pause;
+    Cameras& cameras = engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
+    global.cameras = &cameras;
+    court->game->cameras = &cameras;
+    court->game->mainCamera = &engine::SceneObject::Create("MainCamera").AddComponent<engine::Camera>();
     BuildBlends(global);
 }
 

@@ -249,15 +249,7 @@ TEST_F(UpdateKeys, ReadOnlyDataFillsTheProfileFieldByField) {
 
 TEST_F(UpdateKeys, ReadOnlyDataReachesTheManagersAndTheProfilesStatistics) {
     SignIn();
-    // The game hands the account its managers; here the segments mirror alone.
-    using Texts = courtrover::PlayerAccount::UserDataTexts;
-    struct Unwire {
-        ~Unwire() { courtrover::PlayerAccountLoginHooks::Reset(); }
-    } unwire;
-    courtrover::PlayerAccountLoginHooks::Current().userDataReceivers = {
-        [](const std::optional<Texts>& userData, const std::optional<Texts>& readOnly) {
-            courtrover::SegmentsManager::Instance()->OnUserDataReceived(userData, readOnly);
-        }};
+    // Without the game the account hands the data to the segments mirror alone.
     const Json readOnly = {{"Data",
                             {{"Segments", {{"Value", R"({"Cobalt":{"stamina":"B"}})"}}},
                              {"Statistics", {{"Value", R"({"Points":40,"Blocks":2})"}}}}}};

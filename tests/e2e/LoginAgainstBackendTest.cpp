@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LocalBackendClient.h"
@@ -25,7 +28,8 @@
 #include "backend/Statistics.h"
 #include "engine/data/Json.h"
 #include "engine/net/Net.h"
-#include "game/GameLogin.h"
+#include "game/GameUserData.h"
+#include "kit/BackendContentFolder.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "match/MatchManager.h"
@@ -45,15 +49,15 @@ namespace {
 
 // The content of a back end of a test's own: the shipped content with title data keys replaced and
 // login.json's settings changed.
-class LoginContentFolder : public e2e::TitleDataFolder {
+class LoginContentFolder : public testkit::BackendContentFolder {
 public:
     LoginContentFolder(const std::map<std::string, std::string>& titleData, const Json& loginSettings)
-        : TitleDataFolder(titleData) {
+        : BackendContentFolder(titleData) {
         if (loginSettings.is_null()) return;
         const auto path = std::filesystem::path(DataDirectory()) / "login.json";
         Json settings = Json::parse(std::ifstream(path));
         settings.update(loginSettings);
-        std::ofstream(path, std::ios::trunc) << settings.dump();
+        Write("login.json", settings.dump());
     }
 };
 
@@ -62,6 +66,32 @@ std::string VersionRecord(const std::string& required, bool maintenance) {
                 {"Required", {{"Android", {{"Version", required}}}}},
                 {"Maintenance", {{"Android", {{"Maintenance", maintenance}}}}}}
         .dump();
+}
+
+// Each of the game's 24 managers' receptions of user data, recorded by its place in the order, then handed
+// on.
+std::vector<std::string>* receptions = nullptr;
+
+template <size_t place>
+void RecordReception(const std::optional<PlayerAccount::UserDataTexts>& userData,
+                     const std::optional<PlayerAccount::UserDataTexts>& userReadOnlyData) {
+    if (receptions) receptions->push_back("manager " + std::to_string(place));
+    courtrover::game::GameUserDataReceivers()[place](userData, userReadOnlyData);
+}
+
+template <size_t... places>
+constexpr std::array<PlayerAccount::UserDataReceiver, sizeof...(places)> Recorders(
+    std::index_sequence<places...>) {
+    return {&RecordReception<places>...};
+}
+
+constexpr auto kRecorders = Recorders(std::make_index_sequence<24>());
+
+std::vector<std::string> Receptions() {
+    std::vector<std::string> all;
+    for (size_t place = 0; place < kRecorders.size(); ++place)
+        all.push_back("manager " + std::to_string(place));
+    return all;
 }
 
 class LoginAgainstBackend : public testing::Test {
@@ -143,13 +173,14 @@ protected:
             [&seen](const GameEnginePlayerAccountLoginResult& result) {
                 seen.push_back(result.Succeeded() ? "loginWithResult" : "loginWithError");
             });
-        courtrover::PlayerAccountLoginHooks::Current().userDataReceivers.push_back(
-            [&seen](const auto&, const auto&) { seen.push_back("managers"); });
+        ASSERT_EQ(courtrover::game::GameUserDataReceivers().size(), kRecorders.size());
+        receptions = &seen;
+        PlayerAccount::SetUserDataReceivers(kRecorders);
     }
 
     void TearDown() override {
-        courtrover::PlayerAccountLoginHooks::Current().userDataReceivers =
-            courtrover::game::UserDataReceivers();
+        receptions = nullptr;
+        PlayerAccount::SetUserDataReceivers(courtrover::game::GameUserDataReceivers());
         PlayerAccount::onResetPlayerAccount.Unsubscribe(resetConnection);
         PlayerAccount::onPlayerLogin.Unsubscribe(loginConnection);
         PlayerAccount::onPlayerLoginWithResult.Unsubscribe(resultConnection);
@@ -181,7 +212,11 @@ TEST_F(LoginAgainstBackend, AFreshDeviceIsOfferedANewAccountThenSignsInAndEveryM
     // The country is known from the first attempt.
     EXPECT_EQ(created.progress, (std::vector<int32_t>{15, 20, 25, 30, 35, 40, 45, 50, 55}));
     // The reset comes once, before any manager hears the new player's data.
-    EXPECT_EQ(seen, (std::vector<std::string>{"reset", "managers", "login", "loginWithResult"}));
+    std::vector<std::string> expected = {"reset"};
+    for (const std::string& reception : Receptions())
+        expected.push_back(reception);
+    expected.insert(expected.end(), {"login", "loginWithResult"});
+    EXPECT_EQ(seen, expected);
 
     EXPECT_TRUE(account->IsUserLoggedIn());
     EXPECT_TRUE(account->didReceiveCatalog);
@@ -247,6 +282,35 @@ TEST_F(LoginAgainstBackend, TheServersMaintenanceRunsWhileItAsksForAnotherStep) 
     counts.clear();
     ASSERT_TRUE(Login(false).success);
     EXPECT_TRUE(counts.empty());
+}
+
+TEST_F(LoginAgainstBackend, PlayerLoginNamesItsArgumentsInTheirOrder) {
+    std::vector<Json> arguments;
+    const auto playerLogin = server->Functions().Find("PlayerLogin");
+    ASSERT_TRUE(playerLogin);
+    server->Functions().Register("PlayerLogin",
+                                 [&arguments, handler = playerLogin->handler](backend::FunctionCall& call) {
+                                     arguments.push_back(call.argument);
+                                     return handler(call);
+                                 });
+    ASSERT_TRUE(Login(true).success);
+    ASSERT_EQ(arguments.size(), 1u);
+    const std::vector<std::string> game = {"DeviceModel",       "OS",
+                                           "ScreenWidth",       "ScreenHeight",
+                                           "ScreenDPI",         "Quality",
+                                           "LoginReason",       "NewlyCreated",
+                                           "DateTimeLocal",     "DateTimeUTC",
+                                           "Location",          "PlayedSecondsInLastSession",
+                                           "LanguageActive",    "LanguageConfigured",
+                                           "LanguageSystem",    "LanguageSystemNative",
+                                           "CountUserPicsMale", "CountUserPicsFemale"};
+    // The game's keys in their order among the default arguments; no unfinished match, no "GameState".
+    std::vector<std::string> sent;
+    for (const auto& [key, value] : arguments[0].items())
+        if (std::find(game.begin(), game.end(), key) != game.end() || key == "GameState") sent.push_back(key);
+    EXPECT_EQ(sent, game);
+    EXPECT_EQ(arguments[0]["LoginReason"], "AppStart");
+    EXPECT_EQ(arguments[0]["NewlyCreated"], true);
 }
 
 TEST_F(LoginAgainstBackend, AnUnfinishedMatchLeavesTheSaveOnlyOnceTheBackEndHasIt) {
@@ -329,6 +393,22 @@ TEST_F(LoginAgainstBackend, ALoginWithoutAMethodEndsInTheErrorCallback) {
 }
 
 // ---- the ways a login fails ----
+
+TEST_F(LoginAgainstBackend, ABannedAccountsSignInIsRefusedWithTheLoginEvent) {
+    ASSERT_TRUE(Login(true).success);
+    {
+        auto store = server->GetStore().Begin();
+        store.SetBanned(account->userProfile.userPlayerAccountID, true);
+        ASSERT_TRUE(store.Commit());
+    }
+    std::vector<std::string> seen;
+    Watch(seen);
+    const Attempt banned = Login(false);
+    ASSERT_TRUE(banned.error);
+    EXPECT_EQ(banned.error->playFabError.Error, 1002);
+    EXPECT_EQ(seen, (std::vector<std::string>{"login", "loginWithError"})) << "nothing is reset";
+    EXPECT_EQ(StoredLoginReasons(), std::vector<std::string>{"AppStart"});
+}
 
 struct FailureCase {
     const char* what;

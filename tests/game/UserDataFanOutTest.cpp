@@ -10,12 +10,11 @@
 #include "collection/AdsPacksManager.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
-#include "collection/PlayerManager.h"
 #include "collection/PromotionManager.h"
 #include "competition/MultiplierEventsManager.h"
 #include "competition/SeasonsManager.h"
-#include "game/GameLogin.h"
 #include "game/GameRegistration.h"
+#include "game/GameUserData.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
 #include "kit/EngineHarness.h"
@@ -37,7 +36,6 @@ protected:
     static Texts AllKeys() {
         return {{"Tutorial", R"({"StepsCompleted":["GameTutorial"]})"},
                 {"Clothes", R"({"Clothes":[{"ItemID":"ClothShirtRed"}]})"},
-                {"Players", R"({"Players":[{"ItemID":"CharacterPlayer01","Level":2}]})"},
                 {"HoopPack", R"({"CardPacks":[]})"},
                 {"Promotions", R"({})"},
                 {"Season", R"({})"},
@@ -55,15 +53,13 @@ protected:
 };
 
 TEST_F(UserDataFanOut, EveryManagerThatKeepsItsKeyGetsIt) {
-    EXPECT_EQ(game::UserDataReceivers().size(), 24u);
+    EXPECT_EQ(game::GameUserDataReceivers().size(), 24u);
     PlayerAccount* account = PlayerAccount::Instance();
     account->OnUserDataReceived(account->userProfile, std::optional<Texts>(),
                                 std::optional<Texts>(AllKeys()));
     EXPECT_TRUE(TutorialManager::Instance()->DidCompleteStep("GameTutorial"));
     ASSERT_TRUE(ClothManager::Instance()->ClothesConfiguration);
     EXPECT_EQ(ClothManager::Instance()->ClothesConfiguration->Clothes.at(0).ItemID, "ClothShirtRed");
-    ASSERT_TRUE(PlayerManager::Instance()->PlayersConfiguration);
-    EXPECT_EQ(PlayerManager::Instance()->PlayersConfiguration->Players.at(0)->Level, 2);
     EXPECT_TRUE(HoopPackManager::Instance()->userConfiguration);
     EXPECT_TRUE(PromotionManager::Instance()->promotions);
     EXPECT_TRUE(SeasonsManager::Instance()->joinedSeason);
@@ -93,8 +89,9 @@ TEST_F(UserDataFanOut, TheDeletionStateOutlivesALoginWithoutItAndTheAccountReset
     EXPECT_TRUE(AccountDeletion::DeleteAccountManager::Instance()->PlayerData()->MarkedForDeletion);
     // A broken record keeps what the manager had.
     account->OnUserDataReceived(account->userProfile, std::nullopt,
-                                std::optional<Texts>(Texts{{"Players", "{broken"}}));
-    EXPECT_EQ(PlayerManager::Instance()->PlayersConfiguration->Players.size(), 1u);
+                                std::optional<Texts>(Texts{{"Clothes", "{broken"}}));
+    ASSERT_TRUE(ClothManager::Instance()->ClothesConfiguration);
+    EXPECT_TRUE(ClothManager::Instance()->ClothesConfiguration->Clothes.empty()) << "the last good one";
 }
 
 }  // namespace

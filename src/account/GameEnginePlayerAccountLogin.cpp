@@ -213,7 +213,7 @@ engine::Json GameEnginePlayerAccount<T>::PlayerLoginArguments(const std::string&
     arguments["PlayedSecondsInLastSession"] = GetPlayedSecondsInLastSession();
     // Read, not taken: the match leaves the save only once the back end has it.
     std::optional<engine::Json> gameState = hooks.localGameState ? hooks.localGameState() : std::nullopt;
-    arguments["GameState"] = gameState ? std::move(*gameState) : engine::Json(nullptr);
+    if (gameState) arguments["GameState"] = std::move(*gameState);
     arguments["LanguageActive"] = localization ? LanguageName(localization->GetActiveLanguage(false)) : "";
     arguments["LanguageConfigured"] = localization ? LanguageName(localization->GetActiveLanguage(true)) : "";
     arguments["LanguageSystem"] = device.systemLanguage;
@@ -230,7 +230,7 @@ void GameEnginePlayerAccount<T>::CallPlayerLogin(LoginRequestPtr loginRequest, s
     loginRequest->OnProgress(LoginProgress::RequiredContentDownloaded);
     loginRequest->OnProgress(LoginProgress::PlayerLogin);
     engine::Json arguments = PlayerLoginArguments(loginReasonOfCall, *loginResult);
-    const bool sentGameState = !arguments["GameState"].is_null();
+    const bool sentGameState = arguments.contains("GameState");
     // The profile reset left no account info, so the call skips the logged-in check.
     Execute(
         "PlayerLogin", arguments,

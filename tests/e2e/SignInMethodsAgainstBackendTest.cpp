@@ -253,4 +253,28 @@ TEST_F(SignInMethods, AfterALogOutTheDeviceHasNoAccount) {
     EXPECT_EQ(again.error->playFabError.Error, 1001) << "the loading screen offers the new-user choices";
 }
 
+TEST_F(SignInMethods, AnotherDevicesIdIsAskedForOutsideProductionAndRefusedInIt) {
+    using BuildType = courtrover::GameEngineBuildSettings::BuildType;
+    for (const BuildType build : {BuildType::Development, BuildType::Production}) {
+        account->buildValues.buildType = build;
+        auto outcome = std::make_shared<Outcome>();
+        auto request = std::make_shared<LoginRequest>(LoginMethod::DeviceAccount);
+        request->deviceID = "someone-elses-device";
+        account->LoginFlow(
+            request,
+            [outcome](const GameEnginePlayerAccountLoginResult& result) { outcome->success = result; },
+            [outcome](const GameEnginePlayerAccountError& error) { outcome->error = error; });
+        ASSERT_TRUE(FramesUntil([&] { return outcome->Done(); }));
+        ASSERT_TRUE(outcome->error);
+        if (build == BuildType::Development) {
+            EXPECT_EQ(outcome->error->playFabError.Error, 1001) << "the back end was asked for that device";
+        } else {
+            EXPECT_EQ(outcome->error->playFabError.Error, 1000);
+            EXPECT_NE(outcome->error->errorMessage.find("another device id is not allowed"),
+                      std::string::npos)
+                << outcome->error->errorMessage;
+        }
+    }
+}
+
 }  // namespace

@@ -302,6 +302,21 @@ TEST_F(LoadingScreen, BackFromAMatchTheNamedScreenOpensWithoutALogin) {
     EXPECT_FALSE(log.Contains("MenuLoading: signing in"));
 }
 
+TEST_F(LoadingScreen, AGoodLoginForgetsTheScreenOfAMatchBeforeIt) {
+    auto* manager = courtrover::MenuManager::Current();
+    manager->ShowMenu(manager->MenuMain.Get());
+    harness.StepFrames(60);
+    courtrover::SceneTransitionManager::Instance()->returnToMenu = "MenuMain";
+    courtrover::GameEngineConnectivity::Instance()->hasConnectivity = true;
+    loading->OnLoginSuccess(courtrover::GameEnginePlayerAccountLoginResult());
+    EXPECT_TRUE(courtrover::SceneTransitionManager::Instance()->returnToMenu.empty());
+    // The next time the loading screen opens it signs in or routes rather than going back to that screen.
+    log.Clear();
+    manager->ShowMenu(loading);
+    harness.StepFrames(60);
+    EXPECT_TRUE(log.Contains("MenuLoading: signing in") || log.Contains("MenuLoading: route"));
+}
+
 TEST_F(LoadingScreen, AReturnMenuThatMatchesNoScreenIsClearedAndTheLoginRuns) {
     courtrover::SceneTransitionManager::Instance()->returnToMenu = "MenuResult";
     auto* manager = courtrover::MenuManager::Current();

@@ -38,11 +38,9 @@ void GameEnginePlayerAccount<T>::UpdateTitleUserDisplayName(PlayerAccountProfile
     SetTitleUserDisplayName(profile.userDisplayName, std::move(result), std::move(error));
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::SetTitleUserDisplayName(const std::string&, std::function<void(const std::string&)>,
-                                               PlayFabErrorCallback);
-template void Account::UpdateTitleUserDisplayName(PlayerAccountProfile&,
-                                                  std::function<void(const std::string&)>,
-                                                  PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::SetTitleUserDisplayName(
+    const std::string&, std::function<void(const std::string&)>, PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::UpdateTitleUserDisplayName(
+    PlayerAccountProfile&, std::function<void(const std::string&)>, PlayFabErrorCallback);
 
 }  // namespace courtrover

@@ -265,17 +265,26 @@ void GameEnginePlayerAccount<T>::DebugLoginIOS(const std::string& iosDeviceId, L
         std::move(result), std::move(error));
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::LoginFlowLinkOrLogin(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
-template void Account::LinkOrLoginWith(LoginRequestPtr, LoginResultCallback, AccountErrorCallback, bool);
-template void Account::LoginFlowLinkOrLoginError(LoginRequestPtr, LoginResultCallback, AccountErrorCallback,
-                                                 const GameEnginePlayerAccountError&);
-template void Account::LoginFlowUnlink(engine::Component*, LoginMethod, std::function<void(bool)>);
-template void Account::Relogin(engine::Component*);
-template void Account::DebugSignIn(const std::function<void(SignInResultCallback, PlayFabErrorCallback)>&,
-                                   LoginResultCallback, AccountErrorCallback);
-template void Account::DebugLoginAndroid(const std::string&, LoginResultCallback, AccountErrorCallback);
-template void Account::DebugLoginCustom(const std::string&, LoginResultCallback, AccountErrorCallback);
-template void Account::DebugLoginIOS(const std::string&, LoginResultCallback, AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginFlowLinkOrLogin(LoginRequestPtr,
+                                                                           LoginResultCallback,
+                                                                           AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::LinkOrLoginWith(LoginRequestPtr, LoginResultCallback,
+                                                                      AccountErrorCallback, bool);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginFlowLinkOrLoginError(
+    LoginRequestPtr, LoginResultCallback, AccountErrorCallback, const GameEnginePlayerAccountError&);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginFlowUnlink(engine::Component*, LoginMethod,
+                                                                      std::function<void(bool)>);
+template void GameEnginePlayerAccount<PlayerAccount>::Relogin(engine::Component*);
+template void GameEnginePlayerAccount<PlayerAccount>::DebugSignIn(
+    const std::function<void(SignInResultCallback, PlayFabErrorCallback)>&, LoginResultCallback,
+    AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::DebugLoginAndroid(const std::string&,
+                                                                        LoginResultCallback,
+                                                                        AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::DebugLoginCustom(const std::string&,
+                                                                       LoginResultCallback,
+                                                                       AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::DebugLoginIOS(const std::string&, LoginResultCallback,
+                                                                    AccountErrorCallback);
 
 }  // namespace courtrover

@@ -464,24 +464,35 @@ playfab::GetPlayerCombinedInfoRequestParams GameEnginePlayerAccount<T>::GetPlaye
     return parameters;
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::LoginFlow(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
-template bool Account::PrepareLogin(const PlayFabErrorCallback&);
-template void Account::FailLogin(const playfab::PlayFabError&, const PlayFabErrorCallback&);
-template void Account::PerformPlayerLogin(LoginRequestPtr, SignInResultCallback, SignInAnswer,
-                                          PlayFabErrorCallback, const std::optional<playfab::PlayFabError>&);
-template engine::Json Account::PlayerLoginArguments(const std::string&, const playfab::LoginResult&);
-template void Account::CallPlayerLogin(LoginRequestPtr, std::string, SignInAnswer, SignInResultCallback,
-                                       PlayFabErrorCallback);
-template void Account::CompletePlayerLogin(LoginRequestPtr, SignInAnswer, engine::Json, SignInResultCallback,
-                                           PlayFabErrorCallback);
-template void Account::ReceivedAccountInfo(const LoginRequestPtr&, PlayerAccountProfile&, const engine::Json*,
-                                           const playfab::GetPlayerCombinedInfoResultPayload&);
-template void Account::PlayerMaintenance(LoginRequestPtr, SignInAnswer, std::shared_ptr<const engine::Json>,
-                                         SignInResultCallback, PlayFabErrorCallback, int32_t);
-template void Account::PlayerMaintenanceDone(std::function<void()>);
-template bool Account::CheckVersion(const playfab::LoginResult&, const PlayFabErrorCallback&);
-template playfab::GetPlayerCombinedInfoRequestParams Account::GetPlayerCombinedInfoParametersForLogin();
-template playfab::GetPlayerCombinedInfoRequestParams Account::GetPlayerCombinedInfoParameters();
+template void GameEnginePlayerAccount<PlayerAccount>::LoginFlow(LoginRequestPtr, LoginResultCallback,
+                                                                AccountErrorCallback);
+template bool GameEnginePlayerAccount<PlayerAccount>::PrepareLogin(const PlayFabErrorCallback&);
+template void GameEnginePlayerAccount<PlayerAccount>::FailLogin(const playfab::PlayFabError&,
+                                                                const PlayFabErrorCallback&);
+template void GameEnginePlayerAccount<PlayerAccount>::PerformPlayerLogin(
+    LoginRequestPtr, SignInResultCallback, SignInAnswer, PlayFabErrorCallback,
+    const std::optional<playfab::PlayFabError>&);
+template engine::Json GameEnginePlayerAccount<PlayerAccount>::PlayerLoginArguments(
+    const std::string&, const playfab::LoginResult&);
+template void GameEnginePlayerAccount<PlayerAccount>::CallPlayerLogin(LoginRequestPtr, std::string,
+                                                                      SignInAnswer, SignInResultCallback,
+                                                                      PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::CompletePlayerLogin(LoginRequestPtr, SignInAnswer,
+                                                                          engine::Json, SignInResultCallback,
+                                                                          PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::ReceivedAccountInfo(
+    const LoginRequestPtr&, PlayerAccountProfile&, const engine::Json*,
+    const playfab::GetPlayerCombinedInfoResultPayload&);
+template void GameEnginePlayerAccount<PlayerAccount>::PlayerMaintenance(LoginRequestPtr, SignInAnswer,
+                                                                        std::shared_ptr<const engine::Json>,
+                                                                        SignInResultCallback,
+                                                                        PlayFabErrorCallback, int32_t);
+template void GameEnginePlayerAccount<PlayerAccount>::PlayerMaintenanceDone(std::function<void()>);
+template bool GameEnginePlayerAccount<PlayerAccount>::CheckVersion(const playfab::LoginResult&,
+                                                                   const PlayFabErrorCallback&);
+template playfab::GetPlayerCombinedInfoRequestParams
+GameEnginePlayerAccount<PlayerAccount>::GetPlayerCombinedInfoParametersForLogin();
+template playfab::GetPlayerCombinedInfoRequestParams
+GameEnginePlayerAccount<PlayerAccount>::GetPlayerCombinedInfoParameters();
 
 }  // namespace courtrover

@@ -239,27 +239,26 @@ void GameEnginePlayerAccount<T>::SyncServerTime(engine::DateTime serverTime, boo
     realtimeSinceStartupSync = engine::Time::RealtimeSinceStartupAsDouble();
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template void Account::SessionAwake();
-template void Account::SessionEndOnPlayerLogin(const std::string&);
-template void Account::SessionStartedOnPlayerLogin(std::function<void()>);
-template void Account::SessionStarted(bool, std::function<void()>);
-template void Account::SessionEnded(bool);
-template void Account::SessionPaused();
-template void Account::SessionResumed();
-template void Account::OnNewLoginSession(const engine::Json&);
-template void Account::OnApplicationPause(bool);
-template void Account::OnApplicationQuit();
-template bool Account::LoginTimeExpired() const;
-template void Account::InitializeTime();
-template void Account::UpdatePlayerTime(const std::optional<engine::Json>&);
-template int32_t Account::GetPlayedSecondsSinceLastLogin() const;
-template int32_t Account::GetPlayedSecondsTotal() const;
-template int32_t Account::GetPlayedSecondsInLastSession() const;
-template void Account::SavePlayedSecondsInSession();
-template void Account::ClearPlayedSecondsInSession();
-template engine::DateTime Account::UtcNow() const;
-template engine::DateTime Account::serverTimeUTC() const;
-template void Account::SyncServerTime(engine::DateTime, bool);
+template void GameEnginePlayerAccount<PlayerAccount>::SessionAwake();
+template void GameEnginePlayerAccount<PlayerAccount>::SessionEndOnPlayerLogin(const std::string&);
+template void GameEnginePlayerAccount<PlayerAccount>::SessionStartedOnPlayerLogin(std::function<void()>);
+template void GameEnginePlayerAccount<PlayerAccount>::SessionStarted(bool, std::function<void()>);
+template void GameEnginePlayerAccount<PlayerAccount>::SessionEnded(bool);
+template void GameEnginePlayerAccount<PlayerAccount>::SessionPaused();
+template void GameEnginePlayerAccount<PlayerAccount>::SessionResumed();
+template void GameEnginePlayerAccount<PlayerAccount>::OnNewLoginSession(const engine::Json&);
+template void GameEnginePlayerAccount<PlayerAccount>::OnApplicationPause(bool);
+template void GameEnginePlayerAccount<PlayerAccount>::OnApplicationQuit();
+template bool GameEnginePlayerAccount<PlayerAccount>::LoginTimeExpired() const;
+template void GameEnginePlayerAccount<PlayerAccount>::InitializeTime();
+template void GameEnginePlayerAccount<PlayerAccount>::UpdatePlayerTime(const std::optional<engine::Json>&);
+template int32_t GameEnginePlayerAccount<PlayerAccount>::GetPlayedSecondsSinceLastLogin() const;
+template int32_t GameEnginePlayerAccount<PlayerAccount>::GetPlayedSecondsTotal() const;
+template int32_t GameEnginePlayerAccount<PlayerAccount>::GetPlayedSecondsInLastSession() const;
+template void GameEnginePlayerAccount<PlayerAccount>::SavePlayedSecondsInSession();
+template void GameEnginePlayerAccount<PlayerAccount>::ClearPlayedSecondsInSession();
+template engine::DateTime GameEnginePlayerAccount<PlayerAccount>::UtcNow() const;
+template engine::DateTime GameEnginePlayerAccount<PlayerAccount>::serverTimeUTC() const;
+template void GameEnginePlayerAccount<PlayerAccount>::SyncServerTime(engine::DateTime, bool);
 
 }  // namespace courtrover

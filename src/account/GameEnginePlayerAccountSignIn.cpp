@@ -146,17 +146,22 @@ void GameEnginePlayerAccount<T>::LoginWithAppleSignin(LoginRequestPtr, LoginResu
     if (error) error(FormatError(kAppleNotSupported, playfab::PlayFabErrorCode::UnknownError));
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template std::string Account::GetDeviceID() const;
-template bool Account::IsUserLoggedIn() const;
-template void Account::InvalidateSession();
-template void Account::TakeSignInIdentity(const playfab::LoginResult&);
-template void Account::LoginWithDeviceID(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
-template void Account::Login(LoginRequestPtr, SignInResultCallback, PlayFabErrorCallback);
-template void Account::UnlinkDeviceID(LoginRequestPtr, SignInResultCallback, PlayFabErrorCallback);
-template void Account::LogOut(bool, std::function<void(const GameEnginePlayerAccountLogOutResult&)>,
-                              AccountErrorCallback);
-template void Account::LinkAppleSignin(bool, std::function<void()>, AccountErrorCallback, bool);
-template void Account::LoginWithAppleSignin(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
+template std::string GameEnginePlayerAccount<PlayerAccount>::GetDeviceID() const;
+template bool GameEnginePlayerAccount<PlayerAccount>::IsUserLoggedIn() const;
+template void GameEnginePlayerAccount<PlayerAccount>::InvalidateSession();
+template void GameEnginePlayerAccount<PlayerAccount>::TakeSignInIdentity(const playfab::LoginResult&);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginWithDeviceID(LoginRequestPtr, LoginResultCallback,
+                                                                        AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::Login(LoginRequestPtr, SignInResultCallback,
+                                                            PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::UnlinkDeviceID(LoginRequestPtr, SignInResultCallback,
+                                                                     PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::LogOut(
+    bool, std::function<void(const GameEnginePlayerAccountLogOutResult&)>, AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::LinkAppleSignin(bool, std::function<void()>,
+                                                                      AccountErrorCallback, bool);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginWithAppleSignin(LoginRequestPtr,
+                                                                           LoginResultCallback,
+                                                                           AccountErrorCallback);
 
 }  // namespace courtrover

@@ -296,26 +296,35 @@ void GameEnginePlayerAccount<T>::LoginToPlayFabWithGooglePlay(LoginRequestPtr lo
         [answered](const playfab::PlayFabError& failure) { answered(std::nullopt, failure); });
 }
 
-using Account = GameEnginePlayerAccount<PlayerAccount>;
-template SignInResultCallback Account::SignedIn(LoginResultCallback);
-template PlayFabErrorCallback Account::SignInFailed(AccountErrorCallback);
-template void Account::AddDeviceID();
-template void Account::OnSocialSignIn(LoginRequestPtr, const std::optional<playfab::LoginResult>&,
-                                      const std::optional<playfab::PlayFabError>&, const std::string&,
-                                      engine::Json, std::function<void()>, SignInResultCallback,
-                                      PlayFabErrorCallback, bool);
-template bool Account::FacebookSupported(const AccountErrorCallback&);
-template void Account::GetFacebookToken(bool, std::function<void(const std::string&, bool)>,
-                                        AccountErrorCallback);
-template void Account::LinkWithFacebook(bool, std::function<void(bool)>, AccountErrorCallback, bool);
-template void Account::LoginWithFacebook(LoginRequestPtr, LoginResultCallback, AccountErrorCallback, bool);
-template void Account::LoginToPlayFabWithFacebook(LoginRequestPtr, const std::string&, SignInResultCallback,
-                                                  PlayFabErrorCallback);
-template void Account::UnlinkFacebook(std::function<void()>, AccountErrorCallback);
-template void Account::UpdateFacebook();
-template void Account::LinkGooglePlay(bool, std::function<void()>, AccountErrorCallback, bool);
-template void Account::LoginWithGooglePlay(LoginRequestPtr, LoginResultCallback, AccountErrorCallback);
-template void Account::LoginToPlayFabWithGooglePlay(LoginRequestPtr, const std::string&, SignInResultCallback,
-                                                    PlayFabErrorCallback);
+template SignInResultCallback GameEnginePlayerAccount<PlayerAccount>::SignedIn(LoginResultCallback);
+template PlayFabErrorCallback GameEnginePlayerAccount<PlayerAccount>::SignInFailed(AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::AddDeviceID();
+template void GameEnginePlayerAccount<PlayerAccount>::OnSocialSignIn(
+    LoginRequestPtr, const std::optional<playfab::LoginResult>&, const std::optional<playfab::PlayFabError>&,
+    const std::string&, engine::Json, std::function<void()>, SignInResultCallback, PlayFabErrorCallback,
+    bool);
+template bool GameEnginePlayerAccount<PlayerAccount>::FacebookSupported(const AccountErrorCallback&);
+template void GameEnginePlayerAccount<PlayerAccount>::GetFacebookToken(
+    bool, std::function<void(const std::string&, bool)>, AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::LinkWithFacebook(bool, std::function<void(bool)>,
+                                                                       AccountErrorCallback, bool);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginWithFacebook(LoginRequestPtr, LoginResultCallback,
+                                                                        AccountErrorCallback, bool);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginToPlayFabWithFacebook(LoginRequestPtr,
+                                                                                 const std::string&,
+                                                                                 SignInResultCallback,
+                                                                                 PlayFabErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::UnlinkFacebook(std::function<void()>,
+                                                                     AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::UpdateFacebook();
+template void GameEnginePlayerAccount<PlayerAccount>::LinkGooglePlay(bool, std::function<void()>,
+                                                                     AccountErrorCallback, bool);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginWithGooglePlay(LoginRequestPtr,
+                                                                          LoginResultCallback,
+                                                                          AccountErrorCallback);
+template void GameEnginePlayerAccount<PlayerAccount>::LoginToPlayFabWithGooglePlay(LoginRequestPtr,
+                                                                                   const std::string&,
+                                                                                   SignInResultCallback,
+                                                                                   PlayFabErrorCallback);
 
 }  // namespace courtrover

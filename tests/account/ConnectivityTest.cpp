@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "account/AccountFixture.h"
@@ -12,6 +17,7 @@
 #include "account/GameEngineInternetReachability.h"
 #include "account/GameEngineServerMonitor.h"
 #include "account/PlayerAccount.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/net/Net.h"
 #include "kit/CaseNames.h"
@@ -261,6 +267,62 @@ TEST(ServerMonitor, TheStatisticsLineHasTwoDecimalsWithAPoint) {
     EXPECT_EQ(GameEngineServerMonitor::StatsLine(reply, 0.1234),
               "ServerStats: roundtrip 0.12, workers 3/32, io 5/8, cache 75.00% @ 8/6/2/0/0, tr 4");
 }
+
+// The build data with the build settings of another build type, in a folder that goes with the object.
+class BuildOfType {
+public:
+    explicit BuildOfType(const std::string& buildType) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "courtrover-build-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a folder for the build data";
+            return;
+        }
+        root_ = pattern;
+        std::filesystem::copy(engine::Resources::DataDirectory() / "resources", root_ / "resources");
+        const std::filesystem::path file = root_ / "resources" / "GameEngineBuildSettings.json";
+        Json settings = Json::parse(std::ifstream(file));
+        settings["buildType"] = buildType;
+        std::ofstream(file, std::ios::trunc) << settings.dump();
+        engine::Resources::SetDataDirectory(root_);
+    }
+    ~BuildOfType() {
+        engine::Resources::SetDataDirectory({});
+        std::error_code ignored;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+    }
+    BuildOfType(const BuildOfType&) = delete;
+    BuildOfType& operator=(const BuildOfType&) = delete;
+
+private:
+    std::filesystem::path root_;
+};
+
+struct MonitorCase {
+    const char* buildType;
+    size_t probes;
+};
+
+const MonitorCase kMonitors[] = {{"Development", 1}, {"Staging", 1}, {"Production", 0}};
+
+class ServerMonitorBuilds : public AccountFixture, public testing::WithParamInterface<MonitorCase> {
+protected:
+    // Before any frame reads the build settings.
+    BuildOfType build{GetParam().buildType};
+};
+
+TEST_P(ServerMonitorBuilds, AProductionBuildNeverProbesTheBackEnd) {
+    transport->SetResponder([](const engine::HttpRequest&) { return ScriptedAnswer::Ok("{}"); });
+    SignIn();
+    GameEngineServerMonitor::Instance()->ServerStats();
+    GameEngineServerMonitor::Instance()->DeleteAccount();
+    harness.StepFrames(3);
+    size_t probes = 0;
+    for (const engine::HttpRequest& request : transport->Requests())
+        if (request.url.ends_with("/ServerStats") || request.url.ends_with("/DeleteAccount")) ++probes;
+    EXPECT_EQ(probes, 2 * GetParam().probes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ServerMonitorBuilds, testing::ValuesIn(kMonitors), testkit::CaseIndex());
 
 }  // namespace
 }  // namespace courtrover

@@ -87,14 +87,14 @@ std::optional<Record> ReadKey(const std::optional<Texts>& userReadOnlyData, cons
     if constexpr (std::is_same_v<Record, engine::Json>) {
         auto value = engine::ParseJson(found->second);
         if (!value)
-            engine::Log::Warning(std::string("GameLogin: read-only \"") + key +
+            engine::Log::Warning(std::string("GameUserData: read-only \"") + key +
                                  "\" is not JSON, kept as it was");
         return value;
     } else {
         engine::MappingProblems problems;
         auto record = engine::FromJsonText<Record>(found->second, &problems);
         if (!record || !problems.empty()) {
-            engine::Log::Warning(std::string("GameLogin: read-only \"") + key +
+            engine::Log::Warning(std::string("GameUserData: read-only \"") + key +
                                  "\" cannot be read, kept as it was");
             return std::nullopt;
         }

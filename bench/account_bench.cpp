@@ -1,13 +1,13 @@
 // Costs of the account's server-function calls, its economy and its data model. Targets: a round trip to the
 // local back end on loopback (client account and back end in one process, frames stepped until the result
-// arrives) at most 1 ms as a median; handling a 256 KB reply with 20 update keys (parse, apply the keys,
-// result callback; the answer comes from a scripted transport, so no socket is timed) at most 2 ms as the
-// best of the repetitions; applying a 2,000-item catalog to the item registry and rebuilding 1,000 owned
-// instances at most 10 ms; a PurchaseItem round trip on loopback (the back end pays and grants in one
-// transaction) at most 2 ms as a median; building a leaderboard of 100 entries from the back end's answers
-// at most 100 us; decoding a 256 x 256 PNG picture (as the image cache reads one) at most 2 ms. Each
-// benchmark reports its mean, median and best; within_target is about the figure its target names (the mean
-// unless it says otherwise).
+// arrives) at most 1 ms as a median; a whole device login on loopback at most 40 ms as a median; handling a
+// 256 KB reply with 20 update keys (parse, apply the keys, result callback; the answer comes from a scripted
+// transport, so no socket is timed) at most 2 ms as the best of the repetitions; applying a 2,000-item
+// catalog to the item registry and rebuilding 1,000 owned instances at most 10 ms; a PurchaseItem round trip
+// on loopback (the back end pays and grants in one transaction) at most 2 ms as a median; building a
+// leaderboard of 100 entries from the back end's answers at most 100 us; decoding a 256 x 256 PNG picture (as
+// the image cache reads one) at most 2 ms. Each benchmark reports its mean, median and best; within_target is
+// about the figure its target names (the mean unless it says otherwise).
 
 #include <benchmark/benchmark.h>
 
@@ -65,12 +65,15 @@ bool FramesUntil(World& world, const std::function<bool()>& condition) {
     return condition();
 }
 
+// A whole login of a device, creating its account when it is new.
 bool SignIn(World& world, PlayerAccount& account) {
     bool done = false;
     bool signedIn = false;
-    account.LoginWithDeviceID(
-        "bench-device", true,
-        [&] {
+    auto request = std::make_shared<courtrover::LoginRequest>(courtrover::LoginMethod::DeviceAccount);
+    request->createAccountIfNotExists = true;
+    account.LoginFlow(
+        request,
+        [&](const courtrover::GameEnginePlayerAccountLoginResult&) {
             signedIn = true;
             done = true;
         },
@@ -151,6 +154,22 @@ void BM_ServerFunctionRoundTripOnLoopback(benchmark::State& state) {
     if (!answered) state.SkipWithError(("a call ended without its result: " + failure).c_str());
 }
 BENCHMARK(BM_ServerFunctionRoundTripOnLoopback)->Unit(benchmark::kMicrosecond);
+
+// A whole login of the device, as every start of the game runs it: the sign-in, the version check,
+// "PlayerLogin", the player's combined info with all title data, the catalog and stores, every manager fed,
+// "ReportNewSession".
+void BM_WholeDeviceLoginOnLoopback(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    World world;
+    PlayerAccount* account = nullptr;
+    const auto server = SignedInOnLoopback(state, world, account);
+    if (!server) return;
+    bool signedIn = true;
+    Measure(
+        state, 40e-3, [&] { signedIn = SignIn(world, *account) && signedIn; }, benchkit::Target::Median);
+    if (!signedIn) state.SkipWithError("a login failed");
+}
+BENCHMARK(BM_WholeDeviceLoginOnLoopback)->Unit(benchmark::kMillisecond);
 
 // ---- a big reply through the account's reply handling ---------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "AddressCheck.h"
 #include "EconomyFunctions.h"
 #include "HttpServer.h"
+#include "LoginFunctions.h"
 #include "Service.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
@@ -70,6 +71,7 @@ struct BackendServer::Impl {
     std::optional<TeamContent> teams;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
+    std::optional<LoginContent> login;
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -123,6 +125,7 @@ struct BackendServer::Impl {
             });
         http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))", Guarded(&HandleClientCall));
         http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))", Guarded(&HandleFunctionCall));
+        http.Post(R"(/Identity/([A-Za-z0-9_]{1,64}))", Guarded(&HandleIdentityProviderCall));
         // The name is checked by its handler, so that every refused name gets the same answer.
         http.Get(R"(/cdn/(.*))", Guarded(&HandleCdnFile));
     }
@@ -175,6 +178,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.login = LoginContent::Load(options.dataDirectory, *impl.economy, &problem);
+    if (!impl.login) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    RegisterLoginFunctions(impl.functions, *impl.login, *impl.statistics,
+                           {options.workerThreads, options.requestReadTimeoutMs});
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {

@@ -56,37 +56,8 @@ Outgoing Login(Service& service, const Json& request, const SignIn& how) {
         if (auto* problem = std::get_if<ServiceError>(&read)) return ClientFailure(*problem);
         info = std::get<InfoRequest>(std::move(read));
     }
-
     StoreTransaction store = service.store.Begin();
-    std::optional<Account> account = store.FindAccountByIdentity(how.kind, *externalId);
-    bool newlyCreated = false;
-    if (!account && !store.Failed()) {
-        if (!createAccount) return ClientFailure(ServiceError::AccountNotFound());
-        account = store.CreateAccount(how.kind, *externalId, how.origination);
-        newlyCreated = true;
-    }
-    if (!account) return ClientStoreFailure(service, store);
-    const std::optional<int64_t> previousLogin = store.RecordLogin(account->playerId);
-    // Balances start at the first sign-in, so that recharging currencies recharge from then on.
-    Ledger(store, service.economy).OpenBalances(account->playerId);
-    account = store.FindAccount(account->playerId);
-    const auto ticket =
-        store.IssueSessionTicket(account ? account->playerId : "", service.settings.sessionLifetimeMs);
-    const auto token =
-        store.IssueEntityToken(account ? account->playerId : "", service.settings.entityTokenLifetimeMs);
-    if (!account || !ticket || !token) return ClientStoreFailure(service, store);
-
-    Json data = Json::object();
-    data["SessionTicket"] = ticket->token;
-    data["PlayFabId"] = account->playerId;
-    data["NewlyCreated"] = newlyCreated;
-    if (previousLogin) data["LastLoginTime"] = FormatUtc(*previousLogin);
-    if (info) data["InfoResultPayload"] = BuildCombinedInfo(service, store, *account, *info, true);
-    data["EntityToken"] = {{"EntityToken", token->token},
-                           {"TokenExpiration", FormatUtc(token->expiresMs)},
-                           {"Entity", {{"Id", account->entityId}, {"Type", kEntityType}}}};
-    if (!store.Commit()) return ClientStoreFailure(service, store);
-    return ClientSuccess(std::move(data));
+    return SignInIdentity(service, store, {how.kind, *externalId, how.origination, createAccount}, info);
 }
 
 Outgoing GetPlayerCombinedInfo(Service& service, const Incoming& call, const Json& request) {
@@ -155,6 +126,43 @@ Outgoing WritePlayerEvent(Service& service, const Incoming& call, const Json& re
 
 }  // namespace
 
+Outgoing SignInIdentity(Service& service, StoreTransaction& store, const SignInRequest& signIn,
+                        const std::optional<InfoRequest>& info,
+                        const std::function<void(const Account&)>& onAccount) {
+    std::optional<Account> account = store.FindAccountByIdentity(signIn.kind, signIn.externalId);
+    bool newlyCreated = false;
+    if (!account && !store.Failed()) {
+        if (!signIn.createAccount) return ClientFailure(ServiceError::AccountNotFound());
+        account = store.CreateAccount(signIn.kind, signIn.externalId, signIn.origination);
+        newlyCreated = true;
+    }
+    if (!account) return ClientStoreFailure(service, store);
+    if (account->isBanned)
+        return ClientFailure({400, "AccountBanned", ErrorCode::AccountBanned, "The account is banned", {}});
+    if (onAccount) onAccount(*account);
+    const std::optional<int64_t> previousLogin = store.RecordLogin(account->playerId);
+    // Balances start at the first sign-in, so that recharging currencies recharge from then on.
+    Ledger(store, service.economy).OpenBalances(account->playerId);
+    account = store.FindAccount(account->playerId);
+    const auto ticket =
+        store.IssueSessionTicket(account ? account->playerId : "", service.settings.sessionLifetimeMs);
+    const auto token =
+        store.IssueEntityToken(account ? account->playerId : "", service.settings.entityTokenLifetimeMs);
+    if (!account || !ticket || !token) return ClientStoreFailure(service, store);
+
+    Json data = Json::object();
+    data["SessionTicket"] = ticket->token;
+    data["PlayFabId"] = account->playerId;
+    data["NewlyCreated"] = newlyCreated;
+    if (previousLogin) data["LastLoginTime"] = FormatUtc(*previousLogin);
+    if (info) data["InfoResultPayload"] = BuildCombinedInfo(service, store, *account, *info, true);
+    data["EntityToken"] = {{"EntityToken", token->token},
+                           {"TokenExpiration", FormatUtc(token->expiresMs)},
+                           {"Entity", {{"Id", account->entityId}, {"Type", kEntityType}}}};
+    if (!store.Commit()) return ClientStoreFailure(service, store);
+    return ClientSuccess(std::move(data));
+}
+
 Outgoing ClientSuccess(Json data) {
     Json envelope = Json::object();
     envelope["code"] = 200;
@@ -214,6 +222,7 @@ Outgoing HandleClientCall(Service& service, const Incoming& call) {
     if (call.name == "WritePlayerEvent") return WritePlayerEvent(service, call, *request);
     if (auto answer = HandleEconomyCall(service, call, *request)) return std::move(*answer);
     if (auto answer = HandleStatisticsCall(service, call, *request)) return std::move(*answer);
+    if (auto answer = HandleIdentityCall(service, call, *request)) return std::move(*answer);
     return ClientFailure(
         {404, "NotImplemented", 1039, "The local back end does not serve Client/" + call.name, {}});
 }

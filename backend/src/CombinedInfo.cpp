@@ -40,7 +40,7 @@ Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
     title["Created"] = FormatUtc(player.createdMs);
     if (player.lastLoginMs) title["LastLogin"] = FormatUtc(*player.lastLoginMs);
     title["FirstLogin"] = FormatUtc(player.createdMs);
-    title["isBanned"] = false;
+    title["isBanned"] = player.isBanned;
     title["TitlePlayerAccount"] = EntityKey(player);
 
     Json info = Json::object();
@@ -63,6 +63,15 @@ Json AccountInfo(StoreTransaction& store, const Account& player, bool self) {
             case IdentityKind::CustomId:
                 if (!info.contains("CustomIdInfo"))
                     info["CustomIdInfo"] = {{"CustomId", identity.externalId}};
+                break;
+            case IdentityKind::Facebook:
+                info["FacebookInfo"] = {{"FacebookId", identity.externalId},
+                                        {"FullName", identity.displayName}};
+                break;
+            case IdentityKind::Google:
+                info["GoogleInfo"] = {{"GoogleId", identity.externalId},
+                                      {"GoogleName", identity.displayName},
+                                      {"GoogleEmail", identity.email}};
                 break;
         }
     }

@@ -64,6 +64,9 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call);
 // GET /cdn/{name}: the file of data/cdn, for names of letters, digits, ".", "_" and "-" of at most 128
 // characters that do not begin with "."; not found (404) for any other name or a missing file.
 Outgoing HandleCdnFile(Service& service, const Incoming& call);
+// POST /Identity/{Name}: the identity stand-in of the social services, which issues the credentials their
+// stand-ins on the device hand the game ("FacebookLogin", "GoogleServerAuthCode").
+Outgoing HandleIdentityProviderCall(Service& service, const Incoming& call);
 // An answer of the server itself rather than of a call: {"Error":{"ErrorMessage":...}}.
 Outgoing HttpFailure(int status, std::string message);
 
@@ -81,6 +84,9 @@ std::variant<Account, Outgoing> AuthenticateSession(Service& service, StoreTrans
 std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request);
 // The catalog, stores, inventory, purchase and receipt calls of the client API; nothing for another call.
 std::optional<Outgoing> HandleEconomyCall(Service& service, const Incoming& call, const Json& request);
+// The identity calls of the client API (social sign-ins, links, display name, friends); nothing for another
+// call.
+std::optional<Outgoing> HandleIdentityCall(Service& service, const Incoming& call, const Json& request);
 // The game's server functions of profiles and statistics ("GetPlayerStats", "ClearPlayerAvatar",
 // "UpdateConsent").
 void RegisterProfileFunctions(FunctionRegistry& functions);
@@ -145,5 +151,23 @@ std::vector<CurrentStatisticValue> CurrentStatisticValues(Service& service, Stor
 
 // "2026-01-01T12:30:05Z", with or without a fraction; nothing when the text is not such a UTC time.
 std::optional<int64_t> ParseUtc(std::string_view text);
+
+// A sign-in of an identity the call named.
+struct SignInRequest {
+    IdentityKind kind;
+    std::string externalId;
+    std::string origination;
+    bool createAccount = false;
+};
+
+// The account of the identity (made when it may be), refused when banned (1002), then its session ticket,
+// entity token and the combined info asked for, committed with the store's transaction. `onAccount` runs on
+// the account found before its login is recorded (a social sign-in updates the identity's profile there).
+Outgoing SignInIdentity(Service& service, StoreTransaction& store, const SignInRequest& signIn,
+                        const std::optional<InfoRequest>& info,
+                        const std::function<void(const Account&)>& onAccount = {});
+
+// The accounts whose Facebook identity is a Facebook friend of the player's own.
+std::vector<Account> FacebookFriendAccounts(StoreTransaction& store, const Account& player);
 
 }  // namespace courtrover::backend

@@ -3,6 +3,7 @@
 // player info shows. Positions are 0-based by value, equal values in the order they were reached.
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -160,16 +161,29 @@ Outgoing AroundPlayer(Service& service, StoreTransaction& store, const Account& 
     return ClientSuccess(BoardAnswer(board, std::move(entries)));
 }
 
-// The player's friends and the player; this back end keeps no friends, so the player alone.
+// The player and, when asked, the player's Facebook friends who play, best first; equal values in the order
+// they were reached.
 Outgoing FriendLeaderboard(Service& service, StoreTransaction& store, const Account& caller,
                            const Json& request) {
     const auto read = ReadQuery(service, store, caller, request);
     if (const auto* error = std::get_if<ServiceError>(&read)) return ClientFailure(*error);
     const Query& query = std::get<Query>(read);
+    RequestFields fields(request);
+    const bool includeFacebook = fields.Flag("IncludeFacebookFriends");
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
+    std::vector<std::string> players = {caller.playerId};
+    if (includeFacebook)
+        for (const Account& other : FacebookFriendAccounts(store, caller))
+            players.push_back(other.playerId);
+    std::vector<StatisticEntry> rows;
+    for (const StatisticEntry& row :
+         store.StatisticBoard(query.board.name, query.board.version, 0, INT64_MAX))
+        if (std::find(players.begin(), players.end(), row.playerId) != players.end()) rows.push_back(row);
     Json entries = Json::array();
-    if (query.start == 0) {
-        if (const auto value = store.Statistic(caller.playerId, query.board.name, query.board.version))
-            entries.push_back(Entry(service, store, caller.playerId, *value, 0, query.shown));
+    for (int64_t position = query.start;
+         position < static_cast<int64_t>(rows.size()) && position < query.start + query.count; ++position) {
+        const StatisticEntry& row = rows[static_cast<size_t>(position)];
+        entries.push_back(Entry(service, store, row.playerId, row.value, position, query.shown));
     }
     return ClientSuccess(BoardAnswer(query.board, std::move(entries)));
 }

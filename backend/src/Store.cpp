@@ -178,6 +178,31 @@ constexpr std::array kMigrations = {
         PRIMARY KEY (player_id, execute_id, iteration)
     );
     )sql"},
+    // 6: banned accounts; the identity stand-in's credentials and Facebook friendships; what a linked
+    // identity shows of itself and when the credential that linked it expires.
+    Migration{6, R"sql(
+    ALTER TABLE accounts ADD COLUMN is_banned INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE identities ADD COLUMN display_name TEXT NOT NULL DEFAULT '';
+    ALTER TABLE identities ADD COLUMN email TEXT NOT NULL DEFAULT '';
+    ALTER TABLE identities ADD COLUMN credential_expires_ms INTEGER;
+    CREATE TABLE identity_credentials (
+        token TEXT PRIMARY KEY,
+        kind TEXT NOT NULL,
+        external_id TEXT NOT NULL,
+        display_name TEXT NOT NULL DEFAULT '',
+        email TEXT NOT NULL DEFAULT '',
+        issued_ms INTEGER NOT NULL,
+        expires_ms INTEGER NOT NULL,
+        single_use INTEGER NOT NULL DEFAULT 0,
+        used INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX identity_credentials_by_expiry ON identity_credentials(expires_ms);
+    CREATE TABLE facebook_friends (
+        facebook_id TEXT NOT NULL,
+        friend_id TEXT NOT NULL,
+        PRIMARY KEY (facebook_id, friend_id)
+    );
+    )sql"},
 };
 
 constexpr bool VersionsRise() {
@@ -224,11 +249,14 @@ Account ReadAccount(const Statement& row) {
     account.displayName = row.Text(4);
     account.origination = row.Text(5);
     account.isTestUser = row.Integer(6) != 0;
+    account.isBanned = row.Integer(7) != 0;
     return account;
 }
 
 constexpr std::string_view kAccountColumns =
-    "accounts.player_id, entity_id, created_ms, last_login_ms, display_name, origination, is_test_user";
+    "accounts.player_id, entity_id, created_ms, last_login_ms, accounts.display_name, origination, "
+    "is_test_user,"
+    " is_banned";
 
 // The schema version recorded in the database; 0 for a new one.
 std::optional<int> RecordedVersion(Database& db, std::string* error) {
@@ -283,14 +311,18 @@ std::string_view ToString(IdentityKind kind) {
             return "IosDeviceId";
         case IdentityKind::CustomId:
             return "CustomId";
+        case IdentityKind::Facebook:
+            return "FacebookId";
+        case IdentityKind::Google:
+            return "GoogleId";
     }
     return "CustomId";
 }
 
 namespace {
 std::optional<IdentityKind> IdentityKindFromName(std::string_view name) {
-    for (const IdentityKind kind :
-         {IdentityKind::AndroidDevice, IdentityKind::IosDevice, IdentityKind::CustomId}) {
+    for (const IdentityKind kind : {IdentityKind::AndroidDevice, IdentityKind::IosDevice,
+                                    IdentityKind::CustomId, IdentityKind::Facebook, IdentityKind::Google}) {
         if (ToString(kind) == name) return kind;
     }
     return std::nullopt;
@@ -528,12 +560,16 @@ std::vector<LinkedIdentity> StoreTransaction::Identities(std::string_view player
     std::vector<LinkedIdentity> identities;
     if (!Usable()) return identities;
     Statement select(Db().Handle(),
-                     "SELECT kind, external_id, linked_ms FROM identities WHERE player_id = ?1"
-                     " ORDER BY linked_ms, kind, external_id");
+                     "SELECT kind, external_id, linked_ms, display_name, email, credential_expires_ms"
+                     " FROM identities WHERE player_id = ?1 ORDER BY linked_ms, kind, external_id");
     select.Bind(1, playerId);
     while (select.Step()) {
-        if (auto kind = IdentityKindFromName(select.Text(0)))
-            identities.push_back({*kind, select.Text(1), select.Integer(2)});
+        if (auto kind = IdentityKindFromName(select.Text(0))) {
+            LinkedIdentity identity{*kind,          select.Text(1), select.Integer(2),
+                                    select.Text(3), select.Text(4), {}};
+            if (!select.IsNull(5)) identity.credentialExpiresMs = select.Integer(5);
+            identities.push_back(std::move(identity));
+        }
     }
     if (select.Failed()) Fail(select.Error());
     return identities;

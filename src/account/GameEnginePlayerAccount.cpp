@@ -62,23 +62,37 @@ std::optional<engine::Json> ParseValue(const std::string& text, const std::strin
 }
 
 // The entries whose value is not empty, each value read as JSON, joined into one object in the map's order.
-engine::Json JoinValues(const engine::OrderedMap<std::string, std::string>& values) {
+// Each value that is not valid JSON counts in `unreadable`.
+engine::Json JoinValues(const engine::OrderedMap<std::string, std::string>& values,
+                        int* unreadable = nullptr) {
     engine::Json object = engine::Json::object();
     object.get_ref<engine::Json::object_t&>().reserve(values.size());
     for (const auto& [key, value] : values) {
         if (value.empty()) continue;
-        if (std::optional<engine::Json> parsed = ParseValue(value, "value of '" + key + "'"))
+        if (std::optional<engine::Json> parsed = ParseValue(value, "value of '" + key + "'")) {
             object[key] = std::move(*parsed);
+        } else if (unreadable) {
+            ++*unreadable;
+        }
     }
     return object;
 }
 
-// The title data record of the joined values; what does not fit its field is logged and left at its default.
-PlayerAccountTitleData ReadTitleData(const engine::OrderedMap<std::string, std::string>& values) {
+// The title data record of the joined values: what does not fit its field is logged and left at its default,
+// and the first problem (a value that is no JSON, a value that does not fit) goes to `problem`.
+PlayerAccountTitleData ReadTitleDataRecord(const engine::OrderedMap<std::string, std::string>& values,
+                                           std::string& problem) {
+    int unreadable = 0;
     engine::MappingProblems problems;
-    PlayerAccountTitleData record = engine::FromJson<PlayerAccountTitleData>(JoinValues(values), &problems);
-    for (const engine::MappingProblem& problem : problems)
-        engine::Log::Warning(std::string(kLogPrefix) + "title data " + problem.ToString());
+    PlayerAccountTitleData record =
+        engine::FromJson<PlayerAccountTitleData>(JoinValues(values, &unreadable), &problems);
+    for (const engine::MappingProblem& found : problems)
+        engine::Log::Warning(std::string(kLogPrefix) + "title data " + found.ToString());
+    if (!problems.empty()) {
+        problem = "title data " + problems.front().ToString();
+    } else if (unreadable > 0) {
+        problem = "a title data value is not valid JSON";
+    }
     return record;
 }
 
@@ -103,7 +117,8 @@ void GameEnginePlayerAccount<T>::Awake() {
         buildValues.titleID = configuration->titleID;
         buildValues.videosSupported = configuration->videosSupported();
     }
-    loginReason = "AppStart";
+    InitializeLogin();
+    InitializeTime();
     CreateStores();
     InitializeCurrency();
 }
@@ -112,6 +127,7 @@ template <class T>
 playfab::PlayFabClient& GameEnginePlayerAccount<T>::Client() {
     if (!playFabClient) {
         playfab::PlayFabSettings settings;
+        settings.baseUrl = serviceUrl_;
         settings.titleId = buildValues.titleID;
         playFabClient = std::make_shared<playfab::PlayFabClient>(std::move(settings));
     }
@@ -121,8 +137,8 @@ playfab::PlayFabClient& GameEnginePlayerAccount<T>::Client() {
 // ---- state hooks ----
 
 template <class T>
-void GameEnginePlayerAccount<T>::OnPlayerLoggedIn(const playfab::LoginResult&) {
-    loginTime = engine::Time::Now();
+void GameEnginePlayerAccount<T>::OnPlayerLoggedIn(const GameEnginePlayerAccountLoginResult&) {
+    loginTime = engine::Time::UtcNow();
 }
 
 template <class T>
@@ -573,64 +589,28 @@ void GameEnginePlayerAccount<T>::OnResponseFinished(
 
 // ---- sign-in ----
 
-template <class T>
-bool GameEnginePlayerAccount<T>::IsUserLoggedIn() const {
-    return playFabClient && playFabClient->IsClientLoggedIn();
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::LoginWithDeviceID(const std::string& deviceId, bool createAccount,
-                                                   std::function<void()> onResult,
-                                                   AccountErrorCallback onError) {
-    playfab::LoginWithAndroidDeviceIDRequest request;
-    request.AndroidDeviceId = autoPlayClientID.empty() ? deviceId : autoPlayClientID;
-    request.CreateAccount = createAccount;
-    request.TitleId = buildValues.titleID;
-    playfab::GetPlayerCombinedInfoRequestParams parameters;
-    parameters.GetTitleData = true;
-    parameters.GetUserAccountInfo = true;
-    parameters.TitleDataKeys = std::vector<std::string>{"Backend", "Version", "Splash", "Debugging"};
-    request.InfoRequestParameters = parameters;
-    titleDataEarly.reset();
-    Backend.reset();
-    Client().LoginWithAndroidDeviceID(
-        std::move(request),
-        [this, onResult = std::move(onResult)](const playfab::LoginResult& result) {
-            userProfile.userPlayerAccountID = result.PlayFabId;
-            userProfile.entityToken = result.EntityToken ? result.EntityToken->EntityToken : std::string();
-            userProfile.entityTokenExpire.reset();
-            if (result.EntityToken && result.EntityToken->TokenExpiration)
-                userProfile.entityTokenExpire =
-                    engine::DateTime::ParseIso8601(*result.EntityToken->TokenExpiration);
-            userProfile.treatmentAssignment = result.TreatmentAssignment;
-            engine::OrderedMap<std::string, std::string> early;
-            if (result.InfoResultPayload && result.InfoResultPayload->TitleData) {
-                for (const auto& [key, value] : *result.InfoResultPayload->TitleData)
-                    early.insert_or_assign(key, value);
-            }
-            titleDataEarly = ReadTitleData(early);
-            if (const auto found = early.find("Backend"); found != early.end())
-                Backend = engine::FromJsonText<GameEnginePlayerAccountBackendSettings>(found->second);
-            loginSessionUniqueID = engine::NewGuid().ToString();
-            if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
-                connectivity->sessionExpired = false;
-            OnPlayerLoggedIn(result);
-            if (onResult) onResult();
-        },
-        [this, onError = std::move(onError)](const playfab::PlayFabError& error) {
-            const GameEnginePlayerAccountError formatted = FormatError(error);
-            if (onError) onError(formatted);
-        });
-}
-
 // ---- title data ----
 
 template <class T>
-void GameEnginePlayerAccount<T>::TitleDataReceived(
-    const engine::OrderedMap<std::string, std::string>& values) {
-    titleData = ReadTitleData(values);
+std::optional<PlayerAccountTitleData> GameEnginePlayerAccount<T>::ReadTitleData(
+    const engine::OrderedMap<std::string, std::string>& values, std::string* problem) {
+    std::string found;
+    PlayerAccountTitleData record = ReadTitleDataRecord(values, found);
+    if (found.empty()) return record;
+    if (problem) *problem = std::move(found);
+    return std::nullopt;
+}
+
+template <class T>
+bool GameEnginePlayerAccount<T>::TitleDataReceived(const engine::OrderedMap<std::string, std::string>& values,
+                                                   std::string* problem) {
+    std::string found;
+    titleData = ReadTitleDataRecord(values, found);
     if (GameEngineLocalization* localization = GameEngineLocalization::Instance())
         localization->ApplyDynamicTranslation(titleData->Translation ? &*titleData->Translation : nullptr);
+    if (found.empty()) return true;
+    if (problem) *problem = std::move(found);
+    return false;
 }
 
 // ---- user data ----
@@ -714,25 +694,6 @@ std::string GameEnginePlayerAccount<T>::GetExperimentVariable(const std::string&
     for (const playfab::Variable& variable : *treatment->Variables)
         if (variable.Name == variableName) return variable.Value.value_or(std::string());
     return defaultValue;
-}
-
-// ---- time ----
-
-template <class T>
-engine::DateTime GameEnginePlayerAccount<T>::serverTimeUTC() const {
-    if (!syncedServerTimeUTC) return engine::Time::UtcNow();
-    const double elapsed = engine::Time::RealtimeSinceStartupAsDouble() - realtimeSinceStartupSync;
-    return *syncedServerTimeUTC + engine::TimeSpan::FromSeconds(elapsed);
-}
-
-template <class T>
-void GameEnginePlayerAccount<T>::SyncServerTime(engine::DateTime serverTime, bool useServerTime) {
-    if (!useServerTime) {
-        syncedServerTimeUTC.reset();
-        return;
-    }
-    syncedServerTimeUTC = serverTime;
-    realtimeSinceStartupSync = engine::Time::RealtimeSinceStartupAsDouble();
 }
 
 // ---- JSON ----

@@ -13,9 +13,12 @@
 #include "account/GameEnginePlayerAccountCurrencyConfiguration.h"
 #include "account/GameEnginePlayerAccountError.h"
 #include "account/GameEnginePlayerAccountLoginResult.h"
+#include "account/GameEnginePlayerAccountLoginSession.h"
 #include "account/GameEnginePlayerAccountStoreUpdate.h"
+#include "account/GameEnginePlayerAccountVersion.h"
 #include "account/GameEngineTallpineLocationService.h"
 #include "account/InsufficientFunds.h"
+#include "account/LoginRequest.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
 #include "engine/core/Event.h"
@@ -55,6 +58,12 @@ using ExecuteIterationCallback = std::function<void(int32_t)>;
 using AccountErrorCallback = std::function<void(const GameEnginePlayerAccountError&)>;
 using PlayFabErrorCallback = std::function<void(const playfab::PlayFabError&)>;
 using PurchaseRequestPtr = std::shared_ptr<GameEnginePlayerAccountPurchaseRequest>;
+using LoginResultCallback = std::function<void(const GameEnginePlayerAccountLoginResult&)>;
+// A log-out's result; it carries nothing.
+struct GameEnginePlayerAccountLogOutResult {};
+// The service's answer to a sign-in, shared along the login's steps.
+using SignInAnswer = std::shared_ptr<const playfab::LoginResult>;
+using SignInResultCallback = std::function<void(const playfab::LoginResult&)>;
 
 // The account singleton's base: sign-in and session, title data, the player's profile, every server-function
 // call, the central error handling, and the static events through which the account tells the rest of the
@@ -112,7 +121,8 @@ public:
     PlayerAccountProfile userProfile{true};
     // The player's country as the login found it; absent before.
     std::optional<GameEngineTallpineLocationService::Location> location;
-    // Device local time of the last successful sign-in.
+    // When the last sign-in succeeded, in UTC, so that a change of daylight saving time ages no login; the
+    // earliest time before the first.
     engine::DateTime loginTime = engine::DateTime::MinValue();
     int32_t previousRank = 0;
     // From the title-data key "Backend" of the last sign-in; absent before it.
@@ -125,14 +135,36 @@ public:
     std::optional<PlayerAccountTitleData> titleData;
     // The title-data keys of the sign-in answer; absent before it.
     std::optional<PlayerAccountTitleData> titleDataEarly;
+    // The title data's "Version" of the last sign-in; absent when it had none.
+    std::optional<GameEnginePlayerAccountVersion> titleVersion;
     // The server's clock as the last reply gave it, against the engine's real time then.
     std::optional<engine::DateTime> syncedServerTimeUTC;
     double realtimeSinceStartupSync = 0;
+
+    // ---- the play session (GameEnginePlayerAccountSession.cpp) ----
+    // When the application was last paused (UTC); absent while it runs.
+    std::optional<engine::DateTime> sessionTimePaused;
+    // Sessions started since this player's first login in this run.
+    int32_t sessionCount = 0;
+    // The player's statistic "SessionCount" at that first login.
+    int32_t sessionCountOnFirstLogin = 0;
+    int32_t sessionCountTotal = 0;
+    // The player the counters count for.
+    std::string sessionLastPlayerAccountID;
+    GameEnginePlayerAccountSession session;
+    // The "LoginSession" of the last "PlayerLogin" reply.
+    GameEnginePlayerAccountLoginSession loginSession;
+    // The back end's total of played seconds at the last login, and when (UTC) it was taken.
+    int32_t totalPlayedSecondsOnLogin = 0;
+    std::optional<engine::DateTime> totalPlayedSecondsReference;
     BuildValues buildValues;
     // The crash reporter's user id, once a signed-in player is known.
     std::string crashHandlerUserId;
-    // The back-end service's client; made from the build's settings unless given.
+    // The back-end service's client; made from the build's settings and the service address unless given.
     std::shared_ptr<playfab::PlayFabClient> playFabClient;
+    // Where the back-end service answers ("http://127.0.0.1:{port}" for the local back end); the program
+    // sets it once, before the first engine runs.
+    static void SetServiceUrl(std::string baseUrl) { serviceUrl_ = std::move(baseUrl); }
     // The catalog items last received, in catalog order.
     std::vector<std::shared_ptr<const playfab::CatalogItem>> catalogItems;
     // The stores loaded at login; a server reply can refresh only these. A store once added stays.
@@ -144,7 +176,8 @@ public:
     std::vector<std::string> processedPendingPurchasesInSession;
 
     // ---- state hooks ----
-    virtual void OnPlayerLoggedIn(const playfab::LoginResult& loginResult);
+    // A sign-in method succeeded: the login time is now.
+    virtual void OnPlayerLoggedIn(const GameEnginePlayerAccountLoginResult& loginResult);
     virtual void OnAccountInfoUpdated();
     virtual void OnStatisticsUpdated();
     virtual void OnResetPlayerAccount();
@@ -299,7 +332,25 @@ public:
     // ---- title data ----
     // The title data of a login, one JSON text per key: read into a new titleData, replacing the one before,
     // and its "Translation" handed to the localization, whose texts accumulate from arrival to arrival.
-    void TitleDataReceived(const engine::OrderedMap<std::string, std::string>& values);
+    // False, with the first problem in `problem`, when a value is not valid JSON or does not fit its record;
+    // what could be read is stored all the same.
+    bool TitleDataReceived(const engine::OrderedMap<std::string, std::string>& values,
+                           std::string* problem = nullptr);
+    // The values joined and read as one record, exactly as TitleDataReceived reads them; nothing, with the
+    // first problem, when any of them cannot be read.
+    static std::optional<PlayerAccountTitleData> ReadTitleData(
+        const engine::OrderedMap<std::string, std::string>& values, std::string* problem = nullptr);
+
+    // ---- the display name (GameEnginePlayerAccountDisplayName.cpp) ----
+    // The back end's title display name becomes the name; the local profile takes the answer's (or the asked
+    // one when the answer has none).
+    void SetTitleUserDisplayName(const std::string& titleDisplayName,
+                                 std::function<void(const std::string&)> result = {},
+                                 PlayFabErrorCallback error = {});
+    // Sends the profile's display name when the back end holds none or another one; nothing otherwise.
+    void UpdateTitleUserDisplayName(PlayerAccountProfile& profile,
+                                    std::function<void(const std::string&)> result = {},
+                                    PlayFabErrorCallback error = {});
 
     // ---- user data ----
     using UserDataRecords = engine::OrderedMap<std::string, playfab::UserDataRecord>;
@@ -337,14 +388,132 @@ public:
     void OnResponseFinished(const GameEnginePlayerAccountBackendAzureRequestContainter& container,
                             const engine::HttpOperation& httpRequest, int32_t retryCount);
 
-    // ---- sign-in ----
+    // ---- the login (GameEnginePlayerAccountLogin.cpp) ----
+    // One login attempt: the country, the sign-in of the request's method, the version check, "PlayerLogin",
+    // the player's data, the catalog and stores, the managers fed, the server's maintenance steps and a new
+    // session. Ends in exactly one of the two callbacks.
+    void LoginFlow(LoginRequestPtr loginRequest, LoginResultCallback onSuccess, AccountErrorCallback onError);
+    // False, with the login event and `error`, while the connectivity service simulates being offline.
+    bool PrepareLogin(const PlayFabErrorCallback& error);
+    // What follows every sign-in answer, of any method: the answer's identity and early title data, the
+    // version check, the reset of every manager and the rest of the road. `result` gets the sign-in answer
+    // once the whole road succeeded, `error` the first failure.
+    void PerformPlayerLogin(LoginRequestPtr loginRequest, SignInResultCallback result,
+                            SignInAnswer loginResult, PlayFabErrorCallback error,
+                            const std::optional<playfab::PlayFabError>& loginError);
+    // The title data's "Version" against the build's: false, with the login event and a 1124 error whose
+    // custom data says why ("RequiredVersion", "MaintenanceMode", "GenericLoginError"), when the game may
+    // not go on.
+    bool CheckVersion(const playfab::LoginResult& loginResult, const PlayFabErrorCallback& error);
+    // The combined info every sign-in asks for, and the full one of the login.
+    static playfab::GetPlayerCombinedInfoRequestParams GetPlayerCombinedInfoParametersForLogin();
+    static playfab::GetPlayerCombinedInfoRequestParams GetPlayerCombinedInfoParameters();
+    void InitializeLogin() { loginReason = "AppStart"; }
+
+    // ---- sign-in methods (GameEnginePlayerAccountSignIn.cpp) ----
+    // The automated-play id when set, else this device's id.
+    std::string GetDeviceID() const;
     virtual bool IsUserLoggedIn() const;
-    // Whether the login is too old for new screens to open on it; no login is too old here.
-    virtual bool LoginTimeExpired() const { return false; }
-    // Signs in with the device id (the automated-play id when set), asking for the early title data; on
-    // success takes the player id, the entity token and "Backend", and clears the session-expired mark.
-    void LoginWithDeviceID(const std::string& deviceId, bool createAccount, std::function<void()> onResult,
-                           AccountErrorCallback onError);
+    bool IsGuest() const { return userProfile.IsGuest(); }
+    // Ends every call of the back-end client in flight.
+    void InvalidateSession();
+    // The whole login with the device account.
+    virtual void LoginWithDeviceID(LoginRequestPtr loginRequest, LoginResultCallback result,
+                                   AccountErrorCallback error);
+    // The device-id sign-in itself, continued by PerformPlayerLogin. A request that names a device id signs
+    // in with it (and then as an iOS device id) without creating an account; never in production builds.
+    void Login(LoginRequestPtr loginRequest, SignInResultCallback result, PlayFabErrorCallback error);
+    // This device's id linked to the current account with force, so that the next start signs in with it;
+    // the answer is not awaited.
+    void AddDeviceID();
+    // This device's id unlinked; then, for a request that asks for a guest, a new device sign-in.
+    void UnlinkDeviceID(LoginRequestPtr loginRequest, SignInResultCallback result,
+                        PlayFabErrorCallback error);
+    // Out of Facebook, the device unlinked and the service's credentials forgotten: the next device login
+    // finds no account.
+    void LogOut(bool createGuestAccount,
+                std::function<void(const GameEnginePlayerAccountLogOutResult&)> result,
+                AccountErrorCallback error);
+
+    // ---- Facebook and Google Play (GameEnginePlayerAccountSocial.cpp) ----
+    // The Facebook identity of the bridge's token linked to the current account; result(refreshedToken).
+    virtual void LinkWithFacebook(bool forceLink, std::function<void(bool refreshedToken)> result,
+                                  AccountErrorCallback error, bool forceRefresh);
+    // The whole login with a Facebook access token from the Facebook bridge; forceRefresh asks the bridge
+    // for a new Facebook login. An identity no account has is linked to the current one with force first;
+    // a refused token is tried once more with a new Facebook login.
+    virtual void LoginWithFacebook(LoginRequestPtr loginRequest, LoginResultCallback result,
+                                   AccountErrorCallback error, bool forceRefresh);
+    void LoginToPlayFabWithFacebook(LoginRequestPtr loginRequest, const std::string& accessToken,
+                                    SignInResultCallback result, PlayFabErrorCallback error);
+    virtual void UnlinkFacebook(std::function<void()> result, AccountErrorCallback error);
+    // Refreshes the Facebook token the account's link holds.
+    virtual void UpdateFacebook();
+    virtual void LinkGooglePlay(bool forceLink, std::function<void()> result, AccountErrorCallback error,
+                                bool forceRefresh);
+    // The whole login with a server auth code from the Google Play Games bridge.
+    virtual void LoginWithGooglePlay(LoginRequestPtr loginRequest, LoginResultCallback result,
+                                     AccountErrorCallback error);
+    void LoginToPlayFabWithGooglePlay(LoginRequestPtr loginRequest, const std::string& serverAuthCode,
+                                      SignInResultCallback result, PlayFabErrorCallback error);
+
+    // ---- the linking flows of the screens (GameEnginePlayerAccountLinking.cpp) ----
+    // Links the request's identity to the current account, then signs in with it; an identity that belongs
+    // to another profile opens the switch-or-replace dialog.
+    void LoginFlowLinkOrLogin(LoginRequestPtr loginRequest, LoginResultCallback onSuccess,
+                              AccountErrorCallback onError);
+    void LoginFlowLinkOrLoginError(LoginRequestPtr loginRequest, LoginResultCallback onSuccess,
+                                   AccountErrorCallback onError, const GameEnginePlayerAccountError& error);
+    // The unlink dialog; onUnlinked(whether the identity was unlinked).
+    void LoginFlowUnlink(engine::Component* menu, LoginMethod loginMethod,
+                         std::function<void(bool)> onUnlinked);
+    // "player_relogin" while logged in, then the menu shown.
+    void Relogin(engine::Component* menu);
+    // Debug sign-ins that create the account; no screen calls them, and production builds refuse them.
+    void DebugLoginAndroid(const std::string& androidDeviceId, LoginResultCallback result,
+                           AccountErrorCallback error);
+    void DebugLoginCustom(const std::string& customId, LoginResultCallback result,
+                          AccountErrorCallback error);
+    void DebugLoginIOS(const std::string& iosDeviceId, LoginResultCallback result,
+                       AccountErrorCallback error);
+    // Not available on this platform: the error at once.
+    virtual void LinkAppleSignin(bool forceLink, std::function<void()> result, AccountErrorCallback error,
+                                 bool forceRefresh);
+    virtual void LoginWithAppleSignin(LoginRequestPtr loginRequest, LoginResultCallback result,
+                                      AccountErrorCallback error);
+    // The sign-in answer's identity into the local profile: player id, entity token and its key and
+    // expiry, the experiment treatment.
+    void TakeSignInIdentity(const playfab::LoginResult& loginResult);
+
+    // ---- the play session, login age, played time, server time (GameEnginePlayerAccountSession.cpp) ----
+    void SessionAwake();
+    // Every relogin: the previous session's connectivity state is forgotten and the session ends.
+    void SessionEndOnPlayerLogin(const std::string& newPlayerID);
+    // The end of the login road: the counters (again from the back end's "SessionCount" for another player),
+    // then a new session.
+    void SessionStartedOnPlayerLogin(std::function<void()> onDone);
+    // New counters and "ReportNewSession"; onDone once it has answered, either way.
+    void SessionStarted(bool resumed, std::function<void()> onDone);
+    void SessionEnded(bool timeOut);
+    void SessionPaused();
+    void SessionResumed();
+    // The "PlayerLogin" reply's "LoginSession", when it has one.
+    void OnNewLoginSession(const engine::Json& resultArgs);
+    // Whether the login is too old: past ReLoginTimeoutHard anywhere, or past ReLoginTimeout on a screen
+    // chain of the menu scene that does not ignore it. 0 switches a rule off.
+    virtual bool LoginTimeExpired() const;
+    void InitializeTime();
+    // The back end's "TotalPlayedSeconds" of the configuration map; throws when it is no whole number.
+    void UpdatePlayerTime(const std::optional<engine::Json>& configuration);
+    int32_t GetPlayedSecondsInLastSession() const;
+    int32_t GetPlayedSecondsTotal() const;
+    int32_t GetPlayedSecondsSinceLastLogin() const;
+    // Into the local save's property list (the local storage writes its file itself).
+    void SavePlayedSecondsInSession();
+    void ClearPlayedSecondsInSession();
+    engine::DateTime UtcNow() const;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // ---- segments and experiments ----
     void UpdatePlayerSegments(const GameEnginePlayerAccountPlayerSegmentsResult& segments);
@@ -353,7 +522,6 @@ public:
     // The value of the sign-in's experiment variable of that name, else the default.
     std::string GetExperimentVariable(const std::string& variableName, const std::string& defaultValue) const;
 
-    // ---- time ----
     // The server's time once a reply synchronised it, else the device's UTC time.
     engine::DateTime serverTimeUTC() const;
     void SyncServerTime(engine::DateTime serverTime, bool useServerTime);
@@ -384,7 +552,47 @@ protected:
     void ApplyServerTime(const engine::Json& responseData);
 
 private:
+    // The steps of the login road after the sign-in answer, in their order.
+    void CallPlayerLogin(LoginRequestPtr loginRequest, std::string loginReasonOfCall,
+                         SignInAnswer loginResult, SignInResultCallback result, PlayFabErrorCallback error);
+    engine::Json PlayerLoginArguments(const std::string& loginReasonOfCall,
+                                      const playfab::LoginResult& answer);
+    void CompletePlayerLogin(LoginRequestPtr loginRequest, SignInAnswer loginResult, engine::Json resultArgs,
+                             SignInResultCallback result, PlayFabErrorCallback error);
+    // Throws when the reply's "Configuration" or its "TotalPlayedSeconds" cannot be read.
+    void ReceivedAccountInfo(const LoginRequestPtr& loginRequest, PlayerAccountProfile& profile,
+                             const engine::Json* resultArgs,
+                             const playfab::GetPlayerCombinedInfoResultPayload& payload);
+    void PlayerMaintenance(LoginRequestPtr loginRequest, SignInAnswer loginResult,
+                           std::shared_ptr<const engine::Json> resultArgs, SignInResultCallback result,
+                           PlayFabErrorCallback error, int32_t count);
+    void PlayerMaintenanceDone(std::function<void()> onDone);
+    // The login event and the PlayFab-level error callback of a step that failed.
+    void FailLogin(const playfab::PlayFabError& failure, const PlayFabErrorCallback& error);
+    // A sign-in method's end: a result with the new-account flag and the sign-in hook, or the formatted
+    // error.
+    SignInResultCallback SignedIn(LoginResultCallback result);
+    PlayFabErrorCallback SignInFailed(AccountErrorCallback error);
+    // A social sign-in's answer, shared by Facebook and Google: the road on success, a link with force for
+    // an identity no account has, the road's failure for others; `retryable` errors go to `error` alone.
+    void OnSocialSignIn(LoginRequestPtr loginRequest, const std::optional<playfab::LoginResult>& answer,
+                        const std::optional<playfab::PlayFabError>& failure, const std::string& linkCall,
+                        engine::Json linkRequest, std::function<void()> signInAgain,
+                        SignInResultCallback result, PlayFabErrorCallback error, bool retryable);
+    // The Facebook bridge's token; `error` gets the cancel or the failure when there is none.
+    void GetFacebookToken(bool forceRefresh,
+                          std::function<void(const std::string& token, bool refreshed)> onToken,
+                          AccountErrorCallback error);
+    bool FacebookSupported(const AccountErrorCallback& error);
+    void LinkOrLoginWith(LoginRequestPtr loginRequest, LoginResultCallback onSuccess,
+                         AccountErrorCallback onError, bool link);
+    // A debug sign-in's call, continued on the login road; nothing in production builds.
+    void DebugSignIn(
+        const std::function<void(SignInResultCallback answered, PlayFabErrorCallback failed)>& send,
+        LoginResultCallback result, AccountErrorCallback error);
+
     static inline std::function<void()> shopUpdateRequest_;
+    static inline std::string serviceUrl_;
 };
 
 }  // namespace courtrover

@@ -8,6 +8,7 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/Items.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "account/PlayerAccountLoginHooks.h"
 #include "engine/data/Json.h"
 #include "framework/SegmentsManager.h"
 
@@ -55,6 +56,16 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
         for (const UserDataReceiver receive : userDataReceivers_)
             receive(userData, userReadOnlyData);
     profile.OnUserDataReceived(userData, userReadOnlyData);
+}
+
+void PlayerAccount::RescheduleLocalPushNotifications() {
+    if (const auto& reschedule = PlayerAccountLoginHooks::Current().rescheduleLocalNotifications)
+        reschedule();
+}
+
+void PlayerAccount::OnApplicationPause(bool paused) {
+    GameEnginePlayerAccount<PlayerAccount>::OnApplicationPause(paused);
+    if (paused) RescheduleLocalPushNotifications();
 }
 
 void PlayerAccount::OnCatalogItemsReceived() {

@@ -81,6 +81,11 @@ public:
     // the item definitions, in the game's order.
     void OnCatalogItemsReceived() override;
 
+    // The local notifications rebuilt by the game's schedule (PlayerAccountLoginHooks).
+    void RescheduleLocalPushNotifications() override;
+    // Pausing also rebuilds the local notifications.
+    void OnApplicationPause(bool paused) override;
+
     // ---- profiles and statistics ----
     using ProfileCallback = std::function<void(std::shared_ptr<PlayerAccountProfile>)>;
     using RankStatusCallback = std::function<void(const RankInfo& rankInfo, int32_t league)>;
@@ -179,7 +184,59 @@ public:
     // The file of the own picture.
     static std::string ProfileImageFileName(const std::string& playerID);
     // The sign-in hook also brings the own picture.
-    void OnPlayerLoggedIn(const playfab::LoginResult& loginResult) override;
+    void OnPlayerLoggedIn(const GameEnginePlayerAccountLoginResult& loginResult) override;
+
+    // ---- friends (PlayerAccountFriends.cpp) ----
+    // A friend of the player and the picture the queue fetches for it.
+    struct GameEnginePlayerAccountFriend {
+        std::string playerID;
+        std::string userDisplayName;
+        std::string facebookID;
+        std::string avatarURL;
+        std::shared_ptr<engine::Sprite> avatarSprite;
+        int32_t rank = 0;
+        std::string countryCode;
+        bool isDownloadingAvatar = false;
+
+        bool IsOnline() const { return false; }
+    };
+    using FriendPtr = std::shared_ptr<GameEnginePlayerAccountFriend>;
+    using FriendsListCallback = std::function<void(const std::vector<playfab::FriendInfo>& friends)>;
+
+    // At most this many friends' pictures are fetched at once; the queue takes one each tick.
+    static constexpr int32_t kMaxFriendsAvatarDownloads = 3;
+    static constexpr float kFriendsAvatarsTick = 0.1f;
+    static constexpr const char* kUpdateFriendsAvatars = "UpdateFriendsAvatars";
+
+    // By the upper-case player id.
+    std::unordered_map<std::string, FriendPtr> friends;
+    std::vector<FriendPtr> _friendsList;
+    // The friends whose pictures are still to be fetched, by name.
+    std::vector<FriendPtr> friendsAvatars;
+    bool isDownloadingAvatar = false;
+    bool requestSort = false;
+    bool requestAvatarsForOfflineFriends = false;
+    int32_t downloadingAvatarCount = 0;
+
+    void InitializeFriends();
+    void RequestSortFriendsAvatarList() { requestSort = true; }
+    void RequestAvatarsForOfflineFriends() {
+        requestSort = true;
+        requestAvatarsForOfflineFriends = true;
+    }
+    void BuildFriendsAvatarList();
+    // The timer's tick: one fetch starts, as long as fewer than three run and none waits for the others.
+    void UpdateFriendsAvatars();
+    // The back end's friends list (with Facebook friends when asked); a refused Facebook link of a Facebook
+    // player is linked again once and the list asked for again.
+    void GetFriendsList(FriendsListCallback result, PlayFabErrorCallback error,
+                        bool reauthenticateFacebookIfRequired, bool includeFacebookFriends);
+    FriendPtr GetFriendByPlayerID(const std::string& playerID) const;
+    int32_t GetLastFriendsCount() const { return static_cast<int32_t>(friends.size()); }
+    bool IsFriend(const std::string& playerID) const { return friends.contains(playerID); }
+    // The local player's own picture, else the friend's; the default picture (and false) otherwise.
+    bool GetAvatarForFriendID(const std::string& playerID,
+                              std::shared_ptr<engine::Sprite>& avatarSprite) const;
 
     // ---- leaderboards ----
     using LeaderboardCallback = std::function<void(const Leaderboard&)>;

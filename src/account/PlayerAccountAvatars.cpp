@@ -186,7 +186,7 @@ void PlayerAccount::GetCachedProfilePicture(GameEnginePlayerAccountProfile& prof
     profile.userProfilePicture = engine::Sprite::Create(std::move(texture), whole, {0, 0});
 }
 
-void PlayerAccount::OnPlayerLoggedIn(const playfab::LoginResult& loginResult) {
+void PlayerAccount::OnPlayerLoggedIn(const GameEnginePlayerAccountLoginResult& loginResult) {
     GameEnginePlayerAccount<PlayerAccount>::OnPlayerLoggedIn(loginResult);
     UpdateAvatar({});
 }

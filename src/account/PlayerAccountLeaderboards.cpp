@@ -69,6 +69,8 @@ void PlayerAccount::Awake() {
     GameEnginePlayerAccount<PlayerAccount>::Awake();
     InitializeAvatarCache();
     InitializeLeaderboard();
+    InitializeFriends();
+    SessionAwake();
 }
 
 void PlayerAccount::InitializeLeaderboard() {

@@ -18,6 +18,8 @@ public:
     // Reports that a promotion was shown to the analytics adapters; there are none here.
     void ShowPromotion(const Promotion& /*promo*/, PromotionContext /*promotionContext*/,
                        PromotionImpression /*promotionImpression*/) {}
+    // Reports that the player linked an identity of that sign-in method ("Facebook", "Google", "Apple").
+    void LinkedAccount(const std::string& /*method*/) {}
 
     // The match's business events: a tip-off of the match with that id, a decided match, the player's
     // first decided match. With no adapter to hand them to, the hub keeps them in the order reported.

@@ -16,7 +16,9 @@
 #include <variant>
 #include <vector>
 
+#include "account/PlayerAccount.h"
 #include "app/CommandLine.h"
+#include "app/HeadlessPlayer.h"
 #include "app/WindowRunner.h"
 #include "backend/BackendServer.h"
 #include "cli/Installation.h"
@@ -27,11 +29,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/device/FilesFolder.h"
 #include "framework/GameIdentity.h"
 #include "game/Boot.h"
 #include "game/GameRegistration.h"
+#include "sdk/social/LocalSocialServices.h"
 #include "sdk/store/LocalBillingService.h"
+#include "services/GameEngineFacebook.h"
+#include "services/GameEngineGameCenter.h"
 #include "services/GameEngineInAppPurchase.h"
 
 namespace {
@@ -191,6 +197,21 @@ bool TakeScreenshot(const courtrover::app::CommandLine& line, const courtrover::
     return true;
 }
 
+// The platform's Facebook login and Google Play Games sign-in: stand-ins whose credentials the back end's
+// identity stand-in issues, for a player of this device.
+void StartSocialStandIns(const std::string& backendUrl) {
+    social::LocalSocialSettings settings;
+    settings.identityUrl = backendUrl + "/Identity/";
+    const std::string device = engine::DeviceInfo::Current().Facts().deviceId;
+    settings.userName = "Local Player";
+    settings.userId = "fb-" + device;
+    courtrover::GameEngineFacebook::SetService(std::make_shared<social::LocalFacebookService>(settings));
+    settings.userId = "g-" + device;
+    settings.email = "player@courtrover.example";
+    courtrover::GameEngineGameCenter::SetService(
+        std::make_shared<social::LocalGooglePlayGamesService>(settings));
+}
+
 // Runs the game until it quits; its exit status.
 int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
             const std::string& backendUrl, const LocalBackEnd& local,
@@ -220,6 +241,10 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     const auto window = OpenPresentation(line, presentation, presentationFailed);
     if (presentationFailed) return 1;
     courtrover::game::RegisterGame();
+    courtrover::PlayerAccount::SetServiceUrl(backendUrl);
+    StartSocialStandIns(backendUrl);
+    // Nobody plays a headless run: its first screens are played for it.
+    if (!window) courtrover::app::HeadlessPlayer::Create();
     if (auto* inAppPurchase = courtrover::GameEngineInAppPurchase::Instance())
         inAppPurchase->SetBillingService(std::move(billing));
     engine::Log::Info("courtrover: engine started" +

@@ -113,6 +113,8 @@ void GameEngineStorage::OnApplicationQuit() {
 void GameEngineStorage::Save(bool immediately, bool setPlayTime) {
     CancelInvoke(kDelayedSave);
     if (setPlayTime) RecordPlayTime();
+    // The seconds of the login so far, sent with the next login as the last session's.
+    if (PlayerAccount::IsAwake()) PlayerAccount::Instance()->SavePlayedSecondsInSession();
     if (immediately) {
         SaveNow();
     } else {

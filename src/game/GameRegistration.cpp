@@ -24,10 +24,12 @@
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
 #include "game/GameEconomy.h"
+#include "game/GameLogin.h"
 #include "game/GameScenes.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
 #include "game/GameUserData.h"
+#include "game/MenuScene.h"
 #include "match/GameModes.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
@@ -140,10 +142,12 @@ void RegisterGame() {
     RegisterUiTemplates();
     RegisterBootScene();
     RegisterScenes();
+    RegisterMenuSceneTemplates();
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
+    WireLogin();
     GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
     PlayerManager::SetCardOperations(UserCards());
 }

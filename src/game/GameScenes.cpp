@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/EmptyLoader.h"
 #include "framework/SceneTransitionManager.h"
+#include "game/MenuScene.h"
 #include "match/SceneSwitcher.h"
 #include "match_presentation/MatchScenes.h"
 
@@ -15,8 +16,7 @@ void RegisterScenes() {
     engine::SceneManager::Register(std::string(SceneSwitcher::kEmptyScene), [](engine::Scene&) {
         engine::SceneObject::Create("EmptyLoader").AddComponent<EmptyLoader>();
     });
-    engine::SceneManager::Register(std::string(SceneTransitionManager::kMenuScene),
-                                   [](engine::Scene&) { engine::SceneObject::Create(kMenuObjectName); });
+    engine::SceneManager::Register(std::string(SceneTransitionManager::kMenuScene), &BuildMenuScene);
 }
 
 }  // namespace courtrover::game

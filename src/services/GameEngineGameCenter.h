@@ -1,27 +1,39 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/GameEngineSingleton.h"
 
+namespace social {
+class GooglePlayGamesService;
+}
+
 namespace courtrover {
 
-// The platform's games service (leaderboards and sign-in), brought up at start-up. Until the platform
-// service signs in, nobody is signed in.
+// The platform's games service (Google Play Games: sign-in and leaderboards), brought up at start-up, over
+// the platform's sign-in (src/sdk/social). Without one nobody is signed in.
 class GameEngineGameCenter : public GameEngineSingleton<GameEngineGameCenter> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
-    // Set by the platform service when it signs in.
-    bool isAuthenticated = false;
-    std::string localPlayerName;
-
-    bool IsAuthenticated() const { return isAuthenticated; }
-    // The signed-in player's display name; nothing when not signed in.
-    std::optional<std::string> GetLocalPlayerName() const {
-        return isAuthenticated ? std::optional<std::string>(localPlayerName) : std::nullopt;
+    static void SetService(std::shared_ptr<social::GooglePlayGamesService> service) {
+        service_ = std::move(service);
     }
+
+    bool IsAuthenticated() const;
+    // The signed-in player's display name; nothing when not signed in.
+    std::optional<std::string> GetLocalPlayerName() const;
+    // Signs in when needed and answers a new server auth code, or the failure's text.
+    void GetGooglePlayAccessToken(std::function<void(const std::string& code)> onCode,
+                                  std::function<void(const std::string& failure)> onFailure);
+    void Update() override;
+
+private:
+    static inline std::shared_ptr<social::GooglePlayGamesService> service_;
 };
 
 }  // namespace courtrover

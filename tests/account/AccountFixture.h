@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "account/DirectSignIn.h"
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
@@ -96,8 +97,8 @@ protected:
         transport->Enqueue(
             engine::ScriptedAnswer::Ok(engine::Json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump()));
         bool done = false;
-        account->LoginWithDeviceID(
-            "device-1", true, [&] { done = true; },
+        SignInDirectly(
+            *account, "device-1", true, [&] { done = true; },
             [&](const courtrover::GameEnginePlayerAccountError& error) {
                 ADD_FAILURE() << error.errorMessage;
                 done = true;

@@ -316,4 +316,68 @@ TEST_F(ProfileWidgets, NameInUpperCaseRankAndXPAndAHiddenFlagWithoutOne) {
     EXPECT_FALSE(flag.Owner().ActiveSelf());
 }
 
+// ---- the display name kept in step with the title display name the back end holds ----
+
+struct NameSyncCase {
+    std::optional<std::string> held;  // the title display name the back end holds
+    const char* answer;               // the back end's reply to the update; nullptr: no call expected
+    const char* sent;
+    const char* kept;
+};
+
+const NameSyncCase kNameSyncs[] = {
+    {"Guest_12", nullptr, nullptr, "Guest_12"},
+    {std::nullopt, R"({"DisplayName":"Guest_12"})", "Guest_12", "Guest_12"},
+    {"Old name", R"({"DisplayName":"Guest_12x"})", "Guest_12", "Guest_12x"},
+    {"", R"({"DisplayName":""})", "Guest_12", "Guest_12"},
+    {"Old name", R"({})", "Guest_12", "Guest_12"},
+};
+
+class DisplayNameSync : public AccountFixture, public testing::WithParamInterface<NameSyncCase> {};
+
+TEST_P(DisplayNameSync, SendsTheNameOnlyWhenTheBackEndHoldsAnotherAndKeepsTheNameItAnswers) {
+    const NameSyncCase& sync = GetParam();
+    SignIn();
+    PlayerAccountProfile& profile = account->userProfile;
+    profile.userDisplayName = "Guest_12";
+    if (sync.held) profile.userAccountInfo.TitleInfo.emplace().DisplayName = *sync.held;
+    if (sync.answer)
+        transport->Enqueue(ScriptedAnswer::Ok(
+            Json{{"code", 200}, {"status", "OK"}, {"data", Json::parse(sync.answer)}}.dump()));
+    std::optional<std::string> named;
+    account->UpdateTitleUserDisplayName(profile, [&](const std::string& name) { named = name; }, {});
+    harness.StepFrames(5);
+    if (!sync.sent) {
+        EXPECT_TRUE(transport->Requests().empty());
+        EXPECT_FALSE(named);
+    } else {
+        ASSERT_EQ(transport->Requests().size(), 1u);
+        EXPECT_TRUE(transport->Requests()[0].url.ends_with("/Client/UpdateUserTitleDisplayName"));
+        EXPECT_EQ(Json::parse(transport->Requests()[0].body), (Json{{"DisplayName", sync.sent}}));
+        EXPECT_EQ(named, sync.kept);
+    }
+    EXPECT_EQ(profile.userDisplayName, sync.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DisplayNameSync, testing::ValuesIn(kNameSyncs), testkit::CaseIndex());
+
+class TitleDisplayName : public AccountFixture {};
+
+TEST_F(TitleDisplayName, ARefusalKeepsTheNameAndReachesTheErrorCallback) {
+    SignIn();
+    account->userProfile.userDisplayName = "Guest_12";
+    transport->Enqueue(ScriptedAnswer::Status(
+        400,
+        R"({"code":400,"status":"BadRequest","error":"InvalidParams","errorCode":1000,"errorMessage":"too short"})"));
+    std::optional<int32_t> refused;
+    bool named = false;
+    account->SetTitleUserDisplayName(
+        "AB", [&](const std::string&) { named = true; },
+        [&](const playfab::PlayFabError& error) { refused = error.Error; });
+    ASSERT_TRUE(harness.StepUntil([&] { return refused.has_value(); }, 60));
+    EXPECT_EQ(*refused, 1000);
+    EXPECT_FALSE(named);
+    EXPECT_EQ(account->userProfile.userDisplayName, "Guest_12");
+}
+
 }  // namespace

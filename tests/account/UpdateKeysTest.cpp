@@ -6,6 +6,7 @@
 #include "AccountFixture.h"
 #include "account/GameEngineStore.h"
 #include "account/Items.h"
+#include "account/PlayerAccountLoginHooks.h"
 #include "engine/device/DeviceInfo.h"
 #include "framework/SegmentsManager.h"
 #include "kit/LogCapture.h"
@@ -246,8 +247,9 @@ TEST_F(UpdateKeys, ReadOnlyDataFillsTheProfileFieldByField) {
     EXPECT_TRUE(log.Contains("'Backend' is not valid JSON"));
 }
 
-TEST_F(UpdateKeys, ReadOnlyDataReachesTheSegmentsMirrorAndTheProfilesStatistics) {
+TEST_F(UpdateKeys, ReadOnlyDataReachesTheManagersAndTheProfilesStatistics) {
     SignIn();
+    // Without the game the account hands the data to the segments mirror alone.
     const Json readOnly = {{"Data",
                             {{"Segments", {{"Value", R"({"Cobalt":{"stamina":"B"}})"}}},
                              {"Statistics", {{"Value", R"({"Points":40,"Blocks":2})"}}}}}};

@@ -92,8 +92,10 @@ TEST_F(ClientApi, RefusesBadSignInRequests) {
     EXPECT_EQ(errorOf("LoginWithCustomID", "[1,2]"), std::pair(400, 1000));
     EXPECT_EQ(errorOf("LoginWithCustomID", std::string(100, '[')), std::pair(400, 1000))
         << "too deep to read";
+    // Only an access token the identity stand-in issued signs in.
     EXPECT_EQ(errorOf("LoginWithFacebook", R"({"TitleId":"C0FFEE","AccessToken":"t"})"),
-              std::pair(404, 1039));
+              std::pair(400, 1013));
+    EXPECT_EQ(errorOf("LoginWithPSN", R"({"TitleId":"C0FFEE"})"), std::pair(404, 1039));
 
     const Answer details = Post("/Client/LoginWithCustomID", R"({"TitleId":"C0FFEE"})");
     EXPECT_EQ(details.json["errorDetails"], Json({{"CustomId", {"required"}}}));

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/DirectSignIn.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "game/GameRegistration.h"
@@ -54,8 +55,8 @@ inline bool FramesUntil(testkit::EngineHarness& harness, const std::function<boo
 inline void SignInWithDevice(courtrover::PlayerAccount& account, const std::string& deviceId,
                              const std::function<bool(const std::function<bool()>&)>& framesUntil) {
     bool done = false;
-    account.LoginWithDeviceID(
-        deviceId, true, [&] { done = true; },
+    accounttest::SignInDirectly(
+        account, deviceId, true, [&] { done = true; },
         [&](const courtrover::GameEnginePlayerAccountError& error) {
             ADD_FAILURE() << error.errorMessage;
             done = true;

@@ -25,6 +25,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match/TeamsFixture.h"
+#include "sdk/social/SocialSignIn.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
@@ -69,11 +70,21 @@ TEST_F(AccountHandOver, TheLocalPlayersNameComesFromTheSignedInGameService) {
     PlayerAccountProfile profile(true);
     profile.userAccountInfo.PlayFabId = "ABCDEF123456";
     profile.userAccountInfo.GameCenterInfo.emplace().GameCenterId = "gc-1";
-    GameEngineGameCenter& gameCenter = *GameEngineGameCenter::Instance();
-    gameCenter.localPlayerName = "Courtney Hale";
+    // The platform's games service, signed in or not.
+    struct Games : social::GooglePlayGamesService {
+        bool signedIn = false;
+        void RequestServerAuthCode(social::SignInCallback) override {}
+        bool IsSignedIn() const override { return signedIn; }
+        std::string PlayerName() const override { return signedIn ? "Courtney Hale" : ""; }
+        void Poll(double) override {}
+    };
+    auto games = std::make_shared<Games>();
+    GameEngineGameCenter::SetService(games);
+    GameEngineGameCenter::Initialize();
     EXPECT_EQ(profile.GetDisplayUserName(), PlayerAccount::GetGuestName("ABCDEF123456")) << "not signed in";
-    gameCenter.isAuthenticated = true;
+    games->signedIn = true;
     EXPECT_EQ(profile.GetDisplayUserName(), "Courtney");
+    GameEngineGameCenter::SetService(nullptr);
 }
 
 TEST_F(AccountHandOver, TheConsentGoesToTheAdsService) {

@@ -21,8 +21,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/device/FilesFolder.h"
 #include "engine/net/Net.h"
+#include "engine/ui/Text.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SceneComponents.h"
@@ -30,9 +32,11 @@
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "main_screens/screens/MenuLoading.h"
 #include "match/FormationDefinition.h"
 #include "match/FormationManager.h"
 #include "ui/GameEngineMenu.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 namespace {
@@ -74,14 +78,31 @@ TEST_F(StartUp, TheRootBringsTheFifteenServicesUpInOrder) {
     EXPECT_TRUE(Items::IsAwake()) << "the profile brings the item registry up";
 }
 
-TEST_F(StartUp, TheBootSceneBringsTheFirstManagerUpAndEndsTheRun) {
+TEST_F(StartUp, TheBootScreenShowsTheVersionResetsTheCarouselAndLoadsTheMenuSceneAfterItsPack) {
     for (const char* name :
          {"GameEngineLocalization", "GameProfile", "GameEngineAudio", "GameEngineCobalt", "ShaderManager",
           "GameEngineSpinnerCanvas", "CharacterManager", "ClothManager", "Stick", "Ball"})
         EXPECT_NE(engine::Templates::Find(name), nullptr) << name;
+    // A carousel card chosen in an earlier run.
+    GameEngineStorage::Instance()->plist.setInt("SelectedGameModeIndex", 3);
     engine::SceneManager::LoadScene(game::kBootSceneName);
-    ASSERT_TRUE(run_.StepUntil([] { return engine::Application::IsQuitting(); }, 600));
-    EXPECT_EQ(engine::Application::ExitCode(), 0);
+    const auto frameOf = [this](const std::string& line) {
+        EXPECT_TRUE(run_.StepUntil([&] { return log_.Contains(line); }, 600)) << line;
+        return engine::Time::FrameCount();
+    };
+    const int downloading = frameOf("MenuStartup: downloading the asset pack \"Menu\"");
+    const engine::SceneObject* label = engine::SceneObject::Find("LabelVersion");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "1.0.0/100/dev");
+    EXPECT_EQ(GameEngineStorage::Instance()->plist.getInt("SelectedGameModeIndex"), 1);
+    // The pack is on the device: the menu scene starts loading a tenth of a second later.
+    const int loading = frameOf("MenuStartup: loading the scene \"Menu\"");
+    EXPECT_GE(loading - downloading, 6);
+    EXPECT_LE(loading - downloading, 8);
+    ASSERT_TRUE(run_.StepUntil([] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 60));
+    const MenuManager* manager = MenuManager::Current();
+    ASSERT_TRUE(manager && manager->MenuLoading);
+    EXPECT_EQ(manager->intialMenu.Get(), manager->MenuLoading.Get());
     EXPECT_TRUE(ShaderManager::IsAwake());
     EXPECT_TRUE(log_.Contains("Boot: first manager up: ShaderManager"));
 }
@@ -89,7 +110,7 @@ TEST_F(StartUp, TheBootSceneBringsTheFirstManagerUpAndEndsTheRun) {
 TEST_F(StartUp, TheConnectivityWatchSeesTheScreensSpinners) {
     int requests = 0;
     const engine::Connection relogin = PlayerAccount::onReLoginRequired.Subscribe([&] { ++requests; });
-    engine::Net::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    GameEngineConnectivity::Instance()->SetSessionExpired();
     auto& screen = engine::SceneObject::CreateWithRect("MenuShop").AddComponent<Menu>();
     screen.ShowSpinner(std::nullopt, 0);
     GameEngineConnectivity::Instance()->MonitorConnectivity();

@@ -60,6 +60,18 @@ TEST_F(Run, FromACopyOfTheBuildFolderElsewhereWithItsOwnData) {
     EXPECT_EQ(backend.Wait(), 0) << backend.Output();
 }
 
+TEST_F(Run, AFreshDeviceSignsInAsANewGuestAndIsRoutedToTheTutorial) {
+    const fs::path files = Temp() / "files";
+    ChildProcess game(Program("courtrover"), {"--files", files.string()}, Environment());
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    const std::string& output = game.Output();
+    EXPECT_THAT(output, testing::HasSubstr("MenuLoading: the login failed: User not found (1001)"));
+    EXPECT_THAT(output, testing::HasSubstr("courtrover: a new device: pressing \"PLAY AS GUEST\""));
+    EXPECT_THAT(output, testing::HasSubstr("MenuLoading: signed in as Guest_"));
+    EXPECT_THAT(output, testing::HasSubstr("courtrover: the privacy policy asks: pressing \"ACCEPT\""));
+    EXPECT_THAT(output, testing::HasSubstr("[info] MenuLoading: route Tutorial\n"));
+}
+
 class StopSignal : public ProgramFixture, public testing::WithParamInterface<int> {
 protected:
     std::string Name() const { return GetParam() == SIGINT ? "SIGINT" : "SIGTERM"; }
@@ -67,7 +79,7 @@ protected:
 
 TEST_P(StopSignal, QuitsTheGameThroughItsQuitWithTheSaveWrittenAndTheBackEndStopped) {
     const fs::path files = Temp() / "files";
-    // At real time the boot scene waits a second before it quits by itself: the signal comes first.
+    // At real time the login takes a while before the run ends by itself: the signal comes first.
     ChildProcess game(Program("courtrover"), {"--realtime", "--files", files.string()}, Environment());
     ASSERT_TRUE(game.WaitForOutput("courtrover: engine started")) << game.Output();
     game.Signal(GetParam());

@@ -13,7 +13,7 @@
 namespace courtrover::backend {
 
 // The identities an account can be found by.
-enum class IdentityKind { AndroidDevice, IosDevice, CustomId };
+enum class IdentityKind { AndroidDevice, IosDevice, CustomId, Facebook, Google };
 std::string_view ToString(IdentityKind kind);
 
 struct Account {
@@ -26,12 +26,29 @@ struct Account {
     // How the account was created: "Android", "IOS", "CustomId".
     std::string origination;
     bool isTestUser = false;
+    // A banned account cannot sign in.
+    bool isBanned = false;
 };
 
 struct LinkedIdentity {
     IdentityKind kind = IdentityKind::CustomId;
     std::string externalId;
     int64_t linkedMs = 0;
+    // What a social identity shows of itself: the name and the e-mail address its service gave.
+    std::string displayName;
+    std::string email;
+    // When the credential that linked it expires; nothing for identities without one.
+    std::optional<int64_t> credentialExpiresMs;
+};
+
+// A credential the identity stand-in issued (a Facebook access token, a Google server auth code), and whom it
+// names.
+struct IdentityCredential {
+    IdentityKind kind = IdentityKind::Facebook;
+    std::string externalId;
+    std::string displayName;
+    std::string email;
+    int64_t expiresMs = 0;
 };
 
 struct Credential {
@@ -105,6 +122,24 @@ public:
     // Links the identity to the account, taking it from any account that had it.
     bool LinkIdentity(std::string_view playerId, IdentityKind kind, std::string_view externalId);
     std::vector<LinkedIdentity> Identities(std::string_view playerId);
+    // The identity's profile as its credential named it, and when that credential expires.
+    bool SetIdentityProfile(IdentityKind kind, std::string_view externalId, std::string_view displayName,
+                            std::string_view email, std::optional<int64_t> credentialExpiresMs);
+    // Removes the identity from the account; false (without failing) when the account does not have it.
+    bool UnlinkIdentity(std::string_view playerId, IdentityKind kind, std::string_view externalId);
+    bool SetBanned(std::string_view playerId, bool isBanned);
+
+    // The identity stand-in: a random credential naming the identity; a single-use one works once.
+    std::optional<std::string> IssueIdentityCredential(const IdentityCredential& credential,
+                                                       int64_t lifetimeMs, bool singleUse);
+    // The identity a credential of that kind names, while it is issued, unexpired and (single-use) unused;
+    // with useUp a single-use one is used up by this (in the transaction: a call that fails uses nothing).
+    std::optional<IdentityCredential> RedeemIdentityCredential(IdentityKind kind, std::string_view token,
+                                                               bool useUp);
+    bool AddFacebookFriend(std::string_view facebookId, std::string_view friendId);
+    // The Facebook ids the identity is friends with, both ways.
+    std::vector<std::string> FacebookFriends(std::string_view facebookId);
+
     // Stamps a login now; answers the login before it (nothing for the first).
     std::optional<int64_t> RecordLogin(std::string_view playerId);
     bool SetDisplayName(std::string_view playerId, std::string_view displayName);

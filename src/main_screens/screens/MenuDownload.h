@@ -2,9 +2,21 @@
 
 #include "ui/GameEngineMenu.h"
 
+namespace engine {
+struct Template;
+}
+
 namespace courtrover {
 
-// The screen that downloads the content needed after the tutorial.
-class MenuDownload : public Menu {};
+// The screen that downloads the content needed after the tutorial, then goes back to the screen that
+// opened it.
+class MenuDownload : public Menu {
+public:
+    const engine::Template* templateDownloadPanel = nullptr;
+
+    // In slot order.
+    void OnMenuOpening() override;
+    void OnMenuOpen() override;
+};
 
 }  // namespace courtrover

@@ -1,0 +1,23 @@
+#include "services/screens/PopupPolicy.h"
+
+#include "account/PlayerAccount.h"
+#include "engine/core/Log.h"
+#include "framework/GameEngineAudio.h"
+
+namespace courtrover {
+
+void PopupPolicy::OnAcceptClicked() {
+    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    PlayerAccount* account = PlayerAccount::Instance();
+    if (account) {
+        auto& consent = account->userProfile.userReadOnlyData.Consent;
+        if (!consent) consent.emplace();
+        consent->ConsentGivenPolicy = true;
+        consent->ConsentAskedPolicy = true;
+        consent->UpdateConsent();
+    }
+    engine::Log::Info("PopupPolicy: the privacy policy accepted");
+    PopMenu();
+}
+
+}  // namespace courtrover

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "ui/GameEngineMenu.h"
+
+namespace engine {
+class Button;
+}
+
+namespace courtrover {
+
+// The privacy-policy popup where the title data enforces the policy for the player's country: accepting
+// records the consent with the back end and closes it.
+class PopupPolicy : public Menu {
+public:
+    engine::Ref<engine::Button> buttonAccept;
+
+    // Bound to the accept button.
+    void OnAcceptClicked();
+};
+
+}  // namespace courtrover

@@ -1,0 +1,414 @@
+// The loading screen as the menu scene builds it: the progress bar's arithmetic and easing, the panel each
+// way a login ends opens with its texts and buttons, the message entry, the way back from a match, and the
+// route after a good login.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/GameEngineConnectivity.h"
+#include "account/PlayerAccount.h"
+#include "account/PlayerAccountLoginHooks.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/net/Net.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/SceneTransitionManager.h"
+#include "game/GameRegistration.h"
+#include "kit/CaseNames.h"
+#include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+#include "main_screens/screens/MenuLoading.h"
+#include "main_screens/screens/MenuMain.h"
+#include "match_presentation/TutorialManager.h"
+#include "ui/Dialog.h"
+#include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/GameEngineSpinnerPanel.h"
+#include "ui/screens/MenuManager.h"
+
+namespace {
+
+using courtrover::GameEnginePlayerAccountError;
+using courtrover::LoginProgress;
+using courtrover::MenuLoading;
+using courtrover::PlayerAccount;
+
+class LoadingScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        courtrover::game::RegisterGame();
+        // No back end answers: the screen's own login ends at once in its failure panel.
+        PlayerAccount::SetServiceUrl("");
+        engine::SceneManager::LoadScene("Menu");
+        ASSERT_TRUE(harness.StepUntil([] {
+            const auto* manager = courtrover::MenuManager::Current();
+            return manager && manager->MenuLoading &&
+                   manager->MenuLoading->menuState == courtrover::GameEngineMenu::MenuState::Opened;
+        }));
+        harness.StepFrames(5);
+        loading = courtrover::MenuManager::Current()->MenuLoading.Get();
+        account = PlayerAccount::Instance();
+        routed =
+            MenuLoading::onRouted.Subscribe([this](const std::string& where) { routes.push_back(where); });
+    }
+    void TearDown() override { MenuLoading::onRouted.Unsubscribe(routed); }
+
+    static GameEnginePlayerAccountError Error(int32_t code, const std::string& message,
+                                              const std::string& customData = {}) {
+        GameEnginePlayerAccountError error;
+        error.errorMessage = message;
+        error.playFabError.Error = code;
+        error.playFabError.CustomData = customData;
+        return error;
+    }
+
+    static bool Shown(const engine::Ref<engine::SceneObject>& object) {
+        return object && object->ActiveSelf();
+    }
+    static bool Shown(const engine::Ref<engine::Button>& button) {
+        return button && button->Owner().ActiveSelf();
+    }
+
+    void Version(const std::string& recommended, const std::string& messageVersions = {}) {
+        courtrover::GameEnginePlayerAccountVersion version;
+        version.Recommended.Android.Version = recommended;
+        version.Required.Android.Version = "1.0.0";
+        version.Maintenance.Android.Message = "BACK SOON";
+        version.Message.Android.Version = messageVersions;
+        version.Message.Android.Message = "HELLO PLAYERS";
+        account->titleVersion = version;
+    }
+
+    testkit::LogCapture log;
+    testkit::EngineHarness harness;
+    MenuLoading* loading = nullptr;
+    PlayerAccount* account = nullptr;
+    std::vector<std::string> routes;
+    engine::Connection routed;
+};
+
+struct BarCase {
+    LoginProgress step;
+    int32_t iteration;
+    float requested;
+};
+
+// (step + sub-step) / 57 in single precision; above 0.85 the bar is full.
+const BarCase kBars[] = {
+    {LoginProgress::ValidateProfile, 0, 1.0f},
+    {LoginProgress::PlayerLogin, 14, 1.0f},
+    {LoginProgress::PlayerLogin, 13, 48 * 0.017543859779834747f},
+    {LoginProgress::PlayerLogin, 2, 37 * 0.017543859779834747f},
+    {LoginProgress::LocationQuery, 0, 5 * 0.017543859779834747f},
+};
+
+class LoadingBar : public LoadingScreen, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(LoadingBar, MovesTowardTheStepsShareOfFiftySeven) {
+    const BarCase& bar = GetParam();
+    loading->LoginProgressReset();
+    loading->OnLoginProgress(bar.step, bar.iteration);
+    EXPECT_EQ(loading->loginProgressRequested, bar.requested);
+    // The first frame starts the bar from 0 and moves it three frame times of the way.
+    harness.Step();
+    const float expected = bar.requested * (testkit::EngineHarness::kFrame * 3);
+    EXPECT_FLOAT_EQ(loading->loginProgressCurrent, expected);
+    EXPECT_FLOAT_EQ(loading->imageProgressFill->FillAmount(), expected);
+    EXPECT_EQ(loading->textProgress->GetText(), std::to_string(static_cast<int>(expected * 100)) + "%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadingBar, testing::ValuesIn(kBars), testkit::CaseIndex());
+
+TEST_F(LoadingScreen, ALaterIterationOfThePlayerLoginKeepsTheFirstIterationsText) {
+    loading->OnLoginProgress(LoginProgress::PlayerLogin, 0);
+    loading->OnLoginProgress(LoginProgress::LoadCatalog, 0);
+    const auto spinnerText = [this] { return loading->spinnerCanvas->spinnerPanel->labelText->GetText(); };
+    const std::string catalogText = spinnerText();
+    loading->OnLoginProgress(LoginProgress::PlayerLogin, 2);
+    EXPECT_EQ(spinnerText(), catalogText);
+    EXPECT_EQ(loading->loginProgressRequested, 37 * 0.017543859779834747f);
+}
+
+struct PanelCase {
+    const char* what;
+    std::optional<int32_t> code;
+    const char* customData;
+    bool reachable;
+    // The panel that opens and the version panel's buttons that show (skip, download, retry).
+    const char* panel;
+    std::vector<bool> versionButtons;
+    const char* header;
+    const char* textPart;
+};
+
+const PanelCase kPanels[] = {
+    {"maintenance", 1124, "MaintenanceMode", true, "version", {false, false, true}, "", "BACK SOON"},
+    {"a required version",
+     1124,
+     "RequiredVersion",
+     true,
+     "version",
+     {false, true, false},
+     "",
+     "PLEASE DOWNLOAD THE NEWEST VERSION '1.0.0'"},
+    {"an unreadable version",
+     1124,
+     "GenericLoginError",
+     true,
+     "version",
+     {false, true, true},
+     "",
+     "BROKEN VERSION"},
+    {"no account", 1001, "", true, "new user", {}, "", ""},
+    {"another error, reachable",
+     1000,
+     "",
+     true,
+     "fail",
+     {},
+     "CONNECTION ISSUES",
+     "\n\n<color=red>SOMETHING WENT WRONG</color>"},
+    {"another error, unreachable", 1000, "", false, "fail", {}, "CONNECTION ISSUES", "PLEASE CHECK"},
+    {"a ban, reachable",
+     1002,
+     "",
+     true,
+     "fail",
+     {},
+     "YOUR ACCOUNT HAS BEEN BANNED",
+     "\n\nDevice ID: <color=orange>"},
+    {"a ban, unreachable", 1002, "", false, "fail", {}, "CONNECTION ISSUES", "PLEASE CHECK"},
+    {"no error at all", std::nullopt, "", true, "fail", {}, "CONNECTION ISSUES", "PLEASE CHECK"},
+};
+
+class LoginEndings : public LoadingScreen, public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(LoginEndings, OpenTheirPanelWithItsTextsAndButtons) {
+    const PanelCase& ending = GetParam();
+    Version("1.0.0");
+    engine::Net::SetInternetReachability(ending.reachable
+                                             ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                             : engine::NetworkReachability::NotReachable);
+    const std::string message = ending.code == 1124 ? "BROKEN VERSION" : "Something went wrong";
+    loading->OnLoginError(ending.code ? std::optional(Error(*ending.code, message, ending.customData))
+                                      : std::nullopt);
+    const std::string panel = ending.panel;
+    EXPECT_EQ(Shown(loading->panelVersion), panel == "version") << ending.what;
+    EXPECT_EQ(Shown(loading->panelNewUser), panel == "new user") << ending.what;
+    EXPECT_EQ(Shown(loading->panelFail), panel == "fail") << ending.what;
+    if (panel == "version") {
+        EXPECT_EQ((std::vector<bool>{Shown(loading->buttonVersionSkip), Shown(loading->buttonVersionDownload),
+                                     Shown(loading->buttonMaintenanceRetry)}),
+                  ending.versionButtons)
+            << ending.what;
+        EXPECT_NE(loading->labelVersionText->GetText().find(ending.textPart), std::string::npos)
+            << ending.what << ": " << loading->labelVersionText->GetText();
+    }
+    if (panel == "fail") {
+        EXPECT_EQ(loading->labelFailHeader->GetText(), ending.header) << ending.what;
+        const std::string& text = loading->labelFailText->GetText();
+        EXPECT_NE(text.find(ending.textPart), std::string::npos) << ending.what << ": " << text;
+        EXPECT_EQ(text.find("<color=red>") != std::string::npos,
+                  ending.reachable && ending.code && *ending.code == 1000)
+            << ending.what << ": the ban notice replaces the error text";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoginEndings, testing::ValuesIn(kPanels), testkit::CaseIndex());
+
+TEST_F(LoadingScreen, TheBanNoticeNamesTheDeviceOrUnknown) {
+    engine::Net::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    account->autoPlayClientID = "DEVICE-42";
+    loading->OnLoginError(Error(1002, "banned"));
+    EXPECT_NE(loading->labelFailText->GetText().find("Device ID: <color=orange>DEVICE-42</color>"),
+              std::string::npos);
+    EXPECT_NE(loading->labelFailText->GetText().find("SUPPORT@COURTROVER.EXAMPLE"), std::string::npos);
+    account->autoPlayClientID.clear();
+    engine::DeviceFacts facts = engine::DeviceInfo::Current().Facts();
+    facts.deviceId.clear();
+    engine::DeviceInfo::Current().SetFacts(facts);
+    loading->OnLoginError(Error(1002, "banned"));
+    EXPECT_NE(loading->labelFailText->GetText().find("Device ID: <color=orange>UNKNOWN</color>"),
+              std::string::npos);
+}
+
+struct MessageCase {
+    const char* versions;
+    bool shown;
+};
+
+// The message entry's versions as a comma-separated list, spaces and letter case aside.
+const MessageCase kMessages[] = {
+    {"1.0.5, all", true}, {" 1.0.5 ,  1.4.2 ", true}, {"1.0.5,1.0.6", false}, {"", false}, {"ALL", true},
+};
+
+class MessageEntry : public LoadingScreen, public testing::WithParamInterface<MessageCase> {};
+
+TEST_P(MessageEntry, ShowsToTheVersionsItNames) {
+    account->buildValues.gameVersion = "1.4.2";
+    Version("1.0.0", GetParam().versions);
+    loading->HideDefault();
+    loading->OnLoginProgress(LoginProgress::PlayerLogin, 0);
+    EXPECT_EQ(Shown(loading->panelMessage), GetParam().shown) << GetParam().versions;
+    if (GetParam().shown) {
+        EXPECT_EQ(loading->labelMessage->GetText(), "HELLO PLAYERS");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MessageEntry, testing::ValuesIn(kMessages), testkit::CaseIndex());
+
+TEST_F(LoadingScreen, AVersionBelowTheRecommendedOneOffersTheUpdateAndSkipGoesOnWithoutTheTeam) {
+    account->buildValues.gameVersion = "1.0.0";
+    Version("1.0.1");
+    loading->OnLoginSuccess({});
+    EXPECT_TRUE(Shown(loading->panelVersion));
+    EXPECT_TRUE(Shown(loading->buttonVersionSkip));
+    EXPECT_FALSE(Shown(loading->buttonMaintenanceRetry));
+    loading->OnSkipVersion();
+    EXPECT_FALSE(Shown(loading->panelVersion));
+    EXPECT_FALSE(log.Contains("INCOMPATIBLE"));
+}
+
+TEST_F(LoadingScreen, AnIncompleteTeamShowsTheIncompatibleDataText) {
+    account->buildValues.gameVersion = "1.0.0";
+    Version("1.0.0");
+    loading->OnLoginSuccess({});
+    EXPECT_TRUE(Shown(loading->panelVersion));
+    EXPECT_EQ(loading->labelVersionText->GetText().rfind("INCOMPATIBLE GAME DATA", 0), 0u);
+    EXPECT_FALSE(Shown(loading->buttonVersionSkip));
+    EXPECT_TRUE(Shown(loading->buttonVersionDownload));
+    EXPECT_TRUE(Shown(loading->buttonMaintenanceRetry));
+}
+
+TEST_F(LoadingScreen, BackFromAMatchTheNamedScreenOpensWithoutALogin) {
+    auto* manager = courtrover::MenuManager::Current();
+    // The match left from the main menu, which it names as its return.
+    manager->ShowMenu(manager->MenuMain.Get());
+    harness.StepFrames(60);
+    courtrover::SceneTransitionManager::Instance()->returnToMenu = "MenuMain";
+    log.Clear();
+    manager->ShowMenu(loading);
+    harness.StepFrames(60);
+    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuMain.Get());
+    EXPECT_TRUE(courtrover::SceneTransitionManager::Instance()->returnToMenu.empty());
+    EXPECT_FALSE(log.Contains("MenuLoading: signing in"));
+}
+
+TEST_F(LoadingScreen, AGoodLoginForgetsTheScreenOfAMatchBeforeIt) {
+    auto* manager = courtrover::MenuManager::Current();
+    manager->ShowMenu(manager->MenuMain.Get());
+    harness.StepFrames(60);
+    courtrover::SceneTransitionManager::Instance()->returnToMenu = "MenuMain";
+    courtrover::GameEngineConnectivity::Instance()->hasConnectivity = true;
+    loading->OnLoginSuccess(courtrover::GameEnginePlayerAccountLoginResult());
+    EXPECT_TRUE(courtrover::SceneTransitionManager::Instance()->returnToMenu.empty());
+    // The next time the loading screen opens it signs in or routes rather than going back to that screen.
+    log.Clear();
+    manager->ShowMenu(loading);
+    harness.StepFrames(60);
+    EXPECT_TRUE(log.Contains("MenuLoading: signing in") || log.Contains("MenuLoading: route"));
+}
+
+TEST_F(LoadingScreen, AReturnMenuThatMatchesNoScreenIsClearedAndTheLoginRuns) {
+    courtrover::SceneTransitionManager::Instance()->returnToMenu = "MenuResult";
+    auto* manager = courtrover::MenuManager::Current();
+    manager->ShowMenu(manager->MenuMain.Get());
+    harness.StepFrames(60);
+    log.Clear();
+    manager->ShowMenu(loading);
+    harness.StepFrames(60);
+    EXPECT_TRUE(courtrover::SceneTransitionManager::Instance()->returnToMenu.empty());
+    EXPECT_TRUE(log.Contains("MenuLoading: signing in with DeviceAccount"));
+}
+
+// ---- the route ----
+
+struct RouteCase {
+    bool tutorialDone;
+    bool newSessionDay;
+    bool slamDunkAttempt;
+    const char* route;
+};
+
+const RouteCase kRoutes[] = {
+    {false, true, true, "Tutorial"},
+    {true, true, true, "SlamDunk"},
+    {true, false, true, "MenuMain"},
+    {true, true, false, "MenuMain"},
+};
+
+class Routes : public LoadingScreen, public testing::WithParamInterface<RouteCase> {};
+
+TEST_P(Routes, AfterAGoodLoginLeadToTheTutorialTheSlamDunkOrTheMainMenu) {
+    const RouteCase& route = GetParam();
+    if (route.tutorialDone) courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
+    account->loginSession.PreviousLogin = "2026-01-01T10:00:00Z";
+    account->loginSession.LastLogin = route.newSessionDay ? "2026-01-02T09:00:00Z" : "2026-01-01T18:00:00Z";
+    account->titleData.emplace();
+    account->titleData->SlamDunk = engine::Json::object();
+    account->userProfile.userVirtualCurrency.insert_or_assign("SD", route.slamDunkAttempt ? 1 : 0);
+    courtrover::GameEngineConnectivity::Instance()->hasConnectivity = true;
+    loading->ShowMenu();
+    EXPECT_EQ(routes, std::vector<std::string>{route.route});
+    EXPECT_TRUE(log.Contains(std::string("MenuLoading: route ") + route.route));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Routes, testing::ValuesIn(kRoutes), testkit::CaseIndex());
+
+TEST_F(LoadingScreen, WithoutConnectivityTheRouteBecomesANewLogin) {
+    courtrover::GameEngineConnectivity::Instance()->hasConnectivity = false;
+    log.Clear();
+    loading->ShowMenu();
+    EXPECT_TRUE(routes.empty());
+    EXPECT_TRUE(log.Contains("MenuLoading: signing in with DeviceAccount"));
+}
+
+}  // namespace
+
+namespace {
+
+// The linking flows' dialogs through the game's dialog factory: the captions on the buttons, each button's
+// action, and the back key acting as the button the flow names.
+TEST_F(LoadingScreen, TheAccountsDialogsShowTheirButtonsAndTheBackKeyActsAsTheNamedOne) {
+    std::vector<int> pressed;
+    courtrover::PlayerAccountLoginHooks::Dialog spec;
+    spec.header = "GOOGLE";
+    spec.text = "LINKED ELSEWHERE";
+    spec.buttons = {"LOGIN", "CANCEL", "REPLACE"};
+    spec.onButtons = {[&] { pressed.push_back(0); }, [&] { pressed.push_back(1); },
+                      [&] { pressed.push_back(2); }};
+    spec.backKeyButton = 1;
+    courtrover::PlayerAccountLoginHooks::Current().showDialog(spec);
+    harness.StepFrames(40);
+    auto* dialog = dynamic_cast<courtrover::Dialog*>(courtrover::MenuManager::Current()->CurrentMenu.Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelHeader->GetText(), "GOOGLE");
+    EXPECT_EQ(dialog->labelButtonLeft->GetText(), "LOGIN");
+    EXPECT_EQ(dialog->labelButtonMiddle->GetText(), "CANCEL");
+    EXPECT_EQ(dialog->labelButtonRight->GetText(), "REPLACE");
+    dialog->OnCloseClicked();
+    EXPECT_EQ(pressed, std::vector<int>{1});
+
+    spec.buttons = {"NO", "YES"};
+    spec.onButtons = {[&] { pressed.push_back(10); }, [&] { pressed.push_back(11); }};
+    spec.backKeyButton = 0;
+    harness.StepFrames(40);
+    courtrover::PlayerAccountLoginHooks::Current().showDialog(spec);
+    harness.StepFrames(40);
+    dialog = dynamic_cast<courtrover::Dialog*>(courtrover::MenuManager::Current()->CurrentMenu.Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->panelButtonMiddle->ActiveSelf());
+    ASSERT_TRUE(engine::EventSystem::Click(
+        dialog->panelButtonRight->GetComponentInChildren<engine::Button>()->Owner()));
+    EXPECT_EQ(pressed, (std::vector<int>{1, 11}));
+}
+
+}  // namespace

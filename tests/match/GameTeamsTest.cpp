@@ -388,6 +388,8 @@ protected:
         hud = &ShowThroughRecordingHud(court, court.global->Owner());
         court.game->gamePlay.ShowOfflineDialogAfterSeconds = 2;
         connectivity = GameEngineConnectivity::Instance();
+        // The tests set the connection's state themselves: the connectivity service's own look stays idle.
+        connectivity->SetEnabled(false);
         harness.Step();
     }
     // The watch for that many frames of real time.

@@ -19,6 +19,7 @@
 #include "competition/TrophyManager.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/input/InputManager.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
@@ -29,6 +30,7 @@
 #include "game/GameUpdateKeys.h"
 #include "game/GameUserData.h"
 #include "match/GameModes.h"
+#include "match/Joypad.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
 #include "match/Team.h"
@@ -140,6 +142,8 @@ void RegisterGame() {
     RegisterUiTemplates();
     RegisterBootScene();
     RegisterScenes();
+    // The controller actions of the match, with the keyboard's and a joystick's bindings.
+    engine::InputManager::SetDefaultConfiguration(Joypad::ControllerActions());
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);

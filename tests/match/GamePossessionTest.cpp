@@ -282,6 +282,7 @@ TEST_F(SwitchButton, ATapGoesToTheNextDefenderBetweenBallAndBasket) {
 
 TEST_F(SwitchButton, AHoldGoesToThePlayerNearestTheBallOnceItIsAHold) {
     Joypad& pad = *game().joypad;
+    pad.ignoreInput = true;  // the test sets the buttons by hand
     pad.button1 = 1;
     game().ChangeControl();
     EXPECT_EQ(game().evalCtrl, 0.999f);

@@ -17,6 +17,7 @@
 #include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/TrophyManager.h"
+#include "debug/Autoplay.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/input/InputManager.h"
@@ -139,6 +140,7 @@ void RegisterGame() {
     RegisterCollectionTemplates();
     RegisterMatchTemplates();
     RegisterPreviewTemplates();
+    Autoplay::RegisterTemplate();
     RegisterUiTemplates();
     RegisterBootScene();
     RegisterScenes();

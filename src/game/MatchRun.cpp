@@ -23,6 +23,20 @@ void RegisterMatchRunScene(MatchRunSettings settings) {
     });
 }
 
+void MatchRun::StartMatch(const std::string& scene) {
+    TeamManager* teams = TeamManager::Instance();
+    teams->teamOwn.reset();
+    teams->teamOpponent.reset();
+    SceneTransitionManager::Instance()->StartMatch(nullptr, scene, false, false);
+}
+
+bool MatchRun::BackInMenu(bool& started) {
+    const bool running = MatchReport::RunningGame() != nullptr;
+    started = started || running;
+    return started && !running &&
+           engine::SceneManager::ActiveScene().Name() == SceneTransitionManager::kMenuScene;
+}
+
 void MatchRun::Start() {
     StartRoutine(Run());
 }
@@ -31,21 +45,13 @@ engine::Routine MatchRun::Run() {
     GameEngine::Initialize();
     co_await engine::NextFrame();
     for (int32_t match = 1; match <= settings.matches; ++match) {
-        // Every match starts with fresh debug teams.
-        TeamManager* teams = TeamManager::Instance();
-        teams->teamOwn.reset();
-        teams->teamOpponent.reset();
-        SceneTransitionManager::Instance()->StartMatch(nullptr, settings.scene, false, false);
+        StartMatch(settings.scene);
         int32_t frames = 0;
         bool started = false;
         while (frames < settings.framesPerMatch) {
             co_await engine::NextFrame();
             ++frames;
-            const bool running = MatchReport::RunningGame() != nullptr;
-            started = started || running;
-            if (started && !running &&
-                engine::SceneManager::ActiveScene().Name() == SceneTransitionManager::kMenuScene)
-                break;
+            if (BackInMenu(started)) break;
         }
         if (frames >= settings.framesPerMatch) {
             engine::Log::Error("MatchRun: match " + std::to_string(match) + " still runs after " +

@@ -30,6 +30,11 @@ void RegisterMatchRunScene(MatchRunSettings settings);
 
 class MatchRun : public engine::Component {
 public:
+    // One match: fresh debug teams, and the switch into the scene without a calling screen.
+    static void StartMatch(const std::string& scene);
+    // Whether the match that has started is over and the menu shows; `started` notes that it began.
+    static bool BackInMenu(bool& started);
+
     MatchRunSettings settings;
     // Matches played to the menu so far.
     int32_t finished = 0;

@@ -706,6 +706,8 @@ private:
     // The ball is knocked loose in a random direction.
     void KnockBallAway();
     bool TutorStepIs(int32_t step) const;
+    // Possession: where the ball was at the last ball check.
+    engine::Vector3 looseBallLastPosition;
     // Possession: the next play after a score or a ball out of bounds.
     void PrepareNextPlay();
     void ShowScoreBanner(const Stick& shooter, int32_t pointsBefore) const;

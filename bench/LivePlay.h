@@ -21,6 +21,7 @@
 #include "match/MatchTemplates.h"
 #include "match/Stick.h"
 #include "match/Team.h"
+#include "match/TeamManager.h"
 
 namespace benchkit {
 
@@ -42,6 +43,8 @@ public:
         world.Frame();
         own_ = courtrover::MatchCourt::CatalogueTeam(0, "ClothShirtRed");
         opponent_ = courtrover::MatchCourt::CatalogueTeam(5, "ClothShirtBlue");
+        courtrover::TeamManager::Instance()->teamOwn = own_;
+        courtrover::TeamManager::Instance()->teamOpponent = opponent_;
         courtrover::Game& game = Game();
         game.CreateStickmen(own_.get(), opponent_.get());
         game.CreateAnimatedCharacters(own_.get(), opponent_.get());

@@ -21,6 +21,7 @@
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
 #include "match/Team.h"
+#include "match/TeamManager.h"
 
 namespace courtrover {
 
@@ -188,8 +189,13 @@ int32_t Game::TeamScore(TeamSide team) const {
 }
 
 Team* Game::TeamOf(TeamSide side) const {
-    const Stick* first = StickAt(side == TeamSide::Team1 ? 0 : side == TeamSide::Team2 ? stickCountTeam : -1);
-    return first ? first->team() : nullptr;
+    // The team holder's teams, which the characters' cards were drawn from: a line-up slot without a card
+    // leaves its character without a team, never the side.
+    if (!TeamManager::IsAwake()) return nullptr;
+    const TeamManager& teams = *TeamManager::Instance();
+    if (side == TeamSide::Team1) return teams.teamOwn.get();
+    if (side == TeamSide::Team2) return teams.teamOpponent.get();
+    return nullptr;
 }
 
 bool Game::NeedsHelpToWin(int32_t who, bool withRandom) const {

@@ -315,6 +315,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The frame's own parts: the timers of the frame (the state timer, the crowd sounds, the scene's life,
+    // the shot protection), and the match's steps once the intro is over and the connection checked.
+    void AdvanceTimers();
+    void MatchStep();
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
@@ -647,7 +651,6 @@ private:
     bool skipIntro = false;
     void FirstFrameSetUp();
     void UpdateJoystickVisibility();
-    void MatchStep();
     // Button 1 or 2 went down this frame, or the Escape key.
     bool SkipPressed() const;
     // The in-match time scale: 1, or automated play's outside production builds.

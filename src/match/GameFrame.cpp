@@ -311,12 +311,7 @@ void Game::Update() {
         return;
     }
     if (!playbackModeActive) {
-        if (timer == 0) ResetCheckedTimes();
-        const float dt = deltaTime();
-        timer += dt;
-        timerSound += dt;
-        life += dt;
-        timerPreventShot += dt;
+        AdvanceTimers();
         engine::Physics::SetAutoSyncTransforms(false);
         suppressApplicationPauseDialog = intro != 0 || isTutor || isSlamDunk;
     }
@@ -337,6 +332,15 @@ void Game::Update() {
     DoIntro();
     UpdateSticks();
     UpdateMascotAndCheerleaders();
+}
+
+void Game::AdvanceTimers() {
+    if (timer == 0) ResetCheckedTimes();
+    const float dt = deltaTime();
+    timer += dt;
+    timerSound += dt;
+    life += dt;
+    timerPreventShot += dt;
 }
 
 void Game::MatchStep() {

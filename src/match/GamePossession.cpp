@@ -104,7 +104,7 @@ void Game::CheckBall() {
                 PlayWhistle(Whistle::Intervention, 1);
                 PanelOverlay* overlay = Overlay();
                 if (overlay && !overlay->Visible()) {
-                    overlay->Show(holder->team(), holder->player,
+                    overlay->Show(TeamOf(holder->teamSide), holder->player,
                                   GameEngineLocalization::Translate("SHOT CLOCK VIOLATION"), " ", -1);
                 }
             }

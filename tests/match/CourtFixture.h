@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "collection/CharacterManager.h"
 #include "collection/ClothManager.h"
@@ -22,6 +22,7 @@
 #include "match/Player.h"
 #include "match/Stick.h"
 #include "match/Team.h"
+#include "match/TeamManager.h"
 
 namespace courtrover::testing {
 
@@ -58,10 +59,18 @@ protected:
         return MatchCourt::CatalogueTeam(first, "ClothShirtRed");
     }
 
-    // Every court character with its model: the players standing at the centre spot until placed.
+    void TearDown() override {
+        TeamManager::Instance()->teamOwn.reset();
+        TeamManager::Instance()->teamOpponent.reset();
+    }
+
+    // Every court character with its model, of the team holder's own and opponent teams as a match's
+    // set-up hands them out: the players standing at the centre spot until placed.
     void CreateCharacters() {
         own = MakeTeam(0);
         opponent = MakeTeam(5);
+        TeamManager::Instance()->teamOwn = own;
+        TeamManager::Instance()->teamOpponent = opponent;
         game().CreateStickmen(own.get(), opponent.get());
         game().CreateAnimatedCharacters(own.get(), opponent.get());
         // The referee, the mascots and the cheerleaders wait beyond the far sideline, out of play.

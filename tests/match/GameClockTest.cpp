@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "DriverFixture.h"
@@ -421,6 +422,23 @@ TEST_F(MatchClock, ABasketIsBookedForTheScoringSideItsPasserAndItsShooter) {
     EXPECT_EQ(opponent->teamResult.DunkCount, 2);
     EXPECT_FLOAT_EQ(opponent->teamResult.ScoredLastGoalMinutes, 31);
     EXPECT_EQ(result.biggestScoreDeficit, 2) << "5 against 3";
+}
+
+TEST_F(MatchClock, ASideWhoseFirstLineUpSlotHasNoCardStillScores) {
+    // The set-up gives a line-up slot without a card a card of its own, which belongs to no team.
+    At(0).player = std::make_shared<Player>();
+    At(5).player = std::make_shared<Player>();
+    game().goal = TeamSide::Team1;
+    game().shotPoints = 2;
+    game().lastShot = 2;
+    game().CountGoalInTeamResult();
+    game().goal = TeamSide::Team2;
+    game().shotPoints = 3;
+    game().lastShot = 7;
+    game().CountGoalInTeamResult();
+    EXPECT_EQ(own->teamResult.Score(), 2);
+    EXPECT_EQ(opponent->teamResult.Score(), 3);
+    EXPECT_TRUE(game().IsTeamLeading(TeamSide::Team2)) << "and the sides' scores are read from the teams";
 }
 
 TEST_F(MatchClock, PausesOfTheApplicationAreMeasuredOnTheEnginesRealTimeClock) {

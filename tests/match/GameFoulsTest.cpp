@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "DriverFixture.h"
@@ -68,7 +69,8 @@ TEST_F(Fouls, AShootingFoulClearsRoomAroundTheSpotAndTheFoulerProtests) {
     Place(At(2), {11, 0, 2});
     Place(At(3), {8.5f, 0, -3});
     Place(At(4), {20, 0, 0});
-    Place(At(8), {11.5f, 0, 1});
+    // Far enough across the court from player 2 that the separation of run targets leaves both alone.
+    Place(At(8), {11.5f, 0, -2});
     Foul(1, 8, true, 2);
     DriverFramesUntil([&] { return game().timer >= 0.5f; }, 60);
     // Two blocks away from where each stands, on his side of the fouler.
@@ -125,12 +127,6 @@ TEST_F(Fouls, ThreeFreeThrowsAtTheBuzzerAreAllTakenAndEachMadeOneIsAPoint) {
     game().penaltyCount = 3;
     game().PreparePenalty();
     std::vector<int32_t> counts{game().penaltyCount};
-    // What the ball check does with a made free throw: one point for the shooting side.
-    bool booked = false;
-    ballCheck = [&] {
-        if (ball().isGoal && !booked && game().penalty != TeamSide::NotSet) game().CountGoalInTeamResult();
-        booked = ball().isGoal;
-    };
     bool endedDuringFreeThrows = false;
     for (int frame = 0; frame < 3000 && game().end == 0; ++frame) {
         DriverFrame();
@@ -139,9 +135,16 @@ TEST_F(Fouls, ThreeFreeThrowsAtTheBuzzerAreAllTakenAndEachMadeOneIsAPoint) {
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{3, 2, 1, 0}));
     EXPECT_EQ(opponent->teamResult.FreeThrowAttempts, 3);
-    EXPECT_EQ(opponent->teamResult.FreeThrowCount, 3);
-    EXPECT_EQ(opponent->teamResult.Score(), 3);
-    EXPECT_EQ(hud->penaltyResults, (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(hud->penaltyResults.size(), 3u) << "each attempt decided once";
+    // The shot model decides each attempt; the seeded draws make some and miss others.
+    const auto made =
+        static_cast<int32_t>(std::count(hud->penaltyResults.begin(), hud->penaltyResults.end(), true));
+    ASSERT_GT(made, 0);
+    EXPECT_EQ(opponent->teamResult.Score(), made) << "a point for each made one, nothing for a miss";
+    EXPECT_EQ(opponent->teamResult.FreeThrowCount, made);
+    EXPECT_EQ(opponent->teamResult.FieldGoalCount, 0);
+    EXPECT_EQ(At(8).player->playerResult.freethrows, made) << "booked for the shooter";
+    EXPECT_EQ(At(8).player->playerResult.points, made);
     EXPECT_EQ(Played("Whistle"), 3) << "one whistle per attempt";
     EXPECT_EQ(game().penalty, TeamSide::NotSet);
     EXPECT_FALSE(hud->penaltyPanel);

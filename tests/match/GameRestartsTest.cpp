@@ -109,14 +109,33 @@ TEST_F(Restarts, TheTipOffRunsOnItsTimingsWithTheTallestOnTheJumpersSpot) {
     EXPECT_GT(ball().accY(), 10) << "the ball goes up";
 
     ASSERT_GT(DriverFramesUntil([&] { return game().kickoff == 0; }, 600), 0) << "the ball is tapped";
+    // The user pressed nothing: his jumper stayed down, and the bot's, up in the air, reached the ball first.
+    EXPECT_EQ(At(4).kickoffJump, 0);
+    EXPECT_NE(At(6).kickoffJump, 0);
     EXPECT_EQ(game().start, 1);
     EXPECT_EQ(game().hasBall, -1);
-    EXPECT_TRUE(game().getBall == team1Receivers[0] || game().getBall == team1Receivers[1])
-        << "team 1's jumper is asked first";
-    EXPECT_EQ(game().hasCtrl, game().getBall) << "the user steers the receiver";
-    EXPECT_EQ(own->teamResult.PassAttempts, 1);
+    EXPECT_TRUE(game().getBall == game().kickoffJumpTeam2PassTo1 ||
+                game().getBall == game().kickoffJumpTeam2PassTo2)
+        << "to one of the bot jumper's receivers";
+    EXPECT_EQ(opponent->teamResult.PassAttempts, 1);
+    EXPECT_EQ(own->teamResult.PassAttempts, 0);
+    EXPECT_EQ(game().hasCtrl, 4) << "no control of an opponent: the user keeps his jumper";
     EXPECT_EQ(game().lastPass, -1);
     EXPECT_TRUE(game().isGameRunning());
+}
+
+TEST_F(Restarts, WhenBothJumpersCanTapInTheSameFrameTeam1sJumperTaps) {
+    game().PrepareKickoff();
+    game().kickoff = 5;
+    // The ball hangs within reach of both jumpers' hands and rises no more.
+    ball().Reset(0, Game::HAND_Y, 0);
+    game().UpdateSticks();
+    EXPECT_EQ(game().kickoff, 0);
+    EXPECT_TRUE(game().getBall == game().kickoffJumpTeam1PassTo1 ||
+                game().getBall == game().kickoffJumpTeam1PassTo2);
+    EXPECT_EQ(own->teamResult.PassAttempts, 1);
+    EXPECT_EQ(opponent->teamResult.PassAttempts, 0) << "the bot's jumper comes too late";
+    EXPECT_EQ(game().hasCtrl, game().getBall) << "the user steers the receiver";
 }
 
 struct SpotCase {

@@ -382,9 +382,10 @@ protected:
         auto built = BuildDefaultCourt();
         ASSERT_TRUE(built);
         court = *built;
-        hud = &court.global->Owner().AddComponent<HudStandIn>();
-        court.global->hud = hud;
-        court.game->hud = hud;
+        // Only the test runs the watch: the root and the driver stay idle.
+        court.global->SetEnabled(false);
+        court.game->SetEnabled(false);
+        hud = &ShowThroughRecordingHud(court, court.global->Owner());
         court.game->gamePlay.ShowOfflineDialogAfterSeconds = 2;
         connectivity = GameEngineConnectivity::Instance();
         harness.Step();
@@ -398,32 +399,32 @@ protected:
     }
 
     MatchCourt court;
-    HudStandIn* hud = nullptr;
+    RecordingHud* hud = nullptr;
     GameEngineConnectivity* connectivity = nullptr;
 };
 
 TEST_F(ConnectionWatch, OnlineNothingShows) {
     Watch(200);
-    EXPECT_TRUE(hud->offlineDialogs.empty());
+    EXPECT_TRUE(hud->dialogs.empty());
     court.game->gamePlay.ShowOfflineDialogAfterSeconds = 0;
     Watch(5);
-    EXPECT_TRUE(hud->offlineDialogs.empty()) << "no dialog while online, whatever the limit";
+    EXPECT_TRUE(hud->dialogs.empty()) << "no dialog while online, whatever the limit";
 }
 
 TEST_F(ConnectionWatch, OfflineLongEnoughTheDialogShowsWithoutRetryInARunningMatch) {
     connectivity->hasConnectivity = false;
     Watch(118);
-    EXPECT_TRUE(hud->offlineDialogs.empty());
+    EXPECT_TRUE(hud->dialogs.empty());
     Watch(3);
-    ASSERT_FALSE(hud->offlineDialogs.empty());
-    EXPECT_EQ(hud->offlineDialogs.front().reason, "disconnect");
-    EXPECT_FALSE(hud->offlineDialogs.front().tryAgain);
+    ASSERT_FALSE(hud->dialogs.empty());
+    EXPECT_EQ(hud->dialogs.front().reason, "disconnect");
+    EXPECT_FALSE(hud->dialogs.front().tryAgain);
     // Real time counts: a frozen match goes on counting.
-    hud->offlineDialogs.clear();
+    hud->dialogs.clear();
     court.game->timerOffline = 0;
     engine::Time::SetTimeScale(0);
     Watch(125);
-    EXPECT_FALSE(hud->offlineDialogs.empty());
+    EXPECT_FALSE(hud->dialogs.empty());
 }
 
 TEST_F(ConnectionWatch, TheTutorialAndAnEndedMatchOfferARetry) {
@@ -432,10 +433,10 @@ TEST_F(ConnectionWatch, TheTutorialAndAnEndedMatchOfferARetry) {
         court.game->isTutor = tutorial;
         court.game->endMatch = tutorial ? 0 : 1;
         court.game->timerOffline = 0;
-        hud->offlineDialogs.clear();
+        hud->dialogs.clear();
         Watch(125);
-        ASSERT_FALSE(hud->offlineDialogs.empty()) << tutorial;
-        EXPECT_TRUE(hud->offlineDialogs.front().tryAgain) << tutorial;
+        ASSERT_FALSE(hud->dialogs.empty()) << tutorial;
+        EXPECT_TRUE(hud->dialogs.front().tryAgain) << tutorial;
     }
 }
 
@@ -443,23 +444,23 @@ TEST_F(ConnectionWatch, AnExpiredSessionShowsTheDialogAtOnceWithoutRetry) {
     court.game->isTutor = true;
     connectivity->SetSessionExpired();
     Watch(1);
-    ASSERT_EQ(hud->offlineDialogs.size(), 1u);
-    EXPECT_FALSE(hud->offlineDialogs.front().tryAgain);
+    ASSERT_EQ(hud->dialogs.size(), 1u);
+    EXPECT_FALSE(hud->dialogs.front().tryAgain);
 }
 
 TEST_F(ConnectionWatch, NoDialogWhilePausedLeavingOrSuppressed) {
     connectivity->SetSessionExpired();
     court.global->Pause();
     Watch(3);
-    EXPECT_TRUE(hud->offlineDialogs.empty()) << "paused";
+    EXPECT_TRUE(hud->dialogs.empty()) << "paused";
     court.global->Resume();
     court.game->suppressOfflineDialog = true;
     Watch(3);
-    EXPECT_TRUE(hud->offlineDialogs.empty()) << "suppressed";
+    EXPECT_TRUE(hud->dialogs.empty()) << "suppressed";
     court.game->suppressOfflineDialog = false;
     hud->backToMenuStarted = true;
     Watch(3);
-    EXPECT_TRUE(hud->offlineDialogs.empty()) << "leaving";
+    EXPECT_TRUE(hud->dialogs.empty()) << "leaving";
 }
 
 }  // namespace

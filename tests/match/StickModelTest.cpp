@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CourtFixture.h"
+#include "collection/CharacterDefinition.h"
 #include "engine/anim/Animator.h"
 #include "framework/GameProfile.h"
 #include "match/FakeUser.h"
@@ -60,7 +61,10 @@ TEST_F(StickModel, CreationNumbersSidesAndTablesTheCharacters) {
         EXPECT_TRUE(stick.active);
         EXPECT_EQ(stick.player, (i < 5 ? own : opponent)->players[static_cast<size_t>(i % 5)]);
     }
-    EXPECT_EQ(At(3).Owner().Name(), "Team1 / Post / KI:3") << "role names come with lined-up cards";
+    // The name carries the role the team's formation gives the slot (a guard in slot 3 of the default
+    // formation), not the card's own (a post).
+    EXPECT_EQ(At(3).player->characterDefinition->characterConfiguration.RoleDefault, PlayerRole::Post);
+    EXPECT_EQ(At(3).Owner().Name(), "Team1 / Guard / KI:3");
     for (const auto& extra : {game().referee, game().mascots[0], game().cheerleaders[2]})
         EXPECT_EQ(extra->KI, 99);
     EXPECT_EQ(game().mascots[1]->Owner().Name(), "Mascot2");

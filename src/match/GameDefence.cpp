@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "framework/Defs.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "match/Ball.h"
 #include "match/FakeUser.h"
@@ -20,7 +21,6 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kVolumeBallStop = 0.8f;
 // The predicted ball points a player tries when he runs to intercept, in this order.
 constexpr int32_t kInterceptPoints[] = {10, 8, 6, 4, 2};
 constexpr size_t kReboundPoint = 10;
@@ -79,7 +79,7 @@ void Game::Intercept(int32_t who) {
     ball->SetAcceleration(0, 0, 0);
     ball->SetX(engine::Mathf::Clamp(ball->x(), -0.99f * HALFX, 0.99f * HALFX));
     CountRebound(*catcher);
-    PlayRecordableAudioClip(ball->audioClipStop, ball->Position(), kVolumeBallStop);
+    PlayRecordableAudioClip(ball->audioClipStop, ball->Position(), Defs::kVolumeBallStop);
     const int32_t previous = lastShot != -1 ? lastShot : lastPass;
     getBall = lastShot = -1;
     hasBall = hadBall = who;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "framework/Defs.h"
 #include "match/Ball.h"
 #include "match/Basket.h"
 #include "match/GameStadium.h"
@@ -30,12 +31,6 @@ constexpr float kFullPower = 0.666f;
 constexpr float kFramesPerSecond = 60;
 // The receiver looks ahead this many predicted points for where he meets the ball.
 constexpr int32_t kMeetingPoints = 60;
-constexpr float kVolumeBallStop = 0.8f;
-
-// +1 for 0 and above.
-float SignOf(float value) {
-    return value < 0 ? -1.0f : 1.0f;
-}
 
 }  // namespace
 
@@ -170,7 +165,7 @@ void Game::ReleaseJumpShot(Stick& shooter) {
     const float miss = GetShotMissValue(who, success, false) * BASKETRING_R;
     float dx = std::sin(kTwoPi * r) * miss;
     float dz = std::cos(kTwoPi * r) * miss;
-    if (!success && SignOf(dx) == a) {
+    if (!success && engine::Mathf::Sign(dx) == a) {
         // A long miss goes off the far side of the ring, away from where the ball comes from across the
         // court.
         const float away = ball->z() < 0 ? 1.0f : -1.0f;
@@ -186,8 +181,9 @@ void Game::ReleaseJumpShot(Stick& shooter) {
         mate->doAlleyOop();
         mate->Anim();
         const Basket* basket = stadium ? stadium->baskets[mate->pos3d.x >= 0 ? 1 : 0].Get() : nullptr;
-        const Vector3 ring = basket && basket->ring ? basket->ring->Position()
-                                                    : Vector3{BASKETX * SignOf(mate->pos3d.x), BASKETY, 0};
+        const Vector3 ring = basket && basket->ring
+                                 ? basket->ring->Position()
+                                 : Vector3{BASKETX * engine::Mathf::Sign(mate->pos3d.x), BASKETY, 0};
         ball->ShotTo(ring.x + BLOCKX * mate->hangingOnRingDir.x, BASKETY,
                      ring.z + BLOCKX * mate->hangingOnRingDir.y, DUNKFLYTIME * 0.5f, true);
     } else {
@@ -248,7 +244,7 @@ void Game::ReleasePass(Stick& passer) {
     const Vector2 run = receiver->runDir;
     float lead = std::abs(run.y) <= std::abs(run.x) ? 1.2f : std::abs(run.x);
     // No lead toward a receiver running back, nor in the tutorial.
-    if (SignOf(run.x) != AttackSign(passer) || isTutor) lead = 0;
+    if (engine::Mathf::Sign(run.x) != AttackSign(passer) || isTutor) lead = 0;
 
     float x = receiver->pos3d.x + lead * t * run.x * receiver->curSpeed * kFramesPerSecond;
     float z = receiver->pos3d.z;
@@ -393,7 +389,7 @@ void Game::RunReceive(int32_t who) {
     Team* team = receiver->team();
     if (team && hadBall != -1) ++team->teamResult.PassCount;
     CountRebound(*receiver);
-    PlayRecordableAudioClip(ball->audioClipStop, ball->Position(), kVolumeBallStop);
+    PlayRecordableAudioClip(ball->audioClipStop, ball->Position(), Defs::kVolumeBallStop);
     const int32_t previous = lastShot != -1 ? lastShot : lastPass;
     getBall = lastShot = -1;
     hasBall = hadBall = who;

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "cli/Installation.h"
 #include "cli/Readers.h"
@@ -61,8 +63,38 @@ cli::OptionParser MakeOptionParser(CommandLine& line) {
     parser.Value("screenshot", "FILE", "write the last frame as a PNG (drawn off-screen without a display)",
                  cli::Text(line.screenshot,
                            [](const std::string& file) { return cli::CheckFileInExistingFolder(file); }));
+    parser.Flag("autoplay", "automated play (not in Production builds)", line.autoplay);
+    parser.Value("match", "SCENE",
+                 "play unattended matches in the stadium scene (StadiumTheBlock) and print what happens",
+                 [&line](const std::string& scene) -> cli::Problem {
+                     if (scene.empty()) return std::string("a scene name, or nothing for ") + kDefaultMatchScene;
+                     line.matchScene = scene;
+                     return std::nullopt;
+                 });
+    parser.Value("matches", "N", "the number of matches of --match (1)",
+                 [&line](const std::string& text) -> cli::Problem {
+                     int64_t count = 0;
+                     if (cli::ReadWholeNumber(text, 1, 10000, count))
+                         return "'" + text + "' is not a number of matches from 1 to 10000";
+                     line.matches = static_cast<int>(count);
+                     return std::nullopt;
+                 });
     line.log.AddOptions(parser);
     return parser;
+}
+
+std::vector<std::string> WithMatchScene(std::vector<std::string> arguments) {
+    std::vector<std::string> written;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != "--match") {
+            written.push_back(arguments[i]);
+        } else if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) {
+            written.push_back("--match=" + arguments[++i]);
+        } else {
+            written.push_back("--match=" + std::string(kDefaultMatchScene));
+        }
+    }
+    return written;
 }
 
 }  // namespace courtrover::app

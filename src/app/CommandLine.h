@@ -34,6 +34,11 @@ struct CommandLine {
     WindowSize window;
     std::optional<std::string> screenshot;
     std::vector<std::string> arguments;  // as given, for the game to read
+    // --autoplay: automated play, handed to the game as its argument "AutoPlay".
+    bool autoplay = false;
+    // --match [SCENE]: unattended matches in the scene instead of the boot road, and how many.
+    std::optional<std::string> matchScene;
+    int matches = 1;
 
     // The frames a run gets at most: --max-frames, else none for a window a person plays in, else the
     // unwatched run's limit.
@@ -45,5 +50,11 @@ cli::ShippedFolder GameDataFolder(const engine::AppIdentity& identity);
 
 // The options of courtrover, read into `line`.
 cli::OptionParser MakeOptionParser(CommandLine& line);
+
+inline constexpr const char* kDefaultMatchScene = "StadiumTheBlock";
+
+// The arguments with `--match SCENE` written as `--match=SCENE` and a bare `--match` as the default scene's,
+// since the scene may be left out.
+std::vector<std::string> WithMatchScene(std::vector<std::string> arguments);
 
 }  // namespace courtrover::app

@@ -7,6 +7,7 @@
 // command line or the environment names something wrong.
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "framework/GameIdentity.h"
 #include "game/Boot.h"
 #include "game/GameRegistration.h"
+#include "game/MatchRun.h"
 #include "sdk/social/LocalSocialServices.h"
 #include "sdk/store/LocalBillingService.h"
 #include "services/GameEngineFacebook.h"
@@ -46,6 +48,8 @@ namespace cli = courtrover::cli;
 namespace fs = std::filesystem;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The frames the services take to come up, and a match scene to load.
+constexpr int kBootFrames = 600;
 
 // The engine's log goes to standard error as the command line asks.
 class StandardErrorSink : public engine::LogSink {
@@ -225,6 +229,7 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     engine::EngineOptions options;
     options.seed = line.seed;
     options.commandLine = line.arguments;
+    if (line.autoplay) options.commandLine.emplace_back("AutoPlay");
     options.identity = identity;
     if (!line.realtime && !windowed) {
         manual = std::make_shared<engine::ManualClock>();
@@ -249,11 +254,27 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
         inAppPurchase->SetBillingService(std::move(billing));
     engine::Log::Info("courtrover: engine started" +
                       std::string(manual ? " on a clock of its own" : " at real time"));
-    engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
+    // A window a person plays in has no frame limit unless one is given.
+    int frameLimit = line.FrameLimit(windowed && window);
+    if (line.matchScene) {
+        // The report goes to standard output, a line as it happens.
+        courtrover::game::MatchRunSettings settings;
+        settings.scene = *line.matchScene;
+        settings.matches = line.matches;
+        settings.report = [](const std::string& text) {
+            std::fputs((text + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        };
+        // Each match has its own bound; the run's is theirs together.
+        if (!line.maxFrames)
+            frameLimit = (settings.framesPerMatch + kBootFrames) * line.matches + kBootFrames;
+        courtrover::game::RegisterMatchRunScene(std::move(settings));
+        engine::SceneManager::LoadScene(courtrover::game::kMatchRunSceneName);
+    } else {
+        engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
+    }
 
     int frames = 0;
-    // A window a person plays in has no frame limit unless one is given.
-    const int frameLimit = line.FrameLimit(windowed && window);
     RunFrames(engine, frameLimit, manual.get(), window.get(), stopSignals, frames);
     if (!TakeScreenshot(line, window.get())) return 1;
     if (!engine::Application::IsQuitting()) {
@@ -308,8 +329,8 @@ int main(int argc, char** argv) {
     // First: every thread started from here on leaves the stop signals to the frame loop.
     cli::StopSignals stopSignals;
     courtrover::app::CommandLine line;
-    line.arguments.assign(argv + 1, argv + argc);
+    line.arguments = courtrover::app::WithMatchScene({argv + 1, argv + argc});
     const cli::OptionParser parser = courtrover::app::MakeOptionParser(line);
-    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    if (const auto exitCode = parser.Respond(parser.Parse(line.arguments))) return *exitCode;
     return Run(line, stopSignals);
 }

@@ -22,7 +22,8 @@ ENGINE_RECORD(GameProfile::CountryFlag, countryCode, countryName);
 ENGINE_RECORD(GameProfile, disableAnalytics, sendAnalyticsInEditorMode, debugAnalytics, debugAds,
               presentationMode, rankDefinition, countryFlags, enablePlayerDebugGizmo, enableBrainDebug,
               sceneNameTutorial, countFieldPlayers, stringCharacterPosition, previewPlayerIndex, demo,
-              test1vs1, testDontSteal);
+              test1vs1, testDontSteal, prototypeOpponentPlaySkillDefending, prototypeOpponentPlaySkillRunning,
+              prototypeOpponentPlaySkillPassing, prototypeOpponentPlaySkillShooting);
 
 namespace {
 

@@ -17,8 +17,10 @@
 #include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/TrophyManager.h"
+#include "debug/Autoplay.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/input/InputManager.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
@@ -31,6 +33,7 @@
 #include "game/GameUserData.h"
 #include "game/MenuScene.h"
 #include "match/GameModes.h"
+#include "match/Joypad.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
 #include "match/Team.h"
@@ -139,10 +142,13 @@ void RegisterGame() {
     RegisterCollectionTemplates();
     RegisterMatchTemplates();
     RegisterPreviewTemplates();
+    Autoplay::RegisterTemplate();
     RegisterUiTemplates();
     RegisterBootScene();
     RegisterScenes();
     RegisterMenuSceneTemplates();
+    // The controller actions of the match, with the keyboard's and a joystick's bindings.
+    engine::InputManager::SetDefaultConfiguration(Joypad::ControllerActions());
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);

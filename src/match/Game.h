@@ -550,6 +550,54 @@ public:
     bool IsLayUpSuccess(int32_t who, bool debugMessages) const;
     bool IsDunkSuccess(int32_t who, bool debugMessages) const;
 
+    // ---- Shooting, passing and receiving (GameShooting.cpp) ----
+    // The power of the last pass.
+    float lastActionPower = 0;
+
+    // Movement of a player without the ball.
+    void RunNoBall(int32_t who);
+    // The holder's AI refreshes its pass choice.
+    void UpdateBrainPassTo(int32_t who);
+    // Movement of the holder and his decision of the frame.
+    PassOrShot RunWithBall(int32_t who);
+    // Starts and releases shots, dunks and passes: the shot's start, its release, the dunk's release, the
+    // pass's start and its release, in this order every frame.
+    void DoShotPass(int32_t who, PassOrShot doPass);
+    // The first team-mate near the attacked basket who can run; nothing when none.
+    Stick* FindAlleyOopStick(int32_t who) const;
+    // The alley-oop catch at the ring, once the lob has flown half its time.
+    void DoAlleyOop(int32_t who);
+    // The pass receiver runs to where he meets the ball and catches it.
+    void RunReceive(int32_t who);
+    // The sprint decision and the spin move, which trips the marking defender.
+    void DoSprintOrSpin(int32_t who);
+    // The direction from the character to the floor point in degrees: 0 along +x, -90 along +z.
+    static float angle(const Stick& stick, float x, float z);
+    // The sign of the x of the basket the character's team attacks.
+    float AttackSign(const Stick& who) const;
+
+    // ---- Defence (GameDefence.cpp) ----
+    // Drawn when a steal or block starts, read when it ends.
+    bool avoidSteal = false;
+    bool avoidBlock = false;
+    bool avoidFoul = false;
+    // The running steal has reached the ball once and been counted.
+    bool teamStealSuccessCounted = false;
+
+    // A player catches a ball in flight that was not passed to him: a loose ball, a rebound, a pass.
+    void Intercept(int32_t who);
+    // The steal reach time, and the start of a steal or block when the player decides on one.
+    void BlockJumpOrStealOrCollision(int32_t who);
+    // The user's team-mate nearest to the ball joins the controlled player's block or steal.
+    void BlockJumpOrStealSecondPlayer(int32_t who, bool blockjump);
+    void ReboundJump(int32_t who);
+    // The steal's moment: a clean steal, a foul from behind or nothing.
+    void StealEnd(int32_t who);
+    // The block's moment: the ball taken, a shooting foul or nothing.
+    void BlockJumpEnd(int32_t who);
+    // The top of the character's head: head height plus twice HEAD_R.
+    static float HeadTop(const Stick& who);
+
     // ---- Hidden help and skill balance ----
     // The lead from which the character's side gets no more help.
     int32_t NeedsHelpScoreDifference(int32_t who) const;
@@ -574,10 +622,10 @@ public:
     static float distToBasket(float dir, float x, float y, float z);
     float distToOwnBasket(int32_t who) const;
     float distToOwnBasket(int32_t who, float x, float y, float z) const;
-    // A player's step in open play; its actions are not part of the match yet, so it does nothing.
+    // A player's step in open play: the holder's decision, shot or pass, the receiver's catch, the
+    // alley-oop, interceptions, steals, blocks, rebounds and the sprint.
     void GameplayStandard(int32_t who);
-    // The team-mate the player passes to most easily; -1 for none, which is every answer until passing in
-    // open play is part of the match.
+    // The nearest team-mate farther than BLOCKX who can run, never the controlled player; -1 for none.
     int32_t GetClosestPassTarget(int32_t who);
     // A player's step in a set piece: the tip-off jumpers, the inbounder and the others, the free-throw
     // shooter and the others.
@@ -641,6 +689,28 @@ private:
     void UpdateBench(Stick& character, int32_t& benchTeam1, int32_t& benchTeam2) const;
     void UpdateAfterBasket(Stick& character);
     void UpdateInPlay(Stick& character);
+    // Shooting: the shot's start, its release, the dunk's release, the pass's start and its release.
+    void StartShot(Stick& shooter);
+    void ReleaseShot(Stick& shooter);
+    void ReleaseJumpShot(Stick& shooter);
+    void ReleaseDunk(Stick& shooter);
+    void StartPass(Stick& passer);
+    void ReleasePass(Stick& passer);
+    // The shot has left the shooter's hands: he is its shooter, the crowd rises, the ball is free.
+    void ShotReleased(const Stick& shooter);
+    // Plays the stadium clip once at full volume, recorded for the replay; nothing in the tutorial.
+    void PlayCrowdExcite() const;
+    // The catch of a pass, a loose ball or a rebound: the counts and the possession record.
+    void CountRebound(const Stick& catcher);
+    // Defence: the ball taken by a steal or a block.
+    void TakeBall(Stick& taker);
+    // A foul of the defender on the player: he goes down and the foul record is set, outside the tutorial.
+    void CommitFoul(Stick& fouler, Stick& fouled, bool isPenalty, int32_t freeThrows);
+    // The ball is knocked loose in a random direction.
+    void KnockBallAway();
+    bool TutorStepIs(int32_t step) const;
+    // Possession: where the ball was at the last ball check.
+    engine::Vector3 looseBallLastPosition;
     // Possession: the next play after a score or a ball out of bounds.
     void PrepareNextPlay();
     void ShowScoreBanner(const Stick& shooter, int32_t pointsBefore) const;

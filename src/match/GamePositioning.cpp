@@ -94,10 +94,29 @@ float Game::distToOwnBasket(int32_t who, float x, float y, float z) const {
     return distToBasket(teamOne ? static_cast<float>(side) : static_cast<float>(-side), x, y, z);
 }
 
-void Game::GameplayStandard(int32_t /*who*/) {}
-
-int32_t Game::GetClosestPassTarget(int32_t /*who*/) {
-    return -1;
+void Game::GameplayStandard(int32_t who) {
+    Stick* player = StickAt(who);
+    if (!player || !isGameRunning() || goal != TeamSide::NotSet) return;
+    if (hasBall == who) {
+        UpdateBrainPassTo(who);
+    } else if (getBall != who) {
+        RunNoBall(who);
+        if (hasBall == who) UpdateBrainPassTo(who);
+    }
+    if (hasBall == who) {
+        const PassOrShot decision = RunWithBall(who);
+        if (hasBall == who) DoShotPass(who, decision);
+    }
+    if (player->alleyOop == 1) DoAlleyOop(who);
+    if (getBall == who) RunReceive(who);
+    if (getBall != who) Intercept(who);
+    if (player->CanRun() && player->steal == 0) BlockJumpOrStealOrCollision(who);
+    if (hasBall == -1 && ball && ball->hitRing) ReboundJump(who);
+    if (hasBall != who) {
+        if (player->steal != 0) StealEnd(who);
+        if (hasBall != who && player->blockJump != 0) BlockJumpEnd(who);
+    }
+    if (player->CanRun()) DoSprintOrSpin(who);
 }
 
 void Game::GameplaySpecial(Stick& who) {

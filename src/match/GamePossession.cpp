@@ -144,8 +144,12 @@ void Game::CheckBall() {
         Prepare1vs1();
     }
 
-    if (ball->fixedPos == Vector3::Zero() && std::abs(ball->accY()) < 0.001f && ball->y() > BASKETY &&
-        ball->flyTime > 3) {
+    // A ball that hangs on the ring, or lies wedged between the ring and the board (still, though the solver
+    // keeps reporting a speed), is pushed off sideways.
+    const Vector3 at = ball->Position();
+    const bool still = std::abs(ball->accY()) < 0.001f || (at - looseBallLastPosition).SqrMagnitude() < 1e-6f;
+    looseBallLastPosition = at;
+    if (ball->fixedPos == Vector3::Zero() && still && ball->y() > BASKETY && ball->flyTime > 3) {
         ball->SetAccZ(ball->z() >= 0 ? 10.0f : -10.0f);
     }
 }

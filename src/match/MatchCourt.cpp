@@ -37,6 +37,8 @@ std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
     court.game = &driver.AddComponent<Game>();
     court.fakeUser = &driver.AddComponent<FakeUser>();
     court.joypad = &driver.AddComponent<Joypad>();
+    court.joypad->game = court.game;
+    court.joypad->BuildControls();
     court.global->game = court.game;
     court.game->fakeUser = court.fakeUser;
     court.fakeUser->game = court.game;

@@ -118,7 +118,9 @@ TEST_F(DownloadQueue, AutomatedPlaysSlowNetworkSendsEachRequestThreeToTenGameSec
     courtrover::Autoplay* autoplay = courtrover::Autoplay::Instance();
     autoplay->IsAutoplayActive = true;
     autoplay->simulateSlowNetworkConnections = true;
-    // The wait runs on game time: at twice real speed it takes half as long.
+    // The wait runs on game time: at twice real speed, which automated play sets every frame, it takes half
+    // as long.
+    autoplay->timeScaleMenu = 2;
     engine::Time::SetTimeScale(2);
     for (int i = 0; i < 10; ++i)
         Fetch("https://cdn.test/" + std::to_string(i));

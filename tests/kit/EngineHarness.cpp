@@ -1,15 +1,18 @@
 #include "kit/EngineHarness.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/GameIdentity.h"
 
 namespace testkit {
 
-EngineHarness::EngineHarness(uint32_t seed) : clock_(std::make_shared<engine::ManualClock>()) {
+EngineHarness::EngineHarness(uint32_t seed, std::vector<std::string> commandLine)
+    : clock_(std::make_shared<engine::ManualClock>()) {
     engine::EngineOptions options;
     options.clock = clock_;
     options.seed = seed;
+    options.commandLine = std::move(commandLine);
     options.identity = courtrover::GameIdentity();
     engine_ = std::make_unique<engine::Engine>(std::move(options));
 }

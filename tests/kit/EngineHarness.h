@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -13,7 +15,8 @@ class EngineHarness {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit EngineHarness(uint32_t seed = 12345);
+    // The command line is what the game reads as its arguments ("AutoPlay").
+    explicit EngineHarness(uint32_t seed = 12345, std::vector<std::string> commandLine = {});
     ~EngineHarness();
 
     engine::Engine& Engine() { return *engine_; }

@@ -304,6 +304,7 @@ TEST_F(MatchClock, TheEndOfTheMatchRunsOnTheTuningsTimingsWithoutATrophy) {
 }
 
 TEST_F(MatchClock, AWonTournamentFinalShowsTheTrophyAwardUntilTheUserSkips) {
+    court.joypad->ignoreInput = true;  // the test sets the buttons by hand
     TrophyAward& award = engine::SceneObject::Create("TrophyAward").AddComponent<TrophyAward>();
     award.lookAt = &engine::SceneObject::Create("LookAt").GetTransform();
     for (size_t i = 0; i < award.playerPositions.size(); ++i) {

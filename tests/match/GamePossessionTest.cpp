@@ -238,6 +238,20 @@ TEST_F(Possession, ABallHangingAboveTheRingIsPushedOff) {
     }
 }
 
+TEST_F(Possession, ABallWedgedAboveTheRingIsPushedOffThoughItReportsASpeed) {
+    // Between the ring and the board the solver keeps the ball in place while its velocity reads downward.
+    ball().Reset(-Game::BASKETX - 0.95f, Game::BASKETY + 0.27f, 0.43f);
+    ball().SetAcceleration(0, -1.3f, 2.9f);
+    ball().flyTime = 40;
+    game().CheckBall();
+    EXPECT_EQ(ball().accZ(), 2.9f) << "first seen here";
+    ball().SetX(ball().x() + 0.05f);
+    game().CheckBall();
+    EXPECT_EQ(ball().accZ(), 2.9f) << "moved since the last check";
+    game().CheckBall();
+    EXPECT_EQ(ball().accZ(), 10) << "still since the last check";
+}
+
 // The switch button: the user's player 0 away from the ball; team-mate 1 nearest to the ball but on its far
 // side from the user's own basket (at -x), team-mate 2 farther but between the ball and that basket.
 class SwitchButton : public Possession {
@@ -282,6 +296,7 @@ TEST_F(SwitchButton, ATapGoesToTheNextDefenderBetweenBallAndBasket) {
 
 TEST_F(SwitchButton, AHoldGoesToThePlayerNearestTheBallOnceItIsAHold) {
     Joypad& pad = *game().joypad;
+    pad.ignoreInput = true;  // the test sets the buttons by hand
     pad.button1 = 1;
     game().ChangeControl();
     EXPECT_EQ(game().evalCtrl, 0.999f);

@@ -219,6 +219,7 @@ TEST_F(Restarts, AfterABasketTheOtherSideInboundsOnceTheBotIsReadyOrTheUserPress
     game().throwin = Out::NotSet;
     game().goal = TeamSide::Team2;
     game().timer = 0;
+    court.joypad->ignoreInput = true;  // the test sets the buttons by hand
     court.joypad->button2 = 1;
     DriverFrame();
     EXPECT_EQ(game().throwin, Out::NotSet) << "no skip in the first half second";

@@ -93,6 +93,8 @@ TEST_F(StickDunk, ADunkSlowsTimeOnTheWayAndPutsTheBallThroughTheRingOnce) {
 TEST_F(StickDunk, TheSlowMotionGivesRunningAutomatedPlayItsOwnTimeScaleBack) {
     Autoplay* autoplay = Autoplay::Instance();
     autoplay->timeScaleIngame = 3;
+    // Its own time scale of every frame is left out: the dunk's restore alone is tried here.
+    autoplay->SetEnabled(false);
     for (const bool running : {true, false}) {
         autoplay->IsAutoplayActive = running;
         engine::Time::SetTimeScale(1);

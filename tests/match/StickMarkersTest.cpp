@@ -114,6 +114,7 @@ TEST_F(StickMarkers, TheArrowPointsAlongTheHeadingOrTheJoystickAndGrowsWhileABut
     EXPECT_NEAR(user->arrows->arrowEulerAngleY, user->rot3dnow, 1e-4f);
     Joypad& pad = *court.joypad;
     pad.joy = {0, 1};  // along +z
+    pad.ignoreInput = true;  // the test sets the buttons by hand
     pad.button2 = 2;
     pad.buttonPressTime = 0.4f;
     harness.Step();

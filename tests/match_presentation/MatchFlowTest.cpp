@@ -103,9 +103,12 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
             before = game.time;
             return game.end != 0;
         },
-        1000));
-    EXPECT_EQ(clockFrames, 300) << "a half is 300 frames of open play";
-    EXPECT_FLOAT_EQ(game.time, 24 * 3600);
+        20000))
+        << "the half's open play and its stoppages";
+    // A half is 300 frames of open play; a shot or pass in the air at the buzzer plays on.
+    EXPECT_GE(clockFrames, 300);
+    EXPECT_LT(clockFrames, 400);
+    EXPECT_GE(game.time, 24 * 3600);
     EXPECT_EQ(game.endMatch, 0) << "a half never ends the match";
 
     harness.Step();
@@ -123,14 +126,17 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_EQ(Hud().bannerPlaying, HUD::kSecondHalfBanner);
     ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900)) << "the second half's tip-off";
 
-    TeamManager::Instance()->teamOwn->teamResult.SetScore(2);
-    ASSERT_TRUE(harness.StepUntil([&] { return game.end != 0; }, 1000));
+    // A lead the bot does not catch up on in the second half's 300 frames of play.
+    const int lead = TeamManager::Instance()->teamOpponent->teamResult.Score() + 20;
+    TeamManager::Instance()->teamOwn->teamResult.SetScore(lead);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.end != 0; }, 20000));
     EXPECT_EQ(game.period, 2);
     EXPECT_EQ(game.won, Game::TeamSide::Team1);
     EXPECT_GE(game.endMatch, 2);
     const auto saved = MatchManager::Instance()->GetLocalGameState(false);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->Score, 2);
+    EXPECT_EQ(saved->Score, Team1Score());
+    EXPECT_GE(saved->Score, lead);
     EXPECT_EQ(saved->GameTime, 48);
     EXPECT_TRUE(saved->MatchEnded);
     EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.back(), "MatchEnded");
@@ -141,7 +147,7 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_FALSE(joypad.showButton1) << "the statistics take over";
     ASSERT_TRUE(harness.StepUntil([&] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 900))
         << "the final statistics give way to the menu";
-    EXPECT_EQ(Team1Score(), 2);
+    EXPECT_EQ(Team1Score(), saved->Score);
 }
 
 TEST_F(MatchFlow, WhileTheDebugOptionsShowTheMatchStandsButTheDriversTimersRun) {

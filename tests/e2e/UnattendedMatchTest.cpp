@@ -1,0 +1,189 @@
+// Whole matches as `courtrover --autoplay --match` plays them: automated play from its argument, the debug
+// teams with nobody signed in, the match scene to the end of the match and back to the menu. The results add
+// up, every kind of play happens over a few seeds, and a seed gives the same match report in a fresh engine.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "collection/PlayerResult.h"
+#include "debug/Autoplay.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/device/FilesFolder.h"
+#include "framework/GameProfile.h"
+#include "game/GameRegistration.h"
+#include "game/MatchRun.h"
+#include "kit/EngineHarness.h"
+#include "match/Game.h"
+#include "match/MatchReport.h"
+#include "match/Player.h"
+#include "match/Stick.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+
+namespace courtrover {
+namespace {
+
+namespace fs = std::filesystem;
+using TeamSide = Game::TeamSide;
+
+// What one match showed: its report, the shots by kind, how it ended and both teams as they finished.
+struct PlayedMatch {
+    std::vector<std::string> report;
+    int jumpShots = 0;
+    int layUps = 0;
+    int highestPeriod = 0;
+    int endMatch = 0;
+    TeamSide won = TeamSide::NotSet;
+    bool autoplayDemo = false;
+    std::string finalScene;
+    int exitCode = -1;
+    std::array<TeamResult, 2> results;
+    std::array<int, 2> playerPoints{};
+    std::array<int, 2> possession{};
+};
+
+fs::path MakeFolder() {
+    std::string pattern = (fs::path(testing::TempDir()) / "courtrover-match-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
+    return pattern;
+}
+
+// Notes each shot as it starts: a lay-up or a jump shot.
+void CountShotStarts(const Game& game, std::array<int, 10>& shotBefore, PlayedMatch& played) {
+    for (int i = 0; i < 10; ++i) {
+        const Stick* player = game.StickAt(i);
+        const int shot = player ? player->shot : 0;
+        if (shot != 0 && shotBefore[static_cast<size_t>(i)] == 0)
+            ++(player->shotLayUp ? played.layUps : played.jumpShots);
+        shotBefore[static_cast<size_t>(i)] = shot;
+    }
+}
+
+// One match in a fresh engine with the seed, as the program plays it.
+PlayedMatch PlayMatch(uint32_t seed) {
+    PlayedMatch played;
+    const fs::path folder = MakeFolder();
+    {
+        engine::ScopedFilesFolder files(folder);
+        testkit::EngineHarness harness(seed, {"AutoPlay"});
+        game::RegisterGame();
+        game::MatchRunSettings settings;
+        settings.report = [&played](const std::string& line) { played.report.push_back(line); };
+        game::RegisterMatchRunScene(settings);
+        engine::SceneManager::LoadScene(game::kMatchRunSceneName);
+
+        engine::Ref<Game> game;
+        std::array<int, 10> shotBefore{};
+        for (int frame = 0; frame < settings.framesPerMatch + 1200 && !engine::Application::IsQuitting();
+             ++frame) {
+            harness.Step();
+            if (!game) game = MatchReport::RunningGame();
+            if (!game) continue;
+            CountShotStarts(*game, shotBefore, played);
+            played.highestPeriod = std::max(played.highestPeriod, game->period);
+            played.endMatch = game->endMatch;
+            played.won = game->won;
+            played.autoplayDemo = played.autoplayDemo || GameProfile::Instance()->demo;
+        }
+        played.exitCode = engine::Application::IsQuitting() ? engine::Application::ExitCode() : -1;
+        played.finalScene = engine::SceneManager::ActiveScene().Name();
+        TeamManager* teams = TeamManager::Instance();
+        const std::array<Team*, 2> sides{teams->teamOwn.get(), teams->teamOpponent.get()};
+        if (sides[0] && sides[1]) {
+            teams->ComputeBallPossession();
+            for (size_t i = 0; i < sides.size(); ++i) {
+                played.results[i] = sides[i]->teamResult;
+                played.possession[i] = sides[i]->teamResult.BallPossession;
+                for (const auto& player : sides[i]->players)
+                    if (player) played.playerPoints[i] += player->playerResult.points;
+            }
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return played;
+}
+
+void ExpectResultsAddUp(const PlayedMatch& match) {
+    EXPECT_EQ(match.exitCode, 0);
+    EXPECT_EQ(match.endMatch, 7);
+    EXPECT_EQ(match.finalScene, "Menu");
+    EXPECT_NE(match.won, TeamSide::NotSet) << "a winner";
+    EXPECT_TRUE(match.autoplayDemo) << "the team AI plays both sides";
+    EXPECT_EQ(match.possession[0] + match.possession[1], 100);
+    for (size_t i = 0; i < match.results.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "Team1" : "Team2");
+        const TeamResult& result = match.results[i];
+        EXPECT_EQ(result.Score(), result.FieldGoalPoints + result.FreeThrowPoints);
+        EXPECT_EQ(result.Score(), match.playerPoints[i]);
+        EXPECT_LE(result.FieldGoalCount, result.FieldGoalAttempts);
+        EXPECT_LE(result.ThreePointerCount, result.ThreePointerAttempts);
+        EXPECT_LE(result.FreeThrowCount, result.FreeThrowAttempts);
+        EXPECT_LE(result.DunkCount, result.DunkAttempts);
+        EXPECT_LE(result.PassCount, result.PassAttempts);
+        EXPECT_EQ(result.wasOvertime, match.highestPeriod >= 3);
+    }
+    const int score1 = match.results[0].Score();
+    const int score2 = match.results[1].Score();
+    EXPECT_EQ(match.won, score1 > score2 ? TeamSide::Team1 : TeamSide::Team2);
+    ASSERT_FALSE(match.report.empty());
+    EXPECT_EQ(match.report.front().rfind("match: P1 00:00 tip-off ", 0), 0u) << match.report.front();
+    EXPECT_NE(std::find(match.report.begin(), match.report.end(),
+                        "match: final " + std::to_string(score1) + ":" + std::to_string(score2)),
+              match.report.end());
+}
+
+TEST(UnattendedMatch, OverFiveSeedsTheResultsAddUpAndEveryKindOfPlayHappens) {
+    std::vector<PlayedMatch> matches;
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        matches.push_back(PlayMatch(seed));
+        ExpectResultsAddUp(matches.back());
+    }
+    TeamResult total;
+    int jumpShots = 0;
+    int layUps = 0;
+    for (const PlayedMatch& match : matches) {
+        jumpShots += match.jumpShots;
+        layUps += match.layUps;
+        for (const TeamResult& result : match.results) {
+            total.PassCount += result.PassCount;
+            total.DunkAttempts += result.DunkAttempts;
+            total.StealCount += result.StealCount;
+            total.BlockCount += result.BlockCount;
+            total.ReboundOffensiveCount += result.ReboundOffensiveCount + result.ReboundDefensiveCount;
+            total.FoulCount += result.FoulCount;
+            total.FreeThrowAttempts += result.FreeThrowAttempts;
+            total.ThrowinCount += result.ThrowinCount;
+        }
+    }
+    EXPECT_GT(total.PassCount, 0) << "passes";
+    EXPECT_GT(jumpShots, 0) << "jump shots";
+    EXPECT_GT(layUps, 0) << "lay-ups";
+    EXPECT_GT(total.DunkAttempts, 0) << "dunks";
+    EXPECT_GT(total.StealCount, 0) << "steals";
+    EXPECT_GT(total.BlockCount, 0) << "blocks";
+    EXPECT_GT(total.ReboundOffensiveCount, 0) << "rebounds";
+    EXPECT_GT(total.FoulCount, 0) << "fouls";
+    EXPECT_GT(total.FreeThrowAttempts, 0) << "free throws";
+    EXPECT_GT(total.ThrowinCount, 0) << "inbounds";
+    EXPECT_FALSE(matches[0].report == matches[1].report && matches[1].report == matches[2].report)
+        << "seeds 1, 2 and 3 play different matches";
+}
+
+TEST(UnattendedMatch, TheSameSeedPlaysTheSameMatchInAFreshEngine) {
+    const PlayedMatch first = PlayMatch(11);
+    const PlayedMatch second = PlayMatch(11);
+    ASSERT_GT(first.report.size(), 3u);
+    EXPECT_EQ(first.report, second.report);
+}
+
+}  // namespace
+}  // namespace courtrover

@@ -15,6 +15,7 @@
 #include "Service.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
+#include "TutorialFunctions.h"
 
 namespace courtrover::backend {
 
@@ -203,6 +204,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  *impl.statistics,
                                  options.dataDirectory});
     RegisterProfileFunctions(impl.functions);
+    RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.
     while (!impl.http.is_running())

@@ -12,6 +12,8 @@
 #include "AddressCheck.h"
 #include "EconomyFunctions.h"
 #include "HttpServer.h"
+#include "MatchContent.h"
+#include "MatchFunctions.h"
 #include "Service.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
@@ -69,6 +71,7 @@ struct BackendServer::Impl {
     std::optional<TitleData> titleData;
     std::optional<EconomyContent> economy;
     std::optional<TeamContent> teams;
+    std::optional<MatchContent> matches;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     FunctionRegistry functions;
@@ -165,6 +168,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.matches = MatchContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, &problem);
+    if (!impl.matches) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.receiptKeys = ReceiptKeys::FromPem(options.receiptPublicKeys, &problem);
     if (!impl.receiptKeys) {
         if (error) *error = "back-end options: " + problem;
@@ -177,6 +185,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         return nullptr;
     }
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
+    RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;

@@ -28,6 +28,7 @@ constexpr const char* kPlayers = "Players";
 constexpr const char* kClothes = "Clothes";
 constexpr const char* kTeam = "Team";
 constexpr const char* kCoins = "CN";
+constexpr const char* kGems = "GM";
 constexpr size_t kLineUpSize = 5;
 // Celebrations and dunks a team chooses at most.
 constexpr size_t kMostChosen = 2;
@@ -379,6 +380,69 @@ FunctionReply UpdateTeamConfiguration(FunctionCall& call, const TeamServices& se
     return FunctionReply::Data({{"TeamConfiguration", std::move(team)}});
 }
 
+// ---- StaminaUpdate ----
+
+// Refills the named owned players to their maximum for the gems the stamina rules ask per missing unit, and
+// stores the automatic-refill choice when the call makes one. The sent "Price" is not read.
+FunctionReply StaminaUpdate(FunctionCall& call, const TeamServices& services) {
+    const std::optional<StaminaRules>& rules = services.teams.Stamina();
+    if (!rules) return Refuse("Players", "Stamina is not refilled: the title data has no stamina rules");
+    const auto list = call.argument.find("Players");
+    if (list == call.argument.end() || !list->is_array())
+        return Refuse("Players", "Expected a list of player records");
+    RequestFields fields(call.argument);
+    const auto autoRefill = fields.Flag("EnableAutoRefill");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    const bool setsAutoRefill =
+        call.argument.contains("EnableAutoRefill") && !call.argument["EnableAutoRefill"].is_null();
+
+    const std::string& playerId = call.player.playerId;
+    Json players = ReadOnlyRecord(call.store, playerId, kPlayers);
+    Json& owned = ListOf(players, "Players");
+    std::set<std::string> named;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& sent = (*list)[i];
+        const std::string field = "Players[" + std::to_string(i) + "]";
+        const auto itemId = sent.is_object() ? sent.find("ItemID") : sent.end();
+        if (!sent.is_object() || itemId == sent.end() || !itemId->is_string())
+            return Refuse(field, "Expected a player record with its ItemID");
+        if (!services.teams.Character(itemId->get<std::string>()) ||
+            !EntryOf(owned, itemId->get<std::string>()))
+            return Refuse(field, "The player does not own this player");
+        named.insert(itemId->get<std::string>());
+    }
+    const int64_t now = call.store.Now();
+    int64_t price = 0;
+    for (Json& entry : owned) {
+        const CharacterContent* character =
+            entry.is_object() ? services.teams.Character(entry.value("ItemID", "")) : nullptr;
+        if (!character || !named.contains(character->itemId)) continue;
+        const int64_t level = LevelOf(entry, *character);
+        const int64_t missing = std::max<int64_t>(
+            0, rules->Maximum(*character, level) - StaminaNow(entry, *character, rules, now));
+        price += missing * rules->RefillCost(*character, level);
+        entry["Stamina"] = rules->Maximum(*character, level);
+        // A benched player regains stamina from now on, not again for the time before the refill.
+        if (entry.contains("TimeBenched")) entry["TimeBenched"] = FormatUtc(now);
+    }
+    if (setsAutoRefill) players["StaminaAutoFill"] = autoRefill;
+
+    Ledger ledger(call.store, services.economy);
+    if (price > 0) {
+        const Ledger::Spending spent = ledger.Spend(playerId, kGems, price);
+        if (spent == Ledger::Spending::Failed) return StoreFailed(call);
+        if (spent == Ledger::Spending::Short)
+            return FunctionReply::Data({{"InsufficientFunds", true},
+                                        {"InsufficientFundsCurrency", kGems},
+                                        {"InsufficientFundsPrice", std::to_string(price)}});
+    }
+    WriteReadOnlyRecord(call.store, playerId, kPlayers, players);
+    Json balances = ledger.VirtualCurrency(playerId);
+    if (call.store.Failed()) return StoreFailed(call);
+    return FunctionReply::Data(
+        {{"UpdatePlayers", std::move(players)}, {"VirtualCurrency", std::move(balances)}});
+}
+
 }  // namespace
 
 void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams,
@@ -393,6 +457,7 @@ void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams
     add("UpdateTeam", &UpdateTeam);
     add("UpdateTeamCloth", &UpdateTeamCloth);
     add("UpdateTeamConfiguration", &UpdateTeamConfiguration);
+    add("StaminaUpdate", &StaminaUpdate);
 }
 
 }  // namespace courtrover::backend

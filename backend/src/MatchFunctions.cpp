@@ -43,10 +43,6 @@ struct MatchServices {
     const StatisticSettings& statistics;
 };
 
-FunctionReply Refuse(std::string field, std::string message) {
-    return Refused(std::move(message), ErrorCode::InvalidParams, "InvalidParams", std::move(field));
-}
-
 // A GUID in its 36-character hyphenated form.
 std::string NewGuid() {
     const std::string hex = RandomHex(16);
@@ -116,12 +112,13 @@ std::optional<FunctionReply> RefuseOtherModes(const Json& argument) {
     const bool winStreak = fields.Flag("IsWinStreak");
     const Json* tournament = fields.Object("TournamentInfo");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
-    if (winStreak) return Refuse("IsWinStreak", "Win-streak matches are not offered");
+    if (winStreak) return InvalidArgument("IsWinStreak", "Win-streak matches are not offered");
     if (tournament) {
         RequestFields info(*tournament, "TournamentInfo.");
         const auto uid = info.Text("UID");
         if (info.Problem()) return InvalidParams(*info.Problem());
-        if (uid && !uid->empty()) return Refuse("TournamentInfo", "Tournament matches are not offered");
+        if (uid && !uid->empty())
+            return InvalidArgument("TournamentInfo", "Tournament matches are not offered");
     }
     return std::nullopt;
 }
@@ -152,9 +149,9 @@ std::variant<StartArguments, FunctionReply> ReadStart(const Json& argument) {
         start.createRequestUid = debugFields.Text("CreateRequestUID").value_or("");
         if (debugFields.Problem()) return InvalidParams(*debugFields.Problem());
     }
-    if (start.tierId.empty()) return Refuse("TierID", "A stadium id is required");
+    if (start.tierId.empty()) return InvalidArgument("TierID", "A stadium id is required");
     if (start.createRequestUid.size() > kLongestRequestId)
-        return Refuse("Debug.CreateRequestUID", "A request id has at most 128 characters");
+        return InvalidArgument("Debug.CreateRequestUID", "A request id has at most 128 characters");
     return start;
 }
 
@@ -177,12 +174,12 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
 
     const StadiumContent* stadium = services.matches.Stadium(start.tierId);
     if (!stadium || !stadium->OffersMatchesAt(call.store.Now()))
-        return Refuse("TierID", "No stadium offers matches under this id");
+        return InvalidArgument("TierID", "No stadium offers matches under this id");
     const int64_t strength = Number(ReadOnlyRecord(call.store, call.player.playerId, "Team"), "TeamStrength");
     if (strength < stadium->minTeamStrength)
-        return Refuse("TierID", "The stadium takes a team strength of " +
-                                    std::to_string(stadium->minTeamStrength) + "; the team has " +
-                                    std::to_string(strength));
+        return InvalidArgument("TierID", "The stadium takes a team strength of " +
+                                             std::to_string(stadium->minTeamStrength) + "; the team has " +
+                                             std::to_string(strength));
 
     const std::string& playerId = call.player.playerId;
     Ledger ledger(call.store, services.economy);
@@ -252,18 +249,18 @@ std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
     finish.opponentShootout = fields.Integer("ScoreOpponentShootout", 0, kHighestScore).value_or(0);
     const Json* meta = fields.Object("Meta");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
-    if (finish.matchId.empty()) return Refuse("MatchID", "A match id is required");
-    if (!teamResult) return Refuse("TeamResult", "The team's result is required");
-    if (!opponentScore) return Refuse("ScoreOpponent", "The opponent's score is required");
+    if (finish.matchId.empty()) return InvalidArgument("MatchID", "A match id is required");
+    if (!teamResult) return InvalidArgument("TeamResult", "The team's result is required");
+    if (!opponentScore) return InvalidArgument("ScoreOpponent", "The opponent's score is required");
     finish.opponentScore = *opponentScore;
     RequestFields result(*teamResult, "TeamResult.");
     const auto score = result.Integer("Score", 0, kHighestScore);
     finish.shootout = result.Integer("ShootoutPoints", 0, kHighestScore).value_or(0);
     if (result.Problem()) return InvalidParams(*result.Problem());
-    if (!score) return Refuse("TeamResult.Score", "The team's score is required");
+    if (!score) return InvalidArgument("TeamResult.Score", "The team's score is required");
     finish.score = *score;
     const auto aborted = ReadAborted(*teamResult);
-    if (!aborted) return Refuse("TeamResult.abortReason", "Expected an abort reason");
+    if (!aborted) return InvalidArgument("TeamResult.abortReason", "Expected an abort reason");
     finish.aborted = *aborted;
     if (meta) {
         RequestFields metaFields(*meta, "Meta.");
@@ -272,7 +269,8 @@ std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
     }
     if (!finish.tutorialStep.empty() && finish.tutorialStep != "FirstMatch" &&
         finish.tutorialStep != "SecondMatch")
-        return Refuse("Meta.TutorialStepCompleted", "A match completes FirstMatch or SecondMatch only");
+        return InvalidArgument("Meta.TutorialStepCompleted",
+                               "A match completes FirstMatch or SecondMatch only");
     return finish;
 }
 
@@ -332,10 +330,10 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
     const FinishArguments& finish = std::get<FinishArguments>(read);
     const auto match = Kept(call, kMatchKey + finish.matchId);
-    if (!match) return Refuse("MatchID", "invalid match ID: the player started no match of this id");
+    if (!match) return InvalidArgument("MatchID", "invalid match ID: the player started no match of this id");
     if (auto earlier = Kept(call, kFinishKey + finish.matchId)) return FunctionReply::Data(*earlier);
     const StadiumContent* stadium = services.matches.Stadium(match->value("TierID", ""));
-    if (!stadium) return Refuse("MatchID", "The match's stadium is no longer offered");
+    if (!stadium) return InvalidArgument("MatchID", "The match's stadium is no longer offered");
 
     const std::string& playerId = call.player.playerId;
     const bool won = Won(finish);

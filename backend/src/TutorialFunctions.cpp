@@ -23,7 +23,7 @@ constexpr size_t kMostSteps = 64;
 constexpr size_t kLongestName = 64;
 
 FunctionReply Refuse(std::string message) {
-    return Refused(std::move(message), ErrorCode::InvalidParams, "InvalidParams", kTutorial);
+    return InvalidArgument(kTutorial, std::move(message));
 }
 
 // Characters of a UTF-8 text (the request's parser has checked that it is UTF-8).

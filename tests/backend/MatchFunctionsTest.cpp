@@ -312,13 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, FinishRefusals, testing::ValuesIn(kFinishRef
 
 // ---- content ----
 
-struct BrokenMatchContent {
-    const char* file;
-    void (*change)(Json& value);
-    const char* problem;
-};
-
-const BrokenMatchContent kBrokenContent[] = {
+const testkit::BrokenBackendContent kBrokenContent[] = {
     {"title/Stadiums.json", [](Json& s) { s["Stadiums"][1]["EntryFee"]["Currency"] = "XX"; },
      "Stadiums.json: Stadiums[1].EntryFee.Currency: not a currency of currencies.json"},
     {"title/Stadiums.json", [](Json& s) { s["Stadiums"][2]["RakePercentage"] = 101; },
@@ -333,19 +327,10 @@ const BrokenMatchContent kBrokenContent[] = {
      "matches.json: VictoryPacks: no victory pack of tier 1 (stadium stadium_block)"},
 };
 
-class MatchContentChecks : public testing::TestWithParam<BrokenMatchContent> {};
+class MatchContentChecks : public testing::TestWithParam<testkit::BrokenBackendContent> {};
 
 TEST_P(MatchContentChecks, ABrokenFileStopsTheStartNamingTheFileAndTheField) {
-    const BrokenMatchContent& broken = GetParam();
-    testkit::BackendContentFolder content;
-    Json value = content.Read(broken.file);
-    broken.change(value);
-    content.Write(broken.file, value.dump());
-    backend::BackendOptions options;
-    options.dataDirectory = content.DataDirectory();
-    std::string error;
-    EXPECT_FALSE(backend::BackendServer::Start(options, &error));
-    EXPECT_THAT(error, testing::EndsWith(broken.problem));
+    EXPECT_THAT(testkit::StartErrorWith(GetParam()), testing::EndsWith(GetParam().problem));
 }
 INSTANTIATE_TEST_SUITE_P(Files, MatchContentChecks, testing::ValuesIn(kBrokenContent), testkit::CaseIndex());
 

@@ -491,20 +491,13 @@ TEST_F(TeamFunctionsOnOwnContent, ARankLockedItemIsOwnedFromItsRankOn) {
 
 // ---- the content's checks ----
 
-struct BrokenContent {
-    const char* file;
-    // Changes the file's JSON.
-    void (*change)(Json& value);
-    const char* problem;
-};
-
 Json& Item(Json& catalog, const char* itemId) {
     for (Json& item : catalog["Items"])
         if (item["ItemId"] == itemId) return item;
     throw std::runtime_error("no catalog item");
 }
 
-const BrokenContent kBrokenContent[] = {
+const testkit::BrokenBackendContent kBrokenContent[] = {
     {"catalog.json", [](Json& c) { Item(c, "CharacterPlayer01")["CustomData"].erase("Cards"); },
      "catalog.json: Items[4].CustomData.Cards: missing"},
     {"catalog.json", [](Json& c) { Item(c, "CharacterPlayer01")["CustomData"]["Price"].push_back(1); },
@@ -521,19 +514,10 @@ const BrokenContent kBrokenContent[] = {
      "teams.json: TeamName: MinLength is above MaxLength"},
 };
 
-class TeamContentChecks : public testing::TestWithParam<BrokenContent> {};
+class TeamContentChecks : public testing::TestWithParam<testkit::BrokenBackendContent> {};
 
 TEST_P(TeamContentChecks, ABrokenFileStopsTheStartNamingTheFileAndTheField) {
-    const BrokenContent& broken = GetParam();
-    testkit::BackendContentFolder content;
-    Json value = content.Read(broken.file);
-    broken.change(value);
-    content.Write(broken.file, value.dump());
-    backend::BackendOptions options;
-    options.dataDirectory = content.DataDirectory();
-    std::string error;
-    EXPECT_FALSE(backend::BackendServer::Start(options, &error));
-    EXPECT_THAT(error, testing::EndsWith(broken.problem));
+    EXPECT_THAT(testkit::StartErrorWith(GetParam()), testing::EndsWith(GetParam().problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TeamContentChecks, testing::ValuesIn(kBrokenContent), testkit::CaseIndex());

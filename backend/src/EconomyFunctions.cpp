@@ -226,6 +226,9 @@ FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler ha
             found->get_ref<const std::string&>().empty())
             return handler(call);
         const std::string& executeId = found->get_ref<const std::string&>();
+        if (executeId.starts_with(kOwnRecordMark))
+            return Refused("An ExecuteID does not begin with " + std::string(kOwnRecordMark),
+                           ErrorCode::InvalidParams, "InvalidParams", "ExecuteID");
         Ledger replies(call.store, EconomyContent::Empty());
         if (auto stored = replies.FindReply(call.player.playerId, executeId, call.iteration)) {
             if (stored->functionName != functionName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "EconomyContent.h"
 #include "backend/FunctionRegistry.h"
@@ -10,6 +11,10 @@ namespace courtrover::backend {
 // The game's economic server functions: "ShopPurchase", "GrantItem", "PurchaseRequest", "PurchaseResult"
 // and "ProcessPendingPurchaseFailed".
 void RegisterEconomyFunctions(FunctionRegistry& functions, const EconomyContent& content);
+
+// Records the back end keeps beside the stored replies (a started match) have keys that begin with this
+// mark; no call's ExecuteID may, so that no stored reply takes such a record's place.
+inline constexpr std::string_view kOwnRecordMark = "#";
 
 // A handler whose reply is stored with the call's changes under (player, "ExecuteID", "Iteration"): every
 // send of one call gets the first reply back, and what it charged or granted happens once.

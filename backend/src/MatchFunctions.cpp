@@ -25,11 +25,11 @@ namespace {
 
 constexpr const char* kStartMatch = "StartMatch";
 constexpr const char* kFinishMatch = "FinishMatch";
-// Prefixes of the keys the match records are kept under, beside the calls' stored replies (whose keys are
-// the client's GUIDs).
-constexpr const char* kMatchKey = "Match/";
-constexpr const char* kRequestKey = "StartMatchRequest/";
-constexpr const char* kFinishKey = "FinishMatch/";
+// Prefixes of the keys the match records are kept under, beside the calls' stored replies (no ExecuteID
+// begins with the mark).
+constexpr const char* kMatchKey = "#Match/";
+constexpr const char* kRequestKey = "#StartMatchRequest/";
+constexpr const char* kFinishKey = "#FinishMatch/";
 constexpr size_t kLongestRequestId = 128;
 constexpr int64_t kHighestScore = 999;
 // An aborted match counts as lost 0:30.
@@ -52,11 +52,12 @@ std::string NewGuid() {
 
 // ---- the kept records ----
 
-std::optional<Json> Kept(FunctionCall& call, const std::string& key) {
+// The record kept under the key by the function; nothing when there is none.
+std::optional<Json> Kept(FunctionCall& call, const std::string& key, const char* functionName) {
     Ledger records(call.store, EconomyContent::Empty());
     auto found = records.FindReply(call.player.playerId, key, 0);
     if (call.store.Failed()) StoreFailed(call);
-    if (!found) return std::nullopt;
+    if (!found || found->functionName != functionName || !found->reply.is_object()) return std::nullopt;
     return std::move(found->reply);
 }
 
@@ -169,7 +170,7 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
     const StartArguments& start = std::get<StartArguments>(read);
     if (!start.createRequestUid.empty())
-        if (auto earlier = Kept(call, kRequestKey + start.createRequestUid))
+        if (auto earlier = Kept(call, kRequestKey + start.createRequestUid, kStartMatch))
             return FunctionReply::Data(*earlier);
 
     const StadiumContent* stadium = services.matches.Stadium(start.tierId);
@@ -329,9 +330,10 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     auto read = ReadFinish(call.argument);
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
     const FinishArguments& finish = std::get<FinishArguments>(read);
-    const auto match = Kept(call, kMatchKey + finish.matchId);
+    const auto match = Kept(call, kMatchKey + finish.matchId, kStartMatch);
     if (!match) return InvalidArgument("MatchID", "invalid match ID: the player started no match of this id");
-    if (auto earlier = Kept(call, kFinishKey + finish.matchId)) return FunctionReply::Data(*earlier);
+    if (auto earlier = Kept(call, kFinishKey + finish.matchId, kFinishMatch))
+        return FunctionReply::Data(*earlier);
     const StadiumContent* stadium = services.matches.Stadium(match->value("TierID", ""));
     if (!stadium) return InvalidArgument("MatchID", "The match's stadium is no longer offered");
 

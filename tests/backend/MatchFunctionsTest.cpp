@@ -275,6 +275,21 @@ TEST_F(MatchFunctions, AnotherPlayersMatchIsRefusedAndStaysHisToFinish) {
     EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 30, 0), other))["CoinsWon"], 90);
 }
 
+// The match records are kept beside the calls' stored replies: no call's ExecuteID takes their place.
+TEST_F(MatchFunctions, AnExecuteIdOfTheMatchRecordsIsRefused) {
+    const std::string matchId = Start();
+    for (const std::string& executeId : {"#FinishMatch/" + matchId, std::string("#Match/planted")}) {
+        const Answer answer = Function("UpdateTeamConfiguration", {{"TeamName", "Bay Runners"},
+                                                                   {"TeamNameShort", "BAY"},
+                                                                   {"TeamCountryCode", "US"},
+                                                                   {"ExecuteID", executeId}});
+        EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+        EXPECT_TRUE(Stored("Team").is_null());
+    }
+    EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 2, 0)))["CoinsWon"], 90);
+    ExpectRefused("FinishMatch", FinishArgument("planted", 2, 0), player);
+}
+
 const std::pair<const char*, const char*> kFinishRefusals[] = {
     {R"({"TeamResult":{"Score":1},"ScoreOpponent":0})", "MatchID"},
     {R"({"MatchID":"no-such-match","TeamResult":{"Score":1},"ScoreOpponent":0})", "MatchID"},

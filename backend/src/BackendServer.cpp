@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "MatchContent.h"
 #include "MatchFunctions.h"
 #include "Service.h"
+#include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
 #include "TutorialFunctions.h"
@@ -72,6 +74,7 @@ struct BackendServer::Impl {
     std::optional<EconomyContent> economy;
     std::optional<TeamContent> teams;
     std::optional<MatchContent> matches;
+    std::optional<SlamDunkContent> slamDunk;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     FunctionRegistry functions;
@@ -173,6 +176,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.slamDunk = SlamDunkContent::Load(*impl.titleData, &problem);
+    if (!impl.slamDunk) {
+        if (error)
+            *error = "back-end content: " +
+                     (std::filesystem::path(options.dataDirectory) / "title" / problem).string();
+        return nullptr;
+    }
     impl.receiptKeys = ReceiptKeys::FromPem(options.receiptPublicKeys, &problem);
     if (!impl.receiptKeys) {
         if (error) *error = "back-end options: " + problem;
@@ -186,6 +196,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     }
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics);
+    RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;

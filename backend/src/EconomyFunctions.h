@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ void RegisterEconomyFunctions(FunctionRegistry& functions, const EconomyContent&
 // Records the back end keeps beside the stored replies (a started match) have keys that begin with this
 // mark; no call's ExecuteID may, so that no stored reply takes such a record's place.
 inline constexpr std::string_view kOwnRecordMark = "#";
+
+// A record the back end keeps for the function under the key (beginning with the mark); nothing when there is
+// none. Keeping throws when the store fails, and when the key holds a record already.
+std::optional<Json> KeptRecord(FunctionCall& call, const std::string& key, std::string_view functionName);
+void KeepRecord(FunctionCall& call, const std::string& key, std::string_view functionName,
+                const Json& record);
 
 // A handler whose reply is stored with the call's changes under (player, "ExecuteID", "Iteration"): every
 // send of one call gets the first reply back, and what it charged or granted happens once.

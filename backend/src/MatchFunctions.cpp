@@ -32,8 +32,6 @@ constexpr const char* kRequestKey = "#StartMatchRequest/";
 constexpr const char* kFinishKey = "#FinishMatch/";
 constexpr size_t kLongestRequestId = 128;
 constexpr int64_t kHighestScore = 999;
-// An aborted match counts as lost 0:30.
-constexpr int64_t kAbortedOpponentScore = 30;
 constexpr size_t kVictoryPackSlots = 4;
 
 struct MatchServices {
@@ -51,20 +49,6 @@ std::string NewGuid() {
 }
 
 // ---- the kept records ----
-
-// The record kept under the key by the function; nothing when there is none.
-std::optional<Json> Kept(FunctionCall& call, const std::string& key, const char* functionName) {
-    Ledger records(call.store, EconomyContent::Empty());
-    auto found = records.FindReply(call.player.playerId, key, 0);
-    if (call.store.Failed()) StoreFailed(call);
-    if (!found || found->functionName != functionName || !found->reply.is_object()) return std::nullopt;
-    return std::move(found->reply);
-}
-
-void Keep(FunctionCall& call, const std::string& key, const char* functionName, const Json& record) {
-    Ledger records(call.store, EconomyContent::Empty());
-    if (!records.StoreReply(call.player.playerId, key, 0, functionName, record)) StoreFailed(call);
-}
 
 int64_t Number(const Json& record, const char* key) {
     const auto found = record.find(key);
@@ -170,7 +154,7 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
     const StartArguments& start = std::get<StartArguments>(read);
     if (!start.createRequestUid.empty())
-        if (auto earlier = Kept(call, kRequestKey + start.createRequestUid, kStartMatch))
+        if (auto earlier = KeptRecord(call, kRequestKey + start.createRequestUid, kStartMatch))
             return FunctionReply::Data(*earlier);
 
     const StadiumContent* stadium = services.matches.Stadium(start.tierId);
@@ -206,16 +190,18 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
                           {"WeatherConfiguration", picked["weather"]},
                           {"HomeMatch", false},
                           {"FirstMatch", !TutorialStepDone(call, "FirstMatch")}};
-    Keep(call, kMatchKey + matchId, kStartMatch,
-         {{"TierID", stadium->id},
-          {"EntryFee", {{"Currency", stadium->entryFee.currency}, {"Amount", stadium->entryFee.amount}}},
-          {"CreateRequestUID", start.createRequestUid},
-          {"StaminaEnabled", start.staminaEnabled}});
+    KeepRecord(
+        call, kMatchKey + matchId, kStartMatch,
+        {{"TierID", stadium->id},
+         {"EntryFee", {{"Currency", stadium->entryFee.currency}, {"Amount", stadium->entryFee.amount}}},
+         {"CreateRequestUID", start.createRequestUid},
+         {"StaminaEnabled", start.staminaEnabled}});
     Json reply = {{"MatchConfiguration", std::move(configuration)},
                   {"SendAnalytics", true},
                   {"VirtualCurrency", ledger.VirtualCurrency(playerId)}};
     if (call.store.Failed()) return StoreFailed(call);
-    if (!start.createRequestUid.empty()) Keep(call, kRequestKey + start.createRequestUid, kStartMatch, reply);
+    if (!start.createRequestUid.empty())
+        KeepRecord(call, kRequestKey + start.createRequestUid, kStartMatch, reply);
     return FunctionReply::Data(std::move(reply));
 }
 
@@ -275,6 +261,7 @@ std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
     return finish;
 }
 
+// An aborted match counts as lost 0:30; a draw goes to the shoot-out's points.
 bool Won(const FinishArguments& finish) {
     if (finish.aborted) return false;
     if (finish.score != finish.opponentScore) return finish.score > finish.opponentScore;
@@ -330,9 +317,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     auto read = ReadFinish(call.argument);
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
     const FinishArguments& finish = std::get<FinishArguments>(read);
-    const auto match = Kept(call, kMatchKey + finish.matchId, kStartMatch);
+    const auto match = KeptRecord(call, kMatchKey + finish.matchId, kStartMatch);
     if (!match) return InvalidArgument("MatchID", "invalid match ID: the player started no match of this id");
-    if (auto earlier = Kept(call, kFinishKey + finish.matchId, kFinishMatch))
+    if (auto earlier = KeptRecord(call, kFinishKey + finish.matchId, kFinishMatch))
         return FunctionReply::Data(*earlier);
     const StadiumContent* stadium = services.matches.Stadium(match->value("TierID", ""));
     if (!stadium) return InvalidArgument("MatchID", "The match's stadium is no longer offered");
@@ -393,7 +380,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
     if (!tired.empty()) reply["UpdatePlayers"] = {{"Players", tired}};
     if (call.store.Failed()) return StoreFailed(call);
-    Keep(call, kFinishKey + finish.matchId, kFinishMatch, reply);
+    KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);
     return FunctionReply::Data(std::move(reply));
 }
 

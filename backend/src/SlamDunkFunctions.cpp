@@ -31,19 +31,6 @@ constexpr int64_t kVariants = 4;
 // Dunks a set-up lists at most.
 constexpr size_t kMostDunks = 64;
 
-std::optional<Json> Kept(FunctionCall& call, const std::string& key, const char* functionName) {
-    Ledger records(call.store, EconomyContent::Empty());
-    auto found = records.FindReply(call.player.playerId, key, 0);
-    if (call.store.Failed()) StoreFailed(call);
-    if (!found || found->functionName != functionName || !found->reply.is_object()) return std::nullopt;
-    return std::move(found->reply);
-}
-
-void Keep(FunctionCall& call, const std::string& key, const char* functionName, const Json& record) {
-    Ledger records(call.store, EconomyContent::Empty());
-    if (!records.StoreReply(call.player.playerId, key, 0, functionName, record)) StoreFailed(call);
-}
-
 // The set-up the call sends: {"tier", "prizeIndex" 0 to 3, "dunkAnimations": at most 64 whole numbers}.
 std::variant<Json, FunctionReply> ReadSetup(const Json& argument) {
     RequestFields fields(argument);
@@ -89,7 +76,7 @@ FunctionReply SlamDunkStarted(FunctionCall& call, const EconomyContent& economy)
     const Json& kept = std::get<Json>(setup);
     StoreSetup(call, kept);
     const std::string uid = RandomHex(16);
-    Keep(call, kAttemptKey + uid, kStarted, {{"Golden", golden}, {"PrizeIndex", kept["prizeIndex"]}});
+    KeepRecord(call, kAttemptKey + uid, kStarted, {{"Golden", golden}, {"PrizeIndex", kept["prizeIndex"]}});
     Json balances = ledger.VirtualCurrency(call.player.playerId);
     if (call.store.Failed()) return StoreFailed(call);
     return FunctionReply::Data(
@@ -117,9 +104,9 @@ FunctionReply SlamDunkReward(FunctionCall& call, const SlamDunkContent& content)
         uid = attemptFields.Text("UID").value_or("");
         if (attemptFields.Problem()) return InvalidParams(*attemptFields.Problem());
     }
-    const auto kept = uid.empty() ? std::nullopt : Kept(call, kAttemptKey + uid, kStarted);
+    const auto kept = uid.empty() ? std::nullopt : KeptRecord(call, kAttemptKey + uid, kStarted);
     if (!kept) return InvalidArgument("Attempt", "The player started no attempt of this UID");
-    if (auto earlier = Kept(call, kRewardKey + uid, kReward)) return FunctionReply::Data(*earlier);
+    if (auto earlier = KeptRecord(call, kRewardKey + uid, kReward)) return FunctionReply::Data(*earlier);
 
     Json pack = content.Prize(kept->value("Golden", false), *result, kept->value("PrizeIndex", 0));
     pack["UID"] = RandomHex(16);
@@ -130,7 +117,7 @@ FunctionReply SlamDunkReward(FunctionCall& call, const SlamDunkContent& content)
     list.push_back(pack);
     WriteReadOnlyRecord(call.store, call.player.playerId, "CardPacks", packs);
     const Json reply = {{"CardPacks", Json::array({pack})}};
-    Keep(call, kRewardKey + uid, kReward, reply);
+    KeepRecord(call, kRewardKey + uid, kReward, reply);
     return FunctionReply::Data(reply);
 }
 

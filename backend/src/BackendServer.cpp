@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -13,9 +14,13 @@
 #include "EconomyFunctions.h"
 #include "HttpServer.h"
 #include "LoginFunctions.h"
+#include "MatchContent.h"
+#include "MatchFunctions.h"
 #include "Service.h"
+#include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
+#include "TutorialFunctions.h"
 
 namespace courtrover::backend {
 
@@ -69,6 +74,8 @@ struct BackendServer::Impl {
     std::optional<TitleData> titleData;
     std::optional<EconomyContent> economy;
     std::optional<TeamContent> teams;
+    std::optional<MatchContent> matches;
+    std::optional<SlamDunkContent> slamDunk;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
@@ -167,6 +174,18 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.matches = MatchContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, &problem);
+    if (!impl.matches) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.slamDunk = SlamDunkContent::Load(*impl.titleData, &problem);
+    if (!impl.slamDunk) {
+        if (error)
+            *error = "back-end content: " +
+                     (std::filesystem::path(options.dataDirectory) / "title" / problem).string();
+        return nullptr;
+    }
     impl.receiptKeys = ReceiptKeys::FromPem(options.receiptPublicKeys, &problem);
     if (!impl.receiptKeys) {
         if (error) *error = "back-end options: " + problem;
@@ -186,6 +205,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.statistics,
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
+    RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics);
+    RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;
@@ -213,6 +234,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  *impl.statistics,
                                  options.dataDirectory});
     RegisterProfileFunctions(impl.functions);
+    RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.
     while (!impl.http.is_running())

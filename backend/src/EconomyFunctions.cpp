@@ -219,6 +219,20 @@ FunctionReply ProcessPendingPurchaseFailed(FunctionCall& call, const EconomyCont
 
 }  // namespace
 
+std::optional<Json> KeptRecord(FunctionCall& call, const std::string& key, std::string_view functionName) {
+    Ledger records(call.store, EconomyContent::Empty());
+    auto found = records.FindReply(call.player.playerId, key, 0);
+    if (call.store.Failed()) StoreFailed(call);
+    if (!found || found->functionName != functionName || !found->reply.is_object()) return std::nullopt;
+    return std::move(found->reply);
+}
+
+void KeepRecord(FunctionCall& call, const std::string& key, std::string_view functionName,
+                const Json& record) {
+    Ledger records(call.store, EconomyContent::Empty());
+    if (!records.StoreReply(call.player.playerId, key, 0, functionName, record)) StoreFailed(call);
+}
+
 FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler handler) {
     return [functionName = std::move(functionName), handler = std::move(handler)](FunctionCall& call) {
         const auto found = call.argument.find("ExecuteID");
@@ -226,6 +240,9 @@ FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler ha
             found->get_ref<const std::string&>().empty())
             return handler(call);
         const std::string& executeId = found->get_ref<const std::string&>();
+        if (executeId.starts_with(kOwnRecordMark))
+            return Refused("An ExecuteID does not begin with " + std::string(kOwnRecordMark),
+                           ErrorCode::InvalidParams, "InvalidParams", "ExecuteID");
         Ledger replies(call.store, EconomyContent::Empty());
         if (auto stored = replies.FindReply(call.player.playerId, executeId, call.iteration)) {
             if (stored->functionName != functionName)

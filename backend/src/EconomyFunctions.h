@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "EconomyContent.h"
 #include "backend/FunctionRegistry.h"
@@ -10,6 +12,16 @@ namespace courtrover::backend {
 // The game's economic server functions: "ShopPurchase", "GrantItem", "PurchaseRequest", "PurchaseResult"
 // and "ProcessPendingPurchaseFailed".
 void RegisterEconomyFunctions(FunctionRegistry& functions, const EconomyContent& content);
+
+// Records the back end keeps beside the stored replies (a started match) have keys that begin with this
+// mark; no call's ExecuteID may, so that no stored reply takes such a record's place.
+inline constexpr std::string_view kOwnRecordMark = "#";
+
+// A record the back end keeps for the function under the key (beginning with the mark); nothing when there is
+// none. Keeping throws when the store fails, and when the key holds a record already.
+std::optional<Json> KeptRecord(FunctionCall& call, const std::string& key, std::string_view functionName);
+void KeepRecord(FunctionCall& call, const std::string& key, std::string_view functionName,
+                const Json& record);
 
 // A handler whose reply is stored with the call's changes under (player, "ExecuteID", "Iteration"): every
 // send of one call gets the first reply back, and what it charged or granted happens once.

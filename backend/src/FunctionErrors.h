@@ -19,6 +19,11 @@ inline FunctionReply Refused(std::string message, int code, std::string name, st
     return FunctionReply::Error(std::move(error));
 }
 
+// An argument the function refuses: InvalidParams naming it.
+inline FunctionReply InvalidArgument(std::string field, std::string message) {
+    return Refused(std::move(message), ErrorCode::InvalidParams, "InvalidParams", std::move(field));
+}
+
 // An argument of the wrong type, as the request's fields found it.
 inline FunctionReply InvalidParams(const ServiceError& problem) {
     return FunctionReply::Error({problem.message, problem.errorCode, problem.error, problem.details});

@@ -244,11 +244,25 @@ std::optional<std::string> NameLimits::Problem(std::string_view name) const {
     return std::nullopt;
 }
 
-int64_t StaminaRules::Maximum(const CharacterContent& character, int64_t level) const {
-    if (character.rarity >= static_cast<int64_t>(maxStamina.size())) return 0;
-    const auto& row = maxStamina[static_cast<size_t>(character.rarity)];
+namespace {
+
+// The entry of a table by rarity (row) and level (column); a level past its row reads the row's last entry.
+int64_t TableEntry(const std::vector<std::vector<int64_t>>& table, const CharacterContent& character,
+                   int64_t level) {
+    if (character.rarity >= static_cast<int64_t>(table.size())) return 0;
+    const auto& row = table[static_cast<size_t>(character.rarity)];
     if (row.empty() || level < 0) return 0;
     return row[static_cast<size_t>(std::min<int64_t>(level, static_cast<int64_t>(row.size()) - 1))];
+}
+
+}  // namespace
+
+int64_t StaminaRules::Maximum(const CharacterContent& character, int64_t level) const {
+    return TableEntry(maxStamina, character, level);
+}
+
+int64_t StaminaRules::RefillCost(const CharacterContent& character, int64_t level) const {
+    return TableEntry(refillCost, character, level);
 }
 
 std::optional<TeamContent> TeamContent::Load(const std::string& dataDirectory, const EconomyContent& economy,
@@ -329,16 +343,18 @@ bool TeamContent::LoadTitleData(const std::string& titleFolder, const TitleData&
         if (check.Ok())
             rules.secondsPerUnit =
                 check.ReadInteger(*stamina, "", "SecondsForUnitRefresh", 0, kMaxAmount, false).value_or(0);
-        const Json* rows = check.Ok() ? check.Array(*stamina, "", "MaxStamina", false) : nullptr;
-        for (size_t i = 0; rows && i < rows->size() && check.Ok(); ++i) {
-            const std::string at = "MaxStamina[" + std::to_string(i) + "]";
-            if (!(*rows)[i].is_array()) {
-                check.Fail(at, "expected a list of numbers");
-                break;
+        for (const auto& [key, table] :
+             {std::pair{"MaxStamina", &rules.maxStamina}, std::pair{"RefillCost", &rules.refillCost}}) {
+            const Json* rows = check.Ok() ? check.Array(*stamina, "", key, false) : nullptr;
+            for (size_t i = 0; rows && i < rows->size() && check.Ok(); ++i) {
+                const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+                if (!(*rows)[i].is_array()) {
+                    check.Fail(at, "expected a list of numbers");
+                    break;
+                }
+                const Json wrapped = {{"Row", (*rows)[i]}};
+                if (auto row = ReadIntegers(check, wrapped, at, "Row", kMaxAmount)) table->push_back(*row);
             }
-            const Json wrapped = {{"Row", (*rows)[i]}};
-            if (auto row = ReadIntegers(check, wrapped, at, "Row", kMaxAmount))
-                rules.maxStamina.push_back(*row);
         }
         if (!check.Ok())
             return Fail(error, (fs::path(titleFolder) / "Stamina.json").string() + ": " + check.Problem());

@@ -67,12 +67,15 @@ struct NameLimits {
 };
 
 // The stamina rules of the title data "Stamina": a unit regained every secondsPerUnit on the bench, up to the
-// maximum of the character's rarity (row) and level (column).
+// maximum of the character's rarity (row) and level (column); a unit refilled with gems costs the refill
+// table's entry of the same row and column.
 struct StaminaRules {
     int64_t secondsPerUnit = 0;
     std::vector<std::vector<int64_t>> maxStamina;
+    std::vector<std::vector<int64_t>> refillCost;
 
     int64_t Maximum(const CharacterContent& character, int64_t level) const;
+    int64_t RefillCost(const CharacterContent& character, int64_t level) const;
 };
 
 // What the teams are made of: the characters' upgrade tables, the formations and the clothes of the

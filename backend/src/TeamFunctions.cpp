@@ -28,6 +28,7 @@ constexpr const char* kPlayers = "Players";
 constexpr const char* kClothes = "Clothes";
 constexpr const char* kTeam = "Team";
 constexpr const char* kCoins = "CN";
+constexpr const char* kGems = "GM";
 constexpr size_t kLineUpSize = 5;
 // Celebrations and dunks a team chooses at most.
 constexpr size_t kMostChosen = 2;
@@ -37,10 +38,6 @@ struct TeamServices {
     const EconomyContent& economy;
     const StatisticSettings& statistics;
 };
-
-FunctionReply Refuse(std::string field, std::string message) {
-    return Refused(std::move(message), ErrorCode::InvalidParams, "InvalidParams", std::move(field));
-}
 
 // ---- the stored records ----
 
@@ -150,29 +147,30 @@ FunctionReply PlayerUpgrade(FunctionCall& call, const TeamServices& services) {
     const bool rewarded = fields.Flag("Rewarded");
     const bool debugPlayers = fields.Flag("DebugPlayers");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
-    if (rewarded) return Refuse("Rewarded", "Upgrades are paid in coins: no rewarded upgrade is offered");
+    if (rewarded)
+        return InvalidArgument("Rewarded", "Upgrades are paid in coins: no rewarded upgrade is offered");
     if (debugPlayers && !call.player.isTestUser)
-        return Refuse("DebugPlayers", "Debug players are for test accounts only");
+        return InvalidArgument("DebugPlayers", "Debug players are for test accounts only");
     const CharacterContent* character = itemId ? services.teams.Character(*itemId) : nullptr;
-    if (!character) return Refuse("ItemID", "No player character of the catalog has this id");
+    if (!character) return InvalidArgument("ItemID", "No player character of the catalog has this id");
 
     const std::string& playerId = call.player.playerId;
     Json players = ReadOnlyRecord(call.store, playerId, kPlayers);
     Json& owned = ListOf(players, "Players");
     Json* entry = EntryOf(owned, character->itemId);
-    if (!entry && !debugPlayers) return Refuse("ItemID", "The player does not own this player");
+    if (!entry && !debugPlayers) return InvalidArgument("ItemID", "The player does not own this player");
     if (!entry) {
         owned.push_back({{"Level", 0}, {"Cards", 0}, {"Stamina", 0}, {"ItemID", character->itemId}});
         entry = &owned.back();
     }
     const int64_t level = LevelOf(*entry, *character);
     if (level + 1 >= static_cast<int64_t>(character->upgrades.size()))
-        return Refuse("ItemID", "The player is at his last level");
+        return InvalidArgument("ItemID", "The player is at his last level");
     const UpgradeLevel& next = character->upgrades[static_cast<size_t>(level + 1)];
     const int64_t cards = Number(*entry, "Cards");
     if (cards < next.cards && !debugPlayers)
-        return Refuse("ItemID", "The next level takes " + std::to_string(next.cards) +
-                                    " cards; the player has " + std::to_string(cards));
+        return InvalidArgument("ItemID", "The next level takes " + std::to_string(next.cards) +
+                                             " cards; the player has " + std::to_string(cards));
 
     Ledger ledger(call.store, services.economy);
     if (next.price > 0) {
@@ -202,20 +200,22 @@ std::variant<std::vector<std::string>, FunctionReply> ReadLineUp(const Json& arg
                                                                  const TeamContent& content) {
     const auto found = argument.find("TeamPlayers");
     if (found == argument.end() || !found->is_array())
-        return Refuse("TeamPlayers", "Expected a list of up to five player ids");
-    if (found->size() > kLineUpSize) return Refuse("TeamPlayers", "A line-up has at most five players");
+        return InvalidArgument("TeamPlayers", "Expected a list of up to five player ids");
+    if (found->size() > kLineUpSize)
+        return InvalidArgument("TeamPlayers", "A line-up has at most five players");
     std::vector<std::string> slots;
     for (size_t i = 0; i < found->size(); ++i) {
         const Json& slot = (*found)[i];
         const std::string field = "TeamPlayers[" + std::to_string(i) + "]";
-        if (!slot.is_null() && !slot.is_string()) return Refuse(field, "Expected a player id or null");
+        if (!slot.is_null() && !slot.is_string())
+            return InvalidArgument(field, "Expected a player id or null");
         const std::string itemId = slot.is_string() ? slot.get<std::string>() : "";
         if (!itemId.empty()) {
             if (!content.Character(itemId))
-                return Refuse(field, "No player character of the catalog has this id");
-            if (!EntryOf(owned, itemId)) return Refuse(field, "The player does not own this player");
+                return InvalidArgument(field, "No player character of the catalog has this id");
+            if (!EntryOf(owned, itemId)) return InvalidArgument(field, "The player does not own this player");
             if (std::find(slots.begin(), slots.end(), itemId) != slots.end())
-                return Refuse(field, "The player is in the line-up already");
+                return InvalidArgument(field, "The player is in the line-up already");
         }
         slots.push_back(itemId);
     }
@@ -238,11 +238,12 @@ FunctionReply UpdateTeam(FunctionCall& call, const TeamServices& services) {
     const auto formationId = fields.Text("Formation");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
     const FormationContent* formation = formationId ? services.teams.Formation(*formationId) : nullptr;
-    if (!formation) return Refuse("Formation", "No formation of the catalog has this id");
+    if (!formation) return InvalidArgument("Formation", "No formation of the catalog has this id");
     const int64_t rank = StoredRank(call, services);
     if (formation->minRank > rank)
-        return Refuse("Formation", "The formation is unlocked at rank " + std::to_string(formation->minRank) +
-                                       "; the player is at rank " + std::to_string(rank));
+        return InvalidArgument("Formation", "The formation is unlocked at rank " +
+                                                std::to_string(formation->minRank) +
+                                                "; the player is at rank " + std::to_string(rank));
 
     const std::string& playerId = call.player.playerId;
     Json players = ReadOnlyRecord(call.store, playerId, kPlayers);
@@ -319,9 +320,10 @@ FunctionReply UpdateTeamCloth(FunctionCall& call, const TeamServices& services) 
     const auto refusal = [&](const std::string& field, const std::string& itemId,
                              ClothKind kind) -> std::optional<FunctionReply> {
         const ClothContent* cloth = services.teams.Cloth(itemId);
-        if (!cloth || cloth->kind != kind) return Refuse(field, "No item of this slot's kind has this id");
+        if (!cloth || cloth->kind != kind)
+            return InvalidArgument(field, "No item of this slot's kind has this id");
         const bool owned = rank >= cloth->locked && (listed.contains(itemId) || cloth->locked > 0);
-        if (!owned) return Refuse(field, "The player does not own this item");
+        if (!owned) return InvalidArgument(field, "The player does not own this item");
         return std::nullopt;
     };
 
@@ -334,7 +336,7 @@ FunctionReply UpdateTeamCloth(FunctionCall& call, const TeamServices& services) 
     }
     for (size_t i = 0; i < std::size(kListSlots); ++i) {
         const std::string key = kListSlots[i].key;
-        if (lists[i].size() > kMostChosen) return Refuse(key, "A team chooses at most two");
+        if (lists[i].size() > kMostChosen) return InvalidArgument(key, "A team chooses at most two");
         for (size_t n = 0; n < lists[i].size(); ++n)
             if (auto refused = refusal(key + "[" + std::to_string(n) + "]", lists[i][n], kListSlots[i].kind))
                 return *refused;
@@ -363,11 +365,11 @@ FunctionReply UpdateTeamConfiguration(FunctionCall& call, const TeamServices& se
     } names[] = {{"TeamName", name, services.teams.TeamName()},
                  {"TeamNameShort", shortName, services.teams.TeamNameShort()}};
     for (const auto& [key, value, limits] : names) {
-        if (!value) return Refuse(key, "A name is required");
-        if (auto problem = limits.Problem(*value)) return Refuse(key, "The name " + *problem);
+        if (!value) return InvalidArgument(key, "A name is required");
+        if (auto problem = limits.Problem(*value)) return InvalidArgument(key, "The name " + *problem);
     }
     if (!country || !services.teams.KnownCountry(*country))
-        return Refuse("TeamCountryCode", "Not a country code the game knows");
+        return InvalidArgument("TeamCountryCode", "Not a country code the game knows");
 
     const std::string& playerId = call.player.playerId;
     Json team = ReadOnlyRecord(call.store, playerId, kTeam);
@@ -377,6 +379,70 @@ FunctionReply UpdateTeamConfiguration(FunctionCall& call, const TeamServices& se
     team = InTeamOrder(team);
     WriteReadOnlyRecord(call.store, playerId, kTeam, team);
     return FunctionReply::Data({{"TeamConfiguration", std::move(team)}});
+}
+
+// ---- StaminaUpdate ----
+
+// Refills the named owned players to their maximum for the gems the stamina rules ask per missing unit, and
+// stores the automatic-refill choice when the call makes one. The sent "Price" is not read.
+FunctionReply StaminaUpdate(FunctionCall& call, const TeamServices& services) {
+    const std::optional<StaminaRules>& rules = services.teams.Stamina();
+    if (!rules)
+        return InvalidArgument("Players", "Stamina is not refilled: the title data has no stamina rules");
+    const auto list = call.argument.find("Players");
+    if (list == call.argument.end() || !list->is_array())
+        return InvalidArgument("Players", "Expected a list of player records");
+    RequestFields fields(call.argument);
+    const auto autoRefill = fields.Flag("EnableAutoRefill");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    const bool setsAutoRefill =
+        call.argument.contains("EnableAutoRefill") && !call.argument["EnableAutoRefill"].is_null();
+
+    const std::string& playerId = call.player.playerId;
+    Json players = ReadOnlyRecord(call.store, playerId, kPlayers);
+    Json& owned = ListOf(players, "Players");
+    std::set<std::string> named;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& sent = (*list)[i];
+        const std::string field = "Players[" + std::to_string(i) + "]";
+        const auto itemId = sent.is_object() ? sent.find("ItemID") : sent.end();
+        if (!sent.is_object() || itemId == sent.end() || !itemId->is_string())
+            return InvalidArgument(field, "Expected a player record with its ItemID");
+        if (!services.teams.Character(itemId->get<std::string>()) ||
+            !EntryOf(owned, itemId->get<std::string>()))
+            return InvalidArgument(field, "The player does not own this player");
+        named.insert(itemId->get<std::string>());
+    }
+    const int64_t now = call.store.Now();
+    int64_t price = 0;
+    for (Json& entry : owned) {
+        const CharacterContent* character =
+            entry.is_object() ? services.teams.Character(entry.value("ItemID", "")) : nullptr;
+        if (!character || !named.contains(character->itemId)) continue;
+        const int64_t level = LevelOf(entry, *character);
+        const int64_t missing = std::max<int64_t>(
+            0, rules->Maximum(*character, level) - StaminaNow(entry, *character, rules, now));
+        price += missing * rules->RefillCost(*character, level);
+        entry["Stamina"] = rules->Maximum(*character, level);
+        // A benched player regains stamina from now on, not again for the time before the refill.
+        if (entry.contains("TimeBenched")) entry["TimeBenched"] = FormatUtc(now);
+    }
+    if (setsAutoRefill) players["StaminaAutoFill"] = autoRefill;
+
+    Ledger ledger(call.store, services.economy);
+    if (price > 0) {
+        const Ledger::Spending spent = ledger.Spend(playerId, kGems, price);
+        if (spent == Ledger::Spending::Failed) return StoreFailed(call);
+        if (spent == Ledger::Spending::Short)
+            return FunctionReply::Data({{"InsufficientFunds", true},
+                                        {"InsufficientFundsCurrency", kGems},
+                                        {"InsufficientFundsPrice", std::to_string(price)}});
+    }
+    WriteReadOnlyRecord(call.store, playerId, kPlayers, players);
+    Json balances = ledger.VirtualCurrency(playerId);
+    if (call.store.Failed()) return StoreFailed(call);
+    return FunctionReply::Data(
+        {{"UpdatePlayers", std::move(players)}, {"VirtualCurrency", std::move(balances)}});
 }
 
 }  // namespace
@@ -393,6 +459,7 @@ void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams
     add("UpdateTeam", &UpdateTeam);
     add("UpdateTeamCloth", &UpdateTeamCloth);
     add("UpdateTeamConfiguration", &UpdateTeamConfiguration);
+    add("StaminaUpdate", &StaminaUpdate);
 }
 
 }  // namespace courtrover::backend

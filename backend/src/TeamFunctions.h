@@ -7,9 +7,9 @@
 
 namespace courtrover::backend {
 
-// The game's server functions of player cards and teams: "PlayerUpgrade", "UpdateTeam", "UpdateTeamCloth"
-// and "UpdateTeamConfiguration". They keep the player's read-only "Players", "Clothes" and "Team"; each
-// call's changes and its reply, stored under its "ExecuteID", are one transaction.
+// The game's server functions of player cards and teams: "PlayerUpgrade", "UpdateTeam", "UpdateTeamCloth",
+// "UpdateTeamConfiguration" and "StaminaUpdate". They keep the player's read-only "Players", "Clothes" and
+// "Team"; each call's changes and its reply, stored under its "ExecuteID", are one transaction.
 void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams,
                            const EconomyContent& economy, const StatisticSettings& statistics);
 

@@ -202,7 +202,8 @@ TEST_F(TeamFunctions, ALineUpIsStoredWithTheBackEndsStrengthAndBenchTimes) {
         if (entry["ItemID"] == "CharacterPlayer01" || entry["ItemID"] == "CharacterPlayer10")
             entry["TimeBenched"] = kNow;
         if (entry["ItemID"] == "CharacterPlayer06") {
-            // No stamina rules in the shipped title data: nothing refills, the stored value stays.
+            // The shipped stamina rules give a unit every 30 minutes: benched an hour ago, he regained two.
+            entry["Stamina"] = 4;
             entry.erase("TimeBenched");
             entry["TimeLinedUp"] = kNow;
         }
@@ -335,6 +336,68 @@ INSTANTIATE_TEST_SUITE_P(
                     std::make_tuple(Json{{"TeamNameShort", "BAY"}, {"TeamCountryCode", "US"}}, "TeamName")),
     testkit::CaseIndex());
 
+// ---- StaminaUpdate ----
+
+// The shipped stamina rules: Common and Rare players at level 0 hold 5 at most, a Common one at level 3
+// holds 6; a unit costs 1 gem for both rarities.
+TEST_F(TeamFunctions, ARefillIsPricedFromTheStoredPlayersAndTheStaminaRules) {
+    const Json argument = Json::parse(R"({"Price":0,"EnableAutoRefill":false,"Players":[
+        {"ItemID":"CharacterPlayer01","Stamina":5},{"ItemID":"CharacterPlayer06"},{"ItemID":"CharacterPlayer04"},
+        {"ItemID":"CharacterPlayer01"}]})");
+    const Answer answer = Function("StaminaUpdate", argument);
+    const Json reply = Data(answer);
+    ASSERT_TRUE(reply.contains("UpdatePlayers")) << answer.body;
+    // Missing: 2 (01, stamina 3), 1 (06, stamina 2 and two units regained on the bench), 1 (04, stamina 5).
+    EXPECT_EQ(Balance("GM"), 46);
+    EXPECT_EQ(reply["VirtualCurrency"]["GM"], 46);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer01")["Stamina"], 5);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer06")["Stamina"], 5);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer06")["TimeBenched"], kNow);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer04")["Stamina"], 6);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer02")["Stamina"], 5);
+    EXPECT_EQ(Stored("Players")["StaminaAutoFill"], false);
+    EXPECT_EQ(reply["UpdatePlayers"], Stored("Players"));
+
+    // Full players cost nothing; an absent or null choice keeps the stored one.
+    ASSERT_TRUE(Data(Function("StaminaUpdate", Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer01"}],
+        "EnableAutoRefill":null})")))
+                    .contains("UpdatePlayers"));
+    EXPECT_EQ(Balance("GM"), 46);
+    EXPECT_EQ(Stored("Players")["StaminaAutoFill"], false);
+    Function("StaminaUpdate", Json::parse(R"({"Players":[],"EnableAutoRefill":true})"));
+    EXPECT_EQ(Stored("Players")["StaminaAutoFill"], true);
+}
+
+TEST_F(TeamFunctions, ARefillShortOfGemsAnswersTheShortfallAndRefillsNothing) {
+    Seed("Players", Json::parse(R"({"Players":[{"Level":0,"Cards":0,"Stamina":0,"ItemID":"CharacterPlayer19"},
+        {"Level":0,"Cards":0,"Stamina":0,"ItemID":"CharacterPlayer13"}]})"));
+    // Mythical and Legendary at level 0: 7 and 6 units at 3 and 2 gems, 33 gems; a second time, only 17 are
+    // left.
+    ASSERT_EQ(Balance("GM"), 50);
+    const Json argument =
+        Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer19"},{"ItemID":"CharacterPlayer13"}]})");
+    ASSERT_TRUE(Data(Function("StaminaUpdate", argument)).contains("UpdatePlayers"));
+    EXPECT_EQ(Balance("GM"), 17);
+    Seed("Players", Json::parse(R"({"Players":[{"Level":0,"Cards":0,"Stamina":0,"ItemID":"CharacterPlayer19"},
+        {"Level":0,"Cards":0,"Stamina":0,"ItemID":"CharacterPlayer13"}]})"));
+    const uint32_t version = ReadOnlyVersion();
+    EXPECT_EQ(Data(Function("StaminaUpdate", argument)), Json({{"InsufficientFunds", true},
+                                                               {"InsufficientFundsCurrency", "GM"},
+                                                               {"InsufficientFundsPrice", "33"}}));
+    EXPECT_EQ(Balance("GM"), 17);
+    EXPECT_EQ(ReadOnlyVersion(), version);
+}
+
+const Refusal kStaminaRefusals[] = {
+    {"StaminaUpdate", R"({"Price":0})", "Players"},
+    {"StaminaUpdate", R"({"Players":[{"ItemID":"CharacterPlayer03"}]})", "Players[0]"},  // not owned
+    {"StaminaUpdate", R"({"Players":[{"ItemID":"CharacterPlayer01"},"CharacterPlayer02"]})", "Players[1]"},
+    {"StaminaUpdate", R"({"Players":[{"Stamina":5}]})", "Players[0]"},
+    {"StaminaUpdate", R"({"Players":[{"ItemID":"CharacterPlayer01"}],"EnableAutoRefill":"yes"})",
+     "EnableAutoRefill"},
+};
+INSTANTIATE_TEST_SUITE_P(Stamina, TeamRefusals, testing::ValuesIn(kStaminaRefusals), testkit::CaseIndex());
+
 // ---- every function ----
 
 // Every send of one call carries its ExecuteID: the repeat gets the first reply and changes nothing more.
@@ -364,7 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
                         R"({"Formation":"formation_1_2_2","TeamPlayers":["CharacterPlayer06"]})"),
         std::make_tuple("UpdateTeamCloth", R"({"Shirt":"ClothShirtBlue"})"),
         std::make_tuple("UpdateTeamConfiguration",
-                        R"({"TeamName":"Rhein Hawks","TeamNameShort":"RHK","TeamCountryCode":"DE"})")),
+                        R"({"TeamName":"Rhein Hawks","TeamNameShort":"RHK","TeamCountryCode":"DE"})"),
+        std::make_tuple("StaminaUpdate", R"({"Players":[{"ItemID":"CharacterPlayer01"}],"Price":0})")),
     testkit::CaseIndex());
 
 // ---- content of the test's own ----
@@ -427,20 +491,13 @@ TEST_F(TeamFunctionsOnOwnContent, ARankLockedItemIsOwnedFromItsRankOn) {
 
 // ---- the content's checks ----
 
-struct BrokenContent {
-    const char* file;
-    // Changes the file's JSON.
-    void (*change)(Json& value);
-    const char* problem;
-};
-
 Json& Item(Json& catalog, const char* itemId) {
     for (Json& item : catalog["Items"])
         if (item["ItemId"] == itemId) return item;
     throw std::runtime_error("no catalog item");
 }
 
-const BrokenContent kBrokenContent[] = {
+const testkit::BrokenBackendContent kBrokenContent[] = {
     {"catalog.json", [](Json& c) { Item(c, "CharacterPlayer01")["CustomData"].erase("Cards"); },
      "catalog.json: Items[4].CustomData.Cards: missing"},
     {"catalog.json", [](Json& c) { Item(c, "CharacterPlayer01")["CustomData"]["Price"].push_back(1); },
@@ -457,19 +514,10 @@ const BrokenContent kBrokenContent[] = {
      "teams.json: TeamName: MinLength is above MaxLength"},
 };
 
-class TeamContentChecks : public testing::TestWithParam<BrokenContent> {};
+class TeamContentChecks : public testing::TestWithParam<testkit::BrokenBackendContent> {};
 
 TEST_P(TeamContentChecks, ABrokenFileStopsTheStartNamingTheFileAndTheField) {
-    const BrokenContent& broken = GetParam();
-    testkit::BackendContentFolder content;
-    Json value = content.Read(broken.file);
-    broken.change(value);
-    content.Write(broken.file, value.dump());
-    backend::BackendOptions options;
-    options.dataDirectory = content.DataDirectory();
-    std::string error;
-    EXPECT_FALSE(backend::BackendServer::Start(options, &error));
-    EXPECT_THAT(error, testing::EndsWith(broken.problem));
+    EXPECT_THAT(testkit::StartErrorWith(GetParam()), testing::EndsWith(GetParam().problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TeamContentChecks, testing::ValuesIn(kBrokenContent), testkit::CaseIndex());

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "competition/PlayerAccountTitleDataLeaguesConfiguration.h"
 #include "competition/PlayerAccountTitleDataTournamentsConfiguration.h"
 #include "competition/PlayerAccountTitleDataWinStreak.h"
+#include "competition/StadiumsConfiguration.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
@@ -29,11 +32,14 @@
 #include "goals/PlayerAccountTitleDataCommunityChallenges.h"
 #include "kit/EngineHarness.h"
 #include "kit/TestFilesFolder.h"
+#include "match/MatchConfiguration.h"
 #include "match/Team.h"
 #include "match_screens/PlayerAccountTitleDataSlamDunkConfiguration.h"
+#include "match_screens/StaminaConfiguration.h"
 #include "services/FacebookLogin.h"
 #include "shop/PlayerAccountTitleDataRankUp.h"
 #include "shop/PlayerAccountTitleDataThrowbackKits.h"
+#include "shop/VictoryCardPack.h"
 
 namespace backend = courtrover::backend;
 namespace fs = std::filesystem;
@@ -337,6 +343,9 @@ TEST(ShippedTitleData, EveryKeyReadsIntoItsRecord) {
     ExpectReads<courtrover::PlayerAccountTitleDataHoopPack>(folder, "HoopPack");
     ExpectReads<courtrover::PlayerAccountTitleDataThrowbackKits>(folder, "ThrowbackKits");
     ExpectReads<courtrover::PlayerAccountTitleDataAdsPacks>(folder, "AdsPacks");
+    ExpectReads<courtrover::GameSettings>(folder, "GameSettings");
+    ExpectReads<courtrover::StadiumsConfiguration>(folder, "Stadiums");
+    ExpectReads<courtrover::StaminaConfiguration>(folder, "Stamina");
     // The Facebook key carries the offer's record of the Facebook service, and no app secret.
     std::ifstream facebook(folder / "Facebook.json", std::ios::binary);
     std::stringstream text;
@@ -346,6 +355,43 @@ TEST(ShippedTitleData, EveryKeyReadsIntoItsRecord) {
     engine::FromJson<courtrover::FacebookLogin>(settings->FacebookLogin, &problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_FALSE(engine::Json::parse(text.str()).contains("AppAccessToken"));
+}
+
+// The records the match functions hand out read into the game's records, and every stadium plays in a
+// scene of the build.
+TEST(ShippedMatchContent, ReadsIntoTheGamesRecordsAndPlaysInTheBuildsScenes) {
+    const auto read = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return engine::Json::parse(text.str());
+    };
+    const fs::path backendData = backend::BackendServer::DefaultDataDirectory();
+    const engine::Json matches = read(backendData / "matches.json");
+    const auto expectReads = [](auto record, const engine::Json& value, const std::string& what) {
+        engine::MappingProblems problems;
+        engine::FromJson(value, record, &problems);
+        for (const engine::MappingProblem& problem : problems)
+            ADD_FAILURE() << what << ": " << problem.ToString();
+    };
+    for (const engine::Json& opponent : matches["Opponents"]) {
+        const std::string name = opponent["Opponent"]["Name"].get<std::string>();
+        expectReads(courtrover::OpponentConfiguration{}, opponent["Opponent"], name);
+        expectReads(courtrover::TeamConfiguration{}, opponent["Team"], name);
+        expectReads(courtrover::WeatherConfiguration{}, opponent["Weather"], name);
+    }
+    for (const engine::Json& pack : matches["VictoryPacks"])
+        expectReads(courtrover::VictoryCardPack{}, pack["CardPack"], pack["CardPack"]["DisplayName"]);
+
+    const engine::Json sceneTable =
+        read(fs::path(std::getenv("COURTROVER_DATA_DIR")) / "arenas" / "scenes.json");
+    std::set<std::string> scenes;
+    for (const engine::Json& scene : sceneTable["scenes"])
+        scenes.insert(scene["name"].get<std::string>());
+    const engine::Json stadiums = read(backendData / "title" / "Stadiums.json");
+    ASSERT_FALSE(stadiums["Stadiums"].empty());
+    for (const engine::Json& stadium : stadiums["Stadiums"])
+        EXPECT_TRUE(scenes.contains(stadium["Stadium"].get<std::string>())) << stadium["ID"];
 }
 
 }  // namespace

@@ -60,4 +60,25 @@ private:
     std::filesystem::path root_;
 };
 
+// One content file broken: the change to its JSON, and the end of the error the start stops with.
+struct BrokenBackendContent {
+    const char* file;
+    void (*change)(courtrover::backend::Json& value);
+    const char* problem;
+};
+
+// The error a back end on the shipped content with that file broken fails to start with; empty when it
+// started.
+inline std::string StartErrorWith(const BrokenBackendContent& broken) {
+    BackendContentFolder content;
+    courtrover::backend::Json value = content.Read(broken.file);
+    broken.change(value);
+    content.Write(broken.file, value.dump());
+    courtrover::backend::BackendOptions options;
+    options.dataDirectory = content.DataDirectory();
+    std::string error;
+    if (courtrover::backend::BackendServer::Start(options, &error)) return {};
+    return error;
+}
+
 }  // namespace testkit

@@ -1,0 +1,215 @@
+#include "MatchContent.h"
+
+#include <filesystem>
+#include <set>
+
+#include "ContentCheck.h"
+#include "Service.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kMaxAmount = 1'000'000'000;
+
+bool Fail(std::string* error, std::string problem) {
+    if (error) *error = std::move(problem);
+    return false;
+}
+
+// {"Currency":"CN","Amount":50} of a currency the economy knows.
+std::optional<CurrencyAmount> ReadPrice(Checker& check, const Json& parent, const std::string& path,
+                                        const char* key, bool required, const EconomyContent& economy) {
+    const Json* price = check.Object(parent, path, key, required);
+    if (!price) return std::nullopt;
+    const std::string at = Checker::Join(path, key);
+    CurrencyAmount amount;
+    amount.currency = check.ReadText(*price, at, "Currency", true).value_or("");
+    amount.amount = check.ReadInteger(*price, at, "Amount", 0, kMaxAmount, true).value_or(0);
+    if (check.Ok() && !economy.Currency(amount.currency))
+        check.Fail(at + ".Currency", "not a currency of currencies.json");
+    if (!check.Ok()) return std::nullopt;
+    return amount;
+}
+
+std::optional<int64_t> ReadDate(Checker& check, const Json& parent, const std::string& path,
+                                const char* key) {
+    const auto text = check.ReadText(parent, path, key, false);
+    if (!text) return std::nullopt;
+    const auto time = ParseUtc(*text);
+    if (!time) check.Fail(Checker::Join(path, key), "expected an ISO-8601 UTC time");
+    return time;
+}
+
+}  // namespace
+
+bool StadiumContent::OffersMatchesAt(int64_t nowMs) const {
+    if (disabled || slamDunk) return false;
+    if (startMs && nowMs < *startMs) return false;
+    return !(endMs && nowMs > *endMs);
+}
+
+int64_t StadiumContent::PrizeAfterRake() const {
+    if (!prize) return 0;
+    return prize->amount * (100 - rakePercentage) / 100;
+}
+
+std::optional<MatchContent> MatchContent::Load(const std::string& dataDirectory, const TitleData& titleData,
+                                               const EconomyContent& economy, std::string* error) {
+    MatchContent content;
+    const Json* stadiums = titleData.Find("Stadiums");
+    if (!stadiums) {
+        Fail(error, (fs::path(dataDirectory) / "title" / "Stadiums.json").string() + ": missing");
+        return std::nullopt;
+    }
+    if (!content.LoadStadiums(*stadiums, economy, error)) {
+        if (error) *error = (fs::path(dataDirectory) / "title" / "Stadiums.json").string() + ": " + *error;
+        return std::nullopt;
+    }
+    if (!content.LoadMatches((fs::path(dataDirectory) / "matches.json").string(), economy, error))
+        return std::nullopt;
+    return content;
+}
+
+bool MatchContent::LoadStadiums(const Json& stadiums, const EconomyContent& economy, std::string* error) {
+    Checker check;
+    const Json* list = stadiums.is_object() ? check.Array(stadiums, "", "Stadiums", true) : nullptr;
+    if (!stadiums.is_object()) check.Fail("", "expected an object");
+    std::set<std::string> ids;
+    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
+        const Json& entry = (*list)[i];
+        const std::string path = "Stadiums[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            check.Fail(path, "expected an object");
+            break;
+        }
+        StadiumContent stadium;
+        stadium.id = check.ReadText(entry, path, "ID", true).value_or("");
+        stadium.tier = check.ReadInteger(entry, path, "Tier", 1, 1000, true).value_or(0);
+        stadium.entryFee =
+            ReadPrice(check, entry, path, "EntryFee", true, economy).value_or(CurrencyAmount{});
+        stadium.prize = ReadPrice(check, entry, path, "Prize", false, economy);
+        stadium.leaderpoints =
+            check.ReadInteger(entry, path, "Leaderpoints", 0, kMaxAmount, false).value_or(0);
+        stadium.rakePercentage = check.ReadInteger(entry, path, "RakePercentage", 0, 100, false).value_or(0);
+        stadium.minTeamStrength =
+            check.ReadInteger(entry, path, "MinTeamStrength", 0, kMaxAmount, false).value_or(0);
+        stadium.xpWin = check.ReadInteger(entry, path, "XPWin", 0, kMaxAmount, false).value_or(0);
+        stadium.xpLoss = check.ReadInteger(entry, path, "XPLoss", 0, kMaxAmount, false).value_or(0);
+        stadium.disabled = check.ReadBool(entry, path, "IsDisabled");
+        stadium.slamDunk = check.ReadBool(entry, path, "IsSlamDunk");
+        stadium.startMs = ReadDate(check, entry, path, "StartDate");
+        stadium.endMs = ReadDate(check, entry, path, "EndDate");
+        check.Text(entry, path, "Stadium");
+        if (check.Ok() && stadium.id.empty()) check.Fail(path + ".ID", "expected a non-empty text");
+        if (check.Ok() && !ids.insert(stadium.id).second) check.Fail(path + ".ID", "named twice");
+        if (check.Ok()) stadiums_.push_back(std::move(stadium));
+    }
+    return check.Ok() || Fail(error, check.Problem());
+}
+
+bool MatchContent::LoadMatches(const std::string& file, const EconomyContent& economy, std::string* error) {
+    const auto value = ReadJsonFile(file, error);
+    if (!value) return false;
+    Checker check;
+    if (!value->is_object()) check.Fail("", "expected an object");
+    const Json* opponents = check.Ok() ? check.Array(*value, "", "Opponents", true) : nullptr;
+    for (size_t i = 0; opponents && i < opponents->size() && check.Ok(); ++i) {
+        const Json& entry = (*opponents)[i];
+        const std::string path = "Opponents[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            check.Fail(path, "expected an object");
+            break;
+        }
+        OpponentContent opponent;
+        opponent.tier = check.ReadInteger(entry, path, "Tier", 1, 1000, true).value_or(0);
+        const Json* record = check.Object(entry, path, "Opponent", true);
+        const Json* team = check.Ok() ? check.Object(entry, path, "Team", true) : nullptr;
+        const Json* weather = check.Ok() ? check.Object(entry, path, "Weather", true) : nullptr;
+        if (record) {
+            check.Text(*record, path + ".Opponent", "Name");
+            const Json* skillWin =
+                check.Ok() ? record->contains("SkillWin") ? &(*record)["SkillWin"] : nullptr : nullptr;
+            if (check.Ok() && (!skillWin || !skillWin->is_number() || skillWin->get<double>() < 0 ||
+                               skillWin->get<double>() > 1))
+                check.Fail(path + ".Opponent.SkillWin", "expected a number from 0 to 1");
+        }
+        if (team && check.Ok()) {
+            const Json* players = check.Array(*team, path + ".Team", "Players", true);
+            if (players && players->size() != 5) check.Fail(path + ".Team.Players", "expected five players");
+        }
+        if (check.Ok()) {
+            opponent.opponent = *record;
+            opponent.opponent["Tier"] = opponent.tier;
+            opponent.team = *team;
+            opponent.weather = *weather;
+            opponents_.push_back(std::move(opponent));
+        }
+    }
+    const Json* packs = check.Ok() ? check.Array(*value, "", "VictoryPacks", true) : nullptr;
+    for (size_t i = 0; packs && i < packs->size() && check.Ok(); ++i) {
+        const Json& entry = (*packs)[i];
+        const std::string path = "VictoryPacks[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            check.Fail(path, "expected an object");
+            break;
+        }
+        const int64_t tier = check.ReadInteger(entry, path, "Tier", 1, 1000, true).value_or(0);
+        const Json* pack = check.Object(entry, path, "CardPack", true);
+        if (pack) check.ReadText(*pack, path + ".CardPack", "SubType", true);
+        const Json* contents =
+            pack && check.Ok() ? check.Array(*pack, path + ".CardPack", "Content", true) : nullptr;
+        for (size_t n = 0; contents && n < contents->size() && check.Ok(); ++n) {
+            const Json& prize = (*contents)[n];
+            const std::string at = path + ".CardPack.Content[" + std::to_string(n) + "]";
+            if (!prize.is_object()) {
+                check.Fail(at, "expected an object");
+                break;
+            }
+            if (check.ReadText(prize, at, "Type", true) == "Currency") {
+                const auto currency = check.ReadText(prize, at, "Currency", true);
+                if (currency && !economy.Currency(*currency))
+                    check.Fail(at + ".Currency", "not a currency of currencies.json");
+            }
+        }
+        if (check.Ok()) victoryPacks_.emplace_back(tier, *pack);
+    }
+    if (check.Ok())
+        seasonPointsWin_ = check.ReadInteger(*value, "", "SeasonPointsWin", 0, kMaxAmount, true).value_or(0);
+    if (check.Ok())
+        seasonPointsLoss_ =
+            check.ReadInteger(*value, "", "SeasonPointsLoss", 0, kMaxAmount, true).value_or(0);
+    for (const StadiumContent& stadium : stadiums_) {
+        if (!check.Ok() || stadium.slamDunk) continue;
+        if (OpponentsOf(stadium.tier).empty())
+            check.Fail("Opponents", "no opponent of tier " + std::to_string(stadium.tier) + " (stadium " +
+                                        stadium.id + ")");
+        else if (!VictoryPackOf(stadium.tier))
+            check.Fail("VictoryPacks", "no victory pack of tier " + std::to_string(stadium.tier) +
+                                           " (stadium " + stadium.id + ")");
+    }
+    return check.Ok() || Fail(error, file + ": " + check.Problem());
+}
+
+const StadiumContent* MatchContent::Stadium(std::string_view id) const {
+    for (const StadiumContent& stadium : stadiums_)
+        if (stadium.id == id) return &stadium;
+    return nullptr;
+}
+
+std::vector<const OpponentContent*> MatchContent::OpponentsOf(int64_t tier) const {
+    std::vector<const OpponentContent*> found;
+    for (const OpponentContent& opponent : opponents_)
+        if (opponent.tier == tier) found.push_back(&opponent);
+    return found;
+}
+
+const Json* MatchContent::VictoryPackOf(int64_t tier) const {
+    for (const auto& [packTier, pack] : victoryPacks_)
+        if (packTier == tier) return &pack;
+    return nullptr;
+}
+
+}  // namespace courtrover::backend

@@ -1,0 +1,402 @@
+// One-against-one matches on the back end. A started match is kept under the player with its stadium, fee
+// and request id; its finish, once paid, is kept with its reply, so that every later finish of the same
+// match gets that reply again and is paid nothing.
+
+#include "MatchFunctions.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Database.h"
+#include "EconomyFunctions.h"
+#include "FunctionErrors.h"
+#include "Ledger.h"
+#include "ReadOnlyRecords.h"
+#include "RequestFields.h"
+#include "TutorialFunctions.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+constexpr const char* kStartMatch = "StartMatch";
+constexpr const char* kFinishMatch = "FinishMatch";
+// Prefixes of the keys the match records are kept under, beside the calls' stored replies (no ExecuteID
+// begins with the mark).
+constexpr const char* kMatchKey = "#Match/";
+constexpr const char* kRequestKey = "#StartMatchRequest/";
+constexpr const char* kFinishKey = "#FinishMatch/";
+constexpr size_t kLongestRequestId = 128;
+constexpr int64_t kHighestScore = 999;
+constexpr size_t kVictoryPackSlots = 4;
+
+struct MatchServices {
+    const MatchContent& matches;
+    const TeamContent& teams;
+    const EconomyContent& economy;
+    const StatisticSettings& statistics;
+};
+
+// A GUID in its 36-character hyphenated form.
+std::string NewGuid() {
+    const std::string hex = RandomHex(16);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
+}
+
+// ---- the kept records ----
+
+int64_t Number(const Json& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+}
+
+bool TutorialStepDone(FunctionCall& call, const std::string& step) {
+    const Json tutorial = ReadOnlyRecord(call.store, call.player.playerId, "Tutorial");
+    if (const auto steps = tutorial.find("StepsCompleted"); steps != tutorial.end() && steps->is_array())
+        return std::find(steps->begin(), steps->end(), Json(step)) != steps->end();
+    return false;
+}
+
+// The player's value of the statistic now; 0 before his first.
+int64_t StatisticValue(FunctionCall& call, const StatisticSettings& settings, const char* name) {
+    const StatisticNow now = CurrentStatistic(call.store, settings, name);
+    std::optional<int32_t> value;
+    if (now.version) value = call.store.Statistic(call.player.playerId, name, *now.version);
+    if (call.store.Failed()) StoreFailed(call);
+    return value.value_or(0);
+}
+
+int64_t AddToStatistic(FunctionCall& call, const StatisticSettings& settings, const char* name,
+                       int64_t amount) {
+    const int64_t value = std::min<int64_t>(StatisticValue(call, settings, name) + amount, INT32_MAX);
+    if (!WriteStatistic(call.store, settings, call.player.playerId, name, static_cast<int32_t>(value)))
+        StoreFailed(call);
+    return value;
+}
+
+// The read-only records as the reply key "UserReadOnlyData" carries them, so that the client's copy follows.
+Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys) {
+    Json data = Json::object();
+    for (const UserDataEntry& entry : call.store.UserData(call.player.playerId, DataScope::ReadOnly, &keys))
+        data[entry.key] = {{"Value", entry.value},
+                           {"LastUpdated", FormatUtc(entry.updatedMs)},
+                           {"Permission", entry.permission}};
+    const uint32_t version = call.store.DataVersion(call.player.playerId, DataScope::ReadOnly);
+    if (call.store.Failed()) StoreFailed(call);
+    return {{"Data", std::move(data)}, {"DataVersion", version}};
+}
+
+// Tournament and win-streak matches have rules of their own, which this back end does not keep yet.
+std::optional<FunctionReply> RefuseOtherModes(const Json& argument) {
+    RequestFields fields(argument);
+    const bool winStreak = fields.Flag("IsWinStreak");
+    const Json* tournament = fields.Object("TournamentInfo");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (winStreak) return InvalidArgument("IsWinStreak", "Win-streak matches are not offered");
+    if (tournament) {
+        RequestFields info(*tournament, "TournamentInfo.");
+        const auto uid = info.Text("UID");
+        if (info.Problem()) return InvalidParams(*info.Problem());
+        if (uid && !uid->empty())
+            return InvalidArgument("TournamentInfo", "Tournament matches are not offered");
+    }
+    return std::nullopt;
+}
+
+// ---- StartMatch ----
+
+struct StartArguments {
+    std::string tierId;
+    std::string createRequestUid;
+    bool staminaEnabled = false;
+};
+
+std::variant<StartArguments, FunctionReply> ReadStart(const Json& argument) {
+    if (auto refused = RefuseOtherModes(argument)) return std::move(*refused);
+    RequestFields fields(argument);
+    StartArguments start;
+    start.tierId = fields.Text("TierID").value_or("");
+    const Json* meta = fields.Object("Meta");
+    const Json* debug = fields.Object("Debug");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (meta) {
+        RequestFields metaFields(*meta, "Meta.");
+        start.staminaEnabled = metaFields.Flag("StaminaEnabled");
+        if (metaFields.Problem()) return InvalidParams(*metaFields.Problem());
+    }
+    if (debug) {
+        RequestFields debugFields(*debug, "Debug.");
+        start.createRequestUid = debugFields.Text("CreateRequestUID").value_or("");
+        if (debugFields.Problem()) return InvalidParams(*debugFields.Problem());
+    }
+    if (start.tierId.empty()) return InvalidArgument("TierID", "A stadium id is required");
+    if (start.createRequestUid.size() > kLongestRequestId)
+        return InvalidArgument("Debug.CreateRequestUID", "A request id has at most 128 characters");
+    return start;
+}
+
+Json OpponentFor(const MatchServices& services, const StadiumContent& stadium, const std::string& matchId) {
+    const auto opponents = services.matches.OpponentsOf(stadium.tier);
+    // The match id is random: so is the pick.
+    const size_t pick = std::stoul(matchId.substr(0, 4), nullptr, 16) % opponents.size();
+    return Json::object({{"opponent", opponents[pick]->opponent},
+                         {"team", opponents[pick]->team},
+                         {"weather", opponents[pick]->weather}});
+}
+
+FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
+    auto read = ReadStart(call.argument);
+    if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
+    const StartArguments& start = std::get<StartArguments>(read);
+    if (!start.createRequestUid.empty())
+        if (auto earlier = KeptRecord(call, kRequestKey + start.createRequestUid, kStartMatch))
+            return FunctionReply::Data(*earlier);
+
+    const StadiumContent* stadium = services.matches.Stadium(start.tierId);
+    if (!stadium || !stadium->OffersMatchesAt(call.store.Now()))
+        return InvalidArgument("TierID", "No stadium offers matches under this id");
+    const int64_t strength = Number(ReadOnlyRecord(call.store, call.player.playerId, "Team"), "TeamStrength");
+    if (strength < stadium->minTeamStrength)
+        return InvalidArgument("TierID", "The stadium takes a team strength of " +
+                                             std::to_string(stadium->minTeamStrength) + "; the team has " +
+                                             std::to_string(strength));
+
+    const std::string& playerId = call.player.playerId;
+    Ledger ledger(call.store, services.economy);
+    if (stadium->entryFee.amount > 0) {
+        const Ledger::Spending spent =
+            ledger.Spend(playerId, stadium->entryFee.currency, stadium->entryFee.amount);
+        if (spent == Ledger::Spending::Failed) return StoreFailed(call);
+        if (spent == Ledger::Spending::Short)
+            return FunctionReply::Data({{"InsufficientFunds", true},
+                                        {"InsufficentFundsCurrency", stadium->entryFee.currency},
+                                        {"InsufficientFundsAmount", stadium->entryFee.amount}});
+    }
+
+    const std::string matchId = NewGuid();
+    const Json picked = OpponentFor(services, *stadium, matchId);
+    Json configuration = {{"Opponent", picked["opponent"]},
+                          {"MatchID", matchId},
+                          {"Tier", stadium->tier},
+                          {"TierID", stadium->id},
+                          {"WinLooseRecord", 0},
+                          {"CreateRequestUID", start.createRequestUid},
+                          {"OpponentTeamConfiguration", picked["team"]},
+                          {"WeatherConfiguration", picked["weather"]},
+                          {"HomeMatch", false},
+                          {"FirstMatch", !TutorialStepDone(call, "FirstMatch")}};
+    KeepRecord(
+        call, kMatchKey + matchId, kStartMatch,
+        {{"TierID", stadium->id},
+         {"EntryFee", {{"Currency", stadium->entryFee.currency}, {"Amount", stadium->entryFee.amount}}},
+         {"CreateRequestUID", start.createRequestUid},
+         {"StaminaEnabled", start.staminaEnabled}});
+    Json reply = {{"MatchConfiguration", std::move(configuration)},
+                  {"SendAnalytics", true},
+                  {"VirtualCurrency", ledger.VirtualCurrency(playerId)}};
+    if (call.store.Failed()) return StoreFailed(call);
+    if (!start.createRequestUid.empty())
+        KeepRecord(call, kRequestKey + start.createRequestUid, kStartMatch, reply);
+    return FunctionReply::Data(std::move(reply));
+}
+
+// ---- FinishMatch ----
+
+struct FinishArguments {
+    std::string matchId;
+    int64_t score = 0;
+    int64_t shootout = 0;
+    int64_t opponentScore = 0;
+    int64_t opponentShootout = 0;
+    bool aborted = false;
+    std::string tutorialStep;
+};
+
+// The team result's abort reason: None (0) or another, by name or number.
+std::optional<bool> ReadAborted(const Json& teamResult) {
+    const auto reason = teamResult.find("abortReason");
+    if (reason == teamResult.end() || reason->is_null()) return false;
+    if (reason->is_number_integer()) return reason->get<int64_t>() != 0;
+    if (reason->is_string()) return reason->get_ref<const std::string&>() != "None";
+    return std::nullopt;
+}
+
+std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
+    if (auto refused = RefuseOtherModes(argument)) return std::move(*refused);
+    RequestFields fields(argument);
+    FinishArguments finish;
+    finish.matchId = fields.Text("MatchID").value_or("");
+    const Json* teamResult = fields.Object("TeamResult");
+    const auto opponentScore = fields.Integer("ScoreOpponent", 0, kHighestScore);
+    finish.opponentShootout = fields.Integer("ScoreOpponentShootout", 0, kHighestScore).value_or(0);
+    const Json* meta = fields.Object("Meta");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (finish.matchId.empty()) return InvalidArgument("MatchID", "A match id is required");
+    if (!teamResult) return InvalidArgument("TeamResult", "The team's result is required");
+    if (!opponentScore) return InvalidArgument("ScoreOpponent", "The opponent's score is required");
+    finish.opponentScore = *opponentScore;
+    RequestFields result(*teamResult, "TeamResult.");
+    const auto score = result.Integer("Score", 0, kHighestScore);
+    finish.shootout = result.Integer("ShootoutPoints", 0, kHighestScore).value_or(0);
+    if (result.Problem()) return InvalidParams(*result.Problem());
+    if (!score) return InvalidArgument("TeamResult.Score", "The team's score is required");
+    finish.score = *score;
+    const auto aborted = ReadAborted(*teamResult);
+    if (!aborted) return InvalidArgument("TeamResult.abortReason", "Expected an abort reason");
+    finish.aborted = *aborted;
+    if (meta) {
+        RequestFields metaFields(*meta, "Meta.");
+        finish.tutorialStep = metaFields.Text("TutorialStepCompleted").value_or("");
+        if (metaFields.Problem()) return InvalidParams(*metaFields.Problem());
+    }
+    if (!finish.tutorialStep.empty() && finish.tutorialStep != "FirstMatch" &&
+        finish.tutorialStep != "SecondMatch")
+        return InvalidArgument("Meta.TutorialStepCompleted",
+                               "A match completes FirstMatch or SecondMatch only");
+    return finish;
+}
+
+// An aborted match counts as lost 0:30; a draw goes to the shoot-out's points.
+bool Won(const FinishArguments& finish) {
+    if (finish.aborted) return false;
+    if (finish.score != finish.opponentScore) return finish.score > finish.opponentScore;
+    return finish.shootout > finish.opponentShootout;
+}
+
+// A new victory pack of the tier into the first free of the four slots; nothing when all four hold one.
+std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack) {
+    Json packs = ReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks");
+    Json& list = packs["CardPacks"];
+    if (!list.is_array()) list = Json::array();
+    std::vector<bool> taken(kVictoryPackSlots, false);
+    for (const Json& held : list) {
+        const int64_t slot = held.is_object() ? Number(held, "SlotIndex") : -1;
+        if (slot >= 0 && slot < static_cast<int64_t>(kVictoryPackSlots))
+            taken[static_cast<size_t>(slot)] = true;
+    }
+    const auto free = std::find(taken.begin(), taken.end(), false);
+    if (free == taken.end()) return std::nullopt;
+    Json added = pack;
+    const std::string uid = NewGuid();
+    added["UID"] = uid;
+    added["State"] = "Locked";
+    added["SlotIndex"] = free - taken.begin();
+    list.push_back(std::move(added));
+    WriteReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks", packs);
+    return uid;
+}
+
+// A match played with stamina on tires every lined-up player by one.
+Json TireLineUp(FunctionCall& call) {
+    const std::string& playerId = call.player.playerId;
+    const Json team = ReadOnlyRecord(call.store, playerId, "Team");
+    Json players = ReadOnlyRecord(call.store, playerId, "Players");
+    Json tired = Json::array();
+    const auto lineUp = team.find("Players");
+    auto owned = players.find("Players");
+    if (lineUp == team.end() || !lineUp->is_array() || owned == players.end() || !owned->is_array())
+        return tired;
+    for (const Json& slot : *lineUp) {
+        const std::string itemId = slot.is_object() ? slot.value("ItemID", "") : "";
+        for (Json& entry : *owned) {
+            if (itemId.empty() || !entry.is_object() || entry.value("ItemID", "") != itemId) continue;
+            entry["Stamina"] = std::max<int64_t>(0, Number(entry, "Stamina") - 1);
+            tired.push_back(entry);
+        }
+    }
+    if (!tired.empty()) WriteReadOnlyRecord(call.store, playerId, "Players", players);
+    return tired;
+}
+
+FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
+    auto read = ReadFinish(call.argument);
+    if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
+    const FinishArguments& finish = std::get<FinishArguments>(read);
+    const auto match = KeptRecord(call, kMatchKey + finish.matchId, kStartMatch);
+    if (!match) return InvalidArgument("MatchID", "invalid match ID: the player started no match of this id");
+    if (auto earlier = KeptRecord(call, kFinishKey + finish.matchId, kFinishMatch))
+        return FunctionReply::Data(*earlier);
+    const StadiumContent* stadium = services.matches.Stadium(match->value("TierID", ""));
+    if (!stadium) return InvalidArgument("MatchID", "The match's stadium is no longer offered");
+
+    const std::string& playerId = call.player.playerId;
+    const bool won = Won(finish);
+    const int64_t xpBefore = StatisticValue(call, services.statistics, "XP");
+    const int64_t xpWon = won ? stadium->xpWin : stadium->xpLoss;
+    const int64_t xp = AddToStatistic(call, services.statistics, "XP", xpWon);
+    const int64_t seasonPointsWon =
+        won ? services.matches.SeasonPointsWin() : services.matches.SeasonPointsLoss();
+    Json statistics = {
+        {"XP", xp},
+        {"SeasonPoints", AddToStatistic(call, services.statistics, "SeasonPoints", seasonPointsWon)}};
+    Ledger ledger(call.store, services.economy);
+    int64_t coinsWon = 0;
+    int64_t leaderPointsWon = 0;
+    std::optional<std::string> packUid;
+    std::string discardedPack;
+    if (won) {
+        if (stadium->prize && stadium->PrizeAfterRake() > 0) {
+            if (!ledger.Credit(playerId, stadium->prize->currency, stadium->PrizeAfterRake()))
+                return StoreFailed(call);
+            if (stadium->prize->currency == "CN") coinsWon = stadium->PrizeAfterRake();
+        }
+        leaderPointsWon = stadium->leaderpoints;
+        statistics["LeaderPoints"] =
+            AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
+        AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
+        const Json& pack = *services.matches.VictoryPackOf(stadium->tier);
+        packUid = AddVictoryPack(call, pack);
+        if (!packUid) discardedPack = pack.value("SubType", "");
+    }
+    if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
+    const Json tired = match->value("StaminaEnabled", false) ? TireLineUp(call) : Json::array();
+
+    const int64_t rankBefore = std::max<int64_t>(1, services.teams.RankOf(xpBefore));
+    const int64_t rankAfter = std::max<int64_t>(1, services.teams.RankOf(xp));
+    Json reply = {
+        {"MatchID", finish.matchId},
+        {"SessionID", NewGuid()},
+        {"RequestShopUpdate", false},
+        {"RankEvaluation",
+         {{"RankBefore", rankBefore}, {"RankAfter", rankAfter}, {"RankUp", rankAfter > rankBefore}}},
+        {"SendAnalytics", true},
+        {"XP", xpWon},
+        {"SeasonPoints", seasonPointsWon},
+        {"CoinsWon", coinsWon},
+        {"LeaderPointsWon", leaderPointsWon},
+        {"CommunityChallengeContributed", 0},
+        {"OpponentWantsRematch", false},
+        {"EnableContinueButton", true},
+        {"IsLocal", false}};
+    if (packUid) reply["RewardedVictoryCardPackUID"] = *packUid;
+    if (!discardedPack.empty()) reply["DiscardedVictoryPack"] = discardedPack;
+    reply["VirtualCurrency"] = ledger.VirtualCurrency(playerId);
+    reply["UpdatePlayerStatistics"] = std::move(statistics);
+    reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
+    if (!tired.empty()) reply["UpdatePlayers"] = {{"Players", tired}};
+    if (call.store.Failed()) return StoreFailed(call);
+    KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);
+    return FunctionReply::Data(std::move(reply));
+}
+
+}  // namespace
+
+void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
+                            const TeamContent& teams, const EconomyContent& economy,
+                            const StatisticSettings& statistics) {
+    const MatchServices services{matches, teams, economy, statistics};
+    const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
+        functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
+                               return handle(call, services);
+                           }));
+    };
+    add(kStartMatch, &StartMatch);
+    add(kFinishMatch, &FinishMatch);
+}
+
+}  // namespace courtrover::backend

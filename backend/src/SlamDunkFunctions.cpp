@@ -1,0 +1,200 @@
+// The slam-dunk game on the back end. Which prize an attempt wins is the judgment of the client's game, sent
+// as the slot it reached ("Result"); whether the attempt was golden and which prize variant it plays for come
+// from what the back end kept at its start, never from the reward call.
+
+#include "SlamDunkFunctions.h"
+
+#include <algorithm>
+#include <variant>
+#include <vector>
+
+#include "ContentCheck.h"
+#include "Database.h"
+#include "EconomyFunctions.h"
+#include "FunctionErrors.h"
+#include "Ledger.h"
+#include "ReadOnlyRecords.h"
+#include "RequestFields.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+constexpr const char* kStarted = "SlamDunkStarted";
+constexpr const char* kReward = "SlamDunkReward";
+constexpr const char* kAttemptKey = "#SlamDunkAttempt/";
+constexpr const char* kRewardKey = "#SlamDunkReward/";
+constexpr const char* kFreeAttempts = "SD";
+constexpr const char* kGoldenAttempts = "GD";
+constexpr int64_t kSlots = 3;
+constexpr int64_t kVariants = 4;
+// Dunks a set-up lists at most.
+constexpr size_t kMostDunks = 64;
+
+// The set-up the call sends: {"tier", "prizeIndex" 0 to 3, "dunkAnimations": at most 64 whole numbers}.
+std::variant<Json, FunctionReply> ReadSetup(const Json& argument) {
+    RequestFields fields(argument);
+    const Json* setup = fields.Object("Setup");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (!setup) return InvalidArgument("Setup", "The slam-dunk set-up is required");
+    RequestFields members(*setup, "Setup.");
+    const int64_t tier = members.Integer("tier", 0, 1000).value_or(0);
+    const int64_t prizeIndex = members.Integer("prizeIndex", 0, kVariants - 1).value_or(0);
+    if (members.Problem()) return InvalidParams(*members.Problem());
+    Json dunks = Json::array();
+    if (const auto list = setup->find("dunkAnimations"); list != setup->end() && !list->is_null()) {
+        if (!list->is_array() || list->size() > kMostDunks)
+            return InvalidArgument("Setup.dunkAnimations", "Expected a list of at most 64 dunks");
+        for (const Json& dunk : *list) {
+            if (!dunk.is_number_integer() || dunk.get<int64_t>() < 0 || dunk.get<int64_t>() > INT32_MAX)
+                return InvalidArgument("Setup.dunkAnimations", "A dunk is a whole number from 0");
+            dunks.push_back(dunk);
+        }
+    }
+    return Json{{"tier", tier}, {"prizeIndex", prizeIndex}, {"dunkAnimations", std::move(dunks)}};
+}
+
+void StoreSetup(FunctionCall& call, const Json& setup) {
+    Json record = ReadOnlyRecord(call.store, call.player.playerId, "SlamDunk");
+    record["Setup"] = setup;
+    WriteReadOnlyRecord(call.store, call.player.playerId, "SlamDunk", record);
+}
+
+// One attempt: a golden one for a "GD", else a free one for an "SD"; none left is refused.
+FunctionReply SlamDunkStarted(FunctionCall& call, const EconomyContent& economy) {
+    RequestFields fields(call.argument);
+    const bool golden = fields.Flag("Golden");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    auto setup = ReadSetup(call.argument);
+    if (auto* refused = std::get_if<FunctionReply>(&setup)) return std::move(*refused);
+    Ledger ledger(call.store, economy);
+    const char* currency = golden ? kGoldenAttempts : kFreeAttempts;
+    const Ledger::Spending spent = ledger.Spend(call.player.playerId, currency, 1);
+    if (spent == Ledger::Spending::Failed) return StoreFailed(call);
+    if (spent == Ledger::Spending::Short)
+        return InvalidArgument("Golden", std::string("No attempt left: the player holds no ") + currency);
+    const Json& kept = std::get<Json>(setup);
+    StoreSetup(call, kept);
+    const std::string uid = RandomHex(16);
+    KeepRecord(call, kAttemptKey + uid, kStarted, {{"Golden", golden}, {"PrizeIndex", kept["prizeIndex"]}});
+    Json balances = ledger.VirtualCurrency(call.player.playerId);
+    if (call.store.Failed()) return StoreFailed(call);
+    return FunctionReply::Data(
+        {{"Attempt", {{"UID", uid}, {"Golden", golden}}}, {"VirtualCurrency", std::move(balances)}});
+}
+
+FunctionReply UpdateSlamDunkSetup(FunctionCall& call) {
+    auto setup = ReadSetup(call.argument);
+    if (auto* refused = std::get_if<FunctionReply>(&setup)) return std::move(*refused);
+    StoreSetup(call, std::get<Json>(setup));
+    return FunctionReply::Data(Json::object());
+}
+
+// The prize of the slot the attempt reached, once per attempt; the golden flag and the variant the call
+// sends are not read.
+FunctionReply SlamDunkReward(FunctionCall& call, const SlamDunkContent& content) {
+    RequestFields fields(call.argument);
+    const auto result = fields.Integer("Result", 0, kSlots - 1);
+    const Json* attempt = fields.Object("Attempt");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (!result) return InvalidArgument("Result", "The slot the attempt reached is required");
+    std::string uid;
+    if (attempt) {
+        RequestFields attemptFields(*attempt, "Attempt.");
+        uid = attemptFields.Text("UID").value_or("");
+        if (attemptFields.Problem()) return InvalidParams(*attemptFields.Problem());
+    }
+    const auto kept = uid.empty() ? std::nullopt : KeptRecord(call, kAttemptKey + uid, kStarted);
+    if (!kept) return InvalidArgument("Attempt", "The player started no attempt of this UID");
+    if (auto earlier = KeptRecord(call, kRewardKey + uid, kReward)) return FunctionReply::Data(*earlier);
+
+    Json pack = content.Prize(kept->value("Golden", false), *result, kept->value("PrizeIndex", 0));
+    pack["UID"] = RandomHex(16);
+    pack["Type"] = "SlamDunkCardPack";
+    Json packs = ReadOnlyRecord(call.store, call.player.playerId, "CardPacks");
+    Json& list = packs["CardPacks"];
+    if (!list.is_array()) list = Json::array();
+    list.push_back(pack);
+    WriteReadOnlyRecord(call.store, call.player.playerId, "CardPacks", packs);
+    const Json reply = {{"CardPacks", Json::array({pack})}};
+    KeepRecord(call, kRewardKey + uid, kReward, reply);
+    return FunctionReply::Data(reply);
+}
+
+}  // namespace
+
+std::optional<SlamDunkContent> SlamDunkContent::Load(const TitleData& titleData, std::string* error) {
+    const Json* record = titleData.Find("SlamDunk");
+    Checker check;
+    const std::string path = "SlamDunkConfigurations[0].Tiers[0].PrizeConfiguration";
+    const Json* tables = nullptr;
+    if (!record || !record->is_object()) {
+        check.Fail("", "expected an object");
+    } else if (const Json* configurations = check.Array(*record, "", "SlamDunkConfigurations", true)) {
+        const Json* tiers =
+            !configurations->empty() && (*configurations)[0].is_object()
+                ? check.Array((*configurations)[0], "SlamDunkConfigurations[0]", "Tiers", true)
+                : nullptr;
+        if (check.Ok() && !tiers) check.Fail("SlamDunkConfigurations[0]", "expected a configuration");
+        if (tiers && !tiers->empty() && (*tiers)[0].is_object())
+            tables =
+                check.Array((*tiers)[0], "SlamDunkConfigurations[0].Tiers[0]", "PrizeConfiguration", true);
+        else if (check.Ok())
+            check.Fail("SlamDunkConfigurations[0].Tiers", "expected a tier");
+    }
+    SlamDunkContent content;
+    content.tables_ = Json::array();
+    for (size_t golden = 0; tables && golden < 2 && check.Ok(); ++golden) {
+        const std::string at = path + "[" + std::to_string(golden) + "]";
+        const Json* slots = golden < tables->size() && (*tables)[golden].is_object()
+                                ? check.Array((*tables)[golden], at, "SlotPrizes", true)
+                                : nullptr;
+        if (check.Ok() && (!slots || slots->size() < kSlots)) check.Fail(at, "expected three slot prizes");
+        Json table = Json::array();
+        for (size_t slot = 0; check.Ok() && slot < kSlots; ++slot) {
+            const std::string slotAt = at + ".SlotPrizes[" + std::to_string(slot) + "]";
+            const Json& entry = (*slots)[slot];
+            const Json* prizes = entry.is_object() ? check.Array(entry, slotAt, "Prizes", true) : nullptr;
+            if (check.Ok() && (!prizes || prizes->empty())) check.Fail(slotAt, "expected at least one prize");
+            Json variants = Json::array();
+            for (size_t n = 0; check.Ok() && n < prizes->size(); ++n) {
+                const Json& prize = (*prizes)[n];
+                const Json* pack =
+                    prize.is_object()
+                        ? check.Object(prize, slotAt + ".Prizes[" + std::to_string(n) + "]", "CardPack", true)
+                        : nullptr;
+                if (check.Ok() && !pack)
+                    check.Fail(slotAt + ".Prizes[" + std::to_string(n) + "]", "expected a card pack");
+                if (check.Ok()) variants.push_back(*pack);
+            }
+            table.push_back(std::move(variants));
+        }
+        content.tables_.push_back(std::move(table));
+    }
+    if (check.Ok() && !tables) check.Fail(path, "missing");
+    if (!check.Ok()) {
+        if (error) *error = "SlamDunk.json: " + check.Problem();
+        return std::nullopt;
+    }
+    return content;
+}
+
+const Json& SlamDunkContent::Prize(bool golden, int64_t slot, int64_t variant) const {
+    const Json& variants =
+        tables_[golden ? 1 : 0][static_cast<size_t>(std::clamp<int64_t>(slot, 0, kSlots - 1))];
+    return variants[static_cast<size_t>(
+        std::clamp<int64_t>(variant, 0, static_cast<int64_t>(variants.size()) - 1))];
+}
+
+void RegisterSlamDunkFunctions(FunctionRegistry& functions, const SlamDunkContent& content,
+                               const EconomyContent& economy) {
+    functions.Register(kStarted, ReplayedByExecuteId(kStarted, [&economy](FunctionCall& call) {
+                           return SlamDunkStarted(call, economy);
+                       }));
+    functions.Register("UpdateSlamDunkSetup", &UpdateSlamDunkSetup);
+    functions.Register(kReward, ReplayedByExecuteId(kReward, [&content](FunctionCall& call) {
+                           return SlamDunkReward(call, content);
+                       }));
+}
+
+}  // namespace courtrover::backend

@@ -1,0 +1,352 @@
+// One-against-one matches against a running back end: the stadium's fee charged once per start request, an
+// opponent of the stadium's tier, and a finish paid once from the content whatever the call claims. Every
+// refusal is an error that changes nothing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EconomyFixture.h"
+#include "backend/Statistics.h"
+#include "kit/BackendContentFolder.h"
+#include "kit/CaseNames.h"
+#include "kit/StoredReadOnly.h"
+
+using backendtest::Answer;
+using backendtest::Json;
+using backendtest::Player;
+namespace backend = courtrover::backend;
+
+namespace {
+
+// The shipped stadiums: THE BLOCK (tier 1, fee 50 CN, prize 100 CN less 10 %, 10 leader points, 30/10 XP) and
+// HARBOR COURT (tier 2, fee 200 CN, from team strength 250).
+constexpr const char* kBlock = "stadium_block";
+constexpr const char* kHarbor = "stadium_harbor";
+
+Json StartArgument(const std::string& tierId, const std::string& requestId = "request-1",
+                   bool stamina = false) {
+    return {{"TierID", tierId},
+            {"TournamentInfo", nullptr},
+            {"DoRematch", false},
+            {"IsWinStreak", false},
+            {"Segment", ""},
+            {"Meta",
+             {{"DidPurchaseBeforeMatch", false},
+              {"TeamStrengthUpgradeBeforeMatch", 0},
+              {"StaminaEnabled", stamina},
+              {"PlayerTeamStrength", 60},
+              {"PlayerPlayersStrengths", {12, 12, 12, 12, 12}}}},
+            {"UserPics", {{"CountMale", 4}, {"CountFemale", 4}}},
+            {"Debug", {{"CreateRequestUID", requestId}}}};
+}
+
+Json FinishArgument(const std::string& matchId, int score, int opponentScore, const std::string& step = "") {
+    return {
+        {"MatchID", matchId},
+        {"TournamentInfo", nullptr},
+        {"TeamResult", {{"Score", score}, {"ShootoutPoints", 0}, {"abortReason", 0}}},
+        {"ScoreOpponent", opponentScore},
+        {"ScoreOpponentShootout", 0},
+        {"AllowRematch", true},
+        {"Meta", {{"TutorialStepCompleted", step}}},
+        {"UserPics", {{"CountMale", 4}, {"CountFemale", 4}}},
+        {"Debug", {{"Executes", 1}, {"MenuUID", "menu"}, {"CallUID", "call"}, {"SimulateErrors", false}}}};
+}
+
+class MatchFunctions : public backendtest::EconomyFixture {
+protected:
+    Json Stored(const std::string& key) {
+        return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
+    }
+    void Seed(const std::string& key, const Json& record) {
+        ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, key, record.dump()));
+    }
+    int32_t StatisticOf(const char* name) {
+        auto store = server->GetStore().BeginRead();
+        const backend::StatisticNow now =
+            backend::CurrentStatistic(store, server->GetStatisticSettings(), name);
+        return now.version ? store.Statistic(player.playFabId, name, *now.version).value_or(0) : 0;
+    }
+    // A started match's id.
+    std::string Start(const std::string& tierId = kBlock, const std::string& requestId = "request-1",
+                      bool stamina = false) {
+        const Answer answer = Function("StartMatch", StartArgument(tierId, requestId, stamina));
+        return Data(answer)["MatchConfiguration"].value("MatchID", "(" + answer.body + ")");
+    }
+    uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
+    void ExpectRefused(const char* name, const Json& argument, const Player& as) {
+        const Answer answer = Function(name, argument, as);
+        EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+        EXPECT_FALSE(answer.json.contains("ResponseData")) << answer.body;
+    }
+};
+
+// ---- StartMatch ----
+
+TEST_F(MatchFunctions, AStartChargesTheStadiumsFeeAndSetsUpAnOpponentOfItsTier) {
+    Json argument = StartArgument(kBlock);
+    // What the call claims of prices and strength is not read.
+    argument["Price"] = 0;
+    argument["EntryFee"] = {{"Currency", "CN"}, {"Amount", 0}};
+    const Json reply = Data(Function("StartMatch", argument));
+    EXPECT_EQ(Balance("CN"), 950);
+    EXPECT_EQ(reply["VirtualCurrency"]["CN"], 950);
+    const Json& configuration = reply["MatchConfiguration"];
+    EXPECT_THAT(configuration["MatchID"].get<std::string>(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_EQ(configuration["TierID"], kBlock);
+    EXPECT_EQ(configuration["Tier"], 1);
+    EXPECT_EQ(configuration["CreateRequestUID"], "request-1");
+    EXPECT_EQ(configuration["Opponent"]["Tier"], 1);
+    EXPECT_THAT(configuration["Opponent"]["SkillWin"].get<double>(), testing::AnyOf(0.3, 0.35));
+    EXPECT_EQ(configuration["OpponentTeamConfiguration"]["Players"].size(), 5u);
+    EXPECT_TRUE(configuration["WeatherConfiguration"].contains("DayTime"));
+    EXPECT_EQ(configuration["FirstMatch"], true);
+}
+
+TEST_F(MatchFunctions, ARepeatedStartRequestGetsTheSameMatchPaidOnce) {
+    const Answer first = Function("StartMatch", StartArgument(kBlock, "request-7"));
+    const Answer again = Function("StartMatch", StartArgument(kBlock, "request-7"));
+    EXPECT_EQ(again.body, first.body);
+    EXPECT_EQ(Balance("CN"), 950);
+    // Another request is another match.
+    EXPECT_NE(Start(kBlock, "request-8"), Data(first)["MatchConfiguration"]["MatchID"]);
+    EXPECT_EQ(Balance("CN"), 900);
+}
+
+TEST_F(MatchFunctions, AStartShortOfTheFeeAnswersTheShortfallAndChargesNothing) {
+    Seed("Team", {{"TeamStrength", 300}});
+    for (int i = 0; i < 4; ++i)
+        Start(kHarbor, "request-" + std::to_string(i));
+    ASSERT_EQ(Balance("CN"), 200);
+    Start(kHarbor, "request-4");
+    const Json reply = Data(Function("StartMatch", StartArgument(kHarbor, "request-5")));
+    EXPECT_EQ(reply, Json({{"InsufficientFunds", true},
+                           {"InsufficentFundsCurrency", "CN"},
+                           {"InsufficientFundsAmount", 200}}));
+    EXPECT_EQ(Balance("CN"), 0);
+}
+
+TEST_F(MatchFunctions, AStadiumIsUnlockedByTheStoredTeamStrengthNotTheSentOne) {
+    Json argument = StartArgument(kHarbor);
+    argument["Meta"]["PlayerTeamStrength"] = 9999;
+    Seed("Team", {{"TeamStrength", 249}});
+    ExpectRefused("StartMatch", argument, player);
+    EXPECT_EQ(Balance("CN"), 1000);
+    Seed("Team", {{"TeamStrength", 250}});
+    EXPECT_TRUE(Data(Function("StartMatch", argument)).contains("MatchConfiguration"));
+    EXPECT_EQ(Balance("CN"), 800);
+}
+
+const std::pair<const char*, const char*> kStartRefusals[] = {
+    {R"({})", "TierID"},
+    {R"({"TierID":"stadium_nowhere"})", "TierID"},
+    {R"({"TierID":"stadium_slamdunk"})", "TierID"},
+    {R"({"TierID":7})", "TierID"},
+    {R"({"TierID":"stadium_block","IsWinStreak":true})", "IsWinStreak"},
+    {R"({"TierID":"stadium_block","TournamentInfo":{"UID":"t-1","TitleID":"x","OpponentIndex":0}})",
+     "TournamentInfo"},
+    {R"({"TierID":"stadium_block","Meta":{"StaminaEnabled":"yes"}})", "Meta.StaminaEnabled"},
+    {R"({"TierID":"stadium_block","Debug":{"CreateRequestUID":5}})", "Debug.CreateRequestUID"},
+};
+
+class StartRefusals : public MatchFunctions,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(StartRefusals, AreErrorsNamingTheArgumentThatChargeNothing) {
+    const Answer answer = Function("StartMatch", Json::parse(GetParam().first));
+    EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+    EXPECT_TRUE(answer.json["Error"]["PlayFabError"]["ErrorDetails"].contains(GetParam().second))
+        << answer.body;
+    EXPECT_EQ(Balance("CN"), 1000);
+}
+INSTANTIATE_TEST_SUITE_P(Arguments, StartRefusals, testing::ValuesIn(kStartRefusals), testkit::CaseIndex());
+
+// ---- FinishMatch ----
+
+TEST_F(MatchFunctions, AWinPaysThePrizeLessTheRakeAndAVictoryPackOnce) {
+    const std::string matchId = Start();
+    Json argument = FinishArgument(matchId, 21, 14, "FirstMatch");
+    // Rewards the call names are not read.
+    argument["CoinsWon"] = 5000;
+    argument["XP"] = 5000;
+    argument["ExecuteID"] = "finish-1";
+    const Answer answer = Function("FinishMatch", argument);
+    const Json reply = Data(answer);
+    EXPECT_EQ(reply["MatchID"], matchId);
+    EXPECT_EQ(reply["CoinsWon"], 90);
+    EXPECT_EQ(reply["LeaderPointsWon"], 10);
+    EXPECT_EQ(reply["XP"], 30);
+    EXPECT_EQ(reply["SeasonPoints"], 30);
+    EXPECT_EQ(reply["RankEvaluation"], Json({{"RankBefore", 1}, {"RankAfter", 1}, {"RankUp", false}}));
+    EXPECT_EQ(Balance("CN"), 1040);
+    EXPECT_EQ(StatisticOf("XP"), 30);
+    EXPECT_EQ(StatisticOf("SeasonPoints"), 30);
+    EXPECT_EQ(StatisticOf("LeaderPoints"), 10);
+    const Json packs = Stored("VictoryPacks")["CardPacks"];
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0]["UID"], reply["RewardedVictoryCardPackUID"]);
+    EXPECT_EQ(packs[0]["SlotIndex"], 0);
+    EXPECT_EQ(packs[0]["State"], "Locked");
+    EXPECT_EQ(packs[0]["SubType"], "Basic");
+    EXPECT_EQ(Stored("Tutorial"), Json({{"StepsCompleted", {"FirstMatch"}}}));
+    // The client's copy follows from the reply's keys.
+    EXPECT_EQ(reply["VirtualCurrency"]["CN"], 1040);
+    EXPECT_EQ(reply["UpdatePlayerStatistics"]["XP"], 30);
+    EXPECT_EQ(Json::parse(reply["UserReadOnlyData"]["Data"]["VictoryPacks"]["Value"].get<std::string>()),
+              Stored("VictoryPacks"));
+
+    // Sent again, with the same ExecuteID or as a new call: the same reply, nothing paid.
+    const uint32_t version = ReadOnlyVersion();
+    EXPECT_EQ(Function("FinishMatch", argument).body, answer.body);
+    argument["ExecuteID"] = "finish-2";
+    EXPECT_EQ(Data(Function("FinishMatch", argument)), reply);
+    EXPECT_EQ(Balance("CN"), 1040);
+    EXPECT_EQ(StatisticOf("XP"), 30);
+    EXPECT_EQ(ReadOnlyVersion(), version);
+}
+
+TEST_F(MatchFunctions, ALossAndAnAbortedMatchPayOnlyTheExperienceOfALoss) {
+    struct Result {
+        int score;
+        int opponentScore;
+        Json abortReason;
+    };
+    for (const Result& result : {Result{10, 12, 0}, Result{40, 12, "GiveUp"}, Result{12, 12, 2}}) {
+        SCOPED_TRACE(result.score);
+        const std::string matchId = Start(kBlock, "request-" + std::to_string(result.score));
+        Json argument = FinishArgument(matchId, result.score, result.opponentScore);
+        argument["TeamResult"]["abortReason"] = result.abortReason;
+        const int64_t coins = Balance("CN");
+        const Json reply = Data(Function("FinishMatch", argument));
+        EXPECT_EQ(reply["CoinsWon"], 0);
+        EXPECT_EQ(reply["LeaderPointsWon"], 0);
+        EXPECT_EQ(reply["XP"], 10);
+        EXPECT_EQ(reply["SeasonPoints"], 10);
+        EXPECT_FALSE(reply.contains("RewardedVictoryCardPackUID"));
+        EXPECT_EQ(Balance("CN"), coins);
+    }
+    EXPECT_EQ(StatisticOf("XP"), 30);
+    EXPECT_TRUE(Stored("VictoryPacks").is_null());
+}
+
+TEST_F(MatchFunctions, AWinWithFourPacksHeldDiscardsItsPack) {
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(
+            Data(Function("FinishMatch", FinishArgument(Start(kBlock, "r" + std::to_string(i)), 2, 0)))
+                .contains("RewardedVictoryCardPackUID"));
+    const Json reply = Data(Function("FinishMatch", FinishArgument(Start(kBlock, "r4"), 2, 0)));
+    EXPECT_FALSE(reply.contains("RewardedVictoryCardPackUID"));
+    EXPECT_EQ(reply["DiscardedVictoryPack"], "Basic");
+    const Json packs = Stored("VictoryPacks")["CardPacks"];
+    ASSERT_EQ(packs.size(), 4u);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(packs[slot]["SlotIndex"], slot);
+}
+
+TEST_F(MatchFunctions, AMatchStartedWithStaminaTiresTheLineUpByOne) {
+    Seed("Players", Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer01","Level":0,"Stamina":3},
+        {"ItemID":"CharacterPlayer02","Level":0,"Stamina":0},{"ItemID":"CharacterPlayer03","Level":0,"Stamina":4}]})"));
+    Seed("Team",
+         Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer01"},{"ItemID":"CharacterPlayer02"}]})"));
+    const Json reply = Data(Function("FinishMatch", FinishArgument(Start(kBlock, "tired", true), 2, 0)));
+    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer01")["Stamina"], 2);
+    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer02")["Stamina"], 0);
+    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer03")["Stamina"], 4);
+    EXPECT_EQ(reply["UpdatePlayers"]["Players"].size(), 2u);
+    // Without stamina, nobody tires.
+    Data(Function("FinishMatch", FinishArgument(Start(kBlock, "rested", false), 2, 0)));
+    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer01")["Stamina"], 2);
+}
+
+TEST_F(MatchFunctions, AnotherPlayersMatchIsRefusedAndStaysHisToFinish) {
+    const Player other = SignIn("other-player");
+    const Answer started = Function("StartMatch", StartArgument(kBlock), other);
+    const std::string matchId = Data(started)["MatchConfiguration"]["MatchID"];
+    const uint32_t version = ReadOnlyVersion();
+    const Answer refused = Function("FinishMatch", FinishArgument(matchId, 30, 0));
+    EXPECT_EQ(FunctionErrorCode(refused), 1000);
+    EXPECT_THAT(refused.json["Error"].value("ErrorMessage", refused.body),
+                testing::HasSubstr("invalid match ID"));
+    EXPECT_EQ(StatisticOf("XP"), 0);
+    EXPECT_EQ(ReadOnlyVersion(), version);
+    EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 30, 0), other))["CoinsWon"], 90);
+}
+
+// The match records are kept beside the calls' stored replies: no call's ExecuteID takes their place.
+TEST_F(MatchFunctions, AnExecuteIdOfTheMatchRecordsIsRefused) {
+    const std::string matchId = Start();
+    for (const std::string& executeId : {"#FinishMatch/" + matchId, std::string("#Match/planted")}) {
+        const Answer answer = Function("UpdateTeamConfiguration", {{"TeamName", "Bay Runners"},
+                                                                   {"TeamNameShort", "BAY"},
+                                                                   {"TeamCountryCode", "US"},
+                                                                   {"ExecuteID", executeId}});
+        EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+        EXPECT_TRUE(Stored("Team").is_null());
+    }
+    EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 2, 0)))["CoinsWon"], 90);
+    ExpectRefused("FinishMatch", FinishArgument("planted", 2, 0), player);
+}
+
+const std::pair<const char*, const char*> kFinishRefusals[] = {
+    {R"({"TeamResult":{"Score":1},"ScoreOpponent":0})", "MatchID"},
+    {R"({"MatchID":"no-such-match","TeamResult":{"Score":1},"ScoreOpponent":0})", "MatchID"},
+    {R"({"MatchID":"{match}","ScoreOpponent":0})", "TeamResult"},
+    {R"({"MatchID":"{match}","TeamResult":{"Score":1000},"ScoreOpponent":0})", "TeamResult.Score"},
+    {R"({"MatchID":"{match}","TeamResult":{"Score":-1},"ScoreOpponent":0})", "TeamResult.Score"},
+    {R"({"MatchID":"{match}","TeamResult":{"Score":"21"},"ScoreOpponent":0})", "TeamResult.Score"},
+    {R"({"MatchID":"{match}","TeamResult":{"Score":21}})", "ScoreOpponent"},
+    {R"({"MatchID":"{match}","TeamResult":{"Score":21,"abortReason":[1]},"ScoreOpponent":0})",
+     "TeamResult.abortReason"},
+    {R"({"MatchID":"{match}","TeamResult":{"Score":21},"ScoreOpponent":0,"Meta":{"TutorialStepCompleted":"GameTutorial"}})",
+     "Meta.TutorialStepCompleted"},
+    {R"({"MatchID":"{match}","TeamResult":{"Score":21},"ScoreOpponent":0,"TournamentInfo":{"UID":"t-1"}})",
+     "TournamentInfo"},
+};
+
+class FinishRefusals : public MatchFunctions,
+                       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FinishRefusals, AreErrorsNamingTheArgumentThatPayNothingAndKeepTheMatch) {
+    const std::string matchId = Start();
+    std::string text = GetParam().first;
+    if (const size_t at = text.find("{match}"); at != std::string::npos) text.replace(at, 7, matchId);
+    const uint32_t version = ReadOnlyVersion();
+    const Answer answer = Function("FinishMatch", Json::parse(text));
+    EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+    EXPECT_TRUE(answer.json["Error"]["PlayFabError"]["ErrorDetails"].contains(GetParam().second))
+        << answer.body;
+    EXPECT_EQ(ReadOnlyVersion(), version);
+    EXPECT_EQ(Balance("CN"), 950);
+    // The match is still there to finish.
+    EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 2, 0)))["CoinsWon"], 90);
+}
+INSTANTIATE_TEST_SUITE_P(Arguments, FinishRefusals, testing::ValuesIn(kFinishRefusals), testkit::CaseIndex());
+
+// ---- content ----
+
+const testkit::BrokenBackendContent kBrokenContent[] = {
+    {"title/Stadiums.json", [](Json& s) { s["Stadiums"][1]["EntryFee"]["Currency"] = "XX"; },
+     "Stadiums.json: Stadiums[1].EntryFee.Currency: not a currency of currencies.json"},
+    {"title/Stadiums.json", [](Json& s) { s["Stadiums"][2]["RakePercentage"] = 101; },
+     "Stadiums.json: Stadiums[2].RakePercentage: expected a number from 0 to 100"},
+    {"title/Stadiums.json", [](Json& s) { s["Stadiums"][1]["ID"] = "stadium_block"; },
+     "Stadiums.json: Stadiums[1].ID: named twice"},
+    {"matches.json", [](Json& m) { m["Opponents"].erase(2); },
+     "matches.json: Opponents: no opponent of tier 2 (stadium stadium_harbor)"},
+    {"matches.json", [](Json& m) { m["Opponents"][0]["Opponent"]["SkillWin"] = 2; },
+     "matches.json: Opponents[0].Opponent.SkillWin: expected a number from 0 to 1"},
+    {"matches.json", [](Json& m) { m["VictoryPacks"].erase(0); },
+     "matches.json: VictoryPacks: no victory pack of tier 1 (stadium stadium_block)"},
+};
+
+class MatchContentChecks : public testing::TestWithParam<testkit::BrokenBackendContent> {};
+
+TEST_P(MatchContentChecks, ABrokenFileStopsTheStartNamingTheFileAndTheField) {
+    EXPECT_THAT(testkit::StartErrorWith(GetParam()), testing::EndsWith(GetParam().problem));
+}
+INSTANTIATE_TEST_SUITE_P(Files, MatchContentChecks, testing::ValuesIn(kBrokenContent), testkit::CaseIndex());
+
+}  // namespace

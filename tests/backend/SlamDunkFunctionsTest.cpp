@@ -1,0 +1,150 @@
+// The slam-dunk game against a running back end: an attempt costs one free or golden attempt and is kept
+// with its set-up; its reward comes from the kept attempt and the title data's prize tables, once, whatever
+// the reward call says of gold and variants.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EconomyFixture.h"
+#include "kit/BackendContentFolder.h"
+#include "kit/CaseNames.h"
+#include "kit/StoredReadOnly.h"
+
+using backendtest::Answer;
+using backendtest::Json;
+using backendtest::Player;
+namespace backend = courtrover::backend;
+
+namespace {
+
+// The shipped prize tables: slots Basic (100 CN), Super (250 CN), Gold (5 GM) in the normal table, three
+// times that in the golden one; each variant adds a quarter.
+Json DunkSetUp(int prizeIndex) {
+    return {{"tier", 2}, {"prizeIndex", prizeIndex}, {"dunkAnimations", {41, 42, 43, 41, 42}}};
+}
+
+class SlamDunkFunctions : public backendtest::EconomyFixture {
+protected:
+    Json Stored(const std::string& key) {
+        return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
+    }
+    uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
+    Json StartAttempt(bool golden, int prizeIndex) {
+        return Data(
+            Function("SlamDunkStarted", {{"Golden", golden}, {"Setup", DunkSetUp(prizeIndex)}}))["Attempt"];
+    }
+    Answer Reward(const Json& attempt, int result, const std::string& executeId) {
+        // What the call says of gold, variant and tier is not read.
+        return Function("SlamDunkReward", {{"Golden", true},
+                                           {"Result", result},
+                                           {"Index", 3},
+                                           {"Tier", 9},
+                                           {"UID", "client-attempt"},
+                                           {"Attempt", attempt},
+                                           {"ExecuteID", executeId}});
+    }
+    void ExpectRefused(const std::string& name, const Json& argument, const std::string& field) {
+        const uint32_t version = ReadOnlyVersion();
+        const int64_t attempts = Balance("SD");
+        const Answer answer = Function(name, argument);
+        EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+        EXPECT_TRUE(answer.json["Error"]["PlayFabError"]["ErrorDetails"].contains(field)) << answer.body;
+        EXPECT_EQ(ReadOnlyVersion(), version);
+        EXPECT_EQ(Balance("SD"), attempts);
+    }
+};
+
+TEST_F(SlamDunkFunctions, AnAttemptIsPaidOnceFromItsKeptSetUp) {
+    ASSERT_EQ(Balance("SD"), 3);
+    const Json attempt = StartAttempt(false, 1);
+    EXPECT_EQ(attempt["Golden"], false);
+    EXPECT_EQ(Balance("SD"), 2);
+    EXPECT_EQ(Stored("SlamDunk"), Json({{"Setup", DunkSetUp(1)}}));
+
+    const Answer first = Reward(attempt, 2, "reward-1");
+    const Json packs = Data(first)["CardPacks"];
+    ASSERT_EQ(packs.size(), 1u) << first.body;
+    EXPECT_EQ(packs[0]["SubType"], "Gold");
+    EXPECT_EQ(packs[0]["Type"], "SlamDunkCardPack");
+    EXPECT_EQ(packs[0]["Content"][0], Json({{"Type", "Currency"}, {"Currency", "GM"}, {"Amount", 6}}));
+    EXPECT_EQ(Stored("CardPacks")["CardPacks"], packs);
+
+    // Sent again, as the same call or a new one: the same packs, none stored twice.
+    EXPECT_EQ(Reward(attempt, 2, "reward-1").body, first.body);
+    EXPECT_EQ(Data(Reward(attempt, 0, "reward-2")), Data(first));
+    EXPECT_EQ(Stored("CardPacks")["CardPacks"].size(), 1u);
+}
+
+TEST_F(SlamDunkFunctions, AttemptsRunOutAndAGoldenOneNeedsAGoldenDunk) {
+    ExpectRefused("SlamDunkStarted", {{"Golden", true}, {"Setup", DunkSetUp(0)}}, "Golden");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(StartAttempt(false, 0).contains("UID"));
+    ExpectRefused("SlamDunkStarted", {{"Golden", false}, {"Setup", DunkSetUp(0)}}, "Golden");
+    // Attempts recharge on the back end's clock.
+    clock->AdvanceSeconds(3600);
+    EXPECT_TRUE(StartAttempt(false, 0).contains("UID"));
+}
+
+TEST_F(SlamDunkFunctions, ASetUpIsStoredOnlyWhenItIsOne) {
+    ASSERT_TRUE(Data(Function("UpdateSlamDunkSetup", {{"Setup", DunkSetUp(3)}})).is_object());
+    EXPECT_EQ(Stored("SlamDunk"), Json({{"Setup", DunkSetUp(3)}}));
+    for (const auto& [setup, field] : {std::pair{Json{{"prizeIndex", 4}}, "Setup.prizeIndex"},
+                                       std::pair{Json{{"dunkAnimations", "41"}}, "Setup.dunkAnimations"},
+                                       std::pair{Json{{"dunkAnimations", {41, -1}}}, "Setup.dunkAnimations"},
+                                       std::pair{Json{{"tier", "2"}}, "Setup.tier"}}) {
+        SCOPED_TRACE(setup.dump());
+        ExpectRefused("UpdateSlamDunkSetup", {{"Setup", setup}}, field);
+        ExpectRefused("SlamDunkStarted", {{"Golden", false}, {"Setup", setup}}, field);
+    }
+    ExpectRefused("UpdateSlamDunkSetup", Json::object(), "Setup");
+    EXPECT_EQ(Stored("SlamDunk"), Json({{"Setup", DunkSetUp(3)}}));
+}
+
+TEST_F(SlamDunkFunctions, ARewardOfNoKeptAttemptOrSlotIsRefused) {
+    const Json attempt = StartAttempt(false, 0);
+    const Player other = SignIn("other-player");
+    const Json foreign =
+        Data(Function("SlamDunkStarted", {{"Golden", false}, {"Setup", DunkSetUp(0)}}, other))["Attempt"];
+    for (const auto& [argument, field] :
+         {std::pair{Json{{"Result", 1}, {"Attempt", nullptr}}, "Attempt"},
+          std::pair{Json{{"Result", 1}, {"Attempt", {{"UID", "no-such-attempt"}, {"Golden", false}}}},
+                    "Attempt"},
+          std::pair{Json{{"Result", 1}, {"Attempt", foreign}}, "Attempt"},
+          std::pair{Json{{"Result", 3}, {"Attempt", attempt}}, "Result"},
+          std::pair{Json{{"Attempt", attempt}}, "Result"}}) {
+        SCOPED_TRACE(argument.dump());
+        ExpectRefused("SlamDunkReward", argument, field);
+    }
+    EXPECT_TRUE(Stored("CardPacks").is_null());
+}
+
+// The shipped content with a golden dunk to start with.
+class GoldenSlamDunk : public SlamDunkFunctions {
+protected:
+    GoldenSlamDunk() {
+        Json currencies = content.Read("currencies.json");
+        for (Json& currency : currencies["Currencies"])
+            if (currency["Code"] == "GD") currency["StartAmount"] = 1;
+        content.Write("currencies.json", currencies.dump());
+    }
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = SlamDunkFunctions::Options();
+        options.dataDirectory = content.DataDirectory();
+        return options;
+    }
+    testkit::BackendContentFolder content;
+};
+
+TEST_F(GoldenSlamDunk, AGoldenAttemptTakesItsDunkAndPaysFromTheGoldenTable) {
+    const Json attempt = StartAttempt(true, 0);
+    EXPECT_EQ(attempt["Golden"], true);
+    EXPECT_EQ(Balance("GD"), 0);
+    EXPECT_EQ(Balance("SD"), 3);
+    const Json packs = Data(Reward(attempt, 0, "reward-1"))["CardPacks"];
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0]["Content"][0], Json({{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 300}}));
+}
+
+}  // namespace

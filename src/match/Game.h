@@ -101,6 +101,8 @@ public:
     bool isSlamDunk = false;
     bool isTrophyAwardVisible = false;
     bool isGameRunningCached = false;
+    // The match has started its set-up.
+    bool isGameReady = false;
     bool playbackModeActive = false;
     engine::Ref<engine::SceneObject> hudLineUp;
 
@@ -139,6 +141,8 @@ public:
     // Phases: 0 when not running.
     int32_t start = 0;
     int32_t end = 0;
+    // The steps of the match's end, 1 to 7.
+    int32_t endMatch = 0;
     int32_t intro = 0;
     int32_t kickoff = 0;
     int32_t shootout = 0;
@@ -167,8 +171,11 @@ public:
     float evalCtrl = 0;
     // The remembered run point of the user-controlled character (x, z); (0, 0) for none.
     engine::Vector2 joyRunTo;
-    // The best success chance of the shot the ball holder prepares.
+    // The worst and the best success chance of the shot the ball holder prepares.
+    float minPercentSuccess = 0;
     float maxPercentSuccess = 0;
+    // The shot in flight is a dunk that has been released.
+    bool dunkReleased = false;
 
     // The frame time (the step's length inside a physics step) and that time times 60.
     static float deltaTime();

@@ -18,6 +18,7 @@ class Sprite;
 
 namespace courtrover {
 
+class AtmosphereView;
 class CamerasView;
 class Game;
 class GameEngineAnimatedCharacterAddressable;
@@ -37,6 +38,8 @@ public:
     engine::Ref<Game> game;
     engine::Ref<HudView> hud;
     engine::Ref<CamerasView> cameras;
+    // The stadium's crowd, screens and boards; a scene may have none.
+    engine::Ref<AtmosphereView> atmosphereManager;
     engine::Ref<GameEngineMenuManager> menuManager;
     // The current weather, as the scene's atmosphere sets it.
     engine::Ref<WeatherView> weather;

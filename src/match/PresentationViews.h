@@ -7,10 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "ui/GameEngineMenu.h"
 
 namespace engine {
+class Text;
 class Transform;
-}
+}  // namespace engine
 
 namespace courtrover {
 
@@ -28,10 +30,37 @@ public:
     virtual engine::Vector3 SlamDunkCameraPosition() const = 0;
 };
 
+// The match scene's pause menu: the pause view, and the statistics at the end of a period and of the match.
+// The HUD sets the title and the kind of view before it opens the menu; the driver leaves the match through
+// it once the final statistics have been shown long enough.
+class PauseMenuView : public Menu {
+public:
+    engine::Ref<engine::Text> labelTab;
+    // The menu shows the statistics at the end of a half or an overtime.
+    bool periodEndStats = false;
+
+    virtual void OnResumeClicked() = 0;
+    virtual void OnBackToMenuClicked() = 0;
+    virtual void OnRestartClicked() = 0;
+    // Closes the menu, and first any screen above it.
+    virtual void Resume() = 0;
+};
+
+// The line-up shown during the intro, which opens it and closes it again once it is done.
+class LineUpMenuView : public GameEngineMenu {
+public:
+    // The user asked to leave the line-up.
+    bool shouldSkip = false;
+    // The line-up's end animation has finished.
+    bool done = false;
+};
+
 class HudView : public engine::Component {
 public:
     // Set by the match-scene root when it starts leaving the match.
     bool backToMenuStarted = false;
+    engine::Ref<PauseMenuView> menuPause;
+    engine::Ref<LineUpMenuView> menuLineUp;
 
     // The HUD has a debug overlay and its options panel is shown.
     virtual bool IsDebugOptionsOpen() const = 0;
@@ -46,6 +75,11 @@ public:
     virtual void SetDebugOverlayEnabled(bool /*enabled*/) {}
     // The match is left: the HUD stops listening to the match and the account.
     virtual void UnregisterCallbacks() {}
+    // The top panel expands while the match does not run, is paused or in its intro, and collapses
+    // otherwise.
+    virtual void TopPanelUpdateState() {}
+    // Asks whether to give the match up.
+    virtual void ShowQuitDialog() {}
 };
 
 class TutorialView : public engine::Component {
@@ -70,6 +104,28 @@ class WeatherView : public engine::Component {
 public:
     // The night spot lights of the current weather; empty by day.
     virtual const std::vector<engine::Ref<engine::Transform>>& NightSpotLights() const = 0;
+};
+
+// The stadium's atmosphere: the crowd, its flags, fires and flashes, the stadium screens and the perimeter
+// boards, which the driver tells about the match.
+class AtmosphereView : public engine::Component {
+public:
+    // At the match start; with true in the stadium preview.
+    virtual void SetupIntroAtmosphere(bool isSpectate) = 0;
+    virtual void OnScoreChanged() = 0;
+    virtual void OnFoulsChanged() = 0;
+    virtual void OnClockChanged() = 0;
+    // The user team's logo has loaded: the crowd flags carry it.
+    virtual void OnTeamFlagLoaded() = 0;
+    virtual void EnableSpectators(bool enable) = 0;
+    virtual void EnableFlashlights(bool enable) = 0;
+    virtual void EnableFlags(bool enable) = 0;
+    virtual void EnableFires(bool enable) = 0;
+    virtual void SetFlagsOffscreenUpdating(bool updateOffScreen) = 0;
+    // The perimeter boards' isPaused, when the stadium has boards: they stop drawing new directions.
+    virtual void SetPerimetersPaused(bool paused) = 0;
+    // The small stadium screen shows no game time nor shot clock (during replays).
+    virtual void SwitchOffSmallScreen() = 0;
 };
 
 class SlamDunkView : public engine::Component {

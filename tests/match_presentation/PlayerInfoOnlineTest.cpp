@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkTemplates.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
@@ -33,6 +34,7 @@ namespace {
 
 class PlayerPanels : public testing::Test {
 protected:
+    static void SetUpTestSuite() { RegisterFrameworkTemplates(); }
     void SetUp() override {
         HudLayout::Build(hud);
         harness.Step();
@@ -135,6 +137,7 @@ struct NameCase {
 
 class UserNames : public testing::TestWithParam<NameCase> {
 protected:
+    static void SetUpTestSuite() { RegisterFrameworkTemplates(); }
     testkit::EngineHarness harness;
 };
 

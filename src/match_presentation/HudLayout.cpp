@@ -12,69 +12,40 @@
 #include "match_presentation/HUD.h"
 #include "match_presentation/PlayerInfoOnline.h"
 #include "match_presentation/ShotMeterHorizontal.h"
+#include "match_presentation/UiBuilder.h"
 
 namespace courtrover {
 
 namespace {
 
-engine::SceneObject& UiChild(engine::SceneObject& parent, std::string name,
-                             engine::Vector2 anchor = {0.5f, 0.5f}, engine::Vector2 position = {},
-                             engine::Vector2 size = {100, 40}) {
-    engine::SceneObject& child = engine::SceneObject::CreateWithRect(std::move(name));
-    engine::RectTransform& rect = *child.GetRectTransform();
-    rect.SetParent(&parent.GetTransform(), false);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return child;
-}
-
-engine::Text& Label(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
-                    engine::Vector2 position) {
-    return UiChild(parent, std::move(name), anchor, position).AddComponent<engine::Text>();
-}
-
-engine::Image& Picture(engine::SceneObject& parent, std::string name, engine::Vector2 size) {
-    return UiChild(parent, std::move(name), {0.5f, 0.5f}, {}, size).AddComponent<engine::Image>();
-}
-
-GameEngineAddressableImage& AddressablePicture(engine::SceneObject& parent, std::string name) {
-    engine::Image& image = Picture(parent, std::move(name), {48, 48});
-    auto& addressable = image.Owner().AddComponent<GameEngineAddressableImage>();
-    addressable.image = &image;
-    return addressable;
-}
+using Ui = UiBuilder;
 
 PlayerInfoOnline& PlayerPanel(engine::SceneObject& canvas, const std::string& side, engine::Vector2 anchor) {
-    engine::SceneObject& panel = UiChild(canvas, "PlayerInfo" + side, anchor, {0, -60}, {320, 80});
+    engine::SceneObject& panel = Ui::Child(canvas, "PlayerInfo" + side, {0, -60}, {320, 80}, anchor);
     auto& info = panel.AddComponent<PlayerInfoOnline>();
-    info.imageProfileFrame = &Picture(panel, "ProfileFrame", {72, 72});
-    engine::Image& picture = Picture(panel, "PlayerProfile", {64, 64});
-    info.imagePlayerProfile = &picture;
-    auto& preview = picture.Owner().AddComponent<GameEngineAddressableImage>();
-    preview.image = &picture;
-    info.addressableImagePreview = &preview;
-    auto& rank = UiChild(panel, "RankStatus").AddComponent<RankStatus>();
-    rank.labelRank = &Label(rank.Owner(), "LabelRank", {0.5f, 0.5f}, {});
+    info.imageProfileFrame = &Ui::Picture(panel, "ProfileFrame", {-110, 0}, {72, 72});
+    GameEngineAddressableImage& picture = Ui::AddressablePicture(panel, "PlayerProfile", {-110, 0}, {64, 64});
+    info.imagePlayerProfile = picture.image;
+    info.addressableImagePreview = &picture;
+    auto& rank = Ui::Child(panel, "RankStatus", {-40, 0}, {40, 40}).AddComponent<RankStatus>();
+    rank.labelRank = &Ui::Label(rank.Owner(), "LabelRank");
     info.rankStatus = &rank;
-    info.imageCountry = &Picture(panel, "Country", {32, 20});
-    info.labelName = &Label(panel, "LabelName", {0.5f, 0.5f}, {80, 12});
-    info.imageTeamLogo = &AddressablePicture(panel, "TeamLogo");
-    info.labelTeamAbbr = &Label(panel, "LabelTeamAbbr", {0.5f, 0.5f}, {80, -12});
+    info.imageCountry = &Ui::Picture(panel, "Country", {0, 20}, {32, 20});
+    info.labelName = &Ui::Label(panel, "LabelName", {80, 12});
+    info.imageTeamLogo = &Ui::AddressablePicture(panel, "TeamLogo", {140, 0}, {48, 48});
+    info.labelTeamAbbr = &Ui::Label(panel, "LabelTeamAbbr", {80, -12});
     return info;
 }
 
 ShotMeterHorizontal& ShotMeter(engine::SceneObject& canvas) {
-    engine::SceneObject& object = UiChild(canvas, "ShotMeterHorizontal", {0.5f, 0}, {0, 115}, {300, 40});
+    engine::SceneObject& object = Ui::Child(canvas, "ShotMeterHorizontal", {0, 115}, {300, 40}, {0.5f, 0});
     auto& meter = object.AddComponent<ShotMeterHorizontal>();
-    meter.shotMeterBack = &Picture(object, "Back", {300, 40});
-    meter.shotMeterYellow = &Picture(object, "Yellow", {250, 30});
-    meter.shotMeterGreen = &Picture(object, "Green", {250, 30});
-    meter.shotMeterLines = &Picture(object, "Lines", {250, 30});
-    meter.shotMeterBar = UiChild(object, "Bar", {0.5f, 0.5f}, {25, 0}, {6, 40}).GetRectTransform();
-    meter.shotMeterBar->Owner().AddComponent<engine::Image>();
-    meter.shotMeterPercentage = &Label(object, "Percentage", {0.5f, 1}, {0, 30});
+    meter.shotMeterBack = &Ui::Picture(object, "Back", {}, {300, 40});
+    meter.shotMeterYellow = &Ui::Picture(object, "Yellow", {}, {250, 30});
+    meter.shotMeterGreen = &Ui::Picture(object, "Green", {}, {250, 30});
+    meter.shotMeterLines = &Ui::Picture(object, "Lines", {}, {250, 30});
+    meter.shotMeterBar = Ui::Picture(object, "Bar", {25, 0}, {6, 40}).Owner().GetRectTransform();
+    meter.shotMeterPercentage = &Ui::Label(object, "Percentage", {0, 30}, {0.5f, 1});
     return meter;
 }
 
@@ -84,18 +55,18 @@ void HudLayout::Build(HUD& hud) {
     engine::SceneObject& canvas = hud.Owner();
     if (!canvas.GetRectTransform()) canvas.AddComponent<engine::RectTransform>();
     if (!canvas.GetComponent<engine::Canvas>()) canvas.AddComponent<engine::Canvas>();
-    engine::SceneObject& topBar = UiChild(canvas, "PanelTopBar", {0.5f, 1}, {0, -30}, {400, 60});
-    hud.labelTime = &Label(topBar, "LabelTime", {0.5f, 0.5f}, {0, 0});
-    hud.labelShotClock = &Label(topBar, "LabelShotClock", {0.5f, 0.5f}, {0, -20});
-    hud.labelPeriod = &Label(topBar, "LabelPeriod", {0.5f, 0.5f}, {60, 0});
-    hud.imageAdressableLogoLeft = &AddressablePicture(topBar, "LogoLeft");
+    engine::SceneObject& topBar = Ui::Child(canvas, "PanelTopBar", {0, -30}, {400, 60}, {0.5f, 1});
+    hud.labelTime = &Ui::Label(topBar, "LabelTime");
+    hud.labelShotClock = &Ui::Label(topBar, "LabelShotClock", {0, -20});
+    hud.labelPeriod = &Ui::Label(topBar, "LabelPeriod", {60, 0});
+    hud.imageAdressableLogoLeft = &Ui::AddressablePicture(topBar, "LogoLeft", {-150, 0}, {48, 48});
     hud.playerInfoLeft = &PlayerPanel(canvas, "Left", {0, 1});
     hud.playerInfoRight = &PlayerPanel(canvas, "Right", {1, 1});
-    hud.labelPlayerLeft = &Label(canvas, "LabelPlayerLeft", {0, 1}, {160, -120});
-    hud.labelPlayerRight = &Label(canvas, "LabelPlayerRight", {1, 1}, {-160, -120});
-    hud.imagePositionBadgeLeft = &Picture(canvas, "PositionBadgeLeft", {24, 24});
-    hud.imagePositionBadgeRight = &Picture(canvas, "PositionBadgeRight", {24, 24});
-    hud.debugLabelPlayer = &Label(canvas, "DebugLabelPlayer", {0.5f, 0.5f}, {});
+    hud.labelPlayerLeft = &Ui::Label(canvas, "LabelPlayerLeft", {160, -120}, {0, 1});
+    hud.labelPlayerRight = &Ui::Label(canvas, "LabelPlayerRight", {-160, -120}, {1, 1});
+    hud.imagePositionBadgeLeft = &Ui::Picture(canvas, "PositionBadgeLeft", {60, -120}, {24, 24});
+    hud.imagePositionBadgeRight = &Ui::Picture(canvas, "PositionBadgeRight", {-60, -120}, {24, 24});
+    hud.debugLabelPlayer = &Ui::Label(canvas, "DebugLabelPlayer");
     hud.shotMeterHorizontal = &ShotMeter(canvas);
 }
 

@@ -20,6 +20,7 @@
 #include "match_presentation/HUD.h"
 #include "match_presentation/LineUpConfiguration.h"
 #include "match_presentation/PanelStars.h"
+#include "match_presentation/UiBuilder.h"
 #include "match_presentation/screens/MenuLineUp.h"
 #include "match_presentation/screens/MenuPause.h"
 #include "ui/CountingValue.h"
@@ -36,44 +37,15 @@ constexpr const char* kLineUpTimeline = "LineUp";
 // Above the HUD's canvas.
 constexpr int kScreensSortingOrder = 10;
 
-engine::SceneObject& UiChild(engine::SceneObject& parent, std::string name, engine::Vector2 position = {},
-                             engine::Vector2 size = {100, 40}) {
-    engine::SceneObject& child = engine::SceneObject::CreateWithRect(std::move(name));
-    engine::RectTransform& rect = *child.GetRectTransform();
-    rect.SetParent(&parent.GetTransform(), false);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return child;
-}
-
-// A rectangle over the whole of its parent.
-engine::RectTransform& Stretched(engine::SceneObject& parent, std::string name) {
-    engine::RectTransform& rect = *UiChild(parent, std::move(name)).GetRectTransform();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
-}
-
-engine::Text& Label(engine::SceneObject& parent, std::string name, engine::Vector2 position) {
-    return UiChild(parent, std::move(name), position).AddComponent<engine::Text>();
-}
+using Ui = UiBuilder;
 
 engine::Button& Button(engine::SceneObject& parent, std::string name, const std::string& caption,
                        engine::Vector2 position) {
-    engine::SceneObject& object = UiChild(parent, std::move(name), position, {200, 60});
+    engine::SceneObject& object = Ui::Child(parent, std::move(name), position, {200, 60});
     object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<engine::Button>();
-    Label(object, "Label", {}).SetText(GameEngineLocalization::Translate(caption));
+    Ui::Label(object, "Label").SetText(GameEngineLocalization::Translate(caption));
     return button;
-}
-
-GameEngineAddressableImage& Logo(engine::SceneObject& parent, std::string name, engine::Vector2 position) {
-    auto& image = UiChild(parent, std::move(name), position, {80, 80}).AddComponent<engine::Image>();
-    auto& addressable = image.Owner().AddComponent<GameEngineAddressableImage>();
-    addressable.image = &image;
-    return addressable;
 }
 
 // A screen object: a canvas, a canvas group, the screen controller and the screen itself.
@@ -91,20 +63,20 @@ Screen& ScreenObject(engine::SceneObject& canvas, std::string name, Global& glob
 
 MenuPause::StatsLabels StatsRow(engine::SceneObject& parent, const std::string& name,
                                 const std::string& caption, float y) {
-    Label(parent, name + "Caption", {0, y}).SetText(GameEngineLocalization::Translate(caption));
-    return {&Label(parent, name + "Left", {-200, y}), &Label(parent, name + "Right", {200, y})};
+    Ui::Label(parent, name + "Caption", {0, y}).SetText(GameEngineLocalization::Translate(caption));
+    return {&Ui::Label(parent, name + "Left", {-200, y}), &Ui::Label(parent, name + "Right", {200, y})};
 }
 
 MenuPause& BuildPauseMenu(engine::SceneObject& canvas, Global& global) {
     auto& menu = ScreenObject<MenuPause>(canvas, "MenuPause", global);
     engine::SceneObject& root = menu.Owner();
-    menu.labelTab = &Label(root, "LabelTab", {0, 300});
-    menu.labelScore = &Label(root, "LabelScore", {0, 220});
-    menu.labelTeamAbbrLeft = &Label(root, "LabelTeamAbbrLeft", {-200, 260});
-    menu.labelTeamAbbrRight = &Label(root, "LabelTeamAbbrRight", {200, 260});
-    menu.imageTeamLogoLeft = &Logo(root, "TeamLogoLeft", {-320, 240});
-    menu.imageTeamLogoRight = &Logo(root, "TeamLogoRight", {320, 240});
-    engine::SceneObject& rows = UiChild(root, "PanelStats", {0, 0}, {600, 400});
+    menu.labelTab = &Ui::Label(root, "LabelTab", {0, 300});
+    menu.labelScore = &Ui::Label(root, "LabelScore", {0, 220});
+    menu.labelTeamAbbrLeft = &Ui::Label(root, "LabelTeamAbbrLeft", {-200, 260});
+    menu.labelTeamAbbrRight = &Ui::Label(root, "LabelTeamAbbrRight", {200, 260});
+    menu.imageTeamLogoLeft = &Ui::AddressablePicture(root, "TeamLogoLeft", {-320, 240}, {80, 80});
+    menu.imageTeamLogoRight = &Ui::AddressablePicture(root, "TeamLogoRight", {320, 240}, {80, 80});
+    engine::SceneObject& rows = Ui::Child(root, "PanelStats", {0, 0}, {600, 400});
     menu.panelAnimation = &rows.AddComponent<PanelAnimation>();
     const std::array<std::pair<MenuPause::StatsLabels*, const char*>, 8> table{{
         {&menu.labelStatsFieldGoals, "FIELD GOALS"},
@@ -130,32 +102,32 @@ MenuPause& BuildPauseMenu(engine::SceneObject& canvas, Global& global) {
 }
 
 LineUpConfiguration& BuildLineUpSide(engine::SceneObject& parent, const std::string& side, float x) {
-    engine::SceneObject& object = UiChild(parent, "LineUp" + side, {x, 0}, {600, 700});
+    engine::SceneObject& object = Ui::Child(parent, "LineUp" + side, {x, 0}, {600, 700});
     auto& configuration = object.AddComponent<LineUpConfiguration>();
-    engine::SceneObject& field = UiChild(object, "Formation", {0, -40}, {560, 560});
+    engine::SceneObject& field = Ui::Child(object, "Formation", {0, -40}, {560, 560});
     auto& formation = field.AddComponent<FormationNodeField>();
-    engine::RectTransform& players = Stretched(field, "Players");
+    engine::RectTransform& players = Ui::Stretched(field, "Players");
     formation.rectTransformPlayers = &players;
     configuration.rectTransformPlayers = &players;
-    configuration.rectTransformPlayersPost = &Stretched(field, "PlayersPost");
-    configuration.rectTransformPlayersWing = &Stretched(field, "PlayersWing");
-    configuration.rectTransformPlayersGuard = &Stretched(field, "PlayersGuard");
+    configuration.rectTransformPlayersPost = &Ui::Stretched(field, "PlayersPost");
+    configuration.rectTransformPlayersWing = &Ui::Stretched(field, "PlayersWing");
+    configuration.rectTransformPlayersGuard = &Ui::Stretched(field, "PlayersGuard");
     for (int slot = 0; slot < 5; ++slot)
         formation.rectTransformFieldPlayers.push_back(
-            UiChild(players.Owner(), "FieldPlayer" + std::to_string(slot), {}, {120, 160})
+            Ui::Child(players.Owner(), "FieldPlayer" + std::to_string(slot), {}, {120, 160})
                 .GetRectTransform());
     configuration.formation = &formation;
-    configuration.labelTeamName = &Label(object, "LabelTeamName", {0, 320});
-    configuration.labelCountry = &Label(object, "LabelCountry", {0, 280});
+    configuration.labelTeamName = &Ui::Label(object, "LabelTeamName", {0, 320});
+    configuration.labelCountry = &Ui::Label(object, "LabelCountry", {0, 280});
     configuration.imageCountry =
-        &UiChild(object, "Country", {-120, 280}, {40, 26}).AddComponent<engine::Image>();
-    configuration.imageLogo = &Logo(object, "Logo", {-220, 320});
-    engine::SceneObject& stars = UiChild(object, "PanelStars", {0, -330}, {200, 30});
+        &Ui::Child(object, "Country", {-120, 280}, {40, 26}).AddComponent<engine::Image>();
+    configuration.imageLogo = &Ui::AddressablePicture(object, "Logo", {-220, 320}, {80, 80});
+    engine::SceneObject& stars = Ui::Child(object, "PanelStars", {0, -330}, {200, 30});
     auto& panelStars = stars.AddComponent<PanelStars>();
     panelStars.imageFill = &stars.AddComponent<engine::Image>();
     panelStars.imageFill->SetType(engine::Image::Type::Filled);
     configuration.panelStars = &panelStars;
-    engine::Text& strength = Label(object, "LabelTeamStrength", {0, -300});
+    engine::Text& strength = Ui::Label(object, "LabelTeamStrength", {0, -300});
     auto& counting = strength.Owner().AddComponent<CountingValue>();
     counting.labelValue = &strength;
     configuration.countingValueTeamStrength = &counting;
@@ -170,7 +142,7 @@ MenuLineUp& BuildLineUp(engine::SceneObject& canvas, Global& global) {
     director.SetExtrapolationMode(engine::DirectorWrapMode::Hold);
     director.SetPlayOnAwake(true);
     menu.playableDirector = &director;
-    engine::SceneObject& background = Stretched(root, "PanelBackground").Owner();
+    engine::SceneObject& background = Ui::Stretched(root, "PanelBackground").Owner();
     background.AddComponent<engine::Image>();
     menu.backgroundAnimator = &background.AddComponent<engine::Animator>();
     menu.backgroundAnimator->SetController(kLineUpBackgroundController);

@@ -12,7 +12,7 @@ namespace courtrover {
 struct SeasonConfiguration {
     std::string ID;
     // The perks the season pass gives ("GoldenFrame", ...).
-    std::optional<std::vector<std::string>> Perks;
+    std::optional<std::vector<std::string>> Perks = std::nullopt;
 };
 
 // The title data "Seasons"; its seasons join with the season screens.

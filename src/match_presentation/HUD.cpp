@@ -68,6 +68,10 @@ void HUD::ShowPauseButton(bool show) {
     if (!show) HidePauseMenu();
 }
 
+void HUD::HidePauseMenu() {
+    if (menuPause && menuPause->IsOpen()) menuPause->OnResumeClicked();
+}
+
 void HUD::SetDebugOverlayEnabled(bool enabled) {
     if (debugHUD) debugHUD->SetEnabled(enabled);
 }

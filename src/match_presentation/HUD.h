@@ -48,7 +48,8 @@ public:
     engine::Color ShotMeterLightGreen() const override;
     engine::Color ShotMeterDarkGreen() const override;
     void ShowPauseButton(bool show) override;
-    void HidePauseMenu() override {}
+    // The open pause menu resumes as its resume button would.
+    void HidePauseMenu() override;
     void SetDebugOverlayEnabled(bool enabled) override;
 
     // Names a given player under his side's panel with the badge of his court position; a side without a

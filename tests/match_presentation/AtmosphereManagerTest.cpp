@@ -225,6 +225,18 @@ TEST_F(Atmosphere, ScreensShowScoreFoulsAndTheHudsClock) {
         EXPECT_FALSE(plane->Owner().ActiveSelf());
 }
 
+TEST_F(Atmosphere, TheOlderScreenShowsTheLogosAndTheScore) {
+    engine::SceneObject& object = engine::SceneObject::Create("DisplayScreen");
+    auto& screen = object.AddComponent<DisplayScreen>();
+    screen.labelScore = &engine::SceneObject::CreateWithRect("Score").AddComponent<engine::Text>();
+    screen.Init();
+    EXPECT_EQ(Text(screen.labelScore), "0 : 0");
+    own->teamResult.SetScore(12);
+    opponent->teamResult.SetScore(9);
+    screen.UpdateScore();
+    EXPECT_EQ(Text(screen.labelScore), "12 - 9");
+}
+
 class MissingPiece : public Atmosphere, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MissingPiece, TheStadiumRunsWithoutIt) {

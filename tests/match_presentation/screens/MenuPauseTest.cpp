@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "kit/CaseNames.h"
 #include "match_presentation/screens/MatchScreensFixture.h"
 #include "match_presentation/screens/MenuPause.h"
+#include "match_presentation/screens/MenuSummary.h"
 
 namespace courtrover {
 namespace {
@@ -173,6 +175,39 @@ TEST_F(PauseMenu, RestartingLetsGoOfTheMatchAndReloadsTheSceneAtNormalSpeed) {
     harness.Step();
     EXPECT_NE(engine::SceneObject::Find("Reloaded"), nullptr);
     EXPECT_FALSE(pause) << "the old scene is gone";
+}
+
+TEST_F(PauseMenu, HidingThePauseButtonResumesAnOpenMenu) {
+    hud.ShowPauseButton(false);
+    Settle();
+    EXPECT_FALSE(IsOpen()) << "nothing to close";
+    Open(false);
+    hud.ShowPauseButton(false);
+    Settle();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(menus().CurrentMenu.Get(), nullptr);
+}
+
+TEST_F(PauseMenu, TheSummaryPlaysAgainOrGoesBackToTheMenu) {
+    engine::SceneManager::Register(engine::SceneManager::ActiveScene().Name(), [](engine::Scene&) {});
+    engine::Button* restart = nullptr;
+    engine::Button* back = nullptr;
+    {
+        engine::Engine::ConstructionScope building;
+        engine::SceneObject& object = engine::SceneObject::CreateWithRect("MenuSummary");
+        object.AddComponent<engine::Canvas>();
+        object.AddComponent<engine::CanvasGroup>();
+        object.AddComponent<engine::Animator>().SetController("screen");
+        auto& summary = object.AddComponent<MenuSummary>();
+        restart = &engine::SceneObject::CreateWithRect("Restart").AddComponent<engine::Button>();
+        back = &engine::SceneObject::CreateWithRect("Back").AddComponent<engine::Button>();
+        summary.buttonRestart = restart;
+        summary.buttonBack = back;
+    }
+    back->Press();
+    EXPECT_TRUE(hud.backToMenuStarted);
+    restart->Press();
+    EXPECT_EQ(hud.unregistered, 2) << "leaving and restarting each let go of the match";
 }
 
 }  // namespace

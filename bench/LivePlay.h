@@ -16,6 +16,7 @@
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "match/Ball.h"
 #include "match/Game.h"
+#include "match/Global.h"
 #include "match/MatchCourt.h"
 #include "match/MatchTemplates.h"
 #include "match/Stick.h"
@@ -33,6 +34,10 @@ public:
         courtrover::RegisterMatchTemplates();
         court_ = courtrover::MatchCourt::Build();
         if (!court_) return false;
+        // The play is this scene's own: neither the root's content loading nor the driver's frame runs.
+        court_->global->SetEnabled(false);
+        court_->game->SetEnabled(false);
+        court_->game->intro = 0;
         courtrover::MatchCourt::LoadCharacterModels();
         world.Frame();
         own_ = courtrover::MatchCourt::CatalogueTeam(0, "ClothShirtRed");

@@ -13,6 +13,8 @@
 #include "EconomyFunctions.h"
 #include "HttpServer.h"
 #include "Service.h"
+#include "TeamContent.h"
+#include "TeamFunctions.h"
 
 namespace courtrover::backend {
 
@@ -65,6 +67,7 @@ struct BackendServer::Impl {
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
     std::optional<EconomyContent> economy;
+    std::optional<TeamContent> teams;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     FunctionRegistry functions;
@@ -156,6 +159,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.teams = TeamContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
+    if (!impl.teams) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.receiptKeys = ReceiptKeys::FromPem(options.receiptPublicKeys, &problem);
     if (!impl.receiptKeys) {
         if (error) *error = "back-end options: " + problem;
@@ -167,6 +175,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;

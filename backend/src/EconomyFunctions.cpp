@@ -6,10 +6,10 @@
 
 #include <climits>
 #include <cstdint>
-#include <stdexcept>
 #include <utility>
 
 #include "Database.h"
+#include "FunctionErrors.h"
 #include "Ledger.h"
 #include "RequestFields.h"
 #include "backend/ServiceError.h"
@@ -17,21 +17,6 @@
 namespace courtrover::backend {
 
 namespace {
-
-FunctionReply Refused(std::string message, int code, std::string name, std::string field = {}) {
-    FunctionError error{std::move(message), code, std::move(name), {}};
-    if (!field.empty()) error.details.push_back({std::move(field), {error.message}});
-    return FunctionReply::Error(std::move(error));
-}
-
-FunctionReply InvalidParams(const ServiceError& problem) {
-    FunctionError error{problem.message, problem.errorCode, problem.error, problem.details};
-    return FunctionReply::Error(std::move(error));
-}
-
-FunctionReply StoreFailed(const FunctionCall& call) {
-    throw std::runtime_error("the store failed: " + call.store.Error());
-}
 
 Json ReplyJson(const FunctionReply& reply) {
     Json stored = Json::object();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ReadOnlyRecords.h"
 #include "RequestFields.h"
 #include "Service.h"
 
@@ -20,15 +21,6 @@ FunctionError ErrorOf(const ServiceError& error) {
 
 FunctionError StoreFailure(const StoreTransaction& store) {
     return {"The store failed: " + store.Error(), 1123, "ServiceUnavailable", {}};
-}
-
-// A read-only value as JSON; nothing when it is absent or not JSON.
-std::optional<Json> ReadOnlyValue(StoreTransaction& store, const std::string& playerId,
-                                  const std::string& key) {
-    const std::vector<std::string> keys = {key};
-    for (const UserDataEntry& entry : store.UserData(playerId, DataScope::ReadOnly, &keys))
-        return ParseJson(entry.value);
-    return std::nullopt;
 }
 
 // A list that a read-only record keeps under one member ({"Players":[...]}).

@@ -13,6 +13,20 @@
 
 namespace courtrover {
 
+namespace {
+
+void HandSegments(const std::optional<PlayerAccount::UserDataTexts>& userData,
+                  const std::optional<PlayerAccount::UserDataTexts>& userReadOnlyData) {
+    if (SegmentsManager* segments = SegmentsManager::Instance())
+        segments->OnUserDataReceived(userData, userReadOnlyData);
+}
+
+constexpr PlayerAccount::UserDataReceiver kSegmentsOnly[] = {&HandSegments};
+
+}  // namespace
+
+std::span<const PlayerAccount::UserDataReceiver> PlayerAccount::userDataReceivers_ = kSegmentsOnly;
+
 void PlayerAccount::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
                                                           const engine::Json& responseData,
                                                           std::function<void()> onDone) {
@@ -37,10 +51,9 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
                                        const std::optional<UserDataTexts>& userReadOnlyData) {
     GameEnginePlayerAccount<PlayerAccount>::OnUserDataReceived(profile, userData, userReadOnlyData);
     // Other players' profiles reach no manager.
-    if (&profile == &userProfile) {
-        if (SegmentsManager* segments = SegmentsManager::Instance())
-            segments->OnUserDataReceived(userData, userReadOnlyData);
-    }
+    if (&profile == &userProfile)
+        for (const UserDataReceiver receive : userDataReceivers_)
+            receive(userData, userReadOnlyData);
     profile.OnUserDataReceived(userData, userReadOnlyData);
 }
 

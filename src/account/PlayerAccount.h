@@ -61,6 +61,16 @@ public:
     // The rank the profile's XP reaches.
     int32_t CurrentRank() const override { return userProfile.rank(); }
 
+    // A manager that keeps per-player state: it hears of the local player's user data and read-only data.
+    using UserDataReceiver = void (*)(const std::optional<UserDataTexts>& userData,
+                                      const std::optional<UserDataTexts>& userReadOnlyData);
+    // The managers that hear of the local player's user data, in their order. The game hands them over once,
+    // before the first engine runs, as it does its update keys: most of them belong to layers above the
+    // account. Without the game only the segments mirror hears of the data.
+    static void SetUserDataReceivers(std::span<const UserDataReceiver> receivers) {
+        userDataReceivers_ = receivers;
+    }
+
     using GameEnginePlayerAccount<PlayerAccount>::OnUserDataReceived;
     // The profile's records, then, for the local player, every manager that keeps per-player state, and last
     // the profile's own keys.
@@ -204,6 +214,7 @@ public:
 
 private:
     static inline std::span<const PlayerAccountUpdateKey> gameUpdateKeys_;
+    static std::span<const UserDataReceiver> userDataReceivers_;
     static inline LocalPlayerStats localPlayerStats_;
     static inline TeamBuilder teamBuilder_;
 };

@@ -1,11 +1,35 @@
 #include "collection/PlayerManager.h"
 
 #include "account/Items.h"
+#include "account/PlayerAccount.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/CharacterManager.h"
+#include "engine/core/Log.h"
+#include "engine/data/JsonMapping.h"
 #include "framework/ListMerge.h"
 
 namespace courtrover {
+
+void PlayerManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*userData*/,
+                                       const std::optional<UserDataTexts>& userReadOnlyData) {
+    if (!userReadOnlyData) return;
+    const auto found = userReadOnlyData->find("Players");
+    if (found == userReadOnlyData->end()) return;
+    const PlayerAccount* account = PlayerAccount::Instance();
+    if (!account || !account->didReceiveCatalog) return;
+    auto record = engine::FromJsonText<courtrover::PlayersConfiguration>(found->second);
+    if (!record) {
+        // The owned players stay as they were.
+        engine::Log::Warning("PlayerManager: the owned players cannot be read");
+        return;
+    }
+    PlayersConfiguration = std::move(*record);
+    if (cards_.setOwning)
+        for (const auto& [itemID, card] : players)
+            if (card) cards_.setOwning(*card, false);
+    for (const std::shared_ptr<PlayerConfiguration>& owned : PlayersConfiguration->Players)
+        TakeRecord(owned);
+}
 
 void PlayerManager::UpdatePlayers(const courtrover::PlayersConfiguration& playersConfiguration) {
     if (!PlayersConfiguration) return;
@@ -13,8 +37,18 @@ void PlayerManager::UpdatePlayers(const courtrover::PlayersConfiguration& player
         PlayersConfiguration->StaminaAutoFill = playersConfiguration.StaminaAutoFill;
     auto& owned = PlayersConfiguration->Players;
     const auto itemID = [](const std::shared_ptr<PlayerConfiguration>& record) { return record->ItemID; };
-    for (const std::shared_ptr<PlayerConfiguration>& pushed : playersConfiguration.Players)
+    for (const std::shared_ptr<PlayerConfiguration>& pushed : playersConfiguration.Players) {
+        if (!pushed) continue;
         ReplaceSame(owned, pushed, itemID, WhenMissing::Append);
+        TakeRecord(pushed);
+    }
+}
+
+void PlayerManager::TakeRecord(const std::shared_ptr<PlayerConfiguration>& record) const {
+    const std::shared_ptr<Player> card = record ? GetPlayerWithItemID(record->ItemID) : nullptr;
+    if (!card) return;
+    if (cards_.takeRecord) cards_.takeRecord(*card, record);
+    if (cards_.setOwning) cards_.setOwning(*card, true);
 }
 
 std::shared_ptr<Player> PlayerManager::GetPlayerWithItemID(const std::string& itemID) const {
@@ -33,11 +67,11 @@ std::vector<std::shared_ptr<PlayerConfiguration>> PlayerManager::GetDirtyPlayerC
 void PlayerManager::OnCatalogItemsReceived() {
     const Items* registry = Items::Instance();
     const CharacterManager* characters = CharacterManager::Instance();
-    if (!registry || !characters || !cardMaker_) return;
+    if (!registry || !characters || !cards_.make) return;
     engine::OrderedMap<std::string, std::shared_ptr<Player>> cards;
     for (const CharacterDefinition* character : registry->GetItemsOfType<CharacterDefinition>()) {
         std::shared_ptr<Player> card = GetPlayerWithItemID(character->itemID);
-        if (!card) card = cardMaker_(characters->GetCharacterDefinition(character->itemID));
+        if (!card) card = cards_.make(characters->GetCharacterDefinition(character->itemID));
         if (card) cards.insert_or_assign(character->itemID, std::move(card));
     }
     players = std::move(cards);

@@ -27,16 +27,31 @@ public:
     // catalogue and the stored records there, and only held and found here. The teams refer to these cards.
     engine::OrderedMap<std::string, std::shared_ptr<Player>> players;
 
+    using UserDataTexts = engine::OrderedMap<std::string, std::string>;
+
+    // The user's data arrived: once the catalogue is in, a "Players" in the read-only data replaces the owned
+    // players. Only the players it lists are owned then; each takes his record's level and cards (a player no
+    // longer listed keeps his).
+    void OnUserDataReceived(const std::optional<UserDataTexts>& userData,
+                            const std::optional<UserDataTexts>& userReadOnlyData);
     // A push of changed players: ignored before the owned players are known; a pushed player replaces the
-    // owned one with its item id or joins the list, and a pushed stamina choice replaces the stored one.
+    // owned one with its item id or joins the list, his card takes the record and is owned, and a pushed
+    // stamina choice replaces the stored one.
     void UpdatePlayers(const courtrover::PlayersConfiguration& playersConfiguration);
 
-    // Makes the user's card of a player character; the game sets it, since cards belong to the match.
-    using CardMaker = std::function<std::shared_ptr<Player>(std::shared_ptr<CharacterDefinition>)>;
-    static void SetCardMaker(CardMaker makeCard) { cardMaker_ = std::move(makeCard); }
+    // What the player manager does with the user's cards, which belong to the match, a layer above: the game
+    // sets it. Without it there are no cards.
+    struct CardOperations {
+        // The user's card of a player character.
+        std::function<std::shared_ptr<Player>(std::shared_ptr<CharacterDefinition>)> make;
+        // The card takes the stored record of its player: his level and cards.
+        std::function<void(Player& card, std::shared_ptr<PlayerConfiguration> record)> takeRecord;
+        std::function<void(Player& card, bool owning)> setOwning;
+    };
+    static void SetCardOperations(CardOperations operations) { cards_ = std::move(operations); }
 
     // The catalog was applied: one card per player character in catalog order, each character keeping the
-    // card it had (the teams refer to it); none without a card maker.
+    // card it had (the teams refer to it); none without the card operations.
     void OnCatalogItemsReceived();
 
     // The card of the player character with that item id, or nothing.
@@ -45,7 +60,10 @@ public:
     std::vector<std::shared_ptr<PlayerConfiguration>> GetDirtyPlayerConfigurations() const;
 
 private:
-    static inline CardMaker cardMaker_;
+    // The card of the record's player takes it and is owned; a record of no player's is passed over.
+    void TakeRecord(const std::shared_ptr<PlayerConfiguration>& record) const;
+
+    static inline CardOperations cards_;
 };
 
 }  // namespace courtrover

@@ -22,6 +22,8 @@ struct StadiumDefinition {
     // The arena of the slam-dunk game.
     bool slamDunk = false;
     std::shared_ptr<engine::Sprite> spriteBackground;
+    // The title data's record of the arena (its match durations among them), once known.
+    std::optional<StadiumConfiguration> stadiumConfiguration;
 };
 
 // The arenas of the title data and the one of the next match. The arenas' catalogue and tiers are not read

@@ -27,6 +27,7 @@
 #include "game/GameScenes.h"
 #include "game/GameServices.h"
 #include "game/GameUpdateKeys.h"
+#include "game/GameUserData.h"
 #include "match/GameModes.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
@@ -101,14 +102,23 @@ std::shared_ptr<Team> BuildOtherPlayersTeam(const engine::Json& teamConfiguratio
     return Team::CreateFromTeamConfiguration(configuration, players);
 }
 
-// The user's card of a player character: cards belong to the match, the player manager only holds them.
-std::shared_ptr<Player> MakeUserCard(std::shared_ptr<CharacterDefinition> character) {
-    return character ? std::make_shared<Player>(std::move(character)) : nullptr;
+// The user's cards of the player characters: cards belong to the match, the player manager only holds them.
+PlayerManager::CardOperations UserCards() {
+    PlayerManager::CardOperations cards;
+    cards.make = [](std::shared_ptr<CharacterDefinition> character) -> std::shared_ptr<Player> {
+        return character ? std::make_shared<Player>(std::move(character)) : nullptr;
+    };
+    cards.takeRecord = [](Player& card, std::shared_ptr<PlayerConfiguration> record) {
+        card.SetFromPlayerConfiguration(std::move(record));
+    };
+    cards.setOwning = [](Player& card, bool owning) { card.SetIsOwning(owning); };
+    return cards;
 }
 
 // What the account reaches of the layers above it.
 void HandOverToTheAccount() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
+    PlayerAccount::SetUserDataReceivers(GameUserDataReceivers());
     PlayerAccount::SetShopUpdateRequest(&RequestShopUpdate);
     PlayerAccountTitleData::SetManagerSteps(
         {&TitleDataStep<StadiumManager>, &TitleDataStep<TrophyManager>, &TitleDataStep<SeasonsManager>});
@@ -135,7 +145,7 @@ void RegisterGame() {
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
     GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
-    PlayerManager::SetCardMaker(&MakeUserCard);
+    PlayerManager::SetCardOperations(UserCards());
 }
 
 }  // namespace courtrover::game

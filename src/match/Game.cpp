@@ -236,17 +236,17 @@ void Game::CreateStickmen(Team* own, Team* opponent) {
     for (int32_t a = 0; a < stickCountAll; ++a)
         stick.emplace_back(MakeStick(*source, "Stick" + std::to_string(a), {0, 0, 0}));
 
-    auto sideline = [](float x, float z) { return engine::Vector3{x, 0, z}; };
-    referee = MakeStick(*source, "Referee", sideline(0, HALFZ + 1));
+    referee = MakeStick(*source, "Referee", {0, 0, 0});
     mascots.clear();
     cheerleaders.clear();
-    for (int i = 1; i <= 2; ++i)
-        mascots.emplace_back(
-            MakeStick(*source, "Mascot" + std::to_string(i), sideline(i == 1 ? -8 : 8, HALFZ + 1.5f)));
-    for (int i = 1; i <= 3; ++i)
+    // The first mascot paces across the court during the intro, the second waits in a corner.
+    mascots.emplace_back(MakeStick(*source, "Mascot1", {-4 * BLOCKX, 0, -0.5f * BLOCKZ}));
+    mascots.emplace_back(MakeStick(*source, "Mascot2", {-HALFX, 0, HALFZ + BLOCKZ}));
+    if (mascots[0]) mascots[0]->runTo = {4 * BLOCKX, 0, -0.5f * BLOCKZ};
+    for (int i = 0; i < 3; ++i)
         cheerleaders.emplace_back(
-            MakeStick(*source, "Cheerleader" + std::to_string(i),
-                      sideline(-3.0f + 3.0f * static_cast<float>(i - 1), -HALFZ - 1.5f)));
+            MakeStick(*source, "Cheerleader" + std::to_string(i + 1),
+                      {0.75f * BLOCKX * static_cast<float>(i) - 0.75f * BLOCKX, 0, -1.333f * BLOCKZ}));
     std::vector<engine::Ref<Stick>> extras{referee};
     extras.insert(extras.end(), mascots.begin(), mascots.end());
     extras.insert(extras.end(), cheerleaders.begin(), cheerleaders.end());
@@ -255,6 +255,7 @@ void Game::CreateStickmen(Team* own, Team* opponent) {
         extra->KI = 99;
         extra->BrainDestroy();
         extra->player = std::make_shared<Player>();
+        extra->doStand();
     }
 
     for (int32_t a = 0; a < static_cast<int32_t>(stick.size()); ++a) {
@@ -279,6 +280,7 @@ void Game::CreateStickmen(Team* own, Team* opponent) {
 }
 
 void Game::CreateAnimatedCharacters(Team* own, Team* opponent) {
+    ApplyFormations();
     const Stick::CharacterType playerType = isTutor      ? Stick::CharacterType::TutorPlayer
                                             : isSlamDunk ? Stick::CharacterType::SlamDunker
                                                          : Stick::CharacterType::Player;

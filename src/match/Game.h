@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,15 +17,19 @@
 
 namespace engine {
 class AudioClip;
+class Camera;
 class SceneObject;
 }  // namespace engine
 
 namespace courtrover {
 
 class Ball;
+class CamerasView;
 class FakeUser;
 class GameEngineAnimatedCharacter;
+class GameProfile;
 class GameStadium;
+class Global;
 class HudView;
 class Joypad;
 class SlamDunkView;
@@ -49,6 +55,35 @@ public:
     // A ball holder's decision of the frame, and the start of a set piece.
     enum class PassOrShot : int32_t { None = 0, Pass = 1, Shot = 2 };
     enum class ActionSelected : int32_t { None = 0, Throwin = 1, Penalty = 2 };
+    // The referee's signals; each has its sound.
+    enum class Whistle : int32_t {
+        Kickoff = 0,
+        Normal = 1,
+        Intervention = 2,
+        PeriodEnd = 3,
+        GameEnd = 4,
+        ShootoutEnd = 5
+    };
+    // The follow camera's presets, four values each in cameraSettings.
+    enum class CameraValues : int32_t {
+        NotUsed = 0,
+        Ingame = 1,
+        IngameOffense = 2,
+        ThrowinTop = 3,
+        ThrowinBottom = 4,
+        ThrowinSide = 5,
+        Kickoff = 6,
+        Dunk = 7
+    };
+    // The debug test scenes.
+    enum class TestCase : int32_t {
+        None = 0,
+        BasketShots = 1,
+        BasketNet = 2,
+        ShotMeter = 3,
+        BasePositions = 4,
+        Endless = 5
+    };
 
     // Court constants: metres and seconds.
     static constexpr float HALFX = 27;
@@ -83,7 +118,8 @@ public:
     static constexpr float DIST3POINTER = 12.3f;
     static constexpr float DISTDUNK = 5.25f;
     static constexpr float DISTLAYUP = 6;
-    static constexpr float DISTDEFEND = 1.8f;
+    // The float just above 1.8.
+    static constexpr float DISTDEFEND = 1.8000001f;
     static constexpr float DISTSTEALOK = 3;
     static constexpr float DISTSTEALSTART = 2.4f;
     static constexpr float DISTSTEALMIN = 1.5f;
@@ -94,6 +130,8 @@ public:
     static constexpr float DISTBLOCKFOUL = 1.2f;
     static constexpr float SHOTSUCCESSPERCENTGREEN = 0.65f;
     static constexpr float SHOTSUCCESSPERCENTYELLOW = 0.45f;
+    // The user's player who holds the trophy at the award.
+    static constexpr int32_t TrophyHolder = 4;
 
     // Kind of match and play state.
     bool isTutor = false;
@@ -101,8 +139,6 @@ public:
     bool isSlamDunk = false;
     bool isTrophyAwardVisible = false;
     bool isGameRunningCached = false;
-    // The match has started its set-up.
-    bool isGameReady = false;
     bool playbackModeActive = false;
     engine::Ref<engine::SceneObject> hudLineUp;
 
@@ -141,8 +177,6 @@ public:
     // Phases: 0 when not running.
     int32_t start = 0;
     int32_t end = 0;
-    // The steps of the match's end, 1 to 7.
-    int32_t endMatch = 0;
     int32_t intro = 0;
     int32_t kickoff = 0;
     int32_t shootout = 0;
@@ -163,10 +197,10 @@ public:
     float timerPreventShot = 0;
     float timeShot = 24.999f;
     float timeStep = 0;
-    // The game clock in sixtieths of a game second, the running period (1, 2, then overtimes) and the game
-    // minute at which each period ends.
+    // The game clock in sixtieths of a game second, the running period (0 before the match, 1, 2, then 3
+    // for every overtime) and the game minute at which each period ends.
     float time = 0;
-    int32_t period = 1;
+    int32_t period = 0;
     static constexpr std::array<int32_t, 5> timeTable{0, 24, 48, 53, 58};
     float evalCtrl = 0;
     // The remembered run point of the user-controlled character (x, z); (0, 0) for none.
@@ -174,8 +208,6 @@ public:
     // The worst and the best success chance of the shot the ball holder prepares.
     float minPercentSuccess = 0;
     float maxPercentSuccess = 0;
-    // The shot in flight is a dunk that has been released.
-    bool dunkReleased = false;
 
     // The frame time (the step's length inside a physics step) and that time times 60.
     static float deltaTime();
@@ -250,11 +282,256 @@ public:
 
     // The match scene root's driver, or nothing.
     static Game* Current();
+
+    // ---- The match flow: the scene, its modes and the frame (GameFrame.cpp) ----
+    engine::Ref<Global> global;
+    engine::Ref<CamerasView> cameras;
+    // The scene's match camera, and the camera that shows the match now.
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::Camera> cameraMain;
+    std::shared_ptr<engine::AudioClip> audioClipWhistle;
+    std::shared_ptr<engine::AudioClip> audioClipWhistleEnd;
+    std::shared_ptr<engine::AudioClip> audioClipIntervention;
+    std::shared_ptr<engine::AudioClip> audioClipHorn;
+    std::shared_ptr<engine::AudioClip> audioClipShotClockWarning;
+    std::shared_ptr<engine::AudioClip> audioClipHeartBeat;
+    std::shared_ptr<engine::AudioClip> audioClipGameIntro;
+    // The match has begun its set-up (its first frame ran).
+    bool isGameReady = false;
+    // The instant replay records the frames.
+    bool isRecording = false;
+    // The intro is to end now.
+    bool userQuit = false;
+    float introWaitDelay = 0;
+    // The stoppage under way may be skipped with a press now; the HUD shows the hint.
+    bool canSkipSequence = false;
+    // The follow camera's active preset, and the four values of every preset in CameraValues order:
+    // scroll limit along x, height, distance along z (negative: behind the near sideline), pitch.
+    CameraValues cameraSetting = CameraValues::NotUsed;
+    std::array<float, 32> cameraSettings{0, 0,  0,   0, 6, 36, -57, 0, 6, 39, -61, 0, 6,  40, -70, 0,
+                                         6, 40, -65, 0, 6, 30, -60, 0, 6, 10, -40, 0, 14, 12, -40, 0};
+
+    // The scene object's creation, its first frame and its frame.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Kickoff, throwin, foul, penalty or shootout is under way.
+    bool isSpecial() const;
+    // Open play: no restart, score, ball out, foul, free throw or period end, and no replay playing back.
+    bool isGameRunning() const;
+    bool hideControls() const;
+    bool ignoreControls() const;
+    // A tap anywhere counts as button 1 (it shows the skip picture) or button 2 (the slam-dunk game).
+    bool isButton1WholeScreen() const;
+    bool isButton2WholeScreen() const;
+    // The engine's time scale is 0.
+    static bool IsPause();
+    // A player holds the ball and dunks, or shoots.
+    bool IsDunking() const;
+    bool IsShooting() const;
+    Stick* GetBall() const { return StickAt(getBall); }
+    // One step on: the state field grows by 1 and the state timer restarts.
+    void NextStep(int32_t& state);
+    void ResetCheckedTimes();
+    // The debug log of the match: about the last 20 lines, kept only while the profile asks for it.
+    static void Log(const std::string& txt, bool addTime);
+    static const std::string& LogText();
+    // Reports every player but the controlled one whose run target lies beyond the end lines.
+    void DebugTestXPos() const;
+
+    // ---- The match flow: clock, periods and the end of the match (GameClock.cpp) ----
+    // Game seconds per real second in overtime, Team 1's score when the first overtime began.
+    float timeStepOvertime = 0;
+    int32_t overtimeScoreAtStart = 0;
+    // 0 until a period from the second on ends with a winner, then the end-of-match steps 1 to 7.
+    int32_t endMatch = 0;
+    TeamSide won = TeamSide::NotSet;
+    bool statsShownAfterPeriod = false;
+    bool hornPlayedAfterPeriod = false;
+    bool showCenterCamAfterPeriod = false;
+    // Seconds since the last repeated crowd sound.
+    float timerSound = 0;
+    // Seconds since the match scene began updating.
+    float life = 0;
+    // The application went to the background and came back.
+    bool applicationPaused = false;
+    bool suppressOfflineDialog = false;
+    bool suppressApplicationPauseDialog = false;
+
+    void PreparePeriod();
+    void UpdateTime();
+    // Game seconds per real second for a regulation time (48 game minutes) or one overtime (5) lasting
+    // that many real seconds.
+    static float CalculateTimeStep(int32_t matchTimeInSeconds, bool calcOverTime);
+    // A period whose time is up may end now: no shot or pass in the air, no replay, no replay decision
+    // pending.
+    bool IsLastAttackAndReplayFinished();
+    void EndPeriodAndGame();
+    // Books a basket for the side in goal (else the side in penalty) and for its shooter.
+    void CountGoalInTeamResult();
+    void ReportMatchEnd();
+    bool CheckShowTrophy() const;
+    bool CheckHasWonTrophy() const;
+    void ResetPlayerResults();
+    void PlayShotClockWarning() const;
+    void PlayHeartBeat() const;
+
+    // ---- The match flow: restarts (GameRestarts.cpp) ----
+    int32_t kickoffJumpTeam1 = -1;
+    int32_t kickoffJumpTeam2 = -1;
+    // Where the ball went out or the inbound is taken, and whether over an end line.
+    engine::Vector3 outPos;
+    bool throwinFromSide = false;
+    // The receiver of the inbound pass.
+    int32_t throwinPassTo = -1;
+    // The players who touched, passed and shot the ball last; the points of the shot in flight; whether it
+    // is a dunk or an alley-oop.
+    int32_t lastTouch = -1;
+    int32_t lastPass = -1;
+    int32_t lastShot = -1;
+    int32_t shotPoints = 0;
+    bool dunkReleased = false;
+    bool alleyOopReleased = false;
+    // Banners between periods: 0 not shown, 1 playing, 2 done.
+    int32_t secondHalfAnimation = 0;
+    int32_t overtimeAnimation = 0;
+    int32_t goldenGoalAnimation = 0;
+    int32_t shootoutAnimation = 0;
+
+    // The intro line-up.
+    void PrepareStartup();
+    void PrepareKickoff();
+    // The side's tallest player takes the jumper's spot; his two receivers are the ones farthest out.
+    void UseLargestPlayers(TeamSide teamSide);
+    // The tip-off step of one jumper; updateRef for Team 1's, which moves the tip-off on.
+    void Kickoff(Stick& who, bool updateRef);
+    // Ends the stoppages after a basket, a replay, a ball out and a foul.
+    void GameStarters();
+    void PrepareGoalkick();
+    void PrepareThrowin();
+    // The inbounder's step, and every player's end of the inbound.
+    void Throwin();
+    void ThrowinEnd();
+    void ResetForNextPlay(bool lerpSticks);
+    void PlayWhistle(Whistle whistle, float volume);
+    // The same without the referee's gesture.
+    void PlayWhistle(Whistle whistle, engine::Vector3 point, float volume);
+
+    // ---- The match flow: fouls and free throws (GameFouls.cpp) ----
+    // The side that fouled, the fouled player and where; a shooting foul gives free throws.
+    int32_t fouledStick = -1;
+    engine::Vector3 foulPos;
+    bool foulIsPenalty = false;
+    // The step of the current free throw (0 to 4, then 98), the free throws still to take including it,
+    // and whether its result is shown.
+    int32_t penaltyStep = 0;
+    int32_t penaltyCount = 0;
+    bool penaltyResultSet = false;
+
+    void HandleFoul();
+    // A foul away from the basket: the fouled side inbounds from the nearer sideline.
+    void PrepareFreekick();
+    void PreparePenalty();
+    // The shooter's step, and every player's end of the attempt.
+    void Penalty();
+    void PenaltyEnd();
+    // How many steals (in the two-point area, or anywhere) may succeed before the next one is a foul.
+    int32_t GetStealFoulLimit(bool in2pointArea);
+    void IncreaseStealFoulLimit(bool in2pointArea);
+
+    // ---- The match flow: intro, banners, replay and cameras as the presentation shows them
+    // (GamePresentation.cpp) ----
+    int32_t replayCam = 0;
+    int32_t replayCount = 0;
+    // The last basket waits for its instant replay.
+    bool replayLastScore = false;
+    float timerReplay = 0;
+
+    void DoIntro();
+    void EndIntro();
+    void CancelIntro();
+    // Mascots walk and jump, cheerleaders dance during the intro and leave the court after it.
+    void UpdateMascotAndCheerleaders();
+    // A period banner plays; it ends when the HUD's banner does, or at its time limit.
+    bool IsEffectsAnimationPlaying();
+    void UpdatePresentationMode();
+    // The player labels: the controlled player left, the opponent in play right.
+    void ShowPlayerInfo();
+    // The instant replay: set up, each run, and its end.
+    void PrepareReplay();
+    void RestartReplay();
+    void EndReplay();
+    void ActivateCameraSetting(CameraValues setting);
+
+    // ---- Team set-up on court, possession and control, the shot model, positioning and help ----
+    void ApplyBehaviour();
+    void ApplyFormations();
+    void UpdateSticks();
+    void UpdateReferee();
+    void UpdateTeam();
+    void CheckIsOnline();
+    void Prepare1vs1();
+    void CheckBall();
+    void ChangeControl();
+    void ChangeControlNearLandSpot();
+    int32_t GetClosestPassTarget(int32_t who);
+    float GetShotMissValue(int32_t who, bool& success, bool debugMessages);
+    bool TimerReached(float check);
+    void GameplaySpecial(Stick& who);
+    void AvoidDoublePositions();
+    void RunToBase(int32_t who, bool forceSet);
+    bool EnsureBotMisses(int32_t shootingTeam);
+
+private:
+    // ---- The match flow (GameFrame.cpp) ----
+    engine::Ref<GameProfile> gp;
+    std::string sceneName;
+    bool skipIntro = false;
+    // The times (hundredths of a second) TimerReached answered since the state timer last restarted.
+    std::set<int32_t> timeChecked;
+    void FirstFrameSetUp();
+    void UpdateJoystickVisibility();
+    void MatchStep();
+    // Button 1 or 2 went down this frame, or the Escape key.
+    bool SkipPressed() const;
+    // The in-match time scale: 1, or automated play's outside production builds.
+    static float InMatchTimeScale();
+    Team* TeamOf(TeamSide side) const;
+    static TeamSide Other(TeamSide side);
+
+    // ---- The match flow: clock (GameClock.cpp) ----
+    int32_t pauseCount = 0;
+    // Measured on the engine's real-time clock, which a change of the device's clock or time zone leaves
+    // alone.
+    double timePaused = 0;
+    float pausedSecondsTotal = 0;
+    void EndOfMatchSequence(bool pressed);
+    void TrophyScene();
+    void BetweenPeriods();
+    void WalkOff();
+
+    // ---- The match flow: restarts and free throws (GameRestarts.cpp, GameFouls.cpp) ----
+    float throwinPassX = 0;
+    float throwinPassZ = 0;
+    ActionSelected lastActionSelected = ActionSelected::None;
+    int32_t stealFoulLimit = 0;
+    int32_t stealFoulLimit2pointArea = 0;
+    // The side of the free throws' shooting team: +1 when it shoots at the basket at positive x.
+    float PenaltySideFactor() const;
+    void ThrowinPass(Stick& inbounder);
+    void ReleasePenalty(Stick& shooter);
+    void PlaceForThrowin(Stick& player, TeamSide inbounding, bool endLine);
 };
 
 ENGINE_ENUM_NAMES(Game::TeamSide, NotSet, Team1, Team2);
 ENGINE_ENUM_NAMES(Game::PassOrShot, None, Pass, Shot);
 ENGINE_ENUM_NAMES(Game::ActionSelected, None, Throwin, Penalty);
 ENGINE_ENUM_NAMES(Game::Out, NotSet, Goalkick1, Goalkick2, Throwin1, Throwin2, ThrowinDone, PenaltyMiss);
+ENGINE_ENUM_NAMES(Game::Whistle, Kickoff, Normal, Intervention, PeriodEnd, GameEnd, ShootoutEnd);
+ENGINE_ENUM_NAMES(Game::CameraValues, NotUsed, Ingame, IngameOffense, ThrowinTop, ThrowinBottom, ThrowinSide,
+                  Kickoff, Dunk);
 
 }  // namespace courtrover

@@ -19,6 +19,7 @@ class Transform;
 namespace courtrover {
 
 class Basket;
+class TrophyAward;
 
 // The match driver's handle on the arena of a stadium scene: its two baskets, the parts hidden while play
 // runs, the light that gives the ball's day shadow its direction and the crowd sounds.
@@ -31,6 +32,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> hideTransformsIngame;
     engine::Ref<engine::Light> realtimeLight;
     bool hiddenPartsVisible = true;
+    // Where a won trophy is celebrated; none in most stadiums.
+    engine::Ref<TrophyAward> tropyhAward;
     engine::Ref<engine::AudioSource> audioSourceCrowdGoal;
     std::shared_ptr<engine::AudioClip> audioClipCrowdFoul;
     std::shared_ptr<engine::AudioClip> audioClipCrowdGoal;

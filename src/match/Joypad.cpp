@@ -32,6 +32,13 @@ bool Joypad::ButtonPushEnd(int32_t button) const {
     return Any(button, [](int32_t state) { return state < 0; });
 }
 
+void Joypad::Reset() {
+    button1 = button2 = button3 = 0;
+    joy = engine::Vector2::Zero();
+    buttonPressTime = 0;
+    ignoreInput = false;
+}
+
 void Joypad::ButtonReset(int32_t button) {
     if (button == 0 || button == 1) button1 = 0;
     if (button == 0 || button == 2) button2 = 0;

@@ -19,6 +19,15 @@ public:
     float buttonPressTime = 0;
     // Deflection along court x (x) and court z (y), each -1..1; (0, 0) when centred.
     engine::Vector2 joy;
+    // Which controls show: the controls at all, the joystick, button 1, buttons 2 and 3.
+    bool showControls = true;
+    bool showJoyLeft = false;
+    bool showButton1 = false;
+    bool showButtons2and3 = false;
+    bool ignoreInput = false;
+
+    // Every button up, the joystick centred, no press time; input taken again.
+    void Reset();
 
     // Button 1 "Pass", 2 "Shoot", 3 "Speed"; 0 and any other value: pass or shoot.
     bool ButtonPush(int32_t button) const;

@@ -42,6 +42,8 @@ public:
     // Whether a failed finish request may be sent again: not when its message holds one of the title data's
     // retry omissions, letter case as it stands. Empty entries are ignored: each would match every message.
     static bool CanRetryRequest(const GameEnginePlayerAccountErrorExecute* error);
+    // The current match is the player's first.
+    bool IsFirstMatch() const;
 
 private:
     std::optional<Match> match_;

@@ -57,8 +57,7 @@ engine::SpriteRenderer& Sprite(SceneObject& object, std::string sprite, engine::
 }
 
 std::shared_ptr<engine::AudioClip> Clip(std::string name, float seconds) {
-    constexpr int kFrequency = 22050;
-    return engine::AudioClip::Create(std::move(name), static_cast<int>(seconds * kFrequency), 1, kFrequency);
+    return SilentClip(std::move(name), seconds);
 }
 
 std::shared_ptr<engine::PhysicMaterial> Surface(std::string name) {
@@ -211,6 +210,11 @@ void BuildBall(SceneObject& root) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::AudioClip> SilentClip(std::string name, float seconds) {
+    constexpr int kFrequency = 22050;
+    return engine::AudioClip::Create(std::move(name), static_cast<int>(seconds * kFrequency), 1, kFrequency);
+}
 
 void RegisterMatchTemplates() {
     engine::Templates::Register("Stick", BuildStick);

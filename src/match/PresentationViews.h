@@ -1,20 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "match/Game.h"
 #include "ui/GameEngineMenu.h"
 
 namespace engine {
+class Camera;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace courtrover {
+
+class PanelOverlay;
+class Stick;
 
 // What the court reads of the match presentation and the match screens. Those layers sit above the match,
 // so their components (the cameras, the HUD, the tutorial, the weather, the slam-dunk game) derive from
@@ -28,6 +34,12 @@ public:
     virtual bool IsFirstPersonCameraEnabled() const = 0;
     // Where the slam-dunk camera stands: a celebrating slam dunker looks at it.
     virtual engine::Vector3 SlamDunkCameraPosition() const = 0;
+    // The cameras' set-up at the match start.
+    virtual void InitCameras() {}
+    // The free-throw view of the basket at the ball's side.
+    virtual void SetPenaltyCamera(const engine::Vector3& /*ballPosition*/) {}
+    // The trophy award's camera takes the centre camera's place.
+    virtual void UseTrophyCamera(engine::Camera* /*camera*/) {}
 };
 
 // The match scene's pause menu: the pause view, and the statistics at the end of a period and of the match.
@@ -75,11 +87,56 @@ public:
     virtual void SetDebugOverlayEnabled(bool /*enabled*/) {}
     // The match is left: the HUD stops listening to the match and the account.
     virtual void UnregisterCallbacks() {}
+
+    // What the match driver shows through the HUD. Without a HUD of its own (a court without presentation)
+    // none of it shows anything.
+    // The banner over the court at stoppages.
+    engine::Ref<PanelOverlay> panelOverlay;
+    // The HUD lets the user steer.
+    bool isGameControlAllowed = true;
+    // The score bar: filled at the match start, its clock redrawn (at once when forced), expanded outside
+    // open play, shown or hidden.
+    virtual void InitInfo() {}
+    virtual void UpdateTimeDisplay(bool /*force*/) {}
     // The top panel expands while the match does not run, is paused or in its intro, and collapses
     // otherwise.
     virtual void TopPanelUpdateState() {}
+    virtual void ShowPanelTopBar(bool /*show*/) {}
+    virtual void HideOvertimeLabel() {}
+    // The banners between periods, and whether one still plays.
+    virtual void PlaySecondHalfAnimation() {}
+    virtual void PlayOvertimeAnimation() {}
+    virtual bool IsSecondHalfAnimationPlaying() const { return false; }
+    virtual bool IsOvertimeAnimationPlaying() const { return false; }
+    // The pause menu shows the statistics after a period and after the match; the user closes it, and at
+    // the match's end its back-to-menu step leaves the match.
+    virtual void ShowStatsAfterPeriod(int32_t /*period*/) {}
+    virtual void ShowStatsAfterGame() {}
+    virtual bool IsPauseMenuOpen() const { return false; }
+    virtual void PauseMenuBackToMenu() {}
+    // The free-throw panel: shown for the shooting side's attempts, a mark per result, hidden a second
+    // after the last.
+    virtual void ShowPanelPenaltyScore(bool /*show*/) {}
+    virtual void ShowPanelPenaltyScoreIngame(bool /*show*/, int32_t /*amount*/, Game::TeamSide /*teamSide*/) {
+    }
+    virtual void SetPenaltyResultIngame(Game::TeamSide /*teamSide*/, bool /*goal*/) {}
+    virtual void HidePanelPenaltyScoreDelayed() {}
+    // The two player labels.
+    virtual void ShowPlayerInfo(const Stick* /*left*/, const Stick* /*right*/) {}
+    virtual void HidePlayerInfo(bool /*left*/, bool /*right*/) {}
     // Asks whether to give the match up.
     virtual void ShowQuitDialog() {}
+    // The connection dialog, which freezes the match; the reason is "background" or "disconnect".
+    virtual void ShowOfflineDialog(bool /*tryAgain*/, const std::string& /*reason*/) {}
+    virtual void FadeToBlack(float /*duration*/) {}
+    virtual void FadeFromBlack(float /*duration*/) {}
+    // The replay viewer, opened for the instant replay without its controls.
+    virtual void StartRecordMenuWithoutControls() {}
+    virtual void CloseRecordMenu() {}
+    // The HUD carries a debug overlay.
+    virtual bool HasDebugOverlay() const { return false; }
+    // The pause button's press (and the Escape key in the spectator view).
+    virtual void OnPauseClicked() {}
 };
 
 class TutorialView : public engine::Component {

@@ -21,6 +21,15 @@ bool Cameras::IsFirstPersonCameraEnabled() const {
     return IsOn(cameraFreeThrowLeft) || IsOn(cameraFreeThrowRight) || IsOn(cameraSlamDunk);
 }
 
+void Cameras::SetPenaltyCamera(const engine::Vector3& ballPosition) {
+    penaltyCameraSet = true;
+    penaltyBallPosition = ballPosition;
+}
+
+void Cameras::UseTrophyCamera(engine::Camera* camera) {
+    cameraCenter = camera;
+}
+
 engine::Vector3 Cameras::SlamDunkCameraPosition() const {
     return cameraSlamDunk ? cameraSlamDunk->GetTransform().Position() : engine::Vector3::Zero();
 }

@@ -56,6 +56,8 @@ void HudLayout::Build(HUD& hud) {
     if (!canvas.GetRectTransform()) canvas.AddComponent<engine::RectTransform>();
     if (!canvas.GetComponent<engine::Canvas>()) canvas.AddComponent<engine::Canvas>();
     engine::SceneObject& topBar = Ui::Child(canvas, "PanelTopBar", {0, -30}, {400, 60}, {0.5f, 1});
+    hud.labelTeamLeft = &Ui::Label(topBar, "LabelTeamLeft", {-100, 0});
+    hud.labelTeamRight = &Ui::Label(topBar, "LabelTeamRight", {100, 0});
     hud.labelTime = &Ui::Label(topBar, "LabelTime");
     hud.labelShotClock = &Ui::Label(topBar, "LabelShotClock", {0, -20});
     hud.labelPeriod = &Ui::Label(topBar, "LabelPeriod", {60, 0});

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchCourt.h"
+#include "match/PanelOverlay.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
@@ -101,7 +103,15 @@ void MatchScenes::Build(const std::string& arena) {
     HudLayout::Build(hud);
     global.hud = &hud;
     court->game->hud = &hud;
-    global.cameras = &engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
+    if (const engine::Template* overlay = engine::Templates::Find("PanelOverlay")) {
+        engine::SceneObject& banner = engine::Instantiate(*overlay);
+        banner.GetTransform().SetParent(&hud.GetTransform(), false);
+        hud.panelOverlay = banner.GetComponent<PanelOverlay>();
+    }
+    Cameras& cameras = engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
+    global.cameras = &cameras;
+    court->game->cameras = &cameras;
+    court->game->mainCamera = &engine::SceneObject::Create("MainCamera").AddComponent<engine::Camera>();
     if (const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
         file && file->contains("atmosphere"))
         StadiumAtmosphere::Build((*file)["atmosphere"], global);

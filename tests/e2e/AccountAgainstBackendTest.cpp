@@ -14,6 +14,7 @@
 #include "backend/Misbehaviour.h"
 #include "engine/data/Json.h"
 #include "framework/GameEngineLocalization.h"
+#include "kit/BackendContentFolder.h"
 #include "kit/EngineHarness.h"
 #include "match/GamePlay.h"
 #include "sdk/playfab/PlayFabClient.h"
@@ -141,7 +142,7 @@ TEST_F(AccountAgainstBackend, TheBackEndsTitleDataChangesAText) {
     ASSERT_EQ(courtrover::GameEngineLocalization::Translate("PLAY NOW"), "JETZT SPIELEN");
     const std::map<std::string, std::string> titleData = {{"Translation", R"({"Languages":[
         {"Language":"English","Entries":["PLAY NOW"]},{"Language":"German","Entries":["LOS GEHT'S"]}]})"}};
-    const e2e::TitleDataFolder content(titleData);
+    const testkit::BackendContentFolder content(titleData);
     StartServer(content.DataDirectory());
     SignIn();
 

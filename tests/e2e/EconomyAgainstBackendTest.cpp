@@ -128,28 +128,17 @@ protected:
         account->buildValues.catalogVersion = "dev-1";
         bridge = courtrover::GameEngineInAppPurchase::Instance();
         bridge->SetBillingService(billing);
+        const auto framesUntil = [this](const std::function<bool()>& condition) {
+            return FramesUntil(condition);
+        };
         e2e::SignInWithDevice(
             *account,
             "economy-device-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()),
-            [this](const std::function<bool()>& condition) { return FramesUntil(condition); });
+            framesUntil);
         playerId = account->userProfile.userPlayerAccountID;
 
         // What the login brings: the title data (its stores), the catalog and the stores, the economy.
-        playfab::GetPlayerCombinedInfoRequest request;
-        request.InfoRequestParameters.GetTitleData = true;
-        std::optional<playfab::GetPlayerCombinedInfoResult> info;
-        account->playFabClient->GetPlayerCombinedInfo(
-            request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; }, {});
-        ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
-        account->TitleDataReceived(*info->InfoResultPayload->TitleData);
-        account->OnTitleDataReceived();
-        bool loaded = false;
-        account->LoadCatalog(
-            false, [&] { loaded = true; },
-            [](const courtrover::GameEnginePlayerAccountError& failure) {
-                ADD_FAILURE() << failure.errorMessage;
-            });
-        ASSERT_TRUE(FramesUntil([&] { return loaded; }));
+        ASSERT_NO_FATAL_FAILURE(e2e::ReceiveTitleDataAndCatalog(*account, framesUntil));
         ASSERT_TRUE(FramesUntil(
             [&] { return bridge->GetProductByIdentifier("courtrover.iap.dailydeal") != nullptr; }));
         ReloadEconomy();

@@ -3,16 +3,12 @@
 // What every whole-path test does to put the game's account in front of a local back end on loopback, and to
 // run frames while the server answers on its own threads.
 
-#include <stdlib.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -39,37 +35,6 @@ inline void PointAccountAt(courtrover::PlayerAccount& account, const std::string
     settings.timeoutSeconds = timeoutSeconds;
     account.playFabClient = std::make_shared<playfab::PlayFabClient>(settings);
 }
-
-// Content for a back end of a test's own: the shipped content with the given title data keys (key -> JSON
-// text) added or replaced, in a folder that goes with the object.
-class TitleDataFolder {
-public:
-    explicit TitleDataFolder(const std::map<std::string, std::string>& values) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "courtrover-content-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot make a folder for the content";
-            return;
-        }
-        root_ = pattern;
-        std::filesystem::copy(courtrover::backend::BackendServer::DefaultDataDirectory(), root_,
-                              std::filesystem::copy_options::recursive);
-        const std::filesystem::path title = root_ / "title";
-        for (const auto& [key, text] : values)
-            std::ofstream(title / (key + ".json"), std::ios::binary | std::ios::trunc) << text;
-    }
-    ~TitleDataFolder() {
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-    }
-    TitleDataFolder(const TitleDataFolder&) = delete;
-    TitleDataFolder& operator=(const TitleDataFolder&) = delete;
-
-    // For BackendOptions::dataDirectory.
-    std::string DataDirectory() const { return root_.string(); }
-
-private:
-    std::filesystem::path root_;
-};
 
 // Frames with a moment for the server between them, until the condition holds; false once the deadline
 // passed.
@@ -98,6 +63,29 @@ inline void SignInWithDevice(courtrover::PlayerAccount& account, const std::stri
     ASSERT_TRUE(framesUntil([&] { return done; }));
     ASSERT_TRUE(account.IsUserLoggedIn());
     ASSERT_TRUE(account.Backend.has_value());
+}
+
+// What a login brings before the player's data: the title data (its records completed), then the catalog
+// applied to the item definitions and the managers' lists.
+inline void ReceiveTitleDataAndCatalog(courtrover::PlayerAccount& account,
+                                       const std::function<bool(const std::function<bool()>&)>& framesUntil) {
+    playfab::GetPlayerCombinedInfoRequest request;
+    request.InfoRequestParameters.GetTitleData = true;
+    std::optional<playfab::GetPlayerCombinedInfoResult> info;
+    account.playFabClient->GetPlayerCombinedInfo(
+        request, [&](const playfab::GetPlayerCombinedInfoResult& result) { info = result; },
+        [](const playfab::PlayFabError& failure) { ADD_FAILURE() << failure.ErrorMessage; });
+    ASSERT_TRUE(framesUntil([&] { return info.has_value(); }));
+    ASSERT_TRUE(info->InfoResultPayload && info->InfoResultPayload->TitleData);
+    account.TitleDataReceived(*info->InfoResultPayload->TitleData);
+    account.OnTitleDataReceived();
+    bool loaded = false;
+    account.LoadCatalog(
+        false, [&] { loaded = true; },
+        [](const courtrover::GameEnginePlayerAccountError& failure) {
+            ADD_FAILURE() << failure.errorMessage;
+        });
+    ASSERT_TRUE(framesUntil([&] { return loaded; }));
 }
 
 }  // namespace e2e

@@ -14,11 +14,14 @@
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
 #include "collection/ClothManager.h"
 #include "collection/PlayerManager.h"
+#include "collection/PlayersConfiguration.h"
 #include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/TrophyManager.h"
+#include "engine/data/JsonMapping.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
+#include "match/Player.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match/TeamsFixture.h"
@@ -96,6 +99,52 @@ TEST_F(AccountHandOver, TheLocalPlayersStatsCarryTheOwnTeamAndWhatThePlayerOwns)
     EXPECT_EQ(stats->PlayerConfigurations[0]["ItemID"], "P1");
     ASSERT_EQ(stats->ClothesConfigurations.size(), 1u);
     EXPECT_EQ(stats->ClothesConfigurations[0]["ItemID"], "C1");
+}
+
+// The local player's read-only data reaches the game's managers: the owned players own their cards and the
+// team is built of those cards.
+TEST_F(AccountHandOver, TheLocalPlayersReadOnlyDataOwnsTheCardsAndBuildsTheTeamOfThem) {
+    using Texts = PlayerAccount::UserDataTexts;
+    PlayerManager* owned = PlayerManager::Instance();
+    account_->didReceiveCatalog = true;
+    owned->OnCatalogItemsReceived();
+    const auto card = [owned](const char* itemID) { return owned->GetPlayerWithItemID(itemID); };
+    ASSERT_TRUE(card("CharacterPlayer01") && card("CharacterPlayer02"));
+
+    account_->OnUserDataReceived(
+        account_->userProfile, std::nullopt,
+        Texts{{"Players",
+               R"({"Players":[{"ItemID":"CharacterPlayer01","Level":2,"Cards":7},{"ItemID":"P9"}]})"},
+              {"Team", R"({"Players":[{"ItemID":"CharacterPlayer01"},{"ItemID":"CharacterPlayer02"}]})"}});
+    EXPECT_TRUE(card("CharacterPlayer01")->isOwning());
+    EXPECT_EQ(card("CharacterPlayer01")->upgradeLevel, 2);
+    EXPECT_EQ(card("CharacterPlayer01")->cards(), 7);
+    EXPECT_FALSE(card("CharacterPlayer02")->isOwning());
+    EXPECT_EQ(owned->PlayersConfiguration->Players.size(), 2u) << "an entry of no player's is kept";
+    const auto& team = TeamManager::Instance()->teamOwn;
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->players[0], card("CharacterPlayer01"));
+
+    // A push owns the player it names and adds him to the list.
+    owned->UpdatePlayers(engine::FromJsonText<PlayersConfiguration>(
+                             R"({"Players":[{"ItemID":"CharacterPlayer02","Level":1}]})")
+                             .value());
+    EXPECT_TRUE(card("CharacterPlayer02")->isOwning());
+    EXPECT_EQ(card("CharacterPlayer02")->upgradeLevel, 1);
+    EXPECT_EQ(owned->PlayersConfiguration->Players.size(), 3u);
+
+    // A later reading that no longer lists a player takes him back; he keeps his level and cards.
+    account_->OnUserDataReceived(
+        account_->userProfile, std::nullopt,
+        Texts{{"Players", R"({"Players":[{"ItemID":"CharacterPlayer02","Level":1}]})"}});
+    EXPECT_FALSE(card("CharacterPlayer01")->isOwning());
+    EXPECT_EQ(card("CharacterPlayer01")->upgradeLevel, 2);
+    EXPECT_TRUE(card("CharacterPlayer02")->isOwning());
+
+    // Another player's data reaches no manager.
+    PlayerAccountProfile other(false);
+    account_->OnUserDataReceived(other, std::nullopt, Texts{{"Players", R"({"Players":[]})"}});
+    EXPECT_TRUE(card("CharacterPlayer02")->isOwning());
 }
 
 // Another player's stats, fetched from a back end that answers his profile with nothing and the stats with

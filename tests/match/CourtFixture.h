@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "collection/CharacterManager.h"
 #include "collection/ClothManager.h"
@@ -23,8 +24,8 @@
 
 namespace courtrover::testing {
 
-// A match court in the default arena with its ball, and on demand the two teams of five from the catalogue's
-// players, the referee, two mascots and three cheerleaders, each with its model.
+// A match court in the default arena with its ball, its driver idle, and on demand the two teams of five from
+// the catalogue's players, the referee, two mascots and three cheerleaders, each with its model.
 class CourtFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +35,11 @@ protected:
         auto built = MatchCourt::Build();
         ASSERT_TRUE(built);
         court = *built;
+        // The court's parts are tried one by one: neither the root's content loading nor the driver's own
+        // frame runs, and the match is out of its intro.
+        court.global->SetEnabled(false);
+        court.game->SetEnabled(false);
+        court.game->intro = 0;
         MatchCourt::LoadCharacterModels();
         harness.Step();
     }
@@ -46,12 +52,21 @@ protected:
         return MatchCourt::CatalogueTeam(first, "ClothShirtRed");
     }
 
-    // Every court character with its model, standing at the centre spot until placed.
+    // Every court character with its model: the players standing at the centre spot until placed.
     void CreateCharacters() {
         own = MakeTeam(0);
         opponent = MakeTeam(5);
         game().CreateStickmen(own.get(), opponent.get());
         game().CreateAnimatedCharacters(own.get(), opponent.get());
+        // The referee, the mascots and the cheerleaders wait beyond the far sideline, out of play.
+        std::vector<Stick*> extras{game().referee.Get()};
+        for (const auto* group : {&game().mascots, &game().cheerleaders}) {
+            for (const auto& extra : *group)
+                extras.push_back(extra.Get());
+        }
+        for (size_t i = 0; i < extras.size(); ++i) {
+            if (extras[i]) Place(*extras[i], {-9.0f + 3.0f * static_cast<float>(i), 0, Game::HALFZ + 2});
+        }
         harness.Step();
     }
 
@@ -74,6 +89,7 @@ protected:
     Stick& LivePlayWithTheBall(int holder, engine::Vector3 at) {
         CreateCharacters();
         game().isGameRunningCached = true;
+        game().period = 1;
         game().start = 1;
         Stick& stick = At(holder);
         Place(stick, at);

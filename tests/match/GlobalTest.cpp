@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "TeamsFixture.h"
+#include "TournamentFinal.h"
 #include "collection/CharacterManager.h"
 #include "competition/TournamentsManager.h"
 #include "engine/assets/Addressables.h"
@@ -108,16 +109,8 @@ TEST_F(MatchSceneRoot, ACharacterThatFailsToLoadStillLetsTheMatchStart) {
 }
 
 TEST_F(MatchSceneRoot, ATrophyThatCannotBeFoundDoesNotHoldTheMatch) {
-    TournamentsManager* tournaments = TournamentsManager::Instance();
-    Tournament final;
-    final.UID = "T1";
-    final.TitleID = "NoSuchTrophy";
-    final.Started = true;
-    final.Round = 3;
-    final.Prizes.resize(3);
-    tournaments->userConfiguration = TournamentsConfiguration{std::nullopt, {final}, {}};
-    tournaments->runningTournamentUID = "T1";
-    ASSERT_EQ(tournaments->GetMatchTrophy(), "NoSuchTrophy");
+    PlayTournamentFinal("NoSuchTrophy");
+    ASSERT_EQ(TournamentsManager::Instance()->GetMatchTrophy(), "NoSuchTrophy");
     Global& global = BuildCourt();
     EXPECT_GT(FramesUntilTheDriverRuns(), 0);
     EXPECT_FALSE(global.trophy3D);

@@ -183,8 +183,10 @@ TEST_F(SceneSwitch, TheTutorialFadesTheMenuMusicAndLoopsItsIntroBeforeTheSceneAc
 TEST_F(SceneSwitch, TheSlamDunkGoesToTheProfilesSceneAndItsStadium) {
     profile->sceneNameTutorial = kSlamDunkScene;
     StadiumManager* stadiums = StadiumManager::Instance();
-    auto plain = std::make_shared<StadiumDefinition>(StadiumDefinition{"Plain", kStadium, false, nullptr});
-    auto dunk = std::make_shared<StadiumDefinition>(StadiumDefinition{"Dunk", kSlamDunkScene, true, nullptr});
+    auto plain = std::make_shared<StadiumDefinition>(
+        StadiumDefinition{"Plain", kStadium, false, nullptr, std::nullopt});
+    auto dunk = std::make_shared<StadiumDefinition>(
+        StadiumDefinition{"Dunk", kSlamDunkScene, true, nullptr, std::nullopt});
     stadiums->stadiums = {plain, dunk};
     switcher->StartSlamDunk(caller, true);
     EXPECT_EQ(Mode(), GameModeType::SlamDunk);

@@ -26,6 +26,7 @@ protected:
         CourtFixture::SetUp();
         CreateCharacters();
         game().isGameRunningCached = true;
+        game().period = 1;
         game().start = 1;
         game().timeStep = 19.2f;
         // Everybody far from play, out of each other's way, until a test places him.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "StadiumSceneFixture.h"
+
 #include "collection/CollectionTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -27,21 +29,8 @@
 namespace courtrover {
 namespace {
 
-class MatchSceneTable : public testing::Test {
+class MatchSceneTable : public StadiumSceneFixture {
 protected:
-    void SetUp() override {
-        RegisterFrameworkTemplates();
-        RegisterCollectionTemplates();
-        RegisterMatchTemplates();
-        GameEngineAnimatedCharacter::RegisterSyntheticRig();
-        MatchScenes::Register();
-        engine::SceneManager::Register("Menu",
-                                       [](engine::Scene&) { engine::SceneObject::Create("MenuRoot"); });
-    }
-    void TearDown() override {
-        TeamManager::Instance()->teamOwn.reset();
-        TeamManager::Instance()->teamOpponent.reset();
-    }
     Global& EnterStadium() {
         engine::SceneManager::LoadScene("StadiumTheBlock");
         harness.Step();
@@ -52,8 +41,6 @@ protected:
     static bool Shown(const engine::Component* component) {
         return component && component->Owner().ActiveInHierarchy();
     }
-
-    testkit::EngineHarness harness;
 };
 
 TEST_F(MatchSceneTable, TheBlockIsACourtWithItsRootHudCamerasAndMenuManager) {

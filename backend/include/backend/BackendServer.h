@@ -19,8 +19,8 @@ namespace courtrover::backend {
 struct BackendOptions {
     // On 127.0.0.1 only; 0 picks a free port.
     int port = 0;
-    // Holds title/ with the title data, and the economy: catalog.json, currencies.json, stores/ and shops/;
-    // the shipped content when empty.
+    // Holds title/ with the title data, the economy (catalog.json, currencies.json, stores/ and shops/) and
+    // the teams' names and countries (teams.json); the shipped content when empty.
     std::string dataDirectory;
     // A database file, or ":memory:" for state that ends with the server.
     std::string databasePath = ":memory:";

@@ -1,0 +1,33 @@
+#include "ReadOnlyRecords.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace courtrover::backend {
+
+std::optional<Json> ReadOnlyValue(StoreTransaction& store, const std::string& playerId,
+                                  const std::string& key) {
+    const std::vector<std::string> keys = {key};
+    for (const UserDataEntry& entry : store.UserData(playerId, DataScope::ReadOnly, &keys))
+        return ParseJson(entry.value);
+    return std::nullopt;
+}
+
+Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key) {
+    const std::vector<std::string> keys = {key};
+    const auto entries = store.UserData(playerId, DataScope::ReadOnly, &keys);
+    if (store.Failed()) throw std::runtime_error("the store failed: " + store.Error());
+    if (entries.empty()) return Json::object();
+    auto record = ParseJson(entries.front().value);
+    if (!record || !record->is_object())
+        throw std::runtime_error("the read-only \"" + key + "\" of " + playerId + " is no JSON object");
+    return std::move(*record);
+}
+
+void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
+                         const Json& record) {
+    if (!store.SetUserData(playerId, DataScope::ReadOnly, key, DumpJson(record)))
+        throw std::runtime_error("the store failed: " + store.Error());
+}
+
+}  // namespace courtrover::backend

@@ -1,0 +1,26 @@
+#pragma once
+
+// The player's read-only data as the server functions read and keep it: one JSON text per key.
+
+#include <optional>
+#include <string>
+
+#include "backend/Json.h"
+#include "backend/Store.h"
+
+namespace courtrover::backend {
+
+// The value of a read-only key as JSON; nothing when it is absent or not JSON.
+std::optional<Json> ReadOnlyValue(StoreTransaction& store, const std::string& playerId,
+                                  const std::string& key);
+
+// A record that the server functions keep under a read-only key: an empty object while there is none. A
+// value that is there but no JSON object was not written by them: reading it throws, so that the call fails
+// rather than write over it.
+Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key);
+
+// Writes the record under the key; throws when the store fails.
+void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
+                         const Json& record);
+
+}  // namespace courtrover::backend

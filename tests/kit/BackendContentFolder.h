@@ -1,0 +1,63 @@
+#pragma once
+
+// A copy of the local back end's shipped content that a test changes for a back end of its own.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "backend/BackendServer.h"
+#include "backend/Json.h"
+
+namespace testkit {
+
+// The shipped content in a folder that goes with the object, with the given title data keys (key -> JSON
+// text) added or replaced.
+class BackendContentFolder {
+public:
+    explicit BackendContentFolder(const std::map<std::string, std::string>& titleData = {}) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "courtrover-content-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a folder for the content";
+            return;
+        }
+        root_ = pattern;
+        std::filesystem::copy(courtrover::backend::BackendServer::DefaultDataDirectory(), root_,
+                              std::filesystem::copy_options::recursive);
+        for (const auto& [key, text] : titleData)
+            Write("title/" + key + ".json", text);
+    }
+    ~BackendContentFolder() {
+        std::error_code ignored;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+    }
+    BackendContentFolder(const BackendContentFolder&) = delete;
+    BackendContentFolder& operator=(const BackendContentFolder&) = delete;
+
+    // For BackendOptions::dataDirectory.
+    std::string DataDirectory() const { return root_.string(); }
+
+    // Replaces a file of the content (a path under the data directory).
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(root_ / file, std::ios::binary | std::ios::trunc) << text;
+    }
+    // A file of the content as JSON, for a change to write back.
+    courtrover::backend::Json Read(const std::string& file) const {
+        std::ifstream in(root_ / file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return courtrover::backend::ParseJson(text.str()).value_or(courtrover::backend::Json());
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace testkit

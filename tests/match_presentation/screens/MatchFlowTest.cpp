@@ -1,0 +1,287 @@
+// A whole match in the stadium scene, headless: the root makes the debug teams and loads the characters,
+// the driver starts, the intro hands over to the tip-off, open play runs the clock to the end of the first
+// half, the statistics show and the bot starts the second half after its wait, the second half ends with a
+// winner, and the end of the match goes through its statistics back to the menu.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../StadiumSceneFixture.h"
+
+#include "analytics/GameEngineAnalytics.h"
+#include "collection/CollectionTemplates.h"
+#include "competition/StadiumManager.h"
+#include "debug/DebugHUD.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "framework/FrameworkTemplates.h"
+#include "framework/GameEngineAnimatedCharacter.h"
+#include "framework/GameEngineBuildConfiguration.h"
+#include "kit/EngineHarness.h"
+#include "match/Ball.h"
+#include "match/FakeUser.h"
+#include "match/Game.h"
+#include "match/Global.h"
+#include "match/Joypad.h"
+#include "match/MatchManager.h"
+#include "match/MatchTemplates.h"
+#include "match/PanelOverlay.h"
+#include "match/Stick.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+#include "match_presentation/HUD.h"
+#include "match_presentation/MatchScenes.h"
+#include "match_presentation/screens/MatchScreens.h"
+#include "match_presentation/screens/MenuPause.h"
+#include "ui/UiTemplates.h"
+
+namespace courtrover {
+namespace {
+
+class MatchFlow : public StadiumSceneFixture {
+protected:
+    void SetUp() override {
+        StadiumSceneFixture::SetUp();
+        RegisterUiTemplates();
+        MatchScenes::SetScreensBuilder(&MatchScreens::Build);
+        // A short stadium: 10 real seconds of regulation, so a half is 300 frames of open play.
+        auto stadium = std::make_shared<StadiumDefinition>();
+        stadium->sceneName = "StadiumTheBlock";
+        stadium->stadiumConfiguration = StadiumConfiguration{};
+        stadium->stadiumConfiguration->Duration = 10;
+        stadium->stadiumConfiguration->DurationOvertime = 4;
+        StadiumManager::Instance()->selectedStadium = stadium;
+        MatchManager::Instance()->CreateMatchWithMatchConfiguration();
+        MatchManager::Instance()->GetMatchConfiguration()->MatchID = "M-1";
+    }
+    void TearDown() override {
+        MatchScenes::SetScreensBuilder({});
+        StadiumManager::Instance()->selectedStadium.reset();
+        StadiumSceneFixture::TearDown();
+    }
+
+    Game& StartMatch() {
+        engine::SceneManager::LoadScene("StadiumTheBlock");
+        harness.Step();
+        Global* root = Global::global();
+        EXPECT_NE(root, nullptr);
+        EXPECT_TRUE(harness.StepUntil([&] { return root->game->isGameReady; }, 200)) << "the driver starts";
+        return *root->game;
+    }
+    HUD& Hud() { return *dynamic_cast<HUD*>(Global::global()->hud.Get()); }
+    int Team1Score() { return TeamManager::Instance()->teamOwn->teamResult.Score(); }
+};
+
+TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
+    Game& game = StartMatch();
+    ASSERT_TRUE(TeamManager::Instance()->teamOwn) << "the debug teams";
+    EXPECT_EQ(game.period, 1);
+    EXPECT_FLOAT_EQ(game.timeStep, 288);
+    EXPECT_FLOAT_EQ(game.timeStepOvertime, 75);
+    EXPECT_EQ(game.stick.size(), 10u);
+    harness.Step();
+    EXPECT_EQ(game.intro, 0) << "the intro ends at once";
+    EXPECT_EQ(game.kickoff, 1);
+    const Joypad& joypad = *game.joypad;
+    harness.Step();
+    EXPECT_TRUE(joypad.showJoyLeft) << "the tip-off's jump";
+    EXPECT_FALSE(joypad.showButtons2and3);
+    const Stick& jumper = *game.StickAt(game.kickoffJumpTeam1);
+    EXPECT_EQ(game.hasCtrl, jumper.KI) << "the user steers the tip-off jumper";
+
+    ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900)) << "the ball is tapped";
+    EXPECT_EQ(game.kickoff, 0);
+    EXPECT_NE(game.getBall, -1);
+    EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.front(), "MatchStarted M-1");
+    EXPECT_TRUE(game.isGameRunning());
+    harness.Step();
+    EXPECT_TRUE(joypad.showButtons2and3) << "open play";
+
+    // The frames since the tap (whose own frame runs the clock already), then the rest of the half.
+    int clockFrames = static_cast<int>(std::lround(game.time / game.timeStep));
+    float before = game.time;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            clockFrames += game.time > before;
+            before = game.time;
+            return game.end != 0;
+        },
+        1000));
+    EXPECT_EQ(clockFrames, 300) << "a half is 300 frames of open play";
+    EXPECT_FLOAT_EQ(game.time, 24 * 3600);
+    EXPECT_EQ(game.endMatch, 0) << "a half never ends the match";
+
+    harness.Step();
+    EXPECT_FALSE(joypad.showJoyLeft) << "between periods";
+    EXPECT_TRUE(joypad.showButton1);
+    ASSERT_TRUE(harness.StepUntil([&] { return Hud().IsPauseMenuOpen(); }, 300));
+    EXPECT_EQ(Hud().menuPause->labelTab->GetText(), "HALF TIME");
+    EXPECT_TRUE(game.statsShownAfterPeriod);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.period == 2; }, 1200))
+        << "the bot starts the second half";
+    EXPECT_FALSE(Hud().IsPauseMenuOpen());
+    EXPECT_FLOAT_EQ(game.time, 24 * 3600);
+    EXPECT_EQ(game.end, 0);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.secondHalfAnimation == 1; }, 120));
+    EXPECT_EQ(Hud().bannerPlaying, HUD::kSecondHalfBanner);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900)) << "the second half's tip-off";
+
+    TeamManager::Instance()->teamOwn->teamResult.SetScore(2);
+    ASSERT_TRUE(harness.StepUntil([&] { return game.end != 0; }, 1000));
+    EXPECT_EQ(game.period, 2);
+    EXPECT_EQ(game.won, Game::TeamSide::Team1);
+    EXPECT_GE(game.endMatch, 2);
+    const auto saved = MatchManager::Instance()->GetLocalGameState(false);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Score, 2);
+    EXPECT_EQ(saved->GameTime, 48);
+    EXPECT_TRUE(saved->MatchEnded);
+    EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.back(), "MatchEnded");
+
+    ASSERT_TRUE(harness.StepUntil([&] { return game.endMatch == 6; }, 600));
+    EXPECT_EQ(Hud().menuPause->labelTab->GetText(), "FULL TIME");
+    harness.Step();
+    EXPECT_FALSE(joypad.showButton1) << "the statistics take over";
+    ASSERT_TRUE(harness.StepUntil([&] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 900))
+        << "the final statistics give way to the menu";
+    EXPECT_EQ(Team1Score(), 2);
+}
+
+TEST_F(MatchFlow, WhileTheDebugOptionsShowTheMatchStandsButTheDriversTimersRun) {
+    Game& game = StartMatch();
+    ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900));
+    engine::SceneObject& panel = engine::SceneObject::Create("Options");
+    DebugHUD& overlay = engine::SceneObject::Create("DebugHUD").AddComponent<DebugHUD>();
+    overlay.panelOptions = &panel;
+    Hud().debugHUD = &overlay;
+    harness.Step();
+    const float time = game.time;
+    const float timer = game.timer;
+    harness.StepFrames(10);
+    EXPECT_EQ(game.time, time) << "the clock stands";
+    EXPECT_GT(game.timer, timer + 9.0f / 60);
+    EXPECT_TRUE(game.StickAt(3)->dontMove) << "the players hold still";
+    panel.SetActive(false);
+    harness.StepFrames(2);
+    EXPECT_GT(game.time, time);
+    EXPECT_FALSE(game.StickAt(3)->dontMove);
+}
+
+TEST_F(MatchFlow, WithoutTheStadiumsDurationsTheClockTakesItsDefaultRates) {
+    struct Case {
+        bool configured;
+        int32_t duration, overtime;
+        float step, stepOvertime;
+    };
+    for (const Case& c : {Case{false, 0, 0, 19.199999f, 10}, Case{true, 0, 30, 19.199999f, 10},
+                          Case{true, 150, 0, 19.2f, 10}}) {
+        auto& selected = StadiumManager::Instance()->selectedStadium;
+        selected->stadiumConfiguration.reset();
+        if (c.configured) {
+            selected->stadiumConfiguration = StadiumConfiguration{};
+            selected->stadiumConfiguration->Duration = c.duration;
+            selected->stadiumConfiguration->DurationOvertime = c.overtime;
+        }
+        Game& game = StartMatch();
+        EXPECT_FLOAT_EQ(game.timeStep, c.step) << c.duration;
+        EXPECT_FLOAT_EQ(game.timeStepOvertime, c.stepOvertime) << c.overtime;
+    }
+}
+
+TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {
+    GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = [] { return true; };
+    Game& game = StartMatch();
+    ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900));
+    harness.Step();
+    const Joypad& joypad = *game.joypad;
+    EXPECT_FALSE(joypad.showJoyLeft);
+    EXPECT_FALSE(joypad.showButtons2and3);
+    EXPECT_FALSE(joypad.showButton1) << "nothing to skip in open play";
+    Hud().panelOverlay->Show(nullptr, nullptr, "BANNER", std::nullopt, -1);
+    harness.Step();
+    EXPECT_TRUE(joypad.showButton1) << "a banner can be skipped";
+}
+
+TEST_F(MatchFlow, ThePauseMenusBackToMenuStepResumesAsksOrLeavesByTheMatchsState) {
+    Game& game = StartMatch();
+    HUD& hud = Hud();
+    const auto settle = [&] { harness.StepFrames(30); };
+    hud.ShowStatsAfterPeriod(1);
+    settle();
+    ASSERT_TRUE(hud.IsPauseMenuOpen());
+    EXPECT_EQ(hud.menuPause->labelTab->GetText(), "HALF TIME");
+    hud.PauseMenuBackToMenu();
+    settle();
+    EXPECT_FALSE(hud.IsPauseMenuOpen()) << "after a period it only closes";
+    EXPECT_FALSE(hud.backToMenuStarted);
+
+    hud.OnPauseClicked();
+    settle();
+    ASSERT_TRUE(hud.IsPauseMenuOpen());
+    EXPECT_EQ(hud.menuPause->labelTab->GetText(), "PAUSE");
+    hud.PauseMenuBackToMenu();
+    settle();
+    EXPECT_TRUE(hud.quitDialogShown) << "a running match asks first";
+    EXPECT_TRUE(hud.IsPauseMenuOpen());
+    EXPECT_FALSE(hud.backToMenuStarted);
+    hud.HidePauseMenu();
+    settle();
+    EXPECT_FALSE(hud.IsPauseMenuOpen());
+
+    game.endMatch = 7;
+    hud.ShowStatsAfterGame();
+    settle();
+    ASSERT_TRUE(hud.IsPauseMenuOpen());
+    engine::Time::SetTimeScale(0.25f);
+    hud.PauseMenuBackToMenu();
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_TRUE(hud.backToMenuStarted);
+    harness.Advance(1.1f);
+    harness.Step();
+    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Menu");
+}
+
+TEST_F(MatchFlow, TheScoreBarShowsTheTeamsAndTheTimeLeftInThePeriod) {
+    Game& game = StartMatch();
+    HUD& hud = Hud();
+    EXPECT_EQ(hud.labelTeamLeft->GetText(), TeamManager::Instance()->teamOwn->teamNameShort);
+    struct Case {
+        int32_t period;
+        float secondsLeft;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, 24 * 60, "24:00"}, Case{1, 59, "0:59"}, Case{2, 600, "10:00"},
+                          Case{3, 0, "0:00"}, Case{3, -5, "0:00"}}) {
+        game.period = c.period;
+        game.time =
+            static_cast<float>(Game::timeTable[static_cast<size_t>(c.period)]) * 3600 - c.secondsLeft * 60;
+        hud.UpdateTimeDisplay(true);
+        EXPECT_EQ(hud.labelTime->GetText(), c.shown) << c.secondsLeft;
+    }
+    game.timeShot = 13.7f;
+    hud.UpdateTimeDisplay(false);
+    EXPECT_EQ(hud.labelShotClock->GetText(), "13");
+}
+
+TEST_F(MatchFlow, TheFreeThrowPanelMarksEachAttemptAndHidesASecondAfterTheLast) {
+    StartMatch();
+    HUD& hud = Hud();
+    hud.ShowPanelPenaltyScoreIngame(true, 3, Game::TeamSide::Team2);
+    hud.SetPenaltyResultIngame(Game::TeamSide::Team2, true);
+    hud.SetPenaltyResultIngame(Game::TeamSide::Team2, false);
+    hud.SetPenaltyResultIngame(Game::TeamSide::Team2, true);
+    EXPECT_EQ(hud.penaltyMarks[1], (std::array<int32_t, 4>{1, 2, 1, 0}));
+    EXPECT_EQ(hud.penaltyMarks[0], (std::array<int32_t, 4>{0, 0, 0, 0}));
+    hud.HidePanelPenaltyScoreDelayed();
+    harness.Advance(0.9f);
+    EXPECT_TRUE(hud.penaltyPanelShown);
+    harness.Advance(0.2f);
+    EXPECT_FALSE(hud.penaltyPanelShown);
+    EXPECT_EQ(hud.penaltyMarks[1], (std::array<int32_t, 4>{0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace courtrover

@@ -189,6 +189,9 @@ class SlamDunkView : public engine::Component {
 public:
     // The balance of standard slam-dunk attempts; at 0 the slam dunker wears the golden kit.
     virtual int32_t AttemptsSD() const = 0;
+    // The attempts the player has left today, and leaving the slam-dunk game for the menu.
+    virtual int32_t AttemptsLeft() const { return 0; }
+    virtual void BackToMenu() {}
 };
 
 }  // namespace courtrover

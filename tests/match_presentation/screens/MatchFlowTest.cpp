@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngineAnimatedCharacter.h"
@@ -34,8 +35,11 @@
 #include "match/TeamManager.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/MatchScenes.h"
+#include "match_presentation/PlayerInfoOnline.h"
 #include "match_presentation/screens/MatchScreens.h"
 #include "match_presentation/screens/MenuPause.h"
+#include "ui/Dialog.h"
+#include "ui/GameEngineMenuManager.h"
 #include "ui/UiTemplates.h"
 
 namespace courtrover {
@@ -72,6 +76,18 @@ protected:
         return *root->game;
     }
     HUD& Hud() { return *dynamic_cast<HUD*>(Global::global()->hud.Get()); }
+    // A side's four free-throw marks: '+' made, '-' missed, '.' empty, ' ' not shown.
+    std::string Marks(Game::TeamSide side) {
+        std::string marks;
+        for (const auto& mark : Hud().hudPenaltiesResult[side == Game::TeamSide::Team2 ? 1 : 0]) {
+            const auto& sprite = mark->GetSprite();
+            marks += !mark->Owner().ActiveSelf()  ? ' '
+                     : sprite == Hud().resultGoal ? '+'
+                     : sprite == Hud().resultMiss ? '-'
+                                                  : '.';
+        }
+        return marks;
+    }
     int Team1Score() { return TeamManager::Instance()->teamOwn->teamResult.Score(); }
 };
 
@@ -126,7 +142,8 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_FLOAT_EQ(game.time, 24 * 3600);
     EXPECT_EQ(game.end, 0);
     ASSERT_TRUE(harness.StepUntil([&] { return game.secondHalfAnimation == 1; }, 120));
-    EXPECT_EQ(Hud().bannerPlaying, HUD::kSecondHalfBanner);
+    harness.Step();
+    EXPECT_TRUE(Hud().IsSecondHalfAnimationPlaying());
     ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900)) << "the second half's tip-off";
 
     TeamManager::Instance()->teamOwn->teamResult.SetScore(2);
@@ -224,7 +241,9 @@ TEST_F(MatchFlow, ThePauseMenusBackToMenuStepResumesAsksOrLeavesByTheMatchsState
     EXPECT_EQ(hud.menuPause->labelTab->GetText(), "PAUSE");
     hud.PauseMenuBackToMenu();
     settle();
-    EXPECT_TRUE(hud.quitDialogShown) << "a running match asks first";
+    const auto* quit = dynamic_cast<const Dialog*>(Global::global()->menuManager->CurrentMenu.Get());
+    ASSERT_NE(quit, nullptr) << "a running match asks first";
+    EXPECT_EQ(quit->labelButtonLeft->GetText(), "GIVE UP");
     EXPECT_TRUE(hud.IsPauseMenuOpen());
     EXPECT_FALSE(hud.backToMenuStarted);
     hud.HidePauseMenu();
@@ -263,6 +282,8 @@ TEST_F(MatchFlow, TheScoreBarShowsTheTeamsAndTheTimeLeftInThePeriod) {
     }
     game.timeShot = 13.7f;
     hud.UpdateTimeDisplay(false);
+    EXPECT_EQ(hud.labelShotClock->GetText(), "24") << "within the same second only a forced refresh writes";
+    hud.UpdateTimeDisplay(true);
     EXPECT_EQ(hud.labelShotClock->GetText(), "13");
 }
 
@@ -273,14 +294,20 @@ TEST_F(MatchFlow, TheFreeThrowPanelMarksEachAttemptAndHidesASecondAfterTheLast) 
     hud.SetPenaltyResultIngame(Game::TeamSide::Team2, true);
     hud.SetPenaltyResultIngame(Game::TeamSide::Team2, false);
     hud.SetPenaltyResultIngame(Game::TeamSide::Team2, true);
-    EXPECT_EQ(hud.penaltyMarks[1], (std::array<int32_t, 4>{1, 2, 1, 0}));
-    EXPECT_EQ(hud.penaltyMarks[0], (std::array<int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Marks(Game::TeamSide::Team2), "+-+ ");
+    EXPECT_EQ(Marks(Game::TeamSide::Team1), "    ");
+    hud.SetPenaltyResultIngame(Game::TeamSide::Team2, false);
+    EXPECT_EQ(Marks(Game::TeamSide::Team2), "+-+ ") << "a fourth result goes to the fourth mark, hidden here";
+    EXPECT_EQ(hud.hudPenaltiesResult[1][3]->GetSprite(), hud.resultMiss);
+    EXPECT_FALSE(hud.playerInfoRight->labelTeamAbbr->Owner().ActiveSelf())
+        << "the shooters' team marks make room";
     hud.HidePanelPenaltyScoreDelayed();
     harness.Advance(0.9f);
-    EXPECT_TRUE(hud.penaltyPanelShown);
+    EXPECT_TRUE(hud.hudPenalties->ActiveSelf());
     harness.Advance(0.2f);
-    EXPECT_FALSE(hud.penaltyPanelShown);
-    EXPECT_EQ(hud.penaltyMarks[1], (std::array<int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(hud.hudPenalties->ActiveSelf());
+    EXPECT_EQ(Marks(Game::TeamSide::Team2), "....");
+    EXPECT_TRUE(hud.playerInfoRight->labelTeamAbbr->Owner().ActiveSelf());
 }
 
 }  // namespace

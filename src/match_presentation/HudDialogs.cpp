@@ -57,7 +57,10 @@ Dialog* NewDialog(const engine::Template* source) {
 }
 
 void Push(Dialog& dialog) {
-    if (GameEngineMenuManager* menus = Menus()) menus->PushMenu(&dialog);
+    GameEngineMenuManager* menus = Menus();
+    if (!menus) return;
+    dialog.menuManager = menus;
+    menus->PushMenu(&dialog);
 }
 
 TeamResult* OwnResult() {

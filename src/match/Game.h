@@ -24,6 +24,7 @@ class SceneObject;
 namespace courtrover {
 
 class Ball;
+class CameraMove;
 class CamerasView;
 class FakeUser;
 class GameEngineAnimatedCharacter;
@@ -310,6 +311,12 @@ public:
     CameraValues cameraSetting = CameraValues::NotUsed;
     std::array<float, 32> cameraSettings{0, 0,  0,   0, 6, 36, -57, 0, 6, 39, -61, 0, 6,  40, -70, 0,
                                          6, 40, -65, 0, 6, 30, -60, 0, 6, 10, -40, 0, 14, 12, -40, 0};
+    // The follow camera, its sideways and depth shifts, and the seconds the free-throw view stays after the
+    // last attempt.
+    engine::Ref<CameraMove> cameraMove;
+    float cameraShiftX = 0;
+    float cameraShiftZ = 0;
+    float timerPenaltyPost = 0;
 
     // The scene object's creation, its first frame and its frame.
     void Awake() override;
@@ -317,6 +324,8 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // The cameras after every frame's updates (GameCamera.cpp).
+    void LateUpdate() override;
 
     // Kickoff, throwin, foul, penalty or shootout is under way.
     bool isSpecial() const;
@@ -465,6 +474,14 @@ public:
     void RestartReplay();
     void EndReplay();
     void ActivateCameraSetting(CameraValues setting);
+    // The frame's choice of camera, target and preset (GameCamera.cpp).
+    void MoveCamera();
+    // The point the close-up views look at; the zero vector when none does.
+    engine::Vector3 CloseUpCamTarget() const;
+    // The active intro camera's position, rotation and field of view go to the follow camera.
+    void ApplyIntroCameraSettingsToMainCamera();
+    // Enables or disables a camera; an enabled one shows the match.
+    void EnableCamera(engine::Camera* camera, bool enable);
 
     // ---- Team set-up on court, possession and control, the shot model, positioning and help ----
     void ApplyBehaviour();

@@ -207,8 +207,4 @@ void Game::EndReplay() {
     playbackModeActive = false;
 }
 
-void Game::ActivateCameraSetting(CameraValues setting) {
-    cameraSetting = setting;
-}
-
 }  // namespace courtrover

@@ -28,6 +28,21 @@ class Stick;
 
 class CamerasView : public engine::Component {
 public:
+    // The stadium's fixed cameras: the intro camera, the close-up of a scorer, the centre view at a period's
+    // end, the foul view, the two free-throw views (the left basket's and the right's) and the slam-dunk
+    // view; the replay and intro cameras; the six fixed views after the set-up.
+    engine::Ref<engine::Camera> cameraIntro;
+    engine::Ref<engine::Camera> cameraCloseUp;
+    engine::Ref<engine::Camera> cameraCenter;
+    engine::Ref<engine::Camera> cameraFoul;
+    engine::Ref<engine::Camera> cameraPenaltyLeft;
+    engine::Ref<engine::Camera> cameraPenaltyRight;
+    engine::Ref<engine::Camera> cameraSlamDunk;
+    std::vector<engine::Ref<engine::Camera>> camerasReplay;
+    std::vector<engine::Ref<engine::Camera>> camerasIntro;
+    std::vector<engine::Ref<engine::Camera>> extraCameras;
+    float cameraCloseUpZLimit = 0;
+
     // The close-up or the foul camera is on: the characters skin at full quality then.
     virtual bool IsCloseUpOrFoulCameraEnabled() const = 0;
     // The left or right free-throw camera or the slam-dunk camera is on.
@@ -36,6 +51,8 @@ public:
     virtual engine::Vector3 SlamDunkCameraPosition() const = 0;
     // The cameras' set-up at the match start.
     virtual void InitCameras() {}
+    // The first enabled intro camera on an active object, else the intro camera.
+    virtual engine::Camera* GetIntroCameraMain() const { return cameraIntro.Get(); }
     // The free-throw view of the basket at the ball's side.
     virtual void SetPenaltyCamera(const engine::Vector3& /*ballPosition*/) {}
     // The trophy award's camera takes the centre camera's place.

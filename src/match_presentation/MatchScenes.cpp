@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "match/ArenaBuilder.h"
+#include "match/CameraMove.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchCourt.h"
@@ -111,7 +112,9 @@ void MatchScenes::Build(const std::string& arena) {
     Cameras& cameras = engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
     global.cameras = &cameras;
     court->game->cameras = &cameras;
-    court->game->mainCamera = &engine::SceneObject::Create("MainCamera").AddComponent<engine::Camera>();
+    engine::SceneObject& follow = engine::SceneObject::Create("MainCamera");
+    court->game->mainCamera = &follow.AddComponent<engine::Camera>();
+    court->game->cameraMove = &follow.AddComponent<CameraMove>();
     if (const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
         file && file->contains("atmosphere"))
         StadiumAtmosphere::Build((*file)["atmosphere"], global);

@@ -18,6 +18,7 @@
 namespace engine {
 class AudioClip;
 class Camera;
+class PlayableDirector;
 class SceneObject;
 }  // namespace engine
 
@@ -462,6 +463,10 @@ public:
     void DoIntro();
     void EndIntro();
     void CancelIntro();
+    // The intro timeline stopped: the follow camera takes over.
+    void OnIntroStopped();
+    // The score bar's logos; the crowd's flags carry the user team's once it is there.
+    void LoadBallAndLogos();
     // Mascots walk and jump, cheerleaders dance during the intro and leave the court after it.
     void UpdateMascotAndCheerleaders();
     // A period banner plays; it ends when the HUD's banner does, or at its time limit.
@@ -474,6 +479,8 @@ public:
     void RestartReplay();
     void EndReplay();
     void ActivateCameraSetting(CameraValues setting);
+    // The intro's timeline: the tutorial's or the match's.
+    engine::PlayableDirector* IntroTimeline() const;
     // The frame's choice of camera, target and preset (GameCamera.cpp).
     void MoveCamera();
     // The point the close-up views look at; the zero vector when none does.
@@ -507,6 +514,7 @@ private:
     engine::Ref<GameProfile> gp;
     std::string sceneName;
     bool skipIntro = false;
+    bool introStoppedConnected = false;
     // The times (hundredths of a second) TimerReached answered since the state timer last restarted.
     std::set<int32_t> timeChecked;
     void FirstFrameSetUp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Transform;
 namespace courtrover {
 
 class PanelOverlay;
+class Team;
 class Stick;
 
 // What the court reads of the match presentation and the match screens. Those layers sit above the match,
@@ -154,6 +156,9 @@ public:
     virtual bool HasDebugOverlay() const { return false; }
     // The pause button's press (and the Escape key in the spectator view).
     virtual void OnPauseClicked() {}
+    // The score bar's logos of the two teams; the call back follows once the user team's logo is there.
+    virtual void LoadTeamLogos(const Team* /*own*/, const Team* /*opponent*/,
+                               std::function<void()> /*onOwnLoaded*/) {}
 };
 
 class TutorialView : public engine::Component {

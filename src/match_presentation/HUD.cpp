@@ -33,6 +33,7 @@
 #include "match/TeamManager.h"
 #include "match/TeamResult.h"
 #include "match_presentation/PlayerInfoOnline.h"
+#include "match_presentation/TeamLogo.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
@@ -434,6 +435,15 @@ void HUD::SetDebugOverlayEnabled(bool enabled) {
 void HUD::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
     GameEngineAudio* audio = GameEngineAudio::Instance();
     if (audio && clip) audio->PlayOneShot(clip, true, 1);
+}
+
+void HUD::LoadTeamLogos(const Team* own, const Team* opponent, std::function<void()> onOwnLoaded) {
+    if (own)
+        LoadTeamLogo(imageAdressableLogoLeft.Get(), own,
+                     [done = std::move(onOwnLoaded)](const std::shared_ptr<engine::Sprite>&) {
+                         if (done) done();
+                     });
+    if (opponent) LoadTeamLogo(imageAdressableLogoRight.Get(), opponent);
 }
 
 // ---- the top panel and the banners ----

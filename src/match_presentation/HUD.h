@@ -181,6 +181,7 @@ public:
     // The open pause menu resumes as its resume button would.
     void HidePauseMenu() override;
     void OnPauseClicked() override;
+    void LoadTeamLogos(const Team* own, const Team* opponent, std::function<void()> onOwnLoaded) override;
     void ShowStatsAfterPeriod(int32_t period) override;
     void ShowStatsAfterGame() override;
     bool IsPauseMenuOpen() const override;

@@ -23,6 +23,7 @@
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
 #include "match_presentation/StadiumAtmosphere.h"
+#include "match_presentation/StadiumCameras.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
@@ -115,9 +116,9 @@ void MatchScenes::Build(const std::string& arena) {
     engine::SceneObject& follow = engine::SceneObject::Create("MainCamera");
     court->game->mainCamera = &follow.AddComponent<engine::Camera>();
     court->game->cameraMove = &follow.AddComponent<CameraMove>();
-    if (const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
-        file && file->contains("atmosphere"))
-        StadiumAtmosphere::Build((*file)["atmosphere"], global);
+    const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
+    if (file && file->contains("cameras")) StadiumCameras::Build((*file)["cameras"], cameras, global);
+    if (file && file->contains("atmosphere")) StadiumAtmosphere::Build((*file)["atmosphere"], global);
     BuildBlends(global);
     if (Screens()) Screens()(global, hud);
 }

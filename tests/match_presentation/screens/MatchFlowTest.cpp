@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "../StadiumSceneFixture.h"
 
@@ -75,6 +76,23 @@ protected:
         EXPECT_TRUE(harness.StepUntil([&] { return root->game->isGameReady; }, 200)) << "the driver starts";
         return *root->game;
     }
+    // Steps through the intro to its end; the intro steps seen after each frame, each once.
+    std::vector<int32_t> PlayIntro(Game& game) {
+        std::vector<int32_t> steps;
+        EXPECT_TRUE(harness.StepUntil(
+            [&] {
+                if (steps.empty() || steps.back() != game.intro) steps.push_back(game.intro);
+                return game.intro == 0;
+            },
+            2400))
+            << "the intro ends";
+        return steps;
+    }
+    Game& StartMatchAfterTheIntro() {
+        Game& game = StartMatch();
+        PlayIntro(game);
+        return game;
+    }
     HUD& Hud() { return *dynamic_cast<HUD*>(Global::global()->hud.Get()); }
     // A side's four free-throw marks: '+' made, '-' missed, '.' empty, ' ' not shown.
     std::string Marks(Game::TeamSide side) {
@@ -98,8 +116,9 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_FLOAT_EQ(game.timeStep, 288);
     EXPECT_FLOAT_EQ(game.timeStepOvertime, 75);
     EXPECT_EQ(game.stick.size(), 10u);
-    harness.Step();
-    EXPECT_EQ(game.intro, 0) << "the intro ends at once";
+    EXPECT_EQ(PlayIntro(game), (std::vector<int32_t>{3, 4, 5, 6, 7, 0}))
+        << "the line-up, the timeline's run-to-position event and the wait for its end";
+    EXPECT_EQ(game.cameraMain.Get(), game.mainCamera.Get()) << "the follow camera takes over";
     EXPECT_EQ(game.kickoff, 1);
     const Joypad& joypad = *game.joypad;
     harness.Step();
@@ -168,7 +187,7 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
 }
 
 TEST_F(MatchFlow, WhileTheDebugOptionsShowTheMatchStandsButTheDriversTimersRun) {
-    Game& game = StartMatch();
+    Game& game = StartMatchAfterTheIntro();
     ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900));
     engine::SceneObject& panel = engine::SceneObject::Create("Options");
     DebugHUD& overlay = engine::SceneObject::Create("DebugHUD").AddComponent<DebugHUD>();
@@ -210,7 +229,7 @@ TEST_F(MatchFlow, WithoutTheStadiumsDurationsTheClockTakesItsDefaultRates) {
 
 TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {
     GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = [] { return true; };
-    Game& game = StartMatch();
+    Game& game = StartMatchAfterTheIntro();
     ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900));
     harness.Step();
     const Joypad& joypad = *game.joypad;
@@ -223,7 +242,7 @@ TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {
 }
 
 TEST_F(MatchFlow, ThePauseMenusBackToMenuStepResumesAsksOrLeavesByTheMatchsState) {
-    Game& game = StartMatch();
+    Game& game = StartMatchAfterTheIntro();
     HUD& hud = Hud();
     const auto settle = [&] { harness.StepFrames(30); };
     hud.ShowStatsAfterPeriod(1);

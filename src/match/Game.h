@@ -305,6 +305,8 @@ public:
     // The intro is to end now.
     bool userQuit = false;
     float introWaitDelay = 0;
+    // The intro is skipped as a whole (the slam-dunk game).
+    bool skipIntro = false;
     // The stoppage under way may be skipped with a press now; the HUD shows the hint.
     bool canSkipSequence = false;
     // The follow camera's active preset, and the four values of every preset in CameraValues order:
@@ -513,7 +515,6 @@ private:
     // ---- The match flow (GameFrame.cpp) ----
     engine::Ref<GameProfile> gp;
     std::string sceneName;
-    bool skipIntro = false;
     bool introStoppedConnected = false;
     // The times (hundredths of a second) TimerReached answered since the state timer last restarted.
     std::set<int32_t> timeChecked;

@@ -1,4 +1,5 @@
 #include "match/Game.h"
+#include "match/Recorder.h"
 
 #include <cmath>
 #include <string>
@@ -209,10 +210,13 @@ bool Game::NeedsHelpToWin(int32_t who, bool withRandom) const {
     return w > 0;
 }
 
-void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip, engine::Vector3 position,
-                                   float volume) const {
+void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip,
+                                   engine::Vector3 /*position*/, float volume) const {
     if (!clip) return;
-    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->PlayOneShot(clip, position, volume);
+    if (recorder) recorder->RecordAudioClip(clip, volume, 0);
+    // The sound plays at the world's origin: the position does not place it.
+    if (GameEngineAudio* audio = GameEngineAudio::Instance())
+        audio->PlayOneShot(clip, engine::Vector3::Zero(), volume);
 }
 
 void Game::RemoveDelegates() {

@@ -26,6 +26,7 @@ namespace courtrover {
 
 class Ball;
 class CameraMove;
+class Recorder;
 class CamerasView;
 class FakeUser;
 class GameEngineAnimatedCharacter;
@@ -317,6 +318,8 @@ public:
     // The follow camera, its sideways and depth shifts, and the seconds the free-throw view stays after the
     // last attempt.
     engine::Ref<CameraMove> cameraMove;
+    // The instant replay's store of the last frames.
+    engine::Ref<Recorder> recorder;
     float cameraShiftX = 0;
     float cameraShiftZ = 0;
     float timerPenaltyPost = 0;
@@ -479,8 +482,17 @@ public:
     // The instant replay: set up, each run, and its end.
     void PrepareReplay();
     void RestartReplay();
+    // One replay run's camera: the replay camera at replayCam at its start transform, mirrored for the
+    // scoring side; then the next camera a random 1 to 3 on.
+    void ShowReplayCamera();
     void EndReplay();
     void ActivateCameraSetting(CameraValues setting);
+    // The instant replay's recording (GameRecording.cpp): the objects registered once at the match start,
+    // and a frame recorded after every frame's updates.
+    void InitRecording();
+    void Recording();
+    // The stadium has replay cameras: without any a score goes straight to the inbound.
+    bool HasReplayCameras() const;
     // The intro's timeline: the tutorial's or the match's.
     engine::PlayableDirector* IntroTimeline() const;
     // The frame's choice of camera, target and preset (GameCamera.cpp).

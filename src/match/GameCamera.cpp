@@ -255,6 +255,7 @@ void Game::LateUpdate() {
     if (isTrophyAwardVisible && stadium && stadium->tropyhAward && stadium->tropyhAward->cameraTrophy &&
         stadium->tropyhAward->cameraTrophy->Owner().ActiveInHierarchy())
         cameraMain = stadium->tropyhAward->cameraTrophy;
+    if (isGameReady) Recording();
     if (intro != 0 && !spectateMode && cameras) {
         cameraMain = cameras->GetIntroCameraMain();
         const bool shown = cameraMain && cameraMain->Enabled() && cameraMain->Owner().ActiveInHierarchy();

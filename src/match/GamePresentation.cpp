@@ -354,10 +354,41 @@ void Game::PrepareReplay() {
 }
 
 void Game::RestartReplay() {
-    // Each run plays the recorded seconds once; the recorder that plays them comes with the replay viewer.
+    // The replay viewer's own playback is not there yet: each replay is one run from one replay camera.
     if (replayCount > 0) return;
     ++replayCount;
+    ShowReplayCamera();
     ResetForNextPlay(false);
+}
+
+void Game::ShowReplayCamera() {
+    if (!HasReplayCameras()) return;
+    if (mainCamera) mainCamera->SetEnabled(false);
+    for (const auto* group : {&cameras->extraCameras, &cameras->camerasReplay}) {
+        for (const auto& camera : *group) {
+            if (camera) camera->SetEnabled(false);
+        }
+    }
+    const int32_t count = static_cast<int32_t>(cameras->camerasReplay.size());
+    replayCam = ((replayCam % count) + count) % count;
+    engine::Camera* camera = cameras->camerasReplay[static_cast<size_t>(replayCam)].Get();
+    if (camera) {
+        const auto* start = camera->GetComponent<CameraSetting>();
+        engine::Vector3 position = start ? start->startPosition : camera->GetTransform().Position();
+        engine::Vector3 angles = start ? start->startRotation : camera->GetTransform().EulerAngles();
+        const bool mirrored =
+            (side == -1 && replay == TeamSide::Team2) || (side == 1 && replay == TeamSide::Team1);
+        if (mirrored) {
+            position.x = -position.x;
+            angles.y = -angles.y;
+        }
+        camera->GetTransform().SetPosition(position);
+        camera->GetTransform().SetRotation(engine::Quaternion::Euler(angles));
+        EnableCamera(camera, true);
+    }
+    // A random step of 1 to 3 cameras, wrapped by the number of cameras whatever their count.
+    const int32_t step = 1 + std::min(2, static_cast<int32_t>(RandomValue() * 3));
+    replayCam = (replayCam + step) % count;
 }
 
 void Game::EndReplay() {

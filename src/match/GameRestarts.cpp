@@ -261,7 +261,7 @@ void Game::GameStarters() {
         if ((timer > unready && pressed) || (fakeUser && timer > fakeUser->randomStartReplays)) {
             if (joypad) joypad->Reset();
             CloseOverlay(hud);
-            if (replayLastScore) {
+            if (replayLastScore && HasReplayCameras()) {
                 PrepareReplay();
             } else {
                 out = goal == TeamSide::Team1 ? Out::Goalkick2 : Out::Goalkick1;

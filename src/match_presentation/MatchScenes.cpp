@@ -19,6 +19,7 @@
 #include "match/Global.h"
 #include "match/MatchCourt.h"
 #include "match/PanelOverlay.h"
+#include "match/Recorder.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
@@ -116,6 +117,7 @@ void MatchScenes::Build(const std::string& arena) {
     engine::SceneObject& follow = engine::SceneObject::Create("MainCamera");
     court->game->mainCamera = &follow.AddComponent<engine::Camera>();
     court->game->cameraMove = &follow.AddComponent<CameraMove>();
+    court->game->recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
     const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
     if (file && file->contains("cameras")) StadiumCameras::Build((*file)["cameras"], cameras, global);
     if (file && file->contains("atmosphere")) StadiumAtmosphere::Build((*file)["atmosphere"], global);

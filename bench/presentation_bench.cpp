@@ -17,7 +17,9 @@
 #include "collection/CollectionTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "match/CameraMove.h"
@@ -41,6 +43,9 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// The replacement pair frees what it allocated with malloc; the compiler cannot see that through new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -48,6 +53,8 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
+
+#pragma GCC diagnostic pop
 
 namespace {
 

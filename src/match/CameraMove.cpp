@@ -19,15 +19,6 @@ constexpr float kMinInitFov = 10;
 // The flight's timer grows by this factor per 60 fps frame.
 constexpr float kFlightGrowth = 1.1721023f;
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-// value mapped linearly from [a, b] to [c, d], clamped to the target range.
-float Remap(float value, float a, float b, float c, float d) {
-    return c + (d - c) * Clamp01((value - a) / (b - a));
-}
-
 }  // namespace
 
 void CameraMove::Awake() {
@@ -57,9 +48,9 @@ void CameraMove::LateUpdateCamera() {
     if (freeze) return;
     const float f = Game::deltaTimeFactor();
     engine::Transform& transform = GetTransform();
-    if (camera) camera->SetNearClipPlane(Remap(transform.Position().y, 5, 10, 0.5f, 4));
+    if (camera) camera->SetNearClipPlane(Game::ScaleValue(true, transform.Position().y, 5, 10, 0.5f, 4));
     if (transformTo) {
-        const float t = Clamp01(transformTimer);
+        const float t = engine::Mathf::Clamp01(transformTimer);
         transform.SetPosition(engine::Vector3::Lerp(transform.Position(), transformTo->Position(), t));
         transform.SetRotation(
             engine::Quaternion::Lerp(transform.Rotation(), transformTo->Rotation(), transformTimer));
@@ -74,8 +65,8 @@ void CameraMove::EaseTowardFollow(float f) {
     engine::Transform& transform = GetTransform();
     const engine::Vector3 current = transform.Position();
     const engine::Vector3 placed = follow + transform.Right() * moveX + engine::Vector3(0, camY, camZ);
-    const float side = Clamp01(f * lerpFactor * 0.1f);
-    const float k = Clamp01(f * lerpFactor * 0.015f);
+    const float side = engine::Mathf::Clamp01(f * lerpFactor * 0.1f);
+    const float k = engine::Mathf::Clamp01(f * lerpFactor * 0.015f);
     engine::Vector3 next{current.x + (0.9f * placed.x - current.x) * side,
                          current.y + (std::max(placed.y, follow.y + 0.5f) - current.y) * k,
                          current.z + (placed.z + moveZ - current.z) * k};
@@ -95,7 +86,7 @@ void CameraMove::EaseTowardFollow(float f) {
     transform.SetPosition(next);
     if (camera)
         camera->SetFieldOfView(camera->FieldOfView() +
-                               Clamp01(f * 0.02f) * (initFOV + FOV - camera->FieldOfView()));
+                               engine::Mathf::Clamp01(f * 0.02f) * (initFOV + FOV - camera->FieldOfView()));
 }
 
 void CameraMove::Shake(float duration) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "match/Ball.h"
@@ -26,17 +27,9 @@ constexpr float kShiftBack = 0.2f;
 constexpr float kShiftAway = 0.35f;
 constexpr float kDepthShift = 0.2f;
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-float Remap(float value, float a, float b, float c, float d) {
-    return c + (d - c) * Clamp01((value - a) / (b - a));
-}
-
 // The follow camera's yaw: the followed x from [-HALFX, HALFX] to [-12, 12] degrees.
 float Yaw(float x) {
-    return Remap(x, -Game::HALFX, Game::HALFX, -12, 12);
+    return Game::ScaleValue(true, x, -Game::HALFX, Game::HALFX, -12, 12);
 }
 
 bool IsOn(const engine::Ref<engine::Camera>& camera) {
@@ -173,7 +166,7 @@ void Game::MoveCamera() {
             } else {
                 const engine::Camera* main = cameraMain.Get();
                 const float aspect = main ? main->Aspect() : 16.0f / 9;
-                const float edge = Remap(aspect, 1.3f, 2, 12, 5);
+                const float edge = Game::ScaleValue(true, aspect, 1.3f, 2, 12, 5);
                 cameraShiftX = std::clamp(cameraShiftX, -edge, edge);
             }
         }
@@ -193,7 +186,8 @@ void Game::MoveCamera() {
         } else if (kickoff == 0) {
             target = holder->pos3d;
         }
-        cameraShiftZ = kickoff != 0 ? 0 : Remap(target.z, -HALFZ, HALFZ, HALFZ * 0.5f, HALFZ * -0.75f);
+        cameraShiftZ =
+            kickoff != 0 ? 0 : Game::ScaleValue(true, target.z, -HALFZ, HALFZ, HALFZ * 0.5f, HALFZ * -0.75f);
         cameraMove->Follow(target, fov, cameraShiftX, cameraShiftZ, values(cameraSetting, 1),
                            values(cameraSetting, 2), Yaw(target.x));
     }

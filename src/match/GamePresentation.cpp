@@ -45,7 +45,7 @@ namespace {
 
 // The timeline's speed over a countdown: the countdown mapped from [0, length] to [atZero, atLength].
 float Ramp(float countdown, float length, float atZero, float atLength) {
-    return atZero + (atLength - atZero) * std::clamp(countdown / length, 0.0f, 1.0f);
+    return Game::ScaleValue(true, countdown, 0, length, atZero, atLength);
 }
 
 void SetSpeed(engine::PlayableDirector* timeline, float speed) {

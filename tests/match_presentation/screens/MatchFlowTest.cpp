@@ -31,6 +31,7 @@
 #include "match/MatchManager.h"
 #include "match/MatchTemplates.h"
 #include "match/PanelOverlay.h"
+#include "match/Recorder.h"
 #include "match/Stick.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
@@ -132,6 +133,18 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_NE(game.getBall, -1);
     EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.front(), "MatchStarted M-1");
     EXPECT_TRUE(game.isGameRunning());
+    {
+        // The replay's ring holds every frame since the scene's first half second, the ball first: its
+        // newest slot is the ball as the frame left it.
+        const Recorder& recorder = *game.recorder;
+        ASSERT_FALSE(recorder.objects.empty());
+        EXPECT_GT(recorder.objects.size(), 200u) << "the players' bones, hands and feet";
+        EXPECT_TRUE(recorder.wrapped) << "the intro alone fills the ring";
+        const size_t newest =
+            static_cast<size_t>((recorder.writePos + Recorder::kRecordFrames - 1) % Recorder::kRecordFrames);
+        EXPECT_EQ(recorder.objects[0]->position[newest], game.ball->GetTransform().Position());
+        EXPECT_FLOAT_EQ(recorder.time[newest], game.time);
+    }
     harness.Step();
     EXPECT_TRUE(joypad.showButtons2and3) << "open play";
 

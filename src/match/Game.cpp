@@ -227,10 +227,20 @@ void Game::RemoveDelegates() {
 }
 
 void Game::OnPlayback(bool playbackMode) {
+    // The live scene is saved before the recorded frames show and put back before play goes on.
+    if (recorder) {
+        if (playbackMode) {
+            recorder->SaveObjects();
+        } else {
+            recorder->RestoreObjects();
+        }
+    }
     for (const auto& character : stick) {
         if (character) character->OnPlayback(playbackMode);
     }
+    if (referee) referee->OnPlayback(playbackMode);
     if (ball) ball->OnPlayback(playbackMode);
+    playbackModeActive = playbackMode;
 }
 
 void Game::CreateStickmen(Team* own, Team* opponent) {

@@ -349,7 +349,6 @@ void Game::PrepareReplay() {
     }
     // The live scene holds still while the replay shows the recorded frames.
     OnPlayback(true);
-    playbackModeActive = true;
     ResetForNextPlay(false);
 }
 
@@ -401,7 +400,6 @@ void Game::EndReplay() {
         hud->ShowPanelTopBar(true);
     }
     OnPlayback(false);
-    playbackModeActive = false;
 }
 
 }  // namespace courtrover

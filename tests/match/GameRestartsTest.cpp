@@ -12,6 +12,7 @@
 #include "collection/CharacterDefinition.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "kit/CaseNames.h"
 #include "match/Ball.h"
@@ -21,6 +22,7 @@
 #include "match/MatchManager.h"
 #include "match/Player.h"
 #include "match/PresentationViews.h"
+#include "match/Recorder.h"
 
 namespace courtrover::testing {
 namespace {
@@ -277,6 +279,36 @@ TEST_F(Restarts, AReplayedBasketFreezesPlayUntilTheReplayEndsThenTheInboundFollo
     EXPECT_TRUE(game().showCenterCamAfterPeriod);
     EXPECT_EQ(game().throwin, Out::NotSet);
     EXPECT_GT(game().end, 0) << "the pending inbound lets the period end";
+}
+
+TEST_F(Restarts, AfterTheReplayTheLiveSceneIsAsItWasWhenTheReplayBegan) {
+    auto& cameras = engine::SceneObject::Create("Cameras").AddComponent<ReplayCameras>();
+    cameras.Add(1);
+    game().cameras = &cameras;
+    game().recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+    game().isRecording = true;
+    game().InitRecording();
+    ASSERT_GT(game().recorder->objects.size(), 10u);
+    court.fakeUser->randomStartReplays = 1;
+    court.fakeUser->randomEndReplays = 2;
+    game().goal = TeamSide::Team2;
+    game().replayLastScore = true;
+    engine::Rigidbody* body = ball().GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    DriverFramesUntil([&] { return game().replay != TeamSide::NotSet; }, 200);
+    const RecordObject& saved = *game().recorder->objects[0];
+    const engine::Vector3 ballAt = saved.savedPosition;
+    const engine::Vector3 velocity = saved.savedPhysicsVelocity;
+    const engine::Vector3 playerAt = At(3).GetTransform().Position();
+    // The recorded frames move the scene around while the replay shows them.
+    ball().GetTransform().SetPosition({5, 7, 9});
+    body->SetVelocity({3, 3, 3});
+    At(3).GetTransform().SetPosition({-8, 0, 8});
+    game().EndReplay();
+    EXPECT_FALSE(game().playbackModeActive);
+    EXPECT_EQ(ball().GetTransform().Position(), ballAt);
+    EXPECT_EQ(body->Velocity(), velocity) << "velocities included";
+    EXPECT_EQ(At(3).GetTransform().Position(), playerAt);
 }
 
 TEST_F(Restarts, AStadiumWithoutReplayCamerasGoesStraightToTheInbound) {

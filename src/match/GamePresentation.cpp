@@ -28,6 +28,8 @@ namespace {
 
 constexpr float kSecondHalfBannerLimit = 1;
 constexpr float kBannerLimit = 2;
+// An instant replay's run plays the last seconds of the recording.
+constexpr float kReplaySeconds = 4;
 
 // A banner at state 1 ends when the HUD's banner stops playing, or at its time limit.
 bool BannerEnds(float timer, bool stillPlaying, float limit) {
@@ -353,9 +355,14 @@ void Game::PrepareReplay() {
 }
 
 void Game::RestartReplay() {
-    // The replay viewer's own playback is not there yet: each replay is one run from one replay camera.
-    if (replayCount > 0) return;
+    // Each run plays the last seconds once in the viewer; without a viewer the replay is a single run.
+    RecordMenuView* viewer = hud ? hud->menuRecord.Get() : nullptr;
+    if (viewer ? viewer->autoplayBack : replayCount > 0) return;
     ++replayCount;
+    if (viewer) {
+        viewer->PlaybackLastSeconds(kReplaySeconds, false);
+        viewer->Play();
+    }
     ShowReplayCamera();
     ResetForNextPlay(false);
 }

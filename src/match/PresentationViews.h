@@ -77,6 +77,17 @@ public:
     virtual void Resume() = 0;
 };
 
+// The replay viewer, which the instant replay drives: each run plays the last seconds once by itself.
+class RecordMenuView : public Menu {
+public:
+    // Playback runs by itself.
+    bool autoplayBack = false;
+
+    virtual void PlaybackLastSeconds(float seconds, bool slowMo) = 0;
+    // Starts or stops playing by itself.
+    virtual void Play() = 0;
+};
+
 // The line-up shown during the intro, which opens it and closes it again once it is done.
 class LineUpMenuView : public GameEngineMenu {
 public:
@@ -92,6 +103,7 @@ public:
     bool backToMenuStarted = false;
     engine::Ref<PauseMenuView> menuPause;
     engine::Ref<LineUpMenuView> menuLineUp;
+    engine::Ref<RecordMenuView> menuRecord;
 
     // The HUD has a debug overlay and its options panel is shown.
     virtual bool IsDebugOptionsOpen() const = 0;

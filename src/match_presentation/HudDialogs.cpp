@@ -203,6 +203,11 @@ void HUD::ShowRecordMenu() {
     HidePauseMenu();
     recordMenuOpen = true;
     recordMenuControls = true;
+    GameEngineMenuManager* menus = Menus();
+    if (!menuRecord || !menus) return;
+    auto parameters = std::make_shared<GameEngineMenuParameters>();
+    parameters->setPrevious = false;
+    menus->ShowMenu(menuRecord.Get(), parameters);
 }
 
 void HUD::StartRecordMenuWithoutControls() {
@@ -212,6 +217,12 @@ void HUD::StartRecordMenuWithoutControls() {
 
 void HUD::CloseRecordMenu() {
     recordMenuOpen = false;
+    GameEngineMenuManager* menus = Menus();
+    if (menuRecord && menus && menus->CurrentMenu.Get() == menuRecord.Get()) {
+        auto parameters = std::make_shared<GameEngineMenuParameters>();
+        parameters->setPrevious = false;
+        menus->ShowMenu(nullptr, parameters);
+    }
     if (GameEngine::IsAwake()) GameEngine::Instance()->setLocation("Game");
 }
 

@@ -15,7 +15,9 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineLocalization.h"
+#include "match/Game.h"
 #include "match/Global.h"
+#include "match/Recorder.h"
 #include "match_presentation/FormationNodeField.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/LineUpConfiguration.h"
@@ -23,6 +25,7 @@
 #include "match_presentation/UiBuilder.h"
 #include "match_presentation/screens/MenuLineUp.h"
 #include "match_presentation/screens/MenuPause.h"
+#include "match_presentation/screens/MenuRecord.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineMenuManager.h"
 #include "ui/PanelAnimation.h"
@@ -161,6 +164,11 @@ void MatchScreens::Build(Global& global, HUD& hud) {
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kScreensSortingOrder);
     hud.menuPause = &BuildPauseMenu(canvas, global);
     hud.menuLineUp = &BuildLineUp(canvas, global);
+    auto& record = ScreenObject<MenuRecord>(canvas, "MenuRecord", global);
+    record.recorder = global.game ? global.game->recorder.Get() : nullptr;
+    record.labelTimeStart = &Ui::Label(record.Owner(), "LabelTimeStart", {-300, -300});
+    record.labelTimeEnd = &Ui::Label(record.Owner(), "LabelTimeEnd", {300, -300});
+    hud.menuRecord = &record;
 }
 
 }  // namespace courtrover

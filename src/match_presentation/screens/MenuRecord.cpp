@@ -29,7 +29,7 @@ std::string MenuRecord::ClockText(float ticks) {
 }
 
 void MenuRecord::OnMenuOpen() {
-    Menu::OnMenuOpen();
+    RecordMenuView::OnMenuOpen();
     if (!recorder) return;
     recorder->PlaybackNormalize();
     if (labelTimeStart) labelTimeStart->SetText(ClockText(recorder->PlaybackGameTime(0)));
@@ -37,7 +37,7 @@ void MenuRecord::OnMenuOpen() {
 }
 
 void MenuRecord::Update() {
-    Menu::Update();
+    RecordMenuView::Update();
     if (autoplayBack && InPlayback() && AdvancePlayback(engine::Time::DeltaTime())) PlaybackStop();
 }
 
@@ -57,7 +57,7 @@ bool MenuRecord::AdvancePlayback(float deltaTime) {
 }
 
 void MenuRecord::LateUpdate() {
-    Menu::LateUpdate();
+    RecordMenuView::LateUpdate();
     if (!recorder || !InPlayback()) return;
     if (recorder->lastFrameInterpolated) {
         recorder->InterpolateCurrentFrame();

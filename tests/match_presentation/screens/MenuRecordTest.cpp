@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "kit/EngineHarness.h"
 #include "match/Recorder.h"
+#include "match_presentation/screens/MatchScreensFixture.h"
 #include "match_presentation/screens/MenuRecord.h"
 
 namespace courtrover {
@@ -60,6 +61,33 @@ TEST_F(ReplayViewer, TheClockLabelsShowMinutesAndTwoDigitSeconds) {
     EXPECT_EQ(MenuRecord::ClockText(0), "0:00");
     EXPECT_EQ(MenuRecord::ClockText(5 * 3600 + 7 * 60 + 59.9f), "5:07");
     EXPECT_EQ(MenuRecord::ClockText(24 * 3600), "24:00");
+}
+
+class InstantReplayViewer : public testing::MatchScreensFixture {};
+
+TEST_F(InstantReplayViewer, ARunPlaysTheLastSecondsInTheViewerOnceByItself) {
+    auto& recorder = engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+    recorder.AddObject(engine::SceneObject::Create("Ball").GetTransform(), RecordObject::RecordDefaults);
+    for (int i = 0; i < 400; ++i) {
+        recorder.Record(static_cast<float>(i), 1.0f / 64);
+        recorder.RecordNextFrame();
+    }
+    auto& viewer = static_cast<MenuRecord&>(*hud.menuRecord);
+    viewer.recorder = &recorder;
+    hud.StartRecordMenuWithoutControls();
+    Settle();
+    EXPECT_EQ(menus().CurrentMenu.Get(), &viewer);
+    EXPECT_EQ(viewer.previousMenu.Get(), nullptr) << "not linked into the screens' chain";
+    game().RestartReplay();
+    EXPECT_TRUE(viewer.autoplayBack);
+    EXPECT_EQ(game().replayCount, 1);
+    EXPECT_EQ(recorder.PlaybackPosition(), Recorder::kRecordFrames - 2 - 256)
+        << "4 s before the newest frame";
+    game().RestartReplay();
+    EXPECT_EQ(game().replayCount, 1) << "no new run while the viewer plays";
+    hud.CloseRecordMenu();
+    Settle();
+    EXPECT_EQ(menus().CurrentMenu.Get(), nullptr);
 }
 
 }  // namespace

@@ -56,10 +56,7 @@ void AddMissing(engine::Json& result, const std::optional<Values>& values, Value
 
 std::shared_ptr<engine::Sprite> CountryFlag(const std::string& countryCode) {
     const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
-    if (!profile) return nullptr;
-    for (const GameProfile::CountryFlag& flag : profile->countryFlags)
-        if (flag.countryCode == countryCode) return flag.flag;
-    return nullptr;
+    return profile ? profile->GetFlagWithIsoCode(countryCode) : nullptr;
 }
 
 }  // namespace

@@ -1,11 +1,25 @@
 #pragma once
 
+#include <memory>
+
+namespace engine {
+class Sprite;
+}
+
 namespace courtrover {
 
-// A profile picture the player may own or buy.
+class AvatarDefinition;
+
+// A profile picture the player may own or buy: its catalog definition and, once loaded, its picture.
 class Avatar {
 public:
+    Avatar() = default;
+    explicit Avatar(AvatarDefinition* definition) : avatarDefinition(definition) {}
     virtual ~Avatar() = default;
+
+    AvatarDefinition* avatarDefinition = nullptr;
+    // Kept here by the screens that loaded it, for the next one that shows the avatar.
+    std::shared_ptr<engine::Sprite> sprite;
 };
 
 }  // namespace courtrover

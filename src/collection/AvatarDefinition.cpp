@@ -1,17 +1,13 @@
 #include "collection/AvatarDefinition.h"
 
-#include "engine/data/JsonMapping.h"
-#include "engine/text/TextUtil.h"
-#include "sdk/playfab/PlayFabEconomyModels.h"
+#include "collection/CatalogCustomData.h"
 
 namespace courtrover {
 
 void AvatarDefinition::OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) {
-    const std::string customData = catalogItem ? catalogItem->CustomData.value_or("") : "";
+    const std::string customData = CustomDataOf(catalogItem);
     ItemDefinition::OnCatalogItemReceived(std::move(catalogItem));
-    if (engine::Trim(customData).empty()) return;
-    if (auto configuration = engine::FromJsonText<AvatarConfiguration>(customData))
-        avatarConfiguration = std::move(*configuration);
+    ReadCatalogCustomData(customData, avatarConfiguration);
 }
 
 }  // namespace courtrover

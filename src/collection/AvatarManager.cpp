@@ -1,13 +1,24 @@
 #include "collection/AvatarManager.h"
 
 #include "account/Items.h"
+#include "collection/Avatar.h"
 #include "collection/AvatarDefinition.h"
 
 namespace courtrover {
 
 void AvatarManager::OnCatalogItemsReceived() {
     avatars.clear();
+    avatarList.clear();
     if (Items* registry = Items::Instance()) avatars = registry->GetItemsOfType<AvatarDefinition>();
+    for (AvatarDefinition* definition : avatars)
+        avatarList.push_back(std::make_shared<Avatar>(definition));
+}
+
+std::shared_ptr<Avatar> AvatarManager::GetAvatarWithModulo(int32_t modulo) const {
+    if (avatarList.empty()) return nullptr;
+    const auto count = static_cast<int64_t>(avatarList.size());
+    const int64_t index = ((modulo % count) + count) % count;
+    return avatarList[static_cast<size_t>(index)];
 }
 
 }  // namespace courtrover

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
 
+class Avatar;
 class AvatarDefinition;
 
 // The avatars the catalog offers.
@@ -15,9 +18,13 @@ public:
 
     // The catalog's avatar definitions, in registry order.
     std::vector<AvatarDefinition*> avatars;
+    // One avatar per definition, in the same order.
+    std::vector<std::shared_ptr<Avatar>> avatarList;
 
-    // The avatar list built from the item registry's avatar definitions.
+    // The avatar lists built from the item registry's avatar definitions.
     void OnCatalogItemsReceived();
+    // The avatar at the modulo's remainder of the avatar count; nothing without avatars.
+    std::shared_ptr<Avatar> GetAvatarWithModulo(int32_t modulo) const;
 };
 
 }  // namespace courtrover

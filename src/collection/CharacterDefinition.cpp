@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
 #include "framework/GameEngineAnimatedCharacter.h"
+#include "framework/GameProfile.h"
 
 namespace courtrover {
 
@@ -19,6 +20,13 @@ const CharacterUpgradeConfiguration* CharacterDefinition::GetCurrentUpgradeDefin
 
 bool CharacterDefinition::IsRole(PlayerRole role) const {
     return role != PlayerRole::Bench && role == characterConfiguration.RoleDefault;
+}
+
+std::shared_ptr<engine::Sprite> CharacterDefinition::GetPositionSprite() const {
+    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const auto index = static_cast<size_t>(characterConfiguration.RoleDefault);
+    if (!profile || index >= profile->spriteCharacterPosition.size()) return nullptr;
+    return profile->spriteCharacterPosition[index];
 }
 
 const engine::Template* CharacterDefinition::templateCardSmall() const {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Shader;
+class Sprite;
 struct Template;
 class Texture2D;
 }  // namespace engine
@@ -31,6 +32,8 @@ public:
     const CharacterUpgradeConfiguration* GetCurrentUpgradeDefinition(int32_t level) const;
     // A field role that is the character's own.
     bool IsRole(PlayerRole role) const;
+    // The game profile's picture of the character's own court role; nothing for a role without one.
+    std::shared_ptr<engine::Sprite> GetPositionSprite() const;
     // The small card template of the character's rarity; nothing for another rarity.
     const engine::Template* templateCardSmall() const;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,13 @@
 
 namespace courtrover {
 
+// What a cloth's catalog custom data says of it.
+struct ClothConfiguration {
+    // The item's colour names; the stadium's fires take the first of the user team's jersey.
+    std::optional<std::vector<std::string>> Colors;
+};
+ENGINE_RECORD(ClothConfiguration, Colors);
+
 // One cosmetic item of the catalogue: a kit part, a ball, a mascot, cheerleaders, a celebration or a dunk.
 // The clothes are build data; the catalog fills in their prices and custom data.
 class ClothDefinition : public ItemDefinition {
@@ -23,6 +32,10 @@ public:
     GameEngineAddressablesAssetReferenceSprite assetReferenceClothPreview{engine::AssetReference()};
     // The cloth's texture; a ball cloth's is the ball's texture.
     GameEngineAddressablesAssetReferenceTexture2D assetReferenceClothTexture{engine::AssetReference()};
+    ClothConfiguration clothConfiguration;
+
+    // The base, then the custom data (when not blank) as the configuration.
+    void OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) override;
 };
 
 // What a dunk animation does: its clip, the flight, the hang on the ring and the slow motion.

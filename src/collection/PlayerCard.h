@@ -26,10 +26,26 @@ public:
     // player's role.
     bool boostOverride = false;
     bool boostOverrideValue = false;
+    bool locked = false;
+    // The stamina display: hidden, the player's stamina, or the stamina he starts the match with.
+    bool staminaShown = true;
+    bool preGameStaminaShown = false;
+    // The card's upgrade progress.
+    bool progressShown = true;
 
     void Set(std::shared_ptr<Player> cardPlayer, bool greyNotOwned);
     void ShowOwned(bool isOwned) { owned = isOwned; }
     void ShowSkill(bool overrideBoost, bool overrideBoostValue, int32_t skillValue);
+    void SetLocked(bool isLocked) { locked = isLocked; }
+    void ShowStamina(bool show) {
+        staminaShown = show;
+        preGameStaminaShown = false;
+    }
+    void ShowPreGameStamina() {
+        staminaShown = true;
+        preGameStaminaShown = true;
+    }
+    void HideProgress() { progressShown = false; }
 
     // "PlayerCardSmall" and the rarity's name: the small card of that rarity.
     static std::string SmallTemplateName(Rarity rarity);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/data/JsonRecord.h"
 
@@ -9,6 +11,8 @@ namespace courtrover {
 // A season of the title data's season calendar; its ID names the season.
 struct SeasonConfiguration {
     std::string ID;
+    // The perks the season pass gives ("GoldenFrame", ...).
+    std::optional<std::vector<std::string>> Perks = std::nullopt;
 };
 
 // The title data "Seasons"; its seasons join with the season screens.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "competition/Season.h"
 #include "competition/SeasonsConfiguration.h"
@@ -25,6 +26,9 @@ public:
     // The record replaces the joined season whole. Matching it to the season configurations of the title
     // data comes with the seasons themselves.
     void UpdateSeason(const Season& season) { joinedSeason = season; }
+    // The season pass's perk of that name is active: the joined season is the running one, the player holds
+    // its pass and the season lists the perk.
+    bool IsPerkActive(const std::string& perk) const;
     // Takes the new title data's seasons.
     void OnTitleDataReceived();
 };

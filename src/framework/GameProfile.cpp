@@ -54,6 +54,17 @@ void GameProfile::Awake() {
     Items::Initialize();
 }
 
+const GameProfile::CountryFlag* GameProfile::GetCountryWithIsoCode(const std::string& countryCode) const {
+    for (const CountryFlag& country : countryFlags)
+        if (country.countryCode == countryCode) return &country;
+    return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> GameProfile::GetFlagWithIsoCode(const std::string& countryCode) const {
+    const CountryFlag* country = GetCountryWithIsoCode(countryCode);
+    return country ? country->flag : nullptr;
+}
+
 void GameProfile::MemorizeDefaultValue(const std::string& key, DefaultValue value) {
     defaultValues.try_emplace(key, value);
 }

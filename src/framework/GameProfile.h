@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "framework/GameEngineGameProfile.h"
 #include "framework/GameMode.h"
 
@@ -41,6 +42,9 @@ public:
     // XP needed for each rank, from the first rank up.
     std::vector<int32_t> rankDefinition;
     std::vector<CountryFlag> countryFlags;
+    // The frames of profile pictures: the usual one and the one of season-pass holders.
+    engine::Color colorProfileFrameDefault = engine::Color::White();
+    engine::Color colorProfileFrameGolden{1, 0.78f, 0.2f, 1};
     // Pictures of simulated opponents, picked by index.
     std::vector<std::shared_ptr<engine::Sprite>> userPics;
     bool enablePlayerDebugGizmo = true;
@@ -109,6 +113,10 @@ public:
     std::string lastActiveMenu;
     std::vector<std::shared_ptr<engine::Texture2D>> cheerleadersDetailsTextures;
     std::shared_ptr<engine::AudioClip> audioClipTutorialIntro;
+
+    // The flag table's country of a two-letter ISO code, and its flag; nothing for an unknown code.
+    const CountryFlag* GetCountryWithIsoCode(const std::string& countryCode) const;
+    std::shared_ptr<engine::Sprite> GetFlagWithIsoCode(const std::string& countryCode) const;
 
     // The first value memorized under a key wins.
     void MemorizeDefaultValue(const std::string& key, DefaultValue value);

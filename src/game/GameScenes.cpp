@@ -7,11 +7,13 @@
 #include "game/MenuScene.h"
 #include "match/SceneSwitcher.h"
 #include "match_presentation/MatchScenes.h"
+#include "match_presentation/screens/MatchScreens.h"
 
 namespace courtrover::game {
 
 void RegisterScenes() {
     SceneSwitcher::RegisterTemplate();
+    MatchScenes::SetScreensBuilder(&MatchScreens::Build);
     MatchScenes::Register();
     engine::SceneManager::Register(std::string(SceneSwitcher::kEmptyScene), [](engine::Scene&) {
         engine::SceneObject::Create("EmptyLoader").AddComponent<EmptyLoader>();

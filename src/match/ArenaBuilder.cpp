@@ -113,7 +113,9 @@ Basket& AddBasket(engine::SceneObject& root, int index, const Json& side, const 
     return basket;
 }
 
-std::optional<Json> ReadArena(std::string_view name) {
+}  // namespace
+
+std::optional<Json> ArenaBuilder::ReadArena(std::string_view name) {
     // Names come from the build's scene tables; still, none may leave the arenas folder.
     if (name.empty() || name.find_first_of("/\\.") != std::string_view::npos) return std::nullopt;
     const auto path = engine::Resources::DataDirectory() / "arenas" / (std::string(name) + ".json");
@@ -125,8 +127,6 @@ std::optional<Json> ReadArena(std::string_view name) {
     if (!json || !json->is_object()) return std::nullopt;
     return json;
 }
-
-}  // namespace
 
 GameStadium* ArenaBuilder::Build(std::string_view name) {
     const auto json = ReadArena(name);

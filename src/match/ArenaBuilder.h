@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "engine/data/JsonFwd.h"
 
 namespace courtrover {
 
@@ -13,6 +16,9 @@ class GameStadium;
 class ArenaBuilder {
 public:
     static GameStadium* Build(std::string_view name = "default");
+    // The arena's file as a JSON object; nothing for a missing or malformed file or a name that would leave
+    // the arenas folder.
+    static std::optional<engine::Json> ReadArena(std::string_view name);
 };
 
 }  // namespace courtrover

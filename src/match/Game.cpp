@@ -1,4 +1,5 @@
 #include "match/Game.h"
+#include "match/Recorder.h"
 
 #include <cmath>
 #include <string>
@@ -211,10 +212,13 @@ bool Game::NeedsHelpToWin(int32_t who, bool withRandom) const {
     return w > 0;
 }
 
-void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip, engine::Vector3 position,
-                                   float volume) const {
+void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& clip,
+                                   engine::Vector3 /*position*/, float volume) const {
     if (!clip) return;
-    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->PlayOneShot(clip, position, volume);
+    if (recorder) recorder->RecordAudioClip(clip, volume, 0);
+    // The sound plays at the world's origin: the position does not place it.
+    if (GameEngineAudio* audio = GameEngineAudio::Instance())
+        audio->PlayOneShot(clip, engine::Vector3::Zero(), volume);
 }
 
 void Game::RemoveDelegates() {
@@ -225,10 +229,20 @@ void Game::RemoveDelegates() {
 }
 
 void Game::OnPlayback(bool playbackMode) {
+    // The live scene is saved before the recorded frames show and put back before play goes on.
+    if (recorder) {
+        if (playbackMode) {
+            recorder->SaveObjects();
+        } else {
+            recorder->RestoreObjects();
+        }
+    }
     for (const auto& character : stick) {
         if (character) character->OnPlayback(playbackMode);
     }
+    if (referee) referee->OnPlayback(playbackMode);
     if (ball) ball->OnPlayback(playbackMode);
+    playbackModeActive = playbackMode;
 }
 
 void Game::CreateStickmen(Team* own, Team* opponent) {

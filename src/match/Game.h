@@ -17,14 +17,16 @@
 namespace engine {
 class AudioClip;
 class Camera;
+class PlayableDirector;
 class SceneObject;
 }  // namespace engine
 
 namespace courtrover {
 
 class Ball;
+class CameraMove;
+class Recorder;
 class CamerasView;
-class CameraMoveView;
 class FakeUser;
 class GameEngineAnimatedCharacter;
 class GameProfile;
@@ -206,7 +208,8 @@ public:
     float evalCtrl = 0;
     // The remembered run point of the user-controlled character (x, z); (0, 0) for none.
     engine::Vector2 joyRunTo;
-    // The best success chance of the shot the ball holder prepares.
+    // The worst and the best success chance of the shot the ball holder prepares.
+    float minPercentSuccess = 0;
     float maxPercentSuccess = 0;
 
     // The frame time (the step's length inside a physics step) and that time times 60.
@@ -303,6 +306,8 @@ public:
     // The intro is to end now.
     bool userQuit = false;
     float introWaitDelay = 0;
+    // The intro is skipped as a whole (the slam-dunk game).
+    bool skipIntro = false;
     // The stoppage under way may be skipped with a press now; the HUD shows the hint.
     bool canSkipSequence = false;
     // The follow camera's active preset, and the four values of every preset in CameraValues order:
@@ -310,6 +315,14 @@ public:
     CameraValues cameraSetting = CameraValues::NotUsed;
     std::array<float, 32> cameraSettings{0, 0,  0,   0, 6, 36, -57, 0, 6, 39, -61, 0, 6,  40, -70, 0,
                                          6, 40, -65, 0, 6, 30, -60, 0, 6, 10, -40, 0, 14, 12, -40, 0};
+    // The follow camera, its sideways and depth shifts, and the seconds the free-throw view stays after the
+    // last attempt.
+    engine::Ref<CameraMove> cameraMove;
+    // The instant replay's store of the last frames.
+    engine::Ref<Recorder> recorder;
+    float cameraShiftX = 0;
+    float cameraShiftZ = 0;
+    float timerPenaltyPost = 0;
 
     // The scene object's creation, its first frame and its frame.
     void Awake() override;
@@ -321,6 +334,8 @@ public:
     void MatchStep();
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // The cameras after every frame's updates (GameCamera.cpp).
+    void LateUpdate() override;
 
     // Kickoff, throwin, foul, penalty or shootout is under way.
     bool isSpecial() const;
@@ -457,6 +472,10 @@ public:
     void DoIntro();
     void EndIntro();
     void CancelIntro();
+    // The intro timeline stopped: the follow camera takes over.
+    void OnIntroStopped();
+    // The score bar's logos; the crowd's flags carry the user team's once it is there.
+    void LoadBallAndLogos();
     // Mascots walk and jump, cheerleaders dance during the intro and leave the court after it.
     void UpdateMascotAndCheerleaders();
     // A period banner plays; it ends when the HUD's banner does, or at its time limit.
@@ -467,13 +486,30 @@ public:
     // The instant replay: set up, each run, and its end.
     void PrepareReplay();
     void RestartReplay();
+    // One replay run's camera: the replay camera at replayCam at its start transform, mirrored for the
+    // scoring side; then the next camera a random 1 to 3 on.
+    void ShowReplayCamera();
     void EndReplay();
     void ActivateCameraSetting(CameraValues setting);
+    // The instant replay's recording (GameRecording.cpp): the objects registered once at the match start,
+    // and a frame recorded after every frame's updates.
+    void InitRecording();
+    void Recording();
+    // The stadium has replay cameras: without any a score goes straight to the inbound.
+    bool HasReplayCameras() const;
+    // The intro's timeline: the tutorial's or the match's.
+    engine::PlayableDirector* IntroTimeline() const;
+    // The frame's choice of camera, target and preset (GameCamera.cpp).
+    void MoveCamera();
+    // The point the close-up views look at; the zero vector when none does.
+    engine::Vector3 CloseUpCamTarget() const;
+    // The active intro camera's position, rotation and field of view go to the follow camera.
+    void ApplyIntroCameraSettingsToMainCamera();
+    // Enables or disables a camera; an enabled one shows the match.
+    void EnableCamera(engine::Camera* camera, bool enable);
 
     // The match scene's name, saved with the local game state.
     std::string sceneName;
-    // The follow camera, which shakes when a dunk scores.
-    engine::Ref<CameraMoveView> cameraMove;
 
     // ---- Team set-up on court, the character update, the referee, possession and connectivity ----
     // Steals the side without the ball has won since it lost the ball, and how many it may win.
@@ -648,7 +684,7 @@ public:
 private:
     // ---- The match flow (GameFrame.cpp) ----
     engine::Ref<GameProfile> gp;
-    bool skipIntro = false;
+    bool introStoppedConnected = false;
     void FirstFrameSetUp();
     void UpdateJoystickVisibility();
     // Button 1 or 2 went down this frame, or the Escape key.

@@ -151,6 +151,7 @@ void Game::FirstFrameSetUp() {
     PreparePeriod();
     ResetPlayerResults();
     ApplyBehaviour();
+    InitRecording();
 
     if (cameras) cameras->InitCameras();
     cameraMain = mainCamera;

@@ -1,19 +1,26 @@
-// What the match driver does for the presentation around play: the intro (which ends at once: the scene
-// has no intro timelines), the mascots and cheerleaders, the banners between periods, the presentation
-// mode of the debug overlay, the player labels, the instant replay's steps and the camera presets.
+// What the match driver does for the presentation around play: the intro, the mascots and cheerleaders, the
+// banners between periods, the presentation mode of the debug overlay, the player labels, the instant
+// replay's steps and the camera presets.
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/anim/PlayableDirector.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
 #include "match/Ball.h"
+#include "match/CameraMove.h"
 #include "match/Game.h"
 #include "match/GameStadium.h"
 #include "match/Global.h"
 #include "match/Joypad.h"
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
+#include "match/TeamManager.h"
 #include "match/TrophyAward.h"
+#include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
 
@@ -21,6 +28,8 @@ namespace {
 
 constexpr float kSecondHalfBannerLimit = 1;
 constexpr float kBannerLimit = 2;
+// An instant replay's run plays the last seconds of the recording.
+constexpr float kReplaySeconds = 4;
 
 // A banner at state 1 ends when the HUD's banner stops playing, or at its time limit.
 bool BannerEnds(float timer, bool stillPlaying, float limit) {
@@ -29,17 +38,171 @@ bool BannerEnds(float timer, bool stillPlaying, float limit) {
 
 }  // namespace
 
+engine::PlayableDirector* Game::IntroTimeline() const {
+    if (!global) return nullptr;
+    return isTutor ? global->playableDirectorTutorialIntro.Get() : global->playableDirectorIntro.Get();
+}
+
+namespace {
+
+// The timeline's speed over a countdown: the countdown mapped from [0, length] to [atZero, atLength].
+float Ramp(float countdown, float length, float atZero, float atLength) {
+    return Game::ScaleValue(true, countdown, 0, length, atZero, atLength);
+}
+
+void SetSpeed(engine::PlayableDirector* timeline, float speed) {
+    if (timeline) timeline->SetSpeed(speed);
+}
+
+}  // namespace
+
 void Game::DoIntro() {
-    if (intro == 1) {
-        PrepareStartup();
-        timer = 0;
-        // No intro timeline plays in these scenes: the intro ends in its first frame.
+    engine::PlayableDirector* timeline = IntroTimeline();
+    engine::PlayableDirector* audio = global ? global->playableDirectorIntroAudio.Get() : nullptr;
+    LineUpMenuView* lineUp = hud ? hud->menuLineUp.Get() : nullptr;
+    const float dt = deltaTime();
+    for (int32_t step = -1; step != intro && intro >= 1 && intro <= 6;) {
+        step = intro;
+        switch (intro) {
+            case 1:
+                PrepareStartup();
+                LoadBallAndLogos();
+                if (!isTutor && cameraMove && ball) {
+                    const size_t at = static_cast<size_t>(cameraSetting) * 4;
+                    cameraMove->Follow(ball->Position(), 0, 0, 0, cameraSettings[at + 1],
+                                       cameraSettings[at + 2], 0);
+                }
+                if (mainCamera) mainCamera->SetEnabled(false);
+                if (cameras && cameras->cameraIntro) {
+                    cameras->cameraIntro->SetEnabled(true);
+                    cameraMain = cameras->cameraIntro;
+                }
+                if (timeline) timeline->Pause();
+                if (audio && !isTutor) audio->Pause();
+                timer = 0;
+                intro = 2;
+                if (skipIntro) userQuit = true;
+                break;
+            case 2:
+                if (timeline) timeline->Play();
+                if (audio && !isTutor) audio->Play();
+                timer = 0;
+                if (!isTutor) introWaitDelay = 2;
+                if (timeline && !introStoppedConnected) {
+                    introStoppedConnected = true;
+                    timeline->stopped().Subscribe(*this,
+                                                  [this](engine::PlayableDirector&) { OnIntroStopped(); });
+                }
+                intro = 3;
+                break;
+            case 3:
+                timer = 0;
+                if (isTutor) {
+                    intro = 4;
+                    break;
+                }
+                if (CheckShowTrophy() && stadium->tropyhAward)
+                    stadium->tropyhAward->ShowTrophyAtLineUp(true, global->trophy3D.Get());
+                introWaitDelay -= dt;
+                if (introWaitDelay > 0) {
+                    SetSpeed(timeline, Ramp(introWaitDelay, 2, 0.05f, 1));
+                    break;
+                }
+                if (lineUp && lineUp->menuManager) lineUp->menuManager->ShowMenu(lineUp);
+                SetSpeed(timeline, 0.05f);
+                introWaitDelay = 0.5f;
+                intro = 4;
+                break;
+            case 4:
+                if (isTutor || !lineUp) {
+                    intro = 5;
+                    break;
+                }
+                if (!canSkipSequence && lineUp->shouldSkip) {
+                    introWaitDelay -= dt;
+                    SetSpeed(timeline, Ramp(introWaitDelay, 0.5f, 1, 0.05f));
+                    canSkipSequence = true;
+                }
+                if (lineUp->done) {
+                    canSkipSequence = true;
+                    if (lineUp->menuManager) lineUp->menuManager->ShowMenu(nullptr);
+                    timer = 0;
+                    intro = 5;
+                }
+                break;
+            case 5:
+                if (isTutor) {
+                    intro = 6;
+                    break;
+                }
+                introWaitDelay -= dt;
+                if (introWaitDelay > 0) {
+                    SetSpeed(timeline, Ramp(introWaitDelay, 0.5f, 1, 0.05f));
+                    break;
+                }
+                SetSpeed(timeline, 1);
+                timer = 0;
+                intro = 6;
+                break;
+            case 6: {
+                const CameraIntro* introCamera = cameras && cameras->cameraIntro
+                                                     ? cameras->cameraIntro->GetComponent<CameraIntro>()
+                                                     : nullptr;
+                if (!isTutor && !(introCamera && introCamera->playersRunToPosition)) break;
+                if (!isTutor) {
+                    if (stadium) stadium->ShowHiddenParts(false);
+                    if (CheckShowTrophy() && stadium->tropyhAward)
+                        stadium->tropyhAward->ShowTrophyAtLineUp(false, global->trophy3D.Get());
+                    PrepareKickoff();
+                }
+                timer = 0;
+                intro = 7;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    const bool skipPressed =
+        (joypad && joypad->ButtonPushStart(1)) || engine::Input::GetKeyDown(engine::KeyCode::Escape);
+    if (canSkipSequence && skipPressed) {
+        if (GameEngineAudio* sound = GameEngineAudio::Instance()) sound->Click(true);
+        if (joypad) joypad->ButtonReset(1);
+        userQuit = true;
+        timer = 1;
+        intro = 7;
+        if (lineUp) {
+            lineUp->shouldSkip = false;
+            if (lineUp->IsOpen() && lineUp->menuManager) lineUp->menuManager->ShowMenu(nullptr);
+        }
+    }
+    const bool playing = timeline && timeline->IsPlaying();
+    if (playing) ApplyIntroCameraSettingsToMainCamera();
+    if ((intro == 7 && !playing && timer > 2) || (intro >= 1 && intro <= 7 && userQuit)) {
+        CancelIntro();
+        if (cameras && cameras->cameraIntro) cameras->cameraIntro->SetEnabled(false);
         intro = 8;
     }
     if (intro == 8) {
         if (joypad) joypad->ButtonReset(1);
         EndIntro();
     }
+}
+
+void Game::LoadBallAndLogos() {
+    const TeamManager* teams = TeamManager::Instance();
+    if (!hud) return;
+    engine::Ref<Game> self(this);
+    hud->LoadTeamLogos(teams->teamOwn.get(), teams->teamOpponent.get(), [self] {
+        if (self && self->global && self->global->atmosphereManager)
+            self->global->atmosphereManager->OnTeamFlagLoaded();
+    });
+}
+
+void Game::OnIntroStopped() {
+    if (!isTutor) ApplyIntroCameraSettingsToMainCamera();
+    EnableCamera(mainCamera.Get(), true);
 }
 
 void Game::EndIntro() {
@@ -50,20 +213,25 @@ void Game::EndIntro() {
     if (CheckShowTrophy() && stadium->tropyhAward)
         stadium->tropyhAward->ShowTrophyAtLineUp(false, global ? global->trophy3D.Get() : nullptr);
     CancelIntro();
-    cameraMain = mainCamera;
+    EnableCamera(mainCamera.Get(), true);
+    if (cameraMove) cameraMove->lerpFactor = 0.5f;
     ActivateCameraSetting(CameraValues::Ingame);
     for (const auto& character : stick) {
         if (!character) continue;
         character->dontRun = false;
         character->rotationFixed = false;
     }
+    AtmosphereView* atmosphere = global ? global->atmosphereManager.Get() : nullptr;
+    if (atmosphere) atmosphere->SetPerimetersPaused(true);
     if (!isTutor && hud) hud->ShowPanelTopBar(true);
+    if (atmosphere) atmosphere->SetFlagsOffscreenUpdating(false);
     if (GameEngineAudio* audio = GameEngineAudio::Instance())
         audio->SetBackgroundMusicVolume(0, 3, &audio->audioBackgroundSecondary, true);
 }
 
 void Game::CancelIntro() {
-    // The intro and its audio have no timelines to stop here.
+    if (engine::PlayableDirector* timeline = IntroTimeline()) timeline->Stop();
+    if (global && global->playableDirectorIntroAudio) global->playableDirectorIntroAudio->Stop();
 }
 
 void Game::UpdateMascotAndCheerleaders() {
@@ -183,15 +351,50 @@ void Game::PrepareReplay() {
     }
     // The live scene holds still while the replay shows the recorded frames.
     OnPlayback(true);
-    playbackModeActive = true;
     ResetForNextPlay(false);
 }
 
 void Game::RestartReplay() {
-    // Each run plays the recorded seconds once; the recorder that plays them comes with the replay viewer.
-    if (replayCount > 0) return;
+    // Each run plays the last seconds once in the viewer; without a viewer the replay is a single run.
+    RecordMenuView* viewer = hud ? hud->menuRecord.Get() : nullptr;
+    if (viewer ? viewer->autoplayBack : replayCount > 0) return;
     ++replayCount;
+    if (viewer) {
+        viewer->PlaybackLastSeconds(kReplaySeconds, false);
+        viewer->Play();
+    }
+    ShowReplayCamera();
     ResetForNextPlay(false);
+}
+
+void Game::ShowReplayCamera() {
+    if (!HasReplayCameras()) return;
+    if (mainCamera) mainCamera->SetEnabled(false);
+    for (const auto* group : {&cameras->extraCameras, &cameras->camerasReplay}) {
+        for (const auto& camera : *group) {
+            if (camera) camera->SetEnabled(false);
+        }
+    }
+    const int32_t count = static_cast<int32_t>(cameras->camerasReplay.size());
+    replayCam = ((replayCam % count) + count) % count;
+    engine::Camera* camera = cameras->camerasReplay[static_cast<size_t>(replayCam)].Get();
+    if (camera) {
+        const auto* start = camera->GetComponent<CameraSetting>();
+        engine::Vector3 position = start ? start->startPosition : camera->GetTransform().Position();
+        engine::Vector3 angles = start ? start->startRotation : camera->GetTransform().EulerAngles();
+        const bool mirrored =
+            (side == -1 && replay == TeamSide::Team2) || (side == 1 && replay == TeamSide::Team1);
+        if (mirrored) {
+            position.x = -position.x;
+            angles.y = -angles.y;
+        }
+        camera->GetTransform().SetPosition(position);
+        camera->GetTransform().SetRotation(engine::Quaternion::Euler(angles));
+        EnableCamera(camera, true);
+    }
+    // A random step of 1 to 3 cameras, wrapped by the number of cameras whatever their count.
+    const int32_t step = 1 + std::min(2, static_cast<int32_t>(RandomValue() * 3));
+    replayCam = (replayCam + step) % count;
 }
 
 void Game::EndReplay() {
@@ -204,11 +407,6 @@ void Game::EndReplay() {
         hud->ShowPanelTopBar(true);
     }
     OnPlayback(false);
-    playbackModeActive = false;
-}
-
-void Game::ActivateCameraSetting(CameraValues setting) {
-    cameraSetting = setting;
 }
 
 }  // namespace courtrover

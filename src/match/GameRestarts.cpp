@@ -186,7 +186,8 @@ void Game::UseLargestPlayers(TeamSide teamSide) {
 }
 
 void Game::Kickoff(Stick& who, bool updateRef) {
-    if (updateRef) {
+    // The players run to the tip-off spots during the intro's last steps; the referee waits for its end.
+    if (updateRef && intro == 0) {
         switch (kickoff) {
             case 1:
                 if (timer <= 0.5f) break;
@@ -260,7 +261,7 @@ void Game::GameStarters() {
         if ((timer > unready && pressed) || (fakeUser && timer > fakeUser->randomStartReplays)) {
             if (joypad) joypad->Reset();
             CloseOverlay(hud);
-            if (replayLastScore) {
+            if (replayLastScore && HasReplayCameras()) {
                 PrepareReplay();
             } else {
                 out = goal == TeamSide::Team1 ? Out::Goalkick2 : Out::Goalkick1;

@@ -11,6 +11,7 @@
 namespace engine {
 class Animator;
 class Image;
+class PlayableDirector;
 class RectTransform;
 class SceneObject;
 class Sprite;
@@ -18,6 +19,7 @@ class Sprite;
 
 namespace courtrover {
 
+class AtmosphereView;
 class CamerasView;
 class Game;
 class GameEngineAnimatedCharacterAddressable;
@@ -37,6 +39,8 @@ public:
     engine::Ref<Game> game;
     engine::Ref<HudView> hud;
     engine::Ref<CamerasView> cameras;
+    // The stadium's crowd, screens and boards; a scene may have none.
+    engine::Ref<AtmosphereView> atmosphereManager;
     engine::Ref<GameEngineMenuManager> menuManager;
     // The current weather, as the scene's atmosphere sets it.
     engine::Ref<WeatherView> weather;
@@ -56,6 +60,10 @@ public:
     engine::Ref<engine::Animator> animator;
     // The trophy of the current tournament match, once loaded.
     engine::Ref<engine::SceneObject> trophy3D;
+    // The intro timelines of a match and of the tutorial, and the intro's audio timeline.
+    engine::Ref<engine::PlayableDirector> playableDirectorIntro;
+    engine::Ref<engine::PlayableDirector> playableDirectorTutorialIntro;
+    engine::Ref<engine::PlayableDirector> playableDirectorIntroAudio;
     std::shared_ptr<engine::Sprite> trophySprite;
     float savedTimeScale = 1;
     // The characters loaded for this match, released when leaving.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,18 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "match/Game.h"
+#include "ui/GameEngineMenu.h"
 
 namespace engine {
 class Camera;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace courtrover {
 
 class PanelOverlay;
+class Team;
 class Stick;
 
 // What the court reads of the match presentation and the match screens. Those layers sit above the match,
@@ -26,6 +30,21 @@ class Stick;
 
 class CamerasView : public engine::Component {
 public:
+    // The stadium's fixed cameras: the intro camera, the close-up of a scorer, the centre view at a period's
+    // end, the foul view, the two free-throw views (the left basket's and the right's) and the slam-dunk
+    // view; the replay and intro cameras; the six fixed views after the set-up.
+    engine::Ref<engine::Camera> cameraIntro;
+    engine::Ref<engine::Camera> cameraCloseUp;
+    engine::Ref<engine::Camera> cameraCenter;
+    engine::Ref<engine::Camera> cameraFoul;
+    engine::Ref<engine::Camera> cameraPenaltyLeft;
+    engine::Ref<engine::Camera> cameraPenaltyRight;
+    engine::Ref<engine::Camera> cameraSlamDunk;
+    std::vector<engine::Ref<engine::Camera>> camerasReplay;
+    std::vector<engine::Ref<engine::Camera>> camerasIntro;
+    std::vector<engine::Ref<engine::Camera>> extraCameras;
+    float cameraCloseUpZLimit = 0;
+
     // The close-up or the foul camera is on: the characters skin at full quality then.
     virtual bool IsCloseUpOrFoulCameraEnabled() const = 0;
     // The left or right free-throw camera or the slam-dunk camera is on.
@@ -34,16 +53,57 @@ public:
     virtual engine::Vector3 SlamDunkCameraPosition() const = 0;
     // The cameras' set-up at the match start.
     virtual void InitCameras() {}
+    // The first enabled intro camera on an active object, else the intro camera.
+    virtual engine::Camera* GetIntroCameraMain() const { return cameraIntro.Get(); }
     // The free-throw view of the basket at the ball's side.
     virtual void SetPenaltyCamera(const engine::Vector3& /*ballPosition*/) {}
     // The trophy award's camera takes the centre camera's place.
     virtual void UseTrophyCamera(engine::Camera* /*camera*/) {}
 };
 
+// The match scene's pause menu: the pause view, and the statistics at the end of a period and of the match.
+// The HUD sets the title and the kind of view before it opens the menu; the driver leaves the match through
+// it once the final statistics have been shown long enough.
+class PauseMenuView : public Menu {
+public:
+    engine::Ref<engine::Text> labelTab;
+    // The menu shows the statistics at the end of a half or an overtime.
+    bool periodEndStats = false;
+
+    virtual void OnResumeClicked() = 0;
+    virtual void OnBackToMenuClicked() = 0;
+    virtual void OnRestartClicked() = 0;
+    // Closes the menu, and first any screen above it.
+    virtual void Resume() = 0;
+};
+
+// The replay viewer, which the instant replay drives: each run plays the last seconds once by itself.
+class RecordMenuView : public Menu {
+public:
+    // Playback runs by itself.
+    bool autoplayBack = false;
+
+    virtual void PlaybackLastSeconds(float seconds, bool slowMo) = 0;
+    // Starts or stops playing by itself.
+    virtual void Play() = 0;
+};
+
+// The line-up shown during the intro, which opens it and closes it again once it is done.
+class LineUpMenuView : public GameEngineMenu {
+public:
+    // The user asked to leave the line-up.
+    bool shouldSkip = false;
+    // The line-up's end animation has finished.
+    bool done = false;
+};
+
 class HudView : public engine::Component {
 public:
     // Set by the match-scene root when it starts leaving the match.
     bool backToMenuStarted = false;
+    engine::Ref<PauseMenuView> menuPause;
+    engine::Ref<LineUpMenuView> menuLineUp;
+    engine::Ref<RecordMenuView> menuRecord;
 
     // The HUD has a debug overlay and its options panel is shown.
     virtual bool IsDebugOptionsOpen() const = 0;
@@ -69,6 +129,8 @@ public:
     // open play, shown or hidden.
     virtual void InitInfo() {}
     virtual void UpdateTimeDisplay(bool /*force*/) {}
+    // The top panel expands while the match does not run, is paused or in its intro, and collapses
+    // otherwise.
     virtual void TopPanelUpdateState() {}
     virtual void ShowPanelTopBar(bool /*show*/) {}
     virtual void HideOvertimeLabel() {}
@@ -93,6 +155,8 @@ public:
     // The two player labels.
     virtual void ShowPlayerInfo(const Stick* /*left*/, const Stick* /*right*/) {}
     virtual void HidePlayerInfo(bool /*left*/, bool /*right*/) {}
+    // Asks whether to give the match up.
+    virtual void ShowQuitDialog() {}
     // The connection dialog, which freezes the match; the reason is "background" or "disconnect".
     virtual void ShowOfflineDialog(bool /*tryAgain*/, const std::string& /*reason*/) {}
     virtual void FadeToBlack(float /*duration*/) {}
@@ -106,13 +170,9 @@ public:
     virtual void OnPauseClicked() {}
     // The debug overlay shows the bot's behaviour values again.
     virtual void UpdateDebugHUD() {}
-};
-
-// The camera that follows play.
-class CameraMoveView : public engine::Component {
-public:
-    // Rolls the camera back and forth, dying away over the seconds.
-    virtual void Shake(float duration) = 0;
+    // The score bar's logos of the two teams; the call back follows once the user team's logo is there.
+    virtual void LoadTeamLogos(const Team* /*own*/, const Team* /*opponent*/,
+                               std::function<void()> /*onOwnLoaded*/) {}
 };
 
 class TutorialView : public engine::Component {
@@ -139,10 +199,35 @@ public:
     virtual const std::vector<engine::Ref<engine::Transform>>& NightSpotLights() const = 0;
 };
 
+// The stadium's atmosphere: the crowd, its flags, fires and flashes, the stadium screens and the perimeter
+// boards, which the driver tells about the match.
+class AtmosphereView : public engine::Component {
+public:
+    // At the match start; with true in the stadium preview.
+    virtual void SetupIntroAtmosphere(bool isSpectate) = 0;
+    virtual void OnScoreChanged() = 0;
+    virtual void OnFoulsChanged() = 0;
+    virtual void OnClockChanged() = 0;
+    // The user team's logo has loaded: the crowd flags carry it.
+    virtual void OnTeamFlagLoaded() = 0;
+    virtual void EnableSpectators(bool enable) = 0;
+    virtual void EnableFlashlights(bool enable) = 0;
+    virtual void EnableFlags(bool enable) = 0;
+    virtual void EnableFires(bool enable) = 0;
+    virtual void SetFlagsOffscreenUpdating(bool updateOffScreen) = 0;
+    // The perimeter boards' isPaused, when the stadium has boards: they stop drawing new directions.
+    virtual void SetPerimetersPaused(bool paused) = 0;
+    // The small stadium screen shows no game time nor shot clock (during replays).
+    virtual void SwitchOffSmallScreen() = 0;
+};
+
 class SlamDunkView : public engine::Component {
 public:
     // The balance of standard slam-dunk attempts; at 0 the slam dunker wears the golden kit.
     virtual int32_t AttemptsSD() const = 0;
+    // The attempts the player has left today, and leaving the slam-dunk game for the menu.
+    virtual int32_t AttemptsLeft() const { return 0; }
+    virtual void BackToMenu() {}
 };
 
 }  // namespace courtrover

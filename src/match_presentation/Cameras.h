@@ -9,30 +9,22 @@ class Camera;
 
 namespace courtrover {
 
-// The match scene's cameras.
+// The match scene's fixed cameras.
 class Cameras : public CamerasView {
 public:
-    // Full skinning quality for the characters while either is on.
-    engine::Ref<engine::Camera> cameraCloseUp;
-    engine::Ref<engine::Camera> cameraFoul;
-    // Its position is what a celebrating slam dunker looks at.
-    engine::Ref<engine::Camera> cameraSlamDunk;
-    engine::Ref<engine::Camera> cameraFreeThrowLeft;
-    engine::Ref<engine::Camera> cameraFreeThrowRight;
-
-    // The centre camera shows the end of a period; the trophy award's camera takes its place.
-    engine::Ref<engine::Camera> cameraCenter;
-    // The cameras' set-up ran, and the free-throw view asked for last (the ball's position then).
-    bool initialised = false;
-    bool penaltyCameraSet = false;
-    engine::Vector3 penaltyBallPosition;
+    // The free-throw camera flies in over this many seconds.
+    static constexpr float kPenaltyFlightSeconds = 1;
 
     bool IsCloseUpOrFoulCameraEnabled() const override;
     bool IsFirstPersonCameraEnabled() const override;
     engine::Vector3 SlamDunkCameraPosition() const override;
-    void InitCameras() override { initialised = true; }
+    // The six fixed views off with their objects on, the replay cameras off, the intro cameras on with
+    // their objects off, the intro camera off.
+    void InitCameras() override;
+    // The free-throw camera of the ball's side flies in from the far baseline's basket height.
     void SetPenaltyCamera(const engine::Vector3& ballPosition) override;
     void UseTrophyCamera(engine::Camera* camera) override;
+    engine::Camera* GetIntroCameraMain() const override;
 };
 
 }  // namespace courtrover

@@ -1,7 +1,7 @@
 #include "match_presentation/MatchScenes.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,13 +13,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "match/ArenaBuilder.h"
+#include "match/CameraMove.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchCourt.h"
 #include "match/PanelOverlay.h"
+#include "match/Recorder.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/MenuPause.h"
+#include "match_presentation/HudLayout.h"
+#include "match_presentation/StadiumAtmosphere.h"
+#include "match_presentation/StadiumCameras.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
@@ -55,15 +60,22 @@ void BuildBlends(Global& global) {
     global.panelAnimationToMenu = &UiChild(toMenu.Owner(), "PanelAnimationToMenu").Owner();
 }
 
+MatchScenes::ScreensBuilder& Screens() {
+    static MatchScenes::ScreensBuilder builder;
+    return builder;
+}
+
 }  // namespace
 
+void MatchScenes::SetScreensBuilder(ScreensBuilder builder) {
+    Screens() = std::move(builder);
+}
+
 std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
-    const auto path = engine::Resources::DataDirectory() / "arenas" / (std::string(kSceneTable) + ".json");
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    const auto json = engine::ParseJson(text.str());
-    if (!json || !json->is_object() || !json->contains("scenes") || !(*json)["scenes"].is_array()) {
+    const std::optional<engine::Json> json = ArenaBuilder::ReadArena(kSceneTable);
+    if (!json || !json->contains("scenes") || !(*json)["scenes"].is_array()) {
+        const auto path =
+            engine::Resources::DataDirectory() / "arenas" / (std::string(kSceneTable) + ".json");
         engine::Log::Error("MatchScenes: no scene table at " + path.string());
         return {};
     }
@@ -91,6 +103,7 @@ void MatchScenes::Build(const std::string& arena) {
     Global& global = *court->global;
     global.menuManager = &global.Owner().AddComponent<GameEngineMenuManager>();
     HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
+    HudLayout::Build(hud);
     global.hud = &hud;
     court->game->hud = &hud;
     if (const engine::Template* overlay = engine::Templates::Find("PanelOverlay")) {
@@ -98,15 +111,18 @@ void MatchScenes::Build(const std::string& arena) {
         banner.GetTransform().SetParent(&hud.GetTransform(), false);
         hud.panelOverlay = banner.GetComponent<PanelOverlay>();
     }
-    MenuPause& pause = engine::SceneObject::Create("MenuPause").AddComponent<MenuPause>();
-    pause.GetTransform().SetParent(&hud.GetTransform(), false);
-    pause.hud = &hud;
-    hud.menuPause = &pause;
     Cameras& cameras = engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
     global.cameras = &cameras;
     court->game->cameras = &cameras;
-    court->game->mainCamera = &engine::SceneObject::Create("MainCamera").AddComponent<engine::Camera>();
+    engine::SceneObject& follow = engine::SceneObject::Create("MainCamera");
+    court->game->mainCamera = &follow.AddComponent<engine::Camera>();
+    court->game->cameraMove = &follow.AddComponent<CameraMove>();
+    court->game->recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+    const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
+    if (file && file->contains("cameras")) StadiumCameras::Build((*file)["cameras"], cameras, global);
+    if (file && file->contains("atmosphere")) StadiumAtmosphere::Build((*file)["atmosphere"], global);
     BuildBlends(global);
+    if (Screens()) Screens()(global, hud);
 }
 
 }  // namespace courtrover

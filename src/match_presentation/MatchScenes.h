@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace courtrover {
+
+class Global;
+class HUD;
 
 // One match scene of the build: its name and the arena it is played in (data/arenas/<arena>.json).
 struct MatchSceneEntry {
@@ -13,7 +17,8 @@ struct MatchSceneEntry {
 
 // The match scenes of the build, from data/arenas/scenes.json. Each is the court of its arena with the
 // scene's root "Global" (the scene's menu manager, the match driver with the bot and the input pad, the
-// ball), the HUD, the cameras and the blends from and to the menu.
+// ball), the HUD with its layout, the stadium's atmosphere from the arena's "atmosphere", the cameras, the
+// blends from and to the menu, and the screens of the match scene.
 class MatchScenes {
 public:
     static constexpr const char* kSceneTable = "scenes";
@@ -25,6 +30,11 @@ public:
     static void Register();
     // Builds the match scene of that arena into the scene being loaded.
     static void Build(const std::string& arena);
+
+    // The screens of a match scene (pause, line-up, dialogs) sit above this layer; the game hands over
+    // their builder, which gets the scene's root and HUD. Without one a scene has no screens.
+    using ScreensBuilder = std::function<void(Global& global, HUD& hud)>;
+    static void SetScreensBuilder(ScreensBuilder builder);
 };
 
 }  // namespace courtrover

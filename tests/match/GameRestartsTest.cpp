@@ -11,12 +11,18 @@
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "kit/CaseNames.h"
 #include "match/Ball.h"
+#include "match/CameraMove.h"
 #include "match/GameStadium.h"
 #include "match/Joypad.h"
 #include "match/MatchManager.h"
 #include "match/Player.h"
+#include "match/PresentationViews.h"
+#include "match/Recorder.h"
 
 namespace courtrover::testing {
 namespace {
@@ -25,6 +31,26 @@ using TeamSide = Game::TeamSide;
 using Out = Game::Out;
 constexpr float BLOCKX = Game::BLOCKX;
 constexpr float BLOCKZ = Game::BLOCKZ;
+
+// The stadium's replay cameras, each with the start transform it remembered.
+class ReplayCameras : public CamerasView {
+public:
+    bool IsCloseUpOrFoulCameraEnabled() const override { return false; }
+    bool IsFirstPersonCameraEnabled() const override { return false; }
+    engine::Vector3 SlamDunkCameraPosition() const override { return {}; }
+
+    void Add(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::SceneObject& object = engine::SceneObject::Create("Replay" + std::to_string(i));
+            object.GetTransform().SetPosition({10.0f + static_cast<float>(i), 5, -20});
+            object.GetTransform().SetEulerAngles({10, 30, 0});
+            object.AddComponent<CameraSetting>();
+            auto& camera = object.AddComponent<engine::Camera>();
+            camera.SetEnabled(false);
+            camerasReplay.push_back(&camera);
+        }
+    }
+};
 
 class Restarts : public DriverFixture {
 protected:
@@ -233,6 +259,9 @@ TEST_F(Restarts, AfterABasketTheOtherSideInboundsOnceTheBotIsReadyOrTheUserPress
 }
 
 TEST_F(Restarts, AReplayedBasketFreezesPlayUntilTheReplayEndsThenTheInboundFollows) {
+    auto& cameras = engine::SceneObject::Create("Cameras").AddComponent<ReplayCameras>();
+    cameras.Add(2);
+    game().cameras = &cameras;
     court.fakeUser->randomStartReplays = 1;
     court.fakeUser->randomEndReplays = 2;
     game().goal = TeamSide::Team2;
@@ -243,8 +272,16 @@ TEST_F(Restarts, AReplayedBasketFreezesPlayUntilTheReplayEndsThenTheInboundFollo
     EXPECT_TRUE(game().playbackModeActive);
     EXPECT_FALSE(game().isRecording);
     EXPECT_FALSE(game().isGameRunning());
+    game().Update();
+    ASSERT_NE(game().cameraMain.Get(), nullptr);
+    EXPECT_EQ(game().cameraMain->Owner().Name(), "Replay0") << "the run's replay camera shows it";
+    EXPECT_TRUE(cameras.camerasReplay[0]->Enabled());
+    const engine::Vector3 shown = cameras.camerasReplay[0]->GetTransform().Position();
+    EXPECT_FLOAT_EQ(shown.x, game().side == 1 ? 10 : -10) << "mirrored for a Team 2 score on side -1";
+    EXPECT_GE(game().replayCam, 0);
+    EXPECT_LT(game().replayCam, 2) << "the next camera wraps by the number of cameras";
     const int ended = DriverFramesUntil([&] { return game().replay == TeamSide::NotSet; }, 300);
-    EXPECT_NEAR(ended, 120.5f, 0.5f) << "the bot's replay time";
+    EXPECT_NEAR(ended + 1, 120.5f, 0.5f) << "the bot's replay time, with the run's first frame above";
     EXPECT_EQ(game().replayCount, 1);
     EXPECT_FALSE(game().playbackModeActive);
     EXPECT_FALSE(game().replayLastScore);
@@ -262,6 +299,63 @@ TEST_F(Restarts, AReplayedBasketFreezesPlayUntilTheReplayEndsThenTheInboundFollo
     EXPECT_TRUE(game().showCenterCamAfterPeriod);
     EXPECT_EQ(game().throwin, Out::NotSet);
     EXPECT_GT(game().end, 0) << "the pending inbound lets the period end";
+}
+
+TEST_F(Restarts, AfterTheReplayTheLiveSceneIsAsItWasWhenTheReplayBegan) {
+    auto& cameras = engine::SceneObject::Create("Cameras").AddComponent<ReplayCameras>();
+    cameras.Add(1);
+    game().cameras = &cameras;
+    game().recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+    game().isRecording = true;
+    game().InitRecording();
+    ASSERT_GT(game().recorder->objects.size(), 10u);
+    court.fakeUser->randomStartReplays = 1;
+    court.fakeUser->randomEndReplays = 2;
+    game().goal = TeamSide::Team2;
+    game().replayLastScore = true;
+    engine::Rigidbody* body = ball().GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    DriverFramesUntil([&] { return game().replay != TeamSide::NotSet; }, 200);
+    const RecordObject& saved = *game().recorder->objects[0];
+    const engine::Vector3 ballAt = saved.savedPosition;
+    const engine::Vector3 velocity = saved.savedPhysicsVelocity;
+    const engine::Vector3 playerAt = At(3).GetTransform().Position();
+    // The recorded frames move the scene around while the replay shows them.
+    ball().GetTransform().SetPosition({5, 7, 9});
+    body->SetVelocity({3, 3, 3});
+    At(3).GetTransform().SetPosition({-8, 0, 8});
+    game().EndReplay();
+    EXPECT_FALSE(game().playbackModeActive);
+    EXPECT_EQ(ball().GetTransform().Position(), ballAt);
+    EXPECT_EQ(body->Velocity(), velocity) << "velocities included";
+    EXPECT_EQ(At(3).GetTransform().Position(), playerAt);
+}
+
+TEST_F(Restarts, AStadiumWithoutReplayCamerasGoesStraightToTheInbound) {
+    court.fakeUser->randomStartReplays = 1;
+    game().goal = TeamSide::Team2;
+    game().replayLastScore = true;
+    DriverFramesUntil([&] { return game().throwin != Out::NotSet || game().replay != TeamSide::NotSet; },
+                      200);
+    EXPECT_EQ(game().replay, TeamSide::NotSet);
+    EXPECT_FALSE(game().playbackModeActive);
+    EXPECT_EQ(game().throwin, Out::Throwin1);
+}
+
+TEST_F(Restarts, TheReplayCameraStepWrapsByTheNumberOfCameras) {
+    auto& cameras = engine::SceneObject::Create("Cameras").AddComponent<ReplayCameras>();
+    cameras.Add(4);
+    game().cameras = &cameras;
+    game().replayCam = 3;
+    NextDrawIn(0.34f, 0.66f);
+    game().ShowReplayCamera();
+    EXPECT_EQ(game().cameraMain->Owner().Name(), "Replay3");
+    EXPECT_EQ(game().replayCam, 1) << "3 + 2 of 4";
+    cameras.camerasReplay.resize(2);
+    game().replayCam = 1;
+    NextDrawIn(0.67f, 1.0f);
+    game().ShowReplayCamera();
+    EXPECT_EQ(game().replayCam, 0) << "1 + 3 of 2 stays in range";
 }
 
 TEST_F(Restarts, TheInbounderPassesToHisReceiverAndTheInboundEndsWithHisThrow) {

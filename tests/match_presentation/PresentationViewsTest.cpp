@@ -26,16 +26,16 @@ TEST_F(PresentationViews, TheCourtReadsTheCamerasThatAreOn) {
     cameras.cameraCloseUp = &MakeCamera("CloseUp");
     cameras.cameraFoul = &MakeCamera("Foul");
     cameras.cameraSlamDunk = &MakeCamera("SlamDunk");
-    cameras.cameraFreeThrowLeft = &MakeCamera("FreeThrowLeft");
+    cameras.cameraPenaltyLeft = &MakeCamera("PenaltyLeft");
     for (auto* camera : {cameras.cameraCloseUp.Get(), cameras.cameraFoul.Get(), cameras.cameraSlamDunk.Get(),
-                         cameras.cameraFreeThrowLeft.Get()})
+                         cameras.cameraPenaltyLeft.Get()})
         camera->SetEnabled(false);
     const CamerasView& view = cameras;
     EXPECT_FALSE(view.IsCloseUpOrFoulCameraEnabled());
     EXPECT_FALSE(view.IsFirstPersonCameraEnabled());
     cameras.cameraFoul->SetEnabled(true);
     EXPECT_TRUE(view.IsCloseUpOrFoulCameraEnabled());
-    cameras.cameraFreeThrowLeft->SetEnabled(true);
+    cameras.cameraPenaltyLeft->SetEnabled(true);
     EXPECT_TRUE(view.IsFirstPersonCameraEnabled());
     cameras.cameraSlamDunk->GetTransform().SetPosition({1, 2, 3});
     EXPECT_EQ(view.SlamDunkCameraPosition(), (engine::Vector3{1, 2, 3}));

@@ -260,7 +260,7 @@ void ParticleSystem::SpawnOne() {
     particle.remainingLifetime = particle.startLifetime;
     particle.startSize = main_.startSize.Draw(random_);
     particle.rotation = main_.startRotation.Draw(random_);
-    particle.startColor = main_.startColor;
+    particle.startColor = main_.startColor.Draw(random_);
     particle.randomSeed = random_.NextUInt();
     Vector3 position, direction;
     ShapePoint(position, direction);

@@ -31,6 +31,21 @@ struct MinMaxValue {
     float Draw(RandomGenerator& random) const { return min == max ? min : random.Range(min, max); }
 };
 
+// A colour drawn anew for each particle as a random blend of two colours; a constant when both are equal
+// (no draw is made then).
+struct MinMaxColor {
+    Color min = Color::White();
+    Color max = Color::White();
+
+    constexpr MinMaxColor() = default;
+    constexpr MinMaxColor(Color constant) : min(constant), max(constant) {}
+    constexpr MinMaxColor(Color min, Color max) : min(min), max(max) {}
+
+    Color Draw(RandomGenerator& random) const {
+        return min == max ? min : Color::Lerp(min, max, random.Value());
+    }
+};
+
 // Particles simulated on the CPU: emitted over time, over distance and in bursts from a shape, moving under
 // gravity and dying at the end of their lifetime. Drawing them is the backend's business.
 //
@@ -64,7 +79,7 @@ public:
         MinMaxValue startSpeed = 5;
         MinMaxValue startSize = 1;
         MinMaxValue startRotation = 0;
-        Color startColor = Color::White();
+        MinMaxColor startColor = Color::White();
         float gravityModifier = 0;
         int maxParticles = 1000;
         float simulationSpeed = 1;

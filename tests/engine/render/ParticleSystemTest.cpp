@@ -169,6 +169,30 @@ TEST_F(Particles, SizeAndColourFollowTheLifetimeCurves) {
     EXPECT_NEAR(system.CurrentColor(particles[0]).a, 0.5f, 0.02f);
 }
 
+TEST_F(Particles, AStartColourBetweenTwoColoursBlendsThemAnewForEachParticle) {
+    ParticleSystem& system = MakeSystem();
+    const engine::Color from(0, 0, 0, 1);
+    const engine::Color to(1, 0.5f, 0.2f, 1);
+    system.Main().startColor = engine::MinMaxColor(from, to);
+    system.Emit(50);
+    std::vector<ParticleSystem::Particle> particles;
+    system.GetParticles(particles);
+    ASSERT_EQ(particles.size(), 50u);
+    float lowest = 1;
+    float highest = 0;
+    for (const ParticleSystem::Particle& particle : particles) {
+        const float share = particle.startColor.r;
+        // Every channel at the same share of the way from one colour to the other.
+        EXPECT_NEAR(particle.startColor.g, 0.5f * share, 1e-6f);
+        EXPECT_NEAR(particle.startColor.b, 0.2f * share, 1e-6f);
+        EXPECT_EQ(particle.startColor.a, 1);
+        lowest = std::min(lowest, share);
+        highest = std::max(highest, share);
+    }
+    EXPECT_LT(lowest, 0.25f);
+    EXPECT_GT(highest, 0.75f);
+}
+
 TEST_F(Particles, TheShapeScaleStretchesWhereParticlesStartAndTheMultiplierTheirSize) {
     ParticleSystem& system = MakeSystem();
     system.Main().startSpeed = 0;

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
-#include "StadiumSceneFixture.h"
+#include "../StadiumSceneFixture.h"
 
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/CollectionTemplates.h"
@@ -16,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "framework/GameEngineBuildConfiguration.h"
@@ -28,12 +31,18 @@
 #include "match/MatchManager.h"
 #include "match/MatchTemplates.h"
 #include "match/PanelOverlay.h"
+#include "match/Recorder.h"
 #include "match/Stick.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/MatchScenes.h"
-#include "match_presentation/MenuPause.h"
+#include "match_presentation/PlayerInfoOnline.h"
+#include "match_presentation/screens/MatchScreens.h"
+#include "match_presentation/screens/MenuPause.h"
+#include "ui/Dialog.h"
+#include "ui/GameEngineMenuManager.h"
+#include "ui/UiTemplates.h"
 
 namespace courtrover {
 namespace {
@@ -42,6 +51,8 @@ class MatchFlow : public StadiumSceneFixture {
 protected:
     void SetUp() override {
         StadiumSceneFixture::SetUp();
+        RegisterUiTemplates();
+        MatchScenes::SetScreensBuilder(&MatchScreens::Build);
         // A short stadium: 10 real seconds of regulation, so a half is 300 frames of open play.
         auto stadium = std::make_shared<StadiumDefinition>();
         stadium->sceneName = "StadiumTheBlock";
@@ -53,6 +64,7 @@ protected:
         MatchManager::Instance()->GetMatchConfiguration()->MatchID = "M-1";
     }
     void TearDown() override {
+        MatchScenes::SetScreensBuilder({});
         StadiumManager::Instance()->selectedStadium.reset();
         StadiumSceneFixture::TearDown();
     }
@@ -65,7 +77,36 @@ protected:
         EXPECT_TRUE(harness.StepUntil([&] { return root->game->isGameReady; }, 200)) << "the driver starts";
         return *root->game;
     }
+    // Steps through the intro to its end; the intro steps seen after each frame, each once.
+    std::vector<int32_t> PlayIntro(Game& game) {
+        std::vector<int32_t> steps;
+        EXPECT_TRUE(harness.StepUntil(
+            [&] {
+                if (steps.empty() || steps.back() != game.intro) steps.push_back(game.intro);
+                return game.intro == 0;
+            },
+            2400))
+            << "the intro ends";
+        return steps;
+    }
+    Game& StartMatchAfterTheIntro() {
+        Game& game = StartMatch();
+        PlayIntro(game);
+        return game;
+    }
     HUD& Hud() { return *dynamic_cast<HUD*>(Global::global()->hud.Get()); }
+    // A side's four free-throw marks: '+' made, '-' missed, '.' empty, ' ' not shown.
+    std::string Marks(Game::TeamSide side) {
+        std::string marks;
+        for (const auto& mark : Hud().hudPenaltiesResult[side == Game::TeamSide::Team2 ? 1 : 0]) {
+            const auto& sprite = mark->GetSprite();
+            marks += !mark->Owner().ActiveSelf()  ? ' '
+                     : sprite == Hud().resultGoal ? '+'
+                     : sprite == Hud().resultMiss ? '-'
+                                                  : '.';
+        }
+        return marks;
+    }
     int Team1Score() { return TeamManager::Instance()->teamOwn->teamResult.Score(); }
 };
 
@@ -76,8 +117,9 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_FLOAT_EQ(game.timeStep, 288);
     EXPECT_FLOAT_EQ(game.timeStepOvertime, 75);
     EXPECT_EQ(game.stick.size(), 10u);
-    harness.Step();
-    EXPECT_EQ(game.intro, 0) << "the intro ends at once";
+    EXPECT_EQ(PlayIntro(game), (std::vector<int32_t>{3, 4, 5, 6, 7, 0}))
+        << "the line-up, the timeline's run-to-position event and the wait for its end";
+    EXPECT_EQ(game.cameraMain.Get(), game.mainCamera.Get()) << "the follow camera takes over";
     EXPECT_EQ(game.kickoff, 1);
     const Joypad& joypad = *game.joypad;
     harness.Step();
@@ -91,6 +133,18 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_NE(game.getBall, -1);
     EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.front(), "MatchStarted M-1");
     EXPECT_TRUE(game.isGameRunning());
+    {
+        // The replay's ring holds every frame since the scene's first half second, the ball first: its
+        // newest slot is the ball as the frame left it.
+        const Recorder& recorder = *game.recorder;
+        ASSERT_FALSE(recorder.objects.empty());
+        EXPECT_GT(recorder.objects.size(), 200u) << "the players' bones, hands and feet";
+        EXPECT_TRUE(recorder.wrapped) << "the intro alone fills the ring";
+        const size_t newest =
+            static_cast<size_t>((recorder.writePos + Recorder::kRecordFrames - 1) % Recorder::kRecordFrames);
+        EXPECT_EQ(recorder.objects[0]->position[newest], game.ball->GetTransform().Position());
+        EXPECT_FLOAT_EQ(recorder.time[newest], game.time);
+    }
     harness.Step();
     EXPECT_TRUE(joypad.showButtons2and3) << "open play";
 
@@ -115,7 +169,7 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_FALSE(joypad.showJoyLeft) << "between periods";
     EXPECT_TRUE(joypad.showButton1);
     ASSERT_TRUE(harness.StepUntil([&] { return Hud().IsPauseMenuOpen(); }, 300));
-    EXPECT_EQ(Hud().menuPause->labelTab, "HALF TIME");
+    EXPECT_EQ(Hud().menuPause->labelTab->GetText(), "HALF TIME");
     EXPECT_TRUE(game.statsShownAfterPeriod);
     ASSERT_TRUE(harness.StepUntil([&] { return game.period == 2; }, 1200))
         << "the bot starts the second half";
@@ -123,7 +177,8 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_FLOAT_EQ(game.time, 24 * 3600);
     EXPECT_EQ(game.end, 0);
     ASSERT_TRUE(harness.StepUntil([&] { return game.secondHalfAnimation == 1; }, 120));
-    EXPECT_EQ(Hud().bannerPlaying, HUD::kSecondHalfBanner);
+    harness.Step();
+    EXPECT_TRUE(Hud().IsSecondHalfAnimationPlaying());
     ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900)) << "the second half's tip-off";
 
     // A lead the bot does not catch up on in the second half's 300 frames of play.
@@ -142,7 +197,7 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
     EXPECT_EQ(GameEngineAnalytics::Instance()->reportedEvents.back(), "MatchEnded");
 
     ASSERT_TRUE(harness.StepUntil([&] { return game.endMatch == 6; }, 600));
-    EXPECT_EQ(Hud().menuPause->labelTab, "FULL TIME");
+    EXPECT_EQ(Hud().menuPause->labelTab->GetText(), "FULL TIME");
     harness.Step();
     EXPECT_FALSE(joypad.showButton1) << "the statistics take over";
     ASSERT_TRUE(harness.StepUntil([&] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 900))
@@ -151,7 +206,7 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
 }
 
 TEST_F(MatchFlow, WhileTheDebugOptionsShowTheMatchStandsButTheDriversTimersRun) {
-    Game& game = StartMatch();
+    Game& game = StartMatchAfterTheIntro();
     ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900));
     engine::SceneObject& panel = engine::SceneObject::Create("Options");
     DebugHUD& overlay = engine::SceneObject::Create("DebugHUD").AddComponent<DebugHUD>();
@@ -193,7 +248,7 @@ TEST_F(MatchFlow, WithoutTheStadiumsDurationsTheClockTakesItsDefaultRates) {
 
 TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {
     GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = [] { return true; };
-    Game& game = StartMatch();
+    Game& game = StartMatchAfterTheIntro();
     ASSERT_TRUE(harness.StepUntil([&] { return game.start == 1; }, 900));
     harness.Step();
     const Joypad& joypad = *game.joypad;
@@ -206,27 +261,41 @@ TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {
 }
 
 TEST_F(MatchFlow, ThePauseMenusBackToMenuStepResumesAsksOrLeavesByTheMatchsState) {
-    Game& game = StartMatch();
-    MenuPause& menu = *Hud().menuPause;
-    menu.Open("HALF TIME", true);
-    menu.OnBackToMenuClicked();
-    EXPECT_FALSE(menu.isOpen) << "after a period it only closes";
-    EXPECT_FALSE(Hud().backToMenuStarted);
+    Game& game = StartMatchAfterTheIntro();
+    HUD& hud = Hud();
+    const auto settle = [&] { harness.StepFrames(30); };
+    hud.ShowStatsAfterPeriod(1);
+    settle();
+    ASSERT_TRUE(hud.IsPauseMenuOpen());
+    EXPECT_EQ(hud.menuPause->labelTab->GetText(), "HALF TIME");
+    hud.PauseMenuBackToMenu();
+    settle();
+    EXPECT_FALSE(hud.IsPauseMenuOpen()) << "after a period it only closes";
+    EXPECT_FALSE(hud.backToMenuStarted);
 
-    menu.Open("PAUSE", false);
-    menu.OnBackToMenuClicked();
-    EXPECT_TRUE(Hud().quitDialogShown) << "a running match asks first";
-    EXPECT_TRUE(menu.isOpen);
-    EXPECT_FALSE(Hud().backToMenuStarted);
-    menu.Resume();
-    EXPECT_FALSE(Hud().quitDialogShown) << "the dialog goes with the menu";
+    hud.OnPauseClicked();
+    settle();
+    ASSERT_TRUE(hud.IsPauseMenuOpen());
+    EXPECT_EQ(hud.menuPause->labelTab->GetText(), "PAUSE");
+    hud.PauseMenuBackToMenu();
+    settle();
+    const auto* quit = dynamic_cast<const Dialog*>(Global::global()->menuManager->CurrentMenu.Get());
+    ASSERT_NE(quit, nullptr) << "a running match asks first";
+    EXPECT_EQ(quit->labelButtonLeft->GetText(), "GIVE UP");
+    EXPECT_TRUE(hud.IsPauseMenuOpen());
+    EXPECT_FALSE(hud.backToMenuStarted);
+    hud.HidePauseMenu();
+    settle();
+    EXPECT_FALSE(hud.IsPauseMenuOpen());
 
     game.endMatch = 7;
+    hud.ShowStatsAfterGame();
+    settle();
+    ASSERT_TRUE(hud.IsPauseMenuOpen());
     engine::Time::SetTimeScale(0.25f);
-    menu.Open("FULL TIME", false);
-    menu.OnBackToMenuClicked();
+    hud.PauseMenuBackToMenu();
     EXPECT_EQ(engine::Time::TimeScale(), 1);
-    EXPECT_TRUE(Hud().backToMenuStarted);
+    EXPECT_TRUE(hud.backToMenuStarted);
     harness.Advance(1.1f);
     harness.Step();
     EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Menu");
@@ -235,7 +304,7 @@ TEST_F(MatchFlow, ThePauseMenusBackToMenuStepResumesAsksOrLeavesByTheMatchsState
 TEST_F(MatchFlow, TheScoreBarShowsTheTeamsAndTheTimeLeftInThePeriod) {
     Game& game = StartMatch();
     HUD& hud = Hud();
-    EXPECT_EQ(hud.labelTeamLeft, TeamManager::Instance()->teamOwn->teamNameShort);
+    EXPECT_EQ(hud.labelTeamLeft->GetText(), TeamManager::Instance()->teamOwn->teamNameShort);
     struct Case {
         int32_t period;
         float secondsLeft;
@@ -247,11 +316,13 @@ TEST_F(MatchFlow, TheScoreBarShowsTheTeamsAndTheTimeLeftInThePeriod) {
         game.time =
             static_cast<float>(Game::timeTable[static_cast<size_t>(c.period)]) * 3600 - c.secondsLeft * 60;
         hud.UpdateTimeDisplay(true);
-        EXPECT_EQ(hud.labelTime, c.shown) << c.secondsLeft;
+        EXPECT_EQ(hud.labelTime->GetText(), c.shown) << c.secondsLeft;
     }
     game.timeShot = 13.7f;
     hud.UpdateTimeDisplay(false);
-    EXPECT_EQ(hud.labelShotClock, "13");
+    EXPECT_EQ(hud.labelShotClock->GetText(), "24") << "within the same second only a forced refresh writes";
+    hud.UpdateTimeDisplay(true);
+    EXPECT_EQ(hud.labelShotClock->GetText(), "13");
 }
 
 TEST_F(MatchFlow, TheFreeThrowPanelMarksEachAttemptAndHidesASecondAfterTheLast) {
@@ -261,14 +332,20 @@ TEST_F(MatchFlow, TheFreeThrowPanelMarksEachAttemptAndHidesASecondAfterTheLast) 
     hud.SetPenaltyResultIngame(Game::TeamSide::Team2, true);
     hud.SetPenaltyResultIngame(Game::TeamSide::Team2, false);
     hud.SetPenaltyResultIngame(Game::TeamSide::Team2, true);
-    EXPECT_EQ(hud.penaltyMarks[1], (std::array<int32_t, 4>{1, 2, 1, 0}));
-    EXPECT_EQ(hud.penaltyMarks[0], (std::array<int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Marks(Game::TeamSide::Team2), "+-+ ");
+    EXPECT_EQ(Marks(Game::TeamSide::Team1), "    ");
+    hud.SetPenaltyResultIngame(Game::TeamSide::Team2, false);
+    EXPECT_EQ(Marks(Game::TeamSide::Team2), "+-+ ") << "a fourth result goes to the fourth mark, hidden here";
+    EXPECT_EQ(hud.hudPenaltiesResult[1][3]->GetSprite(), hud.resultMiss);
+    EXPECT_FALSE(hud.playerInfoRight->labelTeamAbbr->Owner().ActiveSelf())
+        << "the shooters' team marks make room";
     hud.HidePanelPenaltyScoreDelayed();
     harness.Advance(0.9f);
-    EXPECT_TRUE(hud.penaltyPanelShown);
+    EXPECT_TRUE(hud.hudPenalties->ActiveSelf());
     harness.Advance(0.2f);
-    EXPECT_FALSE(hud.penaltyPanelShown);
-    EXPECT_EQ(hud.penaltyMarks[1], (std::array<int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(hud.hudPenalties->ActiveSelf());
+    EXPECT_EQ(Marks(Game::TeamSide::Team2), "....");
+    EXPECT_TRUE(hud.playerInfoRight->labelTeamAbbr->Owner().ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,260 @@
+#include "match/Recorder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace courtrover {
+
+namespace {
+
+// The ring rebuilt so that new slot i holds old slot (i + start) mod size.
+template <class T>
+std::vector<T> Rotated(const std::vector<T>& ring, int32_t start) {
+    std::vector<T> rotated;
+    rotated.reserve(ring.size());
+    const size_t count = ring.size();
+    for (size_t i = 0; i < count; ++i)
+        rotated.push_back(ring[(i + static_cast<size_t>(start)) % count]);
+    return rotated;
+}
+
+}  // namespace
+
+RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t frames)
+    : recordFlags(flags),
+      transform(&recorded),
+      position(static_cast<size_t>(frames)),
+      scale(static_cast<size_t>(frames)),
+      rotation(static_cast<size_t>(frames)) {
+    if (!(flags & RecordSpriteRendererActive)) return;
+    spriteRenderer = recorded.GetComponent<engine::SpriteRenderer>();
+    if (spriteRenderer) spriteRendererActive.assign(static_cast<size_t>(frames), false);
+}
+
+Recorder::Recorder()
+    : audio(kRecordFrames),
+      audioVolume(kRecordFrames),
+      audioWrittenAhead(kRecordFrames),
+      time(kRecordFrames),
+      frameTime(kRecordFrames) {}
+
+void Recorder::Awake() {
+    Reset();
+}
+
+void Recorder::Reset() {
+    writePos = readPos = 0;
+    wrapped = false;
+    size = kRecordFrames;
+    audio[0] = nullptr;
+    audioWrittenAhead[0] = false;
+}
+
+RecordObject& Recorder::AddObject(engine::Transform& transform, uint32_t recordFlags) {
+    objects.push_back(std::make_unique<RecordObject>(transform, recordFlags, size));
+    return *objects.back();
+}
+
+void Recorder::Record(float gameTime, float deltaTime) {
+    const size_t slot = static_cast<size_t>(writePos);
+    for (const auto& object : objects) {
+        if (!object->transform) continue;
+        object->position[slot] = object->transform->Position();
+        object->rotation[slot] = object->transform->Rotation();
+        if (object->spriteRenderer) object->spriteRendererActive[slot] = object->spriteRenderer->Enabled();
+    }
+    time[slot] = gameTime;
+    frameTime[slot] = deltaTime;
+}
+
+void Recorder::RecordNextFrame() {
+    if (++writePos == size) {
+        writePos = 0;
+        wrapped = true;
+    }
+    const size_t slot = static_cast<size_t>(writePos);
+    if (!audioWrittenAhead[slot]) audio[slot] = nullptr;
+    audioWrittenAhead[slot] = false;
+}
+
+void Recorder::RecordAudioClip(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                               int32_t addWritePos) {
+    if (!clip || volume == 0) return;
+    const int32_t ahead = writePos + addWritePos;
+    const size_t slot = static_cast<size_t>(ahead < size ? ahead : writePos);
+    engine::Ref<engine::AudioSource> source;
+    for (const auto& existing : audioSources) {
+        if (existing && existing->Clip() == clip) source = existing;
+    }
+    if (!source) {
+        auto& added = Owner().AddComponent<engine::AudioSource>();
+        added.SetClip(clip);
+        added.SetPlayOnAwake(false);
+        added.SetLoop(false);
+        source = &added;
+        audioSources.push_back(source);
+    }
+    audio[slot] = source;
+    audioVolume[slot] = volume;
+    if (static_cast<int32_t>(slot) != writePos) audioWrittenAhead[slot] = true;
+}
+
+void Recorder::PlaybackNormalize() {
+    if (!wrapped) return;
+    for (const auto& object : objects) {
+        object->position = Rotated(object->position, writePos);
+        object->scale = Rotated(object->scale, writePos);
+        object->rotation = Rotated(object->rotation, writePos);
+        if (!object->spriteRendererActive.empty())
+            object->spriteRendererActive = Rotated(object->spriteRendererActive, writePos);
+    }
+    audio = Rotated(audio, writePos);
+    audioVolume = Rotated(audioVolume, writePos);
+    audioWrittenAhead = Rotated(audioWrittenAhead, writePos);
+    time = Rotated(time, writePos);
+    frameTime = Rotated(frameTime, writePos);
+    writePos = size - 1;
+    wrapped = false;
+}
+
+void Recorder::PlaybackCurrentFrame() {
+    const size_t slot = static_cast<size_t>(readPos);
+    for (const auto& object : objects) {
+        if (!object->transform) continue;
+        object->transform->SetPosition(object->position[slot]);
+        object->transform->SetRotation(object->rotation[slot]);
+        if (object->spriteRenderer) object->spriteRenderer->SetEnabled(object->spriteRendererActive[slot]);
+    }
+}
+
+void Recorder::InterpolateCurrentFrame() {
+    const size_t slot = static_cast<size_t>(readPos);
+    const size_t next = readPos < writePos - 1 ? slot + 1 : slot;
+    for (const auto& object : objects) {
+        if (!object->transform) continue;
+        object->transform->SetPosition((object->position[slot] + object->position[next]) * 0.5f);
+        object->transform->SetRotation(
+            engine::Quaternion::Lerp(object->rotation[slot], object->rotation[next], 0.5f));
+        if (object->spriteRenderer) object->spriteRenderer->SetEnabled(object->spriteRendererActive[slot]);
+    }
+}
+
+void Recorder::PlaybackCurrentAudioFrame() {
+    const size_t slot = static_cast<size_t>(readPos);
+    if (!audio[slot]) return;
+    audio[slot]->SetVolume(audioVolume[slot]);
+    audio[slot]->Play();
+}
+
+void Recorder::ShowFrame(bool withSound) {
+    PlaybackCurrentFrame();
+    if (withSound) PlaybackCurrentAudioFrame();
+}
+
+bool Recorder::PlaybackNext(bool autoPlayback) {
+    if (slowMo > 0 && ++slowMo % 2 == 0) {
+        InterpolateCurrentFrame();
+        lastFrameInterpolated = true;
+        return false;
+    }
+    const int32_t last = wrapped ? writePos : writePos - 1;
+    const bool end = readPos >= last;
+    if (!end) ++readPos;
+    lastFrameInterpolated = false;
+    ShowFrame(autoPlayback);
+    return end;
+}
+
+void Recorder::PlaybackPrev() {
+    if (readPos > 0) --readPos;
+    ShowFrame(true);
+}
+
+void Recorder::PlaybackRewind() {
+    readPos = 0;
+    ShowFrame(true);
+}
+
+void Recorder::PlaybackSeek(int32_t position) {
+    readPos = std::clamp(position, 0, writePos);
+    ShowFrame(false);
+}
+
+void Recorder::PlaybackLastSeconds(float seconds) {
+    int32_t i = std::max((wrapped ? size : writePos) - 1, 0);
+    while (seconds > 0 && i > 0) {
+        seconds -= frameTime[static_cast<size_t>(i)];
+        --i;
+    }
+    readPos = i;
+    ShowFrame(false);
+}
+
+bool Recorder::PlaybackGetDelayOfFrame(float& nextTime) const {
+    nextTime = 0;
+    if (readPos >= writePos + (wrapped ? 1 : 0) - 1) return true;
+    nextTime = frameTime[static_cast<size_t>(readPos)];
+    return false;
+}
+
+float Recorder::PlaybackGameTime(int32_t frame) const {
+    return time[static_cast<size_t>(std::clamp(frame, 0, size - 1))];
+}
+
+int32_t Recorder::PlaybackSize() const {
+    return std::max(writePos - 1, 0);
+}
+
+int32_t Recorder::RecordSize() const {
+    return std::max((wrapped ? size : writePos) - 1, 0);
+}
+
+void Recorder::PlaybackStopAllAudioClips() {
+    for (const auto& source : audioSources) {
+        if (source) source->Stop();
+    }
+}
+
+void Recorder::PlaybackMuteAllAudioClips() {
+    for (const auto& source : audioSources) {
+        if (source) source->SetVolume(0);
+    }
+}
+
+void Recorder::SaveObjects() {
+    for (const auto& object : objects) {
+        if (!object->transform) continue;
+        engine::Transform& transform = *object->transform;
+        object->savedPosition = transform.Position();
+        object->savedScale = transform.LocalScale();
+        object->savedRotation = transform.Rotation();
+        if (!(object->recordFlags & RecordObject::SavePhysics)) continue;
+        if (const auto* body = transform.GetComponent<engine::Rigidbody>()) {
+            object->savedPhysicsAngularVelocity = body->AngularVelocity();
+            object->savedPhysicsVelocity = body->Velocity();
+        }
+    }
+}
+
+void Recorder::RestoreObjects() {
+    for (const auto& object : objects) {
+        if (!object->transform) continue;
+        engine::Transform& transform = *object->transform;
+        transform.SetPosition(object->savedPosition);
+        transform.SetLocalScale(object->savedScale);
+        transform.SetRotation(object->savedRotation);
+        if (!(object->recordFlags & RecordObject::SavePhysics)) continue;
+        if (auto* body = transform.GetComponent<engine::Rigidbody>()) {
+            body->SetAngularVelocity(object->savedPhysicsAngularVelocity);
+            body->SetVelocity(object->savedPhysicsVelocity);
+        }
+    }
+}
+
+}  // namespace courtrover

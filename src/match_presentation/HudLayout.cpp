@@ -1,0 +1,243 @@
+#include "match_presentation/HudLayout.h"
+
+#include <string>
+
+#include "competition/RankStatus.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
+#include "framework/GameEngineLocalization.h"
+#include "match_presentation/HUD.h"
+#include "match_presentation/PlayerInfoOnline.h"
+#include "match_presentation/ShotMeterHorizontal.h"
+#include "match_presentation/UiBuilder.h"
+#include "ui/Dialog.h"
+
+namespace courtrover {
+
+namespace {
+
+using Ui = UiBuilder;
+
+PlayerInfoOnline& PlayerPanel(engine::SceneObject& canvas, const std::string& side, engine::Vector2 anchor) {
+    engine::SceneObject& panel = Ui::Child(canvas, "PlayerInfo" + side, {0, -60}, {320, 80}, anchor);
+    auto& info = panel.AddComponent<PlayerInfoOnline>();
+    info.imageProfileFrame = &Ui::Picture(panel, "ProfileFrame", {-110, 0}, {72, 72});
+    GameEngineAddressableImage& picture = Ui::AddressablePicture(panel, "PlayerProfile", {-110, 0}, {64, 64});
+    info.imagePlayerProfile = picture.image;
+    info.addressableImagePreview = &picture;
+    auto& rank = Ui::Child(panel, "RankStatus", {-40, 0}, {40, 40}).AddComponent<RankStatus>();
+    rank.labelRank = &Ui::Label(rank.Owner(), "LabelRank");
+    info.rankStatus = &rank;
+    info.imageCountry = &Ui::Picture(panel, "Country", {0, 20}, {32, 20});
+    info.labelName = &Ui::Label(panel, "LabelName", {80, 12});
+    info.imageTeamLogo = &Ui::AddressablePicture(panel, "TeamLogo", {140, 0}, {48, 48});
+    info.labelTeamAbbr = &Ui::Label(panel, "LabelTeamAbbr", {80, -12});
+    return info;
+}
+
+ShotMeterHorizontal& ShotMeter(engine::SceneObject& canvas) {
+    engine::SceneObject& object = Ui::Child(canvas, "ShotMeterHorizontal", {0, 115}, {300, 40}, {0.5f, 0});
+    auto& meter = object.AddComponent<ShotMeterHorizontal>();
+    meter.shotMeterBack = &Ui::Picture(object, "Back", {}, {300, 40});
+    meter.shotMeterYellow = &Ui::Picture(object, "Yellow", {}, {250, 30});
+    meter.shotMeterGreen = &Ui::Picture(object, "Green", {}, {250, 30});
+    meter.shotMeterLines = &Ui::Picture(object, "Lines", {}, {250, 30});
+    meter.shotMeterBar = Ui::Picture(object, "Bar", {25, 0}, {6, 40}).Owner().GetRectTransform();
+    meter.shotMeterPercentage = &Ui::Label(object, "Percentage", {0, 30}, {0.5f, 1});
+    return meter;
+}
+
+constexpr const char* kTopPanelController = "hud_top";
+constexpr const char* kEffectsController = "hud_effects";
+constexpr const char* kScreenController = "screen";
+
+// A picture of the HUD's art, known by its name.
+std::shared_ptr<engine::Sprite> Art(std::string name) {
+    auto sprite = engine::Sprite::Create(nullptr, {0, 0, 128, 128});
+    sprite->name = std::move(name);
+    return sprite;
+}
+
+engine::Ref<engine::SceneObject> Icon(engine::SceneObject& parent, const std::string& name) {
+    return &Ui::Picture(parent, name, {0, 40}, {32, 32}).Owner();
+}
+
+void ScoreBar(HUD& hud, engine::SceneObject& canvas) {
+    engine::SceneObject& topBar = Ui::Child(canvas, "PanelTopBar", {0, -30}, {400, 60}, {0.5f, 1});
+    hud.panelTopBar = &topBar;
+    hud.animator = &topBar.AddComponent<engine::Animator>();
+    hud.animator->SetController(kTopPanelController);
+    engine::SceneObject& score = Ui::Child(topBar, "PanelScore", {0, 0}, {220, 60});
+    hud.panelScore = score.GetRectTransform();
+    hud.panelScoreBackground = &score.AddComponent<engine::Image>();
+    hud.labelTeamLeft = &Ui::Label(topBar, "LabelTeamLeft", {-100, 0});
+    hud.labelTeamRight = &Ui::Label(topBar, "LabelTeamRight", {100, 0});
+    hud.labelScore1 = &Ui::Label(score, "LabelScore1", {-40, 0});
+    hud.labelScore2 = &Ui::Label(score, "LabelScore2", {40, 0});
+    hud.labelTime = &Ui::Label(topBar, "LabelTime");
+    hud.labelShotClock = &Ui::Label(topBar, "LabelShotClock", {0, -20});
+    hud.labelPeriod = &Ui::Label(topBar, "LabelPeriod", {60, 0});
+    hud.imageAdressableLogoLeft = &Ui::AddressablePicture(topBar, "LogoLeft", {-150, 0}, {48, 48});
+    hud.imageAdressableLogoRight = &Ui::AddressablePicture(topBar, "LogoRight", {150, 0}, {48, 48});
+    hud.topHeader = &Ui::Child(topBar, "TopHeader", {0, 40}, {400, 20});
+    hud.topHeaderPlayerInfo = &Ui::Child(topBar, "TopHeaderPlayerInfo", {0, -50}, {400, 20});
+    for (int i = 0; i < 2; ++i)
+        hud.panelTopGoldImages.push_back(
+            &Ui::Picture(topBar, "Gold" + std::to_string(i), {i == 0 ? -120.0f : 120.0f, 0}, {160, 60}));
+}
+
+void Banners(HUD& hud, engine::SceneObject& canvas) {
+    engine::SceneObject& effects = Ui::Child(canvas, "Effects", {0, 0}, {800, 200});
+    hud.animatorEffects = &effects.AddComponent<engine::Animator>();
+    hud.animatorEffects->SetController(kEffectsController);
+    hud.imageAnimationBanner = &Ui::Picture(effects, "Banner", {}, {800, 200});
+    hud.spriteOvertime = Art("BannerOvertime");
+    hud.spriteShootout = Art("BannerShootout");
+    hud.spriteGoldenGoal = Art("BannerGoldenGoal");
+    hud.labelOvertime = Ui::Label(canvas, "LabelOvertime", {-260, -30}, {0.5f, 1}).Owner().GetRectTransform();
+    hud.labelGoldenGoal =
+        Ui::Label(canvas, "LabelGoldenGoal", {260, -30}, {0.5f, 1}).Owner().GetRectTransform();
+}
+
+void Buttons(HUD& hud, engine::SceneObject& canvas) {
+    hud.spriteButtonPause = Art("ButtonPause");
+    hud.spriteButtonExit = Art("ButtonExit");
+    engine::Image& pause = Ui::Picture(canvas, "ButtonPause", {-60, -60}, {80, 80});
+    pause.Owner().GetRectTransform()->SetAnchorMin({1, 1});
+    pause.Owner().GetRectTransform()->SetAnchorMax({1, 1});
+    pause.SetSprite(hud.spriteButtonPause);
+    pause.Owner().AddComponent<engine::Button>().onClick.Subscribe(hud.Owner(),
+                                                                   [&hud] { hud.OnPauseClicked(); });
+    hud.buttonPause = &pause;
+    engine::SceneObject& area = Ui::Child(canvas, "ButtonsSafeArea", {-220, 140}, {420, 260}, {1, 0});
+    hud.buttonsSafeArea = area.GetRectTransform();
+    const engine::Vector2 places[3] = {{140, -60}, {40, 60}, {-140, -60}};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string name = "Button" + std::to_string(i + 1);
+        engine::Image& button = Ui::Picture(area, name, places[i], {120, 120});
+        hud.buttons[i] = &button;
+        hud.buttonLabels[i] = &Ui::Label(button.Owner(), name + "Label", {0, -70});
+    }
+    hud.buttonDefend = Art("ButtonDefend");
+    hud.buttonPass = Art("ButtonPass");
+    hud.buttonShoot = Art("ButtonShoot");
+    hud.buttonBlock = Art("ButtonBlock");
+    hud.buttonSprint = Art("ButtonSprint");
+    hud.buttonSkip = Art("ButtonSkip");
+    engine::SceneObject& first = hud.buttons[0]->Owner();
+    engine::SceneObject& second = hud.buttons[1]->Owner();
+    hud.iconPass = Icon(first, "IconPass");
+    hud.iconSwitch = Icon(first, "IconSwitch");
+    hud.iconPenalty = Icon(first, "IconPenalty");
+    hud.iconShoot = Icon(second, "IconShoot");
+    hud.iconBlock = Icon(second, "IconBlock");
+    hud.iconSprint = Icon(hud.buttons[2]->Owner(), "IconSprint");
+}
+
+void PenaltyPanel(HUD& hud, engine::SceneObject& canvas) {
+    engine::SceneObject& panel = Ui::Child(canvas, "HudPenalties", {0, -110}, {400, 40}, {0.5f, 1});
+    hud.hudPenalties = &panel;
+    for (size_t side = 0; side < 2; ++side) {
+        for (size_t i = 0; i < 4; ++i) {
+            const float x = (side == 0 ? -180.0f : 60.0f) + 40.0f * static_cast<float>(i);
+            hud.hudPenaltiesResult[side][i] = &Ui::Picture(
+                panel, "Result" + std::to_string(side + 1) + std::to_string(i + 1), {x, 0}, {32, 32});
+        }
+    }
+    hud.resultGoal = Art("ResultGoal");
+    hud.resultMiss = Art("ResultMiss");
+    panel.SetActive(false);
+}
+
+void Overlays(HUD& hud, engine::SceneObject& canvas) {
+    hud.ferncastleTV = &Ui::Picture(canvas, "ReplayOverlay", {-120, -120}, {160, 60}).Owner();
+    engine::RectTransform& fade = Ui::Stretched(canvas, "Fade");
+    hud.fadeImage = &fade.Owner().AddComponent<engine::Image>();
+    hud.fadeGroup = &fade.Owner().AddComponent<engine::CanvasGroup>();
+}
+
+// The dialog templates: a header, a text and three captioned buttons.
+void BuildDialog(engine::SceneObject& root, const char* header, const char* text, const char* left,
+                 const char* right) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<engine::Animator>().SetController(kScreenController);
+    auto& dialog = root.AddComponent<Dialog>();
+    dialog.labelHeader = &Ui::Label(root, "LabelHeader", {0, 160});
+    dialog.labelTitle = &Ui::Label(root, "LabelTitle", {0, 40});
+    dialog.labelHeader->SetText(GameEngineLocalization::Translate(header));
+    dialog.labelTitle->SetText(GameEngineLocalization::Translate(text));
+    const auto button = [&](const char* name, float x, const char* caption,
+                            engine::Ref<engine::SceneObject>& panel, engine::Ref<engine::Text>& label,
+                            void (Dialog::*click)()) {
+        engine::SceneObject& object = Ui::Child(root, name, {x, -140}, {220, 70});
+        panel = &object;
+        object.AddComponent<engine::Image>();
+        label = &Ui::Label(object, std::string(name) + "Label");
+        label->SetText(GameEngineLocalization::Translate(caption));
+        object.AddComponent<engine::Button>().onClick.Subscribe(root,
+                                                                [&dialog, click] { (dialog.*click)(); });
+    };
+    button("PanelButtonLeft", -240, left, dialog.panelButtonLeft, dialog.labelButtonLeft,
+           &Dialog::OnLeftButtonClicked);
+    button("PanelButtonMiddle", 0, "", dialog.panelButtonMiddle, dialog.labelButtonMiddle,
+           &Dialog::OnMiddleButtonClicked);
+    button("PanelButtonRight", 240, right, dialog.panelButtonRight, dialog.labelButtonRight,
+           &Dialog::OnRightButtonClicked);
+}
+
+void RegisterDialog(const char* name, const char* header, const char* text, const char* left,
+                    const char* right) {
+    engine::Templates::Register(
+        name, [=](engine::SceneObject& root) { BuildDialog(root, header, text, left, right); });
+}
+
+void Dialogs(HUD& hud) {
+    static const bool registered = [] {
+        RegisterDialog("HudDialog", "", "", "OK", "");
+        RegisterDialog("HudDialogTutor", "", "", "OK", "");
+        RegisterDialog("HudDialogSmall", "", "", "OK", "");
+        RegisterDialog("HudDialogQuit", "GIVE UP", "DO YOU REALLY WANT TO GIVE UP THIS MATCH?", "GIVE UP",
+                       "CONTINUE");
+        return true;
+    }();
+    (void)registered;
+    hud.prefabDialog = engine::Templates::Find("HudDialog");
+    hud.prefabDialogTutor = engine::Templates::Find("HudDialogTutor");
+    hud.prefabDialogSmall = engine::Templates::Find("HudDialogSmall");
+    hud.prefabDialogQuit = engine::Templates::Find("HudDialogQuit");
+}
+
+}  // namespace
+
+void HudLayout::Build(HUD& hud) {
+    engine::SceneObject& canvas = hud.Owner();
+    if (!canvas.GetRectTransform()) canvas.AddComponent<engine::RectTransform>();
+    if (!canvas.GetComponent<engine::Canvas>()) canvas.AddComponent<engine::Canvas>();
+    ScoreBar(hud, canvas);
+    Banners(hud, canvas);
+    Buttons(hud, canvas);
+    PenaltyPanel(hud, canvas);
+    Overlays(hud, canvas);
+    Dialogs(hud);
+    hud.playerInfoLeft = &PlayerPanel(canvas, "Left", {0, 1});
+    hud.playerInfoRight = &PlayerPanel(canvas, "Right", {1, 1});
+    hud.labelPlayerLeft = &Ui::Label(canvas, "LabelPlayerLeft", {160, -120}, {0, 1});
+    hud.labelPlayerRight = &Ui::Label(canvas, "LabelPlayerRight", {-160, -120}, {1, 1});
+    hud.imagePositionBadgeLeft = &Ui::Picture(canvas, "PositionBadgeLeft", {60, -120}, {24, 24});
+    hud.imagePositionBadgeRight = &Ui::Picture(canvas, "PositionBadgeRight", {-60, -120}, {24, 24});
+    hud.debugLabelPlayer = &Ui::Label(canvas, "DebugLabelPlayer");
+    hud.shotMeterHorizontal = &ShotMeter(canvas);
+}
+
+}  // namespace courtrover

@@ -1,0 +1,121 @@
+#include "match_presentation/StadiumCameras.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/PlayableDirector.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/render/Camera.h"
+#include "match/CameraMove.h"
+#include "match/Global.h"
+#include "match_presentation/Cameras.h"
+
+namespace courtrover {
+
+namespace {
+
+constexpr const char* kPlayersRunEvent = "EventPlayersRunToPosition";
+
+struct CameraData {
+    std::vector<float> position;
+    std::vector<float> rotation;
+    float fieldOfView = 60;
+};
+ENGINE_RECORD(CameraData, position, rotation, fieldOfView);
+
+struct TimelinesData {
+    std::string intro;
+    std::string tutorialIntro;
+    std::string introAudio;
+};
+ENGINE_RECORD(TimelinesData, intro, tutorialIntro, introAudio);
+
+struct CamerasData {
+    std::optional<CameraData> intro;
+    std::vector<CameraData> introShots;
+    std::optional<CameraData> closeUp, center, foul, penaltyLeft, penaltyRight, slamDunk;
+    std::vector<CameraData> replay;
+    std::optional<TimelinesData> timelines;
+};
+ENGINE_RECORD(CamerasData, intro, introShots, closeUp, center, foul, penaltyLeft, penaltyRight, slamDunk,
+              replay, timelines);
+
+engine::Vector3 Point(const std::vector<float>& values) {
+    return {values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0,
+            values.size() > 2 ? values[2] : 0};
+}
+
+engine::Camera& MakeCamera(engine::Transform& parent, const std::string& name, const CameraData& data) {
+    engine::SceneObject& object = engine::SceneObject::Create(name);
+    object.GetTransform().SetParent(&parent, false);
+    object.GetTransform().SetPosition(Point(data.position));
+    object.GetTransform().SetEulerAngles(Point(data.rotation));
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(data.fieldOfView);
+    camera.SetEnabled(false);
+    object.AddComponent<CameraSetting>();
+    return camera;
+}
+
+engine::Ref<engine::Camera> Optional(engine::Transform& parent, const std::string& name,
+                                     const std::optional<CameraData>& data) {
+    return data ? &MakeCamera(parent, name, *data) : nullptr;
+}
+
+engine::PlayableDirector* Timeline(engine::Transform& parent, const std::string& name,
+                                   const std::string& asset) {
+    if (asset.empty()) return nullptr;
+    engine::SceneObject& object = engine::SceneObject::Create(name);
+    object.GetTransform().SetParent(&parent, false);
+    auto& director = object.AddComponent<engine::PlayableDirector>();
+    director.SetPlayableAsset(asset);
+    director.SetExtrapolationMode(engine::DirectorWrapMode::None);
+    return &director;
+}
+
+}  // namespace
+
+void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& global) {
+    engine::MappingProblems problems;
+    const CamerasData data = engine::FromJson<CamerasData>(cameras, &problems);
+    for (const engine::MappingProblem& problem : problems)
+        engine::Log::Warning("StadiumCameras: " + problem.ToString());
+    engine::Engine::ConstructionScope building;
+    engine::Transform& parent = into.GetTransform();
+    into.cameraIntro = Optional(parent, "CameraIntro", data.intro);
+    if (into.cameraIntro) into.cameraIntro->Owner().AddComponent<CameraIntro>();
+    for (size_t i = 0; i < data.introShots.size(); ++i)
+        into.camerasIntro.push_back(
+            &MakeCamera(parent, "CameraIntro" + std::to_string(i + 1), data.introShots[i]));
+    into.cameraCloseUp = Optional(parent, "CameraCloseUp", data.closeUp);
+    into.cameraCenter = Optional(parent, "CameraCenter", data.center);
+    into.cameraFoul = Optional(parent, "CameraFoul", data.foul);
+    into.cameraPenaltyLeft = Optional(parent, "CameraPenaltyLeft", data.penaltyLeft);
+    into.cameraPenaltyRight = Optional(parent, "CameraPenaltyRight", data.penaltyRight);
+    into.cameraSlamDunk = Optional(parent, "CameraSlamDunk", data.slamDunk);
+    for (size_t i = 0; i < data.replay.size(); ++i)
+        into.camerasReplay.push_back(
+            &MakeCamera(parent, "CameraReplay" + std::to_string(i + 1), data.replay[i]));
+    if (!data.timelines) return;
+    global.playableDirectorIntro = Timeline(parent, "TimelineIntro", data.timelines->intro);
+    global.playableDirectorTutorialIntro =
+        Timeline(parent, "TimelineTutorialIntro", data.timelines->tutorialIntro);
+    global.playableDirectorIntroAudio = Timeline(parent, "TimelineIntroAudio", data.timelines->introAudio);
+    engine::Ref<engine::Camera> introCamera = into.cameraIntro;
+    for (engine::PlayableDirector* timeline :
+         {global.playableDirectorIntro.Get(), global.playableDirectorTutorialIntro.Get()}) {
+        if (!timeline) continue;
+        timeline->AddSignalHandler(kPlayersRunEvent, [introCamera](const engine::AnimationEvent&) {
+            if (!introCamera) return;
+            if (auto* intro = introCamera->GetComponent<CameraIntro>()) intro->EventPlayersRunToPosition();
+        });
+    }
+}
+
+}  // namespace courtrover

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/data/JsonFwd.h"
+
+namespace courtrover {
+
+class Cameras;
+class Game;
+class Global;
+
+// Builds the stadium scene's cameras from the "cameras" part of its arena file: the intro camera and its
+// cameras, the close-up, centre, foul, two free-throw and slam-dunk cameras, the replay cameras, each with
+// its position, rotation and field of view; and the intro's three timelines, whose players-run event the
+// intro camera takes.
+class StadiumCameras {
+public:
+    static void Build(const engine::Json& cameras, Cameras& into, Global& global);
+};
+
+}  // namespace courtrover

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/FrameworkTemplates.h"
+#include "match/CourtFixture.h"
+#include "match/Global.h"
+#include "match/TeamManager.h"
+#include "match_presentation/HUD.h"
+#include "match_presentation/HudLayout.h"
+#include "match_presentation/screens/MatchScreens.h"
+#include "ui/GameEngineMenuManager.h"
+#include "ui/UiTemplates.h"
+
+namespace courtrover::testing {
+
+// A HUD that counts what the match scene's screens ask of it.
+class RecordingHud : public HUD {
+public:
+    int quitDialogs = 0;
+    int topPanelUpdates = 0;
+    int unregistered = 0;
+
+    void ShowQuitDialog() override { ++quitDialogs; }
+    void TopPanelUpdateState() override { ++topPanelUpdates; }
+    void UnregisterCallbacks() override { ++unregistered; }
+};
+
+// A court with the match scene's menu manager on its root, the HUD and the match scene's screens, and the
+// two teams in the team holder.
+class MatchScreensFixture : public CourtFixture {
+protected:
+    static void SetUpTestSuite() {
+        RegisterFrameworkTemplates();
+        RegisterUiTemplates();
+    }
+    void SetUp() override {
+        CourtFixture::SetUp();
+        Global& global = *court.global;
+        global.menuManager = &global.Owner().AddComponent<GameEngineMenuManager>();
+        HudLayout::Build(hud);
+        global.hud = &hud;
+        game().hud = &hud;
+        own = MakeTeam(0);
+        opponent = MakeTeam(5);
+        TeamManager::Instance()->teamOwn = own;
+        TeamManager::Instance()->teamOpponent = opponent;
+        engine::SceneObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        MatchScreens::Build(global, hud);
+        harness.Step();
+    }
+    void TearDown() override {
+        TeamManager::Instance()->teamOwn.reset();
+        TeamManager::Instance()->teamOpponent.reset();
+    }
+    GameEngineMenuManager& menus() { return *court.global->menuManager; }
+    // Enough frames for any open or close clip of a screen to end.
+    void Settle() { harness.StepFrames(40); }
+
+    RecordingHud& hud = engine::SceneObject::Create("HUD").AddComponent<RecordingHud>();
+};
+
+}  // namespace courtrover::testing

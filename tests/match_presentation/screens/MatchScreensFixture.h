@@ -16,8 +16,9 @@
 
 namespace courtrover::testing {
 
-// A HUD that counts what the match scene's screens ask of it.
-class RecordingHud : public HUD {
+// The real HUD, counting what the match scene's screens ask of it (the match layer's recording stand-in is
+// tests/match/RecordingHud.h).
+class CountingHud : public HUD {
 public:
     int quitDialogs = 0;
     int topPanelUpdates = 0;
@@ -59,7 +60,7 @@ protected:
     // Enough frames for any open or close clip of a screen to end.
     void Settle() { harness.StepFrames(40); }
 
-    RecordingHud& hud = engine::SceneObject::Create("HUD").AddComponent<RecordingHud>();
+    CountingHud& hud = engine::SceneObject::Create("HUD").AddComponent<CountingHud>();
 };
 
 }  // namespace courtrover::testing

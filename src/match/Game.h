@@ -570,9 +570,6 @@ public:
     void GoForBall();
 
     // ---- Shot success model ----
-    // The lowest success chance of the shot being prepared (the highest is maxPercentSuccess).
-    float minPercentSuccess = 0;
-
     // The green area of the shot meter, 0 to 1.
     float GetShotGreenAreaPercent(int32_t who) const;
     // The timing error against the best release time, 0 (perfect) to 1.

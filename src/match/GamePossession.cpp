@@ -10,6 +10,7 @@
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
 #include "match/Ball.h"
+#include "match/CameraMove.h"
 #include "match/GameStadium.h"
 #include "match/Joypad.h"
 #include "match/MatchManager.h"

@@ -231,9 +231,9 @@ void Recorder::SaveObjects() {
     for (const auto& object : objects) {
         if (!object->transform) continue;
         engine::Transform& transform = *object->transform;
-        object->savedPosition = transform.Position();
+        object->savedPosition = transform.LocalPosition();
         object->savedScale = transform.LocalScale();
-        object->savedRotation = transform.Rotation();
+        object->savedRotation = transform.LocalRotation();
         if (!(object->recordFlags & RecordObject::SavePhysics)) continue;
         if (const auto* body = transform.GetComponent<engine::Rigidbody>()) {
             object->savedPhysicsAngularVelocity = body->AngularVelocity();
@@ -246,9 +246,9 @@ void Recorder::RestoreObjects() {
     for (const auto& object : objects) {
         if (!object->transform) continue;
         engine::Transform& transform = *object->transform;
-        transform.SetPosition(object->savedPosition);
+        transform.SetLocalPosition(object->savedPosition);
         transform.SetLocalScale(object->savedScale);
-        transform.SetRotation(object->savedRotation);
+        transform.SetLocalRotation(object->savedRotation);
         if (!(object->recordFlags & RecordObject::SavePhysics)) continue;
         if (auto* body = transform.GetComponent<engine::Rigidbody>()) {
             body->SetAngularVelocity(object->savedPhysicsAngularVelocity);

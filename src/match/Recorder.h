@@ -40,6 +40,8 @@ public:
     std::vector<engine::Vector3> scale;
     std::vector<engine::Quaternion> rotation;
     std::vector<bool> spriteRendererActive;
+    // The live state saved while the recorded frames show, relative to the parent: a bone is put back where
+    // it was on its character whatever order the objects are restored in.
     engine::Vector3 savedPosition;
     engine::Vector3 savedScale;
     engine::Quaternion savedRotation;

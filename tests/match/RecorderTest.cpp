@@ -173,5 +173,25 @@ TEST_F(ReplayRing, PlaybackPutsTheLiveStateBackWithTheBallsVelocities) {
     EXPECT_EQ(body.AngularVelocity(), engine::Vector3(0.5f, 0, -0.5f));
 }
 
+TEST_F(ReplayRing, ABoneRegisteredBeforeItsCharacterIsPutBackOnTheCharacter) {
+    // The bones are registered (and put back) before their character's own transform; the replay moves both.
+    engine::SceneObject& character = engine::SceneObject::Create("Character");
+    engine::SceneObject& hand = engine::SceneObject::Create("Hand");
+    hand.GetTransform().SetParent(&character.GetTransform(), false);
+    recorder->AddObject(hand.GetTransform(), RecordObject::RecordDefaults);
+    recorder->AddObject(character.GetTransform(), RecordObject::RecordDefaults);
+    character.GetTransform().SetPosition({10, 0, 0});
+    hand.GetTransform().SetLocalPosition({0.5f, 1.2f, 0});
+    recorder->SaveObjects();
+    character.GetTransform().SetPosition({-3, 0, 4});
+    hand.GetTransform().SetLocalPosition({0, 2, 0});
+    recorder->RestoreObjects();
+    EXPECT_EQ(character.GetTransform().Position(), engine::Vector3(10, 0, 0));
+    EXPECT_EQ(hand.GetTransform().LocalPosition(), engine::Vector3(0.5f, 1.2f, 0));
+    const engine::Vector3 handAt = hand.GetTransform().Position();
+    EXPECT_NEAR(handAt.x, 10.5f, 1e-5f) << "the hand stays with the character that carries it";
+    EXPECT_NEAR(handAt.y, 1.2f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace courtrover

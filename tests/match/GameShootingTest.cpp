@@ -16,7 +16,6 @@ namespace {
 
 using engine::Vector3;
 using PassOrShot = Game::PassOrShot;
-constexpr float BLOCKX = Game::BLOCKX;
 constexpr float BASKETX = Game::BASKETX;
 constexpr float R = Game::BASKETRING_R;
 

@@ -205,6 +205,20 @@ std::variant<Account, Outgoing> AuthenticateSession(Service& service, StoreTrans
     return std::move(*account);
 }
 
+std::optional<Outgoing> RunSessionCall(Service& service, const Incoming& call, const Json& request,
+                                       std::span<const SessionCall> calls) {
+    const auto found = std::find_if(calls.begin(), calls.end(),
+                                    [&](const SessionCall& entry) { return entry.name == call.name; });
+    if (found == calls.end()) return std::nullopt;
+    StoreTransaction store = found->writes ? service.store.Begin() : service.store.BeginRead();
+    auto caller = AuthenticateSession(service, store, call.authorization);
+    if (auto* refused = std::get_if<Outgoing>(&caller)) return std::move(*refused);
+    Outgoing answer = found->handler(service, store, std::get<Account>(caller), request);
+    if (store.Failed()) return ClientStoreFailure(service, store);
+    if (answer.status == 200 && !store.Commit()) return ClientStoreFailure(service, store);
+    return answer;
+}
+
 Outgoing HandleClientCall(Service& service, const Incoming& call) {
     const auto request = ParseJson(call.body);
     if (!request || !request->is_object())

@@ -242,20 +242,14 @@ Outgoing GetFriendsList(Service& service, StoreTransaction& store, const Account
     return ClientSuccess({{"Friends", std::move(friends)}});
 }
 
-using Handler = Outgoing (*)(Service&, StoreTransaction&, const Account&, const Json&);
-struct Call {
-    std::string_view name;
-    Handler handler;
-    bool writes = true;
-};
-constexpr Call kCalls[] = {
-    {"LinkFacebookAccount", &LinkFacebookAccount},
-    {"UnlinkFacebookAccount", &UnlinkFacebookAccount},
-    {"LinkGoogleAccount", &LinkGoogleAccount},
-    {"LinkAndroidDeviceID", &LinkAndroidDeviceID},
-    {"UnlinkAndroidDeviceID", &UnlinkAndroidDeviceID},
-    {"UpdateUserTitleDisplayName", &UpdateUserTitleDisplayName},
-    {"GetFriendsList", &GetFriendsList, false},
+constexpr SessionCall kCalls[] = {
+    {"LinkFacebookAccount", &LinkFacebookAccount, true},
+    {"UnlinkFacebookAccount", &UnlinkFacebookAccount, true},
+    {"LinkGoogleAccount", &LinkGoogleAccount, true},
+    {"LinkAndroidDeviceID", &LinkAndroidDeviceID, true},
+    {"UnlinkAndroidDeviceID", &UnlinkAndroidDeviceID, true},
+    {"UpdateUserTitleDisplayName", &UpdateUserTitleDisplayName, true},
+    {"GetFriendsList", &GetFriendsList},
 };
 
 // ---- the identity stand-in ----
@@ -315,16 +309,7 @@ std::vector<Account> FacebookFriendAccounts(StoreTransaction& store, const Accou
 std::optional<Outgoing> HandleIdentityCall(Service& service, const Incoming& call, const Json& request) {
     if (call.name == "LoginWithFacebook") return SocialLogin(service, request, kFacebook);
     if (call.name == "LoginWithGoogleAccount") return SocialLogin(service, request, kGoogle);
-    const auto found = std::find_if(std::begin(kCalls), std::end(kCalls),
-                                    [&](const Call& entry) { return entry.name == call.name; });
-    if (found == std::end(kCalls)) return std::nullopt;
-    StoreTransaction store = found->writes ? service.store.Begin() : service.store.BeginRead();
-    auto caller = AuthenticateSession(service, store, call.authorization);
-    if (auto* refused = std::get_if<Outgoing>(&caller)) return std::move(*refused);
-    Outgoing answer = found->handler(service, store, std::get<Account>(caller), request);
-    if (store.Failed()) return ClientStoreFailure(service, store);
-    if (answer.status == 200 && !store.Commit()) return ClientStoreFailure(service, store);
-    return answer;
+    return RunSessionCall(service, call, request, kCalls);
 }
 
 Outgoing HandleIdentityProviderCall(Service& service, const Incoming& call) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -80,6 +81,18 @@ Outgoing ClientStoreFailure(Service& service, const StoreTransaction& store);
 // ticket never reads as an invalid one.
 std::variant<Account, Outgoing> AuthenticateSession(Service& service, StoreTransaction& store,
                                                     const std::string& ticket);
+// A client-API call of a signed-in player, as the call tables name it.
+struct SessionCall {
+    using Handler = Outgoing (*)(Service&, StoreTransaction&, const Account&, const Json&);
+    std::string_view name;
+    Handler handler;
+    // A call that only reads runs in a read transaction: it never waits for a call that writes.
+    bool writes = false;
+};
+// Runs the table's call of the request's name for the session's player in one transaction, committed only
+// when the call succeeds; nothing when the table has no call of that name.
+std::optional<Outgoing> RunSessionCall(Service& service, const Incoming& call, const Json& request,
+                                       std::span<const SessionCall> calls);
 // The statistics, leaderboard and avatar calls of the client API; nothing for another call.
 std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request);
 // The catalog, stores, inventory, purchase and receipt calls of the client API; nothing for another call.

@@ -73,8 +73,6 @@ Json BoardAnswer(const Board& board, Json entries) {
     return data;
 }
 
-using Handler = Outgoing (*)(Service&, StoreTransaction&, const Account&, const Json&);
-
 Outgoing StatisticVersions(Service& service, StoreTransaction& store, const Account&, const Json& request) {
     RequestFields fields(request);
     const auto name = fields.Text("StatisticName");
@@ -200,13 +198,7 @@ Outgoing UpdateAvatarUrl(Service&, StoreTransaction& store, const Account& calle
     return ClientSuccess(Json::object());
 }
 
-struct Call {
-    std::string_view name;
-    Handler handler;
-    // A call that only reads runs in a read transaction: it never waits for a call that writes.
-    bool writes = false;
-};
-constexpr Call kCalls[] = {
+constexpr SessionCall kCalls[] = {
     {"GetPlayerStatisticVersions", &StatisticVersions}, {"GetLeaderboard", &Leaderboard},
     {"GetLeaderboardAroundPlayer", &AroundPlayer},      {"GetFriendLeaderboard", &FriendLeaderboard},
     {"UpdateAvatarUrl", &UpdateAvatarUrl, true},
@@ -215,16 +207,7 @@ constexpr Call kCalls[] = {
 }  // namespace
 
 std::optional<Outgoing> HandleStatisticsCall(Service& service, const Incoming& call, const Json& request) {
-    const auto found = std::find_if(std::begin(kCalls), std::end(kCalls),
-                                    [&](const Call& entry) { return entry.name == call.name; });
-    if (found == std::end(kCalls)) return std::nullopt;
-    StoreTransaction store = found->writes ? service.store.Begin() : service.store.BeginRead();
-    auto caller = AuthenticateSession(service, store, call.authorization);
-    if (auto* refused = std::get_if<Outgoing>(&caller)) return std::move(*refused);
-    Outgoing answer = found->handler(service, store, std::get<Account>(caller), request);
-    if (store.Failed()) return ClientStoreFailure(service, store);
-    if (answer.status == 200 && !store.Commit()) return ClientStoreFailure(service, store);
-    return answer;
+    return RunSessionCall(service, call, request, kCalls);
 }
 
 std::vector<CurrentStatisticValue> CurrentStatisticValues(Service& service, StoreTransaction& store,

@@ -1,6 +1,6 @@
 # make         - lists these targets
 # make run     - installs what is missing, builds optimised programs and runs courtrover (ARGS="--seed 1")
-# make test    - builds with ASan and UBSan (-O1 -g), warnings as errors, and runs every test
+# make test    - builds with ASan and UBSan (-O1, line tables), warnings as errors, and runs every test
 # make bench   - builds optimised and runs the benchmarks, then lists each against its target
 # make clang   - builds everything with clang (warnings as errors, ASan, UBSan, the fuzz targets) in build/clang
 # make fuzz    - builds the fuzz targets with clang and runs each for FUZZ_SECONDS from the checked-in seeds
@@ -39,7 +39,7 @@ run: deps
 	@$(RELEASE)/bin/courtrover $(ARGS)
 
 test: deps
-	@cmake -S . -B $(TESTING) $(GENERATOR) -DCMAKE_BUILD_TYPE=Test -DCMAKE_CXX_FLAGS_TEST="-O1 -g" \
+	@cmake -S . -B $(TESTING) $(GENERATOR) -DCMAKE_BUILD_TYPE=Test -DCMAKE_CXX_FLAGS_TEST="-O1 -g1" \
 		-DCOURTROVER_SANITIZE=ON -DCOURTROVER_WERROR=ON >/dev/null
 	@cmake --build $(TESTING) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

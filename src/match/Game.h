@@ -35,7 +35,9 @@ class Global;
 class HudView;
 class Joypad;
 class PanelOverlay;
+class ClothDefinition;
 class SlamDunkView;
+class SpectateView;
 class Stick;
 class Team;
 class TutorialView;
@@ -154,6 +156,7 @@ public:
     engine::Ref<HudView> hud;
     engine::Ref<TutorialView> tutorial;
     engine::Ref<SlamDunkView> slamDunk;
+    engine::Ref<SpectateView> stadiumSpectate;
     std::shared_ptr<engine::AudioClip> audioClipSlowmo;
     // The court characters: 0 to stickCountTeam - 1 the user's team, the next stickCountTeam the opponent,
     // then the benches.
@@ -476,6 +479,8 @@ public:
     void OnIntroStopped();
     // The score bar's logos; the crowd's flags carry the user team's once it is there.
     void LoadBallAndLogos();
+    // The user team's ball texture goes on the ball once it has loaded.
+    void LoadBallTexture(const ClothDefinition& ballCloth);
     // Mascots walk and jump, cheerleaders dance during the intro and leave the court after it.
     void UpdateMascotAndCheerleaders();
     // A period banner plays; it ends when the HUD's banner does, or at its time limit.
@@ -497,6 +502,8 @@ public:
     void Recording();
     // The stadium has replay cameras: without any a score goes straight to the inbound.
     bool HasReplayCameras() const;
+    // Automated play runs (never in production builds).
+    static bool AutoplayActive();
     // The intro's timeline: the tutorial's or the match's.
     engine::PlayableDirector* IntroTimeline() const;
     // The frame's choice of camera, target and preset (GameCamera.cpp).
@@ -507,6 +514,11 @@ public:
     void ApplyIntroCameraSettingsToMainCamera();
     // Enables or disables a camera; an enabled one shows the match.
     void EnableCamera(engine::Camera* camera, bool enable);
+    // The slam dunker the slam-dunk camera keeps in view; the slam-dunk scene sets it.
+    engine::Ref<Stick> slamDunkLookAtTarget;
+    void SetSlamDunkLookAtTarget(Stick* dunker);
+    // The slam-dunk camera looks at the point half-way between the dunker and (HALFX, BASKETY, 0).
+    void LateUpdateSlamDunkCameraLookAt();
 
     // The match scene's name, saved with the local game state.
     std::string sceneName;

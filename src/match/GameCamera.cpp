@@ -17,6 +17,7 @@
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
 #include "match/TrophyAward.h"
+#include "services/GameEngineAdsFrameplay.h"
 
 namespace courtrover {
 
@@ -246,15 +247,33 @@ void Game::LateUpdate() {
                 cameraMove->LateUpdateCamera();
         }
     }
+    if (spectateMode && stadiumSpectate) cameraMain = stadiumSpectate->GetCameraMain();
     if (isTrophyAwardVisible && stadium && stadium->tropyhAward && stadium->tropyhAward->cameraTrophy &&
         stadium->tropyhAward->cameraTrophy->Owner().ActiveInHierarchy())
         cameraMain = stadium->tropyhAward->cameraTrophy;
+    // The tutorial shows the stadium preview for a while.
+    if (isTutor && stadiumSpectate && stadiumSpectate->Owner().ActiveInHierarchy())
+        cameraMain = stadiumSpectate->GetCameraMain();
+    if (isSlamDunk) LateUpdateSlamDunkCameraLookAt();
     if (isGameReady) Recording();
     if (intro != 0 && !spectateMode && cameras) {
         cameraMain = cameras->GetIntroCameraMain();
         const bool shown = cameraMain && cameraMain->Enabled() && cameraMain->Owner().ActiveInHierarchy();
         if (intro >= 7 && !shown) EnableCamera(mainCamera.Get(), true);
     }
+    if (GameEngineAdsFrameplay::IsAwake())
+        GameEngineAdsFrameplay::Instance()->SetActiveCamera(cameraMain.Get());
+}
+
+void Game::SetSlamDunkLookAtTarget(Stick* dunker) {
+    slamDunkLookAtTarget = dunker;
+}
+
+void Game::LateUpdateSlamDunkCameraLookAt() {
+    if (!cameras || !cameras->cameraSlamDunk || !slamDunkLookAtTarget) return;
+    const engine::Vector3 dunker = slamDunkLookAtTarget->pos3d;
+    const engine::Vector3 target = (dunker + engine::Vector3{HALFX, BASKETY, 0}) * 0.5f;
+    cameras->cameraSlamDunk->GetTransform().LookAt(target);
 }
 
 }  // namespace courtrover

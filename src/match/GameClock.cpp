@@ -6,7 +6,6 @@
 
 #include "analytics/GameEngineAnalytics.h"
 #include "competition/TournamentsManager.h"
-#include "debug/Autoplay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -42,11 +41,6 @@ void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
 
 void CloseOverlay(const engine::Ref<HudView>& hud) {
     if (hud && hud->panelOverlay) hud->panelOverlay->Close();
-}
-
-bool AutoplayActive() {
-    return !GameEngine::IsProductionBuild() && Autoplay::IsAwake() && Autoplay::Instance() &&
-           Autoplay::Instance()->IsAutoplayActive;
 }
 
 // How long after the period's end a walking player leaves the court, in frames.
@@ -211,7 +205,7 @@ void Game::EndOfMatchSequence(bool pressed) {
             if (index != TrophyHolder && award->glitterFired && RandomValue() < 0.05f) player->doChearJump();
         }
         canSkipSequence = timer > 8;
-        if ((timer > 8 && pressed) || AutoplayActive()) {
+        if ((timer > 8 && pressed) || Game::AutoplayActive()) {
             timer = static_cast<float>(gamePlay.ShowStatsAfterMatchSeconds);
             endMatch = 5;
         }

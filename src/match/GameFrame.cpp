@@ -58,11 +58,6 @@ std::optional<GameModeType> CurrentMode() {
     return profile->gameMode->gameModeType;
 }
 
-bool AutoplayActive() {
-    return !GameEngine::IsProductionBuild() && Autoplay::IsAwake() && Autoplay::Instance() &&
-           Autoplay::Instance()->IsAutoplayActive;
-}
-
 template <class T>
 bool SceneHas() {
     return engine::Engine::Current().FindObjectOfType<T>(true) != nullptr;
@@ -74,6 +69,11 @@ void SetActive(const engine::Ref<T>& component, bool active) {
 }
 
 }  // namespace
+
+bool Game::AutoplayActive() {
+    return !GameEngine::IsProductionBuild() && Autoplay::IsAwake() && Autoplay::Instance() &&
+           Autoplay::Instance()->IsAutoplayActive;
+}
 
 float Game::InMatchTimeScale() {
     return AutoplayActive() ? Autoplay::Instance()->timeScaleIngame : 1.0f;
@@ -142,6 +142,7 @@ void Game::FirstFrameSetUp() {
 
     if (spectateMode) {
         if (cameras) cameras->InitCameras();
+        if (stadiumSpectate && global) stadiumSpectate->Prepare(*this, *global);
         if (gp && static_cast<bool>(gp->debugSceneLoad) && global) global->BackToMenu();
         return;
     }

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collection/ClothDefinition.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
 #include "match/Ball.h"
@@ -18,6 +22,7 @@
 #include "match/Joypad.h"
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
+#include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match/TrophyAward.h"
 #include "ui/GameEngineMenuManager.h"
@@ -192,12 +197,27 @@ void Game::DoIntro() {
 
 void Game::LoadBallAndLogos() {
     const TeamManager* teams = TeamManager::Instance();
-    if (!hud) return;
+    const Team* own = teams->teamOwn.get();
     engine::Ref<Game> self(this);
-    hud->LoadTeamLogos(teams->teamOwn.get(), teams->teamOpponent.get(), [self] {
-        if (self && self->global && self->global->atmosphereManager)
-            self->global->atmosphereManager->OnTeamFlagLoaded();
-    });
+    if (hud)
+        hud->LoadTeamLogos(own, teams->teamOpponent.get(), [self] {
+            if (self && self->global && self->global->atmosphereManager)
+                self->global->atmosphereManager->OnTeamFlagLoaded();
+        });
+    if (own && own->clothDefinitionBall) LoadBallTexture(*own->clothDefinitionBall);
+}
+
+void Game::LoadBallTexture(const ClothDefinition& ballCloth) {
+    GameEngineAddressables* assets = GameEngineAddressables::Instance();
+    if (!assets) return;
+    auto texture =
+        std::make_shared<GameEngineAddressablesAssetReferenceTexture2D>(ballCloth.assetReferenceClothTexture);
+    // The match keeps the texture's use while it runs.
+    assets->LoadAsync<engine::Texture2D>(
+        texture, [self = engine::Ref<Game>(this)](std::shared_ptr<engine::Texture2D> loaded) {
+            if (!self || !self->ball || !loaded || !self->ball->ballMaterial) return;
+            self->ball->ballMaterial->SetMainTexture(std::move(loaded));
+        });
 }
 
 void Game::OnIntroStopped() {
@@ -346,11 +366,12 @@ void Game::PrepareReplay() {
     timer = timerReplay = 0;
     isRecording = false;
     if (hud) {
+        // The viewer enters playback mode as it opens.
         hud->StartRecordMenuWithoutControls();
-        hud->ShowPanelTopBar(false);
+        hud->ShowReplayOverlay(true);
     }
-    // The live scene holds still while the replay shows the recorded frames.
-    OnPlayback(true);
+    // Without a viewer the live scene still holds still while the replay runs.
+    if (!playbackModeActive) OnPlayback(true);
     ResetForNextPlay(false);
 }
 
@@ -403,10 +424,20 @@ void Game::EndReplay() {
     timer = timerReplay = 0;
     replayLastScore = false;
     if (hud) {
-        hud->CloseRecordMenu();
-        hud->ShowPanelTopBar(true);
+        // The viewer leaves playback mode as it closes, putting the live scene back.
+        if (RecordMenuView* viewer = hud->menuRecord.Get()) {
+            viewer->OnCloseClicked();
+        } else {
+            hud->CloseRecordMenu();
+        }
+        hud->ShowReplayOverlay(false);
     }
-    OnPlayback(false);
+    if (playbackModeActive) OnPlayback(false);
+    if (cameras) {
+        for (const auto& camera : cameras->camerasReplay) {
+            if (camera) camera->SetEnabled(false);
+        }
+    }
 }
 
 }  // namespace courtrover

@@ -20,6 +20,7 @@ class Transform;
 
 namespace courtrover {
 
+class Global;
 class PanelOverlay;
 class Team;
 class Stick;
@@ -86,6 +87,13 @@ public:
     virtual void PlaybackLastSeconds(float seconds, bool slowMo) = 0;
     // Starts or stops playing by itself.
     virtual void Play() = 0;
+    // Enters the match's playback mode (the live scene saved, the recording rewound) or leaves it (the live
+    // scene put back).
+    virtual void OnPlayback(bool playback) = 0;
+    // The player controls: shown when a debug entry opens the viewer, hidden for the instant replay.
+    virtual void ShowControls(bool show) = 0;
+    // The close button, and the end of an instant replay: slow motion off, the viewer closed.
+    virtual void OnCloseClicked() = 0;
 };
 
 // The line-up shown during the intro, which opens it and closes it again once it is done.
@@ -164,6 +172,8 @@ public:
     // The replay viewer, opened for the instant replay without its controls.
     virtual void StartRecordMenuWithoutControls() {}
     virtual void CloseRecordMenu() {}
+    // During an instant replay the top bar and the banners give way to the replay overlay.
+    virtual void ShowReplayOverlay(bool /*show*/) {}
     // The HUD carries a debug overlay.
     virtual bool HasDebugOverlay() const { return false; }
     // The pause button's press (and the Escape key in the spectator view).
@@ -219,6 +229,15 @@ public:
     virtual void SetPerimetersPaused(bool paused) = 0;
     // The small stadium screen shows no game time nor shot clock (during replays).
     virtual void SwitchOffSmallScreen() = 0;
+};
+
+// The stadium preview: a stadium shown through its own timeline's cameras, without a match.
+class SpectateView : public engine::Component {
+public:
+    // From the match start in spectate mode: the match's pieces put away, the preview's timeline played.
+    virtual void Prepare(Game& game, Global& global) = 0;
+    // The last of the preview's cameras that is enabled on an active object; none when there is none.
+    virtual engine::Camera* GetCameraMain() const = 0;
 };
 
 class SlamDunkView : public engine::Component {

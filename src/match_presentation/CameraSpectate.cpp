@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/anim/PlayableDirector.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "match/Game.h"
+#include "match/Global.h"
+#include "match/PresentationViews.h"
 
 namespace courtrover {
 
@@ -12,6 +17,21 @@ void CameraSpectate::Update() {
     Drag(engine::Input::MousePosition(), engine::Input::GetMouseButtonDown(0),
          engine::Input::GetMouseButton(0), static_cast<float>(engine::Screen::Width()),
          static_cast<float>(engine::Screen::Height()));
+    LeaveUnderAutomatedPlay();
+}
+
+void CameraSpectate::LeaveUnderAutomatedPlay() {
+    if (!Game::AutoplayActive() || engine::Time::TimeSinceLevelLoad() <= 1) return;
+    const Global* root = Global::global();
+    const Game* game = root ? root->game.Get() : nullptr;
+    if (game && game->isGameReady && root->hud) root->hud->OnPauseClicked();
+}
+
+void CameraSpectate::IntroDone_XXX_Remove() {
+    if (auto* timeline = GetComponent<engine::PlayableDirector>()) {
+        timeline->Stop();
+        timeline->SetEnabled(false);
+    }
 }
 
 void CameraSpectate::Drag(engine::Vector2 pointer, bool pressed, bool held, float screenWidth,

@@ -20,6 +20,10 @@ public:
     float ySpeed = 120;
 
     void Update() override;
+    // Automated play leaves the preview through the HUD's pause button once the scene has run a second.
+    void LeaveUnderAutomatedPlay();
+    // A scene event: the object's timeline stops and is switched off.
+    void IntroDone_XXX_Remove();
     // One frame of the drag: a new press starts it, a held pointer turns the camera.
     void Drag(engine::Vector2 pointer, bool pressed, bool held, float screenWidth, float screenHeight);
 };

@@ -476,6 +476,16 @@ void HUD::ShowPanelTopBar(bool show) {
     SetActive(panelTopBar, show);
 }
 
+void HUD::ShowForSpectate() {
+    if (playerInfoLeft) playerInfoLeft->Owner().SetActive(false);
+    if (playerInfoRight) playerInfoRight->Owner().SetActive(false);
+    SetActive(hudPenalties, false);
+    if (panelOverlay) panelOverlay->Owner().SetActive(false);
+    SetActive(topHeaderPlayerInfo, false);
+    ShowPauseButton(false);
+    ShowPanelTopBar(true);
+}
+
 void HUD::ShowTopPanelGold(bool show) {
     for (const auto& gold : panelTopGoldImages) {
         if (!gold) continue;

@@ -194,6 +194,9 @@ public:
     void TopPanelExpand();
     void TopPanelCollapse();
     void ShowPanelTopBar(bool show) override;
+    // The stadium preview shows the top bar alone: no player panels, free-throw panel, overlay, player
+    // headers or pause button.
+    void ShowForSpectate();
     void ShowTopPanelGold(bool show);
 
     // The banners.
@@ -246,6 +249,7 @@ public:
     void ShowRecordMenu();
     void StartRecordMenuWithoutControls() override;
     void CloseRecordMenu() override;
+    void ShowReplayOverlay(bool show) override;
 
     // The fades, in seconds.
     void FadeToBlack(float duration) override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -205,6 +206,8 @@ void HUD::ShowRecordMenu() {
     recordMenuControls = true;
     GameEngineMenuManager* menus = Menus();
     if (!menuRecord || !menus) return;
+    menuRecord->OnPlayback(true);
+    menuRecord->ShowControls(true);
     auto parameters = std::make_shared<GameEngineMenuParameters>();
     parameters->setPrevious = false;
     menus->ShowMenu(menuRecord.Get(), parameters);
@@ -213,10 +216,12 @@ void HUD::ShowRecordMenu() {
 void HUD::StartRecordMenuWithoutControls() {
     ShowRecordMenu();
     recordMenuControls = false;
+    if (menuRecord) menuRecord->ShowControls(false);
 }
 
 void HUD::CloseRecordMenu() {
     recordMenuOpen = false;
+    if (menuRecord) menuRecord->OnPlayback(false);
     GameEngineMenuManager* menus = Menus();
     if (menuRecord && menus && menus->CurrentMenu.Get() == menuRecord.Get()) {
         auto parameters = std::make_shared<GameEngineMenuParameters>();
@@ -224,6 +229,12 @@ void HUD::CloseRecordMenu() {
         menus->ShowMenu(nullptr, parameters);
     }
     if (GameEngine::IsAwake()) GameEngine::Instance()->setLocation("Game");
+}
+
+void HUD::ShowReplayOverlay(bool show) {
+    ShowPanelTopBar(!show);
+    if (animatorEffects) animatorEffects->Owner().SetActive(!show);
+    if (ferncastleTV) ferncastleTV->SetActive(show);
 }
 
 // ---- the fades ----

@@ -60,13 +60,6 @@ constexpr const char* kTopPanelController = "hud_top";
 constexpr const char* kEffectsController = "hud_effects";
 constexpr const char* kScreenController = "screen";
 
-// A picture of the HUD's art, known by its name.
-std::shared_ptr<engine::Sprite> Art(std::string name) {
-    auto sprite = engine::Sprite::Create(nullptr, {0, 0, 128, 128});
-    sprite->name = std::move(name);
-    return sprite;
-}
-
 engine::Ref<engine::SceneObject> Icon(engine::SceneObject& parent, const std::string& name) {
     return &Ui::Picture(parent, name, {0, 40}, {32, 32}).Owner();
 }
@@ -100,17 +93,17 @@ void Banners(HUD& hud, engine::SceneObject& canvas) {
     hud.animatorEffects = &effects.AddComponent<engine::Animator>();
     hud.animatorEffects->SetController(kEffectsController);
     hud.imageAnimationBanner = &Ui::Picture(effects, "Banner", {}, {800, 200});
-    hud.spriteOvertime = Art("BannerOvertime");
-    hud.spriteShootout = Art("BannerShootout");
-    hud.spriteGoldenGoal = Art("BannerGoldenGoal");
+    hud.spriteOvertime = Ui::Art("BannerOvertime");
+    hud.spriteShootout = Ui::Art("BannerShootout");
+    hud.spriteGoldenGoal = Ui::Art("BannerGoldenGoal");
     hud.labelOvertime = Ui::Label(canvas, "LabelOvertime", {-260, -30}, {0.5f, 1}).Owner().GetRectTransform();
     hud.labelGoldenGoal =
         Ui::Label(canvas, "LabelGoldenGoal", {260, -30}, {0.5f, 1}).Owner().GetRectTransform();
 }
 
 void Buttons(HUD& hud, engine::SceneObject& canvas) {
-    hud.spriteButtonPause = Art("ButtonPause");
-    hud.spriteButtonExit = Art("ButtonExit");
+    hud.spriteButtonPause = Ui::Art("ButtonPause");
+    hud.spriteButtonExit = Ui::Art("ButtonExit");
     engine::Image& pause = Ui::Picture(canvas, "ButtonPause", {-60, -60}, {80, 80});
     pause.Owner().GetRectTransform()->SetAnchorMin({1, 1});
     pause.Owner().GetRectTransform()->SetAnchorMax({1, 1});
@@ -127,12 +120,12 @@ void Buttons(HUD& hud, engine::SceneObject& canvas) {
         hud.buttons[i] = &button;
         hud.buttonLabels[i] = &Ui::Label(button.Owner(), name + "Label", {0, -70});
     }
-    hud.buttonDefend = Art("ButtonDefend");
-    hud.buttonPass = Art("ButtonPass");
-    hud.buttonShoot = Art("ButtonShoot");
-    hud.buttonBlock = Art("ButtonBlock");
-    hud.buttonSprint = Art("ButtonSprint");
-    hud.buttonSkip = Art("ButtonSkip");
+    hud.buttonDefend = Ui::Art("ButtonDefend");
+    hud.buttonPass = Ui::Art("ButtonPass");
+    hud.buttonShoot = Ui::Art("ButtonShoot");
+    hud.buttonBlock = Ui::Art("ButtonBlock");
+    hud.buttonSprint = Ui::Art("ButtonSprint");
+    hud.buttonSkip = Ui::Art("ButtonSkip");
     engine::SceneObject& first = hud.buttons[0]->Owner();
     engine::SceneObject& second = hud.buttons[1]->Owner();
     hud.iconPass = Icon(first, "IconPass");
@@ -153,8 +146,8 @@ void PenaltyPanel(HUD& hud, engine::SceneObject& canvas) {
                 panel, "Result" + std::to_string(side + 1) + std::to_string(i + 1), {x, 0}, {32, 32});
         }
     }
-    hud.resultGoal = Art("ResultGoal");
-    hud.resultMiss = Art("ResultMiss");
+    hud.resultGoal = Ui::Art("ResultGoal");
+    hud.resultMiss = Ui::Art("ResultMiss");
     panel.SetActive(false);
 }
 

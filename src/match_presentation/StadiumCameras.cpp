@@ -12,9 +12,15 @@
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "match/CameraMove.h"
+#include "match/Game.h"
 #include "match/Global.h"
+#include "match_presentation/CameraSpectate.h"
 #include "match_presentation/Cameras.h"
+#include "match_presentation/StadiumSpectate.h"
+#include "match_presentation/UiBuilder.h"
 
 namespace courtrover {
 
@@ -36,15 +42,24 @@ struct TimelinesData {
 };
 ENGINE_RECORD(TimelinesData, intro, tutorialIntro, introAudio);
 
+// The stadium preview: its cameras (the first one shows at the start), its timeline and its crowd size.
+struct PreviewData {
+    std::vector<CameraData> cameras;
+    std::string timeline;
+    int32_t fans = 0;
+};
+ENGINE_RECORD(PreviewData, cameras, timeline, fans);
+
 struct CamerasData {
     std::optional<CameraData> intro;
     std::vector<CameraData> introShots;
     std::optional<CameraData> closeUp, center, foul, penaltyLeft, penaltyRight, slamDunk;
     std::vector<CameraData> replay;
     std::optional<TimelinesData> timelines;
+    std::optional<PreviewData> preview;
 };
 ENGINE_RECORD(CamerasData, intro, introShots, closeUp, center, foul, penaltyLeft, penaltyRight, slamDunk,
-              replay, timelines);
+              replay, timelines, preview);
 
 engine::Vector3 Point(const std::vector<float>& values) {
     return {values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0,
@@ -79,6 +94,27 @@ engine::PlayableDirector* Timeline(engine::Transform& parent, const std::string&
     return &director;
 }
 
+// The preview waits inactive until spectate mode (or the tutorial) shows it.
+void BuildPreview(const PreviewData& data, Global& global) {
+    engine::SceneObject& object = engine::SceneObject::Create("StadiumSpectate");
+    object.SetActive(false);
+    auto& preview = object.AddComponent<StadiumSpectate>();
+    preview.fans = data.fans;
+    for (size_t i = 0; i < data.cameras.size(); ++i) {
+        engine::Camera& camera =
+            MakeCamera(object.GetTransform(), "CameraPreview" + std::to_string(i + 1), data.cameras[i]);
+        camera.Owner().AddComponent<CameraSpectate>();
+        camera.SetEnabled(i == 0);
+    }
+    preview.timeline = Timeline(object.GetTransform(), "TimelinePreview", data.timeline);
+    engine::SceneObject& canvas = engine::SceneObject::CreateWithRect("CanvasPreview");
+    canvas.GetTransform().SetParent(&object.GetTransform(), false);
+    canvas.AddComponent<engine::Canvas>();
+    preview.labelPreview = &UiBuilder::Label(canvas, "LabelPreview", {0, -40}, {0.5f, 1});
+    preview.labelStadium = &UiBuilder::Label(canvas, "LabelStadium", {0, -90}, {0.5f, 1});
+    if (global.game) global.game->stadiumSpectate = &preview;
+}
+
 }  // namespace
 
 void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& global) {
@@ -102,6 +138,7 @@ void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& g
     for (size_t i = 0; i < data.replay.size(); ++i)
         into.camerasReplay.push_back(
             &MakeCamera(parent, "CameraReplay" + std::to_string(i + 1), data.replay[i]));
+    if (data.preview) BuildPreview(*data.preview, global);
     if (!data.timelines) return;
     global.playableDirectorIntro = Timeline(parent, "TimelineIntro", data.timelines->intro);
     global.playableDirectorTutorialIntro =

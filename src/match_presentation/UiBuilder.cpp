@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAddressableImage.h"
 
@@ -47,6 +48,12 @@ GameEngineAddressableImage& UiBuilder::AddressablePicture(engine::SceneObject& p
     auto& addressable = image.Owner().AddComponent<GameEngineAddressableImage>();
     addressable.image = &image;
     return addressable;
+}
+
+std::shared_ptr<engine::Sprite> UiBuilder::Art(std::string name) {
+    auto sprite = engine::Sprite::Create(nullptr, {0, 0, 128, 128});
+    sprite->name = std::move(name);
+    return sprite;
 }
 
 }  // namespace courtrover

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -8,6 +9,7 @@ namespace engine {
 class Image;
 class RectTransform;
 class SceneObject;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -33,6 +35,8 @@ public:
     // A picture that loads what it shows.
     static GameEngineAddressableImage& AddressablePicture(engine::SceneObject& parent, std::string name,
                                                           engine::Vector2 position, engine::Vector2 size);
+    // A picture of the scene's art, known by its name.
+    static std::shared_ptr<engine::Sprite> Art(std::string name);
 };
 
 }  // namespace courtrover

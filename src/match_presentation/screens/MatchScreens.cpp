@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineLocalization.h"
@@ -47,7 +48,7 @@ engine::Button& Button(engine::SceneObject& parent, std::string name, const std:
     engine::SceneObject& object = Ui::Child(parent, std::move(name), position, {200, 60});
     object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<engine::Button>();
-    Ui::Label(object, "Label").SetText(GameEngineLocalization::Translate(caption));
+    if (!caption.empty()) Ui::Label(object, "Label").SetText(GameEngineLocalization::Translate(caption));
     return button;
 }
 
@@ -156,6 +157,30 @@ MenuLineUp& BuildLineUp(engine::SceneObject& canvas, Global& global) {
     return menu;
 }
 
+MenuRecord& BuildRecordMenu(engine::SceneObject& canvas, Global& global) {
+    auto& menu = ScreenObject<MenuRecord>(canvas, "MenuRecord", global);
+    menu.recorder = global.game ? global.game->recorder.Get() : nullptr;
+    menu.imageRecordOn = Ui::Art("RecordOn");
+    menu.imageRecordOff = Ui::Art("RecordOff");
+    menu.imagePause = Ui::Art("Pause");
+    menu.imagePlay = Ui::Art("Play");
+    engine::SceneObject& controls = Ui::Child(menu.Owner(), "Controls", {0, -300}, {1200, 200});
+    menu.controls = &controls;
+    menu.buttonClose = &Button(controls, "ButtonClose", "", {520, 560});
+    menu.buttonRewind = &Button(controls, "ButtonRewind", "", {-330, 40});
+    menu.buttonPrev = &Button(controls, "ButtonPrev", "", {-110, 40});
+    menu.buttonPlayPause = &Button(controls, "ButtonPlayPause", "", {110, 40});
+    menu.buttonNext = &Button(controls, "ButtonNext", "", {330, 40});
+    menu.buttonRecord = &Button(controls, "ButtonRecord", "", {520, 40});
+    engine::SceneObject& slider = Ui::Child(controls, "SliderPosition", {0, -50}, {900, 30});
+    menu.sliderPosition = &slider.AddComponent<engine::Slider>();
+    menu.sliderPosition->SetWholeNumbers(true);
+    menu.sliderPosition->SetFillRect(&Ui::Stretched(slider, "Fill"));
+    menu.labelTimeStart = &Ui::Label(controls, "LabelTimeStart", {-520, -50});
+    menu.labelTimeEnd = &Ui::Label(controls, "LabelTimeEnd", {520, -50});
+    return menu;
+}
+
 }  // namespace
 
 void MatchScreens::Build(Global& global, HUD& hud) {
@@ -164,11 +189,7 @@ void MatchScreens::Build(Global& global, HUD& hud) {
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kScreensSortingOrder);
     hud.menuPause = &BuildPauseMenu(canvas, global);
     hud.menuLineUp = &BuildLineUp(canvas, global);
-    auto& record = ScreenObject<MenuRecord>(canvas, "MenuRecord", global);
-    record.recorder = global.game ? global.game->recorder.Get() : nullptr;
-    record.labelTimeStart = &Ui::Label(record.Owner(), "LabelTimeStart", {-300, -300});
-    record.labelTimeEnd = &Ui::Label(record.Owner(), "LabelTimeEnd", {300, -300});
-    hud.menuRecord = &record;
+    hud.menuRecord = &BuildRecordMenu(canvas, global);
 }
 
 }  // namespace courtrover

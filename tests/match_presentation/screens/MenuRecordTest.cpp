@@ -1,12 +1,28 @@
 // The replay viewer's pace: recorded frames stepped per displayed frame, with the lag of a long frame made
-// up, half pace in slow motion, and the clock labels of the recording's ends.
+// up, half pace in slow motion, and the clock labels of the recording's ends; the viewer as a small player
+// with its controls, its slider and the screen recording; the instant replay's overlay.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineInput.h"
+#include "framework/GameEngineRecord.h"
 #include "kit/EngineHarness.h"
+#include "match/CameraMove.h"
 #include "match/Recorder.h"
+#include "match_presentation/Cameras.h"
 #include "match_presentation/screens/MatchScreensFixture.h"
 #include "match_presentation/screens/MenuRecord.h"
 
@@ -88,6 +104,190 @@ TEST_F(InstantReplayViewer, ARunPlaysTheLastSecondsInTheViewerOnceByItself) {
     hud.CloseRecordMenu();
     Settle();
     EXPECT_EQ(menus().CurrentMenu.Get(), nullptr);
+}
+
+// The match scene's viewer over 100 recorded frames of a marker moving along x, frame i at x = i and match
+// clock i seconds; the live marker stands elsewhere.
+class ViewerControls : public testing::MatchScreensFixture {
+protected:
+    void SetUp() override {
+        MatchScreensFixture::SetUp();
+        recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+        marker = &engine::SceneObject::Create("Marker").GetTransform();
+        recorder->AddObject(*marker, RecordObject::RecordDefaults);
+        cheer = engine::AudioClip::Create("Cheer", 1, 1, 44100);
+        for (int i = 0; i < 100; ++i) {
+            marker->SetPosition({static_cast<float>(i), 0, 0});
+            if (i == kCheerFrame) recorder->RecordAudioClip(cheer, 1, 0);
+            recorder->Record(static_cast<float>(i * 60), 1.0f / 60);
+            recorder->RecordNextFrame();
+        }
+        marker->SetPosition(kLive);
+        game().recorder = recorder;
+        viewer().recorder = recorder;
+    }
+    void TearDown() override {
+        if (GameEngineRecord::IsAwake()) {
+            GameEngineRecord& screen = *GameEngineRecord::Instance();
+            screen.developmentEnvironment = screen.simulateEditor = false;
+            screen.simulateIsRecording = screen.simulateIsPause = false;
+        }
+        MatchScreensFixture::TearDown();
+    }
+    MenuRecord& viewer() { return static_cast<MenuRecord&>(*hud.menuRecord); }
+    // Screen recording as the development environment simulates it.
+    static GameEngineRecord& ScreenRecorder(bool supported) {
+        GameEngineRecord& screen = *GameEngineRecord::Instance();
+        screen.developmentEnvironment = screen.simulateEditor = supported;
+        return screen;
+    }
+    static bool Interactable(const engine::Ref<engine::Button>& button) { return button->Interactable(); }
+    static const std::shared_ptr<engine::Sprite>& Picture(const engine::Ref<engine::Button>& button) {
+        return button->GetComponent<engine::Image>()->GetSprite();
+    }
+    float MarkerX() const { return marker->Position().x; }
+
+    static constexpr int kCheerFrame = 50;
+    static constexpr engine::Vector3 kLive{-7, 2, 3};
+    Recorder* recorder = nullptr;
+    engine::Transform* marker = nullptr;
+    std::shared_ptr<engine::AudioClip> cheer;
+};
+
+TEST_F(ViewerControls, OpeningEntersPlaybackAndShowsTheRecordingsEndsAndClosingPutsTheLiveSceneBackOnce) {
+    hud.ShowRecordMenu();
+    EXPECT_TRUE(game().playbackModeActive) << "the viewer enters playback as the HUD opens it";
+    EXPECT_FLOAT_EQ(MarkerX(), 0) << "rewound to the first frame";
+    Settle();
+    EXPECT_EQ(viewer().labelTimeStart->GetText(), "0:00");
+    EXPECT_EQ(viewer().labelTimeEnd->GetText(), "1:39") << "frame 99, the newest";
+    EXPECT_FLOAT_EQ(viewer().sliderPosition->MaxValue(), 99);
+    EXPECT_TRUE(viewer().controls->ActiveSelf());
+    EXPECT_EQ(GameEngineInput::selectedObject(), &viewer().buttonPlayPause->Owner());
+    EXPECT_FALSE(hud.buttonPause->Owner().ActiveSelf()) << "no pause while the replay shows";
+
+    viewer().sliderPosition->SetValue(40);
+    harness.Step();
+    EXPECT_FLOAT_EQ(MarkerX(), 40) << "the slider seeks";
+
+    viewer().buttonClose->Press();
+    Settle();
+    EXPECT_FALSE(game().playbackModeActive);
+    EXPECT_EQ(menus().CurrentMenu.Get(), nullptr);
+    EXPECT_EQ(marker->Position(), kLive) << "the live scene is put back";
+    EXPECT_TRUE(hud.buttonPause->Owner().ActiveSelf());
+    marker->SetPosition({1, 1, 1});
+    hud.CloseRecordMenu();
+    EXPECT_EQ(marker->Position(), engine::Vector3(1, 1, 1)) << "a second close restores nothing stale";
+}
+
+TEST_F(ViewerControls, TheButtonsFollowTheScreenRecordingAndThePlayback) {
+    struct Case {
+        bool supported, recording;
+        bool stepsInteractable, recordInteractable, recordOn;
+    };
+    const Case cases[] = {{false, false, true, false, false},
+                          {true, false, true, true, false},
+                          {true, true, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
+        GameEngineRecord& screen = ScreenRecorder(c.supported);
+        hud.ShowRecordMenu();
+        Settle();
+        if (c.recording) screen.StartRecording();  // the viewer hears the start and refreshes
+        for (const auto* button :
+             {&viewer().buttonPlayPause, &viewer().buttonPrev, &viewer().buttonNext, &viewer().buttonRewind})
+            EXPECT_EQ(Interactable(*button), c.stepsInteractable) << (*button)->Owner().Name();
+        EXPECT_EQ(Interactable(viewer().buttonRecord), c.recordInteractable);
+        EXPECT_EQ(Picture(viewer().buttonRecord),
+                  c.recordOn ? viewer().imageRecordOn : viewer().imageRecordOff);
+        if (c.recording) screen.StopRecording();
+        EXPECT_TRUE(Interactable(viewer().buttonPrev)) << "the stop refreshes them too";
+        hud.CloseRecordMenu();
+        Settle();
+    }
+    hud.ShowRecordMenu();
+    Settle();
+    viewer().Play();
+    EXPECT_EQ(Picture(viewer().buttonPlayPause), viewer().imagePause);
+    viewer().Play();
+    EXPECT_EQ(Picture(viewer().buttonPlayPause), viewer().imagePlay);
+}
+
+TEST_F(ViewerControls, RecordingTheScreenPlaysFromTheStartPausesWithPlaybackAndEndsWithTheRecording) {
+    GameEngineRecord& screen = ScreenRecorder(true);
+    hud.ShowRecordMenu();
+    Settle();
+    recorder->PlaybackSeek(99);
+    viewer().Record();
+    EXPECT_TRUE(screen.IsRecording());
+    EXPECT_TRUE(viewer().autoplayBack);
+    EXPECT_EQ(recorder->PlaybackPosition(), 0) << "from the start when standing at the end";
+
+    viewer().Play();
+    EXPECT_TRUE(screen.IsPaused());
+    EXPECT_FALSE(viewer().autoplayBack);
+    harness.StepFrames(5);
+    EXPECT_EQ(recorder->PlaybackPosition(), 0) << "paused together";
+    viewer().Play();
+    EXPECT_FALSE(screen.IsPaused());
+    EXPECT_TRUE(viewer().autoplayBack);
+
+    ASSERT_TRUE(harness.StepUntil([&] { return !screen.IsRecording(); }, 200)) << "the end stops it";
+    EXPECT_EQ(recorder->PlaybackPosition(), 99);
+    EXPECT_FALSE(viewer().autoplayBack);
+    EXPECT_TRUE(Interactable(viewer().buttonPrev));
+}
+
+TEST_F(ViewerControls, PlaybackMovesTheSliderWithoutSeekingSoTheFramesSoundPlaysOn) {
+    hud.ShowRecordMenu();
+    Settle();
+    viewer().sliderPosition->SetValue(kCheerFrame - 1);
+    viewer().Play();
+    harness.Step();
+    ASSERT_EQ(recorder->PlaybackPosition(), kCheerFrame);
+    EXPECT_FLOAT_EQ(viewer().sliderPosition->Value(), kCheerFrame);
+    ASSERT_EQ(recorder->audioSources.size(), 1u);
+    EXPECT_TRUE(recorder->audioSources[0]->IsPlaying()) << "a seek would have stopped the frame's sound";
+}
+
+class InstantReplayOverlay : public ViewerControls {};
+
+TEST_F(InstantReplayOverlay, TheReplayShowsTheOverlayInsteadOfTheTopBarAndEndsWithTheReplayCamerasOff) {
+    auto& cameras = engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
+    for (const char* name : {"Replay1", "Replay2"}) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.AddComponent<CameraSetting>();
+        cameras.camerasReplay.push_back(&object.AddComponent<engine::Camera>());
+    }
+    game().cameras = &cameras;
+    engine::SceneObject& follow = engine::SceneObject::Create("MainCamera");
+    game().mainCamera = &follow.AddComponent<engine::Camera>();
+    harness.Step();
+    game().goal = Game::TeamSide::Team1;
+    game().PrepareReplay();
+    EXPECT_TRUE(hud.ferncastleTV->ActiveSelf());
+    EXPECT_FALSE(hud.panelTopBar->ActiveSelf());
+    EXPECT_FALSE(hud.animatorEffects->Owner().ActiveSelf());
+    EXPECT_TRUE(game().playbackModeActive);
+    Settle();
+    game().RestartReplay();
+    EXPECT_FALSE(viewer().controls->ActiveSelf()) << "the instant replay has no controls";
+    EXPECT_EQ(std::count_if(cameras.camerasReplay.begin(), cameras.camerasReplay.end(),
+                            [](const auto& camera) { return camera->Enabled(); }),
+              1);
+    harness.StepFrames(10);
+    game().EndReplay();
+    EXPECT_FALSE(hud.ferncastleTV->ActiveSelf());
+    EXPECT_TRUE(hud.panelTopBar->ActiveSelf());
+    EXPECT_TRUE(hud.animatorEffects->Owner().ActiveSelf());
+    EXPECT_FALSE(game().playbackModeActive);
+    EXPECT_EQ(marker->Position(), kLive);
+    for (const auto& camera : cameras.camerasReplay)
+        EXPECT_FALSE(camera->Enabled());
+    Settle();
+    EXPECT_EQ(menus().CurrentMenu.Get(), nullptr);
+    EXPECT_TRUE(game().mainCamera->Enabled()) << "the viewer's close re-enables the match camera";
 }
 
 }  // namespace

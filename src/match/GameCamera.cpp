@@ -261,8 +261,8 @@ void Game::LateUpdate() {
         const bool shown = cameraMain && cameraMain->Enabled() && cameraMain->Owner().ActiveInHierarchy();
         if (intro >= 7 && !shown) EnableCamera(mainCamera.Get(), true);
     }
-    if (GameEngineAdsFrameplay::IsAwake())
-        GameEngineAdsFrameplay::Instance()->SetActiveCamera(cameraMain.Get());
+    if (GameEngineAdsFrameplay* adverts = GameEngineAdsFrameplay::Instance())
+        adverts->SetActiveCamera(cameraMain.Get());
 }
 
 void Game::SetSlamDunkLookAtTarget(Stick* dunker) {

@@ -107,6 +107,7 @@ void BuildPreview(const PreviewData& data, Global& global) {
         camera.SetEnabled(i == 0);
     }
     preview.timeline = Timeline(object.GetTransform(), "TimelinePreview", data.timeline);
+    preview.SetCamerasArray();
     engine::SceneObject& canvas = engine::SceneObject::CreateWithRect("CanvasPreview");
     canvas.GetTransform().SetParent(&object.GetTransform(), false);
     canvas.AddComponent<engine::Canvas>();

@@ -1,12 +1,19 @@
 // What the driver does for the presentation: the banners between periods end when the HUD's do or at their
 // time limits, the mascot paces during the intro, the player labels name the players in play, open play
-// stops while a replay plays back, and the debug log keeps its last lines.
+// stops while a replay plays back, the debug log keeps its last lines, and the user team's ball texture goes
+// on the ball once it has loaded.
 
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
+#include "collection/ClothManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
+#include "match/Ball.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
 
 namespace courtrover::testing {
 namespace {
@@ -123,6 +130,25 @@ TEST_F(Presentation, TheDebugLogKeepsItsLastTwentyLinesOnlyWhileAskedFor) {
     GameProfile::Instance()->enablePlayerDebugGizmo = false;
     Game::Log("hidden", false);
     EXPECT_EQ(Game::LogText().find("hidden"), std::string::npos);
+}
+
+TEST_F(Presentation, TheUserTeamsBallTextureGoesOnTheBallOnceItHasLoaded) {
+    own->clothDefinitionBall = ClothManager::Instance()->GetClothDefinition("ClothBallStreet");
+    ASSERT_TRUE(own->clothDefinitionBall);
+    engine::Material& material = *ball().ballMaterial;
+    const auto before = material.MainTexture();
+    game().LoadBallAndLogos();
+    EXPECT_EQ(material.MainTexture(), before) << "the load completes on a later frame";
+    ASSERT_TRUE(harness.StepUntil([&] { return material.MainTexture() != before; }, 30));
+    EXPECT_TRUE(material.MainTexture());
+}
+
+TEST_F(Presentation, ABallGoneBeforeItsTextureHasLoadedIsLeftAlone) {
+    own->clothDefinitionBall = ClothManager::Instance()->GetClothDefinition("ClothBallStreet");
+    game().LoadBallAndLogos();
+    engine::DestroyImmediate(ball().Owner());
+    harness.StepFrames(30);
+    EXPECT_FALSE(game().ball);
 }
 
 }  // namespace

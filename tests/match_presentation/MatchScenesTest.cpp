@@ -1,5 +1,5 @@
-// The match scenes of the build's scene table: what a stadium scene holds, and the blends its root shows on
-// the way in and out.
+// The match scenes of the build's scene table: what a stadium scene holds, the stadium preview it becomes in
+// spectate mode, and the blends its root shows on the way in and out.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "collection/CollectionTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -18,12 +19,14 @@
 #include "kit/EngineHarness.h"
 #include "match/Ball.h"
 #include "match/Game.h"
+#include "match/GameModes.h"
 #include "match/Global.h"
 #include "match/MatchTemplates.h"
 #include "match/TeamManager.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/MatchScenes.h"
+#include "match_presentation/StadiumSpectate.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
@@ -59,6 +62,21 @@ TEST_F(MatchSceneTable, TheBlockIsACourtWithItsRootHudCamerasAndMenuManager) {
     ASSERT_TRUE(global.menuManager);
     EXPECT_EQ(&global.menuManager->Owner(), &global.Owner()) << "on the scene's root object";
     EXPECT_TRUE(harness.StepUntil([&] { return global.ContentLoaded(); }, 120));
+}
+
+TEST_F(MatchSceneTable, InSpectateModeTheStadiumShowsThroughThePreviewsFirstCameraWithoutABall) {
+    GameModes::SetSpectate();
+    Global& global = EnterStadium();
+    ASSERT_TRUE(harness.StepUntil([&] { return global.game->isGameReady; }, 200));
+    harness.Step();
+    Game& game = *global.game;
+    ASSERT_TRUE(game.stadiumSpectate);
+    const auto& preview = static_cast<const StadiumSpectate&>(*game.stadiumSpectate);
+    EXPECT_TRUE(preview.Owner().ActiveSelf());
+    ASSERT_EQ(preview.cameras.size(), 2u);
+    EXPECT_EQ(game.cameraMain.Get(), preview.cameras[0].Get());
+    EXPECT_FALSE(game.ball);
+    EXPECT_FALSE(game.mainCamera->Owner().ActiveSelf());
 }
 
 struct BlendCase {

@@ -499,6 +499,8 @@ public:
     // The instant replay's recording (GameRecording.cpp): the objects registered once at the match start,
     // and a frame recorded after every frame's updates.
     void InitRecording();
+    // Records a frame at the end of every frame (Recording below).
+    engine::Routine RecordEveryFrame();
     void Recording();
     // The stadium has replay cameras: without any a score goes straight to the inbound.
     bool HasReplayCameras() const;

@@ -255,7 +255,6 @@ void Game::LateUpdate() {
     if (isTutor && stadiumSpectate && stadiumSpectate->Owner().ActiveInHierarchy())
         cameraMain = stadiumSpectate->GetCameraMain();
     if (isSlamDunk) LateUpdateSlamDunkCameraLookAt();
-    if (isGameReady) Recording();
     if (intro != 0 && !spectateMode && cameras) {
         cameraMain = cameras->GetIntroCameraMain();
         const bool shown = cameraMain && cameraMain->Enabled() && cameraMain->Owner().ActiveInHierarchy();

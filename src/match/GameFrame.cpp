@@ -153,6 +153,7 @@ void Game::FirstFrameSetUp() {
     ResetPlayerResults();
     ApplyBehaviour();
     InitRecording();
+    StartRoutine(RecordEveryFrame());
 
     if (cameras) cameras->InitCameras();
     cameraMain = mainCamera;

@@ -1,6 +1,7 @@
 // The match driver's side of the instant replay: what the recorder records, when a frame is recorded, and
 // whether the stadium has replay cameras.
 
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -86,6 +87,15 @@ void Game::InitRecording() {
     AddExtra(into, referee.Get());
     for (const auto& mascot : mascots)
         AddExtra(into, mascot.Get());
+}
+
+engine::Routine Game::RecordEveryFrame() {
+    // At the end of the frame, once every after-frame hook has placed its objects: a replayed frame shows
+    // the scene as that frame drew it.
+    while (true) {
+        co_await engine::EndOfFrame();
+        if (isGameReady) Recording();
+    }
 }
 
 void Game::Recording() {

@@ -106,6 +106,7 @@ void Recorder::RecordAudioClip(const std::shared_ptr<engine::AudioClip>& clip, f
 }
 
 void Recorder::PlaybackNormalize() {
+    OrderForPlayback();
     if (!wrapped) return;
     for (const auto& object : objects) {
         object->position = Rotated(object->position, writePos);
@@ -123,9 +124,37 @@ void Recorder::PlaybackNormalize() {
     wrapped = false;
 }
 
+namespace {
+
+size_t Depth(const engine::Transform& transform) {
+    size_t depth = 0;
+    for (const engine::Transform* parent = transform.Parent(); parent; parent = parent->Parent())
+        ++depth;
+    return depth;
+}
+
+}  // namespace
+
+void Recorder::OrderForPlayback() {
+    playbackOrder.resize(objects.size());
+    std::vector<size_t> depth(objects.size(), 0);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        playbackOrder[i] = i;
+        if (objects[i]->transform) depth[i] = Depth(*objects[i]->transform);
+    }
+    std::stable_sort(playbackOrder.begin(), playbackOrder.end(),
+                     [&depth](size_t a, size_t b) { return depth[a] < depth[b]; });
+}
+
+const std::vector<size_t>& Recorder::PlaybackOrder() {
+    if (playbackOrder.size() != objects.size()) OrderForPlayback();
+    return playbackOrder;
+}
+
 void Recorder::PlaybackCurrentFrame() {
     const size_t slot = static_cast<size_t>(readPos);
-    for (const auto& object : objects) {
+    for (const size_t index : PlaybackOrder()) {
+        const auto& object = objects[index];
         if (!object->transform) continue;
         object->transform->SetPosition(object->position[slot]);
         object->transform->SetRotation(object->rotation[slot]);
@@ -136,7 +165,8 @@ void Recorder::PlaybackCurrentFrame() {
 void Recorder::InterpolateCurrentFrame() {
     const size_t slot = static_cast<size_t>(readPos);
     const size_t next = readPos < writePos - 1 ? slot + 1 : slot;
-    for (const auto& object : objects) {
+    for (const size_t index : PlaybackOrder()) {
+        const auto& object = objects[index];
         if (!object->transform) continue;
         object->transform->SetPosition((object->position[slot] + object->position[next]) * 0.5f);
         object->transform->SetRotation(

@@ -106,6 +106,12 @@ public:
 
 private:
     void ShowFrame(bool withSound);
+    // Recorded frames are applied parents first, whatever the registration order: a character's own
+    // transform set after its bones would carry them off the places they were recorded at. The order is
+    // taken before each playback, while the scene holds still.
+    void OrderForPlayback();
+    const std::vector<size_t>& PlaybackOrder();
+    std::vector<size_t> playbackOrder;
 };
 
 }  // namespace courtrover

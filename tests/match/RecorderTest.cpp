@@ -193,5 +193,26 @@ TEST_F(ReplayRing, ABoneRegisteredBeforeItsCharacterIsPutBackOnTheCharacter) {
     EXPECT_NEAR(handAt.y, 1.2f, 1e-5f);
 }
 
+TEST_F(ReplayRing, AReplayedFrameShowsABoneRegisteredBeforeItsCharacterWhereItWasRecorded) {
+    engine::SceneObject& character = engine::SceneObject::Create("Character");
+    engine::SceneObject& hand = engine::SceneObject::Create("Hand");
+    hand.GetTransform().SetParent(&character.GetTransform(), false);
+    hand.GetTransform().SetLocalPosition({0.5f, 1.2f, 0});
+    recorder->AddObject(hand.GetTransform(), RecordObject::RecordDefaults);
+    recorder->AddObject(character.GetTransform(), RecordObject::RecordDefaults);
+    for (int i = 0; i < 3; ++i) {
+        character.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
+        RecordFrames(1);
+    }
+    recorder->PlaybackNormalize();
+    for (const int frame : {0, 2, 1}) {
+        recorder->PlaybackSeek(frame);
+        const engine::Vector3 handAt = hand.GetTransform().Position();
+        EXPECT_NEAR(handAt.x, static_cast<float>(frame) + 0.5f, 1e-5f)
+            << "frame " << frame << ": the character is placed before the hand it carries";
+        EXPECT_NEAR(handAt.y, 1.2f, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace courtrover

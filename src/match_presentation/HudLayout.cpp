@@ -1,12 +1,17 @@
 #include "match_presentation/HudLayout.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "competition/RankStatus.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -158,9 +163,25 @@ void Overlays(HUD& hud, engine::SceneObject& canvas) {
     hud.fadeGroup = &fade.Owner().AddComponent<engine::CanvasGroup>();
 }
 
-// The dialog templates: a header, a text and three captioned buttons.
-void BuildDialog(engine::SceneObject& root, const char* header, const char* text, const char* left,
-                 const char* right) {
+// A dialog template of the HUD as the build data gives it: a header, a text and the captions of the left and
+// right buttons (the middle one has none).
+struct DialogTemplateData {
+    std::string name;
+    std::string header;
+    std::string text;
+    std::string left;
+    std::string right;
+};
+ENGINE_RECORD(DialogTemplateData, name, header, text, left, right);
+
+struct HudDialogsData {
+    std::vector<DialogTemplateData> dialogs;
+};
+ENGINE_RECORD(HudDialogsData, dialogs);
+
+constexpr const char* kDialogsResource = "HudDialogs";
+
+void BuildDialog(engine::SceneObject& root, const DialogTemplateData& data) {
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::CanvasGroup>();
@@ -168,9 +189,9 @@ void BuildDialog(engine::SceneObject& root, const char* header, const char* text
     auto& dialog = root.AddComponent<Dialog>();
     dialog.labelHeader = &Ui::Label(root, "LabelHeader", {0, 160});
     dialog.labelTitle = &Ui::Label(root, "LabelTitle", {0, 40});
-    dialog.labelHeader->SetText(GameEngineLocalization::Translate(header));
-    dialog.labelTitle->SetText(GameEngineLocalization::Translate(text));
-    const auto button = [&](const char* name, float x, const char* caption,
+    dialog.labelHeader->SetText(GameEngineLocalization::Translate(data.header));
+    dialog.labelTitle->SetText(GameEngineLocalization::Translate(data.text));
+    const auto button = [&](const char* name, float x, const std::string& caption,
                             engine::Ref<engine::SceneObject>& panel, engine::Ref<engine::Text>& label,
                             void (Dialog::*click)()) {
         engine::SceneObject& object = Ui::Child(root, name, {x, -140}, {220, 70});
@@ -181,27 +202,38 @@ void BuildDialog(engine::SceneObject& root, const char* header, const char* text
         object.AddComponent<engine::Button>().onClick.Subscribe(root,
                                                                 [&dialog, click] { (dialog.*click)(); });
     };
-    button("PanelButtonLeft", -240, left, dialog.panelButtonLeft, dialog.labelButtonLeft,
+    button("PanelButtonLeft", -240, data.left, dialog.panelButtonLeft, dialog.labelButtonLeft,
            &Dialog::OnLeftButtonClicked);
     button("PanelButtonMiddle", 0, "", dialog.panelButtonMiddle, dialog.labelButtonMiddle,
            &Dialog::OnMiddleButtonClicked);
-    button("PanelButtonRight", 240, right, dialog.panelButtonRight, dialog.labelButtonRight,
+    button("PanelButtonRight", 240, data.right, dialog.panelButtonRight, dialog.labelButtonRight,
            &Dialog::OnRightButtonClicked);
 }
 
-void RegisterDialog(const char* name, const char* header, const char* text, const char* left,
-                    const char* right) {
-    engine::Templates::Register(
-        name, [=](engine::SceneObject& root) { BuildDialog(root, header, text, left, right); });
+// The templates of the build data's "HudDialogs", registered once.
+void RegisterDialogs() {
+    const std::optional<std::string> text = engine::Resources::LoadText(kDialogsResource);
+    if (!text) {
+        engine::Log::Error(std::string("HudLayout: no dialog templates (resource ") + kDialogsResource + ")");
+        return;
+    }
+    HudDialogsData data;
+    engine::MappingProblems problems;
+    engine::FromJsonText(*text, data, &problems);
+    for (const engine::MappingProblem& problem : problems)
+        engine::Log::Warning("HudLayout: " + problem.ToString());
+    for (DialogTemplateData& dialog : data.dialogs) {
+        if (dialog.name.empty()) continue;
+        std::string name = dialog.name;
+        engine::Templates::Register(std::move(name), [dialog = std::move(dialog)](engine::SceneObject& root) {
+            BuildDialog(root, dialog);
+        });
+    }
 }
 
 void Dialogs(HUD& hud) {
     static const bool registered = [] {
-        RegisterDialog("HudDialog", "", "", "OK", "");
-        RegisterDialog("HudDialogTutor", "", "", "OK", "");
-        RegisterDialog("HudDialogSmall", "", "", "OK", "");
-        RegisterDialog("HudDialogQuit", "GIVE UP", "DO YOU REALLY WANT TO GIVE UP THIS MATCH?", "GIVE UP",
-                       "CONTINUE");
+        RegisterDialogs();
         return true;
     }();
     (void)registered;

@@ -140,9 +140,17 @@ void ExpectResultsAddUp(const PlayedMatch& match) {
               match.report.end());
 }
 
+// Most kinds of play happen in every match. A free throw does not: it needs a block from behind while the
+// shooter still holds the ball (a few percent a frame, unless the draw at the jump's start kept it clean) or
+// a steal from behind near the basket once the side has stolen often enough, and about one match in ten has
+// one. Seeds 1 to 4 have none; seed 9 has one, after a steal foul by the basket. Whatever changes the random
+// draws of the match or of its presentation shuffles which seeds have one: then replace 9 by another seed
+// whose match report shows a "free throw" line.
+constexpr std::array<uint32_t, 5> kCoverageSeeds{1, 2, 3, 4, 9};
+
 TEST(UnattendedMatch, OverFiveSeedsTheResultsAddUpAndEveryKindOfPlayHappens) {
     std::vector<PlayedMatch> matches;
-    for (uint32_t seed = 1; seed <= 5; ++seed) {
+    for (const uint32_t seed : kCoverageSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         matches.push_back(PlayMatch(seed));
         ExpectResultsAddUp(matches.back());
@@ -172,10 +180,11 @@ TEST(UnattendedMatch, OverFiveSeedsTheResultsAddUpAndEveryKindOfPlayHappens) {
     EXPECT_GT(total.BlockCount, 0) << "blocks";
     EXPECT_GT(total.ReboundOffensiveCount, 0) << "rebounds";
     EXPECT_GT(total.FoulCount, 0) << "fouls";
-    EXPECT_GT(total.FreeThrowAttempts, 0) << "free throws";
+    EXPECT_GT(total.FreeThrowAttempts, 0)
+        << "free throws: see kCoverageSeeds for choosing a seed that has one";
     EXPECT_GT(total.ThrowinCount, 0) << "inbounds";
     EXPECT_FALSE(matches[0].report == matches[1].report && matches[1].report == matches[2].report)
-        << "seeds 1, 2 and 3 play different matches";
+        << "the first three seeds play different matches";
 }
 
 TEST(UnattendedMatch, TheSameSeedPlaysTheSameMatchInAFreshEngine) {

@@ -70,7 +70,7 @@ bool CommentEnding::Check() {
     return ClockMinutes() >= minute;
 }
 
-void CommentEntertaining::Initialize(Commentator* owner, Game* match, TeamManager* teams) {
+void CommentOnTeams::Initialize(Commentator* owner, Game* match, TeamManager* teams) {
     Comment::Initialize(owner, match, teams);
     teamOwn = teams ? teams->teamOwn : nullptr;
     teamOther = teams ? teams->teamOpponent : nullptr;
@@ -78,12 +78,6 @@ void CommentEntertaining::Initialize(Commentator* owner, Game* match, TeamManage
 
 bool CommentEntertaining::Check() {
     return ScoreOf(teamOwn) + ScoreOf(teamOther) > 3 || AttemptsOf(teamOwn) + AttemptsOf(teamOther) > 3;
-}
-
-void CommentGoalless::Initialize(Commentator* owner, Game* match, TeamManager* teams) {
-    Comment::Initialize(owner, match, teams);
-    teamOwn = teams ? teams->teamOwn : nullptr;
-    teamOther = teams ? teams->teamOpponent : nullptr;
 }
 
 bool CommentGoalless::Check() {

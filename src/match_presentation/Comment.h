@@ -102,23 +102,24 @@ public:
     bool Check() override;
 };
 
-// Both teams together have scored more than 3 points or tried more than 3 field goals.
-class CommentEntertaining : public Comment {
+// A comment on the two teams of the match, the user's and the opponent, as they are at its start.
+class CommentOnTeams : public Comment {
 public:
     std::shared_ptr<Team> teamOwn;
     std::shared_ptr<Team> teamOther;
 
     void Initialize(Commentator* owner, Game* match, TeamManager* teams) override;
+};
+
+// Both teams together have scored more than 3 points or tried more than 3 field goals.
+class CommentEntertaining : public CommentOnTeams {
+public:
     bool Check() override;
 };
 
 // Past minute 10 and nobody has scored.
-class CommentGoalless : public Comment {
+class CommentGoalless : public CommentOnTeams {
 public:
-    std::shared_ptr<Team> teamOwn;
-    std::shared_ptr<Team> teamOther;
-
-    void Initialize(Commentator* owner, Game* match, TeamManager* teams) override;
     bool Check() override;
 };
 

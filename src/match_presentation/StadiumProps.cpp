@@ -29,7 +29,7 @@ engine::Vector3 PositiveAngles(const engine::Transform& transform) {
 
 }  // namespace
 
-void PalmWave::Start() {
+void WavingProp::Start() {
     org = PositiveAngles(GetTransform());
     start = static_cast<float>(startAngle) * engine::Mathf::Deg2Rad;
 }
@@ -38,11 +38,6 @@ void PalmWave::Update() {
     ang += engine::Time::UnscaledDeltaTime() * speedFactor;
     const float a = std::sin(start + ang);
     GetTransform().SetLocalEulerAngles(org + distance * a);
-}
-
-void FlagWave::Start() {
-    org = PositiveAngles(GetTransform());
-    start = static_cast<float>(startAngle) * engine::Mathf::Deg2Rad;
 }
 
 void FlagWave::Update() {

@@ -14,34 +14,35 @@ class Material;
 
 namespace courtrover {
 
-// A palm that sways about its own angles: every axis by its distance in degrees, along one sine over the
-// unscaled time.
-class PalmWave : public engine::Component {
+// A prop that sways about the angles it starts with, along a sine over the unscaled time.
+class WavingProp : public engine::Component {
 public:
-    // Degrees: where on the sine the palm starts.
+    // Degrees: where on the sine the prop starts.
     int32_t startAngle = 0;
+    // Its own local angles, each made positive.
+    engine::Vector3 org;
+    // The start angle in radians, and how far along the sine it has gone since.
+    float start = 0;
+    float ang = 0;
+
+    void Start() override;
+};
+
+// A palm that sways every axis by its distance in degrees.
+class PalmWave : public WavingProp {
+public:
     // Degrees per axis at the sine's peak.
     engine::Vector3 distance;
     float speedFactor = 1;
-    engine::Vector3 org;
-    float start = 0;
-    float ang = 0;
 
-    void Start() override;
     void Update() override;
 };
 
-// A flag that flutters about its z axis, up to 2 degrees, eight radians a second of unscaled time.
-class FlagWave : public engine::Component {
+// A flag that flutters about its z axis, up to 2 degrees, eight radians a second.
+class FlagWave : public WavingProp {
 public:
     static constexpr float kSpeed = 8;
 
-    int32_t startAngle = 0;
-    engine::Vector3 org;
-    float start = 0;
-    float ang = 0;
-
-    void Start() override;
     void Update() override;
 };
 

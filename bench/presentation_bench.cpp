@@ -2,8 +2,9 @@
 // (250 transforms: ball, shadow, camera, two basket tops, 20 for each of the 10 players, 15 each for the
 // referee and the two mascots) at most 20 us and without allocating; normalising a wrapped ring before a
 // replay at most 1 ms; one frame of the HUD and the follow camera in a match under way at most 30 us (the
-// atmosphere's share is atmosphere_bench's). Each reports its mean against the target; the recording also
-// reports the allocations of a frame.
+// atmosphere's share is atmosphere_bench's); one frame of 50 falling confetti pieces and their manager at
+// most 20 us. Each reports its mean against the target; the recording also reports the allocations of a
+// frame.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@
 #include "match/MatchCourt.h"
 #include "match/MatchTemplates.h"
 #include "match/Recorder.h"
+#include "match_presentation/GlitterManager.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
 
@@ -151,10 +153,37 @@ void BM_HudAndFollowCameraOneFrame(benchmark::State& state) {
     });
 }
 
+// Every piece falls from the top of a 400 × 640 element, and one is dropped at every chance: all fifty are
+// under way once the first has fallen for half a second, and each one that falls out is dropped again.
+void BM_FiftyGlitterPiecesOneFrame(benchmark::State& state) {
+    World world;
+    courtrover::GlitterManager::RegisterTemplate();
+    courtrover::GlitterManager* manager = nullptr;
+    {
+        engine::Engine::ConstructionScope building;
+        engine::SceneObject& object = engine::SceneObject::CreateWithRect("Confetti");
+        dynamic_cast<engine::RectTransform&>(object.GetTransform()).SetSizeDelta({400, 640});
+        manager = &object.AddComponent<courtrover::GlitterManager>();
+        manager->prefabGlitter = engine::Templates::Find(courtrover::GlitterManager::kGlitterTemplate);
+        manager->glitterChance = 100;
+    }
+    for (int i = 0; i < 60; ++i)
+        world.Frame();
+    std::vector<courtrover::Glitter*> pieces;
+    for (const auto& piece : manager->glitters)
+        pieces.push_back(piece.Get());
+    Measure(state, 20e-6, [&] {
+        manager->Update();
+        for (courtrover::Glitter* piece : pieces)
+            if (piece->Owner().ActiveSelf()) piece->Update();
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_RecordOneFrameOfTheFullRegistration)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_NormaliseAWrappedRing)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_HudAndFollowCameraOneFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_FiftyGlitterPiecesOneFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

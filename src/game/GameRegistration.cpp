@@ -40,6 +40,7 @@
 #include "match/TeamConfiguration.h"
 #include "match/TeamManager.h"
 #include "match_presentation/PreviewTemplates.h"
+#include "match_presentation/StadiumAmbience.h"
 #include "match_presentation/WeatherManager.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
@@ -142,6 +143,7 @@ void RegisterGame() {
     RegisterCollectionTemplates();
     RegisterMatchTemplates();
     RegisterPreviewTemplates();
+    StadiumAmbience::RegisterTemplates();
     Autoplay::RegisterTemplate();
     RegisterUiTemplates();
     RegisterBootScene();

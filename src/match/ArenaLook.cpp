@@ -132,6 +132,7 @@ void ArenaLook::Dress(engine::SceneObject& arena, GameStadium& stadium, const Js
         const Json size = look.is_object() && look.contains("floorSize") ? look["floorSize"] : Json();
         const engine::Vector2 extent = size.is_array() ? PointOf(size) : engine::Vector2(60, 33);
         Show(plane->Owner(), engine::MeshShapes::FlatRect(extent.x, extent.y), paint(*plane));
+        stadium.courtRenderer = plane->Owner().GetComponent<engine::MeshRenderer>();
         const float width = Number(look, "lineWidth", 0.08f);
         // Just above the floor, so that the depth test keeps them on top.
         engine::SceneObject& lines = Child(plane->Owner(), "CourtLines", {0, 0.005f, 0});

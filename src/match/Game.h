@@ -697,6 +697,8 @@ private:
     engine::Ref<GameProfile> gp;
     bool introStoppedConnected = false;
     void FirstFrameSetUp();
+    // The scene's weather takes the coming match's: rain or snow, the court, the lights and the sky.
+    void ApplyWeather();
     void UpdateJoystickVisibility();
     // Button 1 or 2 went down this frame, or the Escape key.
     bool SkipPressed() const;

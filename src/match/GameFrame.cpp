@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineBuildConfiguration.h"
@@ -139,6 +140,7 @@ void Game::FirstFrameSetUp() {
 
     if (GameEngineAudio* audio = GameEngineAudio::Instance())
         audio->audioListener = GetComponent<engine::AudioListener>();
+    ApplyWeather();
 
     if (spectateMode) {
         if (cameras) cameras->InitCameras();
@@ -197,6 +199,14 @@ void Game::FirstFrameSetUp() {
         hud->InitInfo();
     }
     ActivateCameraSetting(CameraValues::Ingame);
+}
+
+// The coming match's weather shows from the first frame on, under its sky.
+void Game::ApplyWeather() {
+    WeatherView* weather = global ? global->weather.Get() : nullptr;
+    if (!weather) return;
+    weather->WeatherChanged(ball.Get(), stadium ? stadium->courtRenderer.Get() : nullptr);
+    weather->LoadSkyBox();
 }
 
 bool Game::isSpecial() const {

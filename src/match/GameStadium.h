@@ -31,6 +31,8 @@ public:
     std::vector<engine::Ref<engine::MeshRenderer>> hidePartsIngame;
     std::vector<engine::Ref<engine::Transform>> hideTransformsIngame;
     engine::Ref<engine::Light> realtimeLight;
+    // The court's floor, whose material the weather wets.
+    engine::Ref<engine::MeshRenderer> courtRenderer;
     bool hiddenPartsVisible = true;
     // Where a won trophy is celebrated; none in most stadiums.
     engine::Ref<TrophyAward> tropyhAward;

@@ -323,6 +323,7 @@ engine::Routine Global::LoadMenuAfterBlend() {
             HideCharacterModel(cheerleader);
     }
     TrophyManager::Instance()->ReleaseUnusedAddressables();
+    if (weather) weather->ReleaseUnusedAddressables();
     for (GameEngineAnimatedCharacterAddressable* character : std::exchange(animatedCharacterAddressables, {}))
         character->Release();
     GameEngineMemoryManager::Instance()->ReleaseMemory(GameEngineMemoryManager::Condition::MenuSceneLoading);

@@ -14,12 +14,14 @@
 
 namespace engine {
 class Camera;
+class Renderer;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace courtrover {
 
+class Ball;
 class Global;
 class PanelOverlay;
 class Team;
@@ -207,6 +209,13 @@ class WeatherView : public engine::Component {
 public:
     // The night spot lights of the current weather; empty by day.
     virtual const std::vector<engine::Ref<engine::Transform>>& NightSpotLights() const = 0;
+    // At the match start: the coming match's rain or snow shows, the court takes its wet material, the night
+    // lights go on or off and the ball re-creates its shadows.
+    virtual void WeatherChanged(Ball* /*ball*/, engine::Renderer* /*lawnMeshRenderer*/) {}
+    // At the match start: the sky of the coming match's weather loads.
+    virtual void LoadSkyBox() {}
+    // The menus load: the sky's asset goes.
+    virtual void ReleaseUnusedAddressables() {}
 };
 
 // The stadium's atmosphere: the crowd, its flags, fires and flashes, the stadium screens and the perimeter

@@ -23,6 +23,7 @@
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
+#include "match_presentation/StadiumAmbience.h"
 #include "match_presentation/StadiumAtmosphere.h"
 #include "match_presentation/StadiumCameras.h"
 #include "ui/GameEngineMenuManager.h"
@@ -121,6 +122,7 @@ void MatchScenes::Build(const std::string& arena) {
     const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
     if (file && file->contains("cameras")) StadiumCameras::Build((*file)["cameras"], cameras, global);
     if (file && file->contains("atmosphere")) StadiumAtmosphere::Build((*file)["atmosphere"], global);
+    if (file) StadiumAmbience::Build(*file, global);
     BuildBlends(global);
     if (Screens()) Screens()(global, hud);
 }

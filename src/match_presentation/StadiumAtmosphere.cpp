@@ -28,6 +28,7 @@
 #include "match_presentation/DisplayScreenProvider.h"
 #include "match_presentation/FlashLights.h"
 #include "match_presentation/Perimeters.h"
+#include "match_presentation/ScenePoints.h"
 #include "match_presentation/SpectatorsFlag.h"
 #include "services/GameEngineAdsFrameplay.h"
 
@@ -35,7 +36,7 @@ namespace courtrover {
 
 namespace {
 
-using Point = std::vector<float>;
+using Point = ScenePoint;
 
 struct StandData {
     Point position;
@@ -113,16 +114,8 @@ struct AtmosphereData {
 };
 ENGINE_RECORD(AtmosphereData, crowd, flags, fires, flashes, screens, boards, ambience, leagueTier);
 
-engine::Vector3 ToVector(const Point& point) {
-    auto at = [&point](size_t i) { return i < point.size() ? point[i] : 0.0f; };
-    return {at(0), at(1), at(2)};
-}
-
 engine::SceneObject& Child(engine::Transform& parent, std::string name, const Point& position = {}) {
-    engine::SceneObject& child = engine::SceneObject::Create(std::move(name));
-    child.GetTransform().SetParent(&parent, false);
-    child.GetTransform().SetLocalPosition(ToVector(position));
-    return child;
+    return SceneChild(parent, std::move(name), position);
 }
 
 std::shared_ptr<engine::Material> NamedMaterial(std::string name) {

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/data/JsonFwd.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace courtrover {
 
@@ -11,8 +18,13 @@ class Global;
 // their sprite-sheet flags, the logo flags, the fires, the camera flashes, the big and the small screen, the
 // perimeter boards with their advert slots, the ambience sound and the league display. Each part is
 // optional; the manager becomes the root's atmosphere.
+//
+// As a record it names an ambience clip and its priority, which nothing reads.
 class StadiumAtmosphere {
 public:
+    std::shared_ptr<engine::AudioClip> clip;
+    int32_t priority = 100;
+
     static AtmosphereManager& Build(const engine::Json& atmosphere, Global& global);
 };
 

@@ -318,7 +318,7 @@ void ParticleSystem::ShapePoint(Vector3& position, Vector3& direction) {
                         random_.Range(-0.5f, 0.5f) * shape_.boxSize.z};
             break;
     }
-    position = Vector3::Scale(position, shape_.scale);
+    position = Vector3::Scale(position, shape_.scale) + shape_.position;
 }
 
 }  // namespace engine

@@ -108,7 +108,8 @@ public:
 
     // Particles start inside the shape, flying outwards (sphere, hemisphere, circle) or along the object's
     // forward axis (cone, box); without a shape, from the centre along the forward axis. The scale stretches
-    // the shape along each axis (a 0 flattens it), without turning the directions.
+    // the shape along each axis (a 0 flattens it), without turning the directions; the position moves the
+    // stretched shape away from the object's origin.
     struct ShapeModule {
         bool enabled = true;
         ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
@@ -117,6 +118,7 @@ public:
         float angle = 25;
         Vector3 boxSize = Vector3::One();
         Vector3 scale = Vector3::One();
+        Vector3 position = Vector3::Zero();
     };
 
     // Scales the start size by a curve over the particle's normalised age, times the multiplier.

@@ -14,6 +14,7 @@ namespace engine {
 class Camera;
 class Renderer;
 class Light;
+class Material;
 class ParticleSystem;
 class TrailRenderer;
 
@@ -83,6 +84,8 @@ public:
     int globalMaximumLOD = INT_MAX;
     // The light that reaches every lit surface from all sides, added to the directional light's.
     Color ambientLight{0.4f, 0.4f, 0.4f, 1};
+    // The scene's sky; the backends clear to a camera's background colour and do not draw it yet.
+    std::shared_ptr<Material> skybox;
 
 private:
     struct Temporary {

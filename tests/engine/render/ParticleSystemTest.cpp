@@ -216,6 +216,23 @@ TEST_F(Particles, TheShapeScaleStretchesWhereParticlesStartAndTheMultiplierTheir
     EXPECT_FLOAT_EQ(system.CurrentSize(particles[0]), 3);
 }
 
+TEST_F(Particles, TheShapePositionMovesTheStretchedShape) {
+    ParticleSystem& system = MakeSystem();
+    system.Main().startSpeed = 0;
+    system.Shape().shapeType = engine::ParticleSystemShapeType::Box;
+    system.Shape().scale = {20, 10, 0};
+    system.Shape().position = {5, -3, -25};
+    system.Emit(100);
+    std::vector<ParticleSystem::Particle> particles;
+    system.GetParticles(particles);
+    ASSERT_EQ(particles.size(), 100u);
+    for (const auto& particle : particles) {
+        EXPECT_LE(std::abs(particle.position.x - 5), 10);
+        EXPECT_LE(std::abs(particle.position.y + 3), 5);
+        EXPECT_EQ(particle.position.z, -25) << "the offset is not scaled";
+    }
+}
+
 TEST_F(Particles, ChildSystemsFollowAndSwitchingOffClears) {
     ParticleSystem& parent = MakeSystem("Parent");
     ParticleSystem& child = MakeSystem("Child");

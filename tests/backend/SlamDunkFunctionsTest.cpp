@@ -148,3 +148,57 @@ TEST_F(GoldenSlamDunk, AGoldenAttemptTakesItsDunkAndPaysFromTheGoldenTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlamDunkFunctions, PreparingAndFinishingAVisitChangeNothingOwned) {
+    const Json before = Inventory();
+    EXPECT_EQ(Data(Function("PrepareSlamDunk", Json::object()))["VirtualCurrency"],
+              before["VirtualCurrency"]);
+    EXPECT_TRUE(Data(Function("SlamDunkFinished", {{"Dunks", 7}})).is_object());
+    const uint32_t version = ReadOnlyVersion();
+    for (const Json& dunks : {Json(-1), Json("7"), Json(100001), Json()}) {
+        SCOPED_TRACE(dunks.dump());
+        const Answer refused = Function("SlamDunkFinished", {{"Dunks", dunks}});
+        EXPECT_EQ(FunctionErrorCode(refused), 1000) << refused.body;
+        EXPECT_TRUE(refused.json["Error"]["PlayFabError"]["ErrorDetails"].contains("Dunks")) << refused.body;
+    }
+    EXPECT_EQ(ReadOnlyVersion(), version);
+    EXPECT_EQ(Inventory(), before);
+}
+
+TEST_F(SlamDunkFunctions, AGoldenDunkPurchaseCreditsItsDunksOncePerValidatedReceipt) {
+    // Without a purchase, or with a receipt of another product, the call is refused.
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", Json::object())), 1021);
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.gems_small", "gems-1")).status,
+              200);
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", Json::object())), 1021);
+    ASSERT_EQ(Balance("GD"), 0);
+
+    // The validated receipt grants the bundle's golden dunks; the call credits none on top.
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.goldendunks", "dunks-1")).status,
+              200);
+    EXPECT_EQ(Balance("GD"), 3);
+    const Answer acknowledged = Function("PurchasedGoldenDunk", {{"ExecuteID", "golden-1"}});
+    EXPECT_EQ(Data(acknowledged)["VirtualCurrency"]["GD"], 3) << acknowledged.body;
+    EXPECT_EQ(Function("PurchasedGoldenDunk", {{"ExecuteID", "golden-1"}}).body, acknowledged.body)
+        << "a repeat gets the stored reply";
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", {{"ExecuteID", "golden-2"}})), 1021)
+        << "one acknowledgement per receipt";
+    EXPECT_EQ(Data(Function("GrantItem", {{"Item", "courtrover.iap.goldendunks"}}))["GrantedItems"],
+              Json::array())
+        << "the receipt taken by the acknowledgement grants nothing more";
+    EXPECT_EQ(Balance("GD"), 3);
+
+    // Whichever server function takes a receipt first, the other finds nothing left of it, and neither
+    // credits the dunks again.
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.goldendunks", "dunks-2")).status,
+              200);
+    EXPECT_EQ(Balance("GD"), 6);
+    ASSERT_EQ(Data(Function("GrantItem", {{"Item", "courtrover.iap.goldendunks"}}))["GrantedItems"].size(),
+              1u);
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", Json::object())), 1021);
+    EXPECT_EQ(Balance("GD"), 6);
+}
+
+}  // namespace

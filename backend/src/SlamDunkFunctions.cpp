@@ -36,7 +36,7 @@ constexpr size_t kMostDunks = 64;
 // Dunks one visit of the game lands at most, as "SlamDunkFinished" may report them.
 constexpr int64_t kMostDunksInAVisit = 100000;
 
-// The set-up the call sends: {"tier", "prizeIndex" 0 to 3, "dunkAnimations": at most 64 whole numbers}.
+// The set-up the call sends: {"tier", "prizeIndex" 0 to 3, "dunkAnimations": at most 64 32-bit numbers}.
 std::variant<Json, FunctionReply> ReadSetup(const Json& argument) {
     RequestFields fields(argument);
     const Json* setup = fields.Object("Setup");
@@ -51,8 +51,10 @@ std::variant<Json, FunctionReply> ReadSetup(const Json& argument) {
         if (!list->is_array() || list->size() > kMostDunks)
             return InvalidArgument("Setup.dunkAnimations", "Expected a list of at most 64 dunks");
         for (const Json& dunk : *list) {
-            if (!dunk.is_number_integer() || dunk.get<int64_t>() < 0 || dunk.get<int64_t>() > INT32_MAX)
-                return InvalidArgument("Setup.dunkAnimations", "A dunk is a whole number from 0");
+            // The client's animation states: whole numbers, the dunks' below 0.
+            if (!dunk.is_number_integer() || dunk.get<int64_t>() < INT32_MIN ||
+                dunk.get<int64_t>() > INT32_MAX)
+                return InvalidArgument("Setup.dunkAnimations", "A dunk is a 32-bit whole number");
             dunks.push_back(dunk);
         }
     }

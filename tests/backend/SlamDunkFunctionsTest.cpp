@@ -21,8 +21,9 @@ namespace {
 
 // The shipped prize tables: slots Basic (100 CN), Super (250 CN), Gold (5 GM) in the normal table, three
 // times that in the golden one; each variant adds a quarter.
+// The dunks are the client's animation states, which lie below 0.
 Json DunkSetUp(int prizeIndex) {
-    return {{"tier", 2}, {"prizeIndex", prizeIndex}, {"dunkAnimations", {41, 42, 43, 41, 42}}};
+    return {{"tier", 2}, {"prizeIndex", prizeIndex}, {"dunkAnimations", {-997, -996, -995, -997, -996}}};
 }
 
 class SlamDunkFunctions : public backendtest::EconomyFixture {
@@ -90,10 +91,12 @@ TEST_F(SlamDunkFunctions, AttemptsRunOutAndAGoldenOneNeedsAGoldenDunk) {
 TEST_F(SlamDunkFunctions, ASetUpIsStoredOnlyWhenItIsOne) {
     ASSERT_TRUE(Data(Function("UpdateSlamDunkSetup", {{"Setup", DunkSetUp(3)}})).is_object());
     EXPECT_EQ(Stored("SlamDunk"), Json({{"Setup", DunkSetUp(3)}}));
-    for (const auto& [setup, field] : {std::pair{Json{{"prizeIndex", 4}}, "Setup.prizeIndex"},
-                                       std::pair{Json{{"dunkAnimations", "41"}}, "Setup.dunkAnimations"},
-                                       std::pair{Json{{"dunkAnimations", {41, -1}}}, "Setup.dunkAnimations"},
-                                       std::pair{Json{{"tier", "2"}}, "Setup.tier"}}) {
+    for (const auto& [setup, field] :
+         {std::pair{Json{{"prizeIndex", 4}}, "Setup.prizeIndex"},
+          std::pair{Json{{"dunkAnimations", "41"}}, "Setup.dunkAnimations"},
+          std::pair{Json{{"dunkAnimations", {41, 1.5}}}, "Setup.dunkAnimations"},
+          std::pair{Json{{"dunkAnimations", {-2147483649LL}}}, "Setup.dunkAnimations"},
+          std::pair{Json{{"tier", "2"}}, "Setup.tier"}}) {
         SCOPED_TRACE(setup.dump());
         ExpectRefused("UpdateSlamDunkSetup", {{"Setup", setup}}, field);
         ExpectRefused("SlamDunkStarted", {{"Golden", false}, {"Setup", setup}}, field);

@@ -4,7 +4,6 @@
 
 #include "account/PlayerAccount.h"
 #include "competition/screens/MenuStadium.h"
-#include "main_screens/screens/MenuLoading.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SceneTransitionManager.h"
+#include "main_screens/screens/MenuLoading.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_screens/SlamDunkManager.h"
 #include "match_screens/screens/PanelGameModeNode.h"
@@ -47,7 +47,8 @@ std::vector<PanelGameModeNode*> Cards(const engine::Ref<engine::Transform>& node
 void MenuGameMode::OnMenuOpening() {
     Menu::OnMenuOpening();
     const bool fromLoading = fromMenu && fromMenu->Owner().Name() == "MenuLoading";
-    if (_animator) _animator->SetBool("HeaderFadeIn", fromLoading);
+    // The header fades in only where the screen's controller has the flag.
+    if (_animator && _animator->HasParameter("HeaderFadeIn")) _animator->SetBool("HeaderFadeIn", fromLoading);
 }
 
 void MenuGameMode::OnMenuOpen() {

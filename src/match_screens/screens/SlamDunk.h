@@ -8,6 +8,7 @@
 
 #include "account/PlayerAccountUserReadOnlyData.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Camera;
+class Template;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -24,6 +26,8 @@ namespace courtrover {
 
 class Ball;
 class DisplayScreenProvider;
+class HUD;
+class PopupSlamDunk;
 
 // One camera path of a dunk.
 struct SlamDunkCameraSteps {
@@ -85,6 +89,12 @@ public:
     engine::Ref<engine::Camera> cameraDunkPrepare;
     engine::Ref<engine::Camera> cameraDunkFinish;
     std::vector<SlamDunkCameraSteps> cameraSteps = std::vector<SlamDunkCameraSteps>(5);
+    // The open golden offer, for its purchase.
+    engine::Ref<PopupSlamDunk> popupGoldenDunk;
+    // The template of every slam-dunk popup.
+    const engine::Template* prefabPopupSlamDunk = nullptr;
+    // The HUD whose exit action the popups' close buttons call.
+    engine::Ref<HUD> hud;
     bool updateUserDataDone = false;
     // By won prize number (1 top, 2 middle, 3 lowest): the prize-pack step ran for it in this attempt.
     std::array<bool, 4> gotPrize{};
@@ -147,11 +157,35 @@ public:
     void UpdateGetReadyAndDunkName(const Stick& stick);
     const SlamDunkCameraSteps* GetCameraStep() const;
 
+    // The popups of the game and the prize packs.
+    void ShowPrizes(bool firstShow);
+    void ShowGoldenPopup();
+    void ShowResult();
+    void ShowCardPack();
+    bool IsCardPackAnimationFinished() const { return !packOpening; }
+    void PurchaseGoldenSlamDunk(PopupSlamDunk& popup);
+    engine::Routine ClosePopupDelayed(engine::Ref<PopupSlamDunk> popup);
+    engine::Routine WaitForUpdateSlamDunkResult(engine::Ref<PopupSlamDunk> popup, int32_t resultScore,
+                                                std::vector<CardPack> possiblePrizes);
+    // Stops the wait for the attempt record (leaving the game).
+    void StopRewardWait();
+
     // A dunker needs a dunk besides the first entry of his slam dunks; without one the scene data is wrong,
     // which is logged as an error. Answers whether he has one.
     static bool CheckDunker(const Stick& stick);
 
 private:
+    PopupSlamDunk* MakePopup();
+    void PushPopup(PopupSlamDunk& popup, bool rotateOpen, bool rotateClose);
+    void ExitAction();
+    void WriteScoreEvent(int32_t wonPrize) const;
+    void WriteTimeoutEvent(const PopupSlamDunk* popup) const;
+
+    // The result popup's reward is on its way, and the player asked the popup to close meanwhile.
+    bool rewardInProgress_ = false;
+    bool closeRequested_ = false;
+    engine::RoutineHandle rewardWait_;
+
     // The dunker's slam dunks that may be drawn: all but the first entry.
     static std::vector<int32_t> DrawableDunks(const Stick& stick);
     void ClearStepFlags();

@@ -93,7 +93,7 @@ TEST_F(Stamina, TheGateLetsPlayRefillsOnItsOwnOrOpensThePopup) {
                             Case{true, {0, 0, 5, 5, 5}, true, 19, Outcome::Popup},
                             Case{true, {0, 5, 5, 5, 5}, false, 100, Outcome::Popup}}) {
         SCOPED_TRACE(::testing::Message() << "experiment " << one.experimentOn << ", auto " << one.autoFill
-                                        << ", gems " << one.gems);
+                                          << ", gems " << one.gems);
         Setting(one.experimentOn, one.autoFill, one.gems);
         LineUp(one.stamina);
         transport->ClearRequests();

@@ -145,15 +145,17 @@ FunctionReply GrantItem(FunctionCall& call, const EconomyContent& content) {
     if (!item) return Refused("No such item in the catalog", ErrorCode::ItemNotFound, "ItemNotFound", "Item");
     const std::string& player = call.player.playerId;
     Ledger ledger(call.store, content);
-    // Free items of the catalog, and a product for each validated receipt of it not yet granted from.
+    // A free item of the catalog is granted here. A real-money item was granted with its bundle when its
+    // receipt was validated: each validated receipt answers that instance once, and grants nothing again.
     Json granted = Json::array();
-    const bool grantable =
-        item->IsFree() || (item->RealMoneyPrice() && ledger.TakeUngrantedReceipt(player, item->itemId));
-    if (grantable) {
+    if (item->IsFree()) {
         const std::string version = CallsCatalogVersion(call, content);
         auto instances = ledger.Grant(player, *item, version, "", 0);
         if (!instances || instances->empty()) return StoreFailed(call);
         granted.push_back({{"ItemInstanceID", (*instances)[0]["ItemInstanceId"]}});
+    } else if (item->RealMoneyPrice()) {
+        if (auto instance = ledger.TakeUngrantedReceipt(player, item->itemId))
+            granted.push_back({{"ItemInstanceID", std::move(*instance)}});
     }
     if (call.store.Failed()) return StoreFailed(call);
     return FunctionReply::Data(

@@ -323,16 +323,27 @@ bool Ledger::RecordReceipt(std::string_view purchaseToken, std::string_view play
     return insert.Run() || store_.Fail(insert.Error());
 }
 
-bool Ledger::TakeUngrantedReceipt(std::string_view playerId, std::string_view productId) {
-    if (!store_.Usable()) return false;
-    Statement update(
-        store_.Db().Handle(),
-        "UPDATE used_receipts SET granted_by_function = 1 WHERE purchase_token = (SELECT purchase_token"
-        " FROM used_receipts WHERE player_id = ?1 AND product_id = ?2 AND granted_by_function = 0"
-        " ORDER BY validated_ms, rowid LIMIT 1)");
-    update.Bind(1, playerId).Bind(2, productId);
-    if (!update.Run()) return store_.Fail(update.Error());
-    return update.Changes() == 1;
+std::optional<std::string> Ledger::TakeUngrantedReceipt(std::string_view playerId,
+                                                        std::string_view productId) {
+    if (!store_.Usable()) return std::nullopt;
+    Statement select(store_.Db().Handle(),
+                     "SELECT purchase_token, instance_id FROM used_receipts WHERE player_id = ?1 AND"
+                     " product_id = ?2 AND granted_by_function = 0 ORDER BY validated_ms, rowid LIMIT 1");
+    select.Bind(1, playerId).Bind(2, productId);
+    if (!select.Step()) {
+        if (select.Failed()) store_.Fail(select.Error());
+        return std::nullopt;
+    }
+    const std::string token = select.Text(0);
+    std::string instanceId = select.Text(1);
+    Statement update(store_.Db().Handle(),
+                     "UPDATE used_receipts SET granted_by_function = 1 WHERE purchase_token = ?1");
+    update.Bind(1, token);
+    if (!update.Run()) {
+        store_.Fail(update.Error());
+        return std::nullopt;
+    }
+    return instanceId;
 }
 
 bool Ledger::RecordPurchaseRequest(std::string_view playerId, std::string_view uid, std::string_view itemId,

@@ -53,9 +53,9 @@ public:
     bool RecordReceipt(std::string_view purchaseToken, std::string_view playerId, std::string_view productId,
                        std::string_view orderId, const std::optional<std::string>& currencyCode,
                        std::optional<int64_t> purchasePrice, std::string_view instanceId);
-    // One validated receipt of the product the server function "GrantItem" has not granted from yet, now
-    // marked as granted from; false when there is none.
-    bool TakeUngrantedReceipt(std::string_view playerId, std::string_view productId);
+    // One validated receipt of the product that no server function has taken yet, now marked as taken: the
+    // instance its validation granted; nothing when there is none.
+    std::optional<std::string> TakeUngrantedReceipt(std::string_view playerId, std::string_view productId);
     // False when the purchase was recorded already.
     bool RecordPurchaseRequest(std::string_view playerId, std::string_view uid, std::string_view itemId,
                                const Json& details);

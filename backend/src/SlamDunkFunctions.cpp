@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kStarted = "SlamDunkStarted";
 constexpr const char* kReward = "SlamDunkReward";
+constexpr const char* kPurchased = "PurchasedGoldenDunk";
+// The store that sells golden attempts; its first item is the one sold.
+constexpr const char* kGoldenStore = "SlamDunk";
 constexpr const char* kAttemptKey = "#SlamDunkAttempt/";
 constexpr const char* kRewardKey = "#SlamDunkReward/";
 constexpr const char* kFreeAttempts = "SD";
@@ -30,8 +33,10 @@ constexpr int64_t kSlots = 3;
 constexpr int64_t kVariants = 4;
 // Dunks a set-up lists at most.
 constexpr size_t kMostDunks = 64;
+// Dunks one visit of the game lands at most, as "SlamDunkFinished" may report them.
+constexpr int64_t kMostDunksInAVisit = 100000;
 
-// The set-up the call sends: {"tier", "prizeIndex" 0 to 3, "dunkAnimations": at most 64 whole numbers}.
+// The set-up the call sends: {"tier", "prizeIndex" 0 to 3, "dunkAnimations": at most 64 32-bit numbers}.
 std::variant<Json, FunctionReply> ReadSetup(const Json& argument) {
     RequestFields fields(argument);
     const Json* setup = fields.Object("Setup");
@@ -46,8 +51,10 @@ std::variant<Json, FunctionReply> ReadSetup(const Json& argument) {
         if (!list->is_array() || list->size() > kMostDunks)
             return InvalidArgument("Setup.dunkAnimations", "Expected a list of at most 64 dunks");
         for (const Json& dunk : *list) {
-            if (!dunk.is_number_integer() || dunk.get<int64_t>() < 0 || dunk.get<int64_t>() > INT32_MAX)
-                return InvalidArgument("Setup.dunkAnimations", "A dunk is a whole number from 0");
+            // The client's animation states: whole numbers, the dunks' below 0.
+            if (!dunk.is_number_integer() || dunk.get<int64_t>() < INT32_MIN ||
+                dunk.get<int64_t>() > INT32_MAX)
+                return InvalidArgument("Setup.dunkAnimations", "A dunk is a 32-bit whole number");
             dunks.push_back(dunk);
         }
     }
@@ -119,6 +126,43 @@ FunctionReply SlamDunkReward(FunctionCall& call, const SlamDunkContent& content)
     const Json reply = {{"CardPacks", Json::array({pack})}};
     KeepRecord(call, kRewardKey + uid, kReward, reply);
     return FunctionReply::Data(reply);
+}
+
+// Before the game's scene starts: the attempt balances as they stand now, recharge included.
+FunctionReply PrepareSlamDunk(FunctionCall& call, const EconomyContent& economy) {
+    Ledger ledger(call.store, economy);
+    Json balances = ledger.VirtualCurrency(call.player.playerId);
+    if (call.store.Failed()) return StoreFailed(call);
+    return FunctionReply::Data({{"VirtualCurrency", std::move(balances)}});
+}
+
+// The end of a visit, with the dunks it landed: a report that changes nothing the player owns.
+FunctionReply SlamDunkFinished(FunctionCall& call) {
+    RequestFields fields(call.argument);
+    const auto dunks = fields.Integer("Dunks", 0, kMostDunksInAVisit);
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (!dunks) return InvalidArgument("Dunks", "The dunks the visit landed are required");
+    return FunctionReply::Data(Json::object());
+}
+
+// The client's word that it bought golden attempts. The receipt's validation granted the store item with
+// its bundle, golden dunks included, so this call credits nothing of its own: it takes one validated
+// purchase of the item that no server function has taken yet (a "GrantItem" of the same receipt then finds
+// nothing either) and answers the balances. Without such a purchase it is refused.
+FunctionReply PurchasedGoldenDunk(FunctionCall& call, const EconomyContent& economy) {
+    const StoreContent* store = economy.Store(kGoldenStore);
+    const Json* item = store && !store->items.empty() ? &store->items[0] : nullptr;
+    const std::string itemId = item && item->contains("ItemId") ? (*item)["ItemId"].get<std::string>() : "";
+    if (itemId.empty()) return Refused("Golden dunks are not sold", ErrorCode::ItemNotFound, "ItemNotFound");
+    Ledger ledger(call.store, economy);
+    if (!ledger.TakeUngrantedReceipt(call.player.playerId, itemId)) {
+        if (call.store.Failed()) return StoreFailed(call);
+        return Refused("No validated purchase of golden dunks is left to credit", ErrorCode::InvalidReceipt,
+                       "InvalidReceipt");
+    }
+    Json balances = ledger.VirtualCurrency(call.player.playerId);
+    if (call.store.Failed()) return StoreFailed(call);
+    return FunctionReply::Data({{"VirtualCurrency", std::move(balances)}});
 }
 
 }  // namespace
@@ -194,6 +238,12 @@ void RegisterSlamDunkFunctions(FunctionRegistry& functions, const SlamDunkConten
     functions.Register("UpdateSlamDunkSetup", &UpdateSlamDunkSetup);
     functions.Register(kReward, ReplayedByExecuteId(kReward, [&content](FunctionCall& call) {
                            return SlamDunkReward(call, content);
+                       }));
+    functions.Register("PrepareSlamDunk",
+                       [&economy](FunctionCall& call) { return PrepareSlamDunk(call, economy); });
+    functions.Register("SlamDunkFinished", &SlamDunkFinished);
+    functions.Register(kPurchased, ReplayedByExecuteId(kPurchased, [&economy](FunctionCall& call) {
+                           return PurchasedGoldenDunk(call, economy);
                        }));
 }
 

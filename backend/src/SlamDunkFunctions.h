@@ -25,9 +25,10 @@ private:
     Json tables_;
 };
 
-// "SlamDunkStarted", "UpdateSlamDunkSetup" and "SlamDunkReward": an attempt costs one free ("SD") or golden
-// ("GD") attempt and is kept with its set-up; its reward, from the kept attempt and the title data, is paid
-// once and kept as the player's card pack.
+// "PrepareSlamDunk", "SlamDunkStarted", "UpdateSlamDunkSetup", "SlamDunkReward", "SlamDunkFinished" and
+// "PurchasedGoldenDunk": an attempt costs one free ("SD") or golden ("GD") attempt and is kept with its
+// set-up; its reward, from the kept attempt and the title data, is paid once and kept as the player's card
+// pack; a purchase of golden attempts is acknowledged once per validated receipt.
 void RegisterSlamDunkFunctions(FunctionRegistry& functions, const SlamDunkContent& content,
                                const EconomyContent& economy);
 

@@ -162,6 +162,16 @@ TEST_F(EconomyFunctions, GrantsComeOnlyFromFreeItemsAndValidatedReceipts) {
     for (const char* item : {"courtrover.iap.seasonpass", "avatar_01"})
         EXPECT_EQ(Data(Function("GrantItem", {{"Item", item}}))["GrantedItems"], Json::array()) << item;
     EXPECT_EQ(FunctionErrorCode(Function("GrantItem", {{"Item", "no_such_item"}})), 1047);
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.gems_small", "gems-1")).status,
+              200);
+    const int64_t gems = Balance("GM");
+    const Json validated = Inventory()["Inventory"];
+    const Json grant = Data(Function("GrantItem", {{"Item", "courtrover.iap.gems_small"}}));
+    ASSERT_EQ(grant["GrantedItems"].size(), 1u);
+    EXPECT_EQ(grant["GrantedItems"][0]["ItemInstanceID"], validated.back()["ItemInstanceId"])
+        << "the instance the validation granted";
+    EXPECT_EQ(Balance("GM"), gems) << "the bundle is not granted a second time";
+    EXPECT_EQ(Inventory()["Inventory"], validated);
     ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.seasonpass", "pass-1")).status,
               200);
     EXPECT_EQ(Data(Function("GrantItem", {{"Item", "courtrover.iap.seasonpass"}}))["GrantedItems"].size(),

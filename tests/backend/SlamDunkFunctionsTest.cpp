@@ -21,8 +21,9 @@ namespace {
 
 // The shipped prize tables: slots Basic (100 CN), Super (250 CN), Gold (5 GM) in the normal table, three
 // times that in the golden one; each variant adds a quarter.
+// The dunks are the client's animation states, which lie below 0.
 Json DunkSetUp(int prizeIndex) {
-    return {{"tier", 2}, {"prizeIndex", prizeIndex}, {"dunkAnimations", {41, 42, 43, 41, 42}}};
+    return {{"tier", 2}, {"prizeIndex", prizeIndex}, {"dunkAnimations", {-997, -996, -995, -997, -996}}};
 }
 
 class SlamDunkFunctions : public backendtest::EconomyFixture {
@@ -90,10 +91,12 @@ TEST_F(SlamDunkFunctions, AttemptsRunOutAndAGoldenOneNeedsAGoldenDunk) {
 TEST_F(SlamDunkFunctions, ASetUpIsStoredOnlyWhenItIsOne) {
     ASSERT_TRUE(Data(Function("UpdateSlamDunkSetup", {{"Setup", DunkSetUp(3)}})).is_object());
     EXPECT_EQ(Stored("SlamDunk"), Json({{"Setup", DunkSetUp(3)}}));
-    for (const auto& [setup, field] : {std::pair{Json{{"prizeIndex", 4}}, "Setup.prizeIndex"},
-                                       std::pair{Json{{"dunkAnimations", "41"}}, "Setup.dunkAnimations"},
-                                       std::pair{Json{{"dunkAnimations", {41, -1}}}, "Setup.dunkAnimations"},
-                                       std::pair{Json{{"tier", "2"}}, "Setup.tier"}}) {
+    for (const auto& [setup, field] :
+         {std::pair{Json{{"prizeIndex", 4}}, "Setup.prizeIndex"},
+          std::pair{Json{{"dunkAnimations", "41"}}, "Setup.dunkAnimations"},
+          std::pair{Json{{"dunkAnimations", {41, 1.5}}}, "Setup.dunkAnimations"},
+          std::pair{Json{{"dunkAnimations", {-2147483649LL}}}, "Setup.dunkAnimations"},
+          std::pair{Json{{"tier", "2"}}, "Setup.tier"}}) {
         SCOPED_TRACE(setup.dump());
         ExpectRefused("UpdateSlamDunkSetup", {{"Setup", setup}}, field);
         ExpectRefused("SlamDunkStarted", {{"Golden", false}, {"Setup", setup}}, field);
@@ -145,6 +148,60 @@ TEST_F(GoldenSlamDunk, AGoldenAttemptTakesItsDunkAndPaysFromTheGoldenTable) {
     const Json packs = Data(Reward(attempt, 0, "reward-1"))["CardPacks"];
     ASSERT_EQ(packs.size(), 1u);
     EXPECT_EQ(packs[0]["Content"][0], Json({{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 300}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlamDunkFunctions, PreparingAndFinishingAVisitChangeNothingOwned) {
+    const Json before = Inventory();
+    EXPECT_EQ(Data(Function("PrepareSlamDunk", Json::object()))["VirtualCurrency"],
+              before["VirtualCurrency"]);
+    EXPECT_TRUE(Data(Function("SlamDunkFinished", {{"Dunks", 7}})).is_object());
+    const uint32_t version = ReadOnlyVersion();
+    for (const Json& dunks : {Json(-1), Json("7"), Json(100001), Json()}) {
+        SCOPED_TRACE(dunks.dump());
+        const Answer refused = Function("SlamDunkFinished", {{"Dunks", dunks}});
+        EXPECT_EQ(FunctionErrorCode(refused), 1000) << refused.body;
+        EXPECT_TRUE(refused.json["Error"]["PlayFabError"]["ErrorDetails"].contains("Dunks")) << refused.body;
+    }
+    EXPECT_EQ(ReadOnlyVersion(), version);
+    EXPECT_EQ(Inventory(), before);
+}
+
+TEST_F(SlamDunkFunctions, AGoldenDunkPurchaseCreditsItsDunksOncePerValidatedReceipt) {
+    // Without a purchase, or with a receipt of another product, the call is refused.
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", Json::object())), 1021);
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.gems_small", "gems-1")).status,
+              200);
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", Json::object())), 1021);
+    ASSERT_EQ(Balance("GD"), 0);
+
+    // The validated receipt grants the bundle's golden dunks; the call credits none on top.
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.goldendunks", "dunks-1")).status,
+              200);
+    EXPECT_EQ(Balance("GD"), 3);
+    const Answer acknowledged = Function("PurchasedGoldenDunk", {{"ExecuteID", "golden-1"}});
+    EXPECT_EQ(Data(acknowledged)["VirtualCurrency"]["GD"], 3) << acknowledged.body;
+    EXPECT_EQ(Function("PurchasedGoldenDunk", {{"ExecuteID", "golden-1"}}).body, acknowledged.body)
+        << "a repeat gets the stored reply";
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", {{"ExecuteID", "golden-2"}})), 1021)
+        << "one acknowledgement per receipt";
+    EXPECT_EQ(Data(Function("GrantItem", {{"Item", "courtrover.iap.goldendunks"}}))["GrantedItems"],
+              Json::array())
+        << "the receipt taken by the acknowledgement grants nothing more";
+    EXPECT_EQ(Balance("GD"), 3);
+
+    // Whichever server function takes a receipt first, the other finds nothing left of it, and neither
+    // credits the dunks again.
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt("courtrover.iap.goldendunks", "dunks-2")).status,
+              200);
+    EXPECT_EQ(Balance("GD"), 6);
+    ASSERT_EQ(Data(Function("GrantItem", {{"Item", "courtrover.iap.goldendunks"}}))["GrantedItems"].size(),
+              1u);
+    EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", Json::object())), 1021);
+    EXPECT_EQ(Balance("GD"), 6);
 }
 
 }  // namespace

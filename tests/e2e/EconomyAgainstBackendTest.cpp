@@ -19,6 +19,8 @@
 #include "engine/data/JsonMapping.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
+#include "kit/StoredReadOnly.h"
+#include "match_screens/SlamDunkManager.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabEconomy.h"
 #include "sdk/store/LocalBillingService.h"
@@ -37,7 +39,8 @@ using Request = GameEnginePlayerAccountPurchaseRequest;
 std::vector<store::Product> Products() {
     return {{"courtrover.iap.gems_small", "USD", "1.99", "$1.99"},
             {"courtrover.iap.gems_large", "USD", "9.99", "$9.99"},
-            {"courtrover.iap.dailydeal", "USD", "2.99", "$2.99"}};
+            {"courtrover.iap.dailydeal", "USD", "2.99", "$2.99"},
+            {"courtrover.iap.goldendunks", "USD", "1.99", "$1.99"}};
 }
 
 std::shared_ptr<store::LocalBillingService> MakeStore() {
@@ -228,7 +231,7 @@ protected:
 
 TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatures) {
     EXPECT_TRUE(account->didReceiveCatalog);
-    EXPECT_EQ(account->stores.size(), 2u);
+    EXPECT_EQ(account->stores.size(), 3u);
     EXPECT_EQ(account->GetStore("Main")->GetStoreItem("avatar_01")->price.purchasePrice, 8);
     EXPECT_NE(dynamic_cast<courtrover::GameEngineItemDefinition*>(Definition("avatar_03")), nullptr);
     EXPECT_EQ(Definition("CharacterPlayer04")->itemName, "Ivo Lasko")
@@ -459,6 +462,76 @@ TEST_F(EconomyAgainstBackend, ACancelIsReportedWithoutAFailureEventAndAStoreFail
     ASSERT_TRUE(FramesUntil([&] { return !StoredEvents().empty(); }));
     EXPECT_THAT(StoredEvents(), testing::ElementsAre("player_purchase_failed"));
     EXPECT_EQ(StoredBalance("GM"), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// A slam-dunk visit: one attempt paid on the back end, its prize stored once whatever the reward call says
+// of gold and variant, and golden attempts bought for real money.
+TEST_F(EconomyAgainstBackend, ASlamDunkAttemptIsPaidOnceAndItsPackStoredOnce) {
+    courtrover::SlamDunkManager* slamDunk = courtrover::SlamDunkManager::Instance();
+    ASSERT_EQ(account->GetVirtualCurrencyBalance("SD"), 3);
+    std::optional<bool> prepared;
+    slamDunk->PrepareSlamDunk([&] { prepared = true; }, [&] { prepared = false; });
+    ASSERT_TRUE(FramesUntil([&] { return prepared.has_value(); }));
+    EXPECT_TRUE(*prepared);
+
+    courtrover::SlamDunkManager::SlamDunkSetup setup;
+    setup.tier = 1;
+    setup.prizeIndex = 0;
+    setup.dunkAnimations = std::vector<int32_t>{-997, -996, -995, -994, -993};
+    std::optional<std::optional<courtrover::SlamDunkAttempt>> attempt;
+    slamDunk->SlamDunkStarted(false, setup, [&](const auto& started) { attempt = started; });
+    ASSERT_TRUE(FramesUntil([&] { return attempt.has_value(); }));
+    ASSERT_TRUE(attempt->has_value());
+    EXPECT_EQ(StoredBalance("SD"), 2) << "one attempt paid";
+    EXPECT_EQ(account->GetVirtualCurrencyBalance("SD"), 2);
+
+    // Claimed golden and another variant: the prize still comes from the normal table's kept variant.
+    for (int i = 0; i < 2; ++i) {
+        std::optional<std::optional<std::vector<courtrover::CardPack>>> packs;
+        slamDunk->RewardPrize(true, 3, 2, "client-uid", *attempt,
+                              [&](const auto& reward) { packs = reward; });
+        ASSERT_TRUE(FramesUntil([&] { return packs.has_value(); }));
+        ASSERT_TRUE(packs->has_value());
+        ASSERT_EQ((*packs)->size(), 1u);
+        EXPECT_EQ((**packs)[0].SubType, "Gold");
+        ASSERT_EQ((**packs)[0].Content.size(), 1u);
+        EXPECT_EQ((**packs)[0].Content[0].Amount, 5) << "the normal table's first variant";
+    }
+    EXPECT_EQ(testkit::StoredReadOnly(server->GetStore(), playerId, "CardPacks")["CardPacks"].size(), 1u)
+        << "stored once";
+
+    bool finished = false;
+    slamDunk->SlamDunkFinished(3, [&] { finished = true; });
+    ASSERT_TRUE(FramesUntil([&] { return finished; }));
+}
+
+TEST_F(EconomyAgainstBackend, GoldenAttemptsAreSoldForRealMoneyAndCreditedOnce) {
+    courtrover::SlamDunkManager* slamDunk = courtrover::SlamDunkManager::Instance();
+    const auto offer = slamDunk->GetGoldenSlamDunkConfiguration();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->price, "$1.99");
+    EXPECT_EQ(offer->shots, 3);
+    EXPECT_TRUE(slamDunk->IsSlamDunkAvailable(true));
+
+    std::optional<bool> purchased;
+    slamDunk->PurchaseGoldenSlamDunk(
+        nullptr, [&] { purchased = true; }, [&](bool) { purchased = false; });
+    ASSERT_TRUE(FramesUntil([&] { return purchased.has_value(); }));
+    EXPECT_TRUE(*purchased);
+    EXPECT_EQ(StoredBalance("GD"), 3) << "the bundle's golden dunks, once";
+
+    // Without another purchase the acknowledgement is refused and credits nothing.
+    std::optional<bool> again;
+    account->Execute(
+        "PurchasedGoldenDunk", Json::object(), [&](const Json&) { again = true; },
+        [&](const auto&) { again = false; });
+    ASSERT_TRUE(FramesUntil([&] { return again.has_value(); }));
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(StoredBalance("GD"), 3);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountFixture.h"
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
@@ -345,10 +346,50 @@ const RouteCase kRoutes[] = {
     {true, true, false, "MenuMain"},
 };
 
-class Routes : public LoadingScreen, public testing::WithParamInterface<RouteCase> {};
+// The slam-dunk route waits for the back end's "PrepareSlamDunk": the account signs in against a scripted
+// transport that answers it.
+class Routes : public LoadingScreen, public testing::WithParamInterface<RouteCase> {
+protected:
+    void SignInScripted() {
+        engine::Net::SetTransport(transport);
+        account->buildValues.titleID = accounttest::kTitleId;
+        playfab::PlayFabSettings settings;
+        settings.baseUrl = "https://c0ffee.playfab.test";
+        settings.titleId = accounttest::kTitleId;
+        settings.transport = transport;
+        account->playFabClient = std::make_shared<playfab::PlayFabClient>(settings);
+        const engine::Json login = {
+            {"code", 200},
+            {"status", "OK"},
+            {"data",
+             {{"SessionTicket", "SESSION"},
+              {"PlayFabId", "PLAYER1"},
+              {"NewlyCreated", false},
+              {"InfoResultPayload", {{"TitleData", {{"Backend", accounttest::DefaultBackend().dump()}}}}},
+              {"EntityToken", {{"EntityToken", "ENTITY"}, {"TokenExpiration", "2099-01-01T00:00:00Z"}}}}}};
+        transport->SetResponder([login](const engine::HttpRequest& request) {
+            if (request.url.ends_with("/PrepareSlamDunk")) return engine::ScriptedAnswer::Ok("{}");
+            if (request.url.find("/Client/Login") != std::string::npos)
+                return engine::ScriptedAnswer::Ok(login.dump());
+            return engine::ScriptedAnswer::Status(404, "{}");
+        });
+        bool done = false;
+        accounttest::SignInDirectly(
+            *account, "device-1", true, [&] { done = true; },
+            [&](const courtrover::GameEnginePlayerAccountError& error) {
+                ADD_FAILURE() << error.errorMessage;
+                done = true;
+            });
+        ASSERT_TRUE(harness.StepUntil([&] { return done; }, 100));
+    }
+
+    std::shared_ptr<engine::ScriptedHttpTransport> transport =
+        std::make_shared<engine::ScriptedHttpTransport>();
+};
 
 TEST_P(Routes, AfterAGoodLoginLeadToTheTutorialTheSlamDunkOrTheMainMenu) {
     const RouteCase& route = GetParam();
+    ASSERT_NO_FATAL_FAILURE(SignInScripted());
     if (route.tutorialDone) courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
     account->loginSession.PreviousLogin = "2026-01-01T10:00:00Z";
     account->loginSession.LastLogin = route.newSessionDay ? "2026-01-02T09:00:00Z" : "2026-01-01T18:00:00Z";
@@ -357,6 +398,7 @@ TEST_P(Routes, AfterAGoodLoginLeadToTheTutorialTheSlamDunkOrTheMainMenu) {
     account->userProfile.userVirtualCurrency.insert_or_assign("SD", route.slamDunkAttempt ? 1 : 0);
     courtrover::GameEngineConnectivity::Instance()->hasConnectivity = true;
     loading->ShowMenu();
+    ASSERT_TRUE(harness.StepUntil([&] { return !routes.empty(); }, 100));
     EXPECT_EQ(routes, std::vector<std::string>{route.route});
     EXPECT_TRUE(log.Contains(std::string("MenuLoading: route ") + route.route));
 }

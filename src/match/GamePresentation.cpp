@@ -407,6 +407,12 @@ void Game::EndReplay() {
         hud->ShowPanelTopBar(true);
     }
     OnPlayback(false);
+    // Left on, the last replay camera would go on drawing the match next to the follow camera.
+    if (cameras) {
+        for (const auto& camera : cameras->camerasReplay) {
+            if (camera) camera->SetEnabled(false);
+        }
+    }
 }
 
 }  // namespace courtrover

@@ -206,4 +206,30 @@ TEST_F(MatchFrameTest, InOpenPlayTheFollowCameraAloneShowsThePlayLargeWithTheHud
     }
 }
 
+// The players' outfits are composed over their bodies: each team's shirts show its colour at the players'
+// chests (a player hidden behind another may show the other's).
+TEST_F(MatchFrameTest, EachTeamPlaysInItsShirtsColour) {
+    courtrover::Game* game = PlayUntilOpenPlay();
+    Keep("match-colours");
+    ASSERT_TRUE(game) << "no open play within " << kFrameLimit << " frames";
+    const engine::Camera& camera = *game->cameraMain;
+    const auto reddish = [](Color32 pixel) { return pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60; };
+    const auto bluish = [](Color32 pixel) { return pixel.b > pixel.r + 60 && pixel.b > pixel.g + 20; };
+    int red[2] = {0, 0}, blue[2] = {0, 0};
+    for (int i = 0; i < 10; ++i) {
+        const courtrover::Stick* player = game->StickAt(i);
+        ASSERT_TRUE(player);
+        const Color32 chest =
+            PixelAt(camera.WorldToScreenPoint(player->GetTransform().Position() + Vector3{0, 1.7f, 0}));
+        const int team = player->teamSide == TeamSide::Team1 ? 0 : 1;
+        red[team] += reddish(chest) ? 1 : 0;
+        blue[team] += bluish(chest) ? 1 : 0;
+    }
+    // The debug teams: red shirts against blue.
+    EXPECT_GE(red[0], 3) << "of five in red";
+    EXPECT_GE(blue[1], 3) << "of five in blue";
+    EXPECT_LE(blue[0], 1);
+    EXPECT_LE(red[1], 1);
+}
+
 }  // namespace

@@ -114,38 +114,44 @@ std::string OutfitName(const std::string& character, const std::array<const Clot
     return name;
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture2D> CharacterDefinition::GenerateTexture(
-    const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
-    const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const {
+// The base scaled, then each part's texture (in the order of the places) over its place.
+std::shared_ptr<engine::Texture2D> Compose(const engine::Texture2D* base,
+                                           const std::array<const engine::Texture2D*, 4>& parts,
+                                           const CharacterDefinition::ClothPlaceList& places,
+                                           float textureScale) {
     if (!base) return nullptr;
-    const float baseWidth = static_cast<float>(base->Width()),
-                baseHeight = static_cast<float>(base->Height());
-    const int width = std::max(1, static_cast<int>(baseWidth * textureScale));
-    const int height = std::max(1, static_cast<int>(baseHeight * textureScale));
+    const int width = std::max(1, static_cast<int>(static_cast<float>(base->Width()) * textureScale));
+    const int height = std::max(1, static_cast<int>(static_cast<float>(base->Height()) * textureScale));
     std::vector<engine::Color> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
                                       engine::Color(0, 0, 0, 0));
     const engine::Vector2 full{static_cast<float>(width), static_cast<float>(height)};
+    const auto scaled = [&full](engine::Vector2 share) {
+        return engine::Vector2{share.x * full.x, share.y * full.y};
+    };
     DrawInto(pixels, width, height, *base, {0, 0}, full);
-    const std::array<std::pair<const engine::Texture2D*, std::pair<engine::Vector2, engine::Vector2>>, 4>
-        parts{{
-            {shirt, {clothPositionShirt, clothSizeShirt}},
-            {shortCloth, {clothPositionShort, clothSizeShort}},
-            {shoes, {clothPositionShoes, clothSizeShoes}},
-            {logo, {clothPositionLogo, clothSizeLogo}},
-        }};
-    for (const auto& [picture, place] : parts) {
-        if (!picture) continue;
-        const auto scaled = [&](engine::Vector2 share) {
-            return engine::Vector2{share.x * full.x, share.y * full.y};
-        };
-        DrawInto(pixels, width, height, *picture, scaled(place.first), scaled(place.second));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i])
+            DrawInto(pixels, width, height, *parts[i], scaled(places[i].corner), scaled(places[i].size));
     }
     auto texture = std::make_shared<engine::Texture2D>(width, height);
     texture->SetPixels(pixels);
     texture->Apply();
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> CharacterDefinition::GenerateTexture(
+    const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
+    const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const {
+    return Compose(base, {shirt, shortCloth, shoes, logo}, ClothPlaces(), textureScale);
+}
+
+CharacterDefinition::ClothPlaceList CharacterDefinition::ClothPlaces() const {
+    return {{{clothPositionShirt, clothSizeShirt},
+             {clothPositionShort, clothSizeShort},
+             {clothPositionShoes, clothSizeShoes},
+             {clothPositionLogo, clothSizeLogo}}};
 }
 
 void CharacterDefinition::GenerateTextureAsync(
@@ -161,17 +167,14 @@ void CharacterDefinition::ComposeAsync(std::shared_ptr<const engine::Texture2D> 
                                        std::function<void(std::shared_ptr<engine::Texture2D>)> onDone) const {
     auto kit = std::make_shared<KitParts>(shirt, shortCloth, shoes, logo);
     // The definition may be gone when the textures come: the composition takes what it needs with it.
-    auto layout = std::make_shared<CharacterDefinition>();
-    layout->clothPositionShirt = clothPositionShirt, layout->clothSizeShirt = clothSizeShirt;
-    layout->clothPositionShort = clothPositionShort, layout->clothSizeShort = clothSizeShort;
-    layout->clothPositionShoes = clothPositionShoes, layout->clothSizeShoes = clothSizeShoes;
-    layout->clothPositionLogo = clothPositionLogo, layout->clothSizeLogo = clothSizeLogo;
+    const ClothPlaceList places = ClothPlaces();
     std::string name = OutfitName(itemID, kit->cloths);
-    LoadKit(kit, [layout, base = std::move(base), name = std::move(name),
+    LoadKit(kit, [places, base = std::move(base), name = std::move(name),
                   onDone = std::move(onDone)](const KitParts& parts) {
-        std::shared_ptr<engine::Texture2D> texture =
-            layout->GenerateTexture(base.get(), parts.Texture(0).get(), parts.Texture(1).get(),
-                                    parts.Texture(2).get(), parts.Texture(3).get(), 1);
+        std::shared_ptr<engine::Texture2D> texture = Compose(
+            base.get(),
+            {parts.Texture(0).get(), parts.Texture(1).get(), parts.Texture(2).get(), parts.Texture(3).get()},
+            places, 1);
         if (texture) texture->name = name;
         if (onDone) onDone(std::move(texture));
     });

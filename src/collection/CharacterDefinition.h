@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,15 @@ public:
     engine::Vector2 clothPositionShoes{0.8f, 0}, clothSizeShoes{0.2f, 1};
     engine::Vector2 clothPositionLogo{0.2f, 0}, clothSizeLogo{0.2f, 0.25f};
 
+    // A kit part's rectangle of the body texture, as its two layout fields give it.
+    struct ClothPlace {
+        engine::Vector2 corner;
+        engine::Vector2 size;
+    };
+    // The places of the shirt, the shorts, the shoes and the logo, in that order.
+    using ClothPlaceList = std::array<ClothPlace, 4>;
+    ClothPlaceList ClothPlaces() const;
+
     // The upgrade entry at level + 1, or at the level; nothing outside the table.
     const CharacterUpgradeConfiguration* GetNextUpgradeDefinition(int32_t level) const;
     const CharacterUpgradeConfiguration* GetCurrentUpgradeDefinition(int32_t level) const;
@@ -51,14 +61,15 @@ public:
     std::shared_ptr<engine::Texture2D> GenerateTexture(
         const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
         const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const;
-    // Composes an outfit texture from the given items (any may be missing) on the character's base texture
-    // and hands it to onDone once their textures have loaded. The texture is named after the items it was
-    // composed from.
+    // Composes an outfit texture from the given items (any may be missing) and hands it to onDone once
+    // their textures have loaded. The texture is named after the items it was composed from. Without a
+    // model to take the body texture from, there is no base: onDone gets nothing.
     void GenerateTextureAsync(const ClothDefinition* shirt, const ClothDefinition* shortCloth,
                               const ClothDefinition* shoes, const ClothDefinition* logo,
                               const std::function<void(std::shared_ptr<engine::Texture2D>)>& onDone) const;
-    // The same texture on the model's own base texture, applied to the model, then onDone; nothing (and no
-    // onDone) when the model is gone by then.
+    // The same texture on the model's body texture ("_BaseMap" of its material as it is now: a model that
+    // wears an outfit is dressed over that one), applied to the model, then onDone; nothing (and no onDone)
+    // when the model is gone by then.
     void GenerateTextureAsyncAndApply(GameEngineAnimatedCharacter& model, const ClothDefinition* shirt,
                                       const ClothDefinition* shortCloth, const ClothDefinition* shoes,
                                       const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "collection/CharacterConfiguration.h"
 #include "collection/ItemDefinition.h"
+#include "engine/math/Vector2.h"
 #include "framework/GameEngineAnimatedCharacterAddressable.h"
 
 namespace engine {
@@ -26,6 +28,23 @@ class CharacterDefinition : public ItemDefinition {
 public:
     CharacterConfiguration characterConfiguration;
     GameEngineAnimatedCharacterAddressable animatedCharacterAddressable{engine::AssetReference()};
+    // Where each kit part lands on the body texture: its top-left corner and size as shares of the texture's
+    // width and height. The defaults are the synthetic rig's body texture, five columns across: skin,
+    // jersey, shorts, legs, shoes (the logo takes the jersey column's top quarter, which the rig's trunk
+    // does not show).
+    engine::Vector2 clothPositionShirt{0.2f, 0}, clothSizeShirt{0.2f, 1};
+    engine::Vector2 clothPositionShort{0.4f, 0}, clothSizeShort{0.2f, 1};
+    engine::Vector2 clothPositionShoes{0.8f, 0}, clothSizeShoes{0.2f, 1};
+    engine::Vector2 clothPositionLogo{0.2f, 0}, clothSizeLogo{0.2f, 0.25f};
+
+    // A kit part's rectangle of the body texture, as its two layout fields give it.
+    struct ClothPlace {
+        engine::Vector2 corner;
+        engine::Vector2 size;
+    };
+    // The places of the shirt, the shorts, the shoes and the logo, in that order.
+    using ClothPlaceList = std::array<ClothPlace, 4>;
+    ClothPlaceList ClothPlaces() const;
 
     // The upgrade entry at level + 1, or at the level; nothing outside the table.
     const CharacterUpgradeConfiguration* GetNextUpgradeDefinition(int32_t level) const;
@@ -37,16 +56,31 @@ public:
     // The small card template of the character's rarity; nothing for another rarity.
     const engine::Template* templateCardSmall() const;
 
-    // Composes an outfit texture from the given items (any may be missing) on the character's base texture
-    // and hands it to onDone. The texture is named after the items it was composed from.
+    // The base texture scaled by textureScale with each given cloth texture (any may be missing) drawn
+    // over its part's rectangle, in the order shirt, shorts, shoes, logo; nothing without a base texture.
+    std::shared_ptr<engine::Texture2D> GenerateTexture(
+        const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
+        const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const;
+    // Composes an outfit texture from the given items (any may be missing) and hands it to onDone once
+    // their textures have loaded. The texture is named after the items it was composed from. Without a
+    // model to take the body texture from, there is no base: onDone gets nothing.
     void GenerateTextureAsync(const ClothDefinition* shirt, const ClothDefinition* shortCloth,
                               const ClothDefinition* shoes, const ClothDefinition* logo,
                               const std::function<void(std::shared_ptr<engine::Texture2D>)>& onDone) const;
-    // The same texture applied to the model, then onDone.
+    // The same texture on the model's body texture ("_BaseMap" of its material as it is now: a model that
+    // wears an outfit is dressed over that one), applied to the model, then onDone; nothing (and no onDone)
+    // when the model is gone by then.
     void GenerateTextureAsyncAndApply(GameEngineAnimatedCharacter& model, const ClothDefinition* shirt,
                                       const ClothDefinition* shortCloth, const ClothDefinition* shoes,
                                       const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
                                       const std::function<void()>& onDone) const;
+
+private:
+    // The composition over a base texture (nothing without one) once the items' textures have loaded.
+    void ComposeAsync(std::shared_ptr<const engine::Texture2D> base, const ClothDefinition* shirt,
+                      const ClothDefinition* shortCloth, const ClothDefinition* shoes,
+                      const ClothDefinition* logo,
+                      std::function<void(std::shared_ptr<engine::Texture2D>)> onDone) const;
 };
 // The catalog's custom data sets none of its build values.
 ENGINE_RECORD(CharacterDefinition);

@@ -1,5 +1,8 @@
 #include "framework/GameEngineAnimatedCharacter.h"
 
+#include <array>
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -10,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "framework/SyntheticRigMesh.h"
@@ -159,6 +163,37 @@ void Joint(const engine::Ref<engine::Rigidbody>& body, const engine::Ref<engine:
     joint.SetAnchor(engine::Vector3::Zero());
 }
 
+// The body's texture property: the one an outfit replaces.
+constexpr const char* kBodyTexture = "_BaseMap";
+
+// The shader of the characters' bodies: lit, drawing the body texture.
+std::shared_ptr<engine::Shader> BodyShader() {
+    static const std::shared_ptr<engine::Shader> shader = engine::Shader::Define(
+        "Courtrover/CharacterBody",
+        {{kBodyTexture, engine::ShaderPropertyType::Texture, {}, true, false},
+         {"_BaseColor", engine::ShaderPropertyType::Color, {1, 1, 1, 1}, false, true}});
+    return shader;
+}
+
+// The undressed body in the five columns the mesh's texture coordinates name (BuildSyntheticRigMesh):
+// skin, jersey, shorts, legs, shoes; the kit is white until an outfit is composed over it.
+std::shared_ptr<engine::Texture2D> BodyTexture() {
+    static const std::shared_ptr<engine::Texture2D> texture = [] {
+        constexpr int kColumn = 8, kColumns = 5, kRows = 8;
+        const engine::Color skin{0.86f, 0.66f, 0.5f, 1}, kit = engine::Color::White();
+        const std::array<engine::Color, kColumns> columns{skin, kit, kit, skin, kit};
+        auto body = std::make_shared<engine::Texture2D>(kColumn * kColumns, kRows);
+        body->name = "SyntheticCharacterBody";
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < kColumn * kColumns; ++x)
+                body->SetPixel(x, y, columns[static_cast<size_t>(x / kColumn)]);
+        }
+        body->Apply();
+        return body;
+    }();
+    return texture;
+}
+
 // A figure of unit size: at the characters' height scale of 2.52 its head is 2.9 m up and its hands hold the
 // ball in front of the chest at 1.9 m, the court's sizes.
 void BuildSyntheticRig(engine::SceneObject& root) {
@@ -167,8 +202,9 @@ void BuildSyntheticRig(engine::SceneObject& root) {
     engine::SceneObject& mesh = engine::SceneObject::Create("Body");
     mesh.GetTransform().SetParent(&root.GetTransform(), false);
     auto& renderer = mesh.AddComponent<engine::SkinnedMeshRenderer>();
-    auto material = std::make_shared<engine::Material>();
+    auto material = std::make_shared<engine::Material>(BodyShader());
     material->name = "CharacterBody";
+    material->SetTexture(kBodyTexture, BodyTexture());
     renderer.SetSharedMaterial(material);
     character.meshRenderer = &renderer;
 

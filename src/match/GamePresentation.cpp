@@ -433,6 +433,7 @@ void Game::EndReplay() {
         hud->ShowReplayOverlay(false);
     }
     if (playbackModeActive) OnPlayback(false);
+    // Left on, the last replay camera would go on drawing the match next to the follow camera.
     if (cameras) {
         for (const auto& camera : cameras->camerasReplay) {
             if (camera) camera->SetEnabled(false);

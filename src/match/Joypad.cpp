@@ -161,7 +161,10 @@ void JoypadData::UpdateVisuals() const {
         if (object && object->ActiveSelf() != visible) object->SetActive(visible);
     };
     const auto hasPicture = [](const engine::Image* image) { return image && image->GetSprite() != nullptr; };
-    if (pad->joyBack) show(&pad->joyBack->Owner(), pad->showControls && pad->showJoyLeft);
+    // Like the buttons, the stick's ring shows only with its art: a bare picture would hide the court.
+    if (pad->joyBack)
+        show(&pad->joyBack->Owner(), pad->showControls && pad->showJoyLeft &&
+                                         hasPicture(pad->joyBack->Owner().GetComponent<engine::Image>()));
     show(pad->button1go.Get(),
          pad->showControls && pad->showButton1 && hasPicture(pad->imageButton1go.Get()));
     show(pad->button2go.Get(),

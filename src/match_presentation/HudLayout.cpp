@@ -65,32 +65,58 @@ constexpr const char* kTopPanelController = "hud_top";
 constexpr const char* kEffectsController = "hud_effects";
 constexpr const char* kScreenController = "screen";
 
+// Pictures built without art show the placeholder under their own name; those that load what they show
+// (logos, profile pictures) wait for it.
+void ShowPlaceholders(engine::SceneObject& canvas) {
+    for (engine::Image* image : canvas.GetComponentsInChildren<engine::Image>(true)) {
+        if (!image->GetSprite() && !image->Owner().GetComponent<GameEngineAddressableImage>())
+            image->SetSprite(Ui::Art(image->Owner().Name()));
+    }
+}
+
+engine::Image& Anchored(engine::Image& picture, engine::Vector2 anchor) {
+    picture.Owner().GetRectTransform()->SetAnchorMin(anchor);
+    picture.Owner().GetRectTransform()->SetAnchorMax(anchor);
+    return picture;
+}
+
+// A label centred in its own rectangle.
+engine::Text& Centred(engine::Text& label, engine::Vector2 size, float fontSize) {
+    label.Owner().GetRectTransform()->SetSizeDelta(size);
+    label.SetFontSize(fontSize);
+    label.SetHorizontalAlignment(engine::HorizontalAlignmentOptions::Center);
+    label.SetVerticalAlignment(engine::VerticalAlignmentOptions::Middle);
+    label.SetWordWrapping(false);
+    return label;
+}
+
 engine::Ref<engine::SceneObject> Icon(engine::SceneObject& parent, const std::string& name) {
     return &Ui::Picture(parent, name, {0, 40}, {32, 32}).Owner();
 }
 
+// Logo, team, score | clock over shot clock and period | score, team, logo: nothing overlaps.
 void ScoreBar(HUD& hud, engine::SceneObject& canvas) {
-    engine::SceneObject& topBar = Ui::Child(canvas, "PanelTopBar", {0, -30}, {400, 60}, {0.5f, 1});
+    engine::SceneObject& topBar = Ui::Child(canvas, "PanelTopBar", {0, -40}, {600, 64}, {0.5f, 1});
     hud.panelTopBar = &topBar;
     hud.animator = &topBar.AddComponent<engine::Animator>();
     hud.animator->SetController(kTopPanelController);
-    engine::SceneObject& score = Ui::Child(topBar, "PanelScore", {0, 0}, {220, 60});
+    engine::SceneObject& score = Ui::Child(topBar, "PanelScore", {0, 0}, {600, 64});
     hud.panelScore = score.GetRectTransform();
     hud.panelScoreBackground = &score.AddComponent<engine::Image>();
-    hud.labelTeamLeft = &Ui::Label(topBar, "LabelTeamLeft", {-100, 0});
-    hud.labelTeamRight = &Ui::Label(topBar, "LabelTeamRight", {100, 0});
-    hud.labelScore1 = &Ui::Label(score, "LabelScore1", {-40, 0});
-    hud.labelScore2 = &Ui::Label(score, "LabelScore2", {40, 0});
-    hud.labelTime = &Ui::Label(topBar, "LabelTime");
-    hud.labelShotClock = &Ui::Label(topBar, "LabelShotClock", {0, -20});
-    hud.labelPeriod = &Ui::Label(topBar, "LabelPeriod", {60, 0});
-    hud.imageAdressableLogoLeft = &Ui::AddressablePicture(topBar, "LogoLeft", {-150, 0}, {48, 48});
-    hud.imageAdressableLogoRight = &Ui::AddressablePicture(topBar, "LogoRight", {150, 0}, {48, 48});
-    hud.topHeader = &Ui::Child(topBar, "TopHeader", {0, 40}, {400, 20});
-    hud.topHeaderPlayerInfo = &Ui::Child(topBar, "TopHeaderPlayerInfo", {0, -50}, {400, 20});
+    hud.labelTeamLeft = &Centred(Ui::Label(topBar, "LabelTeamLeft", {-185, 0}), {110, 40}, 24);
+    hud.labelTeamRight = &Centred(Ui::Label(topBar, "LabelTeamRight", {185, 0}), {110, 40}, 24);
+    hud.labelScore1 = &Centred(Ui::Label(score, "LabelScore1", {-95, 0}), {70, 56}, 40);
+    hud.labelScore2 = &Centred(Ui::Label(score, "LabelScore2", {95, 0}), {70, 56}, 40);
+    hud.labelTime = &Centred(Ui::Label(topBar, "LabelTime", {0, 13}), {110, 32}, 28);
+    hud.labelShotClock = &Centred(Ui::Label(topBar, "LabelShotClock", {-28, -17}), {50, 26}, 20);
+    hud.labelPeriod = &Centred(Ui::Label(topBar, "LabelPeriod", {28, -17}), {56, 26}, 18);
+    hud.imageAdressableLogoLeft = &Ui::AddressablePicture(topBar, "LogoLeft", {-268, 0}, {48, 48});
+    hud.imageAdressableLogoRight = &Ui::AddressablePicture(topBar, "LogoRight", {268, 0}, {48, 48});
+    hud.topHeader = &Ui::Child(topBar, "TopHeader", {0, 44}, {600, 20});
+    hud.topHeaderPlayerInfo = &Ui::Child(topBar, "TopHeaderPlayerInfo", {0, -54}, {600, 20});
     for (int i = 0; i < 2; ++i)
         hud.panelTopGoldImages.push_back(
-            &Ui::Picture(topBar, "Gold" + std::to_string(i), {i == 0 ? -120.0f : 120.0f, 0}, {160, 60}));
+            &Ui::Picture(topBar, "Gold" + std::to_string(i), {i == 0 ? -150.0f : 150.0f, 0}, {300, 64}));
 }
 
 void Banners(HUD& hud, engine::SceneObject& canvas) {
@@ -123,7 +149,7 @@ void Buttons(HUD& hud, engine::SceneObject& canvas) {
         const std::string name = "Button" + std::to_string(i + 1);
         engine::Image& button = Ui::Picture(area, name, places[i], {120, 120});
         hud.buttons[i] = &button;
-        hud.buttonLabels[i] = &Ui::Label(button.Owner(), name + "Label", {0, -70});
+        hud.buttonLabels[i] = &Centred(Ui::Label(button.Owner(), name + "Label", {0, -76}), {160, 30}, 22);
     }
     hud.buttonDefend = Ui::Art("ButtonDefend");
     hud.buttonPass = Ui::Art("ButtonPass");
@@ -257,12 +283,17 @@ void HudLayout::Build(HUD& hud) {
     Dialogs(hud);
     hud.playerInfoLeft = &PlayerPanel(canvas, "Left", {0, 1});
     hud.playerInfoRight = &PlayerPanel(canvas, "Right", {1, 1});
-    hud.labelPlayerLeft = &Ui::Label(canvas, "LabelPlayerLeft", {160, -120}, {0, 1});
-    hud.labelPlayerRight = &Ui::Label(canvas, "LabelPlayerRight", {-160, -120}, {1, 1});
-    hud.imagePositionBadgeLeft = &Ui::Picture(canvas, "PositionBadgeLeft", {60, -120}, {24, 24});
-    hud.imagePositionBadgeRight = &Ui::Picture(canvas, "PositionBadgeRight", {-60, -120}, {24, 24});
+    hud.labelPlayerLeft = &Centred(Ui::Label(canvas, "LabelPlayerLeft", {160, -120}, {0, 1}), {200, 30}, 24);
+    hud.labelPlayerRight =
+        &Centred(Ui::Label(canvas, "LabelPlayerRight", {-160, -120}, {1, 1}), {200, 30}, 24);
+    // Each badge stands before its name, in the name's corner.
+    hud.imagePositionBadgeLeft =
+        &Anchored(Ui::Picture(canvas, "PositionBadgeLeft", {44, -120}, {24, 24}), {0, 1});
+    hud.imagePositionBadgeRight =
+        &Anchored(Ui::Picture(canvas, "PositionBadgeRight", {-276, -120}, {24, 24}), {1, 1});
     hud.debugLabelPlayer = &Ui::Label(canvas, "DebugLabelPlayer");
     hud.shotMeterHorizontal = &ShotMeter(canvas);
+    ShowPlaceholders(canvas);
 }
 
 }  // namespace courtrover

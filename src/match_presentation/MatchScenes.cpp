@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -32,11 +33,33 @@ namespace courtrover {
 
 namespace {
 
+// A rectangle over the whole of its parent.
 engine::RectTransform& UiChild(engine::SceneObject& parent, std::string name) {
     engine::SceneObject& child = engine::SceneObject::Create(std::move(name));
     engine::RectTransform& rect = child.AddComponent<engine::RectTransform>();
     rect.SetParent(&parent.GetTransform(), false);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
     return rect;
+}
+
+// The root's animator plays the blend from the menu once the scene's content has loaded (the root enables
+// it then) and takes the blend away at its end.
+constexpr const char* kBlendController = "match_blend";
+constexpr const char* kBlendFromMenuDone = "OnBlendFromMenuDone";
+
+void AnimateBlends(Global& global) {
+    auto& animator = global.Owner().AddComponent<engine::Animator>();
+    animator.SetController(kBlendController);
+    animator.SetEnabled(false);
+    engine::Ref<Global> root = &global;
+    animator.AddEventHandler(kBlendFromMenuDone, [root](const engine::AnimationEvent&) {
+        if (root && root->rectTransformBlendFromMenu)
+            root->rectTransformBlendFromMenu->Owner().SetActive(false);
+    });
+    global.animator = &animator;
 }
 
 engine::Image& ImageChild(engine::SceneObject& parent, std::string name) {
@@ -59,6 +82,7 @@ void BuildBlends(Global& global) {
     imageToMenu.Owner().AddComponent<engine::CanvasGroup>();
     global.imageBlendToMenu = &imageToMenu;
     global.panelAnimationToMenu = &UiChild(toMenu.Owner(), "PanelAnimationToMenu").Owner();
+    AnimateBlends(global);
 }
 
 MatchScenes::ScreensBuilder& Screens() {
@@ -115,11 +139,15 @@ void MatchScenes::Build(const std::string& arena) {
     Cameras& cameras = engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
     global.cameras = &cameras;
     court->game->cameras = &cameras;
+    const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
     engine::SceneObject& follow = engine::SceneObject::Create("MainCamera");
-    court->game->mainCamera = &follow.AddComponent<engine::Camera>();
+    engine::Camera& followCamera = follow.AddComponent<engine::Camera>();
+    // The follow camera eases back to the field of view it has when its mover is added.
+    if (file && file->contains("cameras"))
+        followCamera.SetFieldOfView(StadiumCameras::FollowFieldOfView((*file)["cameras"]));
+    court->game->mainCamera = &followCamera;
     court->game->cameraMove = &follow.AddComponent<CameraMove>();
     court->game->recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
-    const std::optional<engine::Json> file = ArenaBuilder::ReadArena(arena);
     if (file && file->contains("cameras")) StadiumCameras::Build((*file)["cameras"], cameras, global);
     if (file && file->contains("atmosphere")) StadiumAtmosphere::Build((*file)["atmosphere"], global);
     if (file) StadiumAmbience::Build(*file, global);

@@ -215,6 +215,9 @@ DisplayScreenProvider& BuildScreen(engine::Transform& root, const std::string& n
     engine::SceneObject& canvasObject = engine::SceneObject::CreateWithRect("ScreenCanvas");
     canvasObject.GetTransform().SetParent(&object.GetTransform(), false);
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    // The screen's own camera sees it, where it hangs in the stadium; it is not drawn over the match.
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
     auto& screen = object.AddComponent<DisplayScreenProvider>();
     screen.camera = &camera;
     screen.canvas = &canvas;

@@ -57,9 +57,11 @@ struct CamerasData {
     std::vector<CameraData> replay;
     std::optional<TimelinesData> timelines;
     std::optional<PreviewData> preview;
+    // Only its field of view counts: the match driver places the follow camera.
+    std::optional<CameraData> follow;
 };
 ENGINE_RECORD(CamerasData, intro, introShots, closeUp, center, foul, penaltyLeft, penaltyRight, slamDunk,
-              replay, timelines, preview);
+              replay, timelines, preview, follow);
 
 engine::Vector3 Point(const std::vector<float>& values) {
     return {values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0,
@@ -116,13 +118,23 @@ void BuildPreview(const PreviewData& data, Global& global) {
     if (global.game) global.game->stadiumSpectate = &preview;
 }
 
-}  // namespace
-
-void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& global) {
+CamerasData Read(const engine::Json& cameras) {
     engine::MappingProblems problems;
-    const CamerasData data = engine::FromJson<CamerasData>(cameras, &problems);
+    CamerasData data = engine::FromJson<CamerasData>(cameras, &problems);
     for (const engine::MappingProblem& problem : problems)
         engine::Log::Warning("StadiumCameras: " + problem.ToString());
+    return data;
+}
+
+}  // namespace
+
+float StadiumCameras::FollowFieldOfView(const engine::Json& cameras) {
+    const CamerasData data = Read(cameras);
+    return data.follow ? data.follow->fieldOfView : CameraData{}.fieldOfView;
+}
+
+void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& global) {
+    const CamerasData data = Read(cameras);
     engine::Engine::ConstructionScope building;
     engine::Transform& parent = into.GetTransform();
     into.cameraIntro = Optional(parent, "CameraIntro", data.intro);

@@ -15,6 +15,9 @@ class Global;
 class StadiumCameras {
 public:
     static void Build(const engine::Json& cameras, Cameras& into, Global& global);
+    // The field of view of the match's follow camera ("follow"; the engine's 60 when not given). The follow
+    // camera stands far back and high, so a narrow view keeps the play large on the screen.
+    static float FollowFieldOfView(const engine::Json& cameras);
 };
 
 }  // namespace courtrover

@@ -1,9 +1,12 @@
 #include "match_presentation/UiBuilder.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -50,8 +53,30 @@ GameEngineAddressableImage& UiBuilder::AddressablePicture(engine::SceneObject& p
     return addressable;
 }
 
+namespace {
+
+// What a picture shows until its art exists: a dark see-through panel with a light edge, so that the score
+// and the play stay readable under it.
+const std::shared_ptr<engine::Texture2D>& PlaceholderPicture() {
+    static const std::shared_ptr<engine::Texture2D> picture = [] {
+        constexpr int kSide = 32;
+        auto texture = std::make_shared<engine::Texture2D>(kSide, kSide);
+        std::vector<engine::Color32> pixels(kSide * kSide, engine::Color32(16, 24, 40, 140));
+        for (int i = 0; i < kSide; ++i) {
+            for (const int at : {i, (kSide - 1) * kSide + i, i * kSide, i * kSide + kSide - 1})
+                pixels[static_cast<size_t>(at)] = engine::Color32(230, 230, 230, 170);
+        }
+        texture->SetPixels32(pixels);
+        texture->Apply();
+        return texture;
+    }();
+    return picture;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> UiBuilder::Art(std::string name) {
-    auto sprite = engine::Sprite::Create(nullptr, {0, 0, 128, 128});
+    auto sprite = engine::Sprite::Create(PlaceholderPicture());
     sprite->name = std::move(name);
     return sprite;
 }

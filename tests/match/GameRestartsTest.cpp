@@ -286,6 +286,8 @@ TEST_F(Restarts, AReplayedBasketFreezesPlayUntilTheReplayEndsThenTheInboundFollo
     EXPECT_FALSE(game().playbackModeActive);
     EXPECT_FALSE(game().replayLastScore);
     EXPECT_EQ(game().throwin, Out::Throwin1);
+    for (const auto& camera : cameras.camerasReplay)
+        EXPECT_FALSE(camera->Enabled()) << camera->Owner().Name() << " goes on drawing after the replay";
 
     // Once the period's time is up the replay ends without an inbound: the period ends.
     game().throwin = Out::NotSet;

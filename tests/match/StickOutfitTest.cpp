@@ -121,7 +121,10 @@ TEST_F(StickOutfit, TheSlamDunkerWearsGoldOnceNoStandardAttemptIsLeft) {
     attempts.attempts = 0;
     engine::DestroyImmediate(At(0).animatedCharacter->Owner());
     At(0).CreateAnimatedCharacter(Type::SlamDunker, nullptr);
-    EXPECT_NE(Dress(At(0)).find("|ClothShirtSlamDunkerGolden|"), std::string::npos);
+    // The kit is dressed once its textures have loaded.
+    EXPECT_TRUE(harness.StepUntil(
+        [&] { return Dress(At(0)).find("|ClothShirtSlamDunkerGolden|") != std::string::npos; }, 30))
+        << Dress(At(0));
 }
 
 TEST_F(StickOutfit, InMascotModeTheOpponentsAreMascotsByIndexWrappingRoundTheCatalogue) {

@@ -113,8 +113,8 @@ TEST_F(Preview, TheShownPlayerAgainIsOnlyDressedAgain) {
     const auto kit = copy->customTexture;
     int again = 0;
     preview->SetPlayer(first, [&] { ++again; });
-    EXPECT_NE(copy->customTexture, kit) << "the kit is made again";
     harness.StepFrames(10);
+    EXPECT_NE(copy->customTexture, kit) << "the kit is made again, once its textures have loaded";
     EXPECT_EQ(preview->animatedCharacter.Get(), copy);
     EXPECT_EQ(again, 0);
     EXPECT_EQ(Uses(*first), 1) << "nothing loaded";

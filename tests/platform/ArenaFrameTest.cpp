@@ -18,6 +18,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector3;
+using platformtest::Lit;
 using platformtest::NearColor;
 
 class ArenaFrameTest : public platformtest::WindowFixture {
@@ -33,16 +34,6 @@ protected:
         camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
         camera.SetBackgroundColor(kClear);
         return camera;
-    }
-
-    // What a lit surface facing the given way shows: its colour times the ambient light plus the directional
-    // light as far as it faces it.
-    static Color Lit(Color color, Vector3 normal, const engine::Light& light) {
-        const Color ambient = engine::RenderSystem::Current().ambientLight;
-        const float facing = std::max(0.0f, Vector3::Dot(normal, -light.GetTransform().Forward()));
-        const Color shine = light.GetColor() * (light.Intensity() * facing);
-        return {color.r * (ambient.r + shine.r), color.g * (ambient.g + shine.g),
-                color.b * (ambient.b + shine.b), 1};
     }
 };
 

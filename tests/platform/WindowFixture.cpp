@@ -1,10 +1,14 @@
 #include "WindowFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Transform.h"
 #include "engine/platform/sdl/PngFile.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
 namespace platformtest {
@@ -17,6 +21,14 @@ void WindowFixture::Keep(const std::string& name) const {
     const auto& renderer = platform->Renderer();
     engine::sdl::WritePng(std::string(folder) + "/" + name + ".png", renderer.CapturedWidth(),
                           renderer.CapturedHeight(), renderer.CapturedPixels(), error);
+}
+
+engine::Color Lit(engine::Color color, engine::Vector3 normal, const engine::Light& light) {
+    const engine::Color ambient = engine::RenderSystem::Current().ambientLight;
+    const float facing = std::max(0.0f, engine::Vector3::Dot(normal, -light.GetTransform().Forward()));
+    const engine::Color shine = light.GetColor() * (light.Intensity() * facing);
+    return {color.r * (ambient.r + shine.r), color.g * (ambient.g + shine.g), color.b * (ambient.b + shine.b),
+            1};
 }
 
 ::testing::AssertionResult NearColor(engine::Color32 actual, engine::Color expected, int tolerance) {

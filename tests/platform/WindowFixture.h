@@ -11,6 +11,10 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "kit/EngineHarness.h"
 
+namespace engine {
+class Light;
+}
+
 namespace platformtest {
 
 // A fresh engine shown in a small window (on the X display the tests run under; .ci/run starts Xvfb with
@@ -23,16 +27,21 @@ protected:
     void SetUp() override {
         if (!engine::sdl::SdlPlatform::DisplayAvailable())
             GTEST_SKIP() << "no X display: the window tests run under Xvfb (.ci/run starts one)";
-        harness = std::make_unique<testkit::EngineHarness>();
+        harness = MakeHarness();
         engine::sdl::PlatformOptions options;
         options.title = "test";
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = width;
+        options.height = height;
         options.audio = false;
         std::string error;
         platform = engine::sdl::SdlPlatform::Open(options, error);
         ASSERT_TRUE(platform) << error;
         platform->Renderer().SetCaptureFrames(true);
+    }
+
+    // A fresh engine (a fixture may seed it or name command-line switches).
+    virtual std::unique_ptr<testkit::EngineHarness> MakeHarness() {
+        return std::make_unique<testkit::EngineHarness>();
     }
 
     void TearDown() override {
@@ -61,9 +70,16 @@ protected:
     // Writes the last frame next to the test's files, to look at when a test fails.
     void Keep(const std::string& name) const;
 
+    // The window's size; a fixture may change it before SetUp.
+    int width = kWidth;
+    int height = kHeight;
     std::unique_ptr<testkit::EngineHarness> harness;
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
 };
+
+// What a lit surface facing the given way shows: its colour times the ambient light plus the directional
+// light as far as it faces it.
+engine::Color Lit(engine::Color color, engine::Vector3 normal, const engine::Light& light);
 
 // Channels within the tolerance of each other (software rasterisers round differently), alpha ignored.
 ::testing::AssertionResult NearColor(engine::Color32 actual, engine::Color expected, int tolerance = 3);

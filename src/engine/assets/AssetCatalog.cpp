@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/data/Json.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -26,9 +27,14 @@ int TextureSide(const AssetEntry& entry, std::string_view name) {
     return value > kMaxTextureSide ? kMaxTextureSide : static_cast<int>(value);
 }
 
+// A texture of the entry's size, filled with its "color" (an HTML colour) where it names one.
 std::shared_ptr<Texture2D> MakeTexture(const AssetEntry& entry) {
     auto texture = std::make_shared<Texture2D>(TextureSide(entry, "width"), TextureSide(entry, "height"));
     texture->name = entry.Text("name", entry.key);
+    if (const std::optional<Color> color = ColorUtility::TryParseHtmlString(entry.Text("color"))) {
+        texture->Fill(*color);
+        texture->Apply();
+    }
     return texture;
 }
 

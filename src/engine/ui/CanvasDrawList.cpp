@@ -73,7 +73,8 @@ std::vector<CanvasDraw> CanvasDrawList::Collect() {
     for (const Graphic* graphic : detail::UiState::Get().graphics) {
         if (!graphic->IsActive() || MaskHidesItsGraphic(*graphic)) continue;
         const detail::CanvasChain chain = detail::ChainOf(graphic->Owner());
-        if (chain.hidden || !chain.root) continue;
+        // A world-space canvas belongs to the scene, seen only through a camera that renders it.
+        if (chain.hidden || !chain.root || chain.root->GetRenderMode() == RenderMode::WorldSpace) continue;
         const Color tint = graphic->TintColor();
         const Color color{tint.r, tint.g, tint.b, tint.a * CanvasGroup::EffectiveAlpha(graphic->Owner())};
         if (color.a <= 0 || graphic->GetColor().a <= 0) continue;

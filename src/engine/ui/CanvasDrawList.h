@@ -25,9 +25,10 @@ struct CanvasDraw {
 
 // The graphics of every canvas in drawing order, bottom first: the order pointer hits are found in,
 // reversed. Hidden graphics are left out: under a disabled canvas, fully transparent, the graphic of a mask
-// that does not show it, or clipped away entirely. Masks (Mask and RectMask2D) clip what lies below them in
-// the hierarchy to their rects, nested masks to the overlap. Canvases of every mode are laid on the screen
-// as overlay canvases are (their world x and y are screen pixels), as pointer hits take them.
+// that does not show it, or clipped away entirely, and everything under a world-space canvas (a part of the
+// scene, not of the screen). Masks (Mask and RectMask2D) clip what lies below them in the hierarchy to their
+// rects, nested masks to the overlap. Canvases of the screen-space modes are laid on the screen as overlay
+// canvases are (their world x and y are screen pixels), as pointer hits take them.
 class CanvasDrawList {
 public:
     // Brings layouts and meshes up to date first.

@@ -73,7 +73,7 @@ TEST_F(CanvasDrawListTest, MasksClipWhatLiesBelowThemToTheOverlap) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Deep", "Free"}));
 }
 
-TEST_F(CanvasDrawListTest, HiddenGraphicsAreLeftOutAndGroupsFadeTheRest) {
+TEST_F(CanvasDrawListTest, HiddenAndWorldSpaceGraphicsAreLeftOutAndGroupsFadeTheRest) {
     engine::Canvas& canvas = MakeCanvas();
     engine::RectTransform& group = MakeRect(canvas, "Group", {0, 0, 100, 100});
     auto& fade = group.Owner().AddComponent<engine::CanvasGroup>();
@@ -84,6 +84,10 @@ TEST_F(CanvasDrawListTest, HiddenGraphicsAreLeftOutAndGroupsFadeTheRest) {
     engine::Canvas& off = MakeCanvas("Off");
     MakeImage(off, "UnderDisabled", {0, 0, 10, 10});
     off.SetEnabled(false);
+    // A world-space canvas is part of the scene, not of the screen.
+    engine::Canvas& world = MakeCanvas("World");
+    world.SetRenderMode(engine::RenderMode::WorldSpace);
+    MakeImage(world, "InTheWorld", {0, 0, 10, 10});
 
     EXPECT_EQ(Names(), std::vector<std::string>{"Faded"});
     EXPECT_EQ(DrawOf("Faded").color, (engine::Color{1, 0.5f, 1, 0.25f}));

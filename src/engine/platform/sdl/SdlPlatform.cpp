@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasScreen.h"
 
 namespace engine::sdl {
 
@@ -120,6 +121,9 @@ void SdlPlatform::UpdateScreen() {
     refreshRate_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
     Screen::SetDisplay(width, height, dpi, refreshRate_ > 0 ? refreshRate_ : 60);
     Screen::SetSafeArea({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    // The interface covers the window too: its root canvases and scalers lay out over the drawable size.
+    CanvasScreen::SetSize(width, height);
+    if (dpi > 0) CanvasScreen::SetDpi(dpi);
 }
 
 void SdlPlatform::PumpEvents() {

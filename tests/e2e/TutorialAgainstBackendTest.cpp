@@ -65,8 +65,22 @@ protected:
     // Waits for the saves so far to be answered, and a few frames more for any that should not come.
     std::vector<Json> SentAfterSaves(size_t expected) {
         EXPECT_TRUE(FramesUntil([&] { return Sent().size() >= expected; }));
-        harness.StepFrames(30);
+        e2e::FramesUntil(
+            harness, [] { return false; }, std::chrono::milliseconds(300), std::chrono::milliseconds(1));
         return Sent();
+    }
+    // A whole login of this device's own account.
+    void Login(bool createAccount) {
+        bool loggedIn = false;
+        auto request = std::make_shared<courtrover::LoginRequest>(courtrover::LoginMethod::DeviceAccount);
+        request->createAccountIfNotExists = createAccount;
+        request->isNewLoginSession = true;
+        account->LoginFlow(
+            request, [&](const courtrover::GameEnginePlayerAccountLoginResult&) { loggedIn = true; },
+            [&](const courtrover::GameEnginePlayerAccountError& error) {
+                ADD_FAILURE() << error.errorMessage;
+            });
+        ASSERT_TRUE(FramesUntil([&] { return loggedIn; }));
     }
     static std::string Progress(const Steps& steps) { return Json{{"StepsCompleted", steps}}.dump(); }
     std::vector<std::string>& Events() { return GameEngineAnalytics::Instance()->reportedEvents; }
@@ -94,6 +108,7 @@ TEST_F(TutorialAgainstBackend, AStepCompletedTwiceIsReportedAndSavedOnce) {
 }
 
 TEST_F(TutorialAgainstBackend, ThreeStepsOfWhichOneIsNewSaveTheWholeListOnceAndTheNextLoginBringsItBack) {
+    Login(true);
     manager.MarkStepComplete("FirstMatch");
     manager.MarkStepComplete("OpenLeaderboard");
     manager.CompleteSteps({"FirstMatch", "UpgradePlayer", "OpenLeaderboard"});
@@ -102,14 +117,8 @@ TEST_F(TutorialAgainstBackend, ThreeStepsOfWhichOneIsNewSaveTheWholeListOnceAndT
     EXPECT_EQ(Events(), Steps{"TutorialStepCompleted UpgradePlayer"});
     EXPECT_EQ(calls[0]["Tutorial"], Progress({"FirstMatch", "OpenLeaderboard", "UpgradePlayer"}));
 
-    // A reset device signs in again: the account's reset empties the list, the login's record fills it.
-    bool loggedIn = false;
-    auto request = std::make_shared<courtrover::LoginRequest>(courtrover::LoginMethod::DeviceAccount);
-    request->isNewLoginSession = true;
-    account->LoginFlow(
-        request, [&](const courtrover::GameEnginePlayerAccountLoginResult&) { loggedIn = true; },
-        [&](const courtrover::GameEnginePlayerAccountError& error) { FAIL() << error.errorMessage; });
-    ASSERT_TRUE(FramesUntil([&] { return loggedIn; }));
+    // The device signs in again: the account's reset empties the list, the login's record fills it.
+    Login(false);
     EXPECT_EQ(manager.tutorial.StepsCompleted, (Steps{"FirstMatch", "OpenLeaderboard", "UpgradePlayer"}));
     EXPECT_EQ(Events().size(), 1u) << "the login's steps are not reported again";
 }

@@ -730,6 +730,12 @@ void Tutorial::PostUpdateTutor() {
             const Stick* partner = At(passingStick + 1);
             if (passer && partner && passer->life < 0.5f && passer->run == 0)
                 FaceTowards(*passer, partner->pos3d);
+            // The receiver of the second and third pass keeps heading for his marker until the pass is
+            // played: the team's running rules would otherwise take him elsewhere.
+            Stick* receiver = ReceiverOf(completed);
+            if (receiver && (completed == 1 || completed == 2) && !passToPassDone && timerNextStep == 0 &&
+                game->hasBall != receiver->KI)
+                receiver->runTo = Marker(2 + completed);
             break;
         }
         case TutorStep::Shoot:

@@ -179,6 +179,8 @@ private:
     Outcome RunStep();
     std::array<bool, 4> FingersAllowed() const;
     void PreparePlayer(Stick& stick, bool idle);
+    // The runner's first and second zones of the course fill the bar's first two segments.
+    void CountRaceProgress(const std::vector<int32_t>& counters);
     Outcome RunRun();
     Outcome RunSprint();
     Outcome RunPass();

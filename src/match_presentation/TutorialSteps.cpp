@@ -336,11 +336,7 @@ Tutorial::Outcome Tutorial::RunStep() {
     }
 }
 
-Tutorial::Outcome Tutorial::RunRun() {
-    ReleaseButtons(true, true, true);
-    const Stick* runner = At(runningStick);
-    if (!runner) return Outcome::None;
-    const auto& counters = runner->tutorTrigger;
+void Tutorial::CountRaceProgress(const std::vector<int32_t>& counters) {
     if (Counter(counters, 2) > 0 && completed == 0) {
         completed = 1;
         SetProgress(1, "", "");
@@ -349,6 +345,14 @@ Tutorial::Outcome Tutorial::RunRun() {
         completed = 2;
         SetProgress(2, "", "");
     }
+}
+
+Tutorial::Outcome Tutorial::RunRun() {
+    ReleaseButtons(true, true, true);
+    const Stick* runner = At(runningStick);
+    if (!runner) return Outcome::None;
+    const auto& counters = runner->tutorTrigger;
+    CountRaceProgress(counters);
     if (Counter(counters, 0) >= 1) {
         ShowOverlay("STAY WITHIN THE CONES !!!", 2);
         return Outcome::Failed;
@@ -376,14 +380,7 @@ Tutorial::Outcome Tutorial::RunSprint() {
     computer->runTo = GetRunnerAICheckpoint(computer->pos3d);
     if (game->joypad && game->joypad->joy != engine::Vector2::Zero()) didStartRunning = true;
     const auto& counters = runner->tutorTrigger;
-    if (Counter(counters, 2) > 0 && completed == 0) {
-        completed = 1;
-        SetProgress(1, "", "");
-    }
-    if (Counter(counters, 3) > 0 && completed == 1) {
-        completed = 2;
-        SetProgress(2, "", "");
-    }
+    CountRaceProgress(counters);
     Outcome outcome = Outcome::None;
     if (Counter(counters, 0) > 0) {
         ShowOverlay("STAY WITHIN THE CONES !!!", 2);

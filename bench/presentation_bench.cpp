@@ -206,6 +206,12 @@ void BM_TutorialOneFrame(benchmark::State& state) {
     tutorial->dialogShown = true;
     tutorial->UpdateTutor();
     world.Frame();
+    tutorial->UpdateTutor();
+    if (tutorial->CurrentStepEnum() != courtrover::TutorialView::TutorStep::Pass ||
+        tutorial->timerPrepare != 0 || !tutorial->controlsShown || game.hasBall != tutorial->passingStick) {
+        state.SkipWithError("the pass drill does not run");
+        return;
+    }
     Measure(state, 20e-6, [&] {
         tutorial->UpdateTutor();
         tutorial->PostUpdateTutor();

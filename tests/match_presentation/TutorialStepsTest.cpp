@@ -11,7 +11,9 @@
 
 #include "TutorialFixture.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 
@@ -362,6 +364,39 @@ TEST_F(TutorialDrill, AStealFromBehindFailsWithItsWarningAndAThreeSecondPause) {
     EXPECT_EQ(Overlay(), "CAREFUL! DON'T STEAL FROM BEHIND!");
     EXPECT_TRUE(tutorial->failedStep);
     EXPECT_FLOAT_EQ(tutorial->timerPrepare, 3);
+}
+
+TEST_F(TutorialDrill, TheRunIsPassedByTheJoystickAloneThroughTheCoursesZones) {
+    StartDrill(S::Run);
+    // A finger holds the joystick pushed along the court, toward the finish.
+    const engine::Rect ring = engine::RectTransformUtility::ScreenBounds(*joypad().joyBack);
+    engine::Input::ReportTouch(
+        engine::Touch(1, {ring.Center().x + ring.width, ring.Center().y}, engine::TouchPhase::Began));
+    std::vector<int32_t> progress;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (progress.empty() || progress.back() != tutorial->completed)
+                progress.push_back(tutorial->completed);
+            return tutorial->CurrentStepEnum() != S::Run || tutorial->failedStep;
+        },
+        1800));
+    engine::Input::ReportTouch(engine::Touch(1, ring.Center(), engine::TouchPhase::Ended));
+    EXPECT_FALSE(tutorial->failedStep) << Overlay();
+    EXPECT_EQ(tutorial->CurrentStepEnum(), S::End) << "the run is done";
+    EXPECT_EQ(progress, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(Events(), std::vector<std::string>{"GameplayTutorialStepCompleted Run"});
+}
+
+TEST_F(TutorialDrill, ARunnerSteeredIntoTheConesFailsTheRun) {
+    StartDrill(S::Run);
+    const engine::Rect ring = engine::RectTransformUtility::ScreenBounds(*joypad().joyBack);
+    engine::Input::ReportTouch(
+        engine::Touch(1, {ring.Center().x, ring.Center().y + ring.height}, engine::TouchPhase::Began));
+    ASSERT_TRUE(harness.StepUntil([&] { return tutorial->failedStep; }, 600));
+    engine::Input::ReportTouch(engine::Touch(1, ring.Center(), engine::TouchPhase::Ended));
+    EXPECT_EQ(Overlay(), "STAY WITHIN THE CONES !!!");
+    EXPECT_GT(At(tutorial->runningStick).pos3d.z, -7) << "he ran across the lane's edge";
+    EXPECT_EQ(tutorial->completed, 0);
 }
 
 }  // namespace

@@ -387,6 +387,19 @@ TEST_F(TutorialDrill, TheRunIsPassedByTheJoystickAloneThroughTheCoursesZones) {
     EXPECT_EQ(Events(), std::vector<std::string>{"GameplayTutorialStepCompleted Run"});
 }
 
+TEST_F(TutorialDrill, TheSprintIsWonWithTheJoystickAndTheSprintButtonHeld) {
+    StartDrill(S::Sprint);
+    const engine::Rect ring = engine::RectTransformUtility::ScreenBounds(*joypad().joyBack);
+    const engine::Rect sprint = engine::RectTransformUtility::ScreenBounds(*joypad().touchArea3);
+    engine::Input::ReportTouches(
+        {engine::Touch(1, {ring.Center().x + ring.width, ring.Center().y}, engine::TouchPhase::Began),
+         engine::Touch(2, sprint.Center(), engine::TouchPhase::Began)});
+    ASSERT_TRUE(harness.StepUntil(
+        [&] { return tutorial->CurrentStepEnum() != S::Sprint || tutorial->timerPrepare > 0; }, 1800));
+    engine::Input::ReportTouches({});
+    EXPECT_EQ(tutorial->CurrentStepEnum(), S::End) << Overlay();
+}
+
 TEST_F(TutorialDrill, ARunnerSteeredIntoTheConesFailsTheRun) {
     StartDrill(S::Run);
     const engine::Rect ring = engine::RectTransformUtility::ScreenBounds(*joypad().joyBack);

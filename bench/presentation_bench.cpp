@@ -3,8 +3,9 @@
 // referee and the two mascots) at most 20 us and without allocating; normalising a wrapped ring before a
 // replay at most 1 ms; one frame of the HUD and the follow camera in a match under way at most 30 us (the
 // atmosphere's share is atmosphere_bench's); one frame of 50 falling confetti pieces and their manager at
-// most 20 us. Each reports its mean against the target; the recording also reports the allocations of a
-// frame.
+// most 20 us; one frame of the tutorial's step machine in a running drill at most 20 us (the players' own
+// update is the match's). Each reports its mean against the target; the recording also reports the
+// allocations of a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +30,13 @@
 #include "match/MatchCourt.h"
 #include "match/MatchTemplates.h"
 #include "match/Recorder.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
 #include "match_presentation/GlitterManager.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
+#include "match_presentation/Tutorial.h"
+#include "match_presentation/TutorialScene.h"
 
 namespace {
 
@@ -108,21 +113,30 @@ void BM_NormaliseAWrappedRing(benchmark::State& state) {
         [&] { recorder.PlaybackNormalize(); });
 }
 
-void BM_HudAndFollowCameraOneFrame(benchmark::State& state) {
-    World world;
+// The default arena's court with the build data's templates, its root and driver idle: the benchmark runs
+// the steps it measures itself.
+std::optional<courtrover::MatchCourt> IdleCourt() {
     engine::Resources::SetDataDirectory(COURTROVER_BENCH_DATA_DIR);
     courtrover::RegisterFrameworkTemplates();
     courtrover::RegisterCollectionTemplates();
     courtrover::RegisterMatchTemplates();
     courtrover::GameEngineAnimatedCharacter::RegisterSyntheticRig();
     std::optional<courtrover::MatchCourt> court = courtrover::MatchCourt::Build();
+    if (court) {
+        court->global->SetEnabled(false);
+        court->game->SetEnabled(false);
+    }
+    return court;
+}
+
+void BM_HudAndFollowCameraOneFrame(benchmark::State& state) {
+    World world;
+    std::optional<courtrover::MatchCourt> court = IdleCourt();
     if (!court) {
         state.SkipWithError("no court");
         return;
     }
     courtrover::Game& game = *court->game;
-    court->global->SetEnabled(false);
-    game.SetEnabled(false);
     courtrover::HUD* hud = nullptr;
     courtrover::CameraMove* follow = nullptr;
     {
@@ -179,11 +193,65 @@ void BM_FiftyGlitterPiecesOneFrame(benchmark::State& state) {
     });
 }
 
+// The tutorial's stadium with both teams on court, its pass drill running past its dialog: the frame the
+// driver hands the tutorial before and after the players' update.
+void BM_TutorialOneFrame(benchmark::State& state) {
+    World world;
+    std::optional<courtrover::MatchCourt> court = IdleCourt();
+    if (!court) {
+        state.SkipWithError("no court");
+        return;
+    }
+    courtrover::Game& game = *court->game;
+    courtrover::Tutorial* tutorial = nullptr;
+    {
+        engine::Engine::ConstructionScope building;
+        auto& hud = engine::SceneObject::Create("HUD").AddComponent<courtrover::HUD>();
+        courtrover::HudLayout::Build(hud);
+        court->global->hud = &hud;
+        game.hud = &hud;
+        courtrover::TutorialScene::Build("tutorial", game, hud);
+        tutorial = dynamic_cast<courtrover::Tutorial*>(game.tutorial.Get());
+        courtrover::MatchCourt::LoadCharacterModels();
+        auto* teams = courtrover::TeamManager::Instance();
+        teams->teamOwn = courtrover::MatchCourt::CatalogueTeam(0, "ClothShirtRed");
+        teams->teamOpponent = courtrover::MatchCourt::CatalogueTeam(5, "ClothShirtRed");
+        game.CreateStickmen(teams->teamOwn.get(), teams->teamOpponent.get());
+        game.CreateAnimatedCharacters(teams->teamOwn.get(), teams->teamOpponent.get());
+    }
+    if (!tutorial) {
+        state.SkipWithError("no tutorial");
+        return;
+    }
+    game.isTutor = true;
+    game.intro = 0;
+    world.Frame();
+    tutorial->UpdateTutor();
+    for (size_t i = 0; i < tutorial->steps.size(); ++i)
+        if (tutorial->steps[i].step == courtrover::TutorialView::TutorStep::Pass)
+            tutorial->currentStep = static_cast<int32_t>(i);
+    tutorial->timerPrepare = -1;
+    tutorial->dialogShown = true;
+    tutorial->UpdateTutor();
+    world.Frame();
+    tutorial->UpdateTutor();
+    if (tutorial->CurrentStepEnum() != courtrover::TutorialView::TutorStep::Pass ||
+        tutorial->timerPrepare != 0 || !tutorial->controlsShown || game.hasBall != tutorial->passingStick) {
+        state.SkipWithError("the pass drill does not run");
+        return;
+    }
+    Measure(state, 20e-6, [&] {
+        tutorial->UpdateTutor();
+        tutorial->PostUpdateTutor();
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_RecordOneFrameOfTheFullRegistration)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_NormaliseAWrappedRing)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_HudAndFollowCameraOneFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_FiftyGlitterPiecesOneFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_TutorialOneFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -26,6 +26,18 @@ public:
     void MatchStarted(const std::string& matchID) { reportedEvents.push_back("MatchStarted " + matchID); }
     void MatchEnded() { reportedEvents.emplace_back("MatchEnded"); }
     void FirstMatchEnded() { reportedEvents.emplace_back("FirstMatchEnded"); }
+    // The tutorials' events: a menu hint's or the tutorial match's step done for the first time, a drill of
+    // the tutorial match passed, the tutorial match finished (explicit: the player chose to play it again).
+    void TutorialStepCompleted(const std::string& step) {
+        reportedEvents.push_back("TutorialStepCompleted " + step);
+    }
+    void GameplayTutorialStepCompleted(const std::string& step, bool tutorialExplicit) {
+        reportedEvents.push_back("GameplayTutorialStepCompleted " + step +
+                                 (tutorialExplicit ? " explicit" : ""));
+    }
+    void TutorialCompleted(bool tutorialExplicit) {
+        reportedEvents.push_back(std::string("TutorialCompleted ") + (tutorialExplicit ? "true" : "false"));
+    }
     std::vector<std::string> reportedEvents;
 };
 

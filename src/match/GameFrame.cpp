@@ -358,9 +358,11 @@ void Game::AdvanceTimers() {
 
 void Game::MatchStep() {
     if (isTutor) {
-        // The tutorial's own frame comes with the tutorial; its players move as in a match.
+        // The drills run instead of the match rules; the players move as in a match.
+        if (tutorial) tutorial->UpdateTutor();
         ShowPlayerInfo();
         UpdateSticks();
+        if (tutorial) tutorial->PostUpdateTutor();
         return;
     }
     if (isSlamDunk) return;

@@ -243,6 +243,7 @@ void Game::EndIntro() {
     }
     AtmosphereView* atmosphere = global ? global->atmosphereManager.Get() : nullptr;
     if (atmosphere) atmosphere->SetPerimetersPaused(true);
+    if (isTutor && tutorial) tutorial->ShowProgressBar(false);
     if (!isTutor && hud) hud->ShowPanelTopBar(true);
     if (atmosphere) atmosphere->SetFlagsOffscreenUpdating(false);
     if (GameEngineAudio* audio = GameEngineAudio::Instance())

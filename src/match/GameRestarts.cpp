@@ -78,6 +78,7 @@ void Game::PrepareStartup() {
             }
         }
         if (referee) referee->Owner().SetActive(false);
+        if (tutorial) tutorial->PrepareTutorForIntro();
         return;
     }
     const bool mascotMode = global && global->easterEggMascotMode;

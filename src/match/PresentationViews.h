@@ -203,7 +203,15 @@ public:
         End = 10
     };
     virtual TutorStep CurrentStepEnum() const = 0;
+    // The tutorial's frame: before the players' update, and after it.
+    virtual void UpdateTutor() {}
+    virtual void PostUpdateTutor() {}
+    // While the intro places the players: the first drill's runner waits at his marker.
+    virtual void PrepareTutorForIntro() {}
+    virtual void ShowProgressBar(bool /*show*/) {}
 };
+ENGINE_ENUM_NAMES(TutorialView::TutorStep, None, Run, Sprint, Pass, Shoot, Dunk, Steal, Block, Switch,
+                  Dribble, End);
 
 class WeatherView : public engine::Component {
 public:

@@ -34,6 +34,7 @@
 #include "match/TeamResult.h"
 #include "match_presentation/PlayerInfoOnline.h"
 #include "match_presentation/TeamLogo.h"
+#include "match_presentation/TutorialManager.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
@@ -374,6 +375,7 @@ void HUD::OnPauseClicked() {
     GameEngineAudio* audio = GameEngineAudio::Instance();
     if (game && (game->spectateMode || game->isTutor)) {
         if (backToMenuStarted) return;
+        TutorialManager::Instance()->CompleteStep(TutorialManager::kGameTutorial);
         if (audio) audio->Click(true);
         if (root) root->BackToMenu();
         return;

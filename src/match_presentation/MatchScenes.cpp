@@ -27,6 +27,7 @@
 #include "match_presentation/StadiumAmbience.h"
 #include "match_presentation/StadiumAtmosphere.h"
 #include "match_presentation/StadiumCameras.h"
+#include "match_presentation/TutorialScene.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
@@ -110,7 +111,10 @@ std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
         const auto name = item.find("name");
         const auto arena = item.find("arena");
         if (name == item.end() || arena == item.end() || !name->is_string() || !arena->is_string()) continue;
-        entries.push_back({name->get<std::string>(), arena->get<std::string>()});
+        const auto tutorial = item.find("tutorial");
+        entries.push_back(
+            {name->get<std::string>(), arena->get<std::string>(),
+             tutorial != item.end() && tutorial->is_string() ? tutorial->get<std::string>() : ""});
     }
     return entries;
 }
@@ -118,11 +122,12 @@ std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
 void MatchScenes::Register() {
     for (MatchSceneEntry& entry : ReadSceneTable()) {
         engine::SceneManager::Register(std::move(entry.name),
-                                       [arena = std::move(entry.arena)](engine::Scene&) { Build(arena); });
+                                       [arena = std::move(entry.arena), tutorial = std::move(entry.tutorial)](
+                                           engine::Scene&) { Build(arena, tutorial); });
     }
 }
 
-void MatchScenes::Build(const std::string& arena) {
+void MatchScenes::Build(const std::string& arena, const std::string& tutorial) {
     const std::optional<MatchCourt> court = MatchCourt::Build(arena);
     if (!court) return;
     Global& global = *court->global;
@@ -151,6 +156,7 @@ void MatchScenes::Build(const std::string& arena) {
     if (file && file->contains("cameras")) StadiumCameras::Build((*file)["cameras"], cameras, global);
     if (file && file->contains("atmosphere")) StadiumAtmosphere::Build((*file)["atmosphere"], global);
     if (file) StadiumAmbience::Build(*file, global);
+    if (!tutorial.empty()) TutorialScene::Build(tutorial, *court->game, hud);
     BuildBlends(global);
     if (Screens()) Screens()(global, hud);
 }

@@ -9,10 +9,12 @@ namespace courtrover {
 class Global;
 class HUD;
 
-// One match scene of the build: its name and the arena it is played in (data/arenas/<arena>.json).
+// One match scene of the build: its name, the arena it is played in (data/arenas/<arena>.json) and, for the
+// tutorial's stadium, the file of its drills.
 struct MatchSceneEntry {
     std::string name;
     std::string arena;
+    std::string tutorial;
 };
 
 // The match scenes of the build, from data/arenas/scenes.json. Each is the court of its arena with the
@@ -29,7 +31,7 @@ public:
     // Registers a builder for every scene of the table.
     static void Register();
     // Builds the match scene of that arena into the scene being loaded.
-    static void Build(const std::string& arena);
+    static void Build(const std::string& arena, const std::string& tutorial = "");
 
     // The screens of a match scene (pause, line-up, dialogs) sit above this layer; the game hands over
     // their builder, which gets the scene's root and HUD. Without one a scene has no screens.

@@ -66,8 +66,11 @@ TEST_F(PresentationViews, TheTutorialTellsItsStep) {
     auto& tutorial = engine::SceneObject::Create("Tutorial").AddComponent<Tutorial>();
     const TutorialView& view = tutorial;
     EXPECT_EQ(view.CurrentStepEnum(), TutorialView::TutorStep::None);
-    tutorial.currentStep = TutorialView::TutorStep::Sprint;
+    tutorial.steps = {{TutorialView::TutorStep::Run, {}, 3}, {TutorialView::TutorStep::Sprint, {}, 3}};
+    tutorial.currentStep = 1;
     EXPECT_EQ(static_cast<int>(view.CurrentStepEnum()), 2);
+    tutorial.currentStep = 2;
+    EXPECT_EQ(view.CurrentStepEnum(), TutorialView::TutorStep::None) << "past the list";
 }
 
 }  // namespace

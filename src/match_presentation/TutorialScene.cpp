@@ -1,0 +1,183 @@
+#include "match_presentation/TutorialScene.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match/ArenaBuilder.h"
+#include "match/Game.h"
+#include "match_presentation/HUD.h"
+#include "match_presentation/LineUpConfiguration.h"
+#include "match_presentation/Tutorial.h"
+#include "match_presentation/UiBuilder.h"
+
+namespace courtrover {
+
+namespace {
+
+// A zone that counts the characters and the ball entering it on its counter (0 to 4).
+struct TriggerData {
+    int32_t counter = 0;
+    std::vector<float> center;
+    std::vector<float> size;
+};
+ENGINE_RECORD(TriggerData, counter, center, size);
+
+struct StepData {
+    std::string step;
+    int32_t attemptsToComplete = 1;
+    std::optional<std::vector<float>> ball;
+    std::vector<std::vector<float>> players;
+    std::vector<TriggerData> triggers;
+};
+ENGINE_RECORD(StepData, step, attemptsToComplete, ball, players, triggers);
+
+struct TutorialData {
+    int32_t runningStick = 0;
+    int32_t runningStickAI = 5;
+    int32_t passingStick = 1;
+    int32_t shootingStick = 0;
+    int32_t defenderStick = 3;
+    int32_t defenderStick2 = 4;
+    int32_t attackerStick = 6;
+    std::vector<StepData> steps;
+    std::vector<std::vector<float>> checkpoints;
+};
+ENGINE_RECORD(TutorialData, runningStick, runningStickAI, passingStick, shootingStick, defenderStick,
+              defenderStick2, attackerStick, steps, checkpoints);
+
+engine::Vector3 Point(const std::vector<float>& values) {
+    return {values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0,
+            values.size() > 2 ? values[2] : 0};
+}
+
+engine::Transform& Marker(engine::SceneObject& parent, std::string name, const std::vector<float>& at) {
+    engine::SceneObject& marker = engine::SceneObject::Create(std::move(name));
+    marker.GetTransform().SetParent(&parent.GetTransform(), false);
+    marker.GetTransform().SetPosition(Point(at));
+    return marker.GetTransform();
+}
+
+void AddTrigger(engine::SceneObject& parent, const TriggerData& data) {
+    const std::string material = "TutorialTrigger" + std::to_string(data.counter);
+    engine::Transform& zone = Marker(parent, material, data.center);
+    auto& box = zone.Owner().AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize(Point(data.size));
+    box.SetSharedMaterial(std::make_shared<engine::PhysicMaterial>(material));
+}
+
+TutorialStep& BuildStep(engine::SceneObject& root, const StepData& data, size_t index) {
+    engine::SceneObject& object = engine::SceneObject::Create("Step" + std::to_string(index) + data.step);
+    object.GetTransform().SetParent(&root.GetTransform(), false);
+    TutorialStep& step = object.AddComponent<TutorialStep>();
+    if (data.ball) step.startPositionBall = &Marker(object, "StartPositionBall", *data.ball);
+    for (size_t player = 0; player < data.players.size() && player < step.startPositionPlayer.size();
+         ++player)
+        step.startPositionPlayer[player] =
+            &Marker(object, "StartPositionPlayer" + std::to_string(player + 1), data.players[player]);
+    for (const TriggerData& trigger : data.triggers)
+        AddTrigger(object, trigger);
+    object.SetActive(false);
+    return step;
+}
+
+// The progress bar at the top of the HUD: the info line, three segments and a wide one with their frames,
+// and the bubble that moves along them with its text.
+void BuildProgressBar(Tutorial& tutorial, HUD& hud) {
+    engine::SceneObject& bar =
+        UiBuilder::Child(hud.Owner(), "TutorialProgress", {0, -80}, {1400, 120}, {0.5f, 1});
+    tutorial.hud = &bar;
+    tutorial.infoText = &UiBuilder::Label(bar, "InfoText", {0, 40});
+    const auto segment = [&bar](const char* name, float x, float width) -> engine::RectTransform& {
+        engine::Image& frame = UiBuilder::Picture(bar, std::string(name) + "Frame", {x, 0}, {width, 24});
+        engine::Image& fill = UiBuilder::Picture(frame.Owner(), name, {}, {width, 24});
+        return *fill.Owner().GetRectTransform();
+    };
+    tutorial.bar1 = &segment("Bar1", -400, 390);
+    tutorial.bar2 = &segment("Bar2", 0, 390);
+    tutorial.bar3 = &segment("Bar3", 400, 390);
+    tutorial.barWide = &segment("BarWide", 0, 1190);
+    tutorial.barFrames = {&tutorial.bar1->Parent()->Owner(), &tutorial.bar2->Parent()->Owner(),
+                          &tutorial.bar3->Parent()->Owner()};
+    tutorial.barWideFrame = &tutorial.barWide->Parent()->Owner();
+    engine::SceneObject& bubble = UiBuilder::Child(bar, "Bubble", {-600, -30}, {120, 40});
+    tutorial.bubble = bubble.GetRectTransform();
+    tutorial.bubbleText = &UiBuilder::Label(bubble, "BubbleText");
+    bar.SetActive(false);
+}
+
+// A finger over the joystick and over each button, hidden until a hint is due.
+void BuildFingers(Tutorial& tutorial, HUD& hud) {
+    const auto finger = [&hud](const char* name, engine::Vector2 at, engine::Vector2 anchor) {
+        engine::SceneObject& object = UiBuilder::Child(hud.Owner(), name, at, {80, 80}, anchor);
+        object.SetActive(false);
+        return &object;
+    };
+    tutorial.animationTutorFingerLeft = finger("TutorFingerLeft", {200, 200}, {0, 0});
+    tutorial.animationTutorFingerButton = {finger("TutorFingerButton1", {-150, 150}, {1, 0}),
+                                           finger("TutorFingerButton2", {-330, 150}, {1, 0}),
+                                           finger("TutorFingerButton3", {-150, 330}, {1, 0})};
+}
+
+}  // namespace
+
+void TutorialScene::Build(const std::string& name, Game& game, HUD& hud) {
+    const std::optional<engine::Json> json = ArenaBuilder::ReadArena(name);
+    engine::MappingProblems problems;
+    const std::optional<TutorialData> data =
+        json ? std::optional(engine::FromJson<TutorialData>(*json, &problems)) : std::nullopt;
+    if (!data || !problems.empty() || data->steps.empty()) {
+        engine::Log::Error("TutorialScene: no tutorial in data/arenas/" + name + ".json");
+        return;
+    }
+    engine::SceneObject& root = engine::SceneObject::Create("Tutorial");
+    engine::SceneObject& checkpoints = engine::SceneObject::Create("Checkpoints");
+    checkpoints.GetTransform().SetParent(&root.GetTransform(), false);
+    for (size_t i = 0; i < data->checkpoints.size(); ++i)
+        Marker(checkpoints, "Checkpoint" + std::to_string(i), data->checkpoints[i]);
+
+    engine::SceneObject& lineUp = UiBuilder::Child(hud.Owner(), "HudLineUp", {}, {900, 500});
+    lineUp.AddComponent<LineUpConfiguration>();
+    lineUp.SetActive(false);
+    game.hudLineUp = &lineUp;
+
+    Tutorial& tutorial = root.AddComponent<Tutorial>();
+    tutorial.game = &game;
+    tutorial.matchHud = &hud;
+    tutorial.runningStick = data->runningStick;
+    tutorial.runningStickAI = data->runningStickAI;
+    tutorial.passingStick = data->passingStick;
+    tutorial.shootingStick = data->shootingStick;
+    tutorial.defenderStick = data->defenderStick;
+    tutorial.defenderStick2 = data->defenderStick2;
+    tutorial.attackerStick = data->attackerStick;
+    tutorial.checkpointRoot = &checkpoints.GetTransform();
+    for (size_t i = 0; i < data->steps.size(); ++i) {
+        const StepData& step = data->steps[i];
+        const auto kind = engine::EnumFromName<TutorialView::TutorStep>(step.step);
+        if (!kind) {
+            engine::Log::Error("TutorialScene: unknown step \"" + step.step + "\" in data/arenas/" + name +
+                               ".json");
+            continue;
+        }
+        tutorial.stepsA.push_back({*kind, &BuildStep(root, step, i), step.attemptsToComplete});
+    }
+    engine::SceneObject& preview = engine::SceneObject::Create("StadiumPreview");
+    preview.GetTransform().SetParent(&root.GetTransform(), false);
+    preview.SetActive(false);
+    tutorial.stadiumPreview = &preview;
+    BuildProgressBar(tutorial, hud);
+    BuildFingers(tutorial, hud);
+    tutorial.Init();
+    game.tutorial = &tutorial;
+}
+
+}  // namespace courtrover

@@ -184,7 +184,9 @@ void HeadlessPlayer::PlayResult() {
     if (result->finishMatchResult && !shownReply_) {
         shownReply_ = true;
         const FinishMatchResult& reply = *result->finishMatchResult;
-        Say(std::string("the result: ") + (result->IsWin() ? "won" : "lost") + ", +" +
+        const NormalizedMatchResult& score = result->normalizedMatchResult;
+        Say(std::string("the result: ") + (result->IsWin() ? "won " : "lost ") +
+            std::to_string(score.ScoreOwn) + ":" + std::to_string(score.ScoreOpponent) + ", +" +
             std::to_string(reply.XP) + " XP, +" + std::to_string(reply.CoinsWon) + " coins, " +
             (result->rewardedCardPackSubType ? "a " + *result->rewardedCardPackSubType + " victory pack"
                                              : std::string("no victory pack")));

@@ -24,6 +24,18 @@ struct StadiumDefinition {
     std::shared_ptr<engine::Sprite> spriteBackground;
     // The title data's record of the arena (its match durations among them), once known.
     std::optional<StadiumConfiguration> stadiumConfiguration;
+    // Cleared by the stadium choice; nothing sets it.
+    bool isNew = false;
+
+    // May the arena be offered in this build, version and time: always in a development build, in a staging
+    // build while the debug switch "Stadiums" is on; otherwise within its versions and dates, and a staging
+    // arena never in a production build.
+    bool IsEligibleVersion() const;
+    // Offered and not disabled.
+    bool IsEligible() const;
+    // Locked unless the own line-up's strength reaches the arena's; never while the debug switch "Stadiums"
+    // is on.
+    bool IsLocked(int32_t teamStrength) const;
 };
 
 // The arenas of the title data and the one of the next match: one definition per configured arena, in the

@@ -33,14 +33,23 @@ struct StadiumConfiguration : GameEnginePlayerAccountEligibleAnyRank {
     std::optional<StadiumCurrencyAmount> Prize;
     int32_t Leaderpoints = 0;
     int32_t Tier = 0;
+    bool IsLeagueStadium = false;
+    // The line-up strength that unlocks the arena.
+    int32_t MinTeamStrength = 0;
     bool IsDisabled = false;
     bool IsSlamDunk = false;
+    // ISO-8601 UTC; an arena is offered only between them.
+    std::optional<std::string> StartDate;
+    std::optional<std::string> EndDate;
+    // Offered to development and staging builds only.
+    bool Staging = false;
 };
 ENGINE_RECORD_FIELDS(StadiumConfiguration, engine::JsonFlags::None, COURTROVER_ELIGIBLE_FIELDS,
                      ENGINE_FIELD(Name), ENGINE_FIELD(ID), ENGINE_FIELD(Stadium), ENGINE_FIELD(Duration),
                      ENGINE_FIELD(DurationOvertime), ENGINE_FIELD(EntryFee), ENGINE_FIELD(Prize),
-                     ENGINE_FIELD(Leaderpoints), ENGINE_FIELD(Tier), ENGINE_FIELD(IsDisabled),
-                     ENGINE_FIELD(IsSlamDunk));
+                     ENGINE_FIELD(Leaderpoints), ENGINE_FIELD(Tier), ENGINE_FIELD(IsLeagueStadium),
+                     ENGINE_FIELD(MinTeamStrength), ENGINE_FIELD(IsDisabled), ENGINE_FIELD(IsSlamDunk),
+                     ENGINE_FIELD(StartDate), ENGINE_FIELD(EndDate), ENGINE_FIELD(Staging));
 
 // The title data "Stadiums", in catalogue order.
 struct StadiumsConfiguration {

@@ -15,6 +15,7 @@
 #include "match/MatchManager.h"
 #include "match_screens/MatchMenusFixture.h"
 #include "shop/screens/PopupShop.h"
+#include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
 
@@ -166,6 +167,41 @@ TEST_F(MatchMaking, TheCountdownShowsThreeTwoOneAndStartsTheOutroAfterThreeSecon
                                                "MATCH WILL START IN 1..."}));
     EXPECT_GE(outroAt, 3.0 - 1e-3);
     EXPECT_LE(outroAt, 3.0 + 0.1 + 1e-3);
+}
+
+// An arena that pays leader points only: the pot of both fees turns into its leader points ("CN2LP") once
+// the last fee coin has landed, and only then does the countdown start.
+TEST_F(MatchMaking, OnALeaderPointArenaTheCountdownWaitsForTheLastFeeCoinThenExchangesThePot) {
+    SelectStadium("stadium_pinnacle");
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 8 * 60));
+    menu->animatorContent->SetEnabled(false);
+    menu->SpawnCoins();
+    menu->StartCountDown();
+    bool sawPot = false;
+    int framesUntilLastCoin = 0;
+    while (!menu->canExchangeToPinnaclePrize && framesUntilLastCoin < 10 * 60) {
+        harness.Step();
+        ++framesUntilLastCoin;
+        EXPECT_EQ(menu->lastCountdownShown, -1) << "no countdown before the last coin";
+        sawPot = sawPot || menu->countingValuePrize->targetValue == 2 * 500;
+    }
+    ASSERT_TRUE(menu->canExchangeToPinnaclePrize);
+    EXPECT_GT(framesUntilLastCoin, 60) << "six coins take their flight";
+    EXPECT_TRUE(sawPot) << "the pot shows both fees";
+    // The routine looks every 0.1 s, then waits 0.15 s after the exchange.
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->lastCountdownShown == 4; }, 30));
+    EXPECT_EQ(menu->countingValuePrize->targetValue, 60);
+}
+
+TEST_F(MatchMaking, OnACoinArenaTheCountdownStartsAtOnce) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 8 * 60));
+    menu->animatorContent->SetEnabled(false);
+    menu->StartCountDown();
+    EXPECT_EQ(menu->lastCountdownShown, 4);
 }
 
 struct ReloginCase {

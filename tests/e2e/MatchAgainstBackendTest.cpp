@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "LocalBackendClient.h"
+#include "GameAgainstBackend.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "engine/core/Scene.h"
@@ -40,59 +40,10 @@ using engine::Json;
 
 namespace {
 
-class MatchAgainstBackend : public testing::Test {
+class MatchAgainstBackend : public e2e::GameAgainstBackend {
 protected:
-    void SetUp() override {
-        backend::BackendOptions options;
-        options.log = [](std::string_view) {};
-        std::string error;
-        server = backend::BackendServer::Start(options, &error);
-        ASSERT_TRUE(server) << error;
-        courtrover::game::RegisterGame();
-        courtrover::PlayerAccount::SetServiceUrl(server->BaseUrl());
-        routed =
-            MenuLoading::onRouted.Subscribe([this](const std::string& where) { routes.push_back(where); });
-    }
-    void TearDown() override {
-        MenuLoading::onRouted.Unsubscribe(routed);
-        courtrover::PlayerAccount::SetServiceUrl("");
-    }
-
-    bool FramesUntil(const std::function<bool()>& condition, int seconds = 30) {
-        return e2e::FramesUntil(harness, condition, std::chrono::seconds(seconds),
-                                std::chrono::microseconds(50));
-    }
-    static bool Opened(const GameEngineMenu* menu) {
-        return menu && menu->menuState == GameEngineMenu::MenuState::Opened;
-    }
-    static void Press(const engine::Ref<engine::Button>& button) {
-        ASSERT_TRUE(button && button->Owner().ActiveInHierarchy());
-        ASSERT_TRUE(engine::EventSystem::Click(button->Owner()));
-    }
-    std::string PlayerID() const {
-        return courtrover::PlayerAccount::Instance()->userProfile.userPlayerAccountID;
-    }
-    Json ReadOnly(const std::string& key) {
-        auto store = server->GetStore().BeginRead();
-        const std::vector<std::string> keys = {key};
-        const auto entries = store.UserData(PlayerID(), backend::DataScope::ReadOnly, &keys);
-        return entries.empty() ? Json() : Json::parse(entries.front().value);
-    }
-    // The menu scene, signed in again from scratch, at its main menu.
-    void LoginToMainMenu() {
-        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
-        routes.clear();
-        engine::SceneManager::LoadScene("Menu");
-        ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
-        ASSERT_EQ(routes, std::vector<std::string>{"MenuMain"});
-        ASSERT_TRUE(FramesUntil([&] { return Opened(MenuManager::Current()->MenuMain.Get()); }));
-    }
-
-    std::unique_ptr<backend::BackendServer> server;
     // The device plays both teams.
-    testkit::EngineHarness harness{1, {"AutoPlay"}};
-    std::vector<std::string> routes;
-    engine::Connection routed;
+    MatchAgainstBackend() : GameAgainstBackend(1, {"AutoPlay"}) {}
 };
 
 TEST_F(MatchAgainstBackend, APlayedMatchIsPaidForReportedOnceAndStaysAfterTheNextLogin) {
@@ -109,12 +60,7 @@ TEST_F(MatchAgainstBackend, APlayedMatchIsPaidForReportedOnceAndStaysAfterTheNex
     ASSERT_TRUE(FramesUntil([&] { return Opened(policy); }));
     Press(policy->buttonAccept);
     ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
-    {
-        auto store = server->GetStore().Begin();
-        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "Tutorial",
-                          R"({"StepsCompleted":["GameTutorial"]})");
-        ASSERT_TRUE(store.Commit());
-    }
+    CompleteTutorial();
     LoginToMainMenu();
     courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
     const int32_t coinsBefore = account->GetVirtualCurrencyBalance("CN");

@@ -38,6 +38,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
+#include "match_screens/screens/MatchScreenParts.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
 #include "ui/SpawnCoin.h"
@@ -47,29 +48,10 @@ namespace courtrover {
 
 namespace {
 
-std::string Translate(const std::string& text) {
-    return GameEngineLocalization::Translate(text);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void Trigger(const engine::Ref<engine::Animator>& animator, const char* name) {
-    if (animator) animator->SetTrigger(name);
-}
+using namespace match_screens;
 
 const GameSettings* Settings() {
     return GameSettings::Loaded();
-}
-
-bool MemoryTest() {
-    const GameProfile* profile = GameProfile::Instance();
-    return profile && profile->debugMemoryTest != GameProfile::MemoryTest::OFF;
-}
-
-engine::Vector3 WorldPosition(const engine::Ref<engine::Transform>& transform) {
-    return transform ? transform->Position() : engine::Vector3{};
 }
 
 // The diagnostic event of a match start, when the title data asks for it; it never fails the match start.
@@ -522,7 +504,7 @@ void MenuMatch::LoadStadium() {
 // ---- leaving ----
 
 void MenuMatch::OnBackClicked() {
-    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->Click(false);
+    Click();
     PlayMenuMusic();
     if (IsRematch() || IsTournament())
         ShowMainMenu();
@@ -531,14 +513,14 @@ void MenuMatch::OnBackClicked() {
 }
 
 void MenuMatch::OnSimualteWinClicked() {
-    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->Click(false);
+    Click();
     if (buttonSimulateWin) buttonSimulateWin->Owner().SetActive(false);
     if (buttonSimulateLose) buttonSimulateLose->Owner().SetActive(false);
     simulateWin = true;
 }
 
 void MenuMatch::OnSimulateLoseClicked() {
-    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->Click(false);
+    Click();
     if (buttonSimulateWin) buttonSimulateWin->Owner().SetActive(false);
     if (buttonSimulateLose) buttonSimulateLose->Owner().SetActive(false);
     simulateLose = true;

@@ -38,6 +38,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
+#include "match_screens/screens/MatchScreenParts.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
@@ -50,22 +51,7 @@ namespace courtrover {
 
 namespace {
 
-std::string Translate(const std::string& text) {
-    return GameEngineLocalization::Translate(text);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-template <class Part>
-void Show(const engine::Ref<Part>& part, bool show) {
-    if (!part) return;
-    if constexpr (std::is_same_v<Part, engine::SceneObject>)
-        part->SetActive(show);
-    else
-        part->Owner().SetActive(show);
-}
+using namespace match_screens;
 
 const GameSettings* Settings() {
     return GameSettings::Loaded();
@@ -74,15 +60,6 @@ const GameSettings* Settings() {
 float MatchSetting(float GameSettingsMatch::*member) {
     const GameSettings* settings = Settings();
     return settings && settings->Match ? (*settings).Match.value().*member : 0.0f;
-}
-
-bool MemoryTest() {
-    const GameProfile* profile = GameProfile::Instance();
-    return profile && profile->debugMemoryTest != GameProfile::MemoryTest::OFF;
-}
-
-engine::Vector3 WorldPosition(const engine::Ref<engine::Transform>& transform) {
-    return transform ? transform->Position() : engine::Vector3{};
 }
 
 PanelPlayerEntryFee* CoinPanel(const engine::Ref<MatchResultPlayerNode>& node) {
@@ -95,10 +72,6 @@ PanelPlayerEntryFee* LeaderPointPanel(const engine::Ref<MatchResultPlayerNode>& 
 
 engine::Vector3 IconPosition(const PanelPlayerEntryFee* panel) {
     return panel ? panel->GetIconPosition() : engine::Vector3{};
-}
-
-void Click() {
-    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->Click(false);
 }
 
 }  // namespace
@@ -164,7 +137,7 @@ bool MenuMatchResult::IsLeaving() const {
 }
 
 void MenuMatchResult::Trigger(const char* name) {
-    if (animatorContent) animatorContent->SetTrigger(name);
+    match_screens::Trigger(animatorContent, name);
 }
 
 // ---- opening ----

@@ -376,6 +376,12 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     if (packUid) reply["RewardedVictoryCardPackUID"] = *packUid;
     if (!discardedPack.empty()) reply["DiscardedVictoryPack"] = discardedPack;
     reply["VirtualCurrency"] = ledger.VirtualCurrency(playerId);
+    // The service's statistics travel as "UserStatistics" as well, so that the client's experience and rank
+    // follow the match at once rather than at the next login.
+    Json userStatistics = Json::array();
+    for (const auto& [name, value] : statistics.items())
+        userStatistics.push_back({{"StatisticName", name}, {"Value", value}});
+    reply["UserStatistics"] = std::move(userStatistics);
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
     if (!tired.empty()) reply["UpdatePlayers"] = {{"Players", tired}};

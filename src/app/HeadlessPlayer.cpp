@@ -2,22 +2,53 @@
 
 #include <string>
 
+#include "debug/Autoplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "framework/SceneTransitionManager.h"
 #include "main_screens/screens/MenuLoading.h"
+#include "main_screens/screens/MenuMain.h"
+#include "match/MatchManager.h"
+#include "match/MatchReport.h"
+#include "match_screens/screens/MenuMatch.h"
+#include "match_screens/screens/MenuMatchResult.h"
 #include "services/screens/PopupPolicy.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover::app {
 
 namespace {
+
 bool Opened(const GameEngineMenu& menu) {
     return menu.menuState == GameEngineMenu::MenuState::Opened;
 }
+
+void Say(const std::string& text) {
+    engine::Log::Info("courtrover: " + text);
+}
+
+const char* StateText(MenuMatch::State state) {
+    switch (state) {
+        case MenuMatch::State::Preparing:
+            return "match-making: searching for a player";
+        case MenuMatch::State::ServerCommunication:
+            return "match-making: asking the back end for a match";
+        case MenuMatch::State::StartingMatch:
+            return nullptr;
+        case MenuMatch::State::LoadingScene:
+            return "match-making: the countdown is over, loading the stadium";
+        case MenuMatch::State::Retry:
+            return "match-making: no answer, trying again";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HeadlessPlayer& HeadlessPlayer::Create() {
@@ -28,8 +59,13 @@ HeadlessPlayer& HeadlessPlayer::Create() {
 
 void HeadlessPlayer::Awake() {
     routed_ = MenuLoading::onRouted.Subscribe(*this, [this](const std::string& where) {
-        engine::Log::Info("courtrover: the loading screen routed to " + where + "; nothing more to do yet");
-        quitting_ = true;
+        if (where == "MenuMain") {
+            Say("the loading screen routed to the main menu");
+            routedToMainMenu_ = true;
+        } else {
+            Say("the loading screen routed to " + where + "; nothing more to do yet");
+            Quit(0);
+        }
     });
 }
 
@@ -47,12 +83,38 @@ bool HeadlessPlayer::Tap(engine::Button& button, const std::string& why) {
     return engine::EventSystem::ClickAt(middle) == &button.Owner();
 }
 
+void HeadlessPlayer::Quit(int exitCode) {
+    exitCode_ = exitCode;
+    quitting_ = true;
+    step_ = Step::Done;
+}
+
 void HeadlessPlayer::Update() {
     if (quitting_) {
         quitting_ = false;
-        if (!engine::Application::QuitRequested()) engine::Application::Quit(0);
+        if (!engine::Application::QuitRequested()) engine::Application::Quit(exitCode_);
         return;
     }
+    switch (step_) {
+        case Step::SigningIn:
+            PlaySignIn();
+            break;
+        case Step::MatchMaking:
+            PlayMatchMaking();
+            break;
+        case Step::Playing:
+            PlayMatch();
+            break;
+        case Step::Result:
+            PlayResult();
+            break;
+        case Step::Done:
+            break;
+    }
+}
+
+void HeadlessPlayer::PlaySignIn() {
+    const bool inMenuScene = engine::SceneManager::ActiveScene().Name() == SceneTransitionManager::kMenuScene;
     MenuManager* manager = MenuManager::Current();
     if (!manager) return;
     if (const MenuLoading* loading = manager->MenuLoading.Get();
@@ -63,6 +125,80 @@ void HeadlessPlayer::Update() {
         auto* policy = dynamic_cast<PopupPolicy*>(loading->popupPolicy.Get());
         if (policy && Opened(*policy) && policy->buttonAccept)
             Tap(*policy->buttonAccept, "the privacy policy asks: pressing \"ACCEPT\"");
+    }
+    if (routedToMainMenu_ && inMenuScene && manager->MenuMain && Opened(*manager->MenuMain) &&
+        manager->MenuMatch) {
+        Say("the main menu: opening match-making");
+        manager->ShowMatchScreen(nullptr, true);
+        step_ = Step::MatchMaking;
+        shownState_ = -1;
+    }
+}
+
+void HeadlessPlayer::PlayMatchMaking() {
+    // The stadium scene has a menu manager of its own.
+    if (MatchReport::RunningGame()) {
+        Say("the match starts in " + engine::SceneManager::ActiveScene().Name() +
+            "; the device plays both teams");
+        step_ = Step::Playing;
+        return;
+    }
+    const MenuManager* manager = MenuManager::Current();
+    const MenuMatch* making = manager ? manager->MenuMatch.Get() : nullptr;
+    if (!making) return;
+    if (making->executeResult == MenuMatch::ExecuteResult::Error) {
+        Say("match-making: the back end gave no match");
+        Quit(1);
+        return;
+    }
+    const int state = static_cast<int>(making->state);
+    if (state != shownState_ && making->IsOpen()) {
+        shownState_ = state;
+        if (making->state == MenuMatch::State::StartingMatch) {
+            const MatchManager* matches = MatchManager::Instance();
+            const auto matchID = matches ? matches->GetMatchID() : std::nullopt;
+            Say("match-making: found " + making->labelOpponentName->GetText() + ", match " +
+                matchID.value_or("?") + "; the entry fee is paid");
+            // Nobody holds the controls: the device plays both teams.
+            if (Autoplay* autoplay = Autoplay::Instance()) autoplay->EnableAutoplay();
+        } else if (const char* text = StateText(making->state)) {
+            Say(text);
+        }
+    }
+}
+
+void HeadlessPlayer::PlayMatch() {
+    if (MatchReport::RunningGame()) return;
+    const MenuManager* manager = MenuManager::Current();
+    const MenuMatchResult* result = manager ? manager->MenuMatchResult.Get() : nullptr;
+    if (!result || !result->IsOpen()) return;
+    Say("the match is over; the result screen reports it");
+    step_ = Step::Result;
+    shownReply_ = false;
+}
+
+void HeadlessPlayer::PlayResult() {
+    const MenuManager* manager = MenuManager::Current();
+    const MenuMatchResult* result = manager ? manager->MenuMatchResult.Get() : nullptr;
+    if (!result) return;
+    if (result->finishMatchResult && !shownReply_) {
+        shownReply_ = true;
+        const FinishMatchResult& reply = *result->finishMatchResult;
+        const NormalizedMatchResult& score = result->normalizedMatchResult;
+        Say(std::string("the result: ") + (result->IsWin() ? "won " : "lost ") +
+            std::to_string(score.ScoreOwn) + ":" + std::to_string(score.ScoreOpponent) + ", +" +
+            std::to_string(reply.XP) + " XP, +" + std::to_string(reply.CoinsWon) + " coins, " +
+            (result->rewardedCardPackSubType ? "a " + *result->rewardedCardPackSubType + " victory pack"
+                                             : std::string("no victory pack")));
+    }
+    if (result->buttonBack && result->buttonBack->Owner().ActiveSelf()) {
+        Say("the result screen shows its buttons; done");
+        Quit(0);
+        return;
+    }
+    if (!result->IsOpen()) {
+        Say("the result screen closed without showing its buttons");
+        Quit(1);
     }
 }
 

@@ -11,9 +11,11 @@ class Button;
 
 namespace courtrover::app {
 
-// Plays the start of the game where nobody can: on a headless run it taps, through the interface's event
-// system, the buttons a person would press (the guest sign-in of a new device, the privacy policy's accept),
-// and once the loading screen has routed the player it ends the run, as there is nothing more to do yet.
+// Plays the game where nobody can: on a headless run it taps, through the interface's event system, the
+// buttons a person would press (the guest sign-in of a new device, the privacy policy's accept). Once the
+// loading screen has sent the player to the main menu it starts a match through match-making, lets the
+// device play both teams, waits for the result screen's buttons and ends the run, saying at each step what
+// happens. A route elsewhere (the tutorial of a new player) ends the run: nothing plays it yet.
 class HeadlessPlayer : public engine::Component {
 public:
     void Awake() override;
@@ -24,12 +26,26 @@ public:
     static HeadlessPlayer& Create();
 
 private:
+    enum class Step { SigningIn, MatchMaking, Playing, Result, Done };
+
     // Taps the middle of the button when it is shown and can be pressed, saying why; true when it took the
     // tap.
     static bool Tap(engine::Button& button, const std::string& why);
+    void PlaySignIn();
+    void PlayMatchMaking();
+    void PlayMatch();
+    void PlayResult();
+    void Quit(int exitCode);
 
     engine::Connection routed_;
     bool quitting_ = false;
+    int exitCode_ = 0;
+    Step step_ = Step::SigningIn;
+    // What was last said of the screen at hand, so that each change is said once.
+    int shownState_ = -1;
+    bool shownReply_ = false;
+    // The loading screen sent the player to the main menu.
+    bool routedToMainMenu_ = false;
 };
 
 }  // namespace courtrover::app

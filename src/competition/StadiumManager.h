@@ -24,10 +24,23 @@ struct StadiumDefinition {
     std::shared_ptr<engine::Sprite> spriteBackground;
     // The title data's record of the arena (its match durations among them), once known.
     std::optional<StadiumConfiguration> stadiumConfiguration;
+    // Cleared by the stadium choice; nothing sets it.
+    bool isNew = false;
+
+    // May the arena be offered in this build, version and time: always in a development build, in a staging
+    // build while the debug switch "Stadiums" is on; otherwise within its versions and dates, and a staging
+    // arena never in a production build.
+    bool IsEligibleVersion() const;
+    // Offered and not disabled.
+    bool IsEligible() const;
+    // Locked unless the own line-up's strength reaches the arena's; never while the debug switch "Stadiums"
+    // is on.
+    bool IsLocked(int32_t teamStrength) const;
 };
 
-// The arenas of the title data and the one of the next match. The arenas' catalogue and tiers are not read
-// yet: the list is what the game puts in it.
+// The arenas of the title data and the one of the next match: one definition per configured arena, in the
+// title data's order, the first kept as the selection until another is chosen. The arenas' catalogue and
+// asset packs are not read yet.
 class StadiumManager : public GameEngineSingleton<StadiumManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
@@ -38,8 +51,18 @@ public:
     // The arena of the next match; nothing until one is chosen.
     std::shared_ptr<StadiumDefinition> selectedStadium;
 
-    // Takes the new title data's arenas.
+    // Takes the new title data's arenas: a definition already listed for an arena's id keeps its own values
+    // and takes the arena's record; an arena not yet listed is added. The first arena that is not the
+    // slam-dunk game's becomes the selection when there is none.
     void OnTitleDataReceived();
+    // The arena with that id, or nothing.
+    std::shared_ptr<StadiumDefinition> GetStadium(const std::string& stadiumID) const;
+    // Whether the arena's winner gets coins; an arena that gives no coin prize pays leader points only.
+    static bool HasStadiumCoinPrize(const StadiumDefinition* stadium);
+    // The arena's entry fee, prize and leader points; nothing or 0 without an arena or its record.
+    static std::optional<StadiumCurrencyAmount> GetStadiumFee(const StadiumDefinition* stadium);
+    static std::optional<StadiumCurrencyAmount> GetStadiumPrize(const StadiumDefinition* stadium);
+    static int32_t GetStadiumLeaderPoints(const StadiumDefinition* stadium);
     // The first arena marked for the slam-dunk game, else nothing.
     std::shared_ptr<StadiumDefinition> GetSlamDunkStadium() const {
         for (const auto& stadium : stadiums) {

@@ -46,6 +46,11 @@ struct MemberTraits<std::optional<R> M::*> {
     using Manager = M;
     using Record = R;
 };
+template <class M, class R>
+struct MemberTraits<R M::*> {
+    using Manager = M;
+    using Record = R;
+};
 
 template <class Update>
 struct UpdateTraits;
@@ -139,6 +144,7 @@ constexpr char kCommunityChallenges[] = "CommunityChallenges";
 constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
 constexpr char kMultiplierEvent[] = "MultiplierEvent";
+constexpr char kVictoryPacks[] = "VictoryPacks";
 
 // In the order every delivery reaches them: the owned players before the team built of them.
 constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
@@ -158,7 +164,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<SegmentsManager>,
     &Keep<&MissionsManager::userConfiguration, kMissions>,
     &Exists<RankManager>,
-    &Exists<VictoryPackManager>,
+    &Keep<&VictoryPackManager::userConfiguration, kVictoryPacks>,
     &Keep<&ShopPurchasesManager::purchases, kPurchases>,
     &Exists<WinStreakManager>,
     &Keep<&CommunityChallengesManager::userConfiguration, kCommunityChallenges>,

@@ -11,11 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScenes.h"
+#include "game/MatchMenus.h"
 #include "game/ScreenParts.h"
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match_screens/screens/MenuMatchResult.h"
 #include "services/screens/PopupPolicy.h"
+#include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
 #include "ui/screens/MenuManager.h"
 
@@ -113,6 +116,7 @@ void BuildDialog(engine::SceneObject& root) {
 
 void RegisterMenuSceneTemplates() {
     engine::Templates::Register(kDialogTemplate, &BuildDialog);
+    RegisterMatchMenuTemplates();
 }
 
 void BuildMenuScene(engine::Scene&) {
@@ -126,7 +130,10 @@ void BuildMenuScene(engine::Scene&) {
     auto& main = MakeScreen<MenuMain>(canvas.GetTransform(), "MenuMain");
     auto& download = MakeScreen<MenuDownload>(canvas.GetTransform(), "MenuDownload");
     loading.popupPolicy = &BuildPolicyPopup(canvas.GetTransform());
-    loading.backToMenus = {&main};
+    BuildMatchMenus(canvas.GetTransform(), manager);
+    manager.PopupShop = &MakeScreen<PopupShop>(canvas.GetTransform(), "PopupShop");
+    loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),
+                           engine::Ref<GameEngineMenu>(manager.MenuMatchResult)};
     manager.MenuLoading = &loading;
     manager.MenuMain = &main;
     manager.MenuDownload = &download;

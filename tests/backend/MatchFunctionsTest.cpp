@@ -195,6 +195,7 @@ TEST_F(MatchFunctions, AWinPaysThePrizeLessTheRakeAndAVictoryPackOnce) {
     // The client's copy follows from the reply's keys.
     EXPECT_EQ(reply["VirtualCurrency"]["CN"], 1040);
     EXPECT_EQ(reply["UpdatePlayerStatistics"]["XP"], 30);
+    EXPECT_EQ(reply["UserStatistics"].at(0), (Json{{"StatisticName", "XP"}, {"Value", 30}}));
     EXPECT_EQ(Json::parse(reply["UserReadOnlyData"]["Data"]["VictoryPacks"]["Value"].get<std::string>()),
               Stored("VictoryPacks"));
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LocalBackendClient.h"
+#include "GameAgainstBackend.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "engine/core/Scene.h"
@@ -34,52 +34,9 @@ using engine::Json;
 
 namespace {
 
-class StartUpAgainstBackend : public testing::Test {
+class StartUpAgainstBackend : public e2e::GameAgainstBackend {
 protected:
-    void SetUp() override {
-        backend::BackendOptions options;
-        options.log = [](std::string_view) {};
-        std::string error;
-        server = backend::BackendServer::Start(options, &error);
-        ASSERT_TRUE(server) << error;
-        courtrover::game::RegisterGame();
-        courtrover::PlayerAccount::SetServiceUrl(server->BaseUrl());
-        routed =
-            MenuLoading::onRouted.Subscribe([this](const std::string& where) { routes.push_back(where); });
-    }
-    void TearDown() override {
-        MenuLoading::onRouted.Unsubscribe(routed);
-        courtrover::PlayerAccount::SetServiceUrl("");
-    }
-
-    bool FramesUntil(const std::function<bool()>& condition) {
-        return e2e::FramesUntil(harness, condition, std::chrono::seconds(30), std::chrono::milliseconds(1));
-    }
-
-    static bool Opened(const GameEngineMenu* menu) {
-        return menu && menu->menuState == GameEngineMenu::MenuState::Opened;
-    }
-
-    // A press through the interface's event system, as a tap on the button does.
-    static void Press(const engine::Ref<engine::Button>& button) {
-        ASSERT_TRUE(button && button->Owner().ActiveInHierarchy());
-        ASSERT_TRUE(engine::EventSystem::Click(button->Owner()));
-    }
-
-    Json ReadOnly(const std::string& key) {
-        auto store = server->GetStore().BeginRead();
-        const std::vector<std::string> keys = {key};
-        const auto entries =
-            store.UserData(courtrover::PlayerAccount::Instance()->userProfile.userPlayerAccountID,
-                           backend::DataScope::ReadOnly, &keys);
-        return entries.empty() ? Json() : Json::parse(entries.front().value);
-    }
-
-    std::unique_ptr<backend::BackendServer> server;
     testkit::LogCapture log;
-    testkit::EngineHarness harness;
-    std::vector<std::string> routes;
-    engine::Connection routed;
 };
 
 TEST_F(StartUpAgainstBackend, ANewDeviceSignsInAsAGuestAcceptsThePolicyAndIsRoutedToTheTutorial) {
@@ -103,19 +60,8 @@ TEST_F(StartUpAgainstBackend, ANewDeviceSignsInAsAGuestAcceptsThePolicyAndIsRout
     EXPECT_EQ(ReadOnly("Consent")["ConsentGivenPolicy"], true);
 
     // The tutorial done, a login of the same day leads to the main menu.
-    {
-        auto store = server->GetStore().Begin();
-        store.SetUserData(courtrover::PlayerAccount::Instance()->userProfile.userPlayerAccountID,
-                          backend::DataScope::ReadOnly, "Tutorial", R"({"StepsCompleted":["GameTutorial"]})");
-        ASSERT_TRUE(store.Commit());
-    }
-    // The menu scene again, without a match to return to: its loading screen signs in once more.
-    courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
-    routes.clear();
-    engine::SceneManager::LoadScene("Menu");
-    ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
-    EXPECT_EQ(routes, std::vector<std::string>{"MenuMain"});
-    ASSERT_TRUE(FramesUntil([&] { return Opened(MenuManager::Current()->MenuMain.Get()); }));
+    CompleteTutorial();
+    LoginToMainMenu();
 }
 
 }  // namespace

@@ -1,10 +1,151 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/data/EnumNames.h"
 #include "ui/GameEngineMenu.h"
+#include "ui/ISpawnCoinDelegate.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Text;
+}  // namespace engine
 
 namespace courtrover {
 
-// The match-making screen.
-class MenuMatch : public Menu {};
+class CoinSpawner;
+class CountingValue;
+class MenuMatch;
+struct MatchConfiguration;
+struct StadiumDefinition;
+struct StartMatchResult;
+
+// Beside the content animator: hands its named events to the match-making screen.
+class MatchMakerAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
+public:
+    engine::Ref<MenuMatch> menuMatch;
+    engine::Ref<engine::Animator> animator;
+
+    void OnEvent(const std::string& id);
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
+};
+
+// The match-making screen: asks the back end for a match ("StartMatch"), reveals the opponent it describes,
+// takes the entry fee in a coin flight, counts down and loads the stadium scene. The content animator's
+// events drive it: "StartConfigureMatch" comes first, "StartCountDown" after the coin flight, "StartGame"
+// after the outro.
+class MenuMatch : public Menu, public ISpawnCoinDelegate {
+public:
+    enum class State : int32_t {
+        Preparing = 0,
+        ServerCommunication = 1,
+        StartingMatch = 2,
+        LoadingScene = 3,
+        Retry = 4
+    };
+    enum class ExecuteResult : int32_t { None = 0, Success = 1, Error = 2 };
+
+    static constexpr const char* kConfigureMatchWithSegment = "ConfigureMatchWithSegment";
+    static constexpr const char* kConfigureMatch = "ConfigureMatch";
+    static constexpr const char* kStartGameIntroBackgroundMusic = "StartGameIntroBackgroundMusic";
+    static constexpr const char* kPlayOutroAudio = "PlayOutroAudio";
+    static constexpr const char* kReturnScreen = "MenuMatchResult";
+    static constexpr float kConnectionIssueSeconds = 4.0f;
+
+    State state = State::Preparing;
+    ExecuteResult executeResult = ExecuteResult::None;
+    int32_t executeStartTriesOnError = 0;
+    bool paidMatchFee = false;
+    bool connectionIssueShown = false;
+    bool canExchangeToPinnaclePrize = false;
+    bool fromTutorialScene = false;
+    float countDownTime = 0;
+    int32_t lastCountdownShown = -1;
+    int32_t countSpawnCoins = 6;
+    bool simulateWin = false;
+    bool simulateLose = false;
+    std::string debugMenuUID;
+
+    // Editor-set parts; each may be missing.
+    engine::Ref<engine::Animator> animatorContent;
+    engine::Ref<engine::Button> buttonBack;
+    engine::Ref<engine::Text> labelOwnName;
+    engine::Ref<engine::Text> labelOpponentName;
+    engine::Ref<engine::Text> labelCountdown;
+    engine::Ref<engine::Text> labelPrize;
+    engine::Ref<engine::Text> labelEventName;
+    engine::Ref<engine::Text> labelDuration;
+    engine::Ref<CountingValue> countingValuePrize;
+    engine::Ref<CoinSpawner> coinSpawnerLeft;
+    engine::Ref<CoinSpawner> coinSpawnerRight;
+    engine::Ref<engine::Transform> coinPile;
+    engine::Ref<engine::Transform> playerLeft;
+    engine::Ref<engine::Transform> playerRight;
+    engine::Ref<engine::Transform> coinInterimLeft;
+    engine::Ref<engine::Transform> coinInterimRight;
+    engine::Ref<engine::SceneObject> imageBall;
+    engine::Ref<engine::Button> buttonSimulateWin;
+    engine::Ref<engine::Button> buttonSimulateLose;
+
+    // The derived values of the coming match.
+    static bool IsTournament();
+    static std::string GetMatchMode();
+    static std::shared_ptr<StadiumDefinition> GetStadium();
+    static bool IsPayingCoins();
+    static bool IsPinnacle();
+    static std::string GetHeader();
+
+    void Update() override;
+    void OnMenuOpening() override;
+    void OnReloginRequested() override;
+    void OnMenuClosing() override;
+    void OnMenuOpen() override;
+    void OnMenuOpened() override;
+    void OnMenuClose() override;
+    void OnCoinSpawned(SpawnCoin& coin) override;
+    void OnCoinArrived(SpawnCoin& coin) override;
+
+    // The animation events' operations.
+    void StartConfigureMatch();
+    void SpawnCoins();
+    void StartCountDown();
+    void StartGame();
+
+    void ConfigureMatch();
+    void OnBackClicked();
+    void OnSimualteWinClicked();
+    void OnSimulateLoseClicked();
+
+    void Awake() override;
+
+private:
+    void ConfigureMatchWithSegment();
+    void OnStartMatchResult(const StartMatchResult& result);
+    void ReConfigureMatch();
+    void ShowConnectionIssue(bool showBackButton, bool stopMatchStart);
+    void StopMatchStart();
+    void SetSearchText();
+    void ShowOpponent(const MatchConfiguration& matchConfiguration);
+    void ResetCountDownTime();
+    void UpdateCountDown();
+    void DoOutro();
+    engine::Routine CountDown();
+    void LoadStadium();
+    void ShowMainMenu();
+    void StartGameIntroBackgroundMusic();
+    void ShowBackButton(bool show);
+    bool IsRematch() const;
+    static void PlayMenuMusic();
+
+    engine::RoutineHandle countDownRoutine_;
+};
+
+ENGINE_ENUM_NAMES(MenuMatch::State, Preparing, ServerCommunication, StartingMatch, LoadingScene, Retry);
+ENGINE_ENUM_NAMES(MenuMatch::ExecuteResult, None, Success, Error);
 
 }  // namespace courtrover

@@ -33,6 +33,7 @@ class MenuGameMode;
 class MenuLoading;
 class MenuMain;
 class MenuMatch;
+class MenuMatchResult;
 class MenuSeason;
 class MenuStadium;
 class MenuTeam;
@@ -87,6 +88,7 @@ public:
     engine::Ref<courtrover::MenuTeam> MenuTeam;
     engine::Ref<courtrover::MenuGameMode> MenuGameMode;
     engine::Ref<courtrover::MenuMatch> MenuMatch;
+    engine::Ref<courtrover::MenuMatchResult> MenuMatchResult;
     engine::Ref<courtrover::MenuTournaments> MenuTournaments;
     engine::Ref<courtrover::MenuTournamentGrid> MenuTournamentGrid;
     engine::Ref<courtrover::MenuLoading> MenuLoading;

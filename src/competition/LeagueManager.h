@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/GameEngineSingleton.h"
+
+namespace courtrover {
+
+// The player's league. The league queries of the back end are not built yet: an update reports itself done
+// at once, so that a screen waiting for it goes on.
+class LeagueManager : public GameEngineSingleton<LeagueManager> {
+public:
+    static constexpr TemplateAttribute templateAttribute{};
+
+    // Asks for the player's league after leader points were won (tag names the caller); onDone runs once.
+    void UpdateLeague(const std::string& tag, std::function<void()> onDone, bool force,
+                      int32_t leaderPointsWon);
+};
+
+}  // namespace courtrover

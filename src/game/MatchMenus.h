@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace courtrover {
+class MenuManager;
+}
+
+namespace courtrover::game {
+
+inline constexpr const char* kSpawnCoinTemplate = "SpawnCoin";
+
+// The match-making and match-result screens of the menu scene, bound as the editor binds them, and handed
+// to the menu manager.
+void BuildMatchMenus(engine::Transform& canvas, MenuManager& manager);
+// The flying coin their coin flights copy.
+void RegisterMatchMenuTemplates();
+
+}  // namespace courtrover::game

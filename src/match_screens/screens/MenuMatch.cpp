@@ -1,0 +1,564 @@
+#include "match_screens/screens/MenuMatch.h"
+
+#include <string>
+#include <utility>
+
+#include "account/GameEngineConnectivity.h"
+#include "account/GameEnginePlayerAccountError.h"
+#include "account/GameEnginePlayerAccountJson.h"
+#include "account/GameSettings.h"
+#include "account/InsufficientFunds.h"
+#include "account/PlayerAccount.h"
+#include "account/StartMatchRequest.h"
+#include "collection/UserPics.h"
+#include "competition/StadiumManager.h"
+#include "competition/Tournament.h"
+#include "competition/TournamentsManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/crypto/NewGuid.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/text/CaseMapping.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameEngineAutoplayBase.h"
+#include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
+#include "main_screens/screens/MenuLoading.h"
+#include "main_screens/screens/MenuMain.h"
+#include "match/MatchConfiguration.h"
+#include "match/MatchManager.h"
+#include "match/SceneSwitcher.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+#include "match_presentation/TutorialManager.h"
+#include "match_screens/screens/MatchScreenParts.h"
+#include "ui/CoinSpawner.h"
+#include "ui/CountingValue.h"
+#include "ui/SpawnCoin.h"
+#include "ui/screens/MenuManager.h"
+
+namespace courtrover {
+
+namespace {
+
+using namespace match_screens;
+
+const GameSettings* Settings() {
+    return GameSettings::Loaded();
+}
+
+// The diagnostic event of a match start, when the title data asks for it; it never fails the match start.
+void WriteDebugEvent(const MenuMatch& menu, const std::string& event, const engine::Json& parameters) {
+    try {
+        PlayerAccount* account = PlayerAccount::Instance();
+        if (!account || !account->titleData || !account->titleData->Debugging.SendEventOnStartMatch) return;
+        const GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance();
+        engine::Json body = engine::Json::object();
+        body["event"] = event;
+        body["state"] = std::string(engine::EnumToName(menu.state).value_or(""));
+        body["executeResult"] = std::string(engine::EnumToName(menu.executeResult).value_or(""));
+        body["paidMatchFee"] = menu.paidMatchFee;
+        body["executeStartTriesOnError"] = menu.executeStartTriesOnError;
+        body["spinnerActive"] = GameEngineMenu::IsAnySpinnerActive();
+        body["hasConnectivity"] = connectivity && connectivity->hasConnectivity;
+        body["backButtonEnabled"] = menu.buttonBack && menu.buttonBack->Owner().ActiveSelf();
+        body["isTournament"] = MenuMatch::IsTournament();
+        body["IsOpen"] = menu.IsOpen();
+        body["IsClosing"] = menu.IsClosing;
+        body["IsInvokingConfigureMatch"] = menu.IsInvoking(MenuMatch::kConfigureMatch);
+        body["GameVersion"] = account->buildValues.gameVersion;
+        body["connectionIssueShown"] = menu.connectionIssueShown;
+        body["menuUID"] = menu.debugMenuUID;
+        body["fromTutorialScene"] = menu.fromTutorialScene;
+        body["SessionID"] = account->loginSessionUniqueID;
+        if (parameters.is_object()) {
+            for (const auto& [key, value] : parameters.items()) {
+                if (!body.contains(key)) body[key] = value;
+            }
+        }
+        account->WritePlayerEvent("player_start_match_debug", body);
+    } catch (const std::exception&) {
+        // A diagnostic never stops the match start it describes.
+    }
+}
+
+}  // namespace
+
+// ---- the animation events ----
+
+void MatchMakerAnimationEvents::OnEvent(const std::string& id) {
+    MenuMatch* menu = menuMatch.Get();
+    if (!menu) return;
+    if (id == "StartConfigureMatch") {
+        menu->StartConfigureMatch();
+    } else if (id == "SpawnCoins") {
+        menu->SpawnCoins();
+    } else if (id == "ShowInfoPanel") {
+        if (animator) animator->SetTrigger("InfoPanelZoomIn");
+    } else if (id == "StartCountDown") {
+        menu->StartCountDown();
+    } else if (id == "StartGame") {
+        menu->StartGame();
+    }
+    // "StartLightning", "ImpactEffect", "FadeOutStripes", "OutroAudio" and any other id: only looks.
+}
+
+void MatchMakerAnimationEvents::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName == "OnEvent") OnEvent(event.stringParameter);
+}
+
+// ---- derived values ----
+
+bool MenuMatch::IsTournament() {
+    const TournamentsManager* tournaments = TournamentsManager::Instance();
+    return tournaments && tournaments->GetRunningTournament() != nullptr;
+}
+
+std::string MenuMatch::GetMatchMode() {
+    return IsTournament() ? "Tournament" : "1vs1";
+}
+
+std::shared_ptr<StadiumDefinition> MenuMatch::GetStadium() {
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    return stadiums ? stadiums->selectedStadium : nullptr;
+}
+
+bool MenuMatch::IsPayingCoins() {
+    return !IsTournament();
+}
+
+bool MenuMatch::IsPinnacle() {
+    return IsPayingCoins() && !StadiumManager::HasStadiumCoinPrize(GetStadium().get());
+}
+
+std::string MenuMatch::GetHeader() {
+    const auto stadium = GetStadium();
+    return stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
+}
+
+bool MenuMatch::IsRematch() const {
+    const MatchManager* matches = MatchManager::Instance();
+    return matches && matches->DoRematch;
+}
+
+// ---- opening ----
+
+void MenuMatch::Awake() {
+    Menu::Awake();
+    BindInvoke(kConfigureMatchWithSegment, [this] { ConfigureMatchWithSegment(); });
+    BindInvoke(kConfigureMatch, [this] { ConfigureMatch(); });
+    BindInvoke(kStartGameIntroBackgroundMusic, [this] { StartGameIntroBackgroundMusic(); });
+    BindInvoke(kPlayOutroAudio, [] {});
+}
+
+void MenuMatch::OnMenuOpening() {
+    Menu::OnMenuOpening();
+    simulateWin = false;
+    simulateLose = false;
+    const GameProfile* profile = GameProfile::Instance();
+    const bool debugButtons = profile && profile->debugMatchSimulation;
+    if (buttonSimulateWin) buttonSimulateWin->Owner().SetActive(debugButtons);
+    if (buttonSimulateLose) buttonSimulateLose->Owner().SetActive(debugButtons);
+    if (fromTutorialScene) {
+        if (_animator) _animator->SetBool("FromTutorialScene", true);
+        fromTutorialScene = false;
+    }
+}
+
+void MenuMatch::OnMenuOpen() {
+    Menu::OnMenuOpen();
+    paidMatchFee = false;
+    debugMenuUID = engine::NewGuid().ToString();
+    state = State::Preparing;
+    executeResult = ExecuteResult::None;
+    executeStartTriesOnError = 0;
+    SetText(labelPrize, "0");
+    if (coinSpawnerLeft) coinSpawnerLeft->Reset(false);
+    if (coinSpawnerRight) coinSpawnerRight->Reset(false);
+    const MatchManager* matches = MatchManager::Instance();
+    if (IsRematch() && matches && matches->GetMatchConfiguration())
+        ShowOpponent(*matches->GetMatchConfiguration());
+    else
+        SetText(labelOpponentName, "");
+    SetText(labelEventName, GetHeader());
+    const auto stadium = GetStadium();
+    if (stadium && stadium->stadiumConfiguration) {
+        SetText(labelDuration, Translate("DURATION") + ": " +
+                                   std::to_string(stadium->stadiumConfiguration->Duration) + " sec");
+    }
+    const PlayerAccount* account = PlayerAccount::Instance();
+    SetText(labelOwnName,
+            account ? engine::ToUpperInvariant(account->userProfile.userDisplayName) : std::string());
+    SetSearchText();
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const bool firstMatchDone = tutorial && tutorial->DidCompleteStep("FirstMatch");
+    ShowBackButton(firstMatchDone && !IsRematch() && !IsTournament());
+    if (animatorContent) {
+        animatorContent->SetEnabled(true);
+        animatorContent->SetTrigger("DoIntro");
+    }
+    lastCountdownShown = -1;
+    canExchangeToPinnaclePrize = false;
+    connectionIssueShown = false;
+    StopMatchStart();
+}
+
+void MenuMatch::OnMenuOpened() {
+    Menu::OnMenuOpened();
+    MenuManager::WriteDebugMatchMenu("MenuMatch", "OnMenuOpened", "mm2");
+    if (GameEngineAudio* audio = GameEngineAudio::Instance()) {
+        audio->SetBackgroundMusicVolume(0.0f, 0.6f, &audio->audioBackgroundPrimary);
+    }
+    if (MemoryTest()) OnSimualteWinClicked();
+}
+
+void MenuMatch::SetSearchText() {
+    SetText(labelCountdown,
+            Translate(IsTournament() ? "WAITING FOR OPPONENT..." : "SEARCHING FOR PLAYER..."));
+}
+
+void MenuMatch::ShowBackButton(bool show) {
+    if (buttonBack) buttonBack->Owner().SetActive(show);
+}
+
+// ---- the request ----
+
+void MenuMatch::StartConfigureMatch() {
+    float delay = IsTournament() ? engine::Random::Range(0.0f, 6.5f)
+                  : IsRematch()  ? 0.0f
+                                 : engine::Random::Range(1.5f, 4.5f);
+    if (GameEngineAutoplayBase::Running() || MemoryTest()) delay = 0.1f;
+    Invoke(kConfigureMatchWithSegment, delay);
+}
+
+void MenuMatch::ConfigureMatchWithSegment() {
+    ShowBackButton(false);
+    ConfigureMatch();
+}
+
+void MenuMatch::ConfigureMatch() {
+    WriteDebugEvent(*this, "configure_match", engine::Json::object());
+    // A set-up already accepted stays the match: no second "StartMatch" replaces it and its opponent.
+    if (executeResult == ExecuteResult::Success) return;
+    if (state == State::ServerCommunication) {
+        ReConfigureMatch();
+        return;
+    }
+    ShowBackButton(false);
+    state = State::ServerCommunication;
+    MatchManager* matches = MatchManager::Instance();
+    if (matches) matches->OnStartMatch();
+
+    StartMatchRequest::State start;
+    start.isTournamentRunning = IsTournament();
+    if (const auto stadium = GetStadium()) start.selectedStadiumID = stadium->itemID;
+    start.doRematch = IsRematch();
+    start.segment = MatchMaking::GetSegment();
+    if (const GameProfile* profile = GameProfile::Instance())
+        start.meta.TeamStrengthUpgradeBeforeMatch = profile->teamStrengthUpgradeBeforeMatch;
+    if (const TeamManager* teams = TeamManager::Instance(); teams && teams->teamOwn)
+        start.meta.PlayerTeamStrength = teams->teamOwn->GetOverallSkillAverage(true);
+    if (const UserPics* pictures = UserPics::Instance()) {
+        start.userPics.CountMale = static_cast<int32_t>(pictures->userPicsMale.size());
+        start.userPics.CountFemale = static_cast<int32_t>(pictures->userPicsFemale.size());
+    }
+    const StartMatchRequest request(debugMenuUID, start);
+    PlayerAccount* account = PlayerAccount::Instance();
+    if (!request.IsValid() || !account) {
+        const auto stadium = GetStadium();
+        if (account) {
+            account->WriteClientErrorEvent(
+                "Invalid start match request",
+                {{"MatchMode", GetMatchMode()}, {"Stadium", stadium ? stadium->itemID : std::string()}});
+        }
+        PlayMenuMusic();
+        ShowMainMenu();
+        return;
+    }
+    engine::Ref<MenuMatch> self(this);
+    account->Execute(
+        "StartMatch", request,
+        [self](const engine::Json& reply) {
+            if (!self) return;
+            self->OnStartMatchResult(engine::FromJson<StartMatchResult>(reply));
+        },
+        [self](const GameEnginePlayerAccountErrorExecute&) {
+            if (self) self->ReConfigureMatch();
+        },
+        false);
+}
+
+void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
+    const bool insufficient = result.InsufficientFunds.value_or(false);
+    const bool hasConfiguration = result.MatchConfiguration.is_object() && !result.MatchConfiguration.empty();
+    WriteDebugEvent(*this, "start_match_returned",
+                    {{"insufficientFunds", insufficient}, {"hasMatchConfiguration", hasConfiguration}});
+    if (!IsOpen()) return;
+    if (insufficient) {
+        PlayerAccount* account = PlayerAccount::Instance();
+        MenuManager* manager = MenuManager::Current();
+        PlayMenuMusic();
+        if (account && manager) {
+            engine::Ref<MenuMatch> self(this);
+            manager->ShowInsufficientFunds(
+                account->InsufficientFunds(result.InsufficentFundsCurrency,
+                                           result.InsufficientFundsAmount.value_or(0)),
+                [self] {
+                    MenuManager* current = MenuManager::Current();
+                    if (self && current && current->CurrentMenu.Get() == self.Get() && self->IsOpen())
+                        self->ShowMainMenu();
+                });
+        }
+        return;
+    }
+    if (hasConfiguration) {
+        const auto configuration = engine::FromJson<MatchConfiguration>(result.MatchConfiguration);
+        state = State::StartingMatch;
+        executeResult = ExecuteResult::Success;
+        if (MatchManager* matches = MatchManager::Instance()) matches->OnStartedMatch(configuration);
+        paidMatchFee = true;
+        if (TeamManager* teams = TeamManager::Instance()) teams->BuildOpponentTeam(configuration);
+        ShowOpponent(configuration);
+        Trigger(animatorContent, "PlayerFound");
+        if (GameProfile* profile = GameProfile::Instance()) profile->teamStrengthUpgradeBeforeMatch = 0;
+        return;
+    }
+    // The account resyncs and asks for a relogin; that request is answered there.
+    if (result.SyncPlayerAccount.value_or(false)) return;
+    paidMatchFee = true;
+    ReConfigureMatch();
+}
+
+void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {
+    const UserPics* pictures = UserPics::Instance();
+    const auto picture = pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr;
+    SetText(labelOpponentName,
+            engine::ToUpperInvariant(picture ? picture->playerName : configuration.Opponent.Name));
+}
+
+void MenuMatch::ReConfigureMatch() {
+    if (executeResult != ExecuteResult::None) {
+        ShowConnectionIssue(true, true);
+        return;
+    }
+    const GameSettings* settings = Settings();
+    const int32_t allowed = settings ? settings->StartMatchTriesOnError : 0;
+    if (executeStartTriesOnError++ < allowed) {
+        state = State::Retry;
+        Invoke(kConfigureMatch, settings ? settings->StartMatchDelayOnRetry : 0.0f);
+        return;
+    }
+    executeResult = ExecuteResult::Error;
+    ShowConnectionIssue(true, true);
+}
+
+void MenuMatch::ShowConnectionIssue(bool showBackButton, bool stopMatchStart) {
+    if (!connectionIssueShown) {
+        WriteDebugEvent(*this, "show_connection_issue", engine::Json::object());
+        ShowSpinner(Translate("NO CONNECTION TO SERVER!"), kConnectionIssueSeconds);
+        connectionIssueShown = true;
+    }
+    if (showBackButton) ShowBackButton(true);
+    if (stopMatchStart) StopMatchStart();
+}
+
+void MenuMatch::StopMatchStart() {
+    CancelInvoke(kConfigureMatchWithSegment);
+    CancelInvoke(kStartGameIntroBackgroundMusic);
+    CancelInvoke(kConfigureMatch);
+}
+
+// ---- every frame ----
+
+void MenuMatch::Update() {
+    Menu::Update();
+    UpdateCountDown();
+    if (IsOpen() && connectionIssueShown && !IsSpinnerActive()) {
+        connectionIssueShown = false;
+        PlayMenuMusic();
+        if (IsTournament())
+            ShowMainMenu();
+        else
+            Back();
+    }
+}
+
+// ---- the entry fee ----
+
+void MenuMatch::SpawnCoins() {
+    if (IsPayingCoins() && coinSpawnerRight) {
+        if (coinSpawnerLeft) {
+            coinSpawnerLeft->Spawn(countSpawnCoins, WorldPosition(playerLeft), WorldPosition(coinInterimLeft),
+                                   WorldPosition(coinPile), 2.0f, {}, -1.0f, 0.0f);
+        }
+        coinSpawnerRight->Spawn(countSpawnCoins, WorldPosition(playerRight), WorldPosition(coinInterimRight),
+                                WorldPosition(coinPile), 2.0f, InterfaceRef<ISpawnCoinDelegate>(this), 2.095f,
+                                0.0f);
+    } else if (IsPayingCoins()) {
+        // Without a coin flight the pot is there at once.
+        canExchangeToPinnaclePrize = IsPinnacle();
+    } else {
+        Invoke(kPlayOutroAudio, IsTournament() ? 2.5f : 2.0f);
+    }
+    Invoke(kStartGameIntroBackgroundMusic, 3.0f);
+}
+
+void MenuMatch::OnCoinSpawned(SpawnCoin&) {}
+
+void MenuMatch::OnCoinArrived(SpawnCoin& coin) {
+    Trigger(animatorContent, "CoinArrive");
+    const auto stadium = GetStadium();
+    if (coin.spawnIndex == 0 && countingValuePrize) {
+        if (IsPinnacle()) {
+            const auto fee = StadiumManager::GetStadiumFee(stadium.get());
+            countingValuePrize->SetValue(fee ? fee->Amount * 2 : 0, true);
+        } else if (const auto prize = StadiumManager::GetStadiumPrize(stadium.get())) {
+            countingValuePrize->SetValue(prize->Amount, true);
+        }
+    }
+    if (!coin.isLast) return;
+    if (IsPinnacle()) {
+        canExchangeToPinnaclePrize = true;
+    } else if (const auto prize = StadiumManager::GetStadiumPrize(stadium.get())) {
+        SetText(labelPrize, engine::Format("{0:N0}", prize->Amount));
+    }
+}
+
+void MenuMatch::StartGameIntroBackgroundMusic() {}
+
+// ---- the countdown ----
+
+void MenuMatch::StartCountDown() {
+    SetText(labelCountdown, "");
+    if (countDownRoutine_) StopRoutine(countDownRoutine_);
+    countDownRoutine_ = StartRoutine(CountDown());
+}
+
+engine::Routine MenuMatch::CountDown() {
+    if (animatorContent) animatorContent->SetLayerWeight(animatorContent->GetLayerIndex("Ball"), 0.0f);
+    if (imageBall) imageBall->SetActive(false);
+    if (IsPinnacle()) {
+        float coinWaitTime = 0;
+        while (!canExchangeToPinnaclePrize && coinWaitTime < 5.0f) {
+            co_await engine::WaitSeconds(0.1f);
+            coinWaitTime += engine::Time::DeltaTime();
+        }
+        if (countingValuePrize)
+            countingValuePrize->SetValue(StadiumManager::GetStadiumLeaderPoints(GetStadium().get()), true);
+        Trigger(animatorContent, "CN2LP");
+        co_await engine::WaitSeconds(0.15f);
+    }
+    ResetCountDownTime();
+}
+
+void MenuMatch::ResetCountDownTime() {
+    const bool quick = MemoryTest();
+    countDownTime = quick ? 0.1f : 4.0f;
+    lastCountdownShown = quick ? 1 : 4;
+}
+
+void MenuMatch::UpdateCountDown() {
+    if (lastCountdownShown <= 0) return;
+    countDownTime -= engine::Time::DeltaTime();
+    const int32_t whole = static_cast<int32_t>(countDownTime);
+    if (whole == lastCountdownShown) return;
+    if (whole > 0) {
+        SetText(labelCountdown, GameEngineLocalization::Translate("MATCH WILL START IN {0}...", whole));
+        lastCountdownShown = whole;
+        return;
+    }
+    lastCountdownShown = whole;
+    DoOutro();
+}
+
+void MenuMatch::DoOutro() {
+    state = State::LoadingScene;
+    Trigger(animatorContent, "DoOutro");
+}
+
+// ---- the scene switch ----
+
+void MenuMatch::StartGame() {
+    LoadStadium();
+}
+
+void MenuMatch::LoadStadium() {
+    SceneTransitionManager* transitions = SceneTransitionManager::Instance();
+    const auto stadium = GetStadium();
+    if (!transitions || !stadium) return;
+    transitions->SetupTransition(kReturnScreen, TransitionBackground::StadiumBackground,
+                                 TransitionBackground::BlueBackground, stadium->spriteBackground, nullptr);
+    MenuManager::WriteDebugMatchMenu("MenuMatch", "LoadStadium", "mm1");
+    const std::string scene =
+        stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Stadium : stadium->sceneName;
+    transitions->StartMatch(this, scene, simulateWin, simulateLose);
+}
+
+// ---- leaving ----
+
+void MenuMatch::OnBackClicked() {
+    Click();
+    PlayMenuMusic();
+    if (IsRematch() || IsTournament())
+        ShowMainMenu();
+    else
+        Back();
+}
+
+void MenuMatch::OnSimualteWinClicked() {
+    Click();
+    if (buttonSimulateWin) buttonSimulateWin->Owner().SetActive(false);
+    if (buttonSimulateLose) buttonSimulateLose->Owner().SetActive(false);
+    simulateWin = true;
+}
+
+void MenuMatch::OnSimulateLoseClicked() {
+    Click();
+    if (buttonSimulateWin) buttonSimulateWin->Owner().SetActive(false);
+    if (buttonSimulateLose) buttonSimulateLose->Owner().SetActive(false);
+    simulateLose = true;
+}
+
+void MenuMatch::OnReloginRequested() {
+    Menu::OnReloginRequested();
+    // The back end may have taken the fee: the match start goes on.
+    if (paidMatchFee) return;
+    PlayMenuMusic();
+    MenuManager* manager = MenuManager::Current();
+    if (manager && manager->MenuLoading) manager->ShowMenu(manager->MenuLoading.Get());
+}
+
+void MenuMatch::OnMenuClosing() {
+    Menu::OnMenuClosing();
+    CancelInvoke();
+    if (animatorContent) animatorContent->SetEnabled(false);
+}
+
+void MenuMatch::OnMenuClose() {
+    Menu::OnMenuClose();
+    if (MatchManager* matches = MatchManager::Instance()) matches->DoRematch = false;
+}
+
+void MenuMatch::ShowMainMenu() {
+    MenuManager* manager = MenuManager::Current();
+    if (!manager || !manager->MenuMain) return;
+    auto parameters = std::make_shared<MenuParameters>();
+    parameters->setPrevious = false;
+    manager->ShowMenu(manager->MenuMain.Get(), std::move(parameters));
+}
+
+void MenuMatch::PlayMenuMusic() {
+    GameEngineAudio* audio = GameEngineAudio::Instance();
+    if (!audio) return;
+    audio->PlayBackgroundMusic(true, {}, 1.0f);
+    audio->StopSecondaryBackgroundMusic();
+}
+
+}  // namespace courtrover

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "account/FinishMatchRequest.h"
+#include "competition/RankEvaluation.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/data/EnumNames.h"
+#include "engine/math/Vector3.h"
+#include "engine/text/DateTime.h"
+#include "match/TeamResult.h"
+#include "ui/GameEngineMenu.h"
+#include "ui/ISpawnCoinDelegate.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Text;
+}  // namespace engine
+
+namespace courtrover {
+
+class CoinSpawner;
+class CountingValue;
+class MenuMatchResult;
+class PanelPlayerEntryFee;
+struct GameEnginePlayerAccountErrorExecute;
+struct VictoryCardPack;
+
+// Beside the content animator: its event "IntroFinished" starts the reward sequence.
+class MatchResultAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
+public:
+    engine::Ref<MenuMatchResult> menuMatchResult;
+
+    void OnEvent(const std::string& id);
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
+};
+
+// One side of the result screen: the winner mark and the two prize panels.
+class MatchResultPlayerNode : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> labelWinner;
+    engine::Ref<PanelPlayerEntryFee> panelEntryFee;
+    engine::Ref<PanelPlayerEntryFee> panelPlayerLPFee;
+
+    void Awake() override;
+    // Hiding the mark hides both prize panels.
+    void ShowWinner(bool show);
+    // The leader-point panel alone, in the middle.
+    void CenterLPFee();
+};
+
+// The result screen after a played match: shows both sides and the score at once, reports the result to
+// the back end ("FinishMatch"), accepts the reply once for the current match, then plays the reward
+// sequence (coins, leader points, victory pack, experience, season points) and ends with its buttons or
+// closes itself after a while. Everything economic comes from the reply, whose update keys the account
+// applies before the screen hears of it.
+class MenuMatchResult : public Menu, public ISpawnCoinDelegate {
+public:
+    enum class WaitState : int32_t { None = 0, Wait = 1, Reconnect = 2 };
+
+    static constexpr const char* kExecuteFinishMatch = "ExecuteFinishMatch";
+    static constexpr const char* kSuggestReplay = "SuggestReplay";
+    // The sequence checks for the reply and for the league update this often.
+    static constexpr float kWaitTime = 0.15f;
+
+    NormalizedMatchResult normalizedMatchResult{TeamResult{}, TeamResult{}};
+    std::string handledMatchID;
+    std::optional<FinishMatchResult> finishMatchResult;
+    int32_t finishMatchExecutes = 0;
+    int32_t finishMatchExecutesOnError = 0;
+    bool isFailed = false;
+    bool handledTimeOut = false;
+    bool loggedTimeOut = false;
+    bool allowExecuteFinishMatch = false;
+    float timeWaitingServerResponse = 0;
+    float timeInMenu = 0;
+    engine::DateTime menuEnterTime;
+    bool startedMenuFlow = false;
+    bool introAnimationFinished = false;
+    bool menuFlowFinished = false;
+    float timerMenuFlowFinished = 0;
+    float maxMenuTimeAfterAnimationFinish = 0;
+    bool triggeredMenuLeave = false;
+    bool showingDialog = false;
+    WaitState waitState = WaitState::None;
+    bool reloginRequested = false;
+    std::string debugMenuUID;
+    std::string tutorialStepCompleted;
+    float coinAmountToShow = 0;
+    int32_t earnedSP = 0;
+    std::optional<std::string> rewardedCardPackSubType;
+    std::optional<RankEvaluation> rankEvaluation;
+    bool updatedLeague = false;
+    bool calledUpdateLeague = false;
+    bool spawnedCoins = false;
+    bool shotGlitter = false;
+    bool spawnedLeaderPoints = false;
+    bool spawnedPack = false;
+    bool allowRematchButton = true;
+    bool opponentWantsRematch = false;
+    engine::DateTime dateOpponentLeaves;
+    engine::Vector3 coinEndPositionLeft;
+    engine::Vector3 coinEndPositionRight;
+
+    // Editor-set parts; each may be missing.
+    engine::Ref<engine::Animator> animatorContent;
+    engine::Ref<MatchResultPlayerNode> playerLeft;
+    engine::Ref<MatchResultPlayerNode> playerRight;
+    engine::Ref<CoinSpawner> coinSpawner;
+    engine::Ref<CoinSpawner> packSpawner;
+    engine::Ref<CoinSpawner> leaderPointSpawner;
+    engine::Ref<engine::Text> labelTimeInfo;
+    engine::Ref<engine::Transform> coinPile;
+    engine::Ref<engine::Transform> coinInterimLeft;
+    engine::Ref<engine::Transform> coinInterimRight;
+    engine::Ref<engine::Text> labelXP;
+    engine::Ref<engine::Text> labelXPSummary;
+    engine::Ref<engine::Text> _labelMultiplierSp;
+    engine::Ref<engine::Text> labelOwnName;
+    engine::Ref<engine::Text> labelOpponentName;
+    engine::Ref<engine::Text> labelPrize;
+    engine::Ref<engine::Text> labelEventName;
+    engine::Ref<engine::Text> labelResult;
+    engine::Ref<engine::Text> labelLeaderpoints;
+    engine::Ref<CountingValue> _countingValueSp;
+    engine::Ref<CountingValue> countingValuePrize;
+    engine::Ref<CountingValue> countingValueLeaderpointsPrize;
+    engine::Ref<engine::SceneObject> stretchBackWin;
+    engine::Ref<engine::SceneObject> stretchBackLoose;
+    engine::Ref<engine::Button> buttonBack;
+    engine::Ref<engine::Button> buttonRematch;
+    engine::Ref<engine::Button> buttonContinue;
+    engine::Ref<engine::Transform> imagePrizePack;
+    engine::Ref<engine::Text> speechBubbleRematch;
+    engine::Ref<engine::Text> speechBubbleNoPack;
+
+    // The derived values of the match just played.
+    static bool IsTournament();
+    static bool IsGettingCoins();
+    static int32_t GetLeaderPoints();
+    static std::string GetHeader();
+    bool IsWin() const { return normalizedMatchResult.IsWin(); }
+    bool HasOpponentLeft() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnReloginRequested() override;
+    void OnMenuClosing() override;
+    void OnMenuOpen() override;
+    void OnMenuOpened() override;
+    void OnMenuClosed() override;
+    void OnCoinSpawned(SpawnCoin& coin) override;
+    void OnCoinArrived(SpawnCoin& coin) override;
+
+    void OnIntroAnimationFinished();
+    void ExecuteFinishMatch();
+    // Whether a request went out or is scheduled.
+    bool ReExecuteFinishMatch(const GameEnginePlayerAccountErrorExecute* error, bool instant);
+    void SetMatchResult(const FinishMatchResult& reply);
+    void SetWonXP(int32_t xp);
+    void SetWonSP(int32_t sp);
+    void EnableButtons(bool needResultReceive);
+    void ShowWait(bool show);
+    void IncreaseWaitState(WaitState newState, const std::string& text);
+    void OnBackClicked(bool autoClose);
+    void OnRematchClicked();
+    void SuggestReplay();
+    void StopTasks();
+
+private:
+    void OnFinishMatchReply(const engine::Json& reply);
+    void OnFinishMatchError(const GameEnginePlayerAccountErrorExecute& error);
+    void UpdateLeague();
+    void SpawnCoins();
+    void ShootGlitter();
+    void SpawnLeaderpoints();
+    void SetPrizePanels();
+    void BackToMainMenu(bool autoClose);
+    void HandleFail();
+    float AutoCloseLimit() const;
+    bool IsLeaving() const;
+    void Trigger(const char* name);
+    engine::Routine HandleMenuFlow();
+    void WriteDebugEvent(const std::string& event, const engine::Json& parameters = engine::Json::object(),
+                         const GameEnginePlayerAccountErrorExecute* error = nullptr);
+
+    engine::RoutineHandle menuFlow_;
+};
+
+ENGINE_ENUM_NAMES(MenuMatchResult::WaitState, None, Wait, Reconnect);
+
+}  // namespace courtrover

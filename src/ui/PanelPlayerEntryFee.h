@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace courtrover {
+
+class CountingValue;
+
+// A player's stake or prize beside his picture: an amount with its currency icon.
+class PanelPlayerEntryFee : public engine::Component {
+public:
+    engine::Ref<engine::Text> labelAmount;
+    engine::Ref<CountingValue> countingValue;
+    engine::Ref<engine::Image> imageIcon;
+
+    // Shows the amount at once, or counts to it.
+    void SetValue(int32_t amount, bool animated);
+    // Where coins fly to or from: the icon's world position, else the panel's.
+    engine::Vector3 GetIconPosition() const;
+};
+
+}  // namespace courtrover

@@ -1,0 +1,102 @@
+#pragma once
+
+// The whole game against a local back end on loopback, started from a scene as the program starts it: the
+// back end with the shipped content, the game composed and pointed at it, the loading screen's routes noted.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LocalBackendClient.h"
+#include "account/PlayerAccount.h"
+#include "backend/BackendServer.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/SceneTransitionManager.h"
+#include "game/GameRegistration.h"
+#include "kit/EngineHarness.h"
+#include "main_screens/screens/MenuLoading.h"
+#include "main_screens/screens/MenuMain.h"
+#include "ui/GameEngineMenu.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+
+class GameAgainstBackend : public testing::Test {
+protected:
+    explicit GameAgainstBackend(uint32_t seed = 12345, std::vector<std::string> commandLine = {})
+        : harness(seed, std::move(commandLine)) {}
+
+    void SetUp() override {
+        courtrover::backend::BackendOptions options;
+        options.log = [](std::string_view) {};
+        std::string error;
+        server = courtrover::backend::BackendServer::Start(options, &error);
+        ASSERT_TRUE(server) << error;
+        courtrover::game::RegisterGame();
+        courtrover::PlayerAccount::SetServiceUrl(server->BaseUrl());
+        routed = courtrover::MenuLoading::onRouted.Subscribe(
+            [this](const std::string& where) { routes.push_back(where); });
+    }
+    void TearDown() override {
+        courtrover::MenuLoading::onRouted.Unsubscribe(routed);
+        courtrover::PlayerAccount::SetServiceUrl("");
+    }
+
+    // Frames, with a moment for the server between them, until the condition holds or the real seconds
+    // pass.
+    bool FramesUntil(const std::function<bool()>& condition, int seconds = 30) {
+        return e2e::FramesUntil(harness, condition, std::chrono::seconds(seconds),
+                                std::chrono::microseconds(100));
+    }
+    static bool Opened(const courtrover::GameEngineMenu* menu) {
+        return menu && menu->menuState == courtrover::GameEngineMenu::MenuState::Opened;
+    }
+    // A press through the interface's event system, as a tap on the button does.
+    static void Press(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button && button->Owner().ActiveInHierarchy());
+        ASSERT_TRUE(engine::EventSystem::Click(button->Owner()));
+    }
+    static std::string PlayerID() {
+        return courtrover::PlayerAccount::Instance()->userProfile.userPlayerAccountID;
+    }
+    // The signed-in player's read-only key as the back end stores it; null when it has none.
+    engine::Json ReadOnly(const std::string& key) {
+        auto store = server->GetStore().BeginRead();
+        const std::vector<std::string> keys = {key};
+        const auto entries = store.UserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, &keys);
+        return entries.empty() ? engine::Json() : engine::Json::parse(entries.front().value);
+    }
+
+    // The back end counts the tutorial as done.
+    void CompleteTutorial() {
+        auto store = server->GetStore().Begin();
+        store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
+                          R"({"StepsCompleted":["GameTutorial"]})");
+        ASSERT_TRUE(store.Commit());
+    }
+    // The menu scene again, without a match to return to: its loading screen signs in once more and routes
+    // the player to the main menu, which opens.
+    void LoginToMainMenu() {
+        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
+        routes.clear();
+        engine::SceneManager::LoadScene("Menu");
+        ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
+        ASSERT_EQ(routes, std::vector<std::string>{"MenuMain"});
+        ASSERT_TRUE(FramesUntil([&] { return Opened(courtrover::MenuManager::Current()->MenuMain.Get()); }));
+    }
+
+    std::unique_ptr<courtrover::backend::BackendServer> server;
+    testkit::EngineHarness harness;
+    std::vector<std::string> routes;
+    engine::Connection routed;
+};
+
+}  // namespace e2e

@@ -1,0 +1,236 @@
+// The result screen in the menu scene: the reward sequence's steps on the engine clock, which "FinishMatch"
+// reply it accepts, and its retries.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "competition/MultiplierEventsManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "kit/CaseNames.h"
+#include "match/MatchManager.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+#include "match_screens/MatchMenusFixture.h"
+#include "shop/VictoryPackManager.h"
+#include "ui/CoinSpawner.h"
+#include "ui/CountingValue.h"
+
+namespace matchmenustest {
+namespace {
+
+using courtrover::MenuMatchResult;
+
+const char* const kSteps[] = {"CoinsToLeaderpoints", "LeaderpointsToPack", "PackToXP",
+                              "LeaderpointsToXP",    "EmptyToXP",          "XPToSP",
+                              "XPToSummary",         "SPToSummary"};
+
+engine::Json Reply(const std::string& matchID, int xp, int seasonPoints) {
+    return {{"MatchID", matchID},
+            {"SessionID", "session-1"},
+            {"XP", xp},
+            {"SeasonPoints", seasonPoints},
+            {"EnableContinueButton", true}};
+}
+
+class MatchResult : public MatchMenusFixture {
+protected:
+    void SetUp() override {
+        MatchMenusFixture::SetUp();
+        courtrover::MatchManager* matches = courtrover::MatchManager::Instance();
+        matches->OnStartMatch();
+        matches->OnStartedMatch(engine::FromJson<courtrover::MatchConfiguration>(Configuration("match-1")));
+        courtrover::VictoryPackManager::Instance()->userConfiguration.CardPacks = {};
+        courtrover::VictoryCardPack pack;
+        pack.UID = "pack-1";
+        pack.SubType = "Gold";
+        courtrover::VictoryPackManager::Instance()->userConfiguration.CardPacks.push_back(pack);
+    }
+    void TearDown() override {
+        courtrover::TeamManager::Instance()->teamOwn.reset();
+        courtrover::TeamManager::Instance()->teamOpponent.reset();
+        courtrover::MultiplierEventsManager::Instance()->multiplierEvent.reset();
+    }
+
+    void Score(int own, int opponent) {
+        auto* teams = courtrover::TeamManager::Instance();
+        teams->teamOwn = std::make_shared<courtrover::Team>();
+        teams->teamOpponent = std::make_shared<courtrover::Team>();
+        teams->teamOwn->teamResult.SetScore(own);
+        teams->teamOpponent->teamResult.SetScore(opponent);
+    }
+
+    void OpenResult() {
+        menu = manager->MenuMatchResult.Get();
+        manager->ShowMenu(menu);
+        ASSERT_TRUE(
+            harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Opened; }));
+    }
+
+    // Steps until the sequence ends or the seconds pass; the sequence's steps and marks in seconds after it
+    // started.
+    std::map<std::string, double> RunSequence(float seconds) {
+        std::map<std::string, double> at;
+        double start = -1;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !menu->menuFlowFinished; ++frame) {
+            harness.Step();
+            const double now = engine::Time::ScaledTimeAsDouble();
+            if (start < 0 && menu->startedMenuFlow) start = now;
+            if (start < 0) continue;
+            const auto state = menu->animatorContent->GetCurrentAnimatorStateInfo(0);
+            for (const char* step : kSteps) {
+                if (state.IsName(step) && !at.count(step)) at[step] = now - start;
+            }
+            if (menu->buttonBack->Owner().ActiveSelf() && !at.count("buttons")) at["buttons"] = now - start;
+            if (menu->spawnedCoins && !menu->coinSpawner->HasActiveCoins() && !at.count("coinsLanded"))
+                at["coinsLanded"] = now - start;
+            if (menu->spawnedLeaderPoints && !at.count("leaderPoints")) at["leaderPoints"] = now - start;
+            if (menu->spawnedPack && !at.count("pack")) at["pack"] = now - start;
+            if (menu->menuFlowFinished) at["finished"] = now - start;
+        }
+        return at;
+    }
+
+    MenuMatchResult* menu = nullptr;
+};
+
+constexpr double kFrames = 3.0 / 60;
+
+TEST_F(MatchResult, AWonCoinMatchWithPackAndSeasonPointsPlaysItsStepsOnTheEngineClock) {
+    Score(21, 14);
+    auto reply = Reply("match-1", 30, 30);
+    reply["RewardedVictoryCardPackUID"] = "pack-1";
+    Answer("FinishMatch", reply);
+    courtrover::MultiplierEventsManager::Instance()->multiplierEvent = engine::Json::parse(
+        R"({"StartDate":"2000-01-01T00:00:00Z","EndDate":"2100-01-01T00:00:00Z","SeasonPassPointsMultiplier":3})");
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    EXPECT_FALSE(menu->startedMenuFlow);
+    EXPECT_EQ(menu->labelXP->GetText(), "+30");
+    EXPECT_EQ(menu->_countingValueSp->labelValue->GetText(), "10");
+    EXPECT_EQ(menu->_labelMultiplierSp->GetText(), "X3");
+    EXPECT_EQ(menu->rewardedCardPackSubType, "Gold");
+    EXPECT_EQ(menu->labelResult->GetText(), "21-14");
+
+    const auto at = RunSequence(30);
+    ASSERT_TRUE(menu->menuFlowFinished);
+    const std::map<std::string, double> expected = {
+        {"CoinsToLeaderpoints", 2.5}, {"leaderPoints", 3.5}, {"LeaderpointsToPack", 6.0}, {"pack", 7.5},
+        {"PackToXP", 9.25},           {"XPToSP", 10.75},     {"SPToSummary", 13.45}};
+    for (const auto& [step, seconds] : expected) {
+        ASSERT_TRUE(at.count(step)) << step;
+        EXPECT_NEAR(at.at(step), seconds, kFrames) << step;
+    }
+    EXPECT_FALSE(at.count("LeaderpointsToXP"));
+    EXPECT_EQ(menu->_countingValueSp->labelValue->GetText(), "30");
+    // The buttons came with the last coin, before the sequence ended; the reply allows no rematch after
+    // the first match of the tutorial, so continue shows.
+    ASSERT_TRUE(at.count("buttons"));
+    EXPECT_NEAR(at.at("buttons"), at.at("coinsLanded"), kFrames);
+    EXPECT_LT(at.at("buttons"), at.at("finished"));
+    EXPECT_TRUE(menu->buttonContinue->Owner().ActiveSelf());
+    EXPECT_FALSE(menu->buttonRematch->Owner().ActiveSelf());
+    EXPECT_EQ(Sent("FinishMatch").size(), 1u);
+}
+
+TEST_F(MatchResult, ALossShowsNoPackAndNoSummary) {
+    Score(10, 20);
+    Answer("FinishMatch", Reply("match-1", 10, 5));
+    OpenResult();
+    const auto at = RunSequence(30);
+    ASSERT_TRUE(menu->menuFlowFinished);
+    EXPECT_TRUE(at.count("LeaderpointsToXP"));
+    EXPECT_TRUE(at.count("XPToSP"));
+    for (const char* never : {"LeaderpointsToPack", "PackToXP", "XPToSummary", "SPToSummary"})
+        EXPECT_FALSE(at.count(never)) << never;
+    EXPECT_FALSE(at.count("pack"));
+    EXPECT_EQ(menu->labelResult->GetText(), "10-20");
+}
+
+// The first reply comes too late: one re-send at the time-out, whose reply is shown; the late one is then
+// refused as already redeemed and shows nothing.
+TEST_F(MatchResult, ATimeOutSendsOnceMoreAndTheLateDuplicateIsRefused) {
+    Score(21, 14);
+    Answer("FinishMatch", ScriptedAnswer::Ok(Reply("match-1", 99, 0).dump()).AfterSeconds(12));
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    float waitedAtResend = 0;
+    for (int frame = 0; frame < 14 * 60 && Sent("FinishMatch").size() < 2; ++frame) {
+        waitedAtResend = menu->timeWaitingServerResponse;
+        harness.Step();
+    }
+    ASSERT_EQ(Sent("FinishMatch").size(), 2u);
+    // The sequence looks every 0.15 s, so the re-send follows the 9 s time-out within one look.
+    EXPECT_GE(waitedAtResend, 9.0);
+    EXPECT_LE(waitedAtResend, 9.0 + 0.15 + kFrames);
+    harness.Advance(5);
+    EXPECT_EQ(menu->labelXP->GetText(), "+30");
+    EXPECT_EQ(Sent("FinishMatch").size(), 2u);
+    std::vector<std::string> errors;
+    for (const engine::Json& body : accounttest::PlayerEventsNamed(*transport, "player_finish_match_debug")) {
+        if (body["event"] == "finish_match_error") errors.push_back(body.value("Error", ""));
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Run into timeout", "Match already redeemed"}));
+}
+
+struct ReplyCase {
+    const char* name;
+    std::vector<ScriptedAnswer> answers;
+    // FinishMatch sends within the first 4 s.
+    size_t sends;
+    const char* error;
+    bool toMainMenu;
+};
+
+const ReplyCase kReplies[] = {
+    {"another match's reply is ignored without a retry",
+     {ScriptedAnswer::Ok(Reply("match-9", 30, 0).dump())},
+     1,
+     "invalid match ID",
+     false},
+    {"an error the title data omits is final",
+     {ScriptedAnswer::Ok(R"({"Error":{"ErrorMessage":"Match not found"}})")},
+     1,
+     nullptr,
+     true},
+    {"another error is sent again after the retry delay",
+     {ScriptedAnswer::Ok(R"({"Error":{"ErrorMessage":"Busy"}})"),
+      ScriptedAnswer::Ok(Reply("match-1", 30, 0).dump())},
+     2,
+     nullptr,
+     false},
+};
+
+class MatchResultReply : public MatchResult, public testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(MatchResultReply, DecidesWhetherToShowRetryOrGiveUp) {
+    Score(21, 14);
+    for (const ScriptedAnswer& answer : GetParam().answers)
+        Answer("FinishMatch", answer);
+    OpenResult();
+    harness.Advance(4);
+    EXPECT_EQ(Sent("FinishMatch").size(), GetParam().sends);
+    if (GetParam().error) {
+        const auto bodies = accounttest::PlayerEventsNamed(*transport, "player_finish_match_debug");
+        const bool found = std::any_of(bodies.begin(), bodies.end(), [](const engine::Json& body) {
+            return body.value("Error", "") == GetParam().error;
+        });
+        EXPECT_TRUE(found);
+        EXPECT_FALSE(menu->finishMatchResult);
+    }
+    if (GetParam().toMainMenu) {
+        ASSERT_TRUE(harness.StepUntil([this] { return manager->MenuMain->IsOpen(); }, 10 * 60));
+    } else {
+        EXPECT_TRUE(menu->IsOpen());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatchResultReply, testing::ValuesIn(kReplies), testkit::CaseIndex());
+
+}  // namespace
+}  // namespace matchmenustest

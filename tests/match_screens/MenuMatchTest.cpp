@@ -1,0 +1,235 @@
+// The match-making screen in the menu scene: what "StartMatch" is sent with and how often, what each kind of
+// reply leads to, the countdown on the engine clock, and leaving.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "collection/UserPics.h"
+#include "engine/anim/Animator.h"
+#include "engine/text/CaseMapping.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "kit/CaseNames.h"
+#include "match/MatchManager.h"
+#include "match_screens/MatchMenusFixture.h"
+#include "shop/screens/PopupShop.h"
+#include "ui/CountingValue.h"
+#include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/GameEngineSpinnerPanel.h"
+
+namespace matchmenustest {
+namespace {
+
+using courtrover::MenuMatch;
+
+class MatchMaking : public MatchMenusFixture {
+protected:
+    void OpenMatchMaking() {
+        manager->ShowMatchScreen(nullptr, true);
+        menu = manager->MenuMatch.Get();
+        ASSERT_TRUE(
+            harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Opened; }));
+    }
+    std::string Countdown() const { return menu->labelCountdown->GetText(); }
+
+    MenuMatch* menu = nullptr;
+};
+
+TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsTheOpponent) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    // The content's intro schedules the request 1.5 to 4.5 s ahead.
+    const std::vector<double> sends = SendTimes("StartMatch", 1, 6);
+    ASSERT_EQ(sends.size(), 1u);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 60));
+
+    const engine::Json sent = Sent("StartMatch").at(0);
+    EXPECT_EQ(sent["TierID"], "stadium_block");
+    EXPECT_EQ(sent["Debug"]["CreateRequestUID"], menu->debugMenuUID);
+    EXPECT_EQ(menu->debugMenuUID.size(), 36u);
+    EXPECT_EQ(menu->executeResult, MenuMatch::ExecuteResult::Success);
+    EXPECT_TRUE(menu->paidMatchFee);
+    EXPECT_EQ(courtrover::MatchManager::Instance()->GetMatchID(), "match-1");
+    // The opponent shows as the simulated player the device picks for him.
+    const auto picture = courtrover::UserPics::Instance()->GetUserPicForMatchConfiguration(
+        *courtrover::MatchManager::Instance()->GetMatchConfiguration());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(menu->labelOpponentName->GetText(), engine::ToUpperInvariant(picture->playerName));
+    EXPECT_FALSE(menu->labelOpponentName->GetText().empty());
+    EXPECT_EQ(DebugEvents("player_start_match_debug"),
+              (std::vector<std::string>{"configure_match", "start_match_returned"}));
+    // Nothing asks again once the match is set up.
+    harness.Advance(8);
+    EXPECT_EQ(Sent("StartMatch").size(), 1u);
+}
+
+TEST_F(MatchMaking, AlwaysFailingWithTwoTriesSendsThreeRequestsTwoDelaysApartThenOneConnectionMessage) {
+    OpenMatchMaking();
+    const std::vector<double> sends = SendTimes("StartMatch", 3, 20);
+    ASSERT_EQ(sends.size(), 3u);
+    // The retry delay of the title data, to the frame.
+    EXPECT_NEAR(sends[1] - sends[0], 2.0, 2.0 / 60);
+    EXPECT_NEAR(sends[2] - sends[1], 2.0, 2.0 / 60);
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return menu->executeResult == MenuMatch::ExecuteResult::Error; }, 60));
+    EXPECT_EQ(menu->executeStartTriesOnError, 3);
+    ASSERT_TRUE(menu->IsSpinnerActive());
+    EXPECT_EQ(menu->spinnerCanvas->spinnerPanel->labelText->GetText(), "NO CONNECTION TO SERVER!");
+    EXPECT_TRUE(menu->buttonBack->Owner().ActiveSelf());
+
+    // The message hides itself after 4 s and the screen goes back where it came from; nothing more is sent.
+    ASSERT_TRUE(harness.StepUntil([this] { return manager->MenuMain->IsOpen(); }, 6 * 60));
+    harness.Advance(5);
+    EXPECT_EQ(Sent("StartMatch").size(), 3u);
+    const auto events = DebugEvents("player_start_match_debug");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "show_connection_issue"), 1);
+}
+
+TEST_F(MatchMaking, AShortfallOpensTheShopOnItWithoutAnotherTry) {
+    Answer("StartMatch", engine::Json{{"InsufficientFunds", true},
+                                      {"InsufficentFundsCurrency", "CN"},
+                                      {"InsufficientFundsAmount", 50}});
+    OpenMatchMaking();
+    ASSERT_EQ(SendTimes("StartMatch", 1, 6).size(), 1u);
+    auto* shop = manager->PopupShop.Get();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(harness.StepUntil([shop] { return shop->IsOpen(); }, 120));
+    ASSERT_TRUE(shop->insufficientFunds);
+    EXPECT_EQ(shop->insufficientFunds->currency, "CN");
+    EXPECT_EQ(shop->insufficientFunds->amountRequired, 50);
+    EXPECT_EQ(menu->state, MenuMatch::State::ServerCommunication);
+    harness.Advance(6);
+    EXPECT_EQ(Sent("StartMatch").size(), 1u);
+}
+
+TEST_F(MatchMaking, AReplyWithoutSetUpCountsAsPaidAndIsTriedAgain) {
+    Answer("StartMatch", engine::Json::object());
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    const std::vector<double> sends = SendTimes("StartMatch", 2, 10);
+    ASSERT_EQ(sends.size(), 2u);
+    EXPECT_NEAR(sends[1] - sends[0], 2.0, 2.0 / 60);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 60));
+    EXPECT_EQ(menu->executeStartTriesOnError, 1);
+}
+
+// A second ConfigureMatch while the first request is out counts as a failure and schedules a retry; once
+// the first reply is accepted, that retry must not ask for a second match.
+TEST_F(MatchMaking, ARetryDueAfterTheSetUpWasAcceptedSendsNothing) {
+    Answer("StartMatch",
+           ScriptedAnswer::Ok(engine::Json{{"MatchConfiguration", Configuration("match-1")}}.dump())
+               .AfterSeconds(0.5));
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration("match-2")}});
+    OpenMatchMaking();
+    ASSERT_EQ(SendTimes("StartMatch", 1, 6).size(), 1u);
+    menu->ConfigureMatch();
+    EXPECT_EQ(menu->state, MenuMatch::State::Retry);
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return menu->executeResult == MenuMatch::ExecuteResult::Success; }, 60));
+    harness.Advance(4);
+    EXPECT_EQ(Sent("StartMatch").size(), 1u);
+    EXPECT_EQ(courtrover::MatchManager::Instance()->GetMatchID(), "match-1");
+}
+
+TEST_F(MatchMaking, ARequestWithoutStadiumSendsNothingAndGoesToTheMainMenu) {
+    courtrover::StadiumManager::Instance()->selectedStadium.reset();
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return manager->MenuMain->IsOpen(); }, 8 * 60));
+    EXPECT_TRUE(Sent("StartMatch").empty());
+    const auto errors = accounttest::PlayerEventsNamed(*transport, "player_client_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["Error"], "Invalid start match request");
+    EXPECT_EQ(errors[0]["MatchMode"], "1vs1");
+}
+
+// The countdown runs on the frame time: from 4 it shows 3, 2 and 1, never 0, and the outro starts once
+// 3 s have passed, whatever the frames' lengths.
+TEST_F(MatchMaking, TheCountdownShowsThreeTwoOneAndStartsTheOutroAfterThreeSecondsOfUnevenFrames) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 8 * 60));
+    // Hold the content where it is, so that only the countdown runs.
+    menu->animatorContent->SetEnabled(false);
+    menu->StartCountDown();
+    const double start = engine::Time::ScaledTimeAsDouble();
+    std::vector<std::string> shown;
+    const float frames[] = {0.011f, 0.05f, 0.023f, 0.1f, 0.017f};
+    double outroAt = 0;
+    for (int i = 0; i < 400 && outroAt == 0; ++i) {
+        harness.Step(frames[i % 5]);
+        if (shown.empty() || shown.back() != Countdown()) shown.push_back(Countdown());
+        if (menu->state == MenuMatch::State::LoadingScene)
+            outroAt = engine::Time::ScaledTimeAsDouble() - start;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"MATCH WILL START IN 3...", "MATCH WILL START IN 2...",
+                                               "MATCH WILL START IN 1..."}));
+    EXPECT_GE(outroAt, 3.0 - 1e-3);
+    EXPECT_LE(outroAt, 3.0 + 0.1 + 1e-3);
+}
+
+// An arena that pays leader points only: the pot of both fees turns into its leader points ("CN2LP") once
+// the last fee coin has landed, and only then does the countdown start.
+TEST_F(MatchMaking, OnALeaderPointArenaTheCountdownWaitsForTheLastFeeCoinThenExchangesThePot) {
+    SelectStadium("stadium_pinnacle");
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 8 * 60));
+    menu->animatorContent->SetEnabled(false);
+    menu->SpawnCoins();
+    menu->StartCountDown();
+    bool sawPot = false;
+    int framesUntilLastCoin = 0;
+    while (!menu->canExchangeToPinnaclePrize && framesUntilLastCoin < 10 * 60) {
+        harness.Step();
+        ++framesUntilLastCoin;
+        EXPECT_EQ(menu->lastCountdownShown, -1) << "no countdown before the last coin";
+        sawPot = sawPot || menu->countingValuePrize->targetValue == 2 * 500;
+    }
+    ASSERT_TRUE(menu->canExchangeToPinnaclePrize);
+    EXPECT_GT(framesUntilLastCoin, 60) << "six coins take their flight";
+    EXPECT_TRUE(sawPot) << "the pot shows both fees";
+    // The routine looks every 0.1 s, then waits 0.15 s after the exchange.
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->lastCountdownShown == 4; }, 30));
+    EXPECT_EQ(menu->countingValuePrize->targetValue, 60);
+}
+
+TEST_F(MatchMaking, OnACoinArenaTheCountdownStartsAtOnce) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 8 * 60));
+    menu->animatorContent->SetEnabled(false);
+    menu->StartCountDown();
+    EXPECT_EQ(menu->lastCountdownShown, 4);
+}
+
+struct ReloginCase {
+    const char* name;
+    bool afterReply;
+    bool staysOpen;
+};
+
+const ReloginCase kRelogins[] = {
+    {"before any reply the loading screen logs in again", false, false},
+    {"after a reply the match start goes on", true, true},
+};
+
+class MatchMakingRelogin : public MatchMaking, public testing::WithParamInterface<ReloginCase> {};
+
+TEST_P(MatchMakingRelogin, FollowsTheReloginOnlyWhileNoFeeCanHaveBeenTaken) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    if (GetParam().afterReply) {
+        ASSERT_TRUE(harness.StepUntil([this] { return menu->paidMatchFee; }, 8 * 60));
+    }
+    menu->OnReloginRequested();
+    harness.StepFrames(30);
+    EXPECT_EQ(menu->IsOpen(), GetParam().staysOpen);
+    EXPECT_EQ(manager->MenuLoading->IsOpen(), !GetParam().staysOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatchMakingRelogin, testing::ValuesIn(kRelogins), testkit::CaseIndex());
+
+}  // namespace
+}  // namespace matchmenustest

@@ -14,11 +14,14 @@
 #include "framework/SceneTransitionManager.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/Game.h"
 #include "match/MatchManager.h"
 #include "match/MatchReport.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "services/screens/PopupPolicy.h"
+#include "ui/Dialog.h"
+#include "ui/GameEngineMenuManager.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover::app {
@@ -31,6 +34,14 @@ bool Opened(const GameEngineMenu& menu) {
 
 void Say(const std::string& text) {
     engine::Log::Info("courtrover: " + text);
+}
+
+// A label's text on one line.
+std::string Flat(const engine::Ref<engine::Text>& label) {
+    std::string text = label ? label->GetText() : "";
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
 }
 
 const char* StateText(MenuMatch::State state) {
@@ -62,6 +73,10 @@ void HeadlessPlayer::Awake() {
         if (where == "MenuMain") {
             Say("the loading screen routed to the main menu");
             routedToMainMenu_ = true;
+        } else if (where == "Tutorial") {
+            Say("the loading screen routed to the tutorial; the device plays its drills");
+            if (Autoplay* autoplay = Autoplay::Instance()) autoplay->EnableAutoplay();
+            step_ = Step::Tutorial;
         } else {
             Say("the loading screen routed to " + where + "; nothing more to do yet");
             Quit(0);
@@ -99,6 +114,9 @@ void HeadlessPlayer::Update() {
         case Step::SigningIn:
             PlaySignIn();
             break;
+        case Step::Tutorial:
+            PlayTutorial();
+            break;
         case Step::MatchMaking:
             PlayMatchMaking();
             break;
@@ -133,6 +151,28 @@ void HeadlessPlayer::PlaySignIn() {
         step_ = Step::MatchMaking;
         shownState_ = -1;
     }
+}
+
+void HeadlessPlayer::PlayTutorial() {
+    if (const Game* game = MatchReport::RunningGame()) {
+        if (!game->isTutor) return;
+        if (!tutorialStarted_) Say("the tutorial starts in " + engine::SceneManager::ActiveScene().Name());
+        tutorialStarted_ = true;
+        // Automated play passes every drill; a dialog the tutorial opens waits for its button.
+        const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager.Get();
+        const auto* dialog = manager ? dynamic_cast<const Dialog*>(manager->CurrentMenu.Get()) : nullptr;
+        engine::Button* button = dialog && Opened(*dialog) && dialog->panelButtonLeft
+                                     ? dialog->panelButtonLeft->GetComponent<engine::Button>()
+                                     : nullptr;
+        if (button && dialog != lastTappedDialog_ &&
+            Tap(*button, "the tutorial says \"" + Flat(dialog->labelTitle) + "\": pressing its button"))
+            lastTappedDialog_ = dialog;
+        return;
+    }
+    if (!tutorialStarted_) return;
+    Say("the tutorial is over; back to the menus");
+    routedToMainMenu_ = true;
+    step_ = Step::SigningIn;
 }
 
 void HeadlessPlayer::PlayMatchMaking() {

@@ -15,7 +15,8 @@ namespace courtrover::app {
 // buttons a person would press (the guest sign-in of a new device, the privacy policy's accept). Once the
 // loading screen has sent the player to the main menu it starts a match through match-making, lets the
 // device play both teams, waits for the result screen's buttons and ends the run, saying at each step what
-// happens. A route elsewhere (the tutorial of a new player) ends the run: nothing plays it yet.
+// happens. A new player is first sent to the tutorial: the device plays its drills, the player presses its
+// dialogs' buttons, and the main menu follows. A route elsewhere ends the run.
 class HeadlessPlayer : public engine::Component {
 public:
     void Awake() override;
@@ -26,12 +27,13 @@ public:
     static HeadlessPlayer& Create();
 
 private:
-    enum class Step { SigningIn, MatchMaking, Playing, Result, Done };
+    enum class Step { SigningIn, Tutorial, MatchMaking, Playing, Result, Done };
 
     // Taps the middle of the button when it is shown and can be pressed, saying why; true when it took the
     // tap.
     static bool Tap(engine::Button& button, const std::string& why);
     void PlaySignIn();
+    void PlayTutorial();
     void PlayMatchMaking();
     void PlayMatch();
     void PlayResult();
@@ -46,6 +48,9 @@ private:
     bool shownReply_ = false;
     // The loading screen sent the player to the main menu.
     bool routedToMainMenu_ = false;
+    bool tutorialStarted_ = false;
+    // The tutorial's dialog last tapped, so that a closing one is not tapped again.
+    const void* lastTappedDialog_ = nullptr;
 };
 
 }  // namespace courtrover::app

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -210,6 +211,8 @@ constexpr const char* kDialogsResource = "HudDialogs";
 void BuildDialog(engine::SceneObject& root, const DialogTemplateData& data) {
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>();
+    // A dialog is a canvas of its own: without its raycaster no tap or click reaches its buttons.
+    root.AddComponent<engine::GraphicRaycaster>();
     root.AddComponent<engine::CanvasGroup>();
     root.AddComponent<engine::Animator>().SetController(kScreenController);
     auto& dialog = root.AddComponent<Dialog>();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <string>
+#include <vector>
+
 #include "ProgramFixture.h"
 #include "framework/GameEngineBuildSettings.h"
 #include "framework/GameEnginePropertyList.h"
@@ -60,7 +63,9 @@ TEST_F(Run, FromACopyOfTheBuildFolderElsewhereWithItsOwnData) {
     EXPECT_EQ(backend.Wait(), 0) << backend.Output();
 }
 
-TEST_F(Run, AFreshDeviceSignsInAsANewGuestAndIsRoutedToTheTutorial) {
+// A new guest is routed to the tutorial, whose drills the device plays; its last dialog is pressed, and the
+// main menu's match-making finds a match that the device plays to the result screen.
+TEST_F(Run, AFreshDeviceSignsInAsANewGuestPlaysTheTutorialAndThenAMatch) {
     const fs::path files = Temp() / "files";
     ChildProcess game(Program("courtrover"), {"--files", files.string()}, Environment());
     EXPECT_EQ(game.Wait(), 0) << game.Output();
@@ -70,6 +75,22 @@ TEST_F(Run, AFreshDeviceSignsInAsANewGuestAndIsRoutedToTheTutorial) {
     EXPECT_THAT(output, testing::HasSubstr("MenuLoading: signed in as Guest_"));
     EXPECT_THAT(output, testing::HasSubstr("courtrover: the privacy policy asks: pressing \"ACCEPT\""));
     EXPECT_THAT(output, testing::HasSubstr("[info] MenuLoading: route Tutorial\n"));
+    const std::vector<std::string> inOrder{
+        "courtrover: the tutorial starts in StadiumTheBlock",
+        "courtrover: the tutorial says \"WELL DONE!",
+        "courtrover: the tutorial is over; back to the menus",
+        "courtrover: the main menu: opening match-making",
+        "; the entry fee is paid",
+        "courtrover: the match starts in StadiumTheBlock; the device plays both teams",
+        "courtrover: the result: ",
+        "courtrover: the result screen shows its buttons; done",
+    };
+    size_t from = 0;
+    for (const std::string& line : inOrder) {
+        const size_t at = output.find(line, from);
+        ASSERT_NE(at, std::string::npos) << "after offset " << from << ": " << line << "\n" << output;
+        from = at + line.size();
+    }
 }
 
 class StopSignal : public ProgramFixture, public testing::WithParamInterface<int> {
@@ -87,7 +108,7 @@ TEST_P(StopSignal, QuitsTheGameThroughItsQuitWithTheSaveWrittenAndTheBackEndStop
 
     const std::string& output = game.Output();
     EXPECT_THAT(output, testing::HasSubstr("[info] courtrover: " + Name() + " received; quitting\n"));
-    EXPECT_THAT(output, testing::Not(testing::HasSubstr("nothing more to do yet")))
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("the result screen shows its buttons; done")))
         << "the signal ended the run";
     EXPECT_THAT(output, testing::HasSubstr("courtrover: quit after"));
     EXPECT_THAT(output, testing::EndsWith("[info] courtrover: local back end stopped\n"));

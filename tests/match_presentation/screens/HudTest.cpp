@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
@@ -260,6 +261,22 @@ TEST_F(MatchHud, GivingUpMarksTheAbortReasonUnlessOneIsSet) {
         EXPECT_TRUE(hud.backToMenuStarted) << "the match is left";
         Settle();
     }
+}
+
+TEST_F(MatchHud, ADialogsButtonTakesATapThroughTheInterface) {
+    hud.HUD::ShowQuitDialog();
+    Settle();
+    Dialog* quit = TopDialog();
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(quit->panelButtonRight);
+    engine::Vector3 corners[4];
+    quit->panelButtonRight->GetRectTransform()->GetWorldCorners(corners);
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    EXPECT_EQ(engine::EventSystem::ClickAt(middle), quit->panelButtonRight.Get())
+        << "the tap lands on CONTINUE";
+    Settle();
+    EXPECT_NE(TopDialog(), quit) << "CONTINUE closed the dialog";
+    EXPECT_FALSE(hud.backToMenuStarted);
 }
 
 class SlamDunkStandIn : public SlamDunkView {

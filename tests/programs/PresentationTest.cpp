@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdint>
 #include <fstream>
@@ -54,6 +55,10 @@ TEST_F(Headless, AWindowThatCannotBeOpenedLeavesTheRunHeadlessSayingWhy) {
     // A display is named that nobody serves.
     ChildProcess game(Program("courtrover"), {"--files", (Temp() / "files").string()},
                       Environment({"DISPLAY=:65000"}));
+    // A run meant for a window keeps the real time: once it goes on headless and has started, it is ended
+    // the way a person ends it.
+    ASSERT_TRUE(game.WaitForOutput("courtrover: engine started")) << game.Output();
+    game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(), testing::HasSubstr("[error] courtrover: no window: "));
     EXPECT_THAT(game.Output(), testing::HasSubstr("[info] courtrover: headless (no window)\n"));

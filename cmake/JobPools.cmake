@@ -1,5 +1,6 @@
 # Ninja runs no more compiles and links at once than the memory free at configure time holds: a sanitized
-# compile of one of the bigger sources takes up to 2 GB, and an out-of-memory kill of one compiler stops the
+# compile of one of the bigger sources takes up to 2 GB (the account's largest, with full debug information;
+# a quarter is kept for the page cache and the linker), and an out-of-memory kill of one compiler stops the
 # whole build. Compiles and links share one pool, so the pool bounds them together; never more than the cores.
 if(NOT CMAKE_GENERATOR MATCHES "Ninja")
   return()
@@ -7,9 +8,9 @@ endif()
 cmake_host_system_information(RESULT free_mb QUERY AVAILABLE_PHYSICAL_MEMORY)
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 if(COURTROVER_SANITIZE)
-  set(mb_per_job 2048)
+  set(mb_per_job 2560)
 else()
-  set(mb_per_job 1024)
+  set(mb_per_job 1280)
 endif()
 math(EXPR jobs "${free_mb} / ${mb_per_job}")
 if(jobs LESS 1)

@@ -19,7 +19,7 @@ class Image;
 class RectTransform;
 class SceneObject;
 class Sprite;
-class Template;
+struct Template;
 class Text;
 class Tween;
 }  // namespace engine

@@ -17,7 +17,7 @@
 
 namespace engine {
 class Camera;
-class Template;
+struct Template;
 class SceneObject;
 class Text;
 }  // namespace engine

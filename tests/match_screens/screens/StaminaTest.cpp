@@ -143,7 +143,7 @@ TEST_F(Stamina, ThePopupListsWhatIsStillExhaustedAndClosesWhenNothingIs) {
 
     // The back end refills the first player only; the popup then lists the second at his price alone.
     transport->ClearRequests();
-    transport->SetResponder([this](const engine::HttpRequest&) {
+    transport->SetResponder([](const engine::HttpRequest&) {
         TeamManager::Instance()->teamOwn->players[0]->playerConfiguration->Stamina = 5;
         return ScriptedAnswer::Ok("{}");
     });
@@ -155,7 +155,7 @@ TEST_F(Stamina, ThePopupListsWhatIsStillExhaustedAndClosesWhenNothingIs) {
     EXPECT_EQ(popup->cost, 10) << "the players still listed, not both rebuilds";
 
     // With automatic refill switched on the last one is refilled and the popup closes.
-    transport->SetResponder([this](const engine::HttpRequest&) {
+    transport->SetResponder([](const engine::HttpRequest&) {
         TeamManager::Instance()->teamOwn->players[1]->playerConfiguration->Stamina = 5;
         return ScriptedAnswer::Ok("{}");
     });

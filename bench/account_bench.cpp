@@ -293,7 +293,9 @@ engine::ScriptedAnswer SignInAnswer() {
         {"SessionTicket", "SESSION"},
         {"PlayFabId", "PLAYER1"},
         {"NewlyCreated", false},
-        {"InfoResultPayload", {{"TitleData", {{"Backend", backendSettings.dump()}}}}},
+        // The account's info marks the player signed in, as a real login's payload does.
+        {"InfoResultPayload",
+         {{"TitleData", {{"Backend", backendSettings.dump()}}}, {"AccountInfo", {{"PlayFabId", "PLAYER1"}}}}},
         {"EntityToken", {{"EntityToken", "ENTITY-TOKEN"}, {"TokenExpiration", "2030-01-01T00:00:00Z"}}}};
     return engine::ScriptedAnswer::Ok(Json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump());
 }
@@ -310,7 +312,10 @@ void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
     transport->SetResponder(
         [&reply](const engine::HttpRequest& request) -> std::optional<engine::ScriptedAnswer> {
             if (request.url.find("/Client/") != std::string::npos) {
-                if (request.url.find("/Client/Login") != std::string::npos) return SignInAnswer();
+                // The login's player info comes from a call of its own, with the same payload.
+                if (request.url.find("/Client/Login") != std::string::npos ||
+                    request.url.find("/Client/GetPlayerCombinedInfo") != std::string::npos)
+                    return SignInAnswer();
                 return engine::ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
             }
             return engine::ScriptedAnswer::Ok(reply);

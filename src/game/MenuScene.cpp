@@ -10,6 +10,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameModeMenus.h"
 #include "game/GameScenes.h"
 #include "game/MatchMenus.h"
 #include "game/ScreenParts.h"
@@ -128,9 +129,12 @@ void BuildMenuScene(engine::Scene&) {
     auto& loading = MakeScreen<MenuLoading>(canvas.GetTransform(), "MenuLoading");
     BuildLoadingScreen(loading);
     auto& main = MakeScreen<MenuMain>(canvas.GetTransform(), "MenuMain");
+    main.buttonPlay = &ButtonWith(main.GetTransform(), "ButtonPlay", {1480, 880, 400, 160}, "PLAY",
+                                  [&main] { main.OnPlayClicked(); });
     auto& download = MakeScreen<MenuDownload>(canvas.GetTransform(), "MenuDownload");
     loading.popupPolicy = &BuildPolicyPopup(canvas.GetTransform());
     BuildMatchMenus(canvas.GetTransform(), manager);
+    BuildGameModeMenus(canvas.GetTransform(), manager);
     manager.PopupShop = &MakeScreen<PopupShop>(canvas.GetTransform(), "PopupShop");
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),
                            engine::Ref<GameEngineMenu>(manager.MenuMatchResult)};

@@ -10,7 +10,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameModeMenus.h"
 #include "game/GameScenes.h"
 #include "game/MatchMenus.h"
 #include "game/ScreenParts.h"
@@ -134,7 +133,6 @@ void BuildMenuScene(engine::Scene&) {
     auto& download = MakeScreen<MenuDownload>(canvas.GetTransform(), "MenuDownload");
     loading.popupPolicy = &BuildPolicyPopup(canvas.GetTransform());
     BuildMatchMenus(canvas.GetTransform(), manager);
-    BuildGameModeMenus(canvas.GetTransform(), manager);
     manager.PopupShop = &MakeScreen<PopupShop>(canvas.GetTransform(), "PopupShop");
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),
                            engine::Ref<GameEngineMenu>(manager.MenuMatchResult)};

@@ -7,13 +7,18 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ScreenParts.h"
+#include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
+#include "match_screens/screens/PanelGameModeNode.h"
+#include "match_screens/screens/PopupStaminaEmpty.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
 #include "ui/PanelPlayerEntryFee.h"
+#include "ui/SimpleScrollSnap.h"
 #include "ui/SpawnCoin.h"
 #include "ui/screens/MenuManager.h"
 
@@ -146,6 +151,75 @@ void BuildSpawnCoin(engine::SceneObject& root) {
     root.AddComponent<SpawnCoin>().coinImage = &image;
 }
 
+constexpr float kCardWidth = 600;
+constexpr float kCardHeight = 700;
+
+// One card of the carousel at its place in the row, with its kind; the whole card is its button.
+template <class Kind>
+Kind& Card(engine::Transform& nodes, const std::string& mode, int place) {
+    engine::RectTransform& rect =
+        Placed(nodes, "Card" + mode, {static_cast<float>(place) * kCardWidth, 0, kCardWidth, kCardHeight});
+    engine::SceneObject& object = rect.Owner();
+    auto& card = object.AddComponent<PanelGameModeNode>();
+    auto& kind = object.AddComponent<Kind>();
+    card.gameMode = mode;
+    card.gameModeNodeBase = &kind;
+    kind.panelGameNode = &card;
+    card.rectTransformContent = &Stretched(rect, "Content").Owner();
+    card.button = &ButtonWith(card.rectTransformContent->GetTransform(), "Button",
+                              {0, 0, kCardWidth, kCardHeight}, mode, {});
+    card.effectGrayscale = &Picture(rect, "EffectGrayscale", {0, 0, kCardWidth, kCardHeight}).Owner();
+    card.effectGrayscale->SetActive(false);
+    card.labelTime = &Label(rect, "LabelTime", {50, 600, 500, 60});
+    card.panelTime = &card.labelTime->Owner();
+    return kind;
+}
+
+void BuildGameModeScreen(MenuGameMode& menu) {
+    engine::Transform& screen = menu.GetTransform();
+    engine::RectTransform& viewport = Placed(screen, "Viewport", {60, 190, 1800, kCardHeight});
+    // Two spacers around the four cards, so that every card can stand in the middle.
+    engine::RectTransform& nodes = Placed(viewport, "Nodes", {0, 0, 6 * kCardWidth, kCardHeight});
+    Placed(nodes, "SpacerStart", {0, 0, kCardWidth, kCardHeight});
+    Card<PanelGameModeNode1vs1>(nodes, "1vs1", 1);
+    auto& slamDunk = Card<PanelGameModeNodeSlamDunk>(nodes, "SlamDunk", 2);
+    engine::Transform& slamDunkCard = slamDunk.GetTransform();
+    slamDunk.labelAvailable = &Label(slamDunkCard, "LabelAvailable", {50, 520, 500, 60});
+    slamDunk.panelAvailable = &slamDunk.labelAvailable->Owner();
+    slamDunk.panelLocked = &Label(slamDunkCard, "PanelLocked", {50, 520, 500, 60}, "LOCKED").Owner();
+    Card<PanelGameModeNodeTournaments>(nodes, "Tournament", 3);
+    Card<PanelGameModeNodeWinStreak>(nodes, "WinStreak", 4);
+    Placed(nodes, "SpacerEnd", {5 * kCardWidth, 0, kCardWidth, kCardHeight});
+    menu.rectTransformNodes = &nodes;
+
+    auto& scroll = viewport.Owner().AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&nodes);
+    menu.scrollRect = &scroll;
+    menu.simpleScrollSnap = &viewport.Owner().AddComponent<SimpleScrollSnap>();
+    menu.ftueMaskPlay1VS1 = &Picture(screen, "FtueMaskPlay1VS1", {660, 190, kCardWidth, kCardHeight}).Owner();
+    menu.ftueMaskPlay1VS1->SetActive(false);
+    ButtonWith(screen, "ButtonBack", {40, 40, 200, 100}, "BACK", [&menu] { menu.OnBackClicked(); });
+}
+
+void BuildStaminaPopup(PopupStaminaEmpty& popup) {
+    engine::Transform& screen = popup.GetTransform();
+    Label(screen, "LabelHeader", {460, 120, 1000, 80}, "OUT OF STAMINA");
+    popup.panelPlayerCardContent = &Placed(screen, "PanelPlayerCardContent", {260, 240, 1400, 400});
+    popup.labelRecoverStamina = ButtonWith(screen, "ButtonRecover", {460, 760, 400, 140}, "",
+                                           [&popup] { popup.OnRecoverStaminaClicked(); })
+                                    .Owner()
+                                    .GetComponentInChildren<engine::Text>();
+    engine::Button& autoRefill = ButtonWith(screen, "ButtonAutoRecover", {1060, 760, 400, 140}, "",
+                                            [&popup] { popup.OnAutoRecoverStaminaClicked(); });
+    popup.buttonAutoRefill = &autoRefill.Owner();
+    popup.labelAutoRecoverStamina = autoRefill.Owner().GetComponentInChildren<engine::Text>();
+    popup.imageAutoFill = &Picture(screen, "ImageAutoFill", {1060, 680, 60, 60}).Owner();
+    ButtonWith(screen, "ButtonTeam", {760, 940, 400, 100}, "TEAM",
+               [&popup] { popup.OnTeamManagerClicked(); });
+    ButtonWith(screen, "ButtonBack", {40, 40, 200, 100}, "BACK", [&popup] { popup.OnBackClicked(); });
+}
+
 }  // namespace
 
 void BuildMatchMenus(engine::Transform& canvas, MenuManager& manager) {
@@ -153,8 +227,14 @@ void BuildMatchMenus(engine::Transform& canvas, MenuManager& manager) {
     BuildMatchScreen(match);
     auto& result = MakeScreen<MenuMatchResult>(canvas, "MenuMatchResult");
     BuildMatchResultScreen(result);
+    auto& gameMode = MakeScreen<MenuGameMode>(canvas, "MenuGameMode");
+    BuildGameModeScreen(gameMode);
+    auto& stamina = MakeScreen<PopupStaminaEmpty>(canvas, "PopupStaminaEmpty");
+    BuildStaminaPopup(stamina);
     manager.MenuMatch = &match;
     manager.MenuMatchResult = &result;
+    manager.MenuGameMode = &gameMode;
+    manager.PopupStaminaEmpty = &stamina;
 }
 
 void RegisterMatchMenuTemplates() {

@@ -128,6 +128,8 @@ void BuildMenuScene(engine::Scene&) {
     auto& loading = MakeScreen<MenuLoading>(canvas.GetTransform(), "MenuLoading");
     BuildLoadingScreen(loading);
     auto& main = MakeScreen<MenuMain>(canvas.GetTransform(), "MenuMain");
+    main.buttonPlay = &ButtonWith(main.GetTransform(), "ButtonPlay", {1480, 880, 400, 160}, "PLAY",
+                                  [&main] { main.OnPlayClicked(); });
     auto& download = MakeScreen<MenuDownload>(canvas.GetTransform(), "MenuDownload");
     loading.popupPolicy = &BuildPolicyPopup(canvas.GetTransform());
     BuildMatchMenus(canvas.GetTransform(), manager);

@@ -1,12 +1,28 @@
 #include "main_screens/screens/MenuMain.h"
 
 #include "engine/core/Log.h"
+#include "framework/GameEngineAudio.h"
+#include "match_presentation/TutorialManager.h"
+#include "match_screens/screens/MenuGameMode.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
 void MenuMain::OnMenuOpened() {
     Menu::OnMenuOpened();
     engine::Log::Info("MenuMain: opened");
+}
+
+void MenuMain::OnPlayClicked() {
+    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    MenuManager* manager = MenuManager::Current();
+    if (!manager) return;
+    const TutorialManager* tutorial = TutorialManager::IsAwake() ? TutorialManager::Instance() : nullptr;
+    if (tutorial && tutorial->DidCompleteStep("FirstMatch")) {
+        if (manager->MenuGameMode) manager->ShowMenu(manager->MenuGameMode.Get());
+        return;
+    }
+    if (manager->MenuMatch) manager->ShowMatchScreen(nullptr, false);
 }
 
 }  // namespace courtrover

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "ui/GameEngineMenu.h"
+
+namespace engine {
+class Button;
+}
 
 namespace courtrover {
 
-// The main menu hub. Its rows, buttons and popup queue come with the main menu; here it is the screen the
-// loading screen routes a player to who has done the tutorial.
+// The main menu hub. Its rows, badges and popup queue come with the main menu; here it is the screen the
+// loading screen routes a player to who has done the tutorial, and its play button.
 class MenuMain : public Menu {
 public:
+    engine::Ref<engine::Button> buttonPlay;
+
     void OnMenuOpened() override;
+    // After the first match the game-mode carousel; before it straight to match-making, which then does
+    // not lead back here.
+    void OnPlayClicked();
 };
 
 }  // namespace courtrover

@@ -16,6 +16,7 @@
 #include "match_presentation/TutorialManager.h"
 #include "match_screens/SlamDunkManager.h"
 #include "match_screens/screens/PanelGameModeNode.h"
+#include "match_screens/screens/StaminaManager.h"
 #include "ui/SimpleScrollSnap.h"
 #include "ui/screens/MenuManager.h"
 
@@ -135,9 +136,8 @@ void MenuGameMode::PlayGameMode(PanelGameModeNode& gameNode) {
     if (GameEngineStorage* storage = GameEngineStorage::Instance(); storage && simpleScrollSnap)
         storage->plist.setInt(kSelectedGameModeIndex, simpleScrollSnap->targetPanel);
     if (gameNode.IsLocked) return;
-    MenuManager* manager = MenuManager::Current();
     if (gameNode.gameMode == "1vs1") {
-        if (manager && manager->MenuStadium) manager->ShowMenu(manager->MenuStadium.Get());
+        PlayMatch();
         return;
     }
     if (gameNode.gameMode != "SlamDunk") return;
@@ -156,6 +156,21 @@ void MenuGameMode::PlayGameMode(PanelGameModeNode& gameNode) {
         [self] {
             if (self) self->UpdateSpinner(GameEngineLocalization::Translate("FAILED TO START SLAM DUNK"), 2);
         });
+}
+
+void MenuGameMode::PlayMatch() {
+    MenuManager* manager = MenuManager::Current();
+    if (!manager) return;
+    if (manager->MenuStadium) {
+        manager->ShowMenu(manager->MenuStadium.Get());
+        return;
+    }
+    // Without the stadium choice the match goes to the default stadium, behind the same stamina gate.
+    engine::Ref<MenuManager> menus(manager);
+    const auto openMatchMaking = [menus] {
+        if (menus && menus->MenuMatch) menus->ShowMatchScreen(nullptr, true);
+    };
+    StaminaManager::Instance()->EnsureNonStaminaDepletedPlayers(manager, this, openMatchMaking, {}, {});
 }
 
 void MenuGameMode::OnBackClicked() {

@@ -39,6 +39,9 @@ public:
     void OnBackClicked();
 
 private:
+    // The one-against-one card: the stadium choice, or where that screen is not built, match-making once
+    // the stamina gate lets the line-up play.
+    void PlayMatch();
     void BackOnPendingRequest();
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/AccountFixture.h"
+#include "competition/screens/MenuStadium.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -199,3 +200,13 @@ TEST_F(GameModeCarousel, ATapStoresTheCardEvenWhenLockedAndStartsTheSlamDunkAfte
 }
 
 }  // namespace
+
+TEST_F(GameModeCarousel, TheMatchCardOpensTheStadiumChoiceWhereTheSceneHasOne) {
+    auto& stadium = uitest::MakeScreenObject<MenuStadium>(canvas.GetTransform(), "MenuStadium");
+    manager->MenuStadium = &stadium;
+    Open();
+    oneVsOne->button->Press();
+    harness.StepFrames(40);
+    EXPECT_EQ(manager->CurrentMenu.Get(), &stadium);
+    EXPECT_EQ(stadium.previousMenu.Get(), screen);
+}

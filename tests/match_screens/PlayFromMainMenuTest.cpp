@@ -1,0 +1,136 @@
+// The main menu's play button and the game-mode carousel in the menu scene as the game builds it: before the
+// first match the button goes straight to match-making, after it to the carousel, whose match card lets a
+// rested line-up into match-making and shows an exhausted one the stamina popup instead.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "collection/CharacterManager.h"
+#include "collection/PlayerManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineCobalt.h"
+#include "match/TeamManager.h"
+#include "match/TeamsFixture.h"
+#include "match_presentation/TutorialManager.h"
+#include "match_screens/MatchMenusFixture.h"
+#include "match_screens/screens/MenuGameMode.h"
+#include "match_screens/screens/PanelGameModeNode.h"
+#include "match_screens/screens/PopupStaminaEmpty.h"
+
+namespace matchmenustest {
+namespace {
+
+using courtrover::MenuGameMode;
+using courtrover::PanelGameModeNode;
+using courtrover::PopupStaminaEmpty;
+
+class PlayFromMainMenu : public MatchMenusFixture {
+protected:
+    void TearDown() override {
+        courtrover::TutorialManager::Instance()->Reset();
+        courtrover::GameEngineCobalt::Instance()->ResetDebugOverride("stamina");
+        courtrover::TeamManager::Instance()->teamOwn.reset();
+        courtrover::PlayerManager::Instance()->PlayersConfiguration.reset();
+    }
+
+    // A tap through the interface's event system.
+    static void Tap(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button && button->Owner().ActiveInHierarchy());
+        ASSERT_TRUE(engine::EventSystem::Click(button->Owner()));
+    }
+    static bool Opened(const GameEngineMenu* menu) {
+        return menu && menu->menuState == GameEngineMenu::MenuState::Opened;
+    }
+    void WaitOpened(const GameEngineMenu* menu) {
+        ASSERT_TRUE(harness.StepUntil([menu] { return Opened(menu); }, 120));
+    }
+    PanelGameModeNode* MatchCard() const {
+        for (engine::Transform* child : manager->MenuGameMode->rectTransformNodes->Children())
+            if (auto* card = child->Owner().GetComponent<PanelGameModeNode>();
+                card && card->gameMode == "1vs1")
+                return card;
+        return nullptr;
+    }
+    void OpenCarousel() {
+        courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
+        Tap(manager->MenuMain->buttonPlay);
+        WaitOpened(manager->MenuGameMode.Get());
+    }
+
+    // Stamina on, five units at most at two gems a unit, automatic refill off, and a line-up of five whose
+    // first player has the stamina given.
+    void LineUpWithFirstPlayerAt(int32_t stamina) {
+        engine::OrderedMap<std::string, std::string> values;
+        values.insert_or_assign("Backend", accounttest::DefaultBackend().dump());
+        values.insert_or_assign("Stadiums", Stadiums().dump());
+        values.insert_or_assign("GameSettings", Settings().dump());
+        values.insert_or_assign("Stamina", engine::Json{{"SecondsForUnitRefresh", 600},
+                                                        {"SecondsForUnitRefreshStaging", 600},
+                                                        {"MaxStamina", {{5, 5, 5, 5, 5}, {5, 5, 5, 5, 5}}},
+                                                        {"RefillCost", {{2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}}}
+                                               .dump());
+        std::string problem;
+        ASSERT_TRUE(account->TitleDataReceived(values, &problem)) << problem;
+        courtrover::GameEngineCobalt::Instance()->SetDebugOverride("stamina", "A");
+        courtrover::PlayerManager::Instance()->PlayersConfiguration.emplace().StaminaAutoFill = false;
+        auto team = std::make_shared<courtrover::Team>();
+        for (size_t slot = 0; slot < 5; ++slot)
+            team->players[slot] = courtrover::testing::MakeCard(
+                courtrover::CharacterManager::Instance()->GetCharacterDefinition("CharacterPlayer0" +
+                                                                                 std::to_string(slot + 1)),
+                0, 0, slot == 0 ? stamina : 5);
+        courtrover::TeamManager::Instance()->teamOwn = team;
+    }
+};
+
+TEST_F(PlayFromMainMenu, PlayGoesToMatchMakingBeforeTheFirstMatchAndToTheCarouselAfterIt) {
+    Tap(manager->MenuMain->buttonPlay);
+    WaitOpened(manager->MenuMatch.Get());
+    EXPECT_FALSE(Opened(manager->MenuGameMode.Get()));
+    EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), nullptr) << "match-making does not lead back";
+
+    Open(manager->MenuMain.Get());
+    OpenCarousel();
+    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuGameMode.Get());
+    EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
+    EXPECT_EQ(manager->MenuGameMode->previousMenu.Get(), manager->MenuMain.Get());
+    // Before the second match the carousel stays on the match card under its mask.
+    EXPECT_TRUE(manager->MenuGameMode->ftueMaskPlay1VS1->ActiveSelf());
+    ASSERT_NE(MatchCard(), nullptr);
+    EXPECT_FALSE(MatchCard()->IsLocked);
+}
+
+TEST_F(PlayFromMainMenu, TheMatchCardLetsARestedLineUpIntoMatchMakingAndShowsAnExhaustedOneThePopup) {
+    LineUpWithFirstPlayerAt(5);
+    OpenCarousel();
+    Tap(MatchCard()->button);
+    WaitOpened(manager->MenuMatch.Get());
+    EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), manager->MenuGameMode.Get());
+    EXPECT_FALSE(Opened(manager->PopupStaminaEmpty.Get()));
+
+    Open(manager->MenuMain.Get());
+    LineUpWithFirstPlayerAt(0);
+    OpenCarousel();
+    transport->ClearRequests();
+    Tap(MatchCard()->button);
+    PopupStaminaEmpty* popup = manager->PopupStaminaEmpty.Get();
+    WaitOpened(popup);
+    EXPECT_EQ(popup->cost, 10) << "five missing units at two gems";
+    EXPECT_EQ(popup->labelRecoverStamina->GetText(), "RECOVER STAMINA\n10<sprite=\"Currency\" name=\"GM\">");
+    EXPECT_TRUE(popup->buttonAutoRefill->ActiveSelf()) << "automatic refill is off";
+    EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
+
+    // Backing out of the popup leaves the player on the carousel, with no match asked for.
+    Tap(popup->Owner().GetTransform().Find("ButtonBack")->Owner().GetComponent<engine::Button>());
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->CurrentMenu.Get() == manager->MenuGameMode.Get(); }));
+    harness.Advance(6);
+    EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
+    EXPECT_TRUE(Sent("StartMatch").empty());
+}
+
+}  // namespace
+}  // namespace matchmenustest

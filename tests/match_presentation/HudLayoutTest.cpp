@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -164,9 +165,15 @@ TEST_F(HudLayoutTest, ChangedValuesMoveAndRestyleTheirElements) {
     EXPECT_EQ(hud.labelScore2->FontSize(), 40) << "only the changed label changes";
 }
 
+using LayoutChange = std::function<void(LayoutData&)>;
+
+LayoutChange Editing(std::function<void(Elements&)> edit) {
+    return [edit = std::move(edit)](LayoutData& data) { data.Edit(edit); };
+}
+
 struct ProblemCase {
     const char* what;
-    std::function<void(LayoutData&)> change;
+    LayoutChange change;
     const char* reported;
     // Where the score bar's left logo ends up.
     engine::Vector2 logoPosition;
@@ -174,53 +181,49 @@ struct ProblemCase {
 
 const ProblemCase kProblems[] = {
     {"an entry left out",
-     [](LayoutData& d) { d.Edit([](Elements& e) { Remove(e, "LogoLeft"); }); },
+     Editing([](Elements& e) { Remove(e, "LogoLeft"); }),
      "no element PanelTopBar/LogoLeft",
      {0, 0}},
     {"a position of three numbers",
-     [](LayoutData& d) { d.Edit([](Elements& e) {
-                             Entry(e, "LogoLeft")["position"] = {1, 2, 3};
-                         }); },
+     Editing([](Elements& e) {
+         Entry(e, "LogoLeft")["position"] = {1, 2, 3};
+     }),
      "(PanelTopBar/LogoLeft): position, size and anchor are pairs of numbers",
      {0, 0}},
     {"a position of the wrong type",
-     [](LayoutData& d) { d.Edit([](Elements& e) { Entry(e, "LogoLeft")["position"] = "left"; }); },
+     Editing([](Elements& e) { Entry(e, "LogoLeft")["position"] = "left"; }),
      ".position: ",
      {0, 0}},
     {"an unknown kind",
-     [](LayoutData& d) { d.Edit([](Elements& e) { Entry(e, "LogoLeft")["kind"] = "sprite"; }); },
+     Editing([](Elements& e) { Entry(e, "LogoLeft")["kind"] = "sprite"; }),
      "unknown kind \"sprite\"",
      {0, 0}},
     {"another kind than the HUD needs",
-     [](LayoutData& d) { d.Edit([](Elements& e) { Entry(e, "LogoLeft")["kind"] = "label"; }); },
+     Editing([](Elements& e) { Entry(e, "LogoLeft")["kind"] = "label"; }),
      "PanelTopBar/LogoLeft is not a picture",
      {-268, 0}},
     {"an entry without a name",
-     [](LayoutData& d) { d.Edit([](Elements& e) { Entry(e, "LogoLeft").erase("name"); }); },
+     Editing([](Elements& e) { Entry(e, "LogoLeft").erase("name"); }),
      "an element needs a name",
      {0, 0}},
     {"an entry given twice, the first one holds",
-     [](LayoutData& d) {
-         d.Edit([](Elements& e) {
-             engine::Json twice = Entry(e, "LogoLeft");
-             twice["position"] = {5, 5};
-             e.push_back(twice);
-         });
-     },
+     Editing([](Elements& e) {
+         engine::Json twice = Entry(e, "LogoLeft");
+         twice["position"] = {5, 5};
+         e.push_back(twice);
+     }),
      "PanelTopBar/LogoLeft is given twice",
      {-268, 0}},
     {"the parent left out",
-     [](LayoutData& d) { d.Edit([](Elements& e) { Remove(e, "PanelTopBar"); }); },
+     Editing([](Elements& e) { Remove(e, "PanelTopBar"); }),
      "(PanelTopBar/LogoLeft): no parent PanelTopBar before it",
      {0, 0}},
     {"a parent given after its child",
-     [](LayoutData& d) {
-         d.Edit([](Elements& e) {
-             engine::Json bar = Entry(e, "PanelTopBar");
-             Remove(e, "PanelTopBar");
-             e.push_back(bar);
-         });
-     },
+     Editing([](Elements& e) {
+         engine::Json bar = Entry(e, "PanelTopBar");
+         Remove(e, "PanelTopBar");
+         e.push_back(bar);
+     }),
      "no parent PanelTopBar before it",
      {0, 0}},
     {"no layout at all", [](LayoutData& d) { d.Delete(); }, "HudLayout: no such resource", {0, 0}},

@@ -13,7 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "match/ArenaBuilder.h"
 #include "match/CameraMove.h"
 #include "match/Game.h"
@@ -131,6 +133,11 @@ void MatchScenes::Build(const std::string& arena, const std::string& tutorial) {
     const std::optional<MatchCourt> court = MatchCourt::Build(arena);
     if (!court) return;
     Global& global = *court->global;
+    // The stadium's own interface input: without it no tap or click reaches a button of the HUD or of a
+    // dialog (the tutorial's drills wait for theirs), as the menu scene's event system goes with its scene.
+    engine::SceneObject& events = engine::SceneObject::Create("EventSystem");
+    events.AddComponent<engine::EventSystem>();
+    events.AddComponent<engine::StandaloneInputModule>();
     global.menuManager = &global.Owner().AddComponent<GameEngineMenuManager>();
     HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
     HudLayout::Build(hud);

@@ -412,5 +412,53 @@ TEST_F(TutorialDrill, ARunnerSteeredIntoTheConesFailsTheRun) {
     EXPECT_EQ(tutorial->completed, 0);
 }
 
+// A phone player's first drills, each dialog's button tapped and each drill played by touches alone.
+TEST_F(TutorialDrill, RunSprintAndPassArePlayedByTouchesAloneTheirDialogsTapped) {
+    EnterTutorial();
+    KeepSteps({S::Run, S::Sprint, S::Pass, S::End});
+    const auto center = [](const engine::RectTransform& rect) {
+        return engine::RectTransformUtility::ScreenBounds(rect).Center();
+    };
+    const engine::Rect ring = engine::RectTransformUtility::ScreenBounds(*joypad().joyBack);
+    const engine::Touch stickForward(1, {ring.Center().x + ring.width, ring.Center().y},
+                                     engine::TouchPhase::Stationary);
+    const engine::Touch sprintHeld(2, center(*joypad().touchArea3), engine::TouchPhase::Stationary);
+    const engine::Vector2 passButton = center(*joypad().touchArea1);
+    std::vector<S> seen;
+    int32_t dialogTaps = 0;
+    bool fingerOnDialog = false;
+    for (int frame = 0; frame < 3600 && tutorial->CurrentStepEnum() != S::End; ++frame) {
+        const S step = tutorial->CurrentStepEnum();
+        if (step != S::None && (seen.empty() || seen.back() != step)) {
+            seen.push_back(step);
+            engine::Input::ReportTouches({});
+        }
+        Dialog* dialog = OpenDialog();
+        if (dialog && dialog->menuState == GameEngineMenu::MenuState::Opened) {
+            const engine::Vector2 button = center(*dialog->panelButtonLeft->GetRectTransform());
+            engine::Input::ReportTouch(engine::Touch(
+                9, button, fingerOnDialog ? engine::TouchPhase::Ended : engine::TouchPhase::Began));
+            dialogTaps += fingerOnDialog ? 0 : 1;
+            fingerOnDialog = !fingerOnDialog;
+        } else if (!dialog && step == S::Run) {
+            engine::Input::ReportTouches({stickForward});
+        } else if (!dialog && step == S::Sprint) {
+            engine::Input::ReportTouches({stickForward, sprintHeld});
+        } else if (!dialog && step == S::Pass && frame % 60 < 2) {
+            // A short tap of the pass button each second.
+            engine::Input::ReportTouch(engine::Touch(
+                3, passButton, frame % 60 ? engine::TouchPhase::Ended : engine::TouchPhase::Began));
+        }
+        harness.Step();
+    }
+    engine::Input::ReportTouches({});
+    EXPECT_EQ(tutorial->CurrentStepEnum(), S::End) << Overlay();
+    EXPECT_EQ(seen, (std::vector<S>{S::Run, S::Sprint, S::Pass})) << "in list order";
+    EXPECT_EQ(dialogTaps, 3) << "one tap closes each drill's dialog";
+    EXPECT_EQ(Events(), (std::vector<std::string>{"GameplayTutorialStepCompleted Run",
+                                                  "GameplayTutorialStepCompleted Sprint",
+                                                  "GameplayTutorialStepCompleted Pass"}));
+}
+
 }  // namespace
 }  // namespace courtrover

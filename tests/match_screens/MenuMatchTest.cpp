@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
+#include "match_presentation/WeatherManager.h"
 #include "match_screens/MatchMenusFixture.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
@@ -63,6 +64,22 @@ TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsThe
     // Nothing asks again once the match is set up.
     harness.Advance(8);
     EXPECT_EQ(Sent("StartMatch").size(), 1u);
+}
+
+TEST_F(MatchMaking, TheSetUpsWeatherBecomesTheComingMatchsWeather) {
+    using courtrover::WeatherManager;
+    engine::Json configuration = Configuration();
+    configuration["WeatherConfiguration"] = {{"DayTime", "Night"}, {"Weather", "HeavyRain"}};
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", configuration}});
+    WeatherManager* weather = WeatherManager::Instance();
+    weather->ResetWeather();
+    OpenMatchMaking();
+    ASSERT_EQ(SendTimes("StartMatch", 1, 6).size(), 1u);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 60));
+    EXPECT_EQ(weather->isRaining, WeatherManager::WeatherStrength::Heavy);
+    EXPECT_EQ(weather->isSnowing, WeatherManager::WeatherStrength::No);
+    EXPECT_EQ(weather->daytime, WeatherManager::DayTime::Night);
+    weather->ResetWeather();
 }
 
 TEST_F(MatchMaking, AlwaysFailingWithTwoTriesSendsThreeRequestsTwoDelaysApartThenOneConnectionMessage) {

@@ -38,6 +38,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
+#include "match_presentation/WeatherManager.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
@@ -328,6 +329,10 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         ShowOpponent(configuration);
         Trigger(animatorContent, "PlayerFound");
         if (GameProfile* profile = GameProfile::Instance()) profile->teamStrengthUpgradeBeforeMatch = 0;
+        // The stadium scene, loaded after the countdown, shows the weather of this set-up.
+        if (WeatherManager* weather = WeatherManager::Instance())
+            weather->SetWeatherFromMatchConfig(
+                configuration.WeatherConfiguration ? &*configuration.WeatherConfiguration : nullptr);
         return;
     }
     // The account resyncs and asks for a relogin; that request is answered there.

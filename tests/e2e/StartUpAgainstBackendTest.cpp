@@ -57,7 +57,9 @@ TEST_F(StartUpAgainstBackend, ANewDeviceSignsInAsAGuestAcceptsThePolicyAndIsRout
     ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
     EXPECT_EQ(routes, std::vector<std::string>{"Tutorial"});
     EXPECT_TRUE(log.Contains("MenuLoading: signed in as Guest_"));
-    EXPECT_EQ(ReadOnly("Consent")["ConsentGivenPolicy"], true);
+    // The consent is sent as the policy closes, and the route does not wait for the back end's answer.
+    EXPECT_TRUE(FramesUntil([&] { return ReadOnly("Consent")["ConsentGivenPolicy"] == true; }))
+        << "the back end stores the consent";
 
     // The tutorial done, a login of the same day leads to the main menu.
     CompleteTutorial();

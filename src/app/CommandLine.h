@@ -18,8 +18,9 @@ struct WindowSize {
 };
 
 struct CommandLine {
-    // A run nobody watches stops after ten minutes of game time unless --max-frames says otherwise.
-    static constexpr int kUnwatchedFrameLimit = 60 * 60 * 10;
+    // A run nobody watches stops after thirty minutes of game time unless --max-frames says otherwise: a new
+    // player's tutorial and first match take about ten.
+    static constexpr int kUnwatchedFrameLimit = 60 * 60 * 30;
 
     std::optional<uint32_t> seed;
     bool realtime = false;

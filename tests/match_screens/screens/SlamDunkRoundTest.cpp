@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputManager.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/GameEngineInput.h"
+#include "kit/CaseNames.h"
 #include "match/Ball.h"
 #include "match/Game.h"
 #include "match/GameModes.h"
@@ -24,6 +29,7 @@
 #include "match_screens/screens/PopupSlamDunk.h"
 #include "match_screens/screens/SlamDunk.h"
 #include "match_screens/screens/SlamDunkScene.h"
+#include "ui/Dialog.h"
 #include "ui/GameEngineMenuManager.h"
 #include "ui/UiTemplates.h"
 
@@ -42,6 +48,12 @@ Json Slot(int required, int amount) {
                  {"Content", {{{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", amount}}}}}}}}}};
 }
 
+// Short pauses between the dunks, so that an attempt plays in a few hundred frames.
+const Json kShortPauses = {{"DelayFirstDunk", 0.2},
+                           {"DelayNextDunks", 0.2},
+                           {"DelayAfterDunkSuccess", 0.3},
+                           {"DelayAfterDunkFail", 0.3}};
+
 class SlamDunkRound : public StadiumSceneFixture {
 protected:
     void SetUp() override {
@@ -49,7 +61,7 @@ protected:
         RegisterUiTemplates();
         SlamDunkScene::Register();
         account->userProfile.userVirtualCurrency = {{"SD", 1}, {"GD", 0}};
-        SetRules(Json::object());
+        SetRules(kShortPauses);
         TutorialManager::Instance()->CompleteStep("SlamDunkTutorial");
         transport->SetResponder([this](const engine::HttpRequest& request) { return Answer(request); });
         GameModes::SetSlamDunk(false);
@@ -97,14 +109,28 @@ protected:
         const GameEngineMenuManager* menus = root->menuManager.Get();
         return menus ? dynamic_cast<PopupSlamDunk*>(menus->CurrentMenu.Get()) : nullptr;
     }
-    // Frames until the round reaches the step; open popups of the prizes are answered with their button.
+    // Frames, each followed by the check, until it holds.
+    bool EveryFrame(const std::function<bool()>& check, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            harness.Step();
+            if (check()) return true;
+        }
+        return false;
+    }
+    // The open popup of a step, once its opening has ended.
+    PopupSlamDunk* OpenPopup() const {
+        PopupSlamDunk* popup = Popup();
+        return popup && popup->menuState == GameEngineMenu::MenuState::Opened ? popup : nullptr;
+    }
+    // Frames until the round reaches the step; every popup is answered with its main button, as the player
+    // would, and the steps it was open in are noted.
     bool RunUntil(Step step, int frames = 3000) {
         return harness.StepUntil(
             [&] {
-                if (slamDunk->currentStep == Step::Prizes || slamDunk->currentStep == Step::PrizesAgain) {
-                    if (PopupSlamDunk* popup = Popup();
-                        popup && popup->menuState == GameEngineMenu::MenuState::Opened)
-                        popup->OnOkClicked();
+                if (PopupSlamDunk* popup = OpenPopup()) {
+                    if (popupSteps.empty() || popupSteps.back() != slamDunk->currentStep)
+                        popupSteps.push_back(slamDunk->currentStep);
+                    if (popup->buttonOk && popup->buttonOk->Owner().ActiveSelf()) popup->OnOkClicked();
                 }
                 return slamDunk->currentStep == step;
             },
@@ -123,6 +149,29 @@ protected:
         for (const std::string& call : Calls())
             count += call == name;
         return count;
+    }
+
+    // One dunk with the marker held still where the press comes: a press at that value of the marker, with
+    // a green zone of that size. Answers whether the dunker missed.
+    bool PressAt(float value, float green = 0.2f) {
+        EXPECT_TRUE(RunUntil(Step::Dunking));
+        const Stick& dunker = *game().StickAt(0);
+        EXPECT_TRUE(harness.StepUntil([&] { return dunker.dunkFreeze; }, 100));
+        // At speed 0 a marker on the meter stands where it is.
+        slamDunk->shotMeterSpeed = 0;
+        slamDunk->shotMeterValue = value;
+        slamDunk->shotMeterGreenPercent = green;
+        Shoot(true);
+        EXPECT_TRUE(harness.StepUntil([&] { return game().dunkReleased; }, 10));
+        Shoot(false);
+        const bool missed = dunker.missed;
+        EXPECT_TRUE(harness.StepUntil([&] { return slamDunk->resultChecked; }, 2000));
+        return missed;
+    }
+    // One attempt: the first landed dunks hit, the rest miss; frames until its result popup.
+    void PlayAttempt(int landed) {
+        for (int i = 0; i < slamDunk->GetSubDunksAmount(); ++i)
+            PressAt(i < landed ? 0.0f : 0.5f);
     }
 
     // One dunk from its run-up to its judgment: with hit the shoot key goes down inside the green zone and
@@ -148,28 +197,212 @@ protected:
 
     Global* root = nullptr;
     SlamDunk* slamDunk = nullptr;
+    std::vector<Step> popupSteps;
 };
 
-TEST_F(SlamDunkRound, TheSceneRunsTheRoundUpToTheFirstDunk) {
+TEST_F(SlamDunkRound, TheMarkerWaitsOffTheMeterAtThePlainClockThenRunsAtItsSpeedUntilItsEnd) {
     Enter();
-    ASSERT_TRUE(RunUntil(Step::Dunking))
-        << static_cast<int>(slamDunk->currentStep) << " popup " << (Popup() != nullptr) << " static "
-        << (GameEngineMenuManager::menuManager.Get() == root->menuManager.Get()) << " prefab "
-        << (slamDunk->prefabPopupSlamDunk != nullptr) << " shown " << slamDunk->popupShown << " state "
-        << (Popup() ? static_cast<int>(Popup()->menuState) : -1) << " t " << engine::Time::TimeScale();
-    EXPECT_EQ(slamDunk->attempts, 1);
-    EXPECT_EQ(slamDunk->subDunk, 1);
-    EXPECT_LT(slamDunk->shotMeterValue, -1.4f);
+    ASSERT_TRUE(RunUntil(Step::Dunking));
+    EXPECT_GE(slamDunk->shotMeterValue, -2.0f);
+    EXPECT_LE(slamDunk->shotMeterValue, -1.5f);
+    const float speed = slamDunk->shotMeterSpeed;
+    EXPECT_FLOAT_EQ(speed, 1) << "the first dunk's meter without a difficulty table";
+    float previous = slamDunk->shotMeterValue;
+    float released = 99;
+    int plain = 0;
+    int fast = 0;
+    ASSERT_TRUE(EveryFrame(
+        [&] {
+            if (game().dunkReleased) {
+                if (released == 99) released = slamDunk->shotMeterValue;
+                return slamDunk->currentStep != Step::Dunking;
+            }
+            EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.7f) << "slow motion while the marker runs";
+            const float dt = engine::Time::DeltaTime();
+            const float step = slamDunk->shotMeterValue - previous;
+            if (previous < -1.05f) {
+                EXPECT_NEAR(step, dt, 1e-5f) << "at " << previous;
+                ++plain;
+            } else {
+                EXPECT_NEAR(step, dt * speed * 2.5f, 1e-5f) << "at " << previous;
+                ++fast;
+            }
+            previous = slamDunk->shotMeterValue;
+            return false;
+        },
+        2000));
+    EXPECT_GT(plain, 10);
+    EXPECT_GT(fast, 10);
+    // Nobody pressed: the marker's end releases the dunk, a miss.
+    EXPECT_GE(released, 0.81f);
+    EXPECT_LT(released, 0.81f + 2.5f * speed * engine::Time::DeltaTime() + 1e-4f);
+    EXPECT_TRUE(game().StickAt(0)->missed);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1) << "once the ball is let go";
 }
 
-TEST_F(SlamDunkRound, APressInsideTheGreenZoneLandsTheDunkAndNoPressMissesIt) {
+TEST_F(SlamDunkRound, APressWhileTheMarkerIsBelowMinusOneIsIgnored) {
     Enter();
-    const float hit = PlayDunk(true);
-    EXPECT_LE(std::abs(hit), 0.99f * slamDunk->shotMeterGreenPercent);
-    EXPECT_EQ(slamDunk->resultLastDunks, 1);
-    const float missed = PlayDunk(false);
-    EXPECT_NEAR(missed, 0.81f, 0.05f);
-    EXPECT_EQ(slamDunk->resultLastDunks, 1);
+    ASSERT_TRUE(RunUntil(Step::Dunking));
+    const Stick& dunker = *game().StickAt(0);
+    ASSERT_TRUE(harness.StepUntil([&] { return dunker.dunkFreeze; }, 100));
+    ASSERT_LT(slamDunk->shotMeterValue, -1.2f);
+    // Pressed early and held on: the press does not count, and a held button does not press again.
+    Shoot(true);
+    float released = 99;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (game().dunkReleased && released == 99) released = slamDunk->shotMeterValue;
+            return game().dunkReleased;
+        },
+        2000));
+    EXPECT_GE(released, 0.81f) << "released by the marker's end only";
+}
+
+struct PressCase {
+    float value;
+    bool landed;
+};
+
+class SlamDunkPress : public SlamDunkRound, public testing::WithParamInterface<PressCase> {};
+
+// The hit window is 0.99 of the green zone's size either side of 0.
+const PressCase kPresses[] = {{0.0f, true},  {0.197f, true},  {-0.197f, true},
+                              {0.2f, false}, {-0.25f, false}, {0.6f, false}};
+
+TEST_P(SlamDunkPress, APressInsideTheHitWindowLandsTheDunk) {
+    Enter();
+    const bool missed = PressAt(GetParam().value, 0.2f);
+    EXPECT_EQ(missed, !GetParam().landed);
+    EXPECT_EQ(slamDunk->resultLastDunks, GetParam().landed ? 1 : 0) << "the ball went through the ring";
+    EXPECT_EQ(slamDunk->totalSuccessfulDunks, GetParam().landed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlamDunkPress, testing::ValuesIn(kPresses), testkit::CaseIndex());
+
+struct AttemptCase {
+    int dunks;  // the title data's sub-dunks; 0 for the built-in 5
+    int landed;
+    int prize;   // 1 top, 2 middle, 3 lowest, 0 none
+    int result;  // the "Result" of the reward call; -1 for no call
+};
+
+class SlamDunkAttempt : public SlamDunkRound, public testing::WithParamInterface<AttemptCase> {};
+
+const AttemptCase kAttempts[] = {{0, 5, 1, 2}, {0, 4, 2, 1}, {0, 3, 3, 0}, {0, 2, 0, -1}, {3, 3, 3, 0}};
+
+TEST_P(SlamDunkAttempt, TheLandedDunksWinTheirPrizeAndTheAttemptIsPaidOnceItsFirstDunkIsJudged) {
+    const AttemptCase c = GetParam();
+    Json rules = kShortPauses;
+    if (c.dunks != 0) rules["Dunks"] = c.dunks;
+    SetRules(rules);
+    Enter();
+
+    // The first dunk's release pays nothing yet; its judgment pays the attempt.
+    ASSERT_TRUE(RunUntil(Step::Dunking));
+    ASSERT_TRUE(harness.StepUntil([&] { return game().StickAt(0)->dunkFreeze; }, 100));
+    Shoot(true);
+    slamDunk->shotMeterSpeed = 0;
+    slamDunk->shotMeterValue = c.landed > 0 ? 0.0f : 0.6f;
+    ASSERT_TRUE(harness.StepUntil([&] { return game().dunkReleased; }, 10));
+    Shoot(false);
+    EXPECT_EQ(CallsOf("SlamDunkStarted"), 0);
+    EXPECT_EQ(slamDunk->attemptsSD(), 1);
+    ASSERT_TRUE(harness.StepUntil([&] { return slamDunk->resultChecked; }, 2000));
+    EXPECT_EQ(CallsOf("SlamDunkStarted"), 1);
+    EXPECT_EQ(slamDunk->attemptsSD(), 0) << "paid at once";
+    for (int i = 1; i < slamDunk->GetSubDunksAmount(); ++i)
+        PressAt(i < c.landed ? 0.0f : 0.6f);
+
+    ASSERT_TRUE(RunUntil(Step::Result));
+    EXPECT_EQ(slamDunk->resultLastDunks, c.landed);
+    EXPECT_EQ(slamDunk->GetWonPrize(), c.prize);
+    ASSERT_TRUE(RunUntil(Step::ShowPack));
+    std::vector<int> results;
+    for (size_t i = 0; i < transport->Requests().size(); ++i)
+        if (transport->Requests()[i].url.ends_with("/SlamDunkReward"))
+            results.push_back(Argument(i)["Result"]);
+    EXPECT_EQ(results, c.result < 0 ? std::vector<int>{} : std::vector<int>{c.result});
+    EXPECT_EQ(CallsOf("SlamDunkStarted"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlamDunkAttempt, testing::ValuesIn(kAttempts), testkit::CaseIndex());
+
+struct VisitCase {
+    int golden;  // golden attempts owned besides the one free attempt
+    bool win;
+    bool prizesAgain;  // the prize table shows after the result
+    bool goldenOffer;  // the golden offer shows
+};
+
+class SlamDunkVisit : public SlamDunkRound, public testing::WithParamInterface<VisitCase> {};
+
+const VisitCase kVisits[] = {
+    {0, true, true, false}, {0, false, false, false}, {1, true, true, true}, {1, false, false, true}};
+
+TEST_P(SlamDunkVisit, AfterTheFreeAttemptThePrizesShowOnlyAfterAPrizeThenTheGoldenOfferOrTheEnd) {
+    const VisitCase c = GetParam();
+    account->userProfile.userVirtualCurrency = {{"SD", 1}, {"GD", c.golden}};
+    Enter();
+    PlayAttempt(c.win ? 3 : 0);
+    ASSERT_TRUE(RunUntil(Step::End));
+    const auto shown = [&](Step step) {
+        return std::find(popupSteps.begin(), popupSteps.end(), step) != popupSteps.end();
+    };
+    EXPECT_TRUE(shown(Step::Result));
+    EXPECT_EQ(shown(Step::PrizesAgain), c.prizesAgain);
+    EXPECT_EQ(shown(Step::Golden), c.goldenOffer);
+    harness.Step();
+    if (c.golden > 0) {
+        EXPECT_TRUE(slamDunk->isGolden) << "the next attempt is a golden one";
+        EXPECT_EQ(slamDunk->currentStep, Step::PrepareAttempt);
+        harness.Step();
+        EXPECT_EQ(slamDunk->attempts, 2);
+        EXPECT_FALSE(slamDunk->backToMenuStarted);
+    } else {
+        EXPECT_TRUE(slamDunk->backToMenuStarted) << "nothing left to play";
+        EXPECT_EQ(slamDunk->currentStep, Step::BackToMenu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlamDunkVisit, testing::ValuesIn(kVisits), testkit::CaseIndex());
+
+TEST_F(SlamDunkRound, LeavingBeforeTheFirstJudgmentCostsNothing) {
+    Enter();
+    // The prize table's close button asks whether to leave; the player says yes.
+    ASSERT_TRUE(harness.StepUntil([&] { return OpenPopup() != nullptr; }, 600));
+    ASSERT_EQ(slamDunk->currentStep, Step::Prizes);
+    OpenPopup()->OnCancelClicked();
+    Dialog* question = nullptr;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            question = dynamic_cast<Dialog*>(root->menuManager->CurrentMenu.Get());
+            return question != nullptr;
+        },
+        100));
+    EXPECT_NE(
+        question->labelTitle->GetText().find("YOU CAN COME BACK LATER TO SPEND YOUR REMAINING ATTEMPTS!"),
+        std::string::npos);
+    question->OnLeftButtonClicked();
+    EXPECT_TRUE(slamDunk->backToMenuStarted);
+    ASSERT_TRUE(harness.StepUntil([] { return engine::SceneObject::Find("MenuRoot") != nullptr; }, 600));
+    EXPECT_EQ(CallsOf("SlamDunkStarted"), 0);
+    EXPECT_EQ(CallsOf("SlamDunkFinished"), 0);
+    EXPECT_EQ(account->GetVirtualCurrencyBalance("SD"), 1);
+}
+
+TEST_F(SlamDunkRound, LeavingAfterALandedDunkReportsTheVisitOnceThenLeaves) {
+    Enter();
+    ASSERT_FALSE(PressAt(0.0f));
+    ASSERT_TRUE(harness.StepUntil([&] { return CallsOf("SlamDunkStarted") == 1; }, 100));
+    slamDunk->BackToMenu();
+    slamDunk->BackToMenu();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+    ASSERT_TRUE(harness.StepUntil([] { return engine::SceneObject::Find("MenuRoot") != nullptr; }, 600));
+    ASSERT_EQ(CallsOf("SlamDunkFinished"), 1);
+    for (size_t i = 0; i < transport->Requests().size(); ++i)
+        if (transport->Requests()[i].url.ends_with("/SlamDunkFinished")) {
+            EXPECT_EQ(Argument(i)["Dunks"], 1);
+        }
 }
 
 }  // namespace

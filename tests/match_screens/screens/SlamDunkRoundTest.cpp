@@ -12,8 +12,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputManager.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineInput.h"
@@ -238,6 +240,29 @@ TEST_F(SlamDunkRound, TheMarkerWaitsOffTheMeterAtThePlainClockThenRunsAtItsSpeed
     EXPECT_LT(released, 0.81f + 2.5f * speed * engine::Time::DeltaTime() + 1e-4f);
     EXPECT_TRUE(game().StickAt(0)->missed);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1) << "once the ball is let go";
+}
+
+// Every dunk is filmed along its own camera path from the scene's data, the first path again after the last.
+TEST_F(SlamDunkRound, EachDunkStartsOnItsCameraPathAndThePressTurnsTheCameraToTheFinish) {
+    Enter();
+    ASSERT_EQ(slamDunk->cameraSteps.size(), 5u);
+    const engine::Transform& camera = game().cameras->cameraSlamDunk->GetTransform();
+    const auto at = [](const engine::Ref<engine::Camera>& mark) { return mark->GetTransform().Position(); };
+    for (int dunk = 1; dunk <= 2; ++dunk) {
+        ASSERT_TRUE(RunUntil(Step::Dunking));
+        const SlamDunkCameraSteps& path = slamDunk->cameraSteps[static_cast<size_t>(dunk - 1)];
+        EXPECT_LT((camera.Position() - at(path.cameraDunkStart)).Magnitude(), 1e-3f) << "dunk " << dunk;
+        harness.StepFrames(10);
+        const engine::Vector3 towardEnd = at(path.cameraDunkEnd) - at(path.cameraDunkStart);
+        EXPECT_GT(engine::Vector3::Dot(camera.Position() - at(path.cameraDunkStart), towardEnd), 0)
+            << "moving along the path";
+        PressAt(0.0f);
+        EXPECT_LT((camera.Position() - at(slamDunk->cameraDunkFinish)).Magnitude(),
+                  (at(path.cameraDunkEnd) - at(slamDunk->cameraDunkFinish)).Magnitude())
+            << "on its way to the finish";
+    }
+    slamDunk->subDunk = 6;
+    EXPECT_EQ(slamDunk->GetCameraStep(), &slamDunk->cameraSteps[0]);
 }
 
 TEST_F(SlamDunkRound, APressWhileTheMarkerIsBelowMinusOneIsIgnored) {

@@ -54,18 +54,7 @@ protected:
     // A new guest past the policy whose back end counts the tutorial and both first matches as done, with the
     // experience of rank 3, which the slam-dunk game asks for, at the main menu.
     void NewPlayerAfterTwoMatches() {
-        engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
-        courtrover::MenuLoading* loading = nullptr;
-        ASSERT_TRUE(FramesUntil([&] {
-            const MenuManager* manager = MenuManager::Current();
-            loading = manager ? manager->MenuLoading.Get() : nullptr;
-            return loading && loading->panelNewUser && loading->panelNewUser->ActiveSelf();
-        }));
-        Press(loading->buttonGuest);
-        auto* policy = dynamic_cast<courtrover::PopupPolicy*>(loading->popupPolicy.Get());
-        ASSERT_TRUE(FramesUntil([&] { return Opened(policy); }));
-        Press(policy->buttonAccept);
-        ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
+        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
         {
             auto store = server->GetStore().Begin();
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",

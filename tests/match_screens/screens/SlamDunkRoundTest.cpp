@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SlamDunkPrizes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -42,13 +44,7 @@ using engine::Json;
 using engine::ScriptedAnswer;
 using Step = SlamDunk::SlamDunkStep;
 
-Json Slot(int required, int amount) {
-    return {{"DunksRequired", required},
-            {"Prizes",
-             {{{"CardPack",
-                {{"SubType", "Gold"},
-                 {"Content", {{{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", amount}}}}}}}}}};
-}
+using slamdunktest::Slot;
 
 // Short pauses between the dunks, so that an attempt plays in a few hundred frames.
 const Json kShortPauses = {{"DelayFirstDunk", 0.2},

@@ -8,12 +8,14 @@
 #include "match/SceneSwitcher.h"
 #include "match_presentation/MatchScenes.h"
 #include "match_presentation/screens/MatchScreens.h"
+#include "match_screens/screens/SlamDunkScene.h"
 
 namespace courtrover::game {
 
 void RegisterScenes() {
     SceneSwitcher::RegisterTemplate();
     MatchScenes::SetScreensBuilder(&MatchScreens::Build);
+    SlamDunkScene::Register();
     MatchScenes::Register();
     engine::SceneManager::Register(std::string(SceneSwitcher::kEmptyScene), [](engine::Scene&) {
         engine::SceneObject::Create("EmptyLoader").AddComponent<EmptyLoader>();

@@ -16,6 +16,7 @@
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "services/screens/PopupPolicy.h"
 #include "shop/screens/PopupShop.h"
@@ -134,8 +135,11 @@ void BuildMenuScene(engine::Scene&) {
     loading.popupPolicy = &BuildPolicyPopup(canvas.GetTransform());
     BuildMatchMenus(canvas.GetTransform(), manager);
     manager.PopupShop = &MakeScreen<PopupShop>(canvas.GetTransform(), "PopupShop");
+    // The screens a stadium scene returns to: the result screen after a match, the carousel after the
+    // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),
-                           engine::Ref<GameEngineMenu>(manager.MenuMatchResult)};
+                           engine::Ref<GameEngineMenu>(manager.MenuMatchResult),
+                           engine::Ref<GameEngineMenu>(manager.MenuGameMode)};
     manager.MenuLoading = &loading;
     manager.MenuMain = &main;
     manager.MenuDownload = &download;

@@ -519,6 +519,10 @@ public:
     // The slam dunker the slam-dunk camera keeps in view; the slam-dunk scene sets it.
     engine::Ref<Stick> slamDunkLookAtTarget;
     void SetSlamDunkLookAtTarget(Stick* dunker);
+    // The slam-dunk round in place of the match: the scene's set-up (from the round's first step), and the
+    // round's frame.
+    void InitSlamDunk();
+    void UpdateSlamDunk();
     // The slam-dunk camera looks at the point half-way between the dunker and (HALFX, BASKETY, 0).
     void LateUpdateSlamDunkCameraLookAt();
 

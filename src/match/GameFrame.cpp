@@ -365,7 +365,7 @@ void Game::MatchStep() {
         if (tutorial) tutorial->PostUpdateTutor();
         return;
     }
-    if (isSlamDunk) return;
+    if (isSlamDunk) return UpdateSlamDunk();
     if (IsEffectsAnimationPlaying()) return;
     GameStarters();
     if (playbackModeActive) {

@@ -264,6 +264,10 @@ public:
     // The attempts the player has left today, and leaving the slam-dunk game for the menu.
     virtual int32_t AttemptsLeft() const { return 0; }
     virtual void BackToMenu() {}
+    // The round the match driver runs in the slam-dunk scene instead of the match: the scene's set-up once,
+    // then one step of the round every frame.
+    virtual void InitSlamDunk(Game& /*game*/) {}
+    virtual void UpdateSlamDunk(Game& /*game*/) {}
 };
 
 }  // namespace courtrover

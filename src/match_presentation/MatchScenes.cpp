@@ -93,10 +93,24 @@ MatchScenes::ScreensBuilder& Screens() {
     return builder;
 }
 
+MatchScenes::SlamDunkBuilder& SlamDunkGame() {
+    static MatchScenes::SlamDunkBuilder builder;
+    return builder;
+}
+
+std::string Text(const engine::Json& item, const char* key) {
+    const auto found = item.find(key);
+    return found != item.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
 }  // namespace
 
 void MatchScenes::SetScreensBuilder(ScreensBuilder builder) {
     Screens() = std::move(builder);
+}
+
+void MatchScenes::SetSlamDunkBuilder(SlamDunkBuilder builder) {
+    SlamDunkGame() = std::move(builder);
 }
 
 std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
@@ -113,23 +127,20 @@ std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
         const auto name = item.find("name");
         const auto arena = item.find("arena");
         if (name == item.end() || arena == item.end() || !name->is_string() || !arena->is_string()) continue;
-        const auto tutorial = item.find("tutorial");
-        entries.push_back(
-            {name->get<std::string>(), arena->get<std::string>(),
-             tutorial != item.end() && tutorial->is_string() ? tutorial->get<std::string>() : ""});
+        entries.push_back({name->get<std::string>(), arena->get<std::string>(), Text(item, "tutorial"),
+                           Text(item, "slamDunk")});
     }
     return entries;
 }
 
 void MatchScenes::Register() {
-    for (MatchSceneEntry& entry : ReadSceneTable()) {
-        engine::SceneManager::Register(std::move(entry.name),
-                                       [arena = std::move(entry.arena), tutorial = std::move(entry.tutorial)](
-                                           engine::Scene&) { Build(arena, tutorial); });
+    for (const MatchSceneEntry& entry : ReadSceneTable()) {
+        engine::SceneManager::Register(
+            entry.name, [entry](engine::Scene&) { Build(entry.arena, entry.tutorial, entry.slamDunk); });
     }
 }
 
-void MatchScenes::Build(const std::string& arena, const std::string& tutorial) {
+void MatchScenes::Build(const std::string& arena, const std::string& tutorial, const std::string& slamDunk) {
     const std::optional<MatchCourt> court = MatchCourt::Build(arena);
     if (!court) return;
     Global& global = *court->global;
@@ -166,6 +177,7 @@ void MatchScenes::Build(const std::string& arena, const std::string& tutorial) {
     if (!tutorial.empty()) TutorialScene::Build(tutorial, *court->game, hud);
     BuildBlends(global);
     if (Screens()) Screens()(global, hud);
+    if (!slamDunk.empty() && SlamDunkGame()) SlamDunkGame()(slamDunk, global, hud);
 }
 
 }  // namespace courtrover

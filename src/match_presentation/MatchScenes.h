@@ -10,11 +10,12 @@ class Global;
 class HUD;
 
 // One match scene of the build: its name, the arena it is played in (data/arenas/<arena>.json) and, for the
-// tutorial's stadium, the file of its drills.
+// tutorial's stadium, the file of its drills and the file of its slam-dunk game.
 struct MatchSceneEntry {
     std::string name;
     std::string arena;
     std::string tutorial;
+    std::string slamDunk;
 };
 
 // The match scenes of the build, from data/arenas/scenes.json. Each is the court of its arena with the
@@ -31,12 +32,17 @@ public:
     // Registers a builder for every scene of the table.
     static void Register();
     // Builds the match scene of that arena into the scene being loaded.
-    static void Build(const std::string& arena, const std::string& tutorial = "");
+    static void Build(const std::string& arena, const std::string& tutorial = "",
+                      const std::string& slamDunk = "");
 
     // The screens of a match scene (pause, line-up, dialogs) sit above this layer; the game hands over
     // their builder, which gets the scene's root and HUD. Without one a scene has no screens.
     using ScreensBuilder = std::function<void(Global& global, HUD& hud)>;
     static void SetScreensBuilder(ScreensBuilder builder);
+    // The slam-dunk game sits above this layer too: its builder gets the scene's slam-dunk file
+    // (data/arenas/<file>.json), root and HUD. Without one a scene has no slam-dunk game.
+    using SlamDunkBuilder = std::function<void(const std::string& file, Global& global, HUD& hud)>;
+    static void SetSlamDunkBuilder(SlamDunkBuilder builder);
 };
 
 }  // namespace courtrover

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace engine {
 class Camera;
+class Tween;
 struct Template;
 class SceneObject;
 class Text;
@@ -28,6 +30,17 @@ class Ball;
 class DisplayScreenProvider;
 class HUD;
 class PopupSlamDunk;
+
+// A prop of the slam-dunk scene that an attempt may move: the next attempt puts it back where it stood.
+class SlamDunkProp : public engine::Component {
+public:
+    void Awake() override;
+    void ResetToStart();
+
+private:
+    engine::Vector3 startPosition_;
+    engine::Vector3 startRotation_;
+};
 
 // One camera path of a dunk.
 struct SlamDunkCameraSteps {
@@ -170,6 +183,14 @@ public:
     // Stops the wait for the attempt record (leaving the game).
     void StopRewardWait();
 
+    // The round the match driver runs in this scene (SlamDunkRound.cpp): the scene's set-up, one step every
+    // frame, and leaving for the menu (once; "SlamDunkFinished" only after a landed dunk).
+    void InitSlamDunk(Game& game) override;
+    void UpdateSlamDunk(Game& game) override;
+    void BackToMenu() override;
+    // Every prop of the scene back where it stood.
+    void ResetObjects();
+
     // A dunker needs a dunk besides the first entry of his slam dunks; without one the scene data is wrong,
     // which is logged as an error. Answers whether he has one.
     static bool CheckDunker(const Stick& stick);
@@ -185,6 +206,25 @@ private:
     bool rewardInProgress_ = false;
     bool closeRequested_ = false;
     engine::RoutineHandle rewardWait_;
+
+    // The round's steps.
+    void RunStep(Game& game, Stick& dunker);
+    void PrepareAttempt(Game& game, Stick& dunker);
+    void PrepareSubDunk(Game& game, Stick& dunker);
+    void StepTutor();
+    void StepPrizes(Game& game);
+    void StepCountdown(Game& game, Stick& dunker);
+    void StepDunkStart(Game& game, Stick& dunker);
+    void StepDunking(Game& game, Stick& dunker);
+    void StepDunkDone(Game& game, Stick& dunker);
+    void StepResult(Game& game, Stick& dunker);
+    void StepGolden(Game& game, Stick& dunker);
+    void StepEnd();
+    // The slam-dunk camera: placed at a scene camera, or moved there by a tween of its position.
+    void PlaceCamera(Game& game, const engine::Camera* at);
+    void MoveCamera(Game& game, const engine::Camera* to, float duration, bool easeOut);
+    void StopCameraTween();
+    std::shared_ptr<engine::Tween> cameraTween_;
 
     // The dunker's slam dunks that may be drawn: all but the first entry.
     static std::vector<int32_t> DrawableDunks(const Stick& stick);

@@ -49,8 +49,11 @@ PopupSlamDunk* SlamDunk::MakePopup() {
     GameEngineMenuManager* manager = GameEngineMenuManager::menuManager.Get();
     engine::Transform* parent = manager ? &manager->GetTransform() : nullptr;
     engine::SceneObject& made = engine::Instantiate(*prefabPopupSlamDunk, parent);
-    if (auto* popup = made.GetComponent<PopupSlamDunk>()) return popup;
-    return made.GetComponentInChildren<PopupSlamDunk>(true);
+    auto* popup = made.GetComponent<PopupSlamDunk>();
+    if (!popup) popup = made.GetComponentInChildren<PopupSlamDunk>(true);
+    // A stadium's menu manager sits on the scene's root, where a screen does not look for one by itself.
+    if (popup && manager) popup->menuManager = manager;
+    return popup;
 }
 
 void SlamDunk::PushPopup(PopupSlamDunk& popup, bool rotateOpen, bool rotateClose) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SlamDunkPrizes.h"
+
 #include <string>
 
 #include "account/AccountFixture.h"
@@ -52,13 +54,7 @@ void BuildPopup(engine::SceneObject& root) {
     }
 }
 
-Json Slot(int required, int amount) {
-    return {{"DunksRequired", required},
-            {"Prizes",
-             {{{"CardPack",
-                {{"SubType", "Gold"},
-                 {"Content", {{{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", amount}}}}}}}}}};
-}
+using slamdunktest::Slot;
 
 class SlamDunkPopups : public accounttest::AccountFixture {
 protected:

@@ -170,10 +170,16 @@ void TutorialScene::Build(const std::string& name, Game& game, HUD& hud) {
         }
         tutorial.stepsA.push_back({*kind, &BuildStep(root, step, i), step.attemptsToComplete});
     }
-    engine::SceneObject& preview = engine::SceneObject::Create("StadiumPreview");
-    preview.GetTransform().SetParent(&root.GetTransform(), false);
-    preview.SetActive(false);
-    tutorial.stadiumPreview = &preview;
+    // The end shows the stadium's own preview, with its cameras and its show; a stadium without one gets an
+    // empty stand-in.
+    if (game.stadiumSpectate) {
+        tutorial.stadiumPreview = &game.stadiumSpectate->Owner();
+    } else {
+        engine::SceneObject& preview = engine::SceneObject::Create("StadiumPreview");
+        preview.GetTransform().SetParent(&root.GetTransform(), false);
+        preview.SetActive(false);
+        tutorial.stadiumPreview = &preview;
+    }
     BuildProgressBar(tutorial, hud);
     BuildFingers(tutorial, hud);
     tutorial.Init();

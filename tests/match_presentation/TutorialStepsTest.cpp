@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
+#include "match/CameraMove.h"
+#include "match_presentation/StadiumSpectate.h"
 #include "match_presentation/TutorialManager.h"
 
 namespace courtrover {
@@ -412,6 +414,24 @@ TEST_F(TutorialDrill, ARunnerSteeredIntoTheConesFailsTheRun) {
     EXPECT_EQ(Overlay(), "STAY WITHIN THE CONES !!!");
     EXPECT_GT(At(tutorial->runningStick).pos3d.z, -7) << "he ran across the lane's edge";
     EXPECT_EQ(tutorial->completed, 0);
+}
+
+// The end leaves the court for the stadium's preview: its camera shows, its labels are emptied for its show,
+// and the line-up panel shows the player's new team.
+TEST_F(TutorialDrill, TheEndShowsTheStadiumPreviewThroughItsOwnCamera) {
+    EnterTutorial();
+    KeepSteps({S::End});
+    auto* preview = dynamic_cast<StadiumSpectate*>(game().stadiumSpectate.Get());
+    ASSERT_NE(preview, nullptr);
+    preview->labelStadium->SetText("THE BLOCK - MAX 20,000 FANS");
+    ASSERT_FALSE(preview->Owner().ActiveInHierarchy());
+    ASSERT_TRUE(harness.StepUntil([&] { return OpenDialog() != nullptr; }, 60)) << "the end's dialog";
+    EXPECT_TRUE(preview->Owner().ActiveInHierarchy());
+    ASSERT_NE(preview->GetCameraMain(), nullptr);
+    EXPECT_EQ(game().cameraMain.Get(), preview->GetCameraMain()) << "the preview's camera shows the end";
+    EXPECT_FALSE(game().cameraMove->Enabled());
+    EXPECT_EQ(preview->labelStadium->GetText(), "");
+    EXPECT_TRUE(game().hudLineUp->ActiveSelf());
 }
 
 // A new phone player's first match: every drill played by touches alone, each dialog closed by one tap, on

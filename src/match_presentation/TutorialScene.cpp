@@ -144,8 +144,8 @@ void TutorialScene::Build(const std::string& name, Game& game, HUD& hud) {
     for (size_t i = 0; i < data->checkpoints.size(); ++i)
         Marker(checkpoints, "Checkpoint" + std::to_string(i), data->checkpoints[i]);
 
-    engine::SceneObject& lineUp = UiBuilder::Child(hud.Owner(), "HudLineUp", {}, {900, 500});
-    lineUp.AddComponent<LineUpConfiguration>();
+    // The end shows the player's new team on the line-up panel: its cards, name, strength and stars.
+    engine::SceneObject& lineUp = LineUpConfiguration::Build(hud.Owner(), "HudLineUp", {}).Owner();
     lineUp.SetActive(false);
     game.hudLineUp = &lineUp;
 

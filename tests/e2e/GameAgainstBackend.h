@@ -20,10 +20,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/SceneTransitionManager.h"
+#include "game/Boot.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "services/screens/PopupPolicy.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
 
@@ -75,6 +77,22 @@ protected:
         return entries.empty() ? engine::Json() : engine::Json::parse(entries.front().value);
     }
 
+    // A new device from the boot scene: it plays as a guest and accepts the policy, and the loading screen
+    // routes it on.
+    void SignInAsNewGuest() {
+        engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
+        courtrover::MenuLoading* loading = nullptr;
+        ASSERT_TRUE(FramesUntil([&] {
+            const courtrover::MenuManager* manager = courtrover::MenuManager::Current();
+            loading = manager ? manager->MenuLoading.Get() : nullptr;
+            return loading && loading->panelNewUser && loading->panelNewUser->ActiveSelf();
+        }));
+        Press(loading->buttonGuest);
+        auto* policy = dynamic_cast<courtrover::PopupPolicy*>(loading->popupPolicy.Get());
+        ASSERT_TRUE(FramesUntil([&] { return Opened(policy); }));
+        Press(policy->buttonAccept);
+        ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
+    }
     // The back end counts the tutorial as done.
     void CompleteTutorial() {
         auto store = server->GetStore().Begin();

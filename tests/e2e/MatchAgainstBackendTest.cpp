@@ -34,7 +34,6 @@
 
 namespace backend = courtrover::backend;
 using courtrover::GameEngineMenu;
-using courtrover::MenuLoading;
 using courtrover::MenuManager;
 using engine::Json;
 
@@ -48,18 +47,7 @@ protected:
 
 TEST_F(MatchAgainstBackend, APlayedMatchIsPaidForReportedOnceAndStaysAfterTheNextLogin) {
     // A new device: guest, policy, then the tutorial counts as done and the menu scene signs in again.
-    engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
-    MenuLoading* loading = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
-        const MenuManager* manager = MenuManager::Current();
-        loading = manager ? manager->MenuLoading.Get() : nullptr;
-        return loading && loading->panelNewUser && loading->panelNewUser->ActiveSelf();
-    }));
-    Press(loading->buttonGuest);
-    auto* policy = dynamic_cast<courtrover::PopupPolicy*>(loading->popupPolicy.Get());
-    ASSERT_TRUE(FramesUntil([&] { return Opened(policy); }));
-    Press(policy->buttonAccept);
-    ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(SignInAsNewGuest());
     CompleteTutorial();
     LoginToMainMenu();
     courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();

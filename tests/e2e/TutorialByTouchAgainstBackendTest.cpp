@@ -14,22 +14,17 @@
 #include "engine/data/Json.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/Boot.h"
-#include "main_screens/screens/MenuLoading.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/Tutorial.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_presentation/TutorialTouchPlayer.h"
-#include "services/screens/PopupPolicy.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineMenuManager.h"
-#include "ui/screens/MenuManager.h"
 
 namespace {
 
-using courtrover::MenuManager;
 using Step = courtrover::TutorialView::TutorStep;
 
 class TutorialByTouchAgainstBackend : public e2e::GameAgainstBackend {
@@ -51,18 +46,7 @@ protected:
 };
 
 TEST_F(TutorialByTouchAgainstBackend, ANewPlayersTutorialPlayedByTouchIsSavedAndKnownAtTheNextLogin) {
-    engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
-    courtrover::MenuLoading* loading = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
-        const MenuManager* manager = MenuManager::Current();
-        loading = manager ? manager->MenuLoading.Get() : nullptr;
-        return loading && loading->panelNewUser && loading->panelNewUser->ActiveSelf();
-    }));
-    Press(loading->buttonGuest);
-    auto* policy = dynamic_cast<courtrover::PopupPolicy*>(loading->popupPolicy.Get());
-    ASSERT_TRUE(FramesUntil([&] { return Opened(policy); }));
-    Press(policy->buttonAccept);
-    ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(SignInAsNewGuest());
     ASSERT_EQ(routes, std::vector<std::string>{"Tutorial"});
     EXPECT_FALSE(TutorialSaved());
     courtrover::GameEngineAnalytics::Instance()->reportedEvents.clear();

@@ -11,6 +11,7 @@
 
 #include "TutorialFixture.h"
 #include "TutorialTouchPlayer.h"
+#include "collection/PlayerCard.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
@@ -18,8 +19,13 @@
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 #include "match/CameraMove.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+#include "match_presentation/FormationNodeField.h"
+#include "match_presentation/LineUpConfiguration.h"
 #include "match_presentation/StadiumSpectate.h"
 #include "match_presentation/TutorialManager.h"
+#include "ui/CountingValue.h"
 
 namespace courtrover {
 namespace {
@@ -417,7 +423,7 @@ TEST_F(TutorialDrill, ARunnerSteeredIntoTheConesFailsTheRun) {
 }
 
 // The end leaves the court for the stadium's preview: its camera shows, its labels are emptied for its show,
-// and the line-up panel shows the player's new team.
+// and the line-up panel shows the player's new team: his starters' cards, its name and its strength.
 TEST_F(TutorialDrill, TheEndShowsTheStadiumPreviewThroughItsOwnCamera) {
     EnterTutorial();
     KeepSteps({S::End});
@@ -431,7 +437,24 @@ TEST_F(TutorialDrill, TheEndShowsTheStadiumPreviewThroughItsOwnCamera) {
     EXPECT_EQ(game().cameraMain.Get(), preview->GetCameraMain()) << "the preview's camera shows the end";
     EXPECT_FALSE(game().cameraMove->Enabled());
     EXPECT_EQ(preview->labelStadium->GetText(), "");
-    EXPECT_TRUE(game().hudLineUp->ActiveSelf());
+    ASSERT_TRUE(game().hudLineUp->ActiveSelf());
+
+    // The new team's five starters on their cards, its name, and 1.5 s in its strength counting up.
+    const Team& team = *TeamManager::Instance()->teamOwn;
+    auto& lineUp = *game().hudLineUp->GetComponent<LineUpConfiguration>();
+    ASSERT_TRUE(lineUp.formation);
+    for (size_t slot = 0; slot < 5; ++slot) {
+        const std::vector<PlayerCard*> cards =
+            lineUp.formation->rectTransformFieldPlayers[slot]->Owner().GetComponentsInChildren<PlayerCard>(
+                true);
+        ASSERT_EQ(cards.size(), 1u) << slot;
+        EXPECT_EQ(cards[0]->player, team.players[slot]);
+    }
+    EXPECT_EQ(lineUp.labelTeamName->GetText(), team.teamName);
+    EXPECT_EQ(lineUp.countingValueTeamStrength->targetValue, 0);
+    harness.Advance(1.6f);
+    EXPECT_EQ(lineUp.countingValueTeamStrength->targetValue,
+              static_cast<int>(team.GetOverallSkillAverage(true)));
 }
 
 // A new phone player's first match: every drill played by touches alone, each dialog closed by one tap, on

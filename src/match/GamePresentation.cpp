@@ -336,6 +336,8 @@ void Game::UpdatePresentationMode() {
 
 void Game::ShowPlayerInfo() {
     if (!hud) return;
+    // The meter follows the user's shot whether or not the players are named.
+    hud->ShowShotMeter(*this);
     const bool hidden =
         start == 0 || end > 0 || foulStick != -1 || replay != TeamSide::NotSet || intro != 0 || isSlamDunk;
     if (hidden) {

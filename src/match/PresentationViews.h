@@ -165,6 +165,8 @@ public:
     // The two player labels.
     virtual void ShowPlayerInfo(const Stick* /*left*/, const Stick* /*right*/) {}
     virtual void HidePlayerInfo(bool /*left*/, bool /*right*/) {}
+    // The user's shot on the shot meter, driven every frame the player labels are.
+    virtual void ShowShotMeter(Game& /*game*/) {}
     // Asks whether to give the match up.
     virtual void ShowQuitDialog() {}
     // The connection dialog, which freezes the match; the reason is "background" or "disconnect".

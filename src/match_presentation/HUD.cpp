@@ -32,6 +32,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match/TeamResult.h"
+#include "match_presentation/MatchPlayerInfo.h"
 #include "match_presentation/PlayerInfoOnline.h"
 #include "match_presentation/TeamLogo.h"
 #include "match_presentation/TutorialManager.h"
@@ -551,6 +552,10 @@ void HUD::HidePlayerInfo(bool left, bool right) {
     if (left) HideName(labelPlayerLeft, imagePositionBadgeLeft);
     if (right) HideName(labelPlayerRight, imagePositionBadgeRight);
     if (left && right) Write(debugLabelPlayer, "");
+}
+
+void HUD::ShowShotMeter(Game& game) {
+    MatchPlayerInfo::ShowShotMeter(game, *this);
 }
 
 void HUD::DebugShowPlayerInfo(const Stick* stick) {

@@ -220,6 +220,7 @@ public:
     // The debug label with the player's shooting and passing values, over him; only while the profile shows
     // statistics and no presentation mode is on.
     void DebugShowPlayerInfo(const Stick* stick);
+    void ShowShotMeter(Game& game) override;
 
     // The free-throw panel; the shoot-out's steps have no match that enters a shoot-out and do nothing.
     void ShowPanelPenaltyScoreIngame(bool show, int32_t amount, Game::TeamSide teamSide) override;

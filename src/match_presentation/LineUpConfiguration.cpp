@@ -9,13 +9,17 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "framework/GameProfile.h"
 #include "match/Formation.h"
 #include "match/FormationDefinition.h"
 #include "match/Player.h"
 #include "match/Team.h"
 #include "match_presentation/FormationNodeField.h"
+#include "match_presentation/PanelStars.h"
 #include "match_presentation/TeamLogo.h"
+#include "match_presentation/UiBuilder.h"
+#include "ui/CountingValue.h"
 
 namespace courtrover {
 
@@ -29,6 +33,41 @@ void RemoveCards(engine::RectTransform& node) {
 }
 
 }  // namespace
+
+LineUpConfiguration& LineUpConfiguration::Build(engine::SceneObject& parent, const std::string& name,
+                                                engine::Vector2 position) {
+    using Ui = UiBuilder;
+    engine::SceneObject& object = Ui::Child(parent, name, position, {600, 700});
+    auto& configuration = object.AddComponent<LineUpConfiguration>();
+    engine::SceneObject& field = Ui::Child(object, "Formation", {0, -40}, {560, 560});
+    auto& formation = field.AddComponent<FormationNodeField>();
+    engine::RectTransform& players = Ui::Stretched(field, "Players");
+    formation.rectTransformPlayers = &players;
+    configuration.rectTransformPlayers = &players;
+    configuration.rectTransformPlayersPost = &Ui::Stretched(field, "PlayersPost");
+    configuration.rectTransformPlayersWing = &Ui::Stretched(field, "PlayersWing");
+    configuration.rectTransformPlayersGuard = &Ui::Stretched(field, "PlayersGuard");
+    for (int slot = 0; slot < 5; ++slot)
+        formation.rectTransformFieldPlayers.push_back(
+            Ui::Child(players.Owner(), "FieldPlayer" + std::to_string(slot), {}, {120, 160})
+                .GetRectTransform());
+    configuration.formation = &formation;
+    configuration.labelTeamName = &Ui::Label(object, "LabelTeamName", {0, 320});
+    configuration.labelCountry = &Ui::Label(object, "LabelCountry", {0, 280});
+    configuration.imageCountry =
+        &Ui::Child(object, "Country", {-120, 280}, {40, 26}).AddComponent<engine::Image>();
+    configuration.imageLogo = &Ui::AddressablePicture(object, "Logo", {-220, 320}, {80, 80});
+    engine::SceneObject& stars = Ui::Child(object, "PanelStars", {0, -330}, {200, 30});
+    auto& panelStars = stars.AddComponent<PanelStars>();
+    panelStars.imageFill = &stars.AddComponent<engine::Image>();
+    panelStars.imageFill->SetType(engine::Image::Type::Filled);
+    configuration.panelStars = &panelStars;
+    engine::Text& strength = Ui::Label(object, "LabelTeamStrength", {0, -300});
+    auto& counting = strength.Owner().AddComponent<CountingValue>();
+    counting.labelValue = &strength;
+    configuration.countingValueTeamStrength = &counting;
+    return configuration;
+}
 
 void LineUpConfiguration::SetTeam(const Team& team, bool isOpponent) {
     if (formation) {

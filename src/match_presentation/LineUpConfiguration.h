@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Image;
+class SceneObject;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -35,6 +38,11 @@ public:
     engine::Ref<engine::Image> imageCountry;
     engine::Ref<PanelStars> panelStars;
     engine::Ref<CountingValue> countingValueTeamStrength;
+
+    // A side with its formation of five card slots, its labels, logo, country, stars and strength, under
+    // the parent at a position.
+    static LineUpConfiguration& Build(engine::SceneObject& parent, const std::string& name,
+                                      engine::Vector2 position);
 
     // The opponent's cards show neither stamina nor progress; the user's show the stamina his players start
     // with.

@@ -22,6 +22,16 @@ ShotModelHolder& Holder() {
     return engine::Engine::Current().Service<ShotModelHolder>();
 }
 
+// The match's own shot model: the green area, the release error and the chance the shot is taken with.
+MatchPlayerInfo::ShotReading GameShotReading(Game& game, int32_t who) {
+    MatchPlayerInfo::ShotReading reading;
+    reading.greenAreaPercent = game.GetShotGreenAreaPercent(who);
+    reading.missValue = game.GetShotMissValueUnified(who);
+    reading.percentSuccess =
+        game.GetShotMissValuePercentSuccess(who, true, game.minPercentSuccess, game.maxPercentSuccess);
+    return reading;
+}
+
 bool Demo() {
     return GameProfile::IsAwake() && GameProfile::Instance()->demo;
 }
@@ -51,7 +61,7 @@ void MatchPlayerInfo::ShowPlayerInfo(Game& game, HUD& hud) {
     ShowNames(game, hud);
     Stick* holder = game.HasBall();
     hud.DebugShowPlayerInfo(holder ? holder : game.HadBall());
-    DriveShotMeter(game, hud);
+    ShowShotMeter(game, hud);
 }
 
 void MatchPlayerInfo::ShowNames(Game& game, HUD& hud) {
@@ -73,7 +83,7 @@ void MatchPlayerInfo::ShowNames(Game& game, HUD& hud) {
     hud.ShowPlayerInfo(controlled, opponent);
 }
 
-void MatchPlayerInfo::DriveShotMeter(Game& game, HUD& hud) {
+void MatchPlayerInfo::ShowShotMeter(Game& game, HUD& hud) {
     if (!hud.shotMeterHorizontal) return;
     ShotMeterHorizontal& meter = *hud.shotMeterHorizontal;
     Stick* holder = game.HasBall();
@@ -85,7 +95,7 @@ void MatchPlayerInfo::DriveShotMeter(Game& game, HUD& hud) {
     const bool ballHeld = game.ball && game.ball->fixedPos != engine::Vector3::Zero();
     const bool show = dunking ? !game.dunkReleased && ballHeld : holder->shot != 0 && !game.dunkReleased;
     const ShotModel& model = Holder().model;
-    const ShotReading reading = model ? model(game, holder->KI) : ShotReading{};
+    const ShotReading reading = model ? model(game, holder->KI) : GameShotReading(game, holder->KI);
     meter.ShowShotMeter(show, reading.greenAreaPercent, reading.missValue, reading.percentSuccess,
                         game.minPercentSuccess, game.maxPercentSuccess, false, dunking);
 }

@@ -20,16 +20,18 @@ public:
         float percentSuccess = 0;
     };
     // Reads the shot model for the shooter; it also writes the driver's minPercentSuccess and
-    // maxPercentSuccess, as the success chance does. The match hands it over; without one the meter shows
-    // an empty reading.
+    // maxPercentSuccess, as the success chance does. Without one the meter reads the match's own shot model
+    // (Game::GetShotGreenAreaPercent, GetShotMissValueUnified, GetShotMissValuePercentSuccess); tests hand
+    // over a fixed one.
     using ShotModel = std::function<ShotReading(Game& game, int32_t who)>;
     static void SetShotModel(ShotModel model);
 
     static void ShowPlayerInfo(Game& game, HUD& hud);
+    // The user's ball holder's shot or dunk on the HUD's shot meter; hidden for anyone else.
+    static void ShowShotMeter(Game& game, HUD& hud);
 
 private:
     static void ShowNames(Game& game, HUD& hud);
-    static void DriveShotMeter(Game& game, HUD& hud);
 };
 
 }  // namespace courtrover

@@ -144,8 +144,8 @@ void TutorialScene::Build(const std::string& name, Game& game, HUD& hud) {
     for (size_t i = 0; i < data->checkpoints.size(); ++i)
         Marker(checkpoints, "Checkpoint" + std::to_string(i), data->checkpoints[i]);
 
-    engine::SceneObject& lineUp = UiBuilder::Child(hud.Owner(), "HudLineUp", {}, {900, 500});
-    lineUp.AddComponent<LineUpConfiguration>();
+    // The end shows the player's new team on the line-up panel: its cards, name, strength and stars.
+    engine::SceneObject& lineUp = LineUpConfiguration::Build(hud.Owner(), "HudLineUp", {}).Owner();
     lineUp.SetActive(false);
     game.hudLineUp = &lineUp;
 
@@ -170,10 +170,16 @@ void TutorialScene::Build(const std::string& name, Game& game, HUD& hud) {
         }
         tutorial.stepsA.push_back({*kind, &BuildStep(root, step, i), step.attemptsToComplete});
     }
-    engine::SceneObject& preview = engine::SceneObject::Create("StadiumPreview");
-    preview.GetTransform().SetParent(&root.GetTransform(), false);
-    preview.SetActive(false);
-    tutorial.stadiumPreview = &preview;
+    // The end shows the stadium's own preview, with its cameras and its show; a stadium without one gets an
+    // empty stand-in.
+    if (game.stadiumSpectate) {
+        tutorial.stadiumPreview = &game.stadiumSpectate->Owner();
+    } else {
+        engine::SceneObject& preview = engine::SceneObject::Create("StadiumPreview");
+        preview.GetTransform().SetParent(&root.GetTransform(), false);
+        preview.SetActive(false);
+        tutorial.stadiumPreview = &preview;
+    }
     BuildProgressBar(tutorial, hud);
     BuildFingers(tutorial, hud);
     tutorial.Init();

@@ -23,6 +23,7 @@
 #include "match/TeamManager.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/LineUpConfiguration.h"
+#include "match_presentation/StadiumSpectate.h"
 #include "match_presentation/Tutorial.h"
 #include "match_presentation/TutorialManager.h"
 
@@ -295,7 +296,13 @@ void Tutorial::PrepareStep(bool retry) {
 void Tutorial::PrepareEnd() {
     stepShowsJoystick = false;
     ShowControls(false);
-    if (stadiumPreview) stadiumPreview->SetActive(true);
+    if (stadiumPreview) {
+        stadiumPreview->SetActive(true);
+        if (auto* preview = stadiumPreview->GetComponent<StadiumSpectate>()) {
+            preview->SetCamerasArray();
+            preview->PlayAfterTutorial();
+        }
+    }
     if (game->cameraMove) game->cameraMove->SetEnabled(false);
     if (game->hudLineUp) {
         game->hudLineUp->SetActive(true);

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameProfile.h"
@@ -15,6 +17,7 @@
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
 #include "match_presentation/MatchPlayerInfo.h"
+#include "match_presentation/ShotMeterHorizontal.h"
 
 namespace courtrover {
 namespace {
@@ -124,6 +127,34 @@ TEST_F(MatchPlayerInfoTest, TheDebugLabelNamesTheHolderElseTheLastHolder) {
     GameProfile::Instance()->prototypeShowStats = false;
     Show();
     EXPECT_FALSE(hud.debugLabelPlayer->Owner().ActiveSelf());
+}
+
+// The shipped game hands no model over: the meter reads the match's own shot model, the one the shot is
+// decided by.
+TEST_F(MatchPlayerInfoTest, TheShotMeterReadsTheMatchsShotModel) {
+    ShotMeterHorizontal& meter = *hud.shotMeterHorizontal;
+    Stick& shooter = At(3);
+    GiveBall(shooter);
+    shooter.shot = 1;
+    shooter.timer = Game::BALLBESTSHOT_TIMER;
+    Show();
+    ASSERT_TRUE(meter.isShowing);
+    float low = 0;
+    float high = 0;
+    const float chance = game().GetShotMissValuePercentSuccess(3, true, low, high);
+    ASSERT_GT(chance, 0.2f) << "released at the best time";
+    EXPECT_EQ(meter.shotMeterPercentage->GetText(), engine::ToString(chance * 100, "N0") + "%");
+    EXPECT_FLOAT_EQ(game().maxPercentSuccess, high);
+    EXPECT_FLOAT_EQ(game().minPercentSuccess, low);
+    const float green = game().GetShotGreenAreaPercent(3);
+    EXPECT_NEAR(meter.shotMeterGreen->Owner().GetRectTransform()->GetRect().width,
+                std::clamp(20 + (green - 0.1f) / 0.9f * 230, 75.0f, 250.0f), 1e-3f)
+        << "the zone is as wide as the shot's green area";
+    EXPECT_NEAR(meter.shotMeterBar->LocalPosition().x, 25, 1e-4f) << "no release error";
+    shooter.timer = 0.5f * Game::BALLBESTSHOT_TIMER;
+    Show();
+    EXPECT_NEAR(meter.shotMeterBar->LocalPosition().x, 25 + 120, 1e-3f) << "an error of one half";
+    EXPECT_EQ(meter.shotMeterPercentage->GetText(), "0%") << "outside the green area";
 }
 
 class ShotMeterDriver : public MatchPlayerInfoTest {

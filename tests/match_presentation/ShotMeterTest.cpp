@@ -55,6 +55,22 @@ TEST_F(ShotMeter, IsHiddenUntilAShotShowsIt) {
     EXPECT_TRUE(meter().isShowing);
 }
 
+// A release is good while the error stays within half the green area: the zone sits where the marker
+// shows a perfect release, and its edges where the marker shows the last good one.
+TEST_F(ShotMeter, TheZoneCoversTheMarkersGoodReleases) {
+    for (const float green : {0.5f, 0.9f, 1.0f}) {
+        SCOPED_TRACE(green);
+        End(0);
+        Show(green, 0, 0.5f, 0.9f);
+        const float perfect = MarkerX();
+        for (const auto& part : {meter().shotMeterGreen, meter().shotMeterYellow, meter().shotMeterLines})
+            EXPECT_FLOAT_EQ(part->Owner().GetRectTransform()->LocalPosition().x, perfect);
+        Show(green, green / 2, 0, 0.9f);
+        EXPECT_NEAR(MarkerX(), perfect + Width(meter().shotMeterGreen) / 2, 5)
+            << "the marker leaves the zone as the release stops being good";
+    }
+}
+
 struct WidthCase {
     float greenAreaPercent;
     bool slamDunk;

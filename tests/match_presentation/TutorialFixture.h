@@ -55,6 +55,9 @@ protected:
             for (const TutorialStepDefinition& definition : tutorial->stepsA)
                 if (definition.step == kind) kept.push_back(definition);
         ASSERT_EQ(kept.size(), kinds.size());
+        // The drills left out keep no zone of theirs active: the first drill's is, for the intro.
+        for (const TutorialStepDefinition& definition : tutorial->stepsA)
+            if (definition.stepData) definition.stepData->Owner().SetActive(false);
         tutorial->steps = kept;
     }
     // Frames until the drill runs past its dialog: the dialog is answered as the player would.

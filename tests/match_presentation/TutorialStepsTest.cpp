@@ -10,12 +10,22 @@
 #include <vector>
 
 #include "TutorialFixture.h"
+#include "TutorialTouchPlayer.h"
+#include "collection/PlayerCard.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
+#include "match/CameraMove.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+#include "match_presentation/FormationNodeField.h"
+#include "match_presentation/LineUpConfiguration.h"
+#include "match_presentation/StadiumSpectate.h"
+#include "match_presentation/TutorialManager.h"
+#include "ui/CountingValue.h"
 
 namespace courtrover {
 namespace {
@@ -412,52 +422,81 @@ TEST_F(TutorialDrill, ARunnerSteeredIntoTheConesFailsTheRun) {
     EXPECT_EQ(tutorial->completed, 0);
 }
 
-// A phone player's first drills, each dialog's button tapped and each drill played by touches alone.
-TEST_F(TutorialDrill, RunSprintAndPassArePlayedByTouchesAloneTheirDialogsTapped) {
+// The end leaves the court for the stadium's preview: its camera shows, its labels are emptied for its show,
+// and the line-up panel shows the player's new team: his starters' cards, its name and its strength.
+TEST_F(TutorialDrill, TheEndShowsTheStadiumPreviewThroughItsOwnCamera) {
     EnterTutorial();
-    KeepSteps({S::Run, S::Sprint, S::Pass, S::End});
-    const auto center = [](const engine::RectTransform& rect) {
-        return engine::RectTransformUtility::ScreenBounds(rect).Center();
-    };
-    const engine::Rect ring = engine::RectTransformUtility::ScreenBounds(*joypad().joyBack);
-    const engine::Touch stickForward(1, {ring.Center().x + ring.width, ring.Center().y},
-                                     engine::TouchPhase::Stationary);
-    const engine::Touch sprintHeld(2, center(*joypad().touchArea3), engine::TouchPhase::Stationary);
-    const engine::Vector2 passButton = center(*joypad().touchArea1);
+    KeepSteps({S::End});
+    auto* preview = dynamic_cast<StadiumSpectate*>(game().stadiumSpectate.Get());
+    ASSERT_NE(preview, nullptr);
+    preview->labelStadium->SetText("THE BLOCK - MAX 20,000 FANS");
+    ASSERT_FALSE(preview->Owner().ActiveInHierarchy());
+    ASSERT_TRUE(harness.StepUntil([&] { return OpenDialog() != nullptr; }, 60)) << "the end's dialog";
+    EXPECT_TRUE(preview->Owner().ActiveInHierarchy());
+    ASSERT_NE(preview->GetCameraMain(), nullptr);
+    EXPECT_EQ(game().cameraMain.Get(), preview->GetCameraMain()) << "the preview's camera shows the end";
+    EXPECT_FALSE(game().cameraMove->Enabled());
+    EXPECT_EQ(preview->labelStadium->GetText(), "");
+    ASSERT_TRUE(game().hudLineUp->ActiveSelf());
+
+    // The new team's five starters on their cards, its name, and 1.5 s in its strength counting up.
+    const Team& team = *TeamManager::Instance()->teamOwn;
+    auto& lineUp = *game().hudLineUp->GetComponent<LineUpConfiguration>();
+    ASSERT_TRUE(lineUp.formation);
+    for (size_t slot = 0; slot < 5; ++slot) {
+        const std::vector<PlayerCard*> cards =
+            lineUp.formation->rectTransformFieldPlayers[slot]->Owner().GetComponentsInChildren<PlayerCard>(
+                true);
+        ASSERT_EQ(cards.size(), 1u) << slot;
+        EXPECT_EQ(cards[0]->player, team.players[slot]);
+    }
+    EXPECT_EQ(lineUp.labelTeamName->GetText(), team.teamName);
+    EXPECT_EQ(lineUp.countingValueTeamStrength->targetValue, 0);
+    harness.Advance(1.6f);
+    EXPECT_EQ(lineUp.countingValueTeamStrength->targetValue,
+              static_cast<int>(team.GetOverallSkillAverage(true)));
+}
+
+// A new phone player's first match: every drill played by touches alone, each dialog closed by one tap, on
+// the engine clock without automated play; he leaves for the menus from the last dialog.
+TEST_F(TutorialDrill, TheWholeTutorialIsPlayedByTouchesAloneItsDialogsTapped) {
+    EnterTutorial();
+    TutorialTouchPlayer player(*tutorial, hud(), root->menuManager.Get());
     std::vector<S> seen;
-    int32_t dialogTaps = 0;
-    bool fingerOnDialog = false;
-    for (int frame = 0; frame < 3600 && tutorial->CurrentStepEnum() != S::End; ++frame) {
-        const S step = tutorial->CurrentStepEnum();
-        if (step != S::None && (seen.empty() || seen.back() != step)) {
-            seen.push_back(step);
-            engine::Input::ReportTouches({});
-        }
-        Dialog* dialog = OpenDialog();
-        if (dialog && dialog->menuState == GameEngineMenu::MenuState::Opened) {
-            const engine::Vector2 button = center(*dialog->panelButtonLeft->GetRectTransform());
-            engine::Input::ReportTouch(engine::Touch(
-                9, button, fingerOnDialog ? engine::TouchPhase::Ended : engine::TouchPhase::Began));
-            dialogTaps += fingerOnDialog ? 0 : 1;
-            fingerOnDialog = !fingerOnDialog;
-        } else if (!dialog && step == S::Run) {
-            engine::Input::ReportTouches({stickForward});
-        } else if (!dialog && step == S::Sprint) {
-            engine::Input::ReportTouches({stickForward, sprintHeld});
-        } else if (!dialog && step == S::Pass && frame % 60 < 2) {
-            // A short tap of the pass button each second.
-            engine::Input::ReportTouch(engine::Touch(
-                3, passButton, frame % 60 ? engine::TouchPhase::Ended : engine::TouchPhase::Began));
+    std::string endDialog;
+    int32_t failures = 0;
+    bool failed = false;
+    for (int frame = 0; frame < 20000 && engine::SceneManager::ActiveScene().Name() != "Menu"; ++frame) {
+        const S step = tutorial ? tutorial->CurrentStepEnum() : S::None;
+        if (step != S::None && (seen.empty() || seen.back() != step)) seen.push_back(step);
+        if (step == S::End && endDialog.empty()) endDialog = DialogTitle();
+        if (tutorial && tutorial->failedStep && !failed) ++failures;
+        failed = tutorial && tutorial->failedStep;
+        if (step == S::End && tutorial->leaving) {
+            // The match scene goes; nothing of it is touched any more.
+            player.LetGo();
+            tutorial = nullptr;
+        } else if (tutorial) {
+            player.Touch();
         }
         harness.Step();
     }
     engine::Input::ReportTouches({});
-    EXPECT_EQ(tutorial->CurrentStepEnum(), S::End) << Overlay();
-    EXPECT_EQ(seen, (std::vector<S>{S::Run, S::Sprint, S::Pass})) << "in list order";
-    EXPECT_EQ(dialogTaps, 3) << "one tap closes each drill's dialog";
-    EXPECT_EQ(Events(), (std::vector<std::string>{"GameplayTutorialStepCompleted Run",
-                                                  "GameplayTutorialStepCompleted Sprint",
-                                                  "GameplayTutorialStepCompleted Pass"}));
+    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Menu") << "back to the menus";
+    EXPECT_EQ(seen, (std::vector<S>{S::Run, S::Sprint, S::Pass, S::Shoot, S::Dunk, S::Steal, S::Block,
+                                    S::Switch, S::Dribble, S::End}))
+        << "in list order";
+    EXPECT_EQ(endDialog, "WELL DONE!\n\nTHIS IS YOUR NEW TEAM!\n\nLET\u2019S START YOUR FIRST MATCH!");
+    EXPECT_EQ(player.dialogTaps, 10) << "one tap closes each drill's dialog and the last one";
+    EXPECT_LE(failures, 1) << "the first block may come too late; no other attempt fails";
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            "GameplayTutorialStepCompleted Run", "GameplayTutorialStepCompleted Sprint",
+                            "GameplayTutorialStepCompleted Pass", "GameplayTutorialStepCompleted Shoot",
+                            "GameplayTutorialStepCompleted Dunk", "GameplayTutorialStepCompleted Steal",
+                            "GameplayTutorialStepCompleted Block", "GameplayTutorialStepCompleted Switch",
+                            "GameplayTutorialStepCompleted Dribble", "TutorialStepCompleted GameTutorial",
+                            "TutorialCompleted false"}));
+    EXPECT_TRUE(TutorialManager::Instance()->DidCompleteStep(TutorialManager::kGameTutorial));
 }
 
 }  // namespace

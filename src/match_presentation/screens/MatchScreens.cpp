@@ -19,15 +19,12 @@
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/Recorder.h"
-#include "match_presentation/FormationNodeField.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/LineUpConfiguration.h"
-#include "match_presentation/PanelStars.h"
 #include "match_presentation/UiBuilder.h"
 #include "match_presentation/screens/MenuLineUp.h"
 #include "match_presentation/screens/MenuPause.h"
 #include "match_presentation/screens/MenuRecord.h"
-#include "ui/CountingValue.h"
 #include "ui/GameEngineMenuManager.h"
 #include "ui/PanelAnimation.h"
 
@@ -105,39 +102,6 @@ MenuPause& BuildPauseMenu(engine::SceneObject& canvas, Global& global) {
     return menu;
 }
 
-LineUpConfiguration& BuildLineUpSide(engine::SceneObject& parent, const std::string& side, float x) {
-    engine::SceneObject& object = Ui::Child(parent, "LineUp" + side, {x, 0}, {600, 700});
-    auto& configuration = object.AddComponent<LineUpConfiguration>();
-    engine::SceneObject& field = Ui::Child(object, "Formation", {0, -40}, {560, 560});
-    auto& formation = field.AddComponent<FormationNodeField>();
-    engine::RectTransform& players = Ui::Stretched(field, "Players");
-    formation.rectTransformPlayers = &players;
-    configuration.rectTransformPlayers = &players;
-    configuration.rectTransformPlayersPost = &Ui::Stretched(field, "PlayersPost");
-    configuration.rectTransformPlayersWing = &Ui::Stretched(field, "PlayersWing");
-    configuration.rectTransformPlayersGuard = &Ui::Stretched(field, "PlayersGuard");
-    for (int slot = 0; slot < 5; ++slot)
-        formation.rectTransformFieldPlayers.push_back(
-            Ui::Child(players.Owner(), "FieldPlayer" + std::to_string(slot), {}, {120, 160})
-                .GetRectTransform());
-    configuration.formation = &formation;
-    configuration.labelTeamName = &Ui::Label(object, "LabelTeamName", {0, 320});
-    configuration.labelCountry = &Ui::Label(object, "LabelCountry", {0, 280});
-    configuration.imageCountry =
-        &Ui::Child(object, "Country", {-120, 280}, {40, 26}).AddComponent<engine::Image>();
-    configuration.imageLogo = &Ui::AddressablePicture(object, "Logo", {-220, 320}, {80, 80});
-    engine::SceneObject& stars = Ui::Child(object, "PanelStars", {0, -330}, {200, 30});
-    auto& panelStars = stars.AddComponent<PanelStars>();
-    panelStars.imageFill = &stars.AddComponent<engine::Image>();
-    panelStars.imageFill->SetType(engine::Image::Type::Filled);
-    configuration.panelStars = &panelStars;
-    engine::Text& strength = Ui::Label(object, "LabelTeamStrength", {0, -300});
-    auto& counting = strength.Owner().AddComponent<CountingValue>();
-    counting.labelValue = &strength;
-    configuration.countingValueTeamStrength = &counting;
-    return configuration;
-}
-
 MenuLineUp& BuildLineUp(engine::SceneObject& canvas, Global& global) {
     auto& menu = ScreenObject<MenuLineUp>(canvas, "MenuLineUp", global);
     engine::SceneObject& root = menu.Owner();
@@ -151,8 +115,8 @@ MenuLineUp& BuildLineUp(engine::SceneObject& canvas, Global& global) {
     menu.backgroundAnimator = &background.AddComponent<engine::Animator>();
     menu.backgroundAnimator->SetController(kLineUpBackgroundController);
     background.AddComponent<MenuLineUpBackgroundAnimationBehaviour>().menuLineUp = &menu;
-    menu.lineUpLeft = &BuildLineUpSide(root, "Left", -480);
-    menu.lineUpRight = &BuildLineUpSide(root, "Right", 480);
+    menu.lineUpLeft = &LineUpConfiguration::Build(root, "LineUpLeft", {-480, 0});
+    menu.lineUpRight = &LineUpConfiguration::Build(root, "LineUpRight", {480, 0});
     menu.buttonSkip = &Button(root, "ButtonSkip", "SKIP", {0, -420});
     return menu;
 }

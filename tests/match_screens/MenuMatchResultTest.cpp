@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
 #include "competition/MultiplierEventsManager.h"
+#include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -114,7 +116,8 @@ TEST_F(MatchResult, AWonCoinMatchWithPackAndSeasonPointsPlaysItsStepsOnTheEngine
     EXPECT_EQ(menu->labelXP->GetText(), "+30");
     EXPECT_EQ(menu->_countingValueSp->labelValue->GetText(), "10");
     EXPECT_EQ(menu->_labelMultiplierSp->GetText(), "X3");
-    EXPECT_EQ(menu->rewardedCardPackSubType, "Gold");
+    ASSERT_TRUE(menu->rewardedCardPack);
+    EXPECT_EQ(menu->rewardedCardPack->SubType, "Gold");
     EXPECT_EQ(menu->labelResult->GetText(), "21-14");
 
     const auto at = RunSequence(30);
@@ -136,6 +139,152 @@ TEST_F(MatchResult, AWonCoinMatchWithPackAndSeasonPointsPlaysItsStepsOnTheEngine
     EXPECT_TRUE(menu->buttonContinue->Owner().ActiveSelf());
     EXPECT_FALSE(menu->buttonRematch->Owner().ActiveSelf());
     EXPECT_EQ(Sent("FinishMatch").size(), 1u);
+    EXPECT_EQ(account->session.GamesTotal, 1);
+    EXPECT_EQ(account->session.GamesWon, 1);
+    EXPECT_EQ(account->session.GamesLost, 0);
+}
+
+struct AnalyticsCase {
+    const char* name;
+    int own;
+    int opponent;
+    // Merged into the reply.
+    const char* reply;
+    std::vector<std::string> events;
+};
+
+const AnalyticsCase kAnalytics[] = {
+    {"a won coin match with its pack",
+     21,
+     14,
+     R"({"RewardedVictoryCardPackUID":"pack-1","CommunityChallengeContributed":2})",
+     {"TutorialStepCompleted FirstMatch", "WonMatchPrize match-1 stadium_block 100 CN",
+      "CollectVictoryPack pack-1 Gold 3", "SeasonPointsFlow match 30 match-1",
+      "CommunityChallengeContributed 2 match-1", "XpEarned 30 match match-1"}},
+    {"a win whose pack found no free slot",
+     21,
+     14,
+     R"({"DiscardedVictoryPack":"Super"})",
+     {"TutorialStepCompleted FirstMatch", "WonMatchPrize match-1 stadium_block 100 CN",
+      "VictoryCardPackNotCollectable Super match-1", "SeasonPointsFlow match 30 match-1",
+      "XpEarned 30 match match-1"}},
+    {"a loss reports only the points",
+     10,
+     20,
+     "{}",
+     {"TutorialStepCompleted FirstMatch", "SeasonPointsFlow match 30 match-1", "XpEarned 30 match match-1"}},
+    {"a reply that asks for no analytics",
+     21,
+     14,
+     R"({"SendAnalytics":false})",
+     {"TutorialStepCompleted FirstMatch"}},
+};
+
+class MatchResultAnalytics : public MatchResult, public testing::WithParamInterface<AnalyticsCase> {};
+
+TEST_P(MatchResultAnalytics, ReportsTheMatchOnceItsReplyIsAccepted) {
+    Score(GetParam().own, GetParam().opponent);
+    engine::Json reply = Reply("match-1", 30, 30);
+    reply.update(engine::Json::parse(GetParam().reply));
+    Answer("FinishMatch", reply);
+    auto& reported = courtrover::GameEngineAnalytics::Instance()->reportedEvents;
+    reported.clear();
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    EXPECT_EQ(reported, GetParam().events);
+    const bool won = GetParam().own > GetParam().opponent;
+    EXPECT_EQ(account->session.GamesTotal, 1);
+    EXPECT_EQ(account->session.GamesWon, won ? 1 : 0);
+    EXPECT_EQ(account->session.GamesLost, won ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatchResultAnalytics, testing::ValuesIn(kAnalytics), testkit::CaseIndex());
+
+// A win-streak match pays the leader points its event named for it, offers no rematch, and ends the
+// streak's mark as the screen closes.
+TEST_F(MatchResult, AWinStreakMatchShowsTheStreaksLeaderPointsAndClearsItsMarkOnClosing) {
+    auto* winStreak = courtrover::WinStreakManager::Instance();
+    winStreak->userConfiguration = engine::FromJson<courtrover::WinStreakConfiguration>(engine::Json::parse(
+        R"({"Event":{"ID":"streak-7","NextMatch":{"StadiumID":"stadium_pinnacle","LeaderPoints":40}}})"));
+    winStreak->IsWinStreakActive = true;
+    Score(21, 14);
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    EXPECT_FALSE(MenuMatchResult::IsGettingCoins());
+    EXPECT_EQ(menu->labelLeaderpoints->GetText(), "40");
+    // The arena of the match just played, not the streak's next one.
+    EXPECT_EQ(menu->labelEventName->GetText(), "WIN STREAK - THE BLOCK");
+    EXPECT_FALSE(menu->allowRematchButton);
+    // The event moves on to its next match; the screen keeps the one just played.
+    winStreak->userConfiguration.Event->NextMatch->LeaderPoints = 80;
+    EXPECT_EQ(menu->GetLeaderPoints(), 40);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    menu->OnBackClicked(false);
+    ASSERT_TRUE(harness.StepUntil([this] { return !menu->IsOpen(); }, 120));
+    EXPECT_FALSE(winStreak->IsWinStreakActive);
+}
+
+// The diagnostics of a match finish carry the screen's state in a fixed order, then the event's own
+// entries, then the error.
+TEST_F(MatchResult, TheDiagnosticEntriesComeInTheirOrder) {
+    Score(21, 14);
+    Answer("FinishMatch", ScriptedAnswer::Ok(R"({"Error":{"ErrorMessage":"Busy"}})"));
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 4 * 60));
+    const auto bodies = accounttest::PlayerEventsNamed(*transport, "player_finish_match_debug");
+    std::vector<std::string> events;
+    for (const engine::Json& body : bodies)
+        events.push_back(body["event"]);
+    ASSERT_EQ(events, (std::vector<std::string>{"finish_match_send", "finish_match_error",
+                                                "finish_match_send", "finish_match_success"}));
+    const std::vector<std::string> state = {"event",
+                                            "showingDialog",
+                                            "finishMatchExecutes",
+                                            "finishMatchExecutesOnError",
+                                            "spinnerActive",
+                                            "hasConnectivity",
+                                            "backButtonEnabled",
+                                            "isTournament",
+                                            "IsOpen",
+                                            "IsClosing",
+                                            "TicketExpireTime",
+                                            "IsInvokingExecuteMatch",
+                                            "GameVersion",
+                                            "MatchID",
+                                            "reloginRequested",
+                                            "menuUID",
+                                            "IsMenuValid()",
+                                            "introAnimationFinished",
+                                            "handledMatchID",
+                                            "updatedLeague",
+                                            "hasMatchResult",
+                                            "spawnedCoins",
+                                            "shotGlitter",
+                                            "coroutineMenuFlow",
+                                            "timeSinceServerResponse",
+                                            "isFailed",
+                                            "IsWin",
+                                            "triggeredMenuLeave",
+                                            "calledServerOnTimeOut",
+                                            "calledUpdateLeague",
+                                            "waitState",
+                                            "alternateExecutes",
+                                            "SessionID",
+                                            "handledTimeOut",
+                                            "MatchManagerMatch",
+                                            "ClientTimeUTC"};
+    EXPECT_EQ(Keys(bodies[0]), state);
+    std::vector<std::string> failed = state;
+    failed.insert(failed.end(), {"ErrorMessage", "PlayfabError"});
+    EXPECT_EQ(Keys(bodies[1]), failed);
+    EXPECT_NE(bodies[1]["ErrorMessage"].get<std::string>().find("Busy"), std::string::npos);
+    std::vector<std::string> succeeded = state;
+    succeeded.push_back("hasResult");
+    EXPECT_EQ(Keys(bodies[3]), succeeded);
+    EXPECT_EQ(bodies[0]["MatchManagerMatch"]["MatchConfiguration"]["MatchID"], "match-1");
+    EXPECT_EQ(bodies[2]["finishMatchExecutes"], 1) << "written before the count rises";
+    EXPECT_EQ(bodies[0]["TicketExpireTime"], "2030-01-01T00:00:00Z");
 }
 
 TEST_F(MatchResult, ALossShowsNoPackAndNoSummary) {

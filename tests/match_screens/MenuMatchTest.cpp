@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/UserPics.h"
+#include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "match/MatchManager.h"
 #include "match_presentation/WeatherManager.h"
 #include "match_screens/MatchMenusFixture.h"
+#include "services/GameEngineFirebase.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
@@ -34,6 +37,9 @@ protected:
             harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Opened; }));
     }
     std::string Countdown() const { return menu->labelCountdown->GetText(); }
+    static std::vector<std::string> Analytics() {
+        return courtrover::GameEngineAnalytics::Instance()->reportedEvents;
+    }
 
     MenuMatch* menu = nullptr;
 };
@@ -61,9 +67,77 @@ TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsThe
     EXPECT_FALSE(menu->labelOpponentName->GetText().empty());
     EXPECT_EQ(DebugEvents("player_start_match_debug"),
               (std::vector<std::string>{"configure_match", "start_match_returned"}));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"PaidMatchFee match-1 stadium_block 50 CN",
+                                                     "MatchConfigured match-1 stadium_block"}));
     // Nothing asks again once the match is set up.
     harness.Advance(8);
     EXPECT_EQ(Sent("StartMatch").size(), 1u);
+}
+
+// A win-streak match is played in the streak's next arena, free of the arena's fee: the request names that
+// arena, the header the streak, and analytics hears of the streak's play cost instead of a fee.
+TEST_F(MatchMaking, AWinStreakMatchAsksForTheStreaksArenaAndReportsItsPlayCost) {
+    auto* winStreak = courtrover::WinStreakManager::Instance();
+    winStreak->userConfiguration = engine::FromJson<courtrover::WinStreakConfiguration>(engine::Json::parse(
+        R"({"Event":{"ID":"streak-7","MaxWins":12,"NextMatch":{"StadiumID":"stadium_pinnacle","LeaderPoints":40}}})"));
+    winStreak->IsWinStreakActive = true;
+    account->titleData->WinStreak =
+        engine::Json::parse(R"({"Prices":{"Play":{"Currency":"TK","Amount":1}}})");
+    engine::Json configuration = Configuration();
+    configuration["TierID"] = "stadium_pinnacle";
+    configuration["IsWinStreak"] = true;
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", configuration}});
+    OpenMatchMaking();
+    EXPECT_EQ(menu->labelEventName->GetText(), "WIN STREAK - PINNACLE");
+    EXPECT_FALSE(MenuMatch::IsPayingCoins());
+    ASSERT_EQ(SendTimes("StartMatch", 1, 6).size(), 1u);
+    const engine::Json sent = Sent("StartMatch").at(0);
+    EXPECT_EQ(sent["TierID"], "stadium_pinnacle");
+    EXPECT_EQ(sent["IsWinStreak"], true);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 60));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"PaidWinStreakFee streak-7 1 TK",
+                                                     "MatchConfigured match-1 stadium_block"}));
+    winStreak->IsWinStreakActive = false;
+}
+
+// The diagnostics of a match start carry the screen's state in a fixed order, then the event's own entries.
+TEST_F(MatchMaking, TheDiagnosticEntriesComeInTheirOrder) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
+    const auto bodies = accounttest::PlayerEventsNamed(*transport, "player_start_match_debug");
+    ASSERT_EQ(bodies.size(), 2u);
+    const std::vector<std::string> state = {"event",
+                                            "state",
+                                            "executeResult",
+                                            "paidMatchFee",
+                                            "executeStartTriesOnError",
+                                            "spinnerActive",
+                                            "hasConnectivity",
+                                            "backButtonEnabled",
+                                            "isTournament",
+                                            "IsOpen",
+                                            "IsClosing",
+                                            "TicketExpireTime",
+                                            "IsInvokingConfigureMatch",
+                                            "GameVersion",
+                                            "connectionIssueShown",
+                                            "menuUID",
+                                            "fromTutorialScene",
+                                            "SessionID"};
+    EXPECT_EQ(Keys(bodies[0]), state);
+    std::vector<std::string> returned = state;
+    returned.insert(returned.end(), {"insufficientFunds", "hasMatchConfiguration"});
+    EXPECT_EQ(Keys(bodies[1]), returned);
+    EXPECT_EQ(bodies[0]["event"], "configure_match");
+    EXPECT_EQ(bodies[0]["state"], "Preparing");
+    // Written as the reply arrives, before it is handled.
+    EXPECT_EQ(bodies[1]["state"], "ServerCommunication");
+    EXPECT_EQ(bodies[1]["hasMatchConfiguration"], true);
+    EXPECT_EQ(bodies[0]["menuUID"], menu->debugMenuUID);
+    EXPECT_EQ(bodies[0]["TicketExpireTime"], "2030-01-01T00:00:00Z");
+    EXPECT_EQ(bodies[0]["GameVersion"], "1.4.2");
+    EXPECT_EQ(courtrover::GameEngineFirebase::Instance()->customKeys.at("LastStartedMatchMode"), "1vs1");
 }
 
 TEST_F(MatchMaking, TheSetUpsWeatherBecomesTheComingMatchsWeather) {

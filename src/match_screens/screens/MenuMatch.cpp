@@ -10,10 +10,12 @@
 #include "account/InsufficientFunds.h"
 #include "account/PlayerAccount.h"
 #include "account/StartMatchRequest.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/UserPics.h"
 #include "competition/StadiumManager.h"
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -39,7 +41,9 @@
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_presentation/WeatherManager.h"
+#include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
+#include "services/GameEngineFirebase.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
 #include "ui/SpawnCoin.h"
@@ -73,18 +77,14 @@ void WriteDebugEvent(const MenuMatch& menu, const std::string& event, const engi
         body["isTournament"] = MenuMatch::IsTournament();
         body["IsOpen"] = menu.IsOpen();
         body["IsClosing"] = menu.IsClosing;
+        body["TicketExpireTime"] = TicketExpireTime();
         body["IsInvokingConfigureMatch"] = menu.IsInvoking(MenuMatch::kConfigureMatch);
         body["GameVersion"] = account->buildValues.gameVersion;
         body["connectionIssueShown"] = menu.connectionIssueShown;
         body["menuUID"] = menu.debugMenuUID;
         body["fromTutorialScene"] = menu.fromTutorialScene;
         body["SessionID"] = account->loginSessionUniqueID;
-        if (parameters.is_object()) {
-            for (const auto& [key, value] : parameters.items()) {
-                if (!body.contains(key)) body[key] = value;
-            }
-        }
-        account->WritePlayerEvent("player_start_match_debug", body);
+        match_screens::WriteDebugEvent("player_start_match_debug", std::move(body), parameters, nullptr);
     } catch (const std::exception&) {
         // A diagnostic never stops the match start it describes.
     }
@@ -122,17 +122,27 @@ bool MenuMatch::IsTournament() {
     return tournaments && tournaments->GetRunningTournament() != nullptr;
 }
 
+bool MenuMatch::IsWinStreak() {
+    const WinStreakManager* winStreak = WinStreakManager::Instance();
+    return winStreak && winStreak->IsWinStreakActive;
+}
+
 std::string MenuMatch::GetMatchMode() {
-    return IsTournament() ? "Tournament" : "1vs1";
+    return IsTournament() ? "Tournament" : IsWinStreak() ? "WinStreak" : "1vs1";
 }
 
 std::shared_ptr<StadiumDefinition> MenuMatch::GetStadium() {
     const StadiumManager* stadiums = StadiumManager::Instance();
-    return stadiums ? stadiums->selectedStadium : nullptr;
+    if (!stadiums) return nullptr;
+    if (!IsTournament() && IsWinStreak()) {
+        const auto id = WinStreakManager::Instance()->GetNextStadiumID();
+        return id ? stadiums->GetStadium(*id) : nullptr;
+    }
+    return stadiums->selectedStadium;
 }
 
 bool MenuMatch::IsPayingCoins() {
-    return !IsTournament();
+    return !IsTournament() && !IsWinStreak();
 }
 
 bool MenuMatch::IsPinnacle() {
@@ -141,7 +151,11 @@ bool MenuMatch::IsPinnacle() {
 
 std::string MenuMatch::GetHeader() {
     const auto stadium = GetStadium();
-    return stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
+    const std::string name =
+        stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
+    if (!IsTournament() && IsWinStreak())
+        return Translate("WIN STREAK") + (stadium && stadium->stadiumConfiguration ? " - " + name : "");
+    return name;
 }
 
 bool MenuMatch::IsRematch() const {
@@ -161,6 +175,8 @@ void MenuMatch::Awake() {
 
 void MenuMatch::OnMenuOpening() {
     Menu::OnMenuOpening();
+    if (GameEngineFirebase* crashReports = GameEngineFirebase::Instance())
+        crashReports->SetCustomKey("LastStartedMatchMode", GetMatchMode());
     simulateWin = false;
     simulateLose = false;
     const GameProfile* profile = GameProfile::Instance();
@@ -259,6 +275,10 @@ void MenuMatch::ConfigureMatch() {
 
     StartMatchRequest::State start;
     start.isTournamentRunning = IsTournament();
+    if (const WinStreakManager* winStreak = WinStreakManager::Instance()) {
+        start.isWinStreakActive = winStreak->IsWinStreakActive;
+        start.winStreakNextStadiumID = winStreak->GetNextStadiumID();
+    }
     if (const auto stadium = GetStadium()) start.selectedStadiumID = stadium->itemID;
     start.doRematch = IsRematch();
     start.segment = MatchMaking::GetSegment();
@@ -328,6 +348,7 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         if (TeamManager* teams = TeamManager::Instance()) teams->BuildOpponentTeam(configuration);
         ShowOpponent(configuration);
         Trigger(animatorContent, "PlayerFound");
+        ReportMatchFee(configuration);
         if (GameProfile* profile = GameProfile::Instance()) profile->teamStrengthUpgradeBeforeMatch = 0;
         // The stadium scene, loaded after the countdown, shows the weather of this set-up.
         if (WeatherManager* weather = WeatherManager::Instance())
@@ -339,6 +360,21 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
     if (result.SyncPlayerAccount.value_or(false)) return;
     paidMatchFee = true;
     ReConfigureMatch();
+}
+
+void MenuMatch::ReportMatchFee(const MatchConfiguration& configuration) {
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
+    if (!analytics) return;
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    const auto stadium = stadiums ? stadiums->selectedStadium : nullptr;
+    const std::string stadiumID = stadium ? stadium->itemID : std::string();
+    const WinStreakManager* winStreak = WinStreakManager::Instance();
+    if (configuration.IsWinStreak.value_or(false) && winStreak)
+        analytics->PaidWinStreakFee(winStreak->GetPlayCost(), winStreak->GetEventID());
+    else
+        analytics->PaidMatchFee(configuration.MatchID, stadiumID,
+                                AsPrice(StadiumManager::GetStadiumFee(stadium.get())));
+    analytics->MatchConfigured(configuration.MatchID, stadiumID);
 }
 
 void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {

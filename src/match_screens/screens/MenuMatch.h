@@ -94,6 +94,7 @@ public:
 
     // The derived values of the coming match.
     static bool IsTournament();
+    static bool IsWinStreak();
     static std::string GetMatchMode();
     static std::shared_ptr<StadiumDefinition> GetStadium();
     static bool IsPayingCoins();
@@ -131,6 +132,8 @@ private:
     void StopMatchStart();
     void SetSearchText();
     void ShowOpponent(const MatchConfiguration& matchConfiguration);
+    // The fee paid (or the win streak's play cost) and the set-up, to analytics.
+    static void ReportMatchFee(const MatchConfiguration& configuration);
     void ResetCountDownTime();
     void UpdateCountDown();
     void DoOutro();

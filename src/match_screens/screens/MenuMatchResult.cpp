@@ -8,6 +8,7 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
 #include "competition/LeagueManager.h"
@@ -15,6 +16,8 @@
 #include "competition/StadiumManager.h"
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
+#include "competition/screens/MenuWinStreak.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -38,8 +41,10 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
+#include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "match_screens/screens/MenuMatch.h"
+#include "services/GameEngineServices.h"
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
@@ -60,6 +65,15 @@ const GameSettings* Settings() {
 float MatchSetting(float GameSettingsMatch::*member) {
     const GameSettings* settings = Settings();
     return settings && settings->Match ? (*settings).Match.value().*member : 0.0f;
+}
+
+// The current match as the diagnostics report it; null before the first match.
+engine::Json CurrentMatchJson() {
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchManager::Match* match = matches ? matches->GetMatch() : nullptr;
+    if (!match) return nullptr;
+    return {{"State", static_cast<int32_t>(match->State)},
+            {"MatchConfiguration", engine::ToJson(match->MatchConfiguration)}};
 }
 
 PanelPlayerEntryFee* CoinPanel(const engine::Ref<MatchResultPlayerNode>& node) {
@@ -115,17 +129,30 @@ bool MenuMatchResult::IsTournament() {
 
 bool MenuMatchResult::IsGettingCoins() {
     const StadiumManager* stadiums = StadiumManager::Instance();
-    return !IsTournament() && stadiums &&
+    return !IsTournament() && !MenuMatch::IsWinStreak() && stadiums &&
            StadiumManager::HasStadiumCoinPrize(stadiums->selectedStadium.get());
 }
 
-int32_t MenuMatchResult::GetLeaderPoints() {
+int32_t MenuMatchResult::GetLeaderPoints() const {
+    if (MenuMatch::IsWinStreak()) return winStreakMatch ? winStreakMatch->LeaderPoints : 0;
     const StadiumManager* stadiums = StadiumManager::Instance();
     return stadiums ? StadiumManager::GetStadiumLeaderPoints(stadiums->selectedStadium.get()) : 0;
 }
 
 std::string MenuMatchResult::GetHeader() {
-    return MenuMatch::GetHeader();
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    if (!MenuMatch::IsWinStreak() || IsTournament()) {
+        const auto stadium = stadiums ? stadiums->selectedStadium : nullptr;
+        return stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
+    }
+    // The arena of the match just played: the win streak has named its next one by now.
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchConfiguration* configuration = matches ? matches->GetMatchConfiguration() : nullptr;
+    const auto stadium = configuration && stadiums ? stadiums->GetStadium(configuration->TierID) : nullptr;
+    std::string header = Translate("WIN STREAK");
+    if (stadium && stadium->stadiumConfiguration && !stadium->stadiumConfiguration->Name.empty())
+        header += " - " + stadium->stadiumConfiguration->Name;
+    return header;
 }
 
 bool MenuMatchResult::HasOpponentLeft() const {
@@ -166,7 +193,7 @@ void MenuMatchResult::OnMenuOpen() {
     timeWaitingServerResponse = timerMenuFlowFinished = timeInMenu = 0;
     finishMatchExecutes = finishMatchExecutesOnError = earnedSP = 0;
     waitState = WaitState::None;
-    rewardedCardPackSubType.reset();
+    rewardedCardPack.reset();
     finishMatchResult.reset();
     rankEvaluation.reset();
     tutorialStepCompleted.clear();
@@ -193,7 +220,14 @@ void MenuMatchResult::OnMenuOpen() {
     } else if (tutorial && !tutorial->DidCompleteStep("SecondMatch")) {
         tutorialStepCompleted = "SecondMatch";
     }
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
+    if (analytics && !tutorialStepCompleted.empty()) analytics->TutorialStepCompleted(tutorialStepCompleted);
     if (IsTournament()) allowRematchButton = false;
+    winStreakMatch.reset();
+    if (MenuMatch::IsWinStreak()) {
+        allowRematchButton = false;
+        winStreakMatch = WinStreakManager::Instance()->GetNextMatch();
+    }
 
     if (!IsGettingCoins()) SetText(labelLeaderpoints, std::to_string(GetLeaderPoints()));
     const StadiumManager* stadiums = StadiumManager::Instance();
@@ -212,6 +246,10 @@ void MenuMatchResult::OnMenuOpen() {
     SetText(labelOpponentName, engine::ToUpperInvariant(picture         ? picture->playerName
                                                         : configuration ? configuration->Opponent.Name
                                                                         : std::string()));
+    if (PlayerAccount* counting = PlayerAccount::Instance()) {
+        ++counting->session.GamesTotal;
+        ++(IsWin() ? counting->session.GamesWon : counting->session.GamesLost);
+    }
     if (playerLeft) playerLeft->ShowWinner(IsWin());
     if (playerRight) playerRight->ShowWinner(!IsWin());
     SetText(labelResult, std::to_string(normalizedMatchResult.ScoreOwn) + "-" +
@@ -254,6 +292,8 @@ void MenuMatchResult::OnMenuOpened() {
     }
     menuEnterTime = engine::Time::UtcNow();
     allowExecuteFinishMatch = true;
+    const GameSettings* settings = Settings();
+    alternateExecutes = engine::Random::Range(0, 100) < (settings ? settings->FinishMatchChanceAlternate : 0);
     ExecuteFinishMatch();
 }
 
@@ -314,6 +354,7 @@ void MenuMatchResult::OnFinishMatchReply(const engine::Json& reply) {
     const auto currentID = matches ? matches->GetMatchID() : std::nullopt;
     if (currentID && result.MatchID == currentID && !matches->IsMatchRedeemed()) {
         matches->OnRedeemedMatch();
+        if (GameEngineServices* services = GameEngineServices::Instance()) services->CheckRateConditions();
         SetMatchResult(result);
         UpdateLeague();
         return;
@@ -365,11 +406,8 @@ void MenuMatchResult::SetMatchResult(const FinishMatchResult& reply) {
         profile->LastMatchRewardedVictoryCardPackUID = reply.RewardedVictoryCardPackUID.value_or("");
     }
     if (reply.RewardedVictoryCardPackUID && !reply.RewardedVictoryCardPackUID->empty()) {
-        if (const VictoryPackManager* packs = VictoryPackManager::Instance()) {
-            for (const VictoryCardPack& pack : packs->userConfiguration.CardPacks) {
-                if (pack.UID == *reply.RewardedVictoryCardPackUID) rewardedCardPackSubType = pack.SubType;
-            }
-        }
+        if (const VictoryPackManager* packs = VictoryPackManager::Instance())
+            rewardedCardPack = packs->GetVictoryCardPackWithUID(*reply.RewardedVictoryCardPackUID);
     }
     opponentWantsRematch = reply.OpponentWantsRematch;
     if (opponentWantsRematch && allowRematchButton) {
@@ -380,6 +418,34 @@ void MenuMatchResult::SetMatchResult(const FinishMatchResult& reply) {
     if (reply.RankEvaluation) rankEvaluation = engine::FromJson<RankEvaluation>(*reply.RankEvaluation);
     SetWonXP(reply.XP);
     SetWonSP(reply.SeasonPoints);
+    if (reply.SendAnalytics) SendAnalytics();
+}
+
+void MenuMatchResult::SendAnalytics() {
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchConfiguration* configuration = matches ? matches->GetMatchConfiguration() : nullptr;
+    if (!analytics || !configuration || !finishMatchResult) return;
+    const std::string& matchID = configuration->MatchID;
+    if (IsWin()) {
+        if (IsGettingCoins()) {
+            const auto stadium = StadiumManager::Instance()->selectedStadium;
+            analytics->WonMatchPrize(matchID, stadium ? stadium->itemID : std::string(),
+                                     AsPrice(StadiumManager::GetStadiumPrize(stadium.get())));
+        }
+        const GameProfile* profile = GameProfile::Instance();
+        if (profile && !profile->LastMatchDiscardedVictoryPack.empty()) {
+            analytics->VictoryCardPackNotCollectable(profile->LastMatchDiscardedVictoryPack, matchID);
+        } else if (rewardedCardPack) {
+            const VictoryPackManager* packs = VictoryPackManager::Instance();
+            analytics->CollectVictoryPack(*rewardedCardPack, packs ? packs->GetFreeSlotsCount() : 0);
+        }
+    }
+    const FinishMatchResult& reply = *finishMatchResult;
+    if (reply.SeasonPoints > 0) analytics->SeasonPointsFlow("match", reply.SeasonPoints, matchID);
+    if (reply.CommunityChallengeContributed > 0)
+        analytics->CommunityChallengeContributed(reply.CommunityChallengeContributed, matchID);
+    if (reply.XP > 0) analytics->XpEarned(reply.XP, "match", matchID);
 }
 
 void MenuMatchResult::UpdateLeague() {
@@ -687,6 +753,14 @@ void MenuMatchResult::OnBackClicked(bool autoClose) {
     if (MatchManager* matches = MatchManager::Instance()) matches->DoRematch = false;
     opponentWantsRematch = false;
     Show(speechBubbleRematch, false);
+    MenuManager* manager = MenuManager::Current();
+    if (!IsTournament() && MenuMatch::IsWinStreak() && manager && manager->MenuWinStreak) {
+        MenuManager::WriteDebugMatchMenu("MenuWinStreak", "call", "fm5");
+        auto parameters = std::make_shared<MenuParameters>();
+        parameters->setPrevious = false;
+        manager->ShowMenu(manager->MenuWinStreak.Get(), std::move(parameters));
+        return;
+    }
     BackToMainMenu(autoClose);
 }
 
@@ -732,6 +806,7 @@ void MenuMatchResult::OnReloginRequested() {
 void MenuMatchResult::OnMenuClosing() {
     Menu::OnMenuClosing();
     StopTasks();
+    if (WinStreakManager* winStreak = WinStreakManager::Instance()) winStreak->IsWinStreakActive = false;
 }
 
 void MenuMatchResult::OnMenuClosed() {
@@ -760,16 +835,19 @@ void MenuMatchResult::WriteDebugEvent(const std::string& event, const engine::Js
         body["isTournament"] = IsTournament();
         body["IsOpen"] = IsOpen();
         body["IsClosing"] = IsClosing;
+        body["TicketExpireTime"] = TicketExpireTime();
         body["IsInvokingExecuteMatch"] = IsInvoking(kExecuteFinishMatch);
         body["GameVersion"] = account->buildValues.gameVersion;
         body["MatchID"] = matches ? matches->GetMatchID().value_or("") : "";
         body["reloginRequested"] = reloginRequested;
         body["menuUID"] = debugMenuUID;
+        body["IsMenuValid()"] = IsOpen();
         body["introAnimationFinished"] = introAnimationFinished;
         body["handledMatchID"] = handledMatchID;
         body["updatedLeague"] = updatedLeague;
         body["hasMatchResult"] = finishMatchResult.has_value();
         body["spawnedCoins"] = spawnedCoins;
+        body["shotGlitter"] = shotGlitter;
         body["coroutineMenuFlow"] = startedMenuFlow;
         body["timeSinceServerResponse"] = timeWaitingServerResponse;
         body["isFailed"] = isFailed;
@@ -778,15 +856,12 @@ void MenuMatchResult::WriteDebugEvent(const std::string& event, const engine::Js
         body["calledServerOnTimeOut"] = false;
         body["calledUpdateLeague"] = calledUpdateLeague;
         body["waitState"] = std::string(engine::EnumToName(waitState).value_or(""));
+        body["alternateExecutes"] = alternateExecutes;
         body["SessionID"] = account->loginSessionUniqueID;
         body["handledTimeOut"] = handledTimeOut;
-        if (parameters.is_object()) {
-            for (const auto& [key, value] : parameters.items()) {
-                if (!body.contains(key)) body[key] = value;
-            }
-        }
-        if (error && !error->errorMessage.empty()) body["ErrorMessage"] = error->errorMessage;
-        account->WritePlayerEvent("player_finish_match_debug", body);
+        body["MatchManagerMatch"] = CurrentMatchJson();
+        body["ClientTimeUTC"] = engine::Time::UtcNow().ToString("o");
+        match_screens::WriteDebugEvent("player_finish_match_debug", std::move(body), parameters, error);
     } catch (const std::exception&) {
         // A diagnostic never stops the result it describes.
     }

@@ -7,12 +7,14 @@
 
 #include "account/FinishMatchRequest.h"
 #include "competition/RankEvaluation.h"
+#include "competition/WinStreakConfiguration.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/DateTime.h"
 #include "match/TeamResult.h"
+#include "shop/VictoryCardPack.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/ISpawnCoinDelegate.h"
 
@@ -29,7 +31,6 @@ class CountingValue;
 class MenuMatchResult;
 class PanelPlayerEntryFee;
 struct GameEnginePlayerAccountErrorExecute;
-struct VictoryCardPack;
 
 // Beside the content animator: its event "IntroFinished" starts the reward sequence.
 class MatchResultAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
@@ -77,6 +78,8 @@ public:
     bool handledTimeOut = false;
     bool loggedTimeOut = false;
     bool allowExecuteFinishMatch = false;
+    // Drawn at opening with the title data's percent chance; the diagnostics report it.
+    bool alternateExecutes = false;
     float timeWaitingServerResponse = 0;
     float timeInMenu = 0;
     engine::DateTime menuEnterTime;
@@ -91,9 +94,11 @@ public:
     bool reloginRequested = false;
     std::string debugMenuUID;
     std::string tutorialStepCompleted;
+    // The win streak's match just played, as it stood when the screen opened.
+    std::optional<WinStreakEventMatch> winStreakMatch;
     float coinAmountToShow = 0;
     int32_t earnedSP = 0;
-    std::optional<std::string> rewardedCardPackSubType;
+    std::optional<VictoryCardPack> rewardedCardPack;
     std::optional<RankEvaluation> rankEvaluation;
     bool updatedLeague = false;
     bool calledUpdateLeague = false;
@@ -142,7 +147,7 @@ public:
     // The derived values of the match just played.
     static bool IsTournament();
     static bool IsGettingCoins();
-    static int32_t GetLeaderPoints();
+    int32_t GetLeaderPoints() const;
     static std::string GetHeader();
     bool IsWin() const { return normalizedMatchResult.IsWin(); }
     bool HasOpponentLeft() const;
@@ -177,6 +182,7 @@ private:
     void OnFinishMatchReply(const engine::Json& reply);
     void OnFinishMatchError(const GameEnginePlayerAccountErrorExecute& error);
     void UpdateLeague();
+    void SendAnalytics();
     void SpawnCoins();
     void ShootGlitter();
     void SpawnLeaderpoints();

@@ -1,15 +1,24 @@
 #include "game/MatchMenus.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/ScreenParts.h"
+#include "match_presentation/PanelStars.h"
+#include "match_screens/screens/MatchMakingEffects.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -58,6 +67,38 @@ engine::Transform& Content(engine::Transform& screen, const char* controller, Ev
     return content;
 }
 
+// An atlas of blank frames named prefix0, prefix1, ...: the build's placeholder for animated pictures.
+std::shared_ptr<engine::SpriteAtlas> FrameAtlas(const std::string& prefix, int32_t count) {
+    auto atlas = std::make_shared<engine::SpriteAtlas>();
+    atlas->name = prefix;
+    const auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    for (int32_t frame = 0; frame < count; ++frame) {
+        auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4});
+        sprite->name = prefix + std::to_string(frame);
+        atlas->Add(sprite);
+    }
+    return atlas;
+}
+
+PanelStars& Stars(engine::Transform& parent, const std::string& name, engine::Rect rect) {
+    engine::Image& fill = Picture(parent, name, rect);
+    auto& stars = fill.Owner().AddComponent<PanelStars>();
+    stars.imageFill = &fill;
+    return stars;
+}
+
+MatchMakingPlayerNode& MatchMakingNode(engine::Transform& parent, const std::string& name,
+                                       engine::Rect rect) {
+    engine::RectTransform& place = Placed(parent, name, rect);
+    auto& node = place.Owner().AddComponent<MatchMakingPlayerNode>();
+    node.imagePreview = &Picture(place, "ImagePreview", {50, 0, 300, 300});
+    node.imageRank = &Picture(place, "ImageRank", {300, 0, 100, 100});
+    node.labelRank = &Label(node.imageRank->GetTransform(), "LabelRank", {0, 0, 100, 100}, "0");
+    node.avatarAtlas = FrameAtlas("avatar_animation_", MatchMakingPlayerNode::kAvatarFrames);
+    node.panelEntryFree = &FeePanel(place, "PanelEntryFee", {100, 320, 200, 40});
+    return node;
+}
+
 void BuildMatchScreen(MenuMatch& menu) {
     engine::Transform& screen = menu.GetTransform();
     MatchMakerAnimationEvents* events = nullptr;
@@ -67,11 +108,25 @@ void BuildMatchScreen(MenuMatch& menu) {
     menu.animatorContent = events->animator;
     menu.labelEventName = &Label(content, "LabelEventName", {460, 40, 1000, 60});
     menu.labelDuration = &Label(content, "LabelDuration", {460, 100, 1000, 40});
-    menu.playerLeft = &Placed(content, "PlayerLeft", {200, 300, 400, 400});
-    menu.playerRight = &Placed(content, "PlayerRight", {1320, 300, 400, 400});
-    menu.labelOwnName = &Label(*menu.playerLeft, "LabelName", {0, 420, 400, 60});
-    menu.labelOpponentName = &Label(*menu.playerRight, "LabelName", {0, 420, 400, 60});
-    menu.coinPile = &Placed(content, "CoinPile", {860, 500, 200, 200});
+    menu.playerLeft = &MatchMakingNode(content, "PlayerLeft", {200, 300, 400, 400});
+    menu.playerRight = &MatchMakingNode(content, "PlayerRight", {1320, 300, 400, 400});
+    menu.labelOwnName = &Label(menu.playerLeft->GetTransform(), "LabelName", {0, 420, 400, 60});
+    menu.labelOpponentName = &Label(menu.playerRight->GetTransform(), "LabelName", {0, 420, 400, 60});
+    menu.starsOwn = &Stars(content, "StarsOwn", {200, 760, 400, 40});
+    menu.starsOpponent = &Stars(content, "StarsOpponent", {1320, 760, 400, 40});
+    menu.labelTeamStrengthOwn = &Label(content, "LabelTeamStrengthOwn", {200, 810, 400, 40});
+    menu.labelTeamStrengthOpponent = &Label(content, "LabelTeamStrengthOpponent", {1320, 810, 400, 40});
+    engine::Image& pile = Picture(content, "CoinPile", {860, 500, 200, 200});
+    pile.SetMaterial(std::make_shared<engine::Material>());
+    menu.coinPile = &pile.Owner().AddComponent<MatchMakingCoinPile>();
+    menu.coinPile->image = &pile;
+    auto& effects = Stretched(content, "Effects").Owner().AddComponent<MatchMakingEffects>();
+    effects.imageLightning = &Picture(effects.GetTransform(), "ImageLightning", {610, 300, 700, 400});
+    effects.lightningAtlas = FrameAtlas("Export_fx_light_vs_", MatchMakingEffects::kLightningFrames);
+    effects.particlesExplode = &Placed(effects.GetTransform(), "ParticlesExplode", {910, 450, 100, 100})
+                                    .Owner()
+                                    .AddComponent<engine::ParticleSystem>();
+    menu.effects = &effects;
     menu.coinInterimLeft = &Placed(content, "CoinInterimLeft", {660, 300, 10, 10});
     menu.coinInterimRight = &Placed(content, "CoinInterimRight", {1250, 300, 10, 10});
     menu.countingValuePrize = &Counter(content, "CounterPrize", {860, 720, 200, 60});
@@ -133,6 +188,10 @@ void BuildMatchResultScreen(MenuMatchResult& menu) {
     menu.labelTimeInfo = &Label(content, "LabelTimeInfo", {460, 820, 1000, 60});
     menu.speechBubbleRematch = &Label(content, "SpeechBubbleRematch", {1320, 220, 400, 60});
     menu.speechBubbleNoPack = &Label(content, "SpeechBubbleNoPack", {760, 640, 400, 60});
+    menu.starsOwn = &Stars(content, "StarsOwn", {200, 820, 400, 40});
+    menu.starsOpponent = &Stars(content, "StarsOpponent", {1320, 820, 400, 40});
+    menu.labelTeamStrengthOwn = &Label(content, "LabelTeamStrengthOwn", {200, 870, 400, 40});
+    menu.labelTeamStrengthOpponent = &Label(content, "LabelTeamStrengthOpponent", {1320, 870, 400, 40});
     menu.coinSpawner = &Spawner(content, "CoinSpawner");
     menu.packSpawner = &Spawner(content, "PackSpawner");
     menu.leaderPointSpawner = &Spawner(content, "LeaderPointSpawner");

@@ -12,16 +12,21 @@
 #include "engine/anim/Animator.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
 #include "match_presentation/WeatherManager.h"
 #include "match_screens/MatchMenusFixture.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "services/GameEngineFirebase.h"
+#include "shop/ResourceProvider.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
+#include "ui/PanelPlayerEntryFee.h"
 
 namespace matchmenustest {
 namespace {
@@ -138,6 +143,44 @@ TEST_F(MatchMaking, TheDiagnosticEntriesComeInTheirOrder) {
     EXPECT_EQ(bodies[0]["TicketExpireTime"], "2030-01-01T00:00:00Z");
     EXPECT_EQ(bodies[0]["GameVersion"], "1.4.2");
     EXPECT_EQ(courtrover::GameEngineFirebase::Instance()->customKeys.at("LastStartedMatchMode"), "1vs1");
+}
+
+// The opponent's side searches with its rank hidden; the reply stops the search and shows his rank, the
+// badge of his league (clamped into the configured leagues) and his stake.
+TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisRankLeagueBadgeAndStake) {
+    account->titleData->Leagues = engine::Json::parse(
+        R"({"LeagueConfigurations":[{"Name":"B","Image":"Bronze"},{"Name":"S","Image":"Silver"},{"Name":"G","Image":"Gold"}]})");
+    auto* resources = courtrover::ResourceProvider::Instance();
+    courtrover::ResourceProvider::ResourceCollection badges{"LeagueBack", {}};
+    for (const char* name : {"Bronze", "Silver", "Gold"}) {
+        auto sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+        sprite->name = name;
+        badges.sprites.emplace_back(name, sprite);
+    }
+    resources->collections.push_back(badges);
+    engine::Json configuration = Configuration();
+    configuration["Opponent"]["League"] = 9;
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", configuration}});
+    OpenMatchMaking();
+    courtrover::MatchMakingPlayerNode& right = *menu->playerRight;
+    EXPECT_TRUE(right.scroll);
+    EXPECT_FALSE(right.imageRank->Owner().ActiveSelf());
+    EXPECT_FALSE(right.panelEntryFree->Owner().ActiveSelf());
+    EXPECT_TRUE(menu->playerLeft->panelEntryFree->Owner().ActiveSelf()) << "the own stake of a coin match";
+    EXPECT_EQ(menu->playerLeft->panelEntryFree->labelAmount->GetText(), "50");
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
+    EXPECT_FALSE(right.scroll);
+    EXPECT_TRUE(right.imageRank->Owner().ActiveSelf());
+    EXPECT_EQ(right.labelRank->GetText(), "4");
+    ASSERT_TRUE(right.imageRank->GetSprite());
+    EXPECT_EQ(right.imageRank->GetSprite()->name, "Gold");
+    EXPECT_TRUE(right.panelEntryFree->Owner().ActiveSelf());
+    EXPECT_EQ(right.panelEntryFree->labelAmount->GetText(), "50");
+    for (const auto& [league, badge] :
+         std::vector<std::pair<int, std::string>>{{-1, "Bronze"}, {1, "Silver"}}) {
+        right.SetInfo(nullptr, 4, league, 0, false);
+        EXPECT_EQ(right.imageRank->GetSprite()->name, badge) << league;
+    }
 }
 
 TEST_F(MatchMaking, TheSetUpsWeatherBecomesTheComingMatchsWeather) {

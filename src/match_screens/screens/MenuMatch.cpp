@@ -27,6 +27,7 @@
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
@@ -39,13 +40,17 @@
 #include "match/SceneSwitcher.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "match_presentation/PanelStars.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_presentation/WeatherManager.h"
+#include "match_screens/screens/MatchMakingEffects.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "services/GameEngineFirebase.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
+#include "ui/PanelPlayerEntryFee.h"
 #include "ui/SpawnCoin.h"
 #include "ui/screens/MenuManager.h"
 
@@ -99,6 +104,10 @@ void MatchMakerAnimationEvents::OnEvent(const std::string& id) {
     if (!menu) return;
     if (id == "StartConfigureMatch") {
         menu->StartConfigureMatch();
+    } else if (id == "StartLightning") {
+        menu->StartLightning();
+    } else if (id == "ImpactEffect") {
+        menu->DoImpactEffect();
     } else if (id == "SpawnCoins") {
         menu->SpawnCoins();
     } else if (id == "ShowInfoPanel") {
@@ -108,7 +117,7 @@ void MatchMakerAnimationEvents::OnEvent(const std::string& id) {
     } else if (id == "StartGame") {
         menu->StartGame();
     }
-    // "StartLightning", "ImpactEffect", "FadeOutStripes", "OutroAudio" and any other id: only looks.
+    // "FadeOutStripes", "OutroAudio" and any other id: only looks.
 }
 
 void MatchMakerAnimationEvents::OnAnimationEvent(const engine::AnimationEvent& event) {
@@ -200,10 +209,16 @@ void MenuMatch::OnMenuOpen() {
     if (coinSpawnerLeft) coinSpawnerLeft->Reset(false);
     if (coinSpawnerRight) coinSpawnerRight->Reset(false);
     const MatchManager* matches = MatchManager::Instance();
-    if (IsRematch() && matches && matches->GetMatchConfiguration())
+    if (IsRematch() && matches && matches->GetMatchConfiguration()) {
         ShowOpponent(*matches->GetMatchConfiguration());
-    else
+    } else {
         SetText(labelOpponentName, "");
+        if (playerRight) {
+            playerRight->StartScroll();
+            playerRight->ShowRank(false);
+        }
+    }
+    if (effects) effects->Reset();
     SetText(labelEventName, GetHeader());
     const auto stadium = GetStadium();
     if (stadium && stadium->stadiumConfiguration) {
@@ -214,6 +229,12 @@ void MenuMatch::OnMenuOpen() {
     SetText(labelOwnName,
             account ? engine::ToUpperInvariant(account->userProfile.userDisplayName) : std::string());
     SetSearchText();
+    if (playerLeft && account) {
+        const auto fee = StadiumManager::GetStadiumFee(stadium.get());
+        playerLeft->SetInfo(nullptr, account->userProfile.rank(), account->userProfile.league(),
+                            IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
+    }
+    if (playerRight) playerRight->ShowEntryFee(false);
     const TutorialManager* tutorial = TutorialManager::Instance();
     const bool firstMatchDone = tutorial && tutorial->DidCompleteStep("FirstMatch");
     ShowBackButton(firstMatchDone && !IsRematch() && !IsTournament());
@@ -221,6 +242,8 @@ void MenuMatch::OnMenuOpen() {
         animatorContent->SetEnabled(true);
         animatorContent->SetTrigger("DoIntro");
     }
+    const TeamManager* teams = TeamManager::Instance();
+    ShowStrength(teams ? teams->teamOwn.get() : nullptr, starsOwn, labelTeamStrengthOwn);
     lastCountdownShown = -1;
     canExchangeToPinnaclePrize = false;
     connectionIssueShown = false;
@@ -347,7 +370,10 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         paidMatchFee = true;
         if (TeamManager* teams = TeamManager::Instance()) teams->BuildOpponentTeam(configuration);
         ShowOpponent(configuration);
+        if (playerRight) playerRight->StopScroll();
         Trigger(animatorContent, "PlayerFound");
+        if (TeamManager* teams = TeamManager::Instance())
+            ShowStrength(teams->teamOpponent.get(), starsOpponent, labelTeamStrengthOpponent);
         ReportMatchFee(configuration);
         if (GameProfile* profile = GameProfile::Instance()) profile->teamStrengthUpgradeBeforeMatch = 0;
         // The stadium scene, loaded after the countdown, shows the weather of this set-up.
@@ -382,6 +408,19 @@ void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {
     const auto picture = pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr;
     SetText(labelOpponentName,
             engine::ToUpperInvariant(picture ? picture->playerName : configuration.Opponent.Name));
+    if (!playerRight) return;
+    const auto fee = StadiumManager::GetStadiumFee(GetStadium().get());
+    playerRight->SetInfo(picture ? picture->sprite : nullptr, configuration.Opponent.Rank,
+                         configuration.Opponent.League, IsPayingCoins() && fee ? fee->Amount : 0,
+                         IsPayingCoins());
+    playerRight->ShowRank(true);
+}
+
+void MenuMatch::ShowStrength(const Team* team, const engine::Ref<PanelStars>& stars,
+                             const engine::Ref<engine::Text>& label) {
+    if (!team) return;
+    if (stars) stars->SetFromTeam(*team, 0, true);
+    SetText(label, std::to_string(team->GetOverallSkillAverage(true)));
 }
 
 void MenuMatch::ReConfigureMatch() {
@@ -436,12 +475,11 @@ void MenuMatch::Update() {
 void MenuMatch::SpawnCoins() {
     if (IsPayingCoins() && coinSpawnerRight) {
         if (coinSpawnerLeft) {
-            coinSpawnerLeft->Spawn(countSpawnCoins, WorldPosition(playerLeft), WorldPosition(coinInterimLeft),
-                                   WorldPosition(coinPile), 2.0f, {}, -1.0f, 0.0f);
+            coinSpawnerLeft->Spawn(countSpawnCoins, FeeIcon(playerLeft), WorldPosition(coinInterimLeft),
+                                   PilePosition(), 2.0f, {}, -1.0f, 0.0f);
         }
-        coinSpawnerRight->Spawn(countSpawnCoins, WorldPosition(playerRight), WorldPosition(coinInterimRight),
-                                WorldPosition(coinPile), 2.0f, InterfaceRef<ISpawnCoinDelegate>(this), 2.095f,
-                                0.0f);
+        coinSpawnerRight->Spawn(countSpawnCoins, FeeIcon(playerRight), WorldPosition(coinInterimRight),
+                                PilePosition(), 2.0f, InterfaceRef<ISpawnCoinDelegate>(this), 2.095f, 0.0f);
     } else if (IsPayingCoins()) {
         // Without a coin flight the pot is there at once.
         canExchangeToPinnaclePrize = IsPinnacle();
@@ -451,10 +489,21 @@ void MenuMatch::SpawnCoins() {
     Invoke(kStartGameIntroBackgroundMusic, 3.0f);
 }
 
-void MenuMatch::OnCoinSpawned(SpawnCoin&) {}
+void MenuMatch::OnCoinSpawned(SpawnCoin& coin) {
+    if (coin.coinImage) coin.coinImage->SetEnabled(IsPayingCoins());
+    for (MatchMakingPlayerNode* node : {playerLeft.Get(), playerRight.Get()}) {
+        PanelPlayerEntryFee* panel = node ? node->panelEntryFree.Get() : nullptr;
+        if (!panel) continue;
+        if (coin.isLast)
+            panel->SetValue(0, false);
+        else if (coin.spawnIndex == 0)
+            panel->SetValue(0, true);
+    }
+}
 
 void MenuMatch::OnCoinArrived(SpawnCoin& coin) {
     Trigger(animatorContent, "CoinArrive");
+    if (coinPile) coinPile->GlowEffect();
     const auto stadium = GetStadium();
     if (coin.spawnIndex == 0 && countingValuePrize) {
         if (IsPinnacle()) {
@@ -522,6 +571,27 @@ void MenuMatch::UpdateCountDown() {
 void MenuMatch::DoOutro() {
     state = State::LoadingScene;
     Trigger(animatorContent, "DoOutro");
+    if (playerRight) playerRight->EnsureRankInfoIsChild();
+}
+
+// ---- the reveal ----
+
+void MenuMatch::StartLightning() {
+    if (effects) effects->StartLightning();
+}
+
+void MenuMatch::DoImpactEffect() {
+    if (effects) effects->DoExplode();
+}
+
+engine::Vector3 MenuMatch::FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node) {
+    if (!node) return {};
+    if (const PanelPlayerEntryFee* panel = node->panelEntryFree.Get()) return panel->GetIconPosition();
+    return node->GetTransform().Position();
+}
+
+engine::Vector3 MenuMatch::PilePosition() const {
+    return coinPile ? coinPile->GetTransform().Position() : engine::Vector3{};
 }
 
 // ---- the scene switch ----

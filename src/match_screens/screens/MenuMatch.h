@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/EnumNames.h"
+#include "engine/math/Vector3.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/ISpawnCoinDelegate.h"
 
@@ -20,10 +21,15 @@ namespace courtrover {
 
 class CoinSpawner;
 class CountingValue;
+class MatchMakingCoinPile;
+class MatchMakingEffects;
+class MatchMakingPlayerNode;
 class MenuMatch;
+class PanelStars;
 struct MatchConfiguration;
 struct StadiumDefinition;
 struct StartMatchResult;
+class Team;
 
 // Beside the content animator: hands its named events to the match-making screen.
 class MatchMakerAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
@@ -83,9 +89,14 @@ public:
     engine::Ref<CountingValue> countingValuePrize;
     engine::Ref<CoinSpawner> coinSpawnerLeft;
     engine::Ref<CoinSpawner> coinSpawnerRight;
-    engine::Ref<engine::Transform> coinPile;
-    engine::Ref<engine::Transform> playerLeft;
-    engine::Ref<engine::Transform> playerRight;
+    engine::Ref<MatchMakingCoinPile> coinPile;
+    engine::Ref<MatchMakingPlayerNode> playerLeft;
+    engine::Ref<MatchMakingPlayerNode> playerRight;
+    engine::Ref<MatchMakingEffects> effects;
+    engine::Ref<PanelStars> starsOwn;
+    engine::Ref<PanelStars> starsOpponent;
+    engine::Ref<engine::Text> labelTeamStrengthOwn;
+    engine::Ref<engine::Text> labelTeamStrengthOpponent;
     engine::Ref<engine::Transform> coinInterimLeft;
     engine::Ref<engine::Transform> coinInterimRight;
     engine::Ref<engine::SceneObject> imageBall;
@@ -113,12 +124,17 @@ public:
 
     // The animation events' operations.
     void StartConfigureMatch();
+    void StartLightning();
+    void DoImpactEffect();
     void SpawnCoins();
     void StartCountDown();
     void StartGame();
 
     void ConfigureMatch();
     void OnBackClicked();
+    // A team's strength on its star bar and, as a whole number, in its label; the result screen's too.
+    static void ShowStrength(const Team* team, const engine::Ref<PanelStars>& stars,
+                             const engine::Ref<engine::Text>& label);
     void OnSimualteWinClicked();
     void OnSimulateLoseClicked();
 
@@ -134,6 +150,8 @@ private:
     void ShowOpponent(const MatchConfiguration& matchConfiguration);
     // The fee paid (or the win streak's play cost) and the set-up, to analytics.
     static void ReportMatchFee(const MatchConfiguration& configuration);
+    static engine::Vector3 FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node);
+    engine::Vector3 PilePosition() const;
     void ResetCountDownTime();
     void UpdateCountDown();
     void DoOutro();

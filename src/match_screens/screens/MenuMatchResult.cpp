@@ -266,6 +266,8 @@ void MenuMatchResult::OnMenuOpen() {
         if (node->panelEntryFee) node->panelEntryFee->SetValue(0, false);
         if (node->panelPlayerLPFee) node->panelPlayerLPFee->SetValue(0, false);
     }
+    MenuMatch::ShowStrength(own, starsOwn, labelTeamStrengthOwn);
+    MenuMatch::ShowStrength(opponent, starsOpponent, labelTeamStrengthOpponent);
     ShowWait(false);
     Trigger(IsGettingCoins() ? "Intro" : "IntroTournament");
     SetPrizePanels();

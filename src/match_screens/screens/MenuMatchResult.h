@@ -30,6 +30,7 @@ class CoinSpawner;
 class CountingValue;
 class MenuMatchResult;
 class PanelPlayerEntryFee;
+class PanelStars;
 struct GameEnginePlayerAccountErrorExecute;
 
 // Beside the content animator: its event "IntroFinished" starts the reward sequence.
@@ -143,6 +144,10 @@ public:
     engine::Ref<engine::Transform> imagePrizePack;
     engine::Ref<engine::Text> speechBubbleRematch;
     engine::Ref<engine::Text> speechBubbleNoPack;
+    engine::Ref<PanelStars> starsOwn;
+    engine::Ref<PanelStars> starsOpponent;
+    engine::Ref<engine::Text> labelTeamStrengthOwn;
+    engine::Ref<engine::Text> labelTeamStrengthOpponent;
 
     // The derived values of the match just played.
     static bool IsTournament();

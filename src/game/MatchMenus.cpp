@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
@@ -29,6 +30,7 @@
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/SimpleScrollSnap.h"
 #include "ui/SpawnCoin.h"
+#include "ui/StripeAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover::game {
@@ -108,8 +110,16 @@ void BuildMatchScreen(MenuMatch& menu) {
     menu.animatorContent = events->animator;
     menu.labelEventName = &Label(content, "LabelEventName", {460, 40, 1000, 60});
     menu.labelDuration = &Label(content, "LabelDuration", {460, 100, 1000, 40});
+    engine::RectTransform& stripes = Placed(content, "Stripes", {0, 240, 1920, 520});
+    auto& group = stripes.Owner().AddComponent<engine::CanvasGroup>();
+    for (int stripe = 0; stripe < 4; ++stripe)
+        Picture(stripes, "Stripe" + std::to_string(stripe), {stripe * 480.0f, 0, 120, 520});
+    menu.stripes = &stripes.Owner().AddComponent<StripeAnimation>();
+    menu.stripes->canvasGroup = &group;
     menu.playerLeft = &MatchMakingNode(content, "PlayerLeft", {200, 300, 400, 400});
     menu.playerRight = &MatchMakingNode(content, "PlayerRight", {1320, 300, 400, 400});
+    menu.imageFrameOwn = &Picture(menu.playerLeft->GetTransform(), "ImageFrame", {40, -10, 320, 320});
+    menu.imageFrameOpponent = &Picture(menu.playerRight->GetTransform(), "ImageFrame", {40, -10, 320, 320});
     menu.labelOwnName = &Label(menu.playerLeft->GetTransform(), "LabelName", {0, 420, 400, 60});
     menu.labelOpponentName = &Label(menu.playerRight->GetTransform(), "LabelName", {0, 420, 400, 60});
     menu.starsOwn = &Stars(content, "StarsOwn", {200, 760, 400, 40});

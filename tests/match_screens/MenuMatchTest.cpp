@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analytics/GameEngineAnalytics.h"
+#include "collection/Avatar.h"
+#include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
 #include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
 #include "match_presentation/WeatherManager.h"
@@ -27,6 +30,7 @@
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
 #include "ui/PanelPlayerEntryFee.h"
+#include "ui/StripeAnimation.h"
 
 namespace matchmenustest {
 namespace {
@@ -145,9 +149,10 @@ TEST_F(MatchMaking, TheDiagnosticEntriesComeInTheirOrder) {
     EXPECT_EQ(courtrover::GameEngineFirebase::Instance()->customKeys.at("LastStartedMatchMode"), "1vs1");
 }
 
-// The opponent's side searches with its rank hidden; the reply stops the search and shows his rank, the
-// badge of his league (clamped into the configured leagues) and his stake.
-TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisRankLeagueBadgeAndStake) {
+// The opponent's side searches with its rank hidden over fast stripes; the reply stops the search and the
+// stripes' haste and shows his picture, frame, rank, the badge of his league (clamped into the configured
+// leagues) and his stake.
+TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisPictureFrameRankLeagueBadgeAndStake) {
     account->titleData->Leagues = engine::Json::parse(
         R"({"LeagueConfigurations":[{"Name":"B","Image":"Bronze"},{"Name":"S","Image":"Silver"},{"Name":"G","Image":"Gold"}]})");
     auto* resources = courtrover::ResourceProvider::Instance();
@@ -158,10 +163,22 @@ TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisRankLeagueBadgeAndStake)
         badges.sprites.emplace_back(name, sprite);
     }
     resources->collections.push_back(badges);
+    // A season-pass opponent with a custom avatar: his frame turns golden and the avatar is his picture.
+    auto avatar = std::make_shared<courtrover::Avatar>(nullptr);
+    avatar->sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+    avatar->sprite->name = "AvatarOfTheOpponent";
+    courtrover::AvatarManager::Instance()->avatarList = {std::make_shared<courtrover::Avatar>(nullptr),
+                                                         avatar};
     engine::Json configuration = Configuration();
     configuration["Opponent"]["League"] = 9;
+    configuration["Opponent"]["IsSeasonPremium"] = true;
+    configuration["Opponent"]["UseCustomAvatar"] = true;
+    configuration["Opponent"]["AvatarModulo"] = 3;
     Answer("StartMatch", engine::Json{{"MatchConfiguration", configuration}});
     OpenMatchMaking();
+    const auto* profile = courtrover::GameProfile::Instance();
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(), profile->colorProfileFrameDefault);
+    EXPECT_EQ(menu->stripes->scrollSpeed, MenuMatch::kStripesSearchSpeed);
     courtrover::MatchMakingPlayerNode& right = *menu->playerRight;
     EXPECT_TRUE(right.scroll);
     EXPECT_FALSE(right.imageRank->Owner().ActiveSelf());
@@ -170,6 +187,10 @@ TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisRankLeagueBadgeAndStake)
     EXPECT_EQ(menu->playerLeft->panelEntryFree->labelAmount->GetText(), "50");
     ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
     EXPECT_FALSE(right.scroll);
+    EXPECT_EQ(menu->stripes->scrollSpeed, menu->stripes->defaultScrollSpeed);
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(), profile->colorProfileFrameGolden);
+    ASSERT_TRUE(right.imagePreview->GetSprite());
+    EXPECT_EQ(right.imagePreview->GetSprite()->name, "AvatarOfTheOpponent");
     EXPECT_TRUE(right.imageRank->Owner().ActiveSelf());
     EXPECT_EQ(right.labelRank->GetText(), "4");
     ASSERT_TRUE(right.imageRank->GetSprite());

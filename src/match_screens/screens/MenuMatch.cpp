@@ -11,7 +11,10 @@
 #include "account/PlayerAccount.h"
 #include "account/StartMatchRequest.h"
 #include "analytics/GameEngineAnalytics.h"
+#include "collection/Avatar.h"
+#include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
+#include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
@@ -52,6 +55,7 @@
 #include "ui/CountingValue.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/SpawnCoin.h"
+#include "ui/StripeAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -108,6 +112,8 @@ void MatchMakerAnimationEvents::OnEvent(const std::string& id) {
         menu->StartLightning();
     } else if (id == "ImpactEffect") {
         menu->DoImpactEffect();
+    } else if (id == "FadeOutStripes") {
+        menu->FadeOutStripes();
     } else if (id == "SpawnCoins") {
         menu->SpawnCoins();
     } else if (id == "ShowInfoPanel") {
@@ -117,7 +123,7 @@ void MatchMakerAnimationEvents::OnEvent(const std::string& id) {
     } else if (id == "StartGame") {
         menu->StartGame();
     }
-    // "FadeOutStripes", "OutroAudio" and any other id: only looks.
+    // "OutroAudio" and any other id: nothing.
 }
 
 void MatchMakerAnimationEvents::OnAnimationEvent(const engine::AnimationEvent& event) {
@@ -208,6 +214,14 @@ void MenuMatch::OnMenuOpen() {
     SetText(labelPrize, "0");
     if (coinSpawnerLeft) coinSpawnerLeft->Reset(false);
     if (coinSpawnerRight) coinSpawnerRight->Reset(false);
+    if (const GameProfile* profile = GameProfile::Instance()) {
+        const SeasonsManager* seasons = SeasonsManager::Instance();
+        const bool golden = seasons && seasons->IsPerkActive("GoldenFrame");
+        if (imageFrameOwn)
+            imageFrameOwn->SetColor(golden ? profile->colorProfileFrameGolden
+                                           : profile->colorProfileFrameDefault);
+        if (imageFrameOpponent) imageFrameOpponent->SetColor(profile->colorProfileFrameDefault);
+    }
     const MatchManager* matches = MatchManager::Instance();
     if (IsRematch() && matches && matches->GetMatchConfiguration()) {
         ShowOpponent(*matches->GetMatchConfiguration());
@@ -225,13 +239,14 @@ void MenuMatch::OnMenuOpen() {
         SetText(labelDuration, Translate("DURATION") + ": " +
                                    std::to_string(stadium->stadiumConfiguration->Duration) + " sec");
     }
+    if (stripes) stripes->Reset(kStripesSearchSpeed);
     const PlayerAccount* account = PlayerAccount::Instance();
     SetText(labelOwnName,
             account ? engine::ToUpperInvariant(account->userProfile.userDisplayName) : std::string());
     SetSearchText();
     if (playerLeft && account) {
         const auto fee = StadiumManager::GetStadiumFee(stadium.get());
-        playerLeft->SetInfo(nullptr, account->userProfile.rank(), account->userProfile.league(),
+        playerLeft->SetInfo(OwnPicture(), account->userProfile.rank(), account->userProfile.league(),
                             IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
     }
     if (playerRight) playerRight->ShowEntryFee(false);
@@ -372,6 +387,7 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         ShowOpponent(configuration);
         if (playerRight) playerRight->StopScroll();
         Trigger(animatorContent, "PlayerFound");
+        if (stripes) stripes->Reset();
         if (TeamManager* teams = TeamManager::Instance())
             ShowStrength(teams->teamOpponent.get(), starsOpponent, labelTeamStrengthOpponent);
         ReportMatchFee(configuration);
@@ -408,12 +424,27 @@ void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {
     const auto picture = pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr;
     SetText(labelOpponentName,
             engine::ToUpperInvariant(picture ? picture->playerName : configuration.Opponent.Name));
+    const GameProfile* profile = GameProfile::Instance();
+    if (imageFrameOpponent && profile && configuration.Opponent.IsSeasonPremium)
+        imageFrameOpponent->SetColor(profile->colorProfileFrameGolden);
     if (!playerRight) return;
+    // A custom avatar's picture wins over the simulated player's.
+    std::shared_ptr<engine::Sprite> sprite = picture ? picture->sprite : nullptr;
+    const AvatarManager* avatars = AvatarManager::Instance();
+    if (configuration.Opponent.UseCustomAvatar && avatars) {
+        if (const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo);
+            avatar && avatar->sprite)
+            sprite = avatar->sprite;
+    }
     const auto fee = StadiumManager::GetStadiumFee(GetStadium().get());
-    playerRight->SetInfo(picture ? picture->sprite : nullptr, configuration.Opponent.Rank,
-                         configuration.Opponent.League, IsPayingCoins() && fee ? fee->Amount : 0,
-                         IsPayingCoins());
+    playerRight->SetInfo(sprite, configuration.Opponent.Rank, configuration.Opponent.League,
+                         IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
     playerRight->ShowRank(true);
+}
+
+std::shared_ptr<engine::Sprite> MenuMatch::OwnPicture() {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    return account ? account->userProfile.userProfilePicture : nullptr;
 }
 
 void MenuMatch::ShowStrength(const Team* team, const engine::Ref<PanelStars>& stars,
@@ -575,6 +606,10 @@ void MenuMatch::DoOutro() {
 }
 
 // ---- the reveal ----
+
+void MenuMatch::FadeOutStripes() {
+    if (stripes) stripes->FadeOut(kStripesFadeOutSpeed);
+}
 
 void MenuMatch::StartLightning() {
     if (effects) effects->StartLightning();

@@ -13,6 +13,8 @@
 
 namespace engine {
 class Animator;
+class Image;
+class Sprite;
 class Button;
 class Text;
 }  // namespace engine
@@ -26,6 +28,7 @@ class MatchMakingEffects;
 class MatchMakingPlayerNode;
 class MenuMatch;
 class PanelStars;
+class StripeAnimation;
 struct MatchConfiguration;
 struct StadiumDefinition;
 struct StartMatchResult;
@@ -62,6 +65,8 @@ public:
     static constexpr const char* kPlayOutroAudio = "PlayOutroAudio";
     static constexpr const char* kReturnScreen = "MenuMatchResult";
     static constexpr float kConnectionIssueSeconds = 4.0f;
+    static constexpr float kStripesSearchSpeed = 8000.0f;
+    static constexpr float kStripesFadeOutSpeed = 1.5f;
 
     State state = State::Preparing;
     ExecuteResult executeResult = ExecuteResult::None;
@@ -93,6 +98,9 @@ public:
     engine::Ref<MatchMakingPlayerNode> playerLeft;
     engine::Ref<MatchMakingPlayerNode> playerRight;
     engine::Ref<MatchMakingEffects> effects;
+    engine::Ref<StripeAnimation> stripes;
+    engine::Ref<engine::Image> imageFrameOwn;
+    engine::Ref<engine::Image> imageFrameOpponent;
     engine::Ref<PanelStars> starsOwn;
     engine::Ref<PanelStars> starsOpponent;
     engine::Ref<engine::Text> labelTeamStrengthOwn;
@@ -125,6 +133,7 @@ public:
     // The animation events' operations.
     void StartConfigureMatch();
     void StartLightning();
+    void FadeOutStripes();
     void DoImpactEffect();
     void SpawnCoins();
     void StartCountDown();
@@ -152,6 +161,7 @@ private:
     static void ReportMatchFee(const MatchConfiguration& configuration);
     static engine::Vector3 FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node);
     engine::Vector3 PilePosition() const;
+    static std::shared_ptr<engine::Sprite> OwnPicture();
     void ResetCountDownTime();
     void UpdateCountDown();
     void DoOutro();

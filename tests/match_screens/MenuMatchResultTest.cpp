@@ -10,7 +10,9 @@
 
 #include "analytics/GameEngineAnalytics.h"
 #include "competition/MultiplierEventsManager.h"
+#include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
+#include "competition/screens/PopUpLevelUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,6 +24,7 @@
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
+#include "ui/MenuFixture.h"
 
 namespace matchmenustest {
 namespace {
@@ -285,6 +288,98 @@ TEST_F(MatchResult, TheDiagnosticEntriesComeInTheirOrder) {
     EXPECT_EQ(bodies[0]["MatchManagerMatch"]["MatchConfiguration"]["MatchID"], "match-1");
     EXPECT_EQ(bodies[2]["finishMatchExecutes"], 1) << "written before the count rises";
     EXPECT_EQ(bodies[0]["TicketExpireTime"], "2030-01-01T00:00:00Z");
+}
+
+// The rank-up popup shows the reply's evaluation and holds the auto-close while it is open; the buttons
+// come as it closes.
+TEST_F(MatchResult, TheRankUpPopupHoldsTheScreenUntilItCloses) {
+    auto& popup = uitest::MakeScreenObject<courtrover::PopUpLevelUp>(
+        *manager->MenuMain->GetTransform().Parent(), "PopupLevelUp");
+    manager->PopupLevelUp = &popup;
+    Score(21, 14);
+    auto reply = Reply("match-1", 30, 0);
+    reply["RankEvaluation"] = {{"RankUp", true}, {"RankBefore", 3}, {"RankAfter", 4}};
+    Answer("FinishMatch", reply);
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    menu->ShowRankUpDialog();
+    ASSERT_TRUE(harness.StepUntil([&] { return popup.IsOpen(); }, 120));
+    EXPECT_TRUE(menu->showingDialog);
+    ASSERT_TRUE(popup.rankEvaluation());
+    EXPECT_EQ(popup.rankEvaluation()->RankAfter, 4);
+    EXPECT_FALSE(menu->buttonBack->Owner().ActiveSelf());
+    popup.Back();
+    ASSERT_TRUE(harness.StepUntil([&] { return !menu->showingDialog; }, 120));
+    EXPECT_TRUE(menu->buttonBack->Owner().ActiveSelf());
+}
+
+// A cup of three rounds whose leader points grow by round: 50 at the first, 50 x 1.25 rounded up at the
+// second.
+class TournamentResult : public MatchResult {
+protected:
+    void SetUp() override {
+        MatchResult::SetUp();
+        account->titleData->Tournaments = engine::Json::parse(R"({"Tournaments":[
+            {"ID":"cup","Name":"CUP","StadiumID":"stadium_block","Rounds":3,"Leaderpoints":50}],
+            "PointMultipliers":{"First":[1.0,1.25]}})");
+        auto* tournaments = courtrover::TournamentsManager::Instance();
+        tournaments
+            ->userConfiguration = engine::FromJson<courtrover::TournamentsConfiguration>(engine::Json::parse(
+            R"({"Tournaments":[{"Name":"CUP","UID":"t-1","TitleID":"cup","Round":2,"Started":true,"Mode":"First"}]})"));
+        tournaments->runningTournamentUID = "t-1";
+    }
+    void TearDown() override {
+        courtrover::TournamentsManager::Instance()->runningTournamentUID.clear();
+        MatchResult::TearDown();
+    }
+};
+
+TEST_F(TournamentResult, TheRoundsNamesAndLeaderPointsFollowTheCup) {
+    using courtrover::TournamentsManager;
+    const courtrover::Tournament* running = TournamentsManager::Instance()->GetRunningTournament();
+    ASSERT_TRUE(running);
+    courtrover::Tournament round = *running;
+    for (const auto& [number, name] : std::vector<std::pair<int, std::string>>{
+             {1, "QUARTER-FINAL"}, {2, "SEMI-FINAL"}, {3, "FINAL"}, {4, "ROUND 4"}}) {
+        round.Round = number;
+        EXPECT_EQ(TournamentsManager::GetRoundDescription(round), name);
+    }
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, 1), 50);
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, 2), 63);
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, 3), 63) << "the last multiplier holds";
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, -1), 63) << "the tournament's own round";
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(nullptr, 1), 0);
+}
+
+// A won tournament match pays its round's leader points, offers no rematch and keeps the tournament
+// running; the time on the screen is kept for the bracket's pacing.
+TEST_F(TournamentResult, AWonMatchPaysTheRoundsLeaderPointsAndKeepsTheCupRunning) {
+    Score(21, 14);
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    EXPECT_FALSE(MenuMatchResult::IsGettingCoins());
+    EXPECT_EQ(menu->labelEventName->GetText(), "CUP - SEMI-FINAL");
+    EXPECT_EQ(menu->labelLeaderpoints->GetText(), "63");
+    EXPECT_FALSE(menu->allowRematchButton);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    harness.Advance(3);
+    menu->OnBackClicked(false);
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Closed; }, 120));
+    auto* tournaments = courtrover::TournamentsManager::Instance();
+    EXPECT_NEAR(tournaments->secondsInLastMatchResult, 3, 1);
+    EXPECT_EQ(tournaments->runningTournamentUID, "t-1") << "a started, undecided cup goes on";
+}
+
+TEST_F(TournamentResult, ALostMatchEndsTheRunningTournamentAsTheScreenCloses) {
+    Score(10, 20);
+    Answer("FinishMatch", Reply("match-1", 10, 0));
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    menu->OnBackClicked(false);
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Closed; }, 120));
+    EXPECT_TRUE(courtrover::TournamentsManager::Instance()->runningTournamentUID.empty());
 }
 
 TEST_F(MatchResult, ALossShowsNoPackAndNoSummary) {

@@ -10,6 +10,7 @@
 #include "collection/Avatar.h"
 #include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
+#include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/CaseMapping.h"
@@ -202,6 +203,26 @@ TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisPictureFrameRankLeagueBa
         right.SetInfo(nullptr, 4, league, 0, false);
         EXPECT_EQ(right.imageRank->GetSprite()->name, badge) << league;
     }
+}
+
+// A tournament match is played in the cup's arena, whatever arena is selected, and is named by its round.
+TEST_F(MatchMaking, ATournamentMatchAsksForTheCupsArenaAndNamesItsRound) {
+    SelectStadium("stadium_block");
+    account->titleData->Tournaments = engine::Json::parse(
+        R"({"Tournaments":[{"ID":"cup","Name":"CUP","StadiumID":"stadium_pinnacle","Rounds":3}]})");
+    auto* tournaments = courtrover::TournamentsManager::Instance();
+    tournaments->userConfiguration =
+        engine::FromJson<courtrover::TournamentsConfiguration>(engine::Json::parse(
+            R"({"Tournaments":[{"Name":"CUP","UID":"t-1","TitleID":"cup","Round":3,"Started":true}]})"));
+    tournaments->runningTournamentUID = "t-1";
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    EXPECT_EQ(menu->labelEventName->GetText(), "CUP - FINAL");
+    EXPECT_EQ(Countdown(), "WAITING FOR OPPONENT...");
+    EXPECT_FALSE(menu->buttonBack->Owner().ActiveSelf());
+    ASSERT_EQ(SendTimes("StartMatch", 1, 8).size(), 1u);
+    EXPECT_EQ(Sent("StartMatch").at(0)["TierID"], "stadium_pinnacle");
+    tournaments->runningTournamentUID.clear();
 }
 
 TEST_F(MatchMaking, TheSetUpsWeatherBecomesTheComingMatchsWeather) {

@@ -137,6 +137,11 @@ bool MenuMatch::IsTournament() {
     return tournaments && tournaments->GetRunningTournament() != nullptr;
 }
 
+const Tournament* MenuMatch::RunningTournament() {
+    const TournamentsManager* tournaments = TournamentsManager::Instance();
+    return tournaments ? tournaments->GetRunningTournament() : nullptr;
+}
+
 bool MenuMatch::IsWinStreak() {
     const WinStreakManager* winStreak = WinStreakManager::Instance();
     return winStreak && winStreak->IsWinStreakActive;
@@ -147,9 +152,10 @@ std::string MenuMatch::GetMatchMode() {
 }
 
 std::shared_ptr<StadiumDefinition> MenuMatch::GetStadium() {
+    if (const Tournament* running = RunningTournament()) return TournamentsManager::GetTier(*running);
     const StadiumManager* stadiums = StadiumManager::Instance();
     if (!stadiums) return nullptr;
-    if (!IsTournament() && IsWinStreak()) {
+    if (IsWinStreak()) {
         const auto id = WinStreakManager::Instance()->GetNextStadiumID();
         return id ? stadiums->GetStadium(*id) : nullptr;
     }
@@ -165,10 +171,14 @@ bool MenuMatch::IsPinnacle() {
 }
 
 std::string MenuMatch::GetHeader() {
+    if (const Tournament* running = RunningTournament())
+        return running->Name.empty()
+                   ? std::string()
+                   : running->Name + " - " + TournamentsManager::GetRoundDescription(*running);
     const auto stadium = GetStadium();
     const std::string name =
         stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
-    if (!IsTournament() && IsWinStreak())
+    if (IsWinStreak())
         return Translate("WIN STREAK") + (stadium && stadium->stadiumConfiguration ? " - " + name : "");
     return name;
 }
@@ -313,6 +323,10 @@ void MenuMatch::ConfigureMatch() {
 
     StartMatchRequest::State start;
     start.isTournamentRunning = IsTournament();
+    if (const Tournament* running = RunningTournament()) {
+        if (const auto tier = TournamentsManager::GetTier(*running))
+            start.tournamentTierStadiumID = tier->itemID;
+    }
     if (const WinStreakManager* winStreak = WinStreakManager::Instance()) {
         start.isWinStreakActive = winStreak->IsWinStreakActive;
         start.winStreakNextStadiumID = winStreak->GetNextStadiumID();

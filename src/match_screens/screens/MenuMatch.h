@@ -33,6 +33,7 @@ struct MatchConfiguration;
 struct StadiumDefinition;
 struct StartMatchResult;
 class Team;
+struct Tournament;
 
 // Beside the content animator: hands its named events to the match-making screen.
 class MatchMakerAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
@@ -113,6 +114,7 @@ public:
 
     // The derived values of the coming match.
     static bool IsTournament();
+    static const Tournament* RunningTournament();
     static bool IsWinStreak();
     static std::string GetMatchMode();
     static std::shared_ptr<StadiumDefinition> GetStadium();

@@ -17,6 +17,8 @@
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
+#include "competition/screens/MenuTournamentGrid.h"
+#include "competition/screens/MenuTournaments.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -135,13 +137,17 @@ bool MenuMatchResult::IsGettingCoins() {
 
 int32_t MenuMatchResult::GetLeaderPoints() const {
     if (MenuMatch::IsWinStreak()) return winStreakMatch ? winStreakMatch->LeaderPoints : 0;
+    if (const Tournament* running = MenuMatch::RunningTournament())
+        return TournamentsManager::GetLeaderPointsForRound(running, tournamentRound);
     const StadiumManager* stadiums = StadiumManager::Instance();
     return stadiums ? StadiumManager::GetStadiumLeaderPoints(stadiums->selectedStadium.get()) : 0;
 }
 
 std::string MenuMatchResult::GetHeader() {
+    if (const Tournament* running = MenuMatch::RunningTournament())
+        return running->Name + " - " + TournamentsManager::GetRoundDescription(*running);
     const StadiumManager* stadiums = StadiumManager::Instance();
-    if (!MenuMatch::IsWinStreak() || IsTournament()) {
+    if (!MenuMatch::IsWinStreak()) {
         const auto stadium = stadiums ? stadiums->selectedStadium : nullptr;
         return stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
     }
@@ -222,7 +228,10 @@ void MenuMatchResult::OnMenuOpen() {
     }
     GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
     if (analytics && !tutorialStepCompleted.empty()) analytics->TutorialStepCompleted(tutorialStepCompleted);
-    if (IsTournament()) allowRematchButton = false;
+    if (const Tournament* running = MenuMatch::RunningTournament()) {
+        allowRematchButton = false;
+        tournamentRound = running->Round;
+    }
     winStreakMatch.reset();
     if (MenuMatch::IsWinStreak()) {
         allowRematchButton = false;
@@ -550,7 +559,7 @@ void MenuMatchResult::OnCoinArrived(SpawnCoin& coin) {
         PanelPlayerEntryFee* panel = coins ? CoinPanel(winner) : LeaderPointPanel(winner);
         if (panel) panel->SetValue(coins ? static_cast<int32_t>(coinAmountToShow) : GetLeaderPoints(), true);
     }
-    if (coin.isLast) EnableButtons(true);
+    if (coin.isLast && !NeedsTournamentPrizePopup()) EnableButtons(true);
 }
 
 void MenuMatchResult::EnableButtons(bool needResultReceive) {
@@ -663,7 +672,10 @@ engine::Routine MenuMatchResult::HandleMenuFlow() {
         if (leagueWait > leagueDelay) break;
         co_await engine::WaitSeconds(kWaitTime);
     }
-    EnableButtons(true);
+    if (NeedsTournamentPrizePopup())
+        ShowTournamentPackPopup();
+    else
+        EnableButtons(true);
     menuFlowFinished = true;
 }
 
@@ -696,6 +708,45 @@ void MenuMatchResult::Update() {
         const float limit = AutoCloseLimit();
         if (limit > 0 && timerMenuFlowFinished >= limit) OnBackClicked(true);
     }
+}
+
+// ---- the rank-up popup ----
+
+void MenuMatchResult::ShowRankUpDialog() {
+    MenuManager* manager = MenuManager::Current();
+    // Without the popup nothing would ever close it and the screen would wait for it for ever.
+    if (!manager || !manager->PopupLevelUp) return;
+    showingDialog = true;
+    engine::Ref<MenuMatchResult> self(this);
+    manager->ShowPopupRankUp(rankEvaluation, 0, [self] {
+        if (!self) return;
+        self->showingDialog = false;
+        if (!NeedsTournamentPrizePopup()) self->EnableButtons(false);
+    });
+}
+
+bool MenuMatchResult::NeedsTournamentPrizePopup() {
+    const TournamentsManager* tournaments = TournamentsManager::Instance();
+    return IsTournament() && tournaments->HasCardPacks();
+}
+
+void MenuMatchResult::ShowTournamentPackPopup() {
+    showingDialog = true;
+    engine::Ref<MenuMatchResult> self(this);
+    const auto finished = [self](bool) {
+        if (!self) return;
+        self->showingDialog = false;
+        self->EnableButtons(false);
+    };
+    MenuManager* manager = MenuManager::Current();
+    if (!manager) return finished(false);
+    const PlayerAccount* account = PlayerAccount::Instance();
+    const auto block = account && account->titleData && account->titleData->Tournaments
+                           ? engine::FromJson<PlayerAccountTitleDataTournamentsConfiguration>(
+                                 *account->titleData->Tournaments)
+                           : PlayerAccountTitleDataTournamentsConfiguration{};
+    manager->ShowPopupPackOpen(TournamentsManager::Instance()->GetCardPacks(), finished, true,
+                               block.CardPackAutoClickTime, false);
 }
 
 // ---- the rematch offer ----
@@ -756,14 +807,21 @@ void MenuMatchResult::OnBackClicked(bool autoClose) {
     opponentWantsRematch = false;
     Show(speechBubbleRematch, false);
     MenuManager* manager = MenuManager::Current();
-    if (!IsTournament() && MenuMatch::IsWinStreak() && manager && manager->MenuWinStreak) {
+    GameEngineMenu* next = nullptr;
+    if (IsTournament() && finishMatchResult && manager) {
+        const bool won = IsWin();
+        MenuManager::WriteDebugMatchMenu(won ? "TournamentGrid" : "MenuTournaments", "call",
+                                         won ? "fm3" : "fm4");
+        next = won ? static_cast<GameEngineMenu*>(manager->MenuTournamentGrid.Get())
+                   : static_cast<GameEngineMenu*>(manager->MenuTournaments.Get());
+    } else if (!IsTournament() && MenuMatch::IsWinStreak() && manager) {
         MenuManager::WriteDebugMatchMenu("MenuWinStreak", "call", "fm5");
-        auto parameters = std::make_shared<MenuParameters>();
-        parameters->setPrevious = false;
-        manager->ShowMenu(manager->MenuWinStreak.Get(), std::move(parameters));
-        return;
+        next = manager->MenuWinStreak.Get();
     }
-    BackToMainMenu(autoClose);
+    if (!next) return BackToMainMenu(autoClose);
+    auto parameters = std::make_shared<MenuParameters>();
+    parameters->setPrevious = false;
+    manager->ShowMenu(next, std::move(parameters));
 }
 
 void MenuMatchResult::BackToMainMenu(bool autoClose) {
@@ -808,6 +866,10 @@ void MenuMatchResult::OnReloginRequested() {
 void MenuMatchResult::OnMenuClosing() {
     Menu::OnMenuClosing();
     StopTasks();
+    if (TournamentsManager* tournaments = TournamentsManager::Instance(); tournaments && IsTournament()) {
+        tournaments->secondsInLastMatchResult =
+            static_cast<int32_t>((engine::Time::UtcNow() - menuEnterTime).TotalSeconds());
+    }
     if (WinStreakManager* winStreak = WinStreakManager::Instance()) winStreak->IsWinStreakActive = false;
 }
 
@@ -815,6 +877,8 @@ void MenuMatchResult::OnMenuClosed() {
     Menu::OnMenuClosed();
     StopTasks();
     if (GameProfile* profile = GameProfile::Instance()) profile->LastMatchDiscardedVictoryPack.clear();
+    if (TournamentsManager* tournaments = TournamentsManager::Instance())
+        tournaments->ResetRunningTournamentOnFinishMatch(IsWin());
 }
 
 // ---- diagnostics ----

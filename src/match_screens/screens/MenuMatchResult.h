@@ -97,6 +97,8 @@ public:
     std::string tutorialStepCompleted;
     // The win streak's match just played, as it stood when the screen opened.
     std::optional<WinStreakEventMatch> winStreakMatch;
+    // The running tournament's round when the screen opened.
+    int32_t tournamentRound = 0;
     float coinAmountToShow = 0;
     int32_t earnedSP = 0;
     std::optional<VictoryCardPack> rewardedCardPack;
@@ -180,6 +182,12 @@ public:
     void IncreaseWaitState(WaitState newState, const std::string& text);
     void OnBackClicked(bool autoClose);
     void OnRematchClicked();
+    // The rank-up popup with the reply's rank evaluation; the buttons show as it closes. The sequence does
+    // not open it.
+    void ShowRankUpDialog();
+    // A tournament runs and holds prize packs for the player: they open before the buttons show.
+    static bool NeedsTournamentPrizePopup();
+    void ShowTournamentPackPopup();
     void SuggestReplay();
     void StopTasks();
 

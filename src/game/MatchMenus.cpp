@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
@@ -108,6 +109,11 @@ void BuildMatchScreen(MenuMatch& menu) {
     events->menuMatch = &menu;
     events->animator = content.Owner().GetComponent<engine::Animator>();
     menu.animatorContent = events->animator;
+    engine::RectTransform& header = Placed(screen, "Header", {0, 0, 1920, 160});
+    menu.canvasGroupHeader = &header.Owner().AddComponent<engine::CanvasGroup>();
+    menu.imagePreview = &Picture(content, "ImagePreview", {0, 0, 1920, 1080});
+    menu.audioClipMusic = engine::AudioClip::Create("MatchMakingMusic", 44100 * 30, 2, 44100);
+    menu.audioClipGameIntro = engine::AudioClip::Create("GameIntro", 44100 * 10, 2, 44100);
     menu.labelEventName = &Label(content, "LabelEventName", {460, 40, 1000, 60});
     menu.labelDuration = &Label(content, "LabelDuration", {460, 100, 1000, 40});
     engine::RectTransform& stripes = Placed(content, "Stripes", {0, 240, 1920, 520});
@@ -146,7 +152,7 @@ void BuildMatchScreen(MenuMatch& menu) {
     menu.coinSpawnerLeft = &Spawner(content, "CoinSpawnerLeft");
     menu.coinSpawnerRight = &Spawner(content, "CoinSpawnerRight");
     menu.buttonBack =
-        &ButtonWith(screen, "ButtonBack", {40, 40, 200, 100}, "BACK", [&menu] { menu.OnBackClicked(); });
+        &ButtonWith(header, "ButtonBack", {40, 40, 200, 100}, "BACK", [&menu] { menu.OnBackClicked(); });
     menu.buttonSimulateWin = &ButtonWith(screen, "ButtonSimulateWin", {40, 900, 200, 100}, "WIN",
                                          [&menu] { menu.OnSimualteWinClicked(); });
     menu.buttonSimulateLose = &ButtonWith(screen, "ButtonSimulateLose", {260, 900, 200, 100}, "LOSE",

@@ -13,11 +13,15 @@
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
@@ -223,6 +227,32 @@ TEST_F(MatchMaking, ATournamentMatchAsksForTheCupsArenaAndNamesItsRound) {
     ASSERT_EQ(SendTimes("StartMatch", 1, 8).size(), 1u);
     EXPECT_EQ(Sent("StartMatch").at(0)["TierID"], "stadium_pinnacle");
     tournaments->runningTournamentUID.clear();
+}
+
+// The search has its own music; three seconds after the fee's coins set off the game-intro music takes over
+// and the stadium's picture fades in over two seconds while the header fades out over one.
+TEST_F(MatchMaking, TheStadiumsPictureFadesInWithTheGameIntroMusic) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    auto* audio = courtrover::GameEngineAudio::Instance();
+    const auto clip = [audio] {
+        const auto& source = audio->audioBackgroundSecondary.audioSource;
+        return source && source->Clip() ? source->Clip()->name : std::string();
+    };
+    EXPECT_EQ(clip(), "MatchMakingMusic");
+    EXPECT_FALSE(menu->imagePreview->Owner().ActiveSelf());
+    ASSERT_TRUE(harness.StepUntil([&] { return clip() == "GameIntro"; }, 20 * 60));
+    EXPECT_TRUE(menu->imagePreview->Owner().ActiveSelf());
+    EXPECT_EQ(menu->imagePreview->GetSprite(),
+              courtrover::StadiumManager::Instance()->selectedStadium->spriteBackground);
+    EXPECT_NEAR(menu->imagePreview->GetColor().a, 0.0f, 0.05f);
+    harness.Advance(1.0f);
+    // Halfway through the fade in, by the tween's default ease.
+    EXPECT_GT(menu->imagePreview->GetColor().a, 0.3f);
+    EXPECT_LT(menu->imagePreview->GetColor().a, 0.9f);
+    EXPECT_NEAR(menu->canvasGroupHeader->Alpha(), 0.0f, 0.02f);
+    harness.Advance(1.1f);
+    EXPECT_FLOAT_EQ(menu->imagePreview->GetColor().a, 1.0f);
 }
 
 TEST_F(MatchMaking, TheSetUpsWeatherBecomesTheComingMatchsWeather) {

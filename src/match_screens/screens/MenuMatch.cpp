@@ -30,8 +30,10 @@
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
@@ -204,6 +206,7 @@ void MenuMatch::OnMenuOpening() {
         crashReports->SetCustomKey("LastStartedMatchMode", GetMatchMode());
     simulateWin = false;
     simulateLose = false;
+    Show(imagePreview, false);
     const GameProfile* profile = GameProfile::Instance();
     const bool debugButtons = profile && profile->debugMatchSimulation;
     if (buttonSimulateWin) buttonSimulateWin->Owner().SetActive(debugButtons);
@@ -279,7 +282,9 @@ void MenuMatch::OnMenuOpened() {
     Menu::OnMenuOpened();
     MenuManager::WriteDebugMatchMenu("MenuMatch", "OnMenuOpened", "mm2");
     if (GameEngineAudio* audio = GameEngineAudio::Instance()) {
-        audio->SetBackgroundMusicVolume(0.0f, 0.6f, &audio->audioBackgroundPrimary);
+        audio->SetBackgroundMusicVolume(0.0f, 0.0f, &audio->audioBackgroundSecondary);
+        audio->PlayBackgroundMusic(audio->audioBackgroundSecondary, audioClipMusic, 1.0f, 0.6f, true);
+        audio->SetBackgroundMusicVolume(0.0f, 0.6f, &audio->audioBackgroundPrimary, true);
     }
     if (MemoryTest()) OnSimualteWinClicked();
 }
@@ -402,6 +407,8 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         if (playerRight) playerRight->StopScroll();
         Trigger(animatorContent, "PlayerFound");
         if (stripes) stripes->Reset();
+        if (GameEngineAudio* audio = GameEngineAudio::Instance())
+            audio->SetBackgroundMusicVolume(0.0f, 0.5f, &audio->audioBackgroundSecondary, true);
         if (TeamManager* teams = TeamManager::Instance())
             ShowStrength(teams->teamOpponent.get(), starsOpponent, labelTeamStrengthOpponent);
         ReportMatchFee(configuration);
@@ -566,7 +573,19 @@ void MenuMatch::OnCoinArrived(SpawnCoin& coin) {
     }
 }
 
-void MenuMatch::StartGameIntroBackgroundMusic() {}
+void MenuMatch::StartGameIntroBackgroundMusic() {
+    if (GameEngineAudio* audio = GameEngineAudio::Instance())
+        audio->PlayBackgroundMusic(audio->audioBackgroundSecondary, audioClipGameIntro, 1.0f, 1.0f, true);
+    if (imagePreview) {
+        const auto stadium = GetStadium();
+        if (stadium) imagePreview->SetSprite(stadium->spriteBackground);
+        imagePreview->Owner().SetActive(true);
+        engine::Tween::KillTweensOf(*imagePreview);
+        imagePreview->SetColor({1, 1, 1, 0});
+        engine::Tween::Fade(*imagePreview, 1.0f, kPreviewFadeSeconds);
+    }
+    if (canvasGroupHeader) engine::Tween::Fade(*canvasGroupHeader, 0.0f, kHeaderFadeSeconds);
+}
 
 // ---- the countdown ----
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
+class CanvasGroup;
 class Image;
 class Sprite;
 class Button;
@@ -68,6 +70,8 @@ public:
     static constexpr float kConnectionIssueSeconds = 4.0f;
     static constexpr float kStripesSearchSpeed = 8000.0f;
     static constexpr float kStripesFadeOutSpeed = 1.5f;
+    static constexpr float kPreviewFadeSeconds = 2.0f;
+    static constexpr float kHeaderFadeSeconds = 1.0f;
 
     State state = State::Preparing;
     ExecuteResult executeResult = ExecuteResult::None;
@@ -100,6 +104,11 @@ public:
     engine::Ref<MatchMakingPlayerNode> playerRight;
     engine::Ref<MatchMakingEffects> effects;
     engine::Ref<StripeAnimation> stripes;
+    // The stadium's picture that fades in before the scene loads, over the header that fades out.
+    engine::Ref<engine::Image> imagePreview;
+    engine::Ref<engine::CanvasGroup> canvasGroupHeader;
+    std::shared_ptr<engine::AudioClip> audioClipMusic;
+    std::shared_ptr<engine::AudioClip> audioClipGameIntro;
     engine::Ref<engine::Image> imageFrameOwn;
     engine::Ref<engine::Image> imageFrameOpponent;
     engine::Ref<PanelStars> starsOwn;
@@ -140,6 +149,8 @@ public:
     void SpawnCoins();
     void StartCountDown();
     void StartGame();
+    // The game-intro music and the stadium's picture, 3 s after the fee's coins set off.
+    void StartGameIntroBackgroundMusic();
 
     void ConfigureMatch();
     void OnBackClicked();
@@ -170,7 +181,6 @@ private:
     engine::Routine CountDown();
     void LoadStadium();
     void ShowMainMenu();
-    void StartGameIntroBackgroundMusic();
     void ShowBackButton(bool show);
     bool IsRematch() const;
     static void PlayMenuMusic();

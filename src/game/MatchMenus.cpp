@@ -164,11 +164,16 @@ MatchResultPlayerNode& ResultNode(engine::Transform& parent, const std::string& 
     engine::SceneObject& object = place.Owner();
     // The parts first, so that the node hides its prize panels when it wakes.
     engine::SceneObject& winner = Label(place, "LabelWinner", {0, -60, 400, 50}, "WINNER").Owner();
+    engine::Image& preview = Picture(place, "ImagePreview", {50, 0, 300, 300});
+    engine::Image& rank = Picture(place, "ImageRank", {300, 0, 100, 100});
     PanelPlayerEntryFee& coins = FeePanel(place, "PanelEntryFee", {0, 420, 200, 40});
     PanelPlayerEntryFee& leaderPoints = FeePanel(place, "PanelPlayerLPFee", {200, 420, 200, 40});
     object.SetActive(false);
     auto& node = object.AddComponent<MatchResultPlayerNode>();
     node.labelWinner = &winner;
+    node.imagePreview = &preview;
+    node.imageRank = &rank;
+    node.labelRank = &Label(rank.GetTransform(), "LabelRank", {0, 0, 100, 100}, "0");
     node.panelEntryFee = &coins;
     node.panelPlayerLPFee = &leaderPoints;
     object.SetActive(true);
@@ -193,6 +198,10 @@ void BuildMatchResultScreen(MenuMatchResult& menu) {
     menu.coinInterimLeft = &Placed(content, "CoinInterimLeft", {660, 300, 10, 10});
     menu.coinInterimRight = &Placed(content, "CoinInterimRight", {1250, 300, 10, 10});
     menu.imagePrizePack = &Placed(content, "ImagePrizePack", {860, 700, 200, 200});
+    menu.imagePrizePackPicture = &Picture(*menu.imagePrizePack, "ImagePrizePackPicture", {0, 0, 200, 200});
+    menu.imagePrizePackSummary = &Picture(content, "ImagePrizePackSummary", {1480, 760, 160, 160});
+    menu.imageFrameOwn = &Picture(menu.playerLeft->GetTransform(), "ImageFrame", {40, -10, 320, 320});
+    menu.imageFrameOpponent = &Picture(menu.playerRight->GetTransform(), "ImageFrame", {40, -10, 320, 320});
     menu.countingValuePrize = &Counter(content, "CounterPrize", {860, 440, 200, 60});
     menu.labelPrize = menu.countingValuePrize->labelValue;
     menu.countingValueLeaderpointsPrize = &Counter(content, "CounterLeaderpoints", {860, 380, 200, 60});

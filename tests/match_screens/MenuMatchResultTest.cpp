@@ -15,12 +15,16 @@
 #include "competition/screens/PopUpLevelUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_screens/MatchMenusFixture.h"
+#include "shop/ResourceProvider.h"
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
@@ -380,6 +384,48 @@ TEST_F(TournamentResult, ALostMatchEndsTheRunningTournamentAsTheScreenCloses) {
     ASSERT_TRUE(
         harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Closed; }, 120));
     EXPECT_TRUE(courtrover::TournamentsManager::Instance()->runningTournamentUID.empty());
+}
+
+// Both sides show their player: the opponent's rank, league badge and golden season-pass frame; a won pack
+// shows its own picture before it flies.
+TEST_F(MatchResult, TheSidesShowTheirPlayersAndTheWonPackItsPicture) {
+    account->titleData->Leagues = engine::Json::parse(
+        R"({"LeagueConfigurations":[{"Name":"B","Image":"Bronze"},{"Name":"G","Image":"Gold"}]})");
+    auto* resources = courtrover::ResourceProvider::Instance();
+    for (const auto& [collection, item] : std::vector<std::pair<std::string, std::string>>{
+             {"LeagueBack", "Bronze"}, {"LeagueBack", "Gold"}, {"CardPacks", "Gold"}}) {
+        auto sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+        sprite->name = collection + "/" + item;
+        auto found = std::find_if(resources->collections.begin(), resources->collections.end(),
+                                  [&](const auto& held) { return held.name == collection; });
+        if (found == resources->collections.end())
+            found = resources->collections.insert(resources->collections.end(), {collection, {}});
+        found->sprites.emplace_back(item, sprite);
+    }
+    engine::Json configuration = Configuration("match-1");
+    configuration["Opponent"]["League"] = 7;
+    configuration["Opponent"]["IsSeasonPremium"] = true;
+    courtrover::MatchManager::Instance()->OnStartedMatch(
+        engine::FromJson<courtrover::MatchConfiguration>(configuration));
+    Score(21, 14);
+    auto reply = Reply("match-1", 30, 0);
+    reply["RewardedVictoryCardPackUID"] = "pack-1";
+    Answer("FinishMatch", reply);
+    OpenResult();
+    const courtrover::MatchResultPlayerNode& right = *menu->playerRight;
+    EXPECT_EQ(right.labelRank->GetText(), "4");
+    ASSERT_TRUE(right.imageRank->GetSprite());
+    EXPECT_EQ(right.imageRank->GetSprite()->name, "LeagueBack/Gold");
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(),
+              courtrover::GameProfile::Instance()->colorProfileFrameGolden);
+    ASSERT_TRUE(menu->playerLeft->imageRank->GetSprite());
+    EXPECT_EQ(menu->playerLeft->imageRank->GetSprite()->name, "LeagueBack/Bronze");
+    EXPECT_FALSE(menu->imagePrizePackPicture->GetSprite());
+    const auto at = RunSequence(30);
+    ASSERT_TRUE(at.count("pack"));
+    ASSERT_TRUE(menu->imagePrizePackPicture->GetSprite());
+    EXPECT_EQ(menu->imagePrizePackPicture->GetSprite()->name, "CardPacks/Gold");
+    EXPECT_EQ(menu->imagePrizePackSummary->GetSprite(), menu->imagePrizePackPicture->GetSprite());
 }
 
 TEST_F(MatchResult, ALossShowsNoPackAndNoSummary) {

@@ -42,15 +42,17 @@ void MatchMakingPlayerNode::SetInfo(std::shared_ptr<engine::Sprite> sprite, int3
                                     int32_t entryFee, bool showFeePanel) {
     if (sprite && imagePreview) imagePreview->SetSprite(std::move(sprite));
     if (labelRank) labelRank->SetText(std::to_string(rank));
-    const LeagueManager* leagues = LeagueManager::Instance();
-    const ResourceProvider* resources = ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
-    if (imageRank && leagues && resources) {
-        if (const auto configuration = leagues->GetLeagueConfiguration(league))
-            imageRank->SetSprite(
-                resources->GetResource<engine::Sprite>("LeagueBack/" + configuration->Image));
-    }
+    SetLeagueBadge(imageRank.Get(), league);
     ShowEntryFee(showFeePanel);
     if (panelEntryFree) panelEntryFree->SetValue(entryFee, false);
+}
+
+void MatchMakingPlayerNode::SetLeagueBadge(engine::Image* image, int32_t league) {
+    const LeagueManager* leagues = LeagueManager::Instance();
+    const ResourceProvider* resources = ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+    if (!image || !leagues || !resources) return;
+    if (const auto configuration = leagues->GetLeagueConfiguration(league))
+        image->SetSprite(resources->GetResource<engine::Sprite>("LeagueBack/" + configuration->Image));
 }
 
 void MatchMakingPlayerNode::EnsureRankInfoIsChild() {

@@ -44,6 +44,9 @@ public:
     // configured leagues; the fee panel shown or hidden and set at once.
     void SetInfo(std::shared_ptr<engine::Sprite> sprite, int32_t rank, int32_t league, int32_t entryFee,
                  bool showFeePanel);
+    // The badge of the league ("LeagueBack/" and the league's picture name), the league clamped into the
+    // configured ones; the result screen's nodes show theirs so too.
+    static void SetLeagueBadge(engine::Image* image, int32_t league);
     // The rank badge back under the node, as its last child, when an animation took it elsewhere.
     void EnsureRankInfoIsChild();
 };

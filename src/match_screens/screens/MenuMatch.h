@@ -154,6 +154,8 @@ public:
 
     void ConfigureMatch();
     void OnBackClicked();
+    // The player's own profile picture; none before it loaded.
+    static std::shared_ptr<engine::Sprite> OwnPicture();
     // A team's strength on its star bar and, as a whole number, in its label; the result screen's too.
     static void ShowStrength(const Team* team, const engine::Ref<PanelStars>& stars,
                              const engine::Ref<engine::Text>& label);
@@ -174,7 +176,6 @@ private:
     static void ReportMatchFee(const MatchConfiguration& configuration);
     static engine::Vector3 FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node);
     engine::Vector3 PilePosition() const;
-    static std::shared_ptr<engine::Sprite> OwnPicture();
     void ResetCountDownTime();
     void UpdateCountDown();
     void DoOutro();

@@ -9,10 +9,12 @@
 #include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "analytics/GameEngineAnalytics.h"
+#include "collection/Avatar.h"
 #include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
 #include "competition/LeagueManager.h"
 #include "competition/MultiplierEventsManager.h"
+#include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
@@ -31,6 +33,7 @@
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
@@ -43,10 +46,12 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "services/GameEngineServices.h"
+#include "shop/ResourceProvider.h"
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
@@ -121,6 +126,32 @@ void MatchResultPlayerNode::CenterLPFee() {
         position.x = 18;
         rect->SetAnchoredPosition(position);
     }
+}
+
+void MatchResultPlayerNode::ShowRank(bool show) {
+    if (imageRank) imageRank->Owner().SetActive(show);
+}
+
+void MatchResultPlayerNode::SetInfo(std::shared_ptr<engine::Sprite> sprite, int32_t rank, int32_t league,
+                                    bool showEntryFree) {
+    if (sprite && imagePreview) imagePreview->SetSprite(std::move(sprite));
+    if (panelEntryFee) panelEntryFee->Owner().SetActive(showEntryFree);
+    if (labelRank) labelRank->SetText(std::to_string(rank));
+    MatchMakingPlayerNode::SetLeagueBadge(imageRank.Get(), league);
+}
+
+void MatchResultPlayerNode::SetInfo(const MatchConfiguration& configuration, bool showEntryFree) {
+    SetInfo(nullptr, configuration.Opponent.Rank, configuration.Opponent.League, showEntryFree);
+    std::shared_ptr<engine::Sprite> sprite;
+    const AvatarManager* avatars = AvatarManager::Instance();
+    if (configuration.Opponent.UseCustomAvatar && avatars) {
+        if (const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo))
+            sprite = avatar->sprite;
+    } else if (const UserPics* pictures = UserPics::Instance()) {
+        if (const auto picture = pictures->GetUserPicForMatchConfiguration(configuration))
+            sprite = picture->sprite;
+    }
+    if (sprite && imagePreview) imagePreview->SetSprite(std::move(sprite));
 }
 
 // ---- derived values ----
@@ -259,6 +290,22 @@ void MenuMatchResult::OnMenuOpen() {
         ++counting->session.GamesTotal;
         ++(IsWin() ? counting->session.GamesWon : counting->session.GamesLost);
     }
+    if (const GameProfile* profile = GameProfile::Instance()) {
+        const SeasonsManager* seasons = SeasonsManager::Instance();
+        const bool golden = seasons && seasons->IsPerkActive("GoldenFrame");
+        if (imageFrameOwn)
+            imageFrameOwn->SetColor(golden ? profile->colorProfileFrameGolden
+                                           : profile->colorProfileFrameDefault);
+        if (imageFrameOpponent) {
+            const bool premium = configuration && configuration->Opponent.IsSeasonPremium;
+            imageFrameOpponent->SetColor(premium ? profile->colorProfileFrameGolden
+                                                 : profile->colorProfileFrameDefault);
+        }
+    }
+    if (playerLeft && account)
+        playerLeft->SetInfo(MenuMatch::OwnPicture(), account->userProfile.rank(),
+                            account->userProfile.league(), IsGettingCoins());
+    if (playerRight && configuration) playerRight->SetInfo(*configuration, IsGettingCoins());
     if (playerLeft) playerLeft->ShowWinner(IsWin());
     if (playerRight) playerRight->ShowWinner(!IsWin());
     SetText(labelResult, std::to_string(normalizedMatchResult.ScoreOwn) + "-" +
@@ -627,6 +674,15 @@ engine::Routine MenuMatchResult::HandleMenuFlow() {
         co_return;
     }
     spawnedPack = false;
+    if (IsWin() && rewardedCardPack) {
+        const ResourceProvider* resources =
+            ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+        const auto sprite =
+            resources ? resources->GetResource<engine::Sprite>("CardPacks/" + rewardedCardPack->SubType)
+                      : nullptr;
+        for (const auto& image : {imagePrizePackPicture, imagePrizePackSummary})
+            if (image && sprite) image->SetSprite(sprite);
+    }
     if (IsWin()) {
         const GameProfile* profile = GameProfile::Instance();
         const bool discarded = profile && !profile->LastMatchDiscardedVictoryPack.empty();

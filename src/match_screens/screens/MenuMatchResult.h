@@ -20,6 +20,8 @@
 
 namespace engine {
 class Animator;
+class Image;
+class Sprite;
 class Button;
 class Text;
 }  // namespace engine
@@ -31,6 +33,7 @@ class CountingValue;
 class MenuMatchResult;
 class PanelPlayerEntryFee;
 class PanelStars;
+struct MatchConfiguration;
 struct GameEnginePlayerAccountErrorExecute;
 
 // Beside the content animator: its event "IntroFinished" starts the reward sequence.
@@ -45,6 +48,9 @@ public:
 // One side of the result screen: the winner mark and the two prize panels.
 class MatchResultPlayerNode : public engine::Component {
 public:
+    engine::Ref<engine::Image> imagePreview;
+    engine::Ref<engine::Image> imageRank;
+    engine::Ref<engine::Text> labelRank;
     engine::Ref<engine::SceneObject> labelWinner;
     engine::Ref<PanelPlayerEntryFee> panelEntryFee;
     engine::Ref<PanelPlayerEntryFee> panelPlayerLPFee;
@@ -54,6 +60,11 @@ public:
     void ShowWinner(bool show);
     // The leader-point panel alone, in the middle.
     void CenterLPFee();
+    void ShowRank(bool show);
+    // A given sprite replaces the picture; the coin panel shown or hidden; the rank and its league's badge.
+    void SetInfo(std::shared_ptr<engine::Sprite> sprite, int32_t rank, int32_t league, bool showEntryFree);
+    // The configured opponent: his rank and league, and his custom avatar or simulated player's picture.
+    void SetInfo(const MatchConfiguration& matchConfiguration, bool showEntryFree);
 };
 
 // The result screen after a played match: shows both sides and the score at once, reports the result to
@@ -144,6 +155,11 @@ public:
     engine::Ref<engine::Button> buttonRematch;
     engine::Ref<engine::Button> buttonContinue;
     engine::Ref<engine::Transform> imagePrizePack;
+    // The won pack's picture, on the pack that flies and in the summary.
+    engine::Ref<engine::Image> imagePrizePackPicture;
+    engine::Ref<engine::Image> imagePrizePackSummary;
+    engine::Ref<engine::Image> imageFrameOwn;
+    engine::Ref<engine::Image> imageFrameOpponent;
     engine::Ref<engine::Text> speechBubbleRematch;
     engine::Ref<engine::Text> speechBubbleNoPack;
     engine::Ref<PanelStars> starsOwn;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
 #include "framework/GameEngineSingleton.h"
+#include "shop/CardPack.h"
+#include "shop/CurrencyPrice.h"
 
 namespace courtrover {
 
@@ -38,7 +42,63 @@ public:
     void TutorialCompleted(bool tutorialExplicit) {
         reportedEvents.push_back(std::string("TutorialCompleted ") + (tutorialExplicit ? "true" : "false"));
     }
+
+    // The match screens' business events. A match is named by its id and the arena it is played in (empty
+    // without one); the adapters take nothing else of the set-up.
+    void PaidMatchFee(const std::string& matchID, const std::string& stadiumID,
+                      const std::optional<CurrencyPrice>& fee) {
+        reportedEvents.push_back("PaidMatchFee " + matchID + " " + stadiumID + Price(fee));
+    }
+    void PaidWinStreakFee(const std::optional<CurrencyPrice>& price, const std::string& winStreakID) {
+        reportedEvents.push_back("PaidWinStreakFee " + winStreakID + Price(price));
+    }
+    void MatchConfigured(const std::string& matchID, const std::string& stadiumID) {
+        reportedEvents.push_back("MatchConfigured " + matchID + " " + stadiumID);
+    }
+    void WonMatchPrize(const std::string& matchID, const std::string& stadiumID,
+                       const std::optional<CurrencyPrice>& prize) {
+        reportedEvents.push_back("WonMatchPrize " + matchID + " " + stadiumID + Price(prize));
+    }
+    void CollectVictoryPack(const CardPack& cardPack, int32_t freeSlots) {
+        reportedEvents.push_back("CollectVictoryPack " + cardPack.UID + " " + cardPack.SubType + " " +
+                                 std::to_string(freeSlots));
+    }
+    void VictoryCardPackNotCollectable(const std::string& subType, const std::string& matchID) {
+        reportedEvents.push_back("VictoryCardPackNotCollectable " + subType + " " + matchID);
+    }
+    void SeasonPointsFlow(const std::string& context, int32_t points, const std::string& refID) {
+        reportedEvents.push_back("SeasonPointsFlow " + context + " " + std::to_string(points) + " " + refID);
+    }
+    void CommunityChallengeContributed(int32_t contribution, const std::string& matchID) {
+        reportedEvents.push_back("CommunityChallengeContributed " + std::to_string(contribution) + " " +
+                                 matchID);
+    }
+    void XpEarned(int32_t xp, const std::string& context, const std::string& refID) {
+        reportedEvents.push_back("XpEarned " + std::to_string(xp) + " " + context + " " + refID);
+    }
+    // A finished slam-dunk attempt: golden or not, the set-up's description, the dunks landed, the table's
+    // possible prize packs, the attempt's identity and whether the game started in the slam-dunk scene.
+    void SlamDunkPlayed(bool isGolden, const std::string& levelID, int32_t resultLastShot,
+                        const std::vector<CardPack>& cardPacks, const std::string& uid,
+                        bool triggeredGameStart) {
+        std::string packs;
+        for (const CardPack& pack : cardPacks)
+            packs += (packs.empty() ? "" : ",") + pack.SubType;
+        reportedEvents.push_back(std::string("SlamDunkPlayed ") + (isGolden ? "golden " : "") + levelID +
+                                 " " + std::to_string(resultLastShot) + " [" + packs + "] " + uid +
+                                 (triggeredGameStart ? " at-start" : ""));
+    }
+    // A stamina refill the back end accepted, with its cost in gems.
+    void RefilledStamina(int32_t costs) {
+        reportedEvents.push_back("RefilledStamina " + std::to_string(costs));
+    }
+
     std::vector<std::string> reportedEvents;
+
+private:
+    static std::string Price(const std::optional<CurrencyPrice>& price) {
+        return price ? " " + std::to_string(price->Amount) + " " + price->Currency : std::string();
+    }
 };
 
 }  // namespace courtrover

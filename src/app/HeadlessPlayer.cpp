@@ -228,8 +228,8 @@ void HeadlessPlayer::PlayResult() {
         Say(std::string("the result: ") + (result->IsWin() ? "won " : "lost ") +
             std::to_string(score.ScoreOwn) + ":" + std::to_string(score.ScoreOpponent) + ", +" +
             std::to_string(reply.XP) + " XP, +" + std::to_string(reply.CoinsWon) + " coins, " +
-            (result->rewardedCardPackSubType ? "a " + *result->rewardedCardPackSubType + " victory pack"
-                                             : std::string("no victory pack")));
+            (result->rewardedCardPack ? "a " + result->rewardedCardPack->SubType + " victory pack"
+                                      : std::string("no victory pack")));
     }
     if (result->buttonBack && result->buttonBack->Owner().ActiveSelf()) {
         Say("the result screen shows its buttons; done");

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "competition/LeagueConfiguration.h"
 
 #include "framework/GameEngineSingleton.h"
 
@@ -13,6 +16,11 @@ namespace courtrover {
 class LeagueManager : public GameEngineSingleton<LeagueManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
+
+    // The title data's "Leagues" has at least one league.
+    bool IsLeaguesAvailable() const;
+    // The league's configuration, the number clamped into the configured leagues; none without leagues.
+    std::optional<LeagueConfiguration> GetLeagueConfiguration(int32_t league) const;
 
     // Asks for the player's league after leader points were won (tag names the caller); onDone runs once.
     void UpdateLeague(const std::string& tag, std::function<void()> onDone, bool force,

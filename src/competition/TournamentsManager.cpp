@@ -1,6 +1,13 @@
 #include "competition/TournamentsManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "account/PlayerAccount.h"
 #include "competition/RefreshedCount.h"
+#include "competition/StadiumManager.h"
+#include "engine/data/JsonMapping.h"
+#include "framework/GameEngineLocalization.h"
 #include "framework/ListMerge.h"
 
 namespace courtrover {
@@ -33,6 +40,58 @@ std::optional<std::string> TournamentsManager::GetMatchTrophy() const {
     if (!running || running->Prizes.empty() || running->Round < static_cast<int32_t>(running->Prizes.size()))
         return std::nullopt;
     return running->TitleID;
+}
+
+std::optional<PlayerAccountTitleDataTournament> TournamentsManager::GetDefinition(
+    const Tournament& tournament) {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    if (!account || !account->titleData || !account->titleData->Tournaments) return std::nullopt;
+    const auto block =
+        engine::FromJson<PlayerAccountTitleDataTournamentsConfiguration>(*account->titleData->Tournaments);
+    for (const PlayerAccountTitleDataTournament& definition : block.Tournaments)
+        if (definition.ID == tournament.TitleID) return definition;
+    return std::nullopt;
+}
+
+std::shared_ptr<StadiumDefinition> TournamentsManager::GetTier(const Tournament& tournament) {
+    const auto definition = GetDefinition(tournament);
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    return definition && stadiums ? stadiums->GetStadium(definition->StadiumID) : nullptr;
+}
+
+std::string TournamentsManager::GetRoundDescription(const Tournament& tournament) {
+    const auto definition = GetDefinition(tournament);
+    const int32_t left = (definition ? definition->Rounds : 0) - tournament.Round;
+    if (left == 2) return GameEngineLocalization::Translate("QUARTER-FINAL");
+    if (left == 1) return GameEngineLocalization::Translate("SEMI-FINAL");
+    if (left == 0) return GameEngineLocalization::Translate("FINAL");
+    return GameEngineLocalization::Translate("ROUND {0}", tournament.Round);
+}
+
+int32_t TournamentsManager::GetLeaderPointsForRound(const Tournament* tournament, int32_t round) {
+    if (!tournament) return 0;
+    const auto definition = GetDefinition(*tournament);
+    if (!definition) return 0;
+    const bool first = tournament->Mode == "First";
+    const std::optional<int32_t> points =
+        first ? definition->Leaderpoints : definition->LeaderpointsSecondChance;
+    const int32_t base = points ? *points : definition->EntryFee.Amount;
+    const PlayerAccount* account = PlayerAccount::Instance();
+    const auto block =
+        engine::FromJson<PlayerAccountTitleDataTournamentsConfiguration>(*account->titleData->Tournaments);
+    const std::vector<float>& multipliers =
+        first ? block.PointMultipliers.First : block.PointMultipliers.Second;
+    if (multipliers.empty()) return base;
+    if (round < 0) round = tournament->Round;
+    const auto index =
+        static_cast<size_t>(std::clamp(round - 1, 0, static_cast<int32_t>(multipliers.size()) - 1));
+    return static_cast<int32_t>(std::ceil(static_cast<float>(base) * multipliers[index]));
+}
+
+void TournamentsManager::ResetRunningTournamentOnFinishMatch(bool win) {
+    const Tournament* running = GetRunningTournament();
+    if (running && running->Started && win && !running->Won && !running->Lost) return;
+    runningTournamentUID.clear();
 }
 
 }  // namespace courtrover

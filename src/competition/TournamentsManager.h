@@ -4,10 +4,16 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+#include <vector>
+
+#include "competition/PlayerAccountTitleDataTournamentsConfiguration.h"
 #include "competition/TournamentsConfiguration.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
+
+struct StadiumDefinition;
 
 // The player's tournaments.
 class TournamentsManager : public GameEngineSingleton<TournamentsManager> {
@@ -31,6 +37,26 @@ public:
     // The trophy of the running tournament's final (its round has reached the number of rounds, one prize
     // a round): until the tournament definitions arrive, the trophy is named by the definition's title id.
     std::optional<std::string> GetMatchTrophy() const;
+
+    // Whole seconds the last result screen was open, background time included; the bracket paces by it.
+    int32_t secondsInLastMatchResult = 0;
+
+    // The title data's definition of a tournament (its TitleID); none without one.
+    static std::optional<PlayerAccountTitleDataTournament> GetDefinition(const Tournament& tournament);
+    // The arena of the tournament's matches; none without definition.
+    static std::shared_ptr<StadiumDefinition> GetTier(const Tournament& tournament);
+    // "FINAL", "SEMI-FINAL", "QUARTER-FINAL" or "ROUND {0}", translated, for the tournament's round.
+    static std::string GetRoundDescription(const Tournament& tournament);
+    // The round's leader points: the tournament's base times its mode's multiplier for the round (a
+    // negative round is the tournament's own), rounded up. Session-tier rows are not read yet.
+    static int32_t GetLeaderPointsForRound(const Tournament* tournament, int32_t round);
+    // Forgets the running tournament after its result screen unless it started, this match was won and
+    // it is neither won nor lost.
+    void ResetRunningTournamentOnFinishMatch(bool win);
+    bool HasCardPacks() const { return userConfiguration && !userConfiguration->CardPacks.empty(); }
+    std::vector<CardPack> GetCardPacks() const {
+        return userConfiguration ? userConfiguration->CardPacks : std::vector<CardPack>{};
+    }
 };
 
 }  // namespace courtrover

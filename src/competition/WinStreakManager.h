@@ -1,21 +1,38 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "competition/WinStreakConfiguration.h"
 #include "framework/GameEngineSingleton.h"
+#include "shop/CurrencyPrice.h"
 
 namespace courtrover {
 
-// The player's win-streak event.
+// The player's win-streak event: what the match screens ask of it. The event's own screen and its server
+// functions come with the win-streak screens.
 class WinStreakManager : public GameEngineSingleton<WinStreakManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
+    // The last event state received.
+    WinStreakConfiguration userConfiguration;
+    // The next or running match is a win-streak match; the result screen clears it as it closes.
+    bool IsWinStreakActive = false;
     // How many win streaks the last refresh brought, for the badges.
     int32_t refreshedWinStreaksCount = 0;
 
     void UpdateRefreshWinStreaksCount(const std::string& count);
+
+    // The arena of the event's next match; none without event or next match.
+    std::optional<std::string> GetNextStadiumID() const;
+    // The next match as it stands; none without event or next match.
+    std::optional<WinStreakEventMatch> GetNextMatch() const;
+    // Only the event's first match costs the title data's play price; none after it.
+    std::optional<CurrencyPrice> GetPlayCost() const;
+    // The event's id; empty without event.
+    std::string GetEventID() const;
 };
 
 }  // namespace courtrover

@@ -1,15 +1,26 @@
 #include "game/MatchMenus.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/ScreenParts.h"
+#include "match_presentation/PanelStars.h"
+#include "match_screens/screens/MatchMakingEffects.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -20,6 +31,7 @@
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/SimpleScrollSnap.h"
 #include "ui/SpawnCoin.h"
+#include "ui/StripeAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover::game {
@@ -58,6 +70,38 @@ engine::Transform& Content(engine::Transform& screen, const char* controller, Ev
     return content;
 }
 
+// An atlas of blank frames named prefix0, prefix1, ...: the build's placeholder for animated pictures.
+std::shared_ptr<engine::SpriteAtlas> FrameAtlas(const std::string& prefix, int32_t count) {
+    auto atlas = std::make_shared<engine::SpriteAtlas>();
+    atlas->name = prefix;
+    const auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    for (int32_t frame = 0; frame < count; ++frame) {
+        auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4});
+        sprite->name = prefix + std::to_string(frame);
+        atlas->Add(sprite);
+    }
+    return atlas;
+}
+
+PanelStars& Stars(engine::Transform& parent, const std::string& name, engine::Rect rect) {
+    engine::Image& fill = Picture(parent, name, rect);
+    auto& stars = fill.Owner().AddComponent<PanelStars>();
+    stars.imageFill = &fill;
+    return stars;
+}
+
+MatchMakingPlayerNode& MatchMakingNode(engine::Transform& parent, const std::string& name,
+                                       engine::Rect rect) {
+    engine::RectTransform& place = Placed(parent, name, rect);
+    auto& node = place.Owner().AddComponent<MatchMakingPlayerNode>();
+    node.imagePreview = &Picture(place, "ImagePreview", {50, 0, 300, 300});
+    node.imageRank = &Picture(place, "ImageRank", {300, 0, 100, 100});
+    node.labelRank = &Label(node.imageRank->GetTransform(), "LabelRank", {0, 0, 100, 100}, "0");
+    node.avatarAtlas = FrameAtlas("avatar_animation_", MatchMakingPlayerNode::kAvatarFrames);
+    node.panelEntryFree = &FeePanel(place, "PanelEntryFee", {100, 320, 200, 40});
+    return node;
+}
+
 void BuildMatchScreen(MenuMatch& menu) {
     engine::Transform& screen = menu.GetTransform();
     MatchMakerAnimationEvents* events = nullptr;
@@ -65,13 +109,40 @@ void BuildMatchScreen(MenuMatch& menu) {
     events->menuMatch = &menu;
     events->animator = content.Owner().GetComponent<engine::Animator>();
     menu.animatorContent = events->animator;
+    engine::RectTransform& header = Placed(screen, "Header", {0, 0, 1920, 160});
+    menu.canvasGroupHeader = &header.Owner().AddComponent<engine::CanvasGroup>();
+    menu.imagePreview = &Picture(content, "ImagePreview", {0, 0, 1920, 1080});
+    menu.audioClipMusic = engine::AudioClip::Create("MatchMakingMusic", 44100 * 30, 2, 44100);
+    menu.audioClipGameIntro = engine::AudioClip::Create("GameIntro", 44100 * 10, 2, 44100);
     menu.labelEventName = &Label(content, "LabelEventName", {460, 40, 1000, 60});
     menu.labelDuration = &Label(content, "LabelDuration", {460, 100, 1000, 40});
-    menu.playerLeft = &Placed(content, "PlayerLeft", {200, 300, 400, 400});
-    menu.playerRight = &Placed(content, "PlayerRight", {1320, 300, 400, 400});
-    menu.labelOwnName = &Label(*menu.playerLeft, "LabelName", {0, 420, 400, 60});
-    menu.labelOpponentName = &Label(*menu.playerRight, "LabelName", {0, 420, 400, 60});
-    menu.coinPile = &Placed(content, "CoinPile", {860, 500, 200, 200});
+    engine::RectTransform& stripes = Placed(content, "Stripes", {0, 240, 1920, 520});
+    auto& group = stripes.Owner().AddComponent<engine::CanvasGroup>();
+    for (int stripe = 0; stripe < 4; ++stripe)
+        Picture(stripes, "Stripe" + std::to_string(stripe), {stripe * 480.0f, 0, 120, 520});
+    menu.stripes = &stripes.Owner().AddComponent<StripeAnimation>();
+    menu.stripes->canvasGroup = &group;
+    menu.playerLeft = &MatchMakingNode(content, "PlayerLeft", {200, 300, 400, 400});
+    menu.playerRight = &MatchMakingNode(content, "PlayerRight", {1320, 300, 400, 400});
+    menu.imageFrameOwn = &Picture(menu.playerLeft->GetTransform(), "ImageFrame", {40, -10, 320, 320});
+    menu.imageFrameOpponent = &Picture(menu.playerRight->GetTransform(), "ImageFrame", {40, -10, 320, 320});
+    menu.labelOwnName = &Label(menu.playerLeft->GetTransform(), "LabelName", {0, 420, 400, 60});
+    menu.labelOpponentName = &Label(menu.playerRight->GetTransform(), "LabelName", {0, 420, 400, 60});
+    menu.starsOwn = &Stars(content, "StarsOwn", {200, 760, 400, 40});
+    menu.starsOpponent = &Stars(content, "StarsOpponent", {1320, 760, 400, 40});
+    menu.labelTeamStrengthOwn = &Label(content, "LabelTeamStrengthOwn", {200, 810, 400, 40});
+    menu.labelTeamStrengthOpponent = &Label(content, "LabelTeamStrengthOpponent", {1320, 810, 400, 40});
+    engine::Image& pile = Picture(content, "CoinPile", {860, 500, 200, 200});
+    pile.SetMaterial(std::make_shared<engine::Material>());
+    menu.coinPile = &pile.Owner().AddComponent<MatchMakingCoinPile>();
+    menu.coinPile->image = &pile;
+    auto& effects = Stretched(content, "Effects").Owner().AddComponent<MatchMakingEffects>();
+    effects.imageLightning = &Picture(effects.GetTransform(), "ImageLightning", {610, 300, 700, 400});
+    effects.lightningAtlas = FrameAtlas("Export_fx_light_vs_", MatchMakingEffects::kLightningFrames);
+    effects.particlesExplode = &Placed(effects.GetTransform(), "ParticlesExplode", {910, 450, 100, 100})
+                                    .Owner()
+                                    .AddComponent<engine::ParticleSystem>();
+    menu.effects = &effects;
     menu.coinInterimLeft = &Placed(content, "CoinInterimLeft", {660, 300, 10, 10});
     menu.coinInterimRight = &Placed(content, "CoinInterimRight", {1250, 300, 10, 10});
     menu.countingValuePrize = &Counter(content, "CounterPrize", {860, 720, 200, 60});
@@ -81,7 +152,7 @@ void BuildMatchScreen(MenuMatch& menu) {
     menu.coinSpawnerLeft = &Spawner(content, "CoinSpawnerLeft");
     menu.coinSpawnerRight = &Spawner(content, "CoinSpawnerRight");
     menu.buttonBack =
-        &ButtonWith(screen, "ButtonBack", {40, 40, 200, 100}, "BACK", [&menu] { menu.OnBackClicked(); });
+        &ButtonWith(header, "ButtonBack", {40, 40, 200, 100}, "BACK", [&menu] { menu.OnBackClicked(); });
     menu.buttonSimulateWin = &ButtonWith(screen, "ButtonSimulateWin", {40, 900, 200, 100}, "WIN",
                                          [&menu] { menu.OnSimualteWinClicked(); });
     menu.buttonSimulateLose = &ButtonWith(screen, "ButtonSimulateLose", {260, 900, 200, 100}, "LOSE",
@@ -93,11 +164,16 @@ MatchResultPlayerNode& ResultNode(engine::Transform& parent, const std::string& 
     engine::SceneObject& object = place.Owner();
     // The parts first, so that the node hides its prize panels when it wakes.
     engine::SceneObject& winner = Label(place, "LabelWinner", {0, -60, 400, 50}, "WINNER").Owner();
+    engine::Image& preview = Picture(place, "ImagePreview", {50, 0, 300, 300});
+    engine::Image& rank = Picture(place, "ImageRank", {300, 0, 100, 100});
     PanelPlayerEntryFee& coins = FeePanel(place, "PanelEntryFee", {0, 420, 200, 40});
     PanelPlayerEntryFee& leaderPoints = FeePanel(place, "PanelPlayerLPFee", {200, 420, 200, 40});
     object.SetActive(false);
     auto& node = object.AddComponent<MatchResultPlayerNode>();
     node.labelWinner = &winner;
+    node.imagePreview = &preview;
+    node.imageRank = &rank;
+    node.labelRank = &Label(rank.GetTransform(), "LabelRank", {0, 0, 100, 100}, "0");
     node.panelEntryFee = &coins;
     node.panelPlayerLPFee = &leaderPoints;
     object.SetActive(true);
@@ -122,6 +198,10 @@ void BuildMatchResultScreen(MenuMatchResult& menu) {
     menu.coinInterimLeft = &Placed(content, "CoinInterimLeft", {660, 300, 10, 10});
     menu.coinInterimRight = &Placed(content, "CoinInterimRight", {1250, 300, 10, 10});
     menu.imagePrizePack = &Placed(content, "ImagePrizePack", {860, 700, 200, 200});
+    menu.imagePrizePackPicture = &Picture(*menu.imagePrizePack, "ImagePrizePackPicture", {0, 0, 200, 200});
+    menu.imagePrizePackSummary = &Picture(content, "ImagePrizePackSummary", {1480, 760, 160, 160});
+    menu.imageFrameOwn = &Picture(menu.playerLeft->GetTransform(), "ImageFrame", {40, -10, 320, 320});
+    menu.imageFrameOpponent = &Picture(menu.playerRight->GetTransform(), "ImageFrame", {40, -10, 320, 320});
     menu.countingValuePrize = &Counter(content, "CounterPrize", {860, 440, 200, 60});
     menu.labelPrize = menu.countingValuePrize->labelValue;
     menu.countingValueLeaderpointsPrize = &Counter(content, "CounterLeaderpoints", {860, 380, 200, 60});
@@ -133,6 +213,10 @@ void BuildMatchResultScreen(MenuMatchResult& menu) {
     menu.labelTimeInfo = &Label(content, "LabelTimeInfo", {460, 820, 1000, 60});
     menu.speechBubbleRematch = &Label(content, "SpeechBubbleRematch", {1320, 220, 400, 60});
     menu.speechBubbleNoPack = &Label(content, "SpeechBubbleNoPack", {760, 640, 400, 60});
+    menu.starsOwn = &Stars(content, "StarsOwn", {200, 820, 400, 40});
+    menu.starsOpponent = &Stars(content, "StarsOpponent", {1320, 820, 400, 40});
+    menu.labelTeamStrengthOwn = &Label(content, "LabelTeamStrengthOwn", {200, 870, 400, 40});
+    menu.labelTeamStrengthOpponent = &Label(content, "LabelTeamStrengthOpponent", {1320, 870, 400, 40});
     menu.coinSpawner = &Spawner(content, "CoinSpawner");
     menu.packSpawner = &Spawner(content, "PackSpawner");
     menu.leaderPointSpawner = &Spawner(content, "LeaderPointSpawner");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -8,6 +11,11 @@ namespace courtrover {
 class GameEngineFirebase : public GameEngineSingleton<GameEngineFirebase> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
+
+    // The custom keys a crash report would carry; there is no crash-reporting service to hand them to yet.
+    std::map<std::string, std::string> customKeys;
+
+    void SetCustomKey(const std::string& key, const std::string& value) { customKeys[key] = value; }
 };
 
 }  // namespace courtrover

@@ -80,7 +80,7 @@ TEST_F(MatchAgainstBackend, APlayedMatchIsPaidForReportedOnceAndStaysAfterTheNex
     const bool won = result->IsWin();
     if (won) {
         ASSERT_TRUE(reply.RewardedVictoryCardPackUID);
-        EXPECT_TRUE(result->rewardedCardPackSubType.has_value()) << "the reply's pack is shown";
+        EXPECT_TRUE(result->rewardedCardPack.has_value()) << "the reply's pack is shown";
     } else {
         EXPECT_FALSE(reply.RewardedVictoryCardPackUID);
     }

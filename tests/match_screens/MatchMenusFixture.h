@@ -161,6 +161,14 @@ protected:
         return events;
     }
 
+    // The entries of a diagnostic event, in the order they were written.
+    static std::vector<std::string> Keys(const engine::Json& body) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : body.items())
+            keys.push_back(key);
+        return keys;
+    }
+
     // Steps until the n-th send of the function, at most the seconds given; the engine time of each send.
     std::vector<double> SendTimes(const std::string& function, size_t count, float seconds) {
         std::vector<double> times;

@@ -8,18 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
 #include "competition/MultiplierEventsManager.h"
+#include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
+#include "competition/screens/PopUpLevelUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_screens/MatchMenusFixture.h"
+#include "shop/ResourceProvider.h"
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
+#include "ui/MenuFixture.h"
 
 namespace matchmenustest {
 namespace {
@@ -114,7 +123,8 @@ TEST_F(MatchResult, AWonCoinMatchWithPackAndSeasonPointsPlaysItsStepsOnTheEngine
     EXPECT_EQ(menu->labelXP->GetText(), "+30");
     EXPECT_EQ(menu->_countingValueSp->labelValue->GetText(), "10");
     EXPECT_EQ(menu->_labelMultiplierSp->GetText(), "X3");
-    EXPECT_EQ(menu->rewardedCardPackSubType, "Gold");
+    ASSERT_TRUE(menu->rewardedCardPack);
+    EXPECT_EQ(menu->rewardedCardPack->SubType, "Gold");
     EXPECT_EQ(menu->labelResult->GetText(), "21-14");
 
     const auto at = RunSequence(30);
@@ -136,6 +146,286 @@ TEST_F(MatchResult, AWonCoinMatchWithPackAndSeasonPointsPlaysItsStepsOnTheEngine
     EXPECT_TRUE(menu->buttonContinue->Owner().ActiveSelf());
     EXPECT_FALSE(menu->buttonRematch->Owner().ActiveSelf());
     EXPECT_EQ(Sent("FinishMatch").size(), 1u);
+    EXPECT_EQ(account->session.GamesTotal, 1);
+    EXPECT_EQ(account->session.GamesWon, 1);
+    EXPECT_EQ(account->session.GamesLost, 0);
+}
+
+struct AnalyticsCase {
+    const char* name;
+    int own;
+    int opponent;
+    // Merged into the reply.
+    const char* reply;
+    std::vector<std::string> events;
+};
+
+const AnalyticsCase kAnalytics[] = {
+    {"a won coin match with its pack",
+     21,
+     14,
+     R"({"RewardedVictoryCardPackUID":"pack-1","CommunityChallengeContributed":2})",
+     {"TutorialStepCompleted FirstMatch", "WonMatchPrize match-1 stadium_block 100 CN",
+      "CollectVictoryPack pack-1 Gold 3", "SeasonPointsFlow match 30 match-1",
+      "CommunityChallengeContributed 2 match-1", "XpEarned 30 match match-1"}},
+    {"a win whose pack found no free slot",
+     21,
+     14,
+     R"({"DiscardedVictoryPack":"Super"})",
+     {"TutorialStepCompleted FirstMatch", "WonMatchPrize match-1 stadium_block 100 CN",
+      "VictoryCardPackNotCollectable Super match-1", "SeasonPointsFlow match 30 match-1",
+      "XpEarned 30 match match-1"}},
+    {"a loss reports only the points",
+     10,
+     20,
+     "{}",
+     {"TutorialStepCompleted FirstMatch", "SeasonPointsFlow match 30 match-1", "XpEarned 30 match match-1"}},
+    {"a reply that asks for no analytics",
+     21,
+     14,
+     R"({"SendAnalytics":false})",
+     {"TutorialStepCompleted FirstMatch"}},
+};
+
+class MatchResultAnalytics : public MatchResult, public testing::WithParamInterface<AnalyticsCase> {};
+
+TEST_P(MatchResultAnalytics, ReportsTheMatchOnceItsReplyIsAccepted) {
+    Score(GetParam().own, GetParam().opponent);
+    engine::Json reply = Reply("match-1", 30, 30);
+    reply.update(engine::Json::parse(GetParam().reply));
+    Answer("FinishMatch", reply);
+    auto& reported = courtrover::GameEngineAnalytics::Instance()->reportedEvents;
+    reported.clear();
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    EXPECT_EQ(reported, GetParam().events);
+    const bool won = GetParam().own > GetParam().opponent;
+    EXPECT_EQ(account->session.GamesTotal, 1);
+    EXPECT_EQ(account->session.GamesWon, won ? 1 : 0);
+    EXPECT_EQ(account->session.GamesLost, won ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatchResultAnalytics, testing::ValuesIn(kAnalytics), testkit::CaseIndex());
+
+// A win-streak match pays the leader points its event named for it, offers no rematch, and ends the
+// streak's mark as the screen closes.
+TEST_F(MatchResult, AWinStreakMatchShowsTheStreaksLeaderPointsAndClearsItsMarkOnClosing) {
+    auto* winStreak = courtrover::WinStreakManager::Instance();
+    winStreak->userConfiguration = engine::FromJson<courtrover::WinStreakConfiguration>(engine::Json::parse(
+        R"({"Event":{"ID":"streak-7","NextMatch":{"StadiumID":"stadium_pinnacle","LeaderPoints":40}}})"));
+    winStreak->IsWinStreakActive = true;
+    Score(21, 14);
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    EXPECT_FALSE(MenuMatchResult::IsGettingCoins());
+    EXPECT_EQ(menu->labelLeaderpoints->GetText(), "40");
+    // The arena of the match just played, not the streak's next one.
+    EXPECT_EQ(menu->labelEventName->GetText(), "WIN STREAK - THE BLOCK");
+    EXPECT_FALSE(menu->allowRematchButton);
+    // The event moves on to its next match; the screen keeps the one just played.
+    winStreak->userConfiguration.Event->NextMatch->LeaderPoints = 80;
+    EXPECT_EQ(menu->GetLeaderPoints(), 40);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    menu->OnBackClicked(false);
+    ASSERT_TRUE(harness.StepUntil([this] { return !menu->IsOpen(); }, 120));
+    EXPECT_FALSE(winStreak->IsWinStreakActive);
+}
+
+// The diagnostics of a match finish carry the screen's state in a fixed order, then the event's own
+// entries, then the error.
+TEST_F(MatchResult, TheDiagnosticEntriesComeInTheirOrder) {
+    Score(21, 14);
+    Answer("FinishMatch", ScriptedAnswer::Ok(R"({"Error":{"ErrorMessage":"Busy"}})"));
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 4 * 60));
+    const auto bodies = accounttest::PlayerEventsNamed(*transport, "player_finish_match_debug");
+    std::vector<std::string> events;
+    for (const engine::Json& body : bodies)
+        events.push_back(body["event"]);
+    ASSERT_EQ(events, (std::vector<std::string>{"finish_match_send", "finish_match_error",
+                                                "finish_match_send", "finish_match_success"}));
+    const std::vector<std::string> state = {"event",
+                                            "showingDialog",
+                                            "finishMatchExecutes",
+                                            "finishMatchExecutesOnError",
+                                            "spinnerActive",
+                                            "hasConnectivity",
+                                            "backButtonEnabled",
+                                            "isTournament",
+                                            "IsOpen",
+                                            "IsClosing",
+                                            "TicketExpireTime",
+                                            "IsInvokingExecuteMatch",
+                                            "GameVersion",
+                                            "MatchID",
+                                            "reloginRequested",
+                                            "menuUID",
+                                            "IsMenuValid()",
+                                            "introAnimationFinished",
+                                            "handledMatchID",
+                                            "updatedLeague",
+                                            "hasMatchResult",
+                                            "spawnedCoins",
+                                            "shotGlitter",
+                                            "coroutineMenuFlow",
+                                            "timeSinceServerResponse",
+                                            "isFailed",
+                                            "IsWin",
+                                            "triggeredMenuLeave",
+                                            "calledServerOnTimeOut",
+                                            "calledUpdateLeague",
+                                            "waitState",
+                                            "alternateExecutes",
+                                            "SessionID",
+                                            "handledTimeOut",
+                                            "MatchManagerMatch",
+                                            "ClientTimeUTC"};
+    EXPECT_EQ(Keys(bodies[0]), state);
+    std::vector<std::string> failed = state;
+    failed.insert(failed.end(), {"ErrorMessage", "PlayfabError"});
+    EXPECT_EQ(Keys(bodies[1]), failed);
+    EXPECT_NE(bodies[1]["ErrorMessage"].get<std::string>().find("Busy"), std::string::npos);
+    std::vector<std::string> succeeded = state;
+    succeeded.push_back("hasResult");
+    EXPECT_EQ(Keys(bodies[3]), succeeded);
+    EXPECT_EQ(bodies[0]["MatchManagerMatch"]["MatchConfiguration"]["MatchID"], "match-1");
+    EXPECT_EQ(bodies[2]["finishMatchExecutes"], 1) << "written before the count rises";
+    EXPECT_EQ(bodies[0]["TicketExpireTime"], "2030-01-01T00:00:00Z");
+}
+
+// The rank-up popup shows the reply's evaluation and holds the auto-close while it is open; the buttons
+// come as it closes.
+TEST_F(MatchResult, TheRankUpPopupHoldsTheScreenUntilItCloses) {
+    auto& popup = uitest::MakeScreenObject<courtrover::PopUpLevelUp>(
+        *manager->MenuMain->GetTransform().Parent(), "PopupLevelUp");
+    manager->PopupLevelUp = &popup;
+    Score(21, 14);
+    auto reply = Reply("match-1", 30, 0);
+    reply["RankEvaluation"] = {{"RankUp", true}, {"RankBefore", 3}, {"RankAfter", 4}};
+    Answer("FinishMatch", reply);
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    menu->ShowRankUpDialog();
+    ASSERT_TRUE(harness.StepUntil([&] { return popup.IsOpen(); }, 120));
+    EXPECT_TRUE(menu->showingDialog);
+    ASSERT_TRUE(popup.rankEvaluation());
+    EXPECT_EQ(popup.rankEvaluation()->RankAfter, 4);
+    EXPECT_FALSE(menu->buttonBack->Owner().ActiveSelf());
+    popup.Back();
+    ASSERT_TRUE(harness.StepUntil([&] { return !menu->showingDialog; }, 120));
+    EXPECT_TRUE(menu->buttonBack->Owner().ActiveSelf());
+}
+
+// A cup of three rounds whose leader points grow by round: 50 at the first, 50 x 1.25 rounded up at the
+// second.
+class TournamentResult : public MatchResult {
+protected:
+    void SetUp() override {
+        MatchResult::SetUp();
+        account->titleData->Tournaments = engine::Json::parse(R"({"Tournaments":[
+            {"ID":"cup","Name":"CUP","StadiumID":"stadium_block","Rounds":3,"Leaderpoints":50}],
+            "PointMultipliers":{"First":[1.0,1.25]}})");
+        auto* tournaments = courtrover::TournamentsManager::Instance();
+        tournaments
+            ->userConfiguration = engine::FromJson<courtrover::TournamentsConfiguration>(engine::Json::parse(
+            R"({"Tournaments":[{"Name":"CUP","UID":"t-1","TitleID":"cup","Round":2,"Started":true,"Mode":"First"}]})"));
+        tournaments->runningTournamentUID = "t-1";
+    }
+    void TearDown() override {
+        courtrover::TournamentsManager::Instance()->runningTournamentUID.clear();
+        MatchResult::TearDown();
+    }
+};
+
+TEST_F(TournamentResult, TheRoundsNamesAndLeaderPointsFollowTheCup) {
+    using courtrover::TournamentsManager;
+    const courtrover::Tournament* running = TournamentsManager::Instance()->GetRunningTournament();
+    ASSERT_TRUE(running);
+    courtrover::Tournament round = *running;
+    for (const auto& [number, name] : std::vector<std::pair<int, std::string>>{
+             {1, "QUARTER-FINAL"}, {2, "SEMI-FINAL"}, {3, "FINAL"}, {4, "ROUND 4"}}) {
+        round.Round = number;
+        EXPECT_EQ(TournamentsManager::GetRoundDescription(round), name);
+    }
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, 1), 50);
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, 2), 63);
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, 3), 63) << "the last multiplier holds";
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(running, -1), 63) << "the tournament's own round";
+    EXPECT_EQ(TournamentsManager::GetLeaderPointsForRound(nullptr, 1), 0);
+}
+
+// A won tournament match pays its round's leader points, offers no rematch and keeps the tournament
+// running; the time on the screen is kept for the bracket's pacing.
+TEST_F(TournamentResult, AWonMatchPaysTheRoundsLeaderPointsAndKeepsTheCupRunning) {
+    Score(21, 14);
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    EXPECT_FALSE(MenuMatchResult::IsGettingCoins());
+    EXPECT_EQ(menu->labelEventName->GetText(), "CUP - SEMI-FINAL");
+    EXPECT_EQ(menu->labelLeaderpoints->GetText(), "63");
+    EXPECT_FALSE(menu->allowRematchButton);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    harness.Advance(3);
+    menu->OnBackClicked(false);
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Closed; }, 120));
+    auto* tournaments = courtrover::TournamentsManager::Instance();
+    EXPECT_NEAR(tournaments->secondsInLastMatchResult, 3, 1);
+    EXPECT_EQ(tournaments->runningTournamentUID, "t-1") << "a started, undecided cup goes on";
+}
+
+TEST_F(TournamentResult, ALostMatchEndsTheRunningTournamentAsTheScreenCloses) {
+    Score(10, 20);
+    Answer("FinishMatch", Reply("match-1", 10, 0));
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    menu->OnBackClicked(false);
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Closed; }, 120));
+    EXPECT_TRUE(courtrover::TournamentsManager::Instance()->runningTournamentUID.empty());
+}
+
+// Both sides show their player: the opponent's rank, league badge and golden season-pass frame; a won pack
+// shows its own picture before it flies.
+TEST_F(MatchResult, TheSidesShowTheirPlayersAndTheWonPackItsPicture) {
+    account->titleData->Leagues = engine::Json::parse(
+        R"({"LeagueConfigurations":[{"Name":"B","Image":"Bronze"},{"Name":"G","Image":"Gold"}]})");
+    auto* resources = courtrover::ResourceProvider::Instance();
+    for (const auto& [collection, item] : std::vector<std::pair<std::string, std::string>>{
+             {"LeagueBack", "Bronze"}, {"LeagueBack", "Gold"}, {"CardPacks", "Gold"}}) {
+        auto sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+        sprite->name = collection + "/" + item;
+        auto found = std::find_if(resources->collections.begin(), resources->collections.end(),
+                                  [&](const auto& held) { return held.name == collection; });
+        if (found == resources->collections.end())
+            found = resources->collections.insert(resources->collections.end(), {collection, {}});
+        found->sprites.emplace_back(item, sprite);
+    }
+    engine::Json configuration = Configuration("match-1");
+    configuration["Opponent"]["League"] = 7;
+    configuration["Opponent"]["IsSeasonPremium"] = true;
+    courtrover::MatchManager::Instance()->OnStartedMatch(
+        engine::FromJson<courtrover::MatchConfiguration>(configuration));
+    Score(21, 14);
+    auto reply = Reply("match-1", 30, 0);
+    reply["RewardedVictoryCardPackUID"] = "pack-1";
+    Answer("FinishMatch", reply);
+    OpenResult();
+    const courtrover::MatchResultPlayerNode& right = *menu->playerRight;
+    EXPECT_EQ(right.labelRank->GetText(), "4");
+    ASSERT_TRUE(right.imageRank->GetSprite());
+    EXPECT_EQ(right.imageRank->GetSprite()->name, "LeagueBack/Gold");
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(),
+              courtrover::GameProfile::Instance()->colorProfileFrameGolden);
+    ASSERT_TRUE(menu->playerLeft->imageRank->GetSprite());
+    EXPECT_EQ(menu->playerLeft->imageRank->GetSprite()->name, "LeagueBack/Bronze");
+    EXPECT_FALSE(menu->imagePrizePackPicture->GetSprite());
+    const auto at = RunSequence(30);
+    ASSERT_TRUE(at.count("pack"));
+    ASSERT_TRUE(menu->imagePrizePackPicture->GetSprite());
+    EXPECT_EQ(menu->imagePrizePackPicture->GetSprite()->name, "CardPacks/Gold");
+    EXPECT_EQ(menu->imagePrizePackSummary->GetSprite(), menu->imagePrizePackPicture->GetSprite());
 }
 
 TEST_F(MatchResult, ALossShowsNoPackAndNoSummary) {

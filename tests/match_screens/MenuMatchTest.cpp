@@ -6,19 +6,36 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
+#include "collection/Avatar.h"
+#include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
+#include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
 #include "match_presentation/WeatherManager.h"
 #include "match_screens/MatchMenusFixture.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
+#include "services/GameEngineFirebase.h"
+#include "shop/ResourceProvider.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
+#include "ui/PanelPlayerEntryFee.h"
+#include "ui/StripeAnimation.h"
 
 namespace matchmenustest {
 namespace {
@@ -34,6 +51,9 @@ protected:
             harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Opened; }));
     }
     std::string Countdown() const { return menu->labelCountdown->GetText(); }
+    static std::vector<std::string> Analytics() {
+        return courtrover::GameEngineAnalytics::Instance()->reportedEvents;
+    }
 
     MenuMatch* menu = nullptr;
 };
@@ -61,9 +81,178 @@ TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsThe
     EXPECT_FALSE(menu->labelOpponentName->GetText().empty());
     EXPECT_EQ(DebugEvents("player_start_match_debug"),
               (std::vector<std::string>{"configure_match", "start_match_returned"}));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"PaidMatchFee match-1 stadium_block 50 CN",
+                                                     "MatchConfigured match-1 stadium_block"}));
     // Nothing asks again once the match is set up.
     harness.Advance(8);
     EXPECT_EQ(Sent("StartMatch").size(), 1u);
+}
+
+// A win-streak match is played in the streak's next arena, free of the arena's fee: the request names that
+// arena, the header the streak, and analytics hears of the streak's play cost instead of a fee.
+TEST_F(MatchMaking, AWinStreakMatchAsksForTheStreaksArenaAndReportsItsPlayCost) {
+    auto* winStreak = courtrover::WinStreakManager::Instance();
+    winStreak->userConfiguration = engine::FromJson<courtrover::WinStreakConfiguration>(engine::Json::parse(
+        R"({"Event":{"ID":"streak-7","MaxWins":12,"NextMatch":{"StadiumID":"stadium_pinnacle","LeaderPoints":40}}})"));
+    winStreak->IsWinStreakActive = true;
+    account->titleData->WinStreak =
+        engine::Json::parse(R"({"Prices":{"Play":{"Currency":"TK","Amount":1}}})");
+    engine::Json configuration = Configuration();
+    configuration["TierID"] = "stadium_pinnacle";
+    configuration["IsWinStreak"] = true;
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", configuration}});
+    OpenMatchMaking();
+    EXPECT_EQ(menu->labelEventName->GetText(), "WIN STREAK - PINNACLE");
+    EXPECT_FALSE(MenuMatch::IsPayingCoins());
+    ASSERT_EQ(SendTimes("StartMatch", 1, 6).size(), 1u);
+    const engine::Json sent = Sent("StartMatch").at(0);
+    EXPECT_EQ(sent["TierID"], "stadium_pinnacle");
+    EXPECT_EQ(sent["IsWinStreak"], true);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 60));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"PaidWinStreakFee streak-7 1 TK",
+                                                     "MatchConfigured match-1 stadium_block"}));
+    winStreak->IsWinStreakActive = false;
+}
+
+// The diagnostics of a match start carry the screen's state in a fixed order, then the event's own entries.
+TEST_F(MatchMaking, TheDiagnosticEntriesComeInTheirOrder) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
+    const auto bodies = accounttest::PlayerEventsNamed(*transport, "player_start_match_debug");
+    ASSERT_EQ(bodies.size(), 2u);
+    const std::vector<std::string> state = {"event",
+                                            "state",
+                                            "executeResult",
+                                            "paidMatchFee",
+                                            "executeStartTriesOnError",
+                                            "spinnerActive",
+                                            "hasConnectivity",
+                                            "backButtonEnabled",
+                                            "isTournament",
+                                            "IsOpen",
+                                            "IsClosing",
+                                            "TicketExpireTime",
+                                            "IsInvokingConfigureMatch",
+                                            "GameVersion",
+                                            "connectionIssueShown",
+                                            "menuUID",
+                                            "fromTutorialScene",
+                                            "SessionID"};
+    EXPECT_EQ(Keys(bodies[0]), state);
+    std::vector<std::string> returned = state;
+    returned.insert(returned.end(), {"insufficientFunds", "hasMatchConfiguration"});
+    EXPECT_EQ(Keys(bodies[1]), returned);
+    EXPECT_EQ(bodies[0]["event"], "configure_match");
+    EXPECT_EQ(bodies[0]["state"], "Preparing");
+    // Written as the reply arrives, before it is handled.
+    EXPECT_EQ(bodies[1]["state"], "ServerCommunication");
+    EXPECT_EQ(bodies[1]["hasMatchConfiguration"], true);
+    EXPECT_EQ(bodies[0]["menuUID"], menu->debugMenuUID);
+    EXPECT_EQ(bodies[0]["TicketExpireTime"], "2030-01-01T00:00:00Z");
+    EXPECT_EQ(bodies[0]["GameVersion"], "1.4.2");
+    EXPECT_EQ(courtrover::GameEngineFirebase::Instance()->customKeys.at("LastStartedMatchMode"), "1vs1");
+}
+
+// The opponent's side searches with its rank hidden over fast stripes; the reply stops the search and the
+// stripes' haste and shows his picture, frame, rank, the badge of his league (clamped into the configured
+// leagues) and his stake.
+TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisPictureFrameRankLeagueBadgeAndStake) {
+    account->titleData->Leagues = engine::Json::parse(
+        R"({"LeagueConfigurations":[{"Name":"B","Image":"Bronze"},{"Name":"S","Image":"Silver"},{"Name":"G","Image":"Gold"}]})");
+    auto* resources = courtrover::ResourceProvider::Instance();
+    courtrover::ResourceProvider::ResourceCollection badges{"LeagueBack", {}};
+    for (const char* name : {"Bronze", "Silver", "Gold"}) {
+        auto sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+        sprite->name = name;
+        badges.sprites.emplace_back(name, sprite);
+    }
+    resources->collections.push_back(badges);
+    // A season-pass opponent with a custom avatar: his frame turns golden and the avatar is his picture.
+    auto avatar = std::make_shared<courtrover::Avatar>(nullptr);
+    avatar->sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+    avatar->sprite->name = "AvatarOfTheOpponent";
+    courtrover::AvatarManager::Instance()->avatarList = {std::make_shared<courtrover::Avatar>(nullptr),
+                                                         avatar};
+    engine::Json configuration = Configuration();
+    configuration["Opponent"]["League"] = 9;
+    configuration["Opponent"]["IsSeasonPremium"] = true;
+    configuration["Opponent"]["UseCustomAvatar"] = true;
+    configuration["Opponent"]["AvatarModulo"] = 3;
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", configuration}});
+    OpenMatchMaking();
+    const auto* profile = courtrover::GameProfile::Instance();
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(), profile->colorProfileFrameDefault);
+    EXPECT_EQ(menu->stripes->scrollSpeed, MenuMatch::kStripesSearchSpeed);
+    courtrover::MatchMakingPlayerNode& right = *menu->playerRight;
+    EXPECT_TRUE(right.scroll);
+    EXPECT_FALSE(right.imageRank->Owner().ActiveSelf());
+    EXPECT_FALSE(right.panelEntryFree->Owner().ActiveSelf());
+    EXPECT_TRUE(menu->playerLeft->panelEntryFree->Owner().ActiveSelf()) << "the own stake of a coin match";
+    EXPECT_EQ(menu->playerLeft->panelEntryFree->labelAmount->GetText(), "50");
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
+    EXPECT_FALSE(right.scroll);
+    EXPECT_EQ(menu->stripes->scrollSpeed, menu->stripes->defaultScrollSpeed);
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(), profile->colorProfileFrameGolden);
+    ASSERT_TRUE(right.imagePreview->GetSprite());
+    EXPECT_EQ(right.imagePreview->GetSprite()->name, "AvatarOfTheOpponent");
+    EXPECT_TRUE(right.imageRank->Owner().ActiveSelf());
+    EXPECT_EQ(right.labelRank->GetText(), "4");
+    ASSERT_TRUE(right.imageRank->GetSprite());
+    EXPECT_EQ(right.imageRank->GetSprite()->name, "Gold");
+    EXPECT_TRUE(right.panelEntryFree->Owner().ActiveSelf());
+    EXPECT_EQ(right.panelEntryFree->labelAmount->GetText(), "50");
+    for (const auto& [league, badge] :
+         std::vector<std::pair<int, std::string>>{{-1, "Bronze"}, {1, "Silver"}}) {
+        right.SetInfo(nullptr, 4, league, 0, false);
+        EXPECT_EQ(right.imageRank->GetSprite()->name, badge) << league;
+    }
+}
+
+// A tournament match is played in the cup's arena, whatever arena is selected, and is named by its round.
+TEST_F(MatchMaking, ATournamentMatchAsksForTheCupsArenaAndNamesItsRound) {
+    SelectStadium("stadium_block");
+    account->titleData->Tournaments = engine::Json::parse(
+        R"({"Tournaments":[{"ID":"cup","Name":"CUP","StadiumID":"stadium_pinnacle","Rounds":3}]})");
+    auto* tournaments = courtrover::TournamentsManager::Instance();
+    tournaments->userConfiguration =
+        engine::FromJson<courtrover::TournamentsConfiguration>(engine::Json::parse(
+            R"({"Tournaments":[{"Name":"CUP","UID":"t-1","TitleID":"cup","Round":3,"Started":true}]})"));
+    tournaments->runningTournamentUID = "t-1";
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    EXPECT_EQ(menu->labelEventName->GetText(), "CUP - FINAL");
+    EXPECT_EQ(Countdown(), "WAITING FOR OPPONENT...");
+    EXPECT_FALSE(menu->buttonBack->Owner().ActiveSelf());
+    ASSERT_EQ(SendTimes("StartMatch", 1, 8).size(), 1u);
+    EXPECT_EQ(Sent("StartMatch").at(0)["TierID"], "stadium_pinnacle");
+    tournaments->runningTournamentUID.clear();
+}
+
+// The search has its own music; three seconds after the fee's coins set off the game-intro music takes over
+// and the stadium's picture fades in over two seconds while the header fades out over one.
+TEST_F(MatchMaking, TheStadiumsPictureFadesInWithTheGameIntroMusic) {
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    auto* audio = courtrover::GameEngineAudio::Instance();
+    const auto clip = [audio] {
+        const auto& source = audio->audioBackgroundSecondary.audioSource;
+        return source && source->Clip() ? source->Clip()->name : std::string();
+    };
+    EXPECT_EQ(clip(), "MatchMakingMusic");
+    EXPECT_FALSE(menu->imagePreview->Owner().ActiveSelf());
+    ASSERT_TRUE(harness.StepUntil([&] { return clip() == "GameIntro"; }, 20 * 60));
+    EXPECT_TRUE(menu->imagePreview->Owner().ActiveSelf());
+    EXPECT_EQ(menu->imagePreview->GetSprite(),
+              courtrover::StadiumManager::Instance()->selectedStadium->spriteBackground);
+    EXPECT_NEAR(menu->imagePreview->GetColor().a, 0.0f, 0.05f);
+    harness.Advance(1.0f);
+    // Halfway through the fade in, by the tween's default ease.
+    EXPECT_GT(menu->imagePreview->GetColor().a, 0.3f);
+    EXPECT_LT(menu->imagePreview->GetColor().a, 0.9f);
+    EXPECT_NEAR(menu->canvasGroupHeader->Alpha(), 0.0f, 0.02f);
+    harness.Advance(1.1f);
+    EXPECT_FLOAT_EQ(menu->imagePreview->GetColor().a, 1.0f);
 }
 
 TEST_F(MatchMaking, TheSetUpsWeatherBecomesTheComingMatchsWeather) {

@@ -2,9 +2,11 @@
 
 // What the match-making and result screens do with their editor-set parts, each of which may be missing.
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
+#include "competition/StadiumsConfiguration.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +15,7 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
+#include "shop/CurrencyPrice.h"
 
 namespace courtrover::match_screens {
 
@@ -46,6 +49,12 @@ inline engine::Vector3 WorldPosition(const engine::Ref<engine::Transform>& trans
 inline bool MemoryTest() {
     const GameProfile* profile = GameProfile::Instance();
     return profile && profile->debugMemoryTest != GameProfile::MemoryTest::OFF;
+}
+
+// An arena's fee or prize as the shop's price record.
+inline std::optional<CurrencyPrice> AsPrice(const std::optional<StadiumCurrencyAmount>& amount) {
+    if (!amount) return std::nullopt;
+    return CurrencyPrice{amount->Currency, amount->Amount};
 }
 
 inline void Click() {

@@ -10,10 +10,15 @@
 #include "account/InsufficientFunds.h"
 #include "account/PlayerAccount.h"
 #include "account/StartMatchRequest.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "collection/Avatar.h"
+#include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
+#include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,7 +30,10 @@
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
@@ -37,12 +45,19 @@
 #include "match/SceneSwitcher.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "match_presentation/PanelStars.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_presentation/WeatherManager.h"
+#include "match_screens/screens/MatchMakingEffects.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
+#include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
+#include "services/GameEngineFirebase.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
+#include "ui/PanelPlayerEntryFee.h"
 #include "ui/SpawnCoin.h"
+#include "ui/StripeAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -73,18 +88,14 @@ void WriteDebugEvent(const MenuMatch& menu, const std::string& event, const engi
         body["isTournament"] = MenuMatch::IsTournament();
         body["IsOpen"] = menu.IsOpen();
         body["IsClosing"] = menu.IsClosing;
+        body["TicketExpireTime"] = TicketExpireTime();
         body["IsInvokingConfigureMatch"] = menu.IsInvoking(MenuMatch::kConfigureMatch);
         body["GameVersion"] = account->buildValues.gameVersion;
         body["connectionIssueShown"] = menu.connectionIssueShown;
         body["menuUID"] = menu.debugMenuUID;
         body["fromTutorialScene"] = menu.fromTutorialScene;
         body["SessionID"] = account->loginSessionUniqueID;
-        if (parameters.is_object()) {
-            for (const auto& [key, value] : parameters.items()) {
-                if (!body.contains(key)) body[key] = value;
-            }
-        }
-        account->WritePlayerEvent("player_start_match_debug", body);
+        match_screens::WriteDebugEvent("player_start_match_debug", std::move(body), parameters, nullptr);
     } catch (const std::exception&) {
         // A diagnostic never stops the match start it describes.
     }
@@ -99,6 +110,12 @@ void MatchMakerAnimationEvents::OnEvent(const std::string& id) {
     if (!menu) return;
     if (id == "StartConfigureMatch") {
         menu->StartConfigureMatch();
+    } else if (id == "StartLightning") {
+        menu->StartLightning();
+    } else if (id == "ImpactEffect") {
+        menu->DoImpactEffect();
+    } else if (id == "FadeOutStripes") {
+        menu->FadeOutStripes();
     } else if (id == "SpawnCoins") {
         menu->SpawnCoins();
     } else if (id == "ShowInfoPanel") {
@@ -108,7 +125,7 @@ void MatchMakerAnimationEvents::OnEvent(const std::string& id) {
     } else if (id == "StartGame") {
         menu->StartGame();
     }
-    // "StartLightning", "ImpactEffect", "FadeOutStripes", "OutroAudio" and any other id: only looks.
+    // "OutroAudio" and any other id: nothing.
 }
 
 void MatchMakerAnimationEvents::OnAnimationEvent(const engine::AnimationEvent& event) {
@@ -122,17 +139,33 @@ bool MenuMatch::IsTournament() {
     return tournaments && tournaments->GetRunningTournament() != nullptr;
 }
 
+const Tournament* MenuMatch::RunningTournament() {
+    const TournamentsManager* tournaments = TournamentsManager::Instance();
+    return tournaments ? tournaments->GetRunningTournament() : nullptr;
+}
+
+bool MenuMatch::IsWinStreak() {
+    const WinStreakManager* winStreak = WinStreakManager::Instance();
+    return winStreak && winStreak->IsWinStreakActive;
+}
+
 std::string MenuMatch::GetMatchMode() {
-    return IsTournament() ? "Tournament" : "1vs1";
+    return IsTournament() ? "Tournament" : IsWinStreak() ? "WinStreak" : "1vs1";
 }
 
 std::shared_ptr<StadiumDefinition> MenuMatch::GetStadium() {
+    if (const Tournament* running = RunningTournament()) return TournamentsManager::GetTier(*running);
     const StadiumManager* stadiums = StadiumManager::Instance();
-    return stadiums ? stadiums->selectedStadium : nullptr;
+    if (!stadiums) return nullptr;
+    if (IsWinStreak()) {
+        const auto id = WinStreakManager::Instance()->GetNextStadiumID();
+        return id ? stadiums->GetStadium(*id) : nullptr;
+    }
+    return stadiums->selectedStadium;
 }
 
 bool MenuMatch::IsPayingCoins() {
-    return !IsTournament();
+    return !IsTournament() && !IsWinStreak();
 }
 
 bool MenuMatch::IsPinnacle() {
@@ -140,8 +173,16 @@ bool MenuMatch::IsPinnacle() {
 }
 
 std::string MenuMatch::GetHeader() {
+    if (const Tournament* running = RunningTournament())
+        return running->Name.empty()
+                   ? std::string()
+                   : running->Name + " - " + TournamentsManager::GetRoundDescription(*running);
     const auto stadium = GetStadium();
-    return stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
+    const std::string name =
+        stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
+    if (IsWinStreak())
+        return Translate("WIN STREAK") + (stadium && stadium->stadiumConfiguration ? " - " + name : "");
+    return name;
 }
 
 bool MenuMatch::IsRematch() const {
@@ -161,8 +202,11 @@ void MenuMatch::Awake() {
 
 void MenuMatch::OnMenuOpening() {
     Menu::OnMenuOpening();
+    if (GameEngineFirebase* crashReports = GameEngineFirebase::Instance())
+        crashReports->SetCustomKey("LastStartedMatchMode", GetMatchMode());
     simulateWin = false;
     simulateLose = false;
+    Show(imagePreview, false);
     const GameProfile* profile = GameProfile::Instance();
     const bool debugButtons = profile && profile->debugMatchSimulation;
     if (buttonSimulateWin) buttonSimulateWin->Owner().SetActive(debugButtons);
@@ -183,21 +227,42 @@ void MenuMatch::OnMenuOpen() {
     SetText(labelPrize, "0");
     if (coinSpawnerLeft) coinSpawnerLeft->Reset(false);
     if (coinSpawnerRight) coinSpawnerRight->Reset(false);
+    if (const GameProfile* profile = GameProfile::Instance()) {
+        const SeasonsManager* seasons = SeasonsManager::Instance();
+        const bool golden = seasons && seasons->IsPerkActive("GoldenFrame");
+        if (imageFrameOwn)
+            imageFrameOwn->SetColor(golden ? profile->colorProfileFrameGolden
+                                           : profile->colorProfileFrameDefault);
+        if (imageFrameOpponent) imageFrameOpponent->SetColor(profile->colorProfileFrameDefault);
+    }
     const MatchManager* matches = MatchManager::Instance();
-    if (IsRematch() && matches && matches->GetMatchConfiguration())
+    if (IsRematch() && matches && matches->GetMatchConfiguration()) {
         ShowOpponent(*matches->GetMatchConfiguration());
-    else
+    } else {
         SetText(labelOpponentName, "");
+        if (playerRight) {
+            playerRight->StartScroll();
+            playerRight->ShowRank(false);
+        }
+    }
+    if (effects) effects->Reset();
     SetText(labelEventName, GetHeader());
     const auto stadium = GetStadium();
     if (stadium && stadium->stadiumConfiguration) {
         SetText(labelDuration, Translate("DURATION") + ": " +
                                    std::to_string(stadium->stadiumConfiguration->Duration) + " sec");
     }
+    if (stripes) stripes->Reset(kStripesSearchSpeed);
     const PlayerAccount* account = PlayerAccount::Instance();
     SetText(labelOwnName,
             account ? engine::ToUpperInvariant(account->userProfile.userDisplayName) : std::string());
     SetSearchText();
+    if (playerLeft && account) {
+        const auto fee = StadiumManager::GetStadiumFee(stadium.get());
+        playerLeft->SetInfo(OwnPicture(), account->userProfile.rank(), account->userProfile.league(),
+                            IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
+    }
+    if (playerRight) playerRight->ShowEntryFee(false);
     const TutorialManager* tutorial = TutorialManager::Instance();
     const bool firstMatchDone = tutorial && tutorial->DidCompleteStep("FirstMatch");
     ShowBackButton(firstMatchDone && !IsRematch() && !IsTournament());
@@ -205,6 +270,8 @@ void MenuMatch::OnMenuOpen() {
         animatorContent->SetEnabled(true);
         animatorContent->SetTrigger("DoIntro");
     }
+    const TeamManager* teams = TeamManager::Instance();
+    ShowStrength(teams ? teams->teamOwn.get() : nullptr, starsOwn, labelTeamStrengthOwn);
     lastCountdownShown = -1;
     canExchangeToPinnaclePrize = false;
     connectionIssueShown = false;
@@ -215,7 +282,9 @@ void MenuMatch::OnMenuOpened() {
     Menu::OnMenuOpened();
     MenuManager::WriteDebugMatchMenu("MenuMatch", "OnMenuOpened", "mm2");
     if (GameEngineAudio* audio = GameEngineAudio::Instance()) {
-        audio->SetBackgroundMusicVolume(0.0f, 0.6f, &audio->audioBackgroundPrimary);
+        audio->SetBackgroundMusicVolume(0.0f, 0.0f, &audio->audioBackgroundSecondary);
+        audio->PlayBackgroundMusic(audio->audioBackgroundSecondary, audioClipMusic, 1.0f, 0.6f, true);
+        audio->SetBackgroundMusicVolume(0.0f, 0.6f, &audio->audioBackgroundPrimary, true);
     }
     if (MemoryTest()) OnSimualteWinClicked();
 }
@@ -259,6 +328,14 @@ void MenuMatch::ConfigureMatch() {
 
     StartMatchRequest::State start;
     start.isTournamentRunning = IsTournament();
+    if (const Tournament* running = RunningTournament()) {
+        if (const auto tier = TournamentsManager::GetTier(*running))
+            start.tournamentTierStadiumID = tier->itemID;
+    }
+    if (const WinStreakManager* winStreak = WinStreakManager::Instance()) {
+        start.isWinStreakActive = winStreak->IsWinStreakActive;
+        start.winStreakNextStadiumID = winStreak->GetNextStadiumID();
+    }
     if (const auto stadium = GetStadium()) start.selectedStadiumID = stadium->itemID;
     start.doRematch = IsRematch();
     start.segment = MatchMaking::GetSegment();
@@ -327,7 +404,14 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         paidMatchFee = true;
         if (TeamManager* teams = TeamManager::Instance()) teams->BuildOpponentTeam(configuration);
         ShowOpponent(configuration);
+        if (playerRight) playerRight->StopScroll();
         Trigger(animatorContent, "PlayerFound");
+        if (stripes) stripes->Reset();
+        if (GameEngineAudio* audio = GameEngineAudio::Instance())
+            audio->SetBackgroundMusicVolume(0.0f, 0.5f, &audio->audioBackgroundSecondary, true);
+        if (TeamManager* teams = TeamManager::Instance())
+            ShowStrength(teams->teamOpponent.get(), starsOpponent, labelTeamStrengthOpponent);
+        ReportMatchFee(configuration);
         if (GameProfile* profile = GameProfile::Instance()) profile->teamStrengthUpgradeBeforeMatch = 0;
         // The stadium scene, loaded after the countdown, shows the weather of this set-up.
         if (WeatherManager* weather = WeatherManager::Instance())
@@ -341,11 +425,54 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
     ReConfigureMatch();
 }
 
+void MenuMatch::ReportMatchFee(const MatchConfiguration& configuration) {
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
+    if (!analytics) return;
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    const auto stadium = stadiums ? stadiums->selectedStadium : nullptr;
+    const std::string stadiumID = stadium ? stadium->itemID : std::string();
+    const WinStreakManager* winStreak = WinStreakManager::Instance();
+    if (configuration.IsWinStreak.value_or(false) && winStreak)
+        analytics->PaidWinStreakFee(winStreak->GetPlayCost(), winStreak->GetEventID());
+    else
+        analytics->PaidMatchFee(configuration.MatchID, stadiumID,
+                                AsPrice(StadiumManager::GetStadiumFee(stadium.get())));
+    analytics->MatchConfigured(configuration.MatchID, stadiumID);
+}
+
 void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {
     const UserPics* pictures = UserPics::Instance();
     const auto picture = pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr;
     SetText(labelOpponentName,
             engine::ToUpperInvariant(picture ? picture->playerName : configuration.Opponent.Name));
+    const GameProfile* profile = GameProfile::Instance();
+    if (imageFrameOpponent && profile && configuration.Opponent.IsSeasonPremium)
+        imageFrameOpponent->SetColor(profile->colorProfileFrameGolden);
+    if (!playerRight) return;
+    // A custom avatar's picture wins over the simulated player's.
+    std::shared_ptr<engine::Sprite> sprite = picture ? picture->sprite : nullptr;
+    const AvatarManager* avatars = AvatarManager::Instance();
+    if (configuration.Opponent.UseCustomAvatar && avatars) {
+        if (const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo);
+            avatar && avatar->sprite)
+            sprite = avatar->sprite;
+    }
+    const auto fee = StadiumManager::GetStadiumFee(GetStadium().get());
+    playerRight->SetInfo(sprite, configuration.Opponent.Rank, configuration.Opponent.League,
+                         IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
+    playerRight->ShowRank(true);
+}
+
+std::shared_ptr<engine::Sprite> MenuMatch::OwnPicture() {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    return account ? account->userProfile.userProfilePicture : nullptr;
+}
+
+void MenuMatch::ShowStrength(const Team* team, const engine::Ref<PanelStars>& stars,
+                             const engine::Ref<engine::Text>& label) {
+    if (!team) return;
+    if (stars) stars->SetFromTeam(*team, 0, true);
+    SetText(label, std::to_string(team->GetOverallSkillAverage(true)));
 }
 
 void MenuMatch::ReConfigureMatch() {
@@ -400,12 +527,11 @@ void MenuMatch::Update() {
 void MenuMatch::SpawnCoins() {
     if (IsPayingCoins() && coinSpawnerRight) {
         if (coinSpawnerLeft) {
-            coinSpawnerLeft->Spawn(countSpawnCoins, WorldPosition(playerLeft), WorldPosition(coinInterimLeft),
-                                   WorldPosition(coinPile), 2.0f, {}, -1.0f, 0.0f);
+            coinSpawnerLeft->Spawn(countSpawnCoins, FeeIcon(playerLeft), WorldPosition(coinInterimLeft),
+                                   PilePosition(), 2.0f, {}, -1.0f, 0.0f);
         }
-        coinSpawnerRight->Spawn(countSpawnCoins, WorldPosition(playerRight), WorldPosition(coinInterimRight),
-                                WorldPosition(coinPile), 2.0f, InterfaceRef<ISpawnCoinDelegate>(this), 2.095f,
-                                0.0f);
+        coinSpawnerRight->Spawn(countSpawnCoins, FeeIcon(playerRight), WorldPosition(coinInterimRight),
+                                PilePosition(), 2.0f, InterfaceRef<ISpawnCoinDelegate>(this), 2.095f, 0.0f);
     } else if (IsPayingCoins()) {
         // Without a coin flight the pot is there at once.
         canExchangeToPinnaclePrize = IsPinnacle();
@@ -415,10 +541,21 @@ void MenuMatch::SpawnCoins() {
     Invoke(kStartGameIntroBackgroundMusic, 3.0f);
 }
 
-void MenuMatch::OnCoinSpawned(SpawnCoin&) {}
+void MenuMatch::OnCoinSpawned(SpawnCoin& coin) {
+    if (coin.coinImage) coin.coinImage->SetEnabled(IsPayingCoins());
+    for (MatchMakingPlayerNode* node : {playerLeft.Get(), playerRight.Get()}) {
+        PanelPlayerEntryFee* panel = node ? node->panelEntryFree.Get() : nullptr;
+        if (!panel) continue;
+        if (coin.isLast)
+            panel->SetValue(0, false);
+        else if (coin.spawnIndex == 0)
+            panel->SetValue(0, true);
+    }
+}
 
 void MenuMatch::OnCoinArrived(SpawnCoin& coin) {
     Trigger(animatorContent, "CoinArrive");
+    if (coinPile) coinPile->GlowEffect();
     const auto stadium = GetStadium();
     if (coin.spawnIndex == 0 && countingValuePrize) {
         if (IsPinnacle()) {
@@ -436,7 +573,19 @@ void MenuMatch::OnCoinArrived(SpawnCoin& coin) {
     }
 }
 
-void MenuMatch::StartGameIntroBackgroundMusic() {}
+void MenuMatch::StartGameIntroBackgroundMusic() {
+    if (GameEngineAudio* audio = GameEngineAudio::Instance())
+        audio->PlayBackgroundMusic(audio->audioBackgroundSecondary, audioClipGameIntro, 1.0f, 1.0f, true);
+    if (imagePreview) {
+        const auto stadium = GetStadium();
+        if (stadium) imagePreview->SetSprite(stadium->spriteBackground);
+        imagePreview->Owner().SetActive(true);
+        engine::Tween::KillTweensOf(*imagePreview);
+        imagePreview->SetColor({1, 1, 1, 0});
+        engine::Tween::Fade(*imagePreview, 1.0f, kPreviewFadeSeconds);
+    }
+    if (canvasGroupHeader) engine::Tween::Fade(*canvasGroupHeader, 0.0f, kHeaderFadeSeconds);
+}
 
 // ---- the countdown ----
 
@@ -486,6 +635,31 @@ void MenuMatch::UpdateCountDown() {
 void MenuMatch::DoOutro() {
     state = State::LoadingScene;
     Trigger(animatorContent, "DoOutro");
+    if (playerRight) playerRight->EnsureRankInfoIsChild();
+}
+
+// ---- the reveal ----
+
+void MenuMatch::FadeOutStripes() {
+    if (stripes) stripes->FadeOut(kStripesFadeOutSpeed);
+}
+
+void MenuMatch::StartLightning() {
+    if (effects) effects->StartLightning();
+}
+
+void MenuMatch::DoImpactEffect() {
+    if (effects) effects->DoExplode();
+}
+
+engine::Vector3 MenuMatch::FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node) {
+    if (!node) return {};
+    if (const PanelPlayerEntryFee* panel = node->panelEntryFree.Get()) return panel->GetIconPosition();
+    return node->GetTransform().Position();
+}
+
+engine::Vector3 MenuMatch::PilePosition() const {
+    return coinPile ? coinPile->GetTransform().Position() : engine::Vector3{};
 }
 
 // ---- the scene switch ----

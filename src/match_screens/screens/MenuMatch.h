@@ -7,11 +7,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/EnumNames.h"
+#include "engine/math/Vector3.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/ISpawnCoinDelegate.h"
 
 namespace engine {
 class Animator;
+class AudioClip;
+class CanvasGroup;
+class Image;
+class Sprite;
 class Button;
 class Text;
 }  // namespace engine
@@ -20,10 +25,17 @@ namespace courtrover {
 
 class CoinSpawner;
 class CountingValue;
+class MatchMakingCoinPile;
+class MatchMakingEffects;
+class MatchMakingPlayerNode;
 class MenuMatch;
+class PanelStars;
+class StripeAnimation;
 struct MatchConfiguration;
 struct StadiumDefinition;
 struct StartMatchResult;
+class Team;
+struct Tournament;
 
 // Beside the content animator: hands its named events to the match-making screen.
 class MatchMakerAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
@@ -56,6 +68,10 @@ public:
     static constexpr const char* kPlayOutroAudio = "PlayOutroAudio";
     static constexpr const char* kReturnScreen = "MenuMatchResult";
     static constexpr float kConnectionIssueSeconds = 4.0f;
+    static constexpr float kStripesSearchSpeed = 8000.0f;
+    static constexpr float kStripesFadeOutSpeed = 1.5f;
+    static constexpr float kPreviewFadeSeconds = 2.0f;
+    static constexpr float kHeaderFadeSeconds = 1.0f;
 
     State state = State::Preparing;
     ExecuteResult executeResult = ExecuteResult::None;
@@ -83,9 +99,22 @@ public:
     engine::Ref<CountingValue> countingValuePrize;
     engine::Ref<CoinSpawner> coinSpawnerLeft;
     engine::Ref<CoinSpawner> coinSpawnerRight;
-    engine::Ref<engine::Transform> coinPile;
-    engine::Ref<engine::Transform> playerLeft;
-    engine::Ref<engine::Transform> playerRight;
+    engine::Ref<MatchMakingCoinPile> coinPile;
+    engine::Ref<MatchMakingPlayerNode> playerLeft;
+    engine::Ref<MatchMakingPlayerNode> playerRight;
+    engine::Ref<MatchMakingEffects> effects;
+    engine::Ref<StripeAnimation> stripes;
+    // The stadium's picture that fades in before the scene loads, over the header that fades out.
+    engine::Ref<engine::Image> imagePreview;
+    engine::Ref<engine::CanvasGroup> canvasGroupHeader;
+    std::shared_ptr<engine::AudioClip> audioClipMusic;
+    std::shared_ptr<engine::AudioClip> audioClipGameIntro;
+    engine::Ref<engine::Image> imageFrameOwn;
+    engine::Ref<engine::Image> imageFrameOpponent;
+    engine::Ref<PanelStars> starsOwn;
+    engine::Ref<PanelStars> starsOpponent;
+    engine::Ref<engine::Text> labelTeamStrengthOwn;
+    engine::Ref<engine::Text> labelTeamStrengthOpponent;
     engine::Ref<engine::Transform> coinInterimLeft;
     engine::Ref<engine::Transform> coinInterimRight;
     engine::Ref<engine::SceneObject> imageBall;
@@ -94,6 +123,8 @@ public:
 
     // The derived values of the coming match.
     static bool IsTournament();
+    static const Tournament* RunningTournament();
+    static bool IsWinStreak();
     static std::string GetMatchMode();
     static std::shared_ptr<StadiumDefinition> GetStadium();
     static bool IsPayingCoins();
@@ -112,12 +143,22 @@ public:
 
     // The animation events' operations.
     void StartConfigureMatch();
+    void StartLightning();
+    void FadeOutStripes();
+    void DoImpactEffect();
     void SpawnCoins();
     void StartCountDown();
     void StartGame();
+    // The game-intro music and the stadium's picture, 3 s after the fee's coins set off.
+    void StartGameIntroBackgroundMusic();
 
     void ConfigureMatch();
     void OnBackClicked();
+    // The player's own profile picture; none before it loaded.
+    static std::shared_ptr<engine::Sprite> OwnPicture();
+    // A team's strength on its star bar and, as a whole number, in its label; the result screen's too.
+    static void ShowStrength(const Team* team, const engine::Ref<PanelStars>& stars,
+                             const engine::Ref<engine::Text>& label);
     void OnSimualteWinClicked();
     void OnSimulateLoseClicked();
 
@@ -131,13 +172,16 @@ private:
     void StopMatchStart();
     void SetSearchText();
     void ShowOpponent(const MatchConfiguration& matchConfiguration);
+    // The fee paid (or the win streak's play cost) and the set-up, to analytics.
+    static void ReportMatchFee(const MatchConfiguration& configuration);
+    static engine::Vector3 FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node);
+    engine::Vector3 PilePosition() const;
     void ResetCountDownTime();
     void UpdateCountDown();
     void DoOutro();
     engine::Routine CountDown();
     void LoadStadium();
     void ShowMainMenu();
-    void StartGameIntroBackgroundMusic();
     void ShowBackButton(bool show);
     bool IsRematch() const;
     static void PlayMenuMusic();

@@ -8,13 +8,20 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "collection/Avatar.h"
 #include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
 #include "competition/LeagueManager.h"
 #include "competition/MultiplierEventsManager.h"
+#include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
+#include "competition/screens/MenuTournamentGrid.h"
+#include "competition/screens/MenuTournaments.h"
+#include "competition/screens/MenuWinStreak.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +33,7 @@
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
@@ -38,8 +46,12 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
+#include "match_screens/screens/MatchMakingPlayerNode.h"
+#include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "match_screens/screens/MenuMatch.h"
+#include "services/GameEngineServices.h"
+#include "shop/ResourceProvider.h"
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
@@ -60,6 +72,15 @@ const GameSettings* Settings() {
 float MatchSetting(float GameSettingsMatch::*member) {
     const GameSettings* settings = Settings();
     return settings && settings->Match ? (*settings).Match.value().*member : 0.0f;
+}
+
+// The current match as the diagnostics report it; null before the first match.
+engine::Json CurrentMatchJson() {
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchManager::Match* match = matches ? matches->GetMatch() : nullptr;
+    if (!match) return nullptr;
+    return {{"State", static_cast<int32_t>(match->State)},
+            {"MatchConfiguration", engine::ToJson(match->MatchConfiguration)}};
 }
 
 PanelPlayerEntryFee* CoinPanel(const engine::Ref<MatchResultPlayerNode>& node) {
@@ -107,6 +128,32 @@ void MatchResultPlayerNode::CenterLPFee() {
     }
 }
 
+void MatchResultPlayerNode::ShowRank(bool show) {
+    if (imageRank) imageRank->Owner().SetActive(show);
+}
+
+void MatchResultPlayerNode::SetInfo(std::shared_ptr<engine::Sprite> sprite, int32_t rank, int32_t league,
+                                    bool showEntryFree) {
+    if (sprite && imagePreview) imagePreview->SetSprite(std::move(sprite));
+    if (panelEntryFee) panelEntryFee->Owner().SetActive(showEntryFree);
+    if (labelRank) labelRank->SetText(std::to_string(rank));
+    MatchMakingPlayerNode::SetLeagueBadge(imageRank.Get(), league);
+}
+
+void MatchResultPlayerNode::SetInfo(const MatchConfiguration& configuration, bool showEntryFree) {
+    SetInfo(nullptr, configuration.Opponent.Rank, configuration.Opponent.League, showEntryFree);
+    std::shared_ptr<engine::Sprite> sprite;
+    const AvatarManager* avatars = AvatarManager::Instance();
+    if (configuration.Opponent.UseCustomAvatar && avatars) {
+        if (const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo))
+            sprite = avatar->sprite;
+    } else if (const UserPics* pictures = UserPics::Instance()) {
+        if (const auto picture = pictures->GetUserPicForMatchConfiguration(configuration))
+            sprite = picture->sprite;
+    }
+    if (sprite && imagePreview) imagePreview->SetSprite(std::move(sprite));
+}
+
 // ---- derived values ----
 
 bool MenuMatchResult::IsTournament() {
@@ -115,17 +162,34 @@ bool MenuMatchResult::IsTournament() {
 
 bool MenuMatchResult::IsGettingCoins() {
     const StadiumManager* stadiums = StadiumManager::Instance();
-    return !IsTournament() && stadiums &&
+    return !IsTournament() && !MenuMatch::IsWinStreak() && stadiums &&
            StadiumManager::HasStadiumCoinPrize(stadiums->selectedStadium.get());
 }
 
-int32_t MenuMatchResult::GetLeaderPoints() {
+int32_t MenuMatchResult::GetLeaderPoints() const {
+    if (MenuMatch::IsWinStreak()) return winStreakMatch ? winStreakMatch->LeaderPoints : 0;
+    if (const Tournament* running = MenuMatch::RunningTournament())
+        return TournamentsManager::GetLeaderPointsForRound(running, tournamentRound);
     const StadiumManager* stadiums = StadiumManager::Instance();
     return stadiums ? StadiumManager::GetStadiumLeaderPoints(stadiums->selectedStadium.get()) : 0;
 }
 
 std::string MenuMatchResult::GetHeader() {
-    return MenuMatch::GetHeader();
+    if (const Tournament* running = MenuMatch::RunningTournament())
+        return running->Name + " - " + TournamentsManager::GetRoundDescription(*running);
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    if (!MenuMatch::IsWinStreak()) {
+        const auto stadium = stadiums ? stadiums->selectedStadium : nullptr;
+        return stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string();
+    }
+    // The arena of the match just played: the win streak has named its next one by now.
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchConfiguration* configuration = matches ? matches->GetMatchConfiguration() : nullptr;
+    const auto stadium = configuration && stadiums ? stadiums->GetStadium(configuration->TierID) : nullptr;
+    std::string header = Translate("WIN STREAK");
+    if (stadium && stadium->stadiumConfiguration && !stadium->stadiumConfiguration->Name.empty())
+        header += " - " + stadium->stadiumConfiguration->Name;
+    return header;
 }
 
 bool MenuMatchResult::HasOpponentLeft() const {
@@ -166,7 +230,7 @@ void MenuMatchResult::OnMenuOpen() {
     timeWaitingServerResponse = timerMenuFlowFinished = timeInMenu = 0;
     finishMatchExecutes = finishMatchExecutesOnError = earnedSP = 0;
     waitState = WaitState::None;
-    rewardedCardPackSubType.reset();
+    rewardedCardPack.reset();
     finishMatchResult.reset();
     rankEvaluation.reset();
     tutorialStepCompleted.clear();
@@ -193,7 +257,17 @@ void MenuMatchResult::OnMenuOpen() {
     } else if (tutorial && !tutorial->DidCompleteStep("SecondMatch")) {
         tutorialStepCompleted = "SecondMatch";
     }
-    if (IsTournament()) allowRematchButton = false;
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
+    if (analytics && !tutorialStepCompleted.empty()) analytics->TutorialStepCompleted(tutorialStepCompleted);
+    if (const Tournament* running = MenuMatch::RunningTournament()) {
+        allowRematchButton = false;
+        tournamentRound = running->Round;
+    }
+    winStreakMatch.reset();
+    if (MenuMatch::IsWinStreak()) {
+        allowRematchButton = false;
+        winStreakMatch = WinStreakManager::Instance()->GetNextMatch();
+    }
 
     if (!IsGettingCoins()) SetText(labelLeaderpoints, std::to_string(GetLeaderPoints()));
     const StadiumManager* stadiums = StadiumManager::Instance();
@@ -212,6 +286,26 @@ void MenuMatchResult::OnMenuOpen() {
     SetText(labelOpponentName, engine::ToUpperInvariant(picture         ? picture->playerName
                                                         : configuration ? configuration->Opponent.Name
                                                                         : std::string()));
+    if (PlayerAccount* counting = PlayerAccount::Instance()) {
+        ++counting->session.GamesTotal;
+        ++(IsWin() ? counting->session.GamesWon : counting->session.GamesLost);
+    }
+    if (const GameProfile* profile = GameProfile::Instance()) {
+        const SeasonsManager* seasons = SeasonsManager::Instance();
+        const bool golden = seasons && seasons->IsPerkActive("GoldenFrame");
+        if (imageFrameOwn)
+            imageFrameOwn->SetColor(golden ? profile->colorProfileFrameGolden
+                                           : profile->colorProfileFrameDefault);
+        if (imageFrameOpponent) {
+            const bool premium = configuration && configuration->Opponent.IsSeasonPremium;
+            imageFrameOpponent->SetColor(premium ? profile->colorProfileFrameGolden
+                                                 : profile->colorProfileFrameDefault);
+        }
+    }
+    if (playerLeft && account)
+        playerLeft->SetInfo(MenuMatch::OwnPicture(), account->userProfile.rank(),
+                            account->userProfile.league(), IsGettingCoins());
+    if (playerRight && configuration) playerRight->SetInfo(*configuration, IsGettingCoins());
     if (playerLeft) playerLeft->ShowWinner(IsWin());
     if (playerRight) playerRight->ShowWinner(!IsWin());
     SetText(labelResult, std::to_string(normalizedMatchResult.ScoreOwn) + "-" +
@@ -228,6 +322,8 @@ void MenuMatchResult::OnMenuOpen() {
         if (node->panelEntryFee) node->panelEntryFee->SetValue(0, false);
         if (node->panelPlayerLPFee) node->panelPlayerLPFee->SetValue(0, false);
     }
+    MenuMatch::ShowStrength(own, starsOwn, labelTeamStrengthOwn);
+    MenuMatch::ShowStrength(opponent, starsOpponent, labelTeamStrengthOpponent);
     ShowWait(false);
     Trigger(IsGettingCoins() ? "Intro" : "IntroTournament");
     SetPrizePanels();
@@ -254,6 +350,8 @@ void MenuMatchResult::OnMenuOpened() {
     }
     menuEnterTime = engine::Time::UtcNow();
     allowExecuteFinishMatch = true;
+    const GameSettings* settings = Settings();
+    alternateExecutes = engine::Random::Range(0, 100) < (settings ? settings->FinishMatchChanceAlternate : 0);
     ExecuteFinishMatch();
 }
 
@@ -314,6 +412,7 @@ void MenuMatchResult::OnFinishMatchReply(const engine::Json& reply) {
     const auto currentID = matches ? matches->GetMatchID() : std::nullopt;
     if (currentID && result.MatchID == currentID && !matches->IsMatchRedeemed()) {
         matches->OnRedeemedMatch();
+        if (GameEngineServices* services = GameEngineServices::Instance()) services->CheckRateConditions();
         SetMatchResult(result);
         UpdateLeague();
         return;
@@ -365,11 +464,8 @@ void MenuMatchResult::SetMatchResult(const FinishMatchResult& reply) {
         profile->LastMatchRewardedVictoryCardPackUID = reply.RewardedVictoryCardPackUID.value_or("");
     }
     if (reply.RewardedVictoryCardPackUID && !reply.RewardedVictoryCardPackUID->empty()) {
-        if (const VictoryPackManager* packs = VictoryPackManager::Instance()) {
-            for (const VictoryCardPack& pack : packs->userConfiguration.CardPacks) {
-                if (pack.UID == *reply.RewardedVictoryCardPackUID) rewardedCardPackSubType = pack.SubType;
-            }
-        }
+        if (const VictoryPackManager* packs = VictoryPackManager::Instance())
+            rewardedCardPack = packs->GetVictoryCardPackWithUID(*reply.RewardedVictoryCardPackUID);
     }
     opponentWantsRematch = reply.OpponentWantsRematch;
     if (opponentWantsRematch && allowRematchButton) {
@@ -380,6 +476,34 @@ void MenuMatchResult::SetMatchResult(const FinishMatchResult& reply) {
     if (reply.RankEvaluation) rankEvaluation = engine::FromJson<RankEvaluation>(*reply.RankEvaluation);
     SetWonXP(reply.XP);
     SetWonSP(reply.SeasonPoints);
+    if (reply.SendAnalytics) SendAnalytics();
+}
+
+void MenuMatchResult::SendAnalytics() {
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchConfiguration* configuration = matches ? matches->GetMatchConfiguration() : nullptr;
+    if (!analytics || !configuration || !finishMatchResult) return;
+    const std::string& matchID = configuration->MatchID;
+    if (IsWin()) {
+        if (IsGettingCoins()) {
+            const auto stadium = StadiumManager::Instance()->selectedStadium;
+            analytics->WonMatchPrize(matchID, stadium ? stadium->itemID : std::string(),
+                                     AsPrice(StadiumManager::GetStadiumPrize(stadium.get())));
+        }
+        const GameProfile* profile = GameProfile::Instance();
+        if (profile && !profile->LastMatchDiscardedVictoryPack.empty()) {
+            analytics->VictoryCardPackNotCollectable(profile->LastMatchDiscardedVictoryPack, matchID);
+        } else if (rewardedCardPack) {
+            const VictoryPackManager* packs = VictoryPackManager::Instance();
+            analytics->CollectVictoryPack(*rewardedCardPack, packs ? packs->GetFreeSlotsCount() : 0);
+        }
+    }
+    const FinishMatchResult& reply = *finishMatchResult;
+    if (reply.SeasonPoints > 0) analytics->SeasonPointsFlow("match", reply.SeasonPoints, matchID);
+    if (reply.CommunityChallengeContributed > 0)
+        analytics->CommunityChallengeContributed(reply.CommunityChallengeContributed, matchID);
+    if (reply.XP > 0) analytics->XpEarned(reply.XP, "match", matchID);
 }
 
 void MenuMatchResult::UpdateLeague() {
@@ -482,7 +606,7 @@ void MenuMatchResult::OnCoinArrived(SpawnCoin& coin) {
         PanelPlayerEntryFee* panel = coins ? CoinPanel(winner) : LeaderPointPanel(winner);
         if (panel) panel->SetValue(coins ? static_cast<int32_t>(coinAmountToShow) : GetLeaderPoints(), true);
     }
-    if (coin.isLast) EnableButtons(true);
+    if (coin.isLast && !NeedsTournamentPrizePopup()) EnableButtons(true);
 }
 
 void MenuMatchResult::EnableButtons(bool needResultReceive) {
@@ -550,6 +674,15 @@ engine::Routine MenuMatchResult::HandleMenuFlow() {
         co_return;
     }
     spawnedPack = false;
+    if (IsWin() && rewardedCardPack) {
+        const ResourceProvider* resources =
+            ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+        const auto sprite =
+            resources ? resources->GetResource<engine::Sprite>("CardPacks/" + rewardedCardPack->SubType)
+                      : nullptr;
+        for (const auto& image : {imagePrizePackPicture, imagePrizePackSummary})
+            if (image && sprite) image->SetSprite(sprite);
+    }
     if (IsWin()) {
         const GameProfile* profile = GameProfile::Instance();
         const bool discarded = profile && !profile->LastMatchDiscardedVictoryPack.empty();
@@ -595,7 +728,10 @@ engine::Routine MenuMatchResult::HandleMenuFlow() {
         if (leagueWait > leagueDelay) break;
         co_await engine::WaitSeconds(kWaitTime);
     }
-    EnableButtons(true);
+    if (NeedsTournamentPrizePopup())
+        ShowTournamentPackPopup();
+    else
+        EnableButtons(true);
     menuFlowFinished = true;
 }
 
@@ -628,6 +764,45 @@ void MenuMatchResult::Update() {
         const float limit = AutoCloseLimit();
         if (limit > 0 && timerMenuFlowFinished >= limit) OnBackClicked(true);
     }
+}
+
+// ---- the rank-up popup ----
+
+void MenuMatchResult::ShowRankUpDialog() {
+    MenuManager* manager = MenuManager::Current();
+    // Without the popup nothing would ever close it and the screen would wait for it for ever.
+    if (!manager || !manager->PopupLevelUp) return;
+    showingDialog = true;
+    engine::Ref<MenuMatchResult> self(this);
+    manager->ShowPopupRankUp(rankEvaluation, 0, [self] {
+        if (!self) return;
+        self->showingDialog = false;
+        if (!NeedsTournamentPrizePopup()) self->EnableButtons(false);
+    });
+}
+
+bool MenuMatchResult::NeedsTournamentPrizePopup() {
+    const TournamentsManager* tournaments = TournamentsManager::Instance();
+    return IsTournament() && tournaments->HasCardPacks();
+}
+
+void MenuMatchResult::ShowTournamentPackPopup() {
+    showingDialog = true;
+    engine::Ref<MenuMatchResult> self(this);
+    const auto finished = [self](bool) {
+        if (!self) return;
+        self->showingDialog = false;
+        self->EnableButtons(false);
+    };
+    MenuManager* manager = MenuManager::Current();
+    if (!manager) return finished(false);
+    const PlayerAccount* account = PlayerAccount::Instance();
+    const auto block = account && account->titleData && account->titleData->Tournaments
+                           ? engine::FromJson<PlayerAccountTitleDataTournamentsConfiguration>(
+                                 *account->titleData->Tournaments)
+                           : PlayerAccountTitleDataTournamentsConfiguration{};
+    manager->ShowPopupPackOpen(TournamentsManager::Instance()->GetCardPacks(), finished, true,
+                               block.CardPackAutoClickTime, false);
 }
 
 // ---- the rematch offer ----
@@ -687,7 +862,22 @@ void MenuMatchResult::OnBackClicked(bool autoClose) {
     if (MatchManager* matches = MatchManager::Instance()) matches->DoRematch = false;
     opponentWantsRematch = false;
     Show(speechBubbleRematch, false);
-    BackToMainMenu(autoClose);
+    MenuManager* manager = MenuManager::Current();
+    GameEngineMenu* next = nullptr;
+    if (IsTournament() && finishMatchResult && manager) {
+        const bool won = IsWin();
+        MenuManager::WriteDebugMatchMenu(won ? "TournamentGrid" : "MenuTournaments", "call",
+                                         won ? "fm3" : "fm4");
+        next = won ? static_cast<GameEngineMenu*>(manager->MenuTournamentGrid.Get())
+                   : static_cast<GameEngineMenu*>(manager->MenuTournaments.Get());
+    } else if (!IsTournament() && MenuMatch::IsWinStreak() && manager) {
+        MenuManager::WriteDebugMatchMenu("MenuWinStreak", "call", "fm5");
+        next = manager->MenuWinStreak.Get();
+    }
+    if (!next) return BackToMainMenu(autoClose);
+    auto parameters = std::make_shared<MenuParameters>();
+    parameters->setPrevious = false;
+    manager->ShowMenu(next, std::move(parameters));
 }
 
 void MenuMatchResult::BackToMainMenu(bool autoClose) {
@@ -732,12 +922,19 @@ void MenuMatchResult::OnReloginRequested() {
 void MenuMatchResult::OnMenuClosing() {
     Menu::OnMenuClosing();
     StopTasks();
+    if (TournamentsManager* tournaments = TournamentsManager::Instance(); tournaments && IsTournament()) {
+        tournaments->secondsInLastMatchResult =
+            static_cast<int32_t>((engine::Time::UtcNow() - menuEnterTime).TotalSeconds());
+    }
+    if (WinStreakManager* winStreak = WinStreakManager::Instance()) winStreak->IsWinStreakActive = false;
 }
 
 void MenuMatchResult::OnMenuClosed() {
     Menu::OnMenuClosed();
     StopTasks();
     if (GameProfile* profile = GameProfile::Instance()) profile->LastMatchDiscardedVictoryPack.clear();
+    if (TournamentsManager* tournaments = TournamentsManager::Instance())
+        tournaments->ResetRunningTournamentOnFinishMatch(IsWin());
 }
 
 // ---- diagnostics ----
@@ -760,16 +957,19 @@ void MenuMatchResult::WriteDebugEvent(const std::string& event, const engine::Js
         body["isTournament"] = IsTournament();
         body["IsOpen"] = IsOpen();
         body["IsClosing"] = IsClosing;
+        body["TicketExpireTime"] = TicketExpireTime();
         body["IsInvokingExecuteMatch"] = IsInvoking(kExecuteFinishMatch);
         body["GameVersion"] = account->buildValues.gameVersion;
         body["MatchID"] = matches ? matches->GetMatchID().value_or("") : "";
         body["reloginRequested"] = reloginRequested;
         body["menuUID"] = debugMenuUID;
+        body["IsMenuValid()"] = IsOpen();
         body["introAnimationFinished"] = introAnimationFinished;
         body["handledMatchID"] = handledMatchID;
         body["updatedLeague"] = updatedLeague;
         body["hasMatchResult"] = finishMatchResult.has_value();
         body["spawnedCoins"] = spawnedCoins;
+        body["shotGlitter"] = shotGlitter;
         body["coroutineMenuFlow"] = startedMenuFlow;
         body["timeSinceServerResponse"] = timeWaitingServerResponse;
         body["isFailed"] = isFailed;
@@ -778,15 +978,12 @@ void MenuMatchResult::WriteDebugEvent(const std::string& event, const engine::Js
         body["calledServerOnTimeOut"] = false;
         body["calledUpdateLeague"] = calledUpdateLeague;
         body["waitState"] = std::string(engine::EnumToName(waitState).value_or(""));
+        body["alternateExecutes"] = alternateExecutes;
         body["SessionID"] = account->loginSessionUniqueID;
         body["handledTimeOut"] = handledTimeOut;
-        if (parameters.is_object()) {
-            for (const auto& [key, value] : parameters.items()) {
-                if (!body.contains(key)) body[key] = value;
-            }
-        }
-        if (error && !error->errorMessage.empty()) body["ErrorMessage"] = error->errorMessage;
-        account->WritePlayerEvent("player_finish_match_debug", body);
+        body["MatchManagerMatch"] = CurrentMatchJson();
+        body["ClientTimeUTC"] = engine::Time::UtcNow().ToString("o");
+        match_screens::WriteDebugEvent("player_finish_match_debug", std::move(body), parameters, error);
     } catch (const std::exception&) {
         // A diagnostic never stops the result it describes.
     }

@@ -7,17 +7,21 @@
 
 #include "account/FinishMatchRequest.h"
 #include "competition/RankEvaluation.h"
+#include "competition/WinStreakConfiguration.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/DateTime.h"
 #include "match/TeamResult.h"
+#include "shop/VictoryCardPack.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/ISpawnCoinDelegate.h"
 
 namespace engine {
 class Animator;
+class Image;
+class Sprite;
 class Button;
 class Text;
 }  // namespace engine
@@ -28,8 +32,9 @@ class CoinSpawner;
 class CountingValue;
 class MenuMatchResult;
 class PanelPlayerEntryFee;
+class PanelStars;
+struct MatchConfiguration;
 struct GameEnginePlayerAccountErrorExecute;
-struct VictoryCardPack;
 
 // Beside the content animator: its event "IntroFinished" starts the reward sequence.
 class MatchResultAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
@@ -43,6 +48,9 @@ public:
 // One side of the result screen: the winner mark and the two prize panels.
 class MatchResultPlayerNode : public engine::Component {
 public:
+    engine::Ref<engine::Image> imagePreview;
+    engine::Ref<engine::Image> imageRank;
+    engine::Ref<engine::Text> labelRank;
     engine::Ref<engine::SceneObject> labelWinner;
     engine::Ref<PanelPlayerEntryFee> panelEntryFee;
     engine::Ref<PanelPlayerEntryFee> panelPlayerLPFee;
@@ -52,6 +60,11 @@ public:
     void ShowWinner(bool show);
     // The leader-point panel alone, in the middle.
     void CenterLPFee();
+    void ShowRank(bool show);
+    // A given sprite replaces the picture; the coin panel shown or hidden; the rank and its league's badge.
+    void SetInfo(std::shared_ptr<engine::Sprite> sprite, int32_t rank, int32_t league, bool showEntryFree);
+    // The configured opponent: his rank and league, and his custom avatar or simulated player's picture.
+    void SetInfo(const MatchConfiguration& matchConfiguration, bool showEntryFree);
 };
 
 // The result screen after a played match: shows both sides and the score at once, reports the result to
@@ -77,6 +90,8 @@ public:
     bool handledTimeOut = false;
     bool loggedTimeOut = false;
     bool allowExecuteFinishMatch = false;
+    // Drawn at opening with the title data's percent chance; the diagnostics report it.
+    bool alternateExecutes = false;
     float timeWaitingServerResponse = 0;
     float timeInMenu = 0;
     engine::DateTime menuEnterTime;
@@ -91,9 +106,13 @@ public:
     bool reloginRequested = false;
     std::string debugMenuUID;
     std::string tutorialStepCompleted;
+    // The win streak's match just played, as it stood when the screen opened.
+    std::optional<WinStreakEventMatch> winStreakMatch;
+    // The running tournament's round when the screen opened.
+    int32_t tournamentRound = 0;
     float coinAmountToShow = 0;
     int32_t earnedSP = 0;
-    std::optional<std::string> rewardedCardPackSubType;
+    std::optional<VictoryCardPack> rewardedCardPack;
     std::optional<RankEvaluation> rankEvaluation;
     bool updatedLeague = false;
     bool calledUpdateLeague = false;
@@ -136,13 +155,22 @@ public:
     engine::Ref<engine::Button> buttonRematch;
     engine::Ref<engine::Button> buttonContinue;
     engine::Ref<engine::Transform> imagePrizePack;
+    // The won pack's picture, on the pack that flies and in the summary.
+    engine::Ref<engine::Image> imagePrizePackPicture;
+    engine::Ref<engine::Image> imagePrizePackSummary;
+    engine::Ref<engine::Image> imageFrameOwn;
+    engine::Ref<engine::Image> imageFrameOpponent;
     engine::Ref<engine::Text> speechBubbleRematch;
     engine::Ref<engine::Text> speechBubbleNoPack;
+    engine::Ref<PanelStars> starsOwn;
+    engine::Ref<PanelStars> starsOpponent;
+    engine::Ref<engine::Text> labelTeamStrengthOwn;
+    engine::Ref<engine::Text> labelTeamStrengthOpponent;
 
     // The derived values of the match just played.
     static bool IsTournament();
     static bool IsGettingCoins();
-    static int32_t GetLeaderPoints();
+    int32_t GetLeaderPoints() const;
     static std::string GetHeader();
     bool IsWin() const { return normalizedMatchResult.IsWin(); }
     bool HasOpponentLeft() const;
@@ -170,6 +198,12 @@ public:
     void IncreaseWaitState(WaitState newState, const std::string& text);
     void OnBackClicked(bool autoClose);
     void OnRematchClicked();
+    // The rank-up popup with the reply's rank evaluation; the buttons show as it closes. The sequence does
+    // not open it.
+    void ShowRankUpDialog();
+    // A tournament runs and holds prize packs for the player: they open before the buttons show.
+    static bool NeedsTournamentPrizePopup();
+    void ShowTournamentPackPopup();
     void SuggestReplay();
     void StopTasks();
 
@@ -177,6 +211,7 @@ private:
     void OnFinishMatchReply(const engine::Json& reply);
     void OnFinishMatchError(const GameEnginePlayerAccountErrorExecute& error);
     void UpdateLeague();
+    void SendAnalytics();
     void SpawnCoins();
     void ShootGlitter();
     void SpawnLeaderpoints();

@@ -4,6 +4,7 @@
 
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/PlayerManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tween.h"
@@ -83,13 +84,15 @@ void StaminaManager::UpdateStamina(int32_t refillCost,
         {"EnableAutoRefill", enableAutoFill ? engine::Json(*enableAutoFill) : engine::Json()}};
     account->Execute(
         "StaminaUpdate", arguments,
-        [done, onInsufficientFunds](const engine::Json& reply) {
+        [done, onInsufficientFunds, refillCost](const engine::Json& reply) {
             const PlayerAccount* owner = PlayerAccount::Instance();
             std::optional<InsufficientFunds> shortfall;
             if (owner && owner->InsufficientFunds(reply, shortfall) && shortfall) {
                 if (onInsufficientFunds) onInsufficientFunds(*shortfall);
                 return;
             }
+            if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+                analytics->RefilledStamina(refillCost);
             done();
         },
         [done](const GameEnginePlayerAccountErrorExecute&) { done(); });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterManager.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
@@ -99,8 +100,15 @@ TEST_F(Stamina, TheGateLetsPlayRefillsOnItsOwnOrOpensThePopup) {
         transport->ClearRequests();
         transport->Enqueue(ScriptedAnswer::Ok("{}"));
         int ready = 0;
-        StaminaManager::Instance()->EnsureNonStaminaDepletedPlayers(manager, caller, [&] { ++ready; }, {},
-                                                                    {});
+        auto& reported = GameEngineAnalytics::Instance()->reportedEvents;
+        reported.clear();
+        std::vector<std::string> reportedWhenReady;
+        StaminaManager::Instance()->EnsureNonStaminaDepletedPlayers(manager, caller,
+                                                                    [&] {
+                                                                        ++ready;
+                                                                        reportedWhenReady = reported;
+                                                                    },
+                                                                    {}, {});
         if (one.outcome == Outcome::ReadyAtOnce) {
             EXPECT_EQ(ready, 1);
             EXPECT_TRUE(StaminaCalls().empty());
@@ -116,6 +124,8 @@ TEST_F(Stamina, TheGateLetsPlayRefillsOnItsOwnOrOpensThePopup) {
             EXPECT_EQ(sent["Players"][0]["ItemID"], "CharacterPlayer01");
             EXPECT_EQ(sent["Players"][1]["ItemID"], "CharacterPlayer02");
             EXPECT_TRUE(sent["EnableAutoRefill"].is_null());
+            // The refill is reported before the match goes on.
+            EXPECT_EQ(reportedWhenReady, (std::vector<std::string>{"RefilledStamina 20"}));
         } else {
             EXPECT_EQ(ready, 0);
             EXPECT_EQ(manager->CurrentMenu.Get(), popup);
@@ -124,6 +134,9 @@ TEST_F(Stamina, TheGateLetsPlayRefillsOnItsOwnOrOpensThePopup) {
             popup->OnBackClicked();
             harness.StepFrames(40);
             EXPECT_EQ(manager->CurrentMenu.Get(), caller);
+        }
+        if (one.outcome != Outcome::RefilledThenReady) {
+            EXPECT_TRUE(reported.empty());
         }
         GameEngineCobalt::Instance()->ResetDebugOverride("stamina");
         harness.StepFrames(5);
@@ -195,7 +208,8 @@ TEST_F(Stamina, ARefillTheBalanceCannotPayIsNotSent) {
     EXPECT_EQ(shortfall->amountRequired, 12);
     transport->Enqueue(ScriptedAnswer::Status(400, "{}"));
     StaminaManager::Instance()->UpdateStamina(10, {}, std::nullopt, [&] { done = true; }, {});
-    ASSERT_TRUE(harness.StepUntil([&] { return done; }, 200));
+    ASSERT_TRUE(harness.StepUntil([&] { return done; }, 200));  // Neither refused refill was reported.
+    EXPECT_TRUE(GameEngineAnalytics::Instance()->reportedEvents.empty());
 }
 
 }  // namespace

@@ -227,14 +227,7 @@ void MenuMatch::OnMenuOpen() {
     SetText(labelPrize, "0");
     if (coinSpawnerLeft) coinSpawnerLeft->Reset(false);
     if (coinSpawnerRight) coinSpawnerRight->Reset(false);
-    if (const GameProfile* profile = GameProfile::Instance()) {
-        const SeasonsManager* seasons = SeasonsManager::Instance();
-        const bool golden = seasons && seasons->IsPerkActive("GoldenFrame");
-        if (imageFrameOwn)
-            imageFrameOwn->SetColor(golden ? profile->colorProfileFrameGolden
-                                           : profile->colorProfileFrameDefault);
-        if (imageFrameOpponent) imageFrameOpponent->SetColor(profile->colorProfileFrameDefault);
-    }
+    ColorFrames(imageFrameOwn, imageFrameOpponent, false);
     const MatchManager* matches = MatchManager::Instance();
     if (IsRematch() && matches && matches->GetMatchConfiguration()) {
         ShowOpponent(*matches->GetMatchConfiguration());
@@ -461,6 +454,18 @@ void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {
     playerRight->SetInfo(sprite, configuration.Opponent.Rank, configuration.Opponent.League,
                          IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
     playerRight->ShowRank(true);
+}
+
+void MenuMatch::ColorFrames(const engine::Ref<engine::Image>& own, const engine::Ref<engine::Image>& opponent,
+                            bool opponentPremium) {
+    const GameProfile* profile = GameProfile::Instance();
+    if (!profile) return;
+    const auto color = [profile](bool golden) {
+        return golden ? profile->colorProfileFrameGolden : profile->colorProfileFrameDefault;
+    };
+    const SeasonsManager* seasons = SeasonsManager::Instance();
+    if (own) own->SetColor(color(seasons && seasons->IsPerkActive("GoldenFrame")));
+    if (opponent) opponent->SetColor(color(opponentPremium));
 }
 
 std::shared_ptr<engine::Sprite> MenuMatch::OwnPicture() {

@@ -156,6 +156,9 @@ public:
     void OnBackClicked();
     // The player's own profile picture; none before it loaded.
     static std::shared_ptr<engine::Sprite> OwnPicture();
+    // Both screens' profile frames: golden for the season pass's perk or a premium opponent, else plain.
+    static void ColorFrames(const engine::Ref<engine::Image>& own, const engine::Ref<engine::Image>& opponent,
+                            bool opponentPremium);
     // A team's strength on its star bar and, as a whole number, in its label; the result screen's too.
     static void ShowStrength(const Team* team, const engine::Ref<PanelStars>& stars,
                              const engine::Ref<engine::Text>& label);

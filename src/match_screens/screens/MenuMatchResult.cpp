@@ -290,18 +290,8 @@ void MenuMatchResult::OnMenuOpen() {
         ++counting->session.GamesTotal;
         ++(IsWin() ? counting->session.GamesWon : counting->session.GamesLost);
     }
-    if (const GameProfile* profile = GameProfile::Instance()) {
-        const SeasonsManager* seasons = SeasonsManager::Instance();
-        const bool golden = seasons && seasons->IsPerkActive("GoldenFrame");
-        if (imageFrameOwn)
-            imageFrameOwn->SetColor(golden ? profile->colorProfileFrameGolden
-                                           : profile->colorProfileFrameDefault);
-        if (imageFrameOpponent) {
-            const bool premium = configuration && configuration->Opponent.IsSeasonPremium;
-            imageFrameOpponent->SetColor(premium ? profile->colorProfileFrameGolden
-                                                 : profile->colorProfileFrameDefault);
-        }
-    }
+    MenuMatch::ColorFrames(imageFrameOwn, imageFrameOpponent,
+                           configuration && configuration->Opponent.IsSeasonPremium);
     if (playerLeft && account)
         playerLeft->SetInfo(MenuMatch::OwnPicture(), account->userProfile.rank(),
                             account->userProfile.league(), IsGettingCoins());

@@ -182,6 +182,8 @@ public:
                                                 std::vector<CardPack> possiblePrizes);
     // Stops the wait for the attempt record (leaving the game).
     void StopRewardWait();
+    // The finished attempt for analytics, with the prize packs the table offered.
+    void ReportPlayed(const std::vector<CardPack>& possiblePrizes) const;
 
     // The round the match driver runs in this scene (SlamDunkRound.cpp): the scene's set-up, one step every
     // frame, and leaving for the menu (once; "SlamDunkFinished" only after a landed dunk).

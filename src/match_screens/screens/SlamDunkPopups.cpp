@@ -6,13 +6,16 @@
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
 #include "match_presentation/HUD.h"
+#include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/PopupSlamDunk.h"
 #include "match_screens/screens/SlamDunk.h"
 #include "ui/GameEngineMenuManager.h"
@@ -27,14 +30,6 @@ constexpr float kTimeoutEventSeconds = 30;
 bool DiagnosticsOn() {
     const PlayerAccount* account = PlayerAccount::Instance();
     return account && account->titleData && account->titleData->Debugging.SendEventOnSlamDunkResult;
-}
-
-engine::Json TicketExpireTime() {
-    const PlayerAccount* account = PlayerAccount::Instance();
-    if (!account || !account->userProfile.entityTokenExpire) return nullptr;
-    std::string text = account->userProfile.entityTokenExpire->ToString("o");
-    if (!text.ends_with("Z")) text += "Z";
-    return text;
 }
 
 bool HasConnectivity() {
@@ -155,6 +150,7 @@ void SlamDunk::ShowResult() {
         popup->ShowNoPrize();
         popup->SetButtonsShown(false);
         StartRoutine(ClosePopupDelayed(made));
+        ReportPlayed(possible);
     }
     PushPopup(*popup, false, !isGolden);
 }
@@ -165,7 +161,7 @@ engine::Routine SlamDunk::ClosePopupDelayed(engine::Ref<PopupSlamDunk> popup) {
 }
 
 engine::Routine SlamDunk::WaitForUpdateSlamDunkResult(engine::Ref<PopupSlamDunk> popup, int32_t resultScore,
-                                                      std::vector<CardPack>) {
+                                                      std::vector<CardPack> possiblePrizes) {
     while (!slamDunkAttemptReceived) {
         if (DiagnosticsOn() && !sentPrizeTimeout &&
             (engine::Time::UtcNow() - datePrizeRequest).TotalSeconds() >= kTimeoutEventSeconds) {
@@ -176,11 +172,22 @@ engine::Routine SlamDunk::WaitForUpdateSlamDunkResult(engine::Ref<PopupSlamDunk>
     }
     engine::Ref<SlamDunk> self(this);
     SlamDunkManager::Instance()->RewardPrize(isGolden, randomPrizeIndex, resultScore, uid, slamDunkAttempt,
-                                             [self, popup](const std::optional<std::vector<CardPack>>&) {
+                                             [self, popup, possiblePrizes = std::move(possiblePrizes)](
+                                                 const std::optional<std::vector<CardPack>>&) {
                                                  if (!self) return;
+                                                 // Reported on the reply or its failure alike.
+                                                 self->ReportPlayed(possiblePrizes);
                                                  self->rewardInProgress_ = false;
                                                  if (self->closeRequested_ && popup) popup->PopMenu();
                                              });
+}
+
+void SlamDunk::ReportPlayed(const std::vector<CardPack>& possiblePrizes) const {
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
+    if (!analytics) return;
+    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const bool atGameStart = profile && profile->gameMode && profile->gameMode->slamDunkAtGameStart;
+    analytics->SlamDunkPlayed(isGolden, levelID, resultLastDunks, possiblePrizes, uid, atGameStart);
 }
 
 void SlamDunk::StopRewardWait() {
@@ -241,7 +248,7 @@ void SlamDunk::WriteScoreEvent(int32_t wonPrize) const {
          {"popupClosed", popupClosed},
          {"slamDunkAttemptReceived", slamDunkAttemptReceived},
          {"hasConnectivity", HasConnectivity()},
-         {"TicketExpireTime", TicketExpireTime()}});
+         {"TicketExpireTime", match_screens::TicketExpireTime()}});
 }
 
 void SlamDunk::WriteTimeoutEvent(const PopupSlamDunk* popup) const {
@@ -254,7 +261,7 @@ void SlamDunk::WriteTimeoutEvent(const PopupSlamDunk* popup) const {
          {"popupClosed", popupClosed},
          {"slamDunkAttemptReceived", slamDunkAttemptReceived},
          {"hasConnectivity", HasConnectivity()},
-         {"TicketExpireTime", TicketExpireTime()}});
+         {"TicketExpireTime", match_screens::TicketExpireTime()}});
 }
 
 }  // namespace courtrover

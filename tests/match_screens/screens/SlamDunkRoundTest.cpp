@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -344,6 +345,15 @@ TEST_P(SlamDunkAttempt, TheLandedDunksWinTheirPrizeAndTheAttemptIsPaidOnceItsFir
             results.push_back(Argument(i)["Result"]);
     EXPECT_EQ(results, c.result < 0 ? std::vector<int>{} : std::vector<int>{c.result});
     EXPECT_EQ(CallsOf("SlamDunkStarted"), 1);
+    // One report of the finished attempt, with its landed dunks: on the reward's reply after a prize, as the
+    // result opens without one.
+    std::vector<std::string> played;
+    for (const std::string& event : GameEngineAnalytics::Instance()->reportedEvents)
+        if (event.starts_with("SlamDunkPlayed ")) played.push_back(event);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_NE(played[0].find(" " + std::to_string(c.landed) + " ["), std::string::npos) << played[0];
+    ASSERT_FALSE(slamDunk->uid.empty());
+    EXPECT_TRUE(played[0].ends_with("] " + slamDunk->uid)) << "the attempt's identity, not at game start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SlamDunkAttempt, testing::ValuesIn(kAttempts), testkit::CaseIndex());

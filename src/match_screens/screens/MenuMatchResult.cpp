@@ -14,7 +14,6 @@
 #include "collection/UserPics.h"
 #include "competition/LeagueManager.h"
 #include "competition/MultiplierEventsManager.h"
-#include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"

@@ -176,14 +176,15 @@ protected:
     }
 
     std::shared_ptr<backend::ManualClock> serverClock = std::make_shared<backend::ManualClock>();
+    // Declared before the server, so that they outlive a call it is still answering as the test ends.
+    std::mutex callsMutex;
+    std::vector<std::pair<std::string, Json>> calls;
     // Outlives the engine: the client's connections close with it first.
     std::unique_ptr<backend::BackendServer> server;
     testkit::EngineHarness harness;
     PlayerAccount* account = nullptr;
     std::string playerId;
     std::shared_ptr<courtrover::Team> team;
-    std::mutex callsMutex;
-    std::vector<std::pair<std::string, Json>> calls;
 };
 
 TEST_F(TeamsAgainstBackend, TheReadOnlyDataOwnsTheCardsAndBuildsTheTeamOfThem) {

@@ -86,12 +86,13 @@ protected:
     std::vector<std::string>& Events() { return GameEngineAnalytics::Instance()->reportedEvents; }
 
     std::shared_ptr<backend::ManualClock> serverClock = std::make_shared<backend::ManualClock>();
+    // Declared before the server, so that they outlive a save it is still answering as the test ends.
+    std::mutex mutex;
+    std::vector<Json> sent;
     std::unique_ptr<backend::BackendServer> server;
     testkit::EngineHarness harness;
     PlayerAccount* account = nullptr;
     TutorialManager& manager = *TutorialManager::Instance();
-    std::mutex mutex;
-    std::vector<Json> sent;
 };
 
 TEST_F(TutorialAgainstBackend, AStepCompletedTwiceIsReportedAndSavedOnce) {

@@ -355,6 +355,35 @@ TEST_F(TutorialDrill, TheBlockersOpponentShootsAtHalfSpeedTwoSecondsInAndABlockW
     EXPECT_TRUE(attacker.dontMove);
 }
 
+// The first block's prompt stops the game until defend is tapped; the jump then runs at full speed, and the
+// shot leaves a tenth of a second into it, before the jump's block window (0.3 s to 0.6 s) opens.
+TEST_F(TutorialDrill, TheFirstBlockWaitsOnItsPromptForTheDefendTapAndTheShotLeavesEarlyInTheJump) {
+    StartDrill(S::Block);
+    const Stick& attacker = At(tutorial->attackerStick);
+    const Stick& defender = At(tutorial->defenderStick);
+    ASSERT_TRUE(harness.StepUntil([&] { return Overlay() == "TAP THE DEFEND BUTTON NOW!"; }, 300));
+    EXPECT_GT(attacker.timer, 0.5f);
+    const float frozenAt = attacker.timer;
+    for (int frame = 0; frame < 30; ++frame) {
+        harness.Step();
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0) << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(attacker.timer, frozenAt) << "the shot waits for the tap";
+    EXPECT_EQ(game().hasBall, attacker.KI);
+    EXPECT_EQ(defender.blockJump, 0);
+
+    const engine::Vector2 defend = engine::RectTransformUtility::ScreenBounds(*joypad().touchArea2).Center();
+    engine::Input::ReportTouch(engine::Touch(2, defend, engine::TouchPhase::Began));
+    ASSERT_TRUE(harness.StepUntil([&] { return defender.blockJump != 0; }, 5));
+    harness.Step();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1) << "the jump runs at full speed";
+    engine::Input::ReportTouch(engine::Touch(2, defend, engine::TouchPhase::Ended));
+    ASSERT_TRUE(harness.StepUntil([&] { return attacker.shot == 2; }, 60));
+    EXPECT_EQ(game().hasBall, -1) << "the ball is away";
+    EXPECT_NEAR(defender.timer, Game::BALLBESTSHOT_TIMER - 0.5f, 1.5f / 60) << "into the jump";
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+}
+
 TEST_F(TutorialDrill, ASwitchFailsWhenADefenderEntersTheZoneWhileTheAttackerHasTheBall) {
     StartDrill(S::Switch);
     harness.Advance(0.2f);

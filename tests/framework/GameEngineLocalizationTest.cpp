@@ -55,6 +55,8 @@ protected:
         facts.systemFeatures.clear();
     }
     ~Localization() override {
+        // The run writes its save as it ends: end it before the folder goes, or the folder is left behind.
+        run_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -63,6 +65,8 @@ protected:
         static std::atomic<int> counter{0};
         folder_ = std::filesystem::temp_directory_path() /
                   ("courtrover-localization-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        // Process ids come round again: a folder an earlier process of this id left holds its save.
+        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         return folder_;
     }

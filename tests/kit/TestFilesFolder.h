@@ -17,9 +17,9 @@ namespace testkit {
 class TestFilesFolder {
 public:
     explicit TestFilesFolder(const std::string& prefix)
-        : path_(std::filesystem::path(testing::TempDir()) /
-                (prefix + "-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name())),
+        : path_(Fresh(std::filesystem::path(testing::TempDir()) /
+                      (prefix + "-" + std::to_string(::getpid()) + "-" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name()))),
           scope_(path_) {}
     ~TestFilesFolder() {
         std::error_code ignored;
@@ -31,6 +31,13 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    // Process ids come round again: whatever an earlier process of this id left there goes first.
+    static std::filesystem::path Fresh(std::filesystem::path path) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        return path;
+    }
+
     std::filesystem::path path_;
     engine::ScopedFilesFolder scope_;
 };

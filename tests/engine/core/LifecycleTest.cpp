@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Listed.h"
 #include "engine/core/Template.h"
 #include "kit/EngineHarness.h"
 
@@ -206,6 +207,39 @@ TEST_F(Lifecycle, FindsByTypeAndNameSkipInactiveUnlessAsked) {
     EXPECT_EQ(a.Owner().GetComponentsInChildren<Recorder>().size(), 1u);
     EXPECT_EQ(a.Owner().GetComponentsInChildren<Recorder>(true).size(), 2u);
     EXPECT_EQ(b.Owner().GetComponentInParent<Recorder>(true), &b);
+}
+
+class Watched : public engine::Component, public engine::Listed<Watched> {};
+
+// The list answers what the walk over every component answers, through activation, deferred and immediate
+// destruction, and after the memory of the destroyed has gone (ASan sees a stale entry).
+TEST_F(Lifecycle, ListedClassFindsWhatTheWalkFinds) {
+    const auto found = [&](Watched* expected, const char* when) {
+        EXPECT_EQ(Watched::FirstActive(), expected) << when;
+        EXPECT_EQ(harness.Engine().FindObjectOfType<Watched>(), expected) << when;
+    };
+    found(nullptr, "before any");
+    SceneObject& parent = SceneObject::Create("Parent");
+    Watched& a = SceneObject::Create("A").AddComponent<Watched>();
+    a.GetTransform().SetParent(&parent.GetTransform());
+    Watched& b = SceneObject::Create("B").AddComponent<Watched>();
+    found(&a, "the first made");
+
+    parent.SetActive(false);
+    found(&b, "the first one's parent inactive");
+
+    engine::Destroy(b.Owner());
+    found(&b, "destroyed at the end of the frame");
+    harness.Step();
+    found(nullptr, "the second one gone, the first inactive");
+
+    parent.SetActive(true);
+    found(&a, "active again");
+    engine::DestroyImmediate(a);
+    found(nullptr, "destroyed at once");
+    harness.Step();
+    Watched& c = SceneObject::Create("C").AddComponent<Watched>();
+    found(&c, "made after the others' memory went");
 }
 
 TEST_F(Lifecycle, GetOrAddComponentAddsOnlyOnce) {

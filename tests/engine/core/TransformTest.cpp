@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "kit/EngineHarness.h"
 
@@ -142,6 +144,116 @@ TEST_F(Transforms, RectTransformPlacesItselfByAnchors) {
     ExpectNear(corner.LocalPosition(), {350, 250, 0});
     parent.SetSizeDelta({1000, 600});
     ExpectNear(corner.LocalPosition(), {450, 250, 0});
+}
+
+// A stamp taken once tells whether a leaf's world placement may have moved since: every change on the leaf or
+// above it says so, changes elsewhere and plain reads do not.
+TEST_F(Transforms, AChangeOnTheWayUpIsAfterTheStamp) {
+    struct Case {
+        const char* change;
+        std::function<void(Transform& root, Transform& middle, Transform& leaf, Transform& other)> apply;
+        bool leafMoves;
+    };
+    const std::vector<Case> cases = {
+        {"leaf local position",
+         [](auto&, auto&, auto& leaf, auto&) {
+             leaf.SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"leaf world position",
+         [](auto&, auto&, auto& leaf, auto&) {
+             leaf.SetPosition({1, 2, 3});
+         },
+         true},
+        {"leaf rotation",
+         [](auto&, auto&, auto& leaf, auto&) {
+             leaf.SetEulerAngles({0, 30, 0});
+         },
+         true},
+        {"leaf scale",
+         [](auto&, auto&, auto& leaf, auto&) {
+             leaf.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"middle rotation",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.SetLocalEulerAngles({5, 0, 0});
+         },
+         true},
+        {"root position",
+         [](auto& root, auto&, auto&, auto&) {
+             root.Translate({0, 1, 0});
+         },
+         true},
+        {"root scale",
+         [](auto& root, auto&, auto&, auto&) {
+             root.SetLocalScale({1, 3, 1});
+         },
+         true},
+        {"leaf reparented", [](auto&, auto&, auto& leaf, auto& other) { leaf.SetParent(&other); }, true},
+        {"middle reparented, world kept",
+         [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, true); }, true},
+        {"middle to the scene root", [](auto&, auto& middle, auto&, auto&) { middle.SetParent(nullptr); },
+         true},
+        {"another object",
+         [](auto&, auto&, auto&, auto& other) {
+             other.SetPosition({9, 9, 9});
+         },
+         false},
+        {"a new child of the leaf",
+         [](auto&, auto&, auto& leaf, auto&) {
+             SceneObject::Create("Child").GetTransform().SetParent(&leaf);
+         },
+         false},
+        {"reads and the changed flag cleared",
+         [](auto& root, auto&, auto& leaf, auto&) {
+             (void)leaf.Position();
+             (void)leaf.WorldToLocalMatrix();
+             (void)root.Rotation();
+             leaf.SetHasChanged(false);
+             root.SetHasChanged(false);
+         },
+         false},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.change);
+        Transform& root = Make("Root");
+        Transform& middle = Make("Middle");
+        Transform& leaf = Make("Leaf");
+        Transform& other = Make("Other");
+        middle.SetParent(&root);
+        leaf.SetParent(&middle);
+        root.SetPosition({1, 0, 0});
+        (void)leaf.Position();
+        const uint64_t stamp = Transform::ChangeStamp();
+        EXPECT_TRUE(leaf.UnchangedSince(stamp));
+        testCase.apply(root, middle, leaf, other);
+        EXPECT_EQ(leaf.UnchangedSince(stamp), !testCase.leafMoves);
+        EXPECT_TRUE(leaf.UnchangedSince(Transform::ChangeStamp()));
+    }
+}
+
+TEST_F(Transforms, ARectFollowingItsParentsSizeIsAfterTheStamp) {
+    engine::RectTransform& parent = *SceneObject::CreateWithRect("Canvas").GetRectTransform();
+    engine::RectTransform& stretched = *SceneObject::CreateWithRect("Stretched").GetRectTransform();
+    stretched.SetParent(&parent, false);
+    stretched.SetAnchorMin({0, 0});
+    stretched.SetAnchorMax({1, 1});
+    engine::RectTransform& label = *SceneObject::CreateWithRect("Label").GetRectTransform();
+    label.SetParent(&stretched, false);
+
+    uint64_t stamp = Transform::ChangeStamp();
+    parent.SetSizeDelta({400, 300});
+    EXPECT_FALSE(label.UnchangedSince(stamp)) << "the parent's size moves the anchors";
+    stamp = Transform::ChangeStamp();
+    label.SetAnchoredPosition({5, 5});
+    EXPECT_FALSE(label.UnchangedSince(stamp));
+    SceneObject& plain = SceneObject::Create("Plain");
+    plain.GetTransform().SetParent(&label, false);
+    stamp = Transform::ChangeStamp();
+    plain.AddComponent<engine::RectTransform>();
+    EXPECT_TRUE(label.UnchangedSince(stamp)) << "a child's new transform leaves its parent where it is";
+    EXPECT_FALSE(plain.GetTransform().UnchangedSince(stamp));
 }
 
 }  // namespace

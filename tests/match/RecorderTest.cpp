@@ -248,5 +248,30 @@ TEST_F(ReplayRing, AFrameShownAgainPutsBackWhatMovedSince) {
     EXPECT_FLOAT_EQ(Shown(), 1);
 }
 
+// A frame holds where each object stands in the world then: one moved through its unrecorded parent, one
+// standing still, one added after the first frames.
+TEST_F(ReplayRing, EachRecordedFrameHoldsWhereTheObjectsStandThen) {
+    engine::SceneObject& arm = engine::SceneObject::Create("Arm");
+    engine::Transform& hand = engine::SceneObject::Create("Hand").GetTransform();
+    hand.SetParent(&arm.GetTransform(), false);
+    hand.SetLocalPosition({0, 1, 0});
+    recorder->AddObject(hand, RecordObject::RecordDefaults);
+    engine::Transform& late = engine::SceneObject::Create("Late").GetTransform();
+    late.SetPosition({7, 0, 0});
+    RecordFrames(1);
+    arm.GetTransform().SetLocalPosition({0, 2, 0});
+    RecordFrames(1);
+    RecordFrames(1);
+    recorder->AddObject(late, RecordObject::RecordDefaults);
+    RecordFrames(1);
+
+    const RecordObject& handRecord = *recorder->objects[1];
+    EXPECT_EQ(handRecord.position[0].y, 1);
+    EXPECT_EQ(handRecord.position[1].y, 3) << "moved with the arm";
+    EXPECT_EQ(handRecord.position[2].y, 3);
+    EXPECT_EQ(recorder->objects[2]->position[3], engine::Vector3(7, 0, 0));
+    EXPECT_EQ(recorder->objects[0]->position[3].x, 3) << "the ball";
+}
+
 }  // namespace
 }  // namespace courtrover

@@ -149,87 +149,85 @@ TEST_F(Transforms, RectTransformPlacesItselfByAnchors) {
 // A stamp taken once tells whether a leaf's world placement may have moved since: every change on the leaf or
 // above it says so, changes elsewhere and plain reads do not.
 TEST_F(Transforms, AChangeOnTheWayUpIsAfterTheStamp) {
+    struct Family {
+        Transform& root;
+        Transform& middle;
+        Transform& leaf;
+        Transform& other;
+    };
     struct Case {
         const char* change;
-        std::function<void(Transform& root, Transform& middle, Transform& leaf, Transform& other)> apply;
+        std::function<void(Family&)> apply;
         bool leafMoves;
     };
     const std::vector<Case> cases = {
         {"leaf local position",
-         [](auto&, auto&, auto& leaf, auto&) {
-             leaf.SetLocalPosition({1, 0, 0});
+         [](Family& f) {
+             f.leaf.SetLocalPosition({1, 0, 0});
          },
          true},
         {"leaf world position",
-         [](auto&, auto&, auto& leaf, auto&) {
-             leaf.SetPosition({1, 2, 3});
+         [](Family& f) {
+             f.leaf.SetPosition({1, 2, 3});
          },
          true},
         {"leaf rotation",
-         [](auto&, auto&, auto& leaf, auto&) {
-             leaf.SetEulerAngles({0, 30, 0});
+         [](Family& f) {
+             f.leaf.SetEulerAngles({0, 30, 0});
          },
          true},
         {"leaf scale",
-         [](auto&, auto&, auto& leaf, auto&) {
-             leaf.SetLocalScale({2, 2, 2});
+         [](Family& f) {
+             f.leaf.SetLocalScale({2, 2, 2});
          },
          true},
         {"middle rotation",
-         [](auto&, auto& middle, auto&, auto&) {
-             middle.SetLocalEulerAngles({5, 0, 0});
+         [](Family& f) {
+             f.middle.SetLocalEulerAngles({5, 0, 0});
          },
          true},
         {"root position",
-         [](auto& root, auto&, auto&, auto&) {
-             root.Translate({0, 1, 0});
+         [](Family& f) {
+             f.root.Translate({0, 1, 0});
          },
          true},
         {"root scale",
-         [](auto& root, auto&, auto&, auto&) {
-             root.SetLocalScale({1, 3, 1});
+         [](Family& f) {
+             f.root.SetLocalScale({1, 3, 1});
          },
          true},
-        {"leaf reparented", [](auto&, auto&, auto& leaf, auto& other) { leaf.SetParent(&other); }, true},
-        {"middle reparented, world kept",
-         [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, true); }, true},
-        {"middle to the scene root", [](auto&, auto& middle, auto&, auto&) { middle.SetParent(nullptr); },
-         true},
+        {"leaf reparented", [](Family& f) { f.leaf.SetParent(&f.other); }, true},
+        {"middle reparented, world kept", [](Family& f) { f.middle.SetParent(&f.other, true); }, true},
+        {"middle to the scene root", [](Family& f) { f.middle.SetParent(nullptr); }, true},
         {"another object",
-         [](auto&, auto&, auto&, auto& other) {
-             other.SetPosition({9, 9, 9});
+         [](Family& f) {
+             f.other.SetPosition({9, 9, 9});
          },
          false},
         {"a new child of the leaf",
-         [](auto&, auto&, auto& leaf, auto&) {
-             SceneObject::Create("Child").GetTransform().SetParent(&leaf);
-         },
-         false},
+         [](Family& f) { SceneObject::Create("Child").GetTransform().SetParent(&f.leaf); }, false},
         {"reads and the changed flag cleared",
-         [](auto& root, auto&, auto& leaf, auto&) {
-             (void)leaf.Position();
-             (void)leaf.WorldToLocalMatrix();
-             (void)root.Rotation();
-             leaf.SetHasChanged(false);
-             root.SetHasChanged(false);
+         [](Family& f) {
+             (void)f.leaf.Position();
+             (void)f.leaf.WorldToLocalMatrix();
+             (void)f.root.Rotation();
+             f.leaf.SetHasChanged(false);
+             f.root.SetHasChanged(false);
          },
          false},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.change);
-        Transform& root = Make("Root");
-        Transform& middle = Make("Middle");
-        Transform& leaf = Make("Leaf");
-        Transform& other = Make("Other");
-        middle.SetParent(&root);
-        leaf.SetParent(&middle);
-        root.SetPosition({1, 0, 0});
-        (void)leaf.Position();
+        Family family{Make("Root"), Make("Middle"), Make("Leaf"), Make("Other")};
+        family.middle.SetParent(&family.root);
+        family.leaf.SetParent(&family.middle);
+        family.root.SetPosition({1, 0, 0});
+        (void)family.leaf.Position();
         const uint64_t stamp = Transform::ChangeStamp();
-        EXPECT_TRUE(leaf.UnchangedSince(stamp));
-        testCase.apply(root, middle, leaf, other);
-        EXPECT_EQ(leaf.UnchangedSince(stamp), !testCase.leafMoves);
-        EXPECT_TRUE(leaf.UnchangedSince(Transform::ChangeStamp()));
+        EXPECT_TRUE(family.leaf.UnchangedSince(stamp));
+        testCase.apply(family);
+        EXPECT_EQ(family.leaf.UnchangedSince(stamp), !testCase.leafMoves);
+        EXPECT_TRUE(family.leaf.UnchangedSince(Transform::ChangeStamp()));
     }
 }
 

@@ -249,4 +249,35 @@ TEST_F(Lifecycle, GetOrAddComponentAddsOnlyOnce) {
     EXPECT_EQ(object.GetComponents<Configured>().size(), 1u);
 }
 
+// Lookups by a final class answer from the component's own class; by a base class they still find every
+// class derived from it. Both skip what was destroyed and keep the order the components were added in.
+struct Shape : engine::Component {};
+struct Round final : Shape {};
+struct Square final : Shape {};
+
+TEST_F(Lifecycle, ComponentsAreFoundByTheirOwnClassOrABase) {
+    SceneObject& object = SceneObject::Create("Object");
+    Square& square = object.AddComponent<Square>();
+    Round& first = object.AddComponent<Round>();
+    Round& second = object.AddComponent<Round>();
+    SceneObject& child = SceneObject::Create("Child");
+    child.GetTransform().SetParent(&object.GetTransform());
+    Round& inChild = child.AddComponent<Round>();
+
+    EXPECT_EQ(object.GetComponent<Round>(), &first);
+    EXPECT_EQ(object.GetComponent<Square>(), &square);
+    EXPECT_EQ(object.GetComponent<Shape>(), &square);
+    EXPECT_EQ(object.GetComponents<Round>(), (std::vector<Round*>{&first, &second}));
+    EXPECT_EQ(object.GetComponents<Shape>().size(), 3u);
+    EXPECT_EQ(child.GetComponent<Square>(), nullptr);
+    EXPECT_EQ(child.GetComponentInParent<Square>(), &square);
+    EXPECT_EQ(object.GetComponentsInChildren<Round>(), (std::vector<Round*>{&first, &second, &inChild}));
+
+    engine::DestroyImmediate(first);
+    EXPECT_EQ(object.GetComponent<Round>(), &second) << "the destroyed one is skipped";
+    engine::DestroyImmediate(square);
+    EXPECT_EQ(object.GetComponent<Square>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Shape>(), &second);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Listed.h"
 #include "engine/core/Ref.h"
 #include "engine/data/EnumNames.h"
 #include "engine/math/Vector2.h"
@@ -44,7 +45,8 @@ class TutorialView;
 
 // The match driver: it owns the court characters, the ball and the rules around them. This holds its court
 // constants, the match state the characters and the ball read, and its small queries and operations.
-class Game : public engine::Component {
+// Listed: the running match's driver is asked for every frame.
+class Game : public engine::Component, public engine::Listed<Game> {
 public:
     enum class TeamSide : int32_t { NotSet = 0, Team1 = 1, Team2 = 2 };
     enum class Out : int32_t {

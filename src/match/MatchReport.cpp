@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "collection/PlayerResult.h"
-#include "engine/core/Engine.h"
 #include "engine/data/CompactJsonWriter.h"
 #include "engine/data/JsonMapping.h"
 #include "match/Player.h"
@@ -60,7 +59,7 @@ void MatchReport::Write(const std::string& line) const {
 }
 
 Game* MatchReport::RunningGame() {
-    return engine::Engine::Current().FindObjectOfType<Game>();
+    return Game::FirstActive();
 }
 
 void MatchReport::LateUpdate() {

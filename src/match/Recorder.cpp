@@ -49,6 +49,7 @@ void Recorder::Awake() {
 }
 
 void Recorder::Reset() {
+    shown_ = {};
     writePos = readPos = 0;
     wrapped = false;
     size = kRecordFrames;
@@ -62,6 +63,7 @@ RecordObject& Recorder::AddObject(engine::Transform& transform, uint32_t recordF
 }
 
 void Recorder::Record(float gameTime, float deltaTime) {
+    shown_ = {};
     const size_t slot = static_cast<size_t>(writePos);
     for (const auto& object : objects) {
         if (!object->transform) continue;
@@ -106,6 +108,7 @@ void Recorder::RecordAudioClip(const std::shared_ptr<engine::AudioClip>& clip, f
 }
 
 void Recorder::PlaybackNormalize() {
+    shown_ = {};
     OrderForPlayback();
     if (!wrapped) return;
     for (const auto& object : objects) {
@@ -152,27 +155,38 @@ const std::vector<size_t>& Recorder::PlaybackOrder() {
 }
 
 void Recorder::PlaybackCurrentFrame() {
-    const size_t slot = static_cast<size_t>(readPos);
-    for (const size_t index : PlaybackOrder()) {
-        const auto& object = objects[index];
-        if (!object->transform) continue;
-        object->transform->SetPosition(object->position[slot]);
-        object->transform->SetRotation(object->rotation[slot]);
-        if (object->spriteRenderer) object->spriteRenderer->SetEnabled(object->spriteRendererActive[slot]);
-    }
+    ApplyFrame(false);
 }
 
 void Recorder::InterpolateCurrentFrame() {
+    ApplyFrame(true);
+}
+
+void Recorder::ApplyFrame(bool interpolated) {
     const size_t slot = static_cast<size_t>(readPos);
-    const size_t next = readPos < writePos - 1 ? slot + 1 : slot;
+    const size_t next = interpolated && readPos < writePos - 1 ? slot + 1 : slot;
+    const ShownFrame frame{true, readPos, writePos, interpolated, objects.size()};
+    // The frame shows a second time (the match's own updates may have moved some objects in between): the
+    // objects nothing moved since already stand where it puts them.
+    const bool again = frame == shown_;
     for (const size_t index : PlaybackOrder()) {
         const auto& object = objects[index];
         if (!object->transform) continue;
-        object->transform->SetPosition((object->position[slot] + object->position[next]) * 0.5f);
-        object->transform->SetRotation(
-            engine::Quaternion::Lerp(object->rotation[slot], object->rotation[next], 0.5f));
+        engine::Transform& transform = *object->transform;
+        if (!again || !transform.UnchangedSince(shownStamp_)) {
+            if (interpolated) {
+                transform.SetPosition((object->position[slot] + object->position[next]) * 0.5f);
+                transform.SetRotation(
+                    engine::Quaternion::Lerp(object->rotation[slot], object->rotation[next], 0.5f));
+            } else {
+                transform.SetPosition(object->position[slot]);
+                transform.SetRotation(object->rotation[slot]);
+            }
+        }
         if (object->spriteRenderer) object->spriteRenderer->SetEnabled(object->spriteRendererActive[slot]);
     }
+    shown_ = frame;
+    shownStamp_ = engine::Transform::ChangeStamp();
 }
 
 void Recorder::PlaybackCurrentAudioFrame() {
@@ -273,6 +287,7 @@ void Recorder::SaveObjects() {
 }
 
 void Recorder::RestoreObjects() {
+    shown_ = {};
     for (const auto& object : objects) {
         if (!object->transform) continue;
         engine::Transform& transform = *object->transform;

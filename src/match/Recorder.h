@@ -105,6 +105,18 @@ public:
     void Reset();
 
 private:
+    // Which frame the objects show, to know when the same one is shown again.
+    struct ShownFrame {
+        bool valid = false;
+        int32_t readPos = 0;
+        int32_t writePos = 0;
+        bool interpolated = false;
+        size_t objectCount = 0;
+        bool operator==(const ShownFrame&) const = default;
+    };
+
+    // The recorded placements of the frame at readPos, or halfway between it and the next one.
+    void ApplyFrame(bool interpolated);
     void ShowFrame(bool withSound);
     // Recorded frames are applied parents first, whatever the registration order: a character's own
     // transform set after its bones would carry them off the places they were recorded at. The order is
@@ -112,6 +124,9 @@ private:
     void OrderForPlayback();
     const std::vector<size_t>& PlaybackOrder();
     std::vector<size_t> playbackOrder;
+    ShownFrame shown_;
+    // The transforms' change stamp just after the frame was shown.
+    uint64_t shownStamp_ = 0;
 };
 
 }  // namespace courtrover

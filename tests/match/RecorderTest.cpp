@@ -214,5 +214,64 @@ TEST_F(ReplayRing, AReplayedFrameShowsABoneRegisteredBeforeItsCharacterWhereItWa
     }
 }
 
+// The match's updates run between the two showings of a frame in one display frame: what they moved is put
+// back, through an unrecorded parent too, and what they left alone is not set again.
+TEST_F(ReplayRing, AFrameShownAgainPutsBackWhatMovedSince) {
+    engine::SceneObject& arm = engine::SceneObject::Create("Arm");
+    engine::SceneObject& hand = engine::SceneObject::Create("Hand");
+    hand.GetTransform().SetParent(&arm.GetTransform(), false);
+    recorder->AddObject(hand.GetTransform(), RecordObject::RecordDefaults);
+    for (int i = 0; i < 3; ++i) {
+        hand.GetTransform().SetPosition({0, static_cast<float>(i), 0});
+        RecordFrames(1);
+    }
+    recorder->PlaybackSeek(1);
+    ASSERT_FLOAT_EQ(Shown(), 1);
+
+    uint64_t stamp = engine::Transform::ChangeStamp();
+    recorder->PlaybackCurrentFrame();
+    EXPECT_EQ(engine::Transform::ChangeStamp(), stamp) << "nothing moved, nothing is set";
+
+    arm.GetTransform().SetLocalPosition({0, 5, 0});
+    stamp = engine::Transform::ChangeStamp();
+    recorder->PlaybackCurrentFrame();
+    EXPECT_NEAR(hand.GetTransform().Position().y, 1, 1e-6f) << "the hand is back where it was recorded";
+    EXPECT_TRUE(object->UnchangedSince(stamp)) << "the ball did not move and is not set again";
+
+    object->SetPosition({9, 9, 9});
+    recorder->PlaybackCurrentFrame();
+    EXPECT_EQ(object->Position(), engine::Vector3(1, 0, 0));
+
+    recorder->InterpolateCurrentFrame();
+    EXPECT_FLOAT_EQ(Shown(), 1.5f) << "the halfway frame is another frame";
+    recorder->PlaybackCurrentFrame();
+    EXPECT_FLOAT_EQ(Shown(), 1);
+}
+
+// A frame holds where each object stands in the world then: one moved through its unrecorded parent, one
+// standing still, one added after the first frames.
+TEST_F(ReplayRing, EachRecordedFrameHoldsWhereTheObjectsStandThen) {
+    engine::SceneObject& arm = engine::SceneObject::Create("Arm");
+    engine::Transform& hand = engine::SceneObject::Create("Hand").GetTransform();
+    hand.SetParent(&arm.GetTransform(), false);
+    hand.SetLocalPosition({0, 1, 0});
+    recorder->AddObject(hand, RecordObject::RecordDefaults);
+    engine::Transform& late = engine::SceneObject::Create("Late").GetTransform();
+    late.SetPosition({7, 0, 0});
+    RecordFrames(1);
+    arm.GetTransform().SetLocalPosition({0, 2, 0});
+    RecordFrames(1);
+    RecordFrames(1);
+    recorder->AddObject(late, RecordObject::RecordDefaults);
+    RecordFrames(1);
+
+    const RecordObject& handRecord = *recorder->objects[1];
+    EXPECT_EQ(handRecord.position[0].y, 1);
+    EXPECT_EQ(handRecord.position[1].y, 3) << "moved with the arm";
+    EXPECT_EQ(handRecord.position[2].y, 3);
+    EXPECT_EQ(recorder->objects[2]->position[3], engine::Vector3(7, 0, 0));
+    EXPECT_EQ(recorder->objects[0]->position[3].x, 3) << "the ball";
+}
+
 }  // namespace
 }  // namespace courtrover

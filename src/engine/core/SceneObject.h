@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,21 @@ void DontDestroyOnLoad(SceneObject& object);
 
 namespace engine {
 
+namespace detail {
+
+// The component as a T, or nothing. A final class has no subclasses, so the component's own class answers,
+// which costs a fraction of a cast that searches the class graph (renderers look up their mesh every frame).
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace detail
+
 template <class T, class... A>
 T& SceneObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
@@ -133,7 +149,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (auto* typed = detail::ComponentAs<T>(c.get())) return typed;
     }
     return nullptr;
 }
@@ -149,7 +165,7 @@ std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        if (auto* typed = detail::ComponentAs<T>(c.get())) found.push_back(typed);
     }
     return found;
 }
@@ -159,7 +175,7 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = detail::ComponentAs<T>(c.get())) {
             out.push_back(typed);
             if (firstOnly) return;
         }

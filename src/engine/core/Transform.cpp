@@ -62,6 +62,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    changedAt_ = ++lastChange_;
     worldMatrixValid_ = worldRotationValid_ = worldInverseValid_ = false;
     subtreeMarked_ = true;
     for (Transform* child : children_) {
@@ -75,6 +76,13 @@ void Transform::SetHasChanged(bool changed) {
     // This object waits for its next change again, so the objects above it no longer stand for it.
     for (Transform* up = this; up; up = up->parent_)
         up->subtreeMarked_ = false;
+}
+
+bool Transform::UnchangedSince(uint64_t stamp) const {
+    for (const Transform* up = this; up; up = up->parent_) {
+        if (up->changedAt_ > stamp) return false;
+    }
+    return true;
 }
 
 // ---- world placement

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +89,13 @@ public:
     bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed);
 
+    // A mark in the sequence of placement changes: each later change of any transform (its values, a
+    // parent's, the parent itself, a parent's rectangle) is after it.
+    static uint64_t ChangeStamp() { return lastChange_; }
+    // Whether the world placement still is what it was at the stamp: neither this object nor any parent
+    // changed since, so setting the same world values again would change nothing.
+    bool UnchangedSince(uint64_t stamp) const;
+
 protected:
     friend class SceneObject;
     friend class RectTransform;
@@ -107,6 +115,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool hasChanged_ = true;
+    // When this object's placement last changed, in the sequence of ChangeStamp.
+    uint64_t changedAt_ = ++lastChange_;
+    static inline uint64_t lastChange_ = 0;
     // The world placement, worked out once per change of this object or a parent.
     mutable Matrix4x4 worldMatrix_;
     mutable Quaternion worldRotation_;

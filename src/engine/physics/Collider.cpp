@@ -2,11 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shape.h"
-#include "engine/math/Ray.h"
 
 namespace engine {
 
@@ -49,6 +49,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::ShapeChanged() {
+    shapeVersion_ = ++lastShapeVersion_;
     if (world_) world_->ColliderChanged(*this);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 // Bounds and Ray are shared with the render module; both really belong with the math types.
-#include "engine/physics/PhysicMaterial.h"
 #include "engine/math/Bounds.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace engine {
 
@@ -72,8 +73,14 @@ private:
     friend class PhysicsWorld;
 
     void BuildShape(detail::WorldShape& shape) const;
+    // A mark of the collider's own settings, new at every change of its size, centre or kind of surface
+    // and unique among all colliders: with the transform's change stamp it tells whether a shape built
+    // earlier still stands.
+    uint64_t ShapeVersion() const { return shapeVersion_; }
 
     Vector3 center_;
+    uint64_t shapeVersion_ = ++lastShapeVersion_;
+    static inline uint64_t lastShapeVersion_ = 0;
     bool isTrigger_ = false;
     std::shared_ptr<PhysicMaterial> sharedMaterial_;
     bool ownsMaterialInstance_ = false;

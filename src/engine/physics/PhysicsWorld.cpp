@@ -156,7 +156,19 @@ void PhysicsWorld::RefreshColliders(bool forStep) {
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         Collider& collider = *s.colliders[i];
         ColliderSim& sim = s.colliderSims[i];
-        sim = ColliderSim{};
+        // Most colliders stand still from step to step: a shape built from the same settings and the same
+        // world placement comes out the same again, so it is kept where it is and everything else is set
+        // anew.
+        const bool shapeStands = sim.shapeAsBuilt && sim.collider == &collider &&
+                                 sim.shapeVersion == collider.ShapeVersion() &&
+                                 collider.GetTransform().UnchangedSince(sim.shapeStamp);
+        if (!shapeStands) {
+            sim.shape = WorldShape{};
+            collider.BuildShape(sim.shape);
+        }
+        sim.shapeAsBuilt = true;
+        sim.shapeVersion = collider.ShapeVersion();
+        sim.shapeStamp = Transform::ChangeStamp();
         sim.collider = &collider;
         sim.owner = &collider.Owner();
         sim.id = collider.InstanceId();
@@ -165,8 +177,10 @@ void PhysicsWorld::RefreshColliders(bool forStep) {
         sim.material =
             collider.sharedMaterial_ ? collider.sharedMaterial_.get() : &PhysicMaterial::DefaultMaterial();
         sim.axis = collider.ShapeAxis();
-        collider.BuildShape(sim.shape);
         sim.body = detail::FindBody(s, collider.GetTransform());
+        sim.offsetPosition = {};
+        sim.offsetRotation = {};
+        sim.firstLeg = sim.legCount = 0;
         if (forStep && sim.body >= 0) detail::MeasureOffset(s, sim);
     }
     s.shapesCurrent = !forStep;

@@ -49,6 +49,8 @@ struct BodySim {
     int depth = 0;
 };
 
+// Set again field by field at every refresh of the colliders, the shape only when it no longer stands: a new
+// field needs setting there too.
 struct ColliderSim {
     Collider* collider = nullptr;
     SceneObject* owner = nullptr;
@@ -59,6 +61,11 @@ struct ColliderSim {
     bool trigger = false;
     const PhysicMaterial* material = nullptr;
     WorldShape shape;
+    // The shape as the collider built it (not moved since with its body), from the collider's settings at
+    // shapeVersion and the transforms as they stood at shapeStamp.
+    bool shapeAsBuilt = false;
+    uint64_t shapeVersion = 0;
+    uint64_t shapeStamp = 0;
     // The shape's pose in the space of its body.
     Vector3 offsetPosition;
     Quaternion offsetRotation;

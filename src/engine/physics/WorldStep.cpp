@@ -166,6 +166,7 @@ void MeasureOffset(const WorldState& state, ColliderSim& collider) {
 void PlaceCollider(const BodySim& body, ColliderSim& collider) {
     // Mesh triangles stay where their transform put them.
     if (collider.shape.kind == ShapeKind::Mesh) return;
+    collider.shapeAsBuilt = false;
     collider.shape.center = body.position + body.rotation * collider.offsetPosition;
     collider.shape.rotation = body.rotation * collider.offsetRotation;
     FinishShape(collider.shape, collider.axis);

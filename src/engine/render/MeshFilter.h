@@ -9,7 +9,7 @@ namespace engine {
 class Mesh;
 
 // The mesh that the mesh renderer on the same object draws.
-class MeshFilter : public Component {
+class MeshFilter final : public Component {
 public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }

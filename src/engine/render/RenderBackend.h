@@ -26,6 +26,9 @@ public:
     // order. The camera's target texture is nothing for the screen.
     virtual void DrawCamera(const Camera& camera, const std::vector<const Renderer*>& visible) = 0;
     virtual void EndFrame() = 0;
+    // A backend that draws nothing has no use for the draw order: its cameras get what they see unsorted,
+    // in the order the renderers joined.
+    virtual bool NeedsDrawOrder() const { return true; }
 };
 
 // Draws nothing; it only counts, which headless runs and tests read.
@@ -37,6 +40,7 @@ public:
         lastVisibleCount_ = static_cast<int>(visible.size());
     }
     void EndFrame() override {}
+    bool NeedsDrawOrder() const override { return false; }
 
     int Frames() const { return frames_; }
     int CameraDraws() const { return cameraDraws_; }

@@ -51,6 +51,25 @@ int QueueOf(const Renderer& renderer) {
     return material ? material->RenderQueue() : Shader::kGeometryQueue;
 }
 
+// Render queue, then sorting order; renderers equal in both keep the order they joined in. Each renderer's
+// keys are read once, not at every comparison.
+void SortForDrawing(std::vector<const Renderer*>& renderers) {
+    struct Keyed {
+        int queue;
+        int sortingOrder;
+        const Renderer* renderer;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(renderers.size());
+    for (const Renderer* renderer : renderers)
+        keyed.push_back({QueueOf(*renderer), renderer->SortingOrder(), renderer});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.sortingOrder < b.sortingOrder;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        renderers[i] = keyed[i].renderer;
+}
+
 template <class T>
 void Erase(std::vector<T*>& list, T& item) {
     std::erase(list, &item);
@@ -151,10 +170,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds)
         renderer->visibleFrame_ = frame;
         visible.push_back(renderer);
     }
-    std::stable_sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
-        const int queueA = QueueOf(*a), queueB = QueueOf(*b);
-        return queueA != queueB ? queueA < queueB : a->SortingOrder() < b->SortingOrder();
-    });
+    if (backend_->NeedsDrawOrder()) SortForDrawing(visible);
     ++camera.renderCount_;
     camera.lastRenderFrame_ = frame;
     Camera* previous = currentCamera_;

@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Listed.h"
 #include "engine/core/Template.h"
 #include "kit/EngineHarness.h"
 
@@ -208,11 +209,75 @@ TEST_F(Lifecycle, FindsByTypeAndNameSkipInactiveUnlessAsked) {
     EXPECT_EQ(b.Owner().GetComponentInParent<Recorder>(true), &b);
 }
 
+class Watched : public engine::Component, public engine::Listed<Watched> {};
+
+// The list answers what the walk over every component answers, through activation, deferred and immediate
+// destruction, and after the memory of the destroyed has gone (ASan sees a stale entry).
+TEST_F(Lifecycle, ListedClassFindsWhatTheWalkFinds) {
+    const auto found = [&](Watched* expected, const char* when) {
+        EXPECT_EQ(Watched::FirstActive(), expected) << when;
+        EXPECT_EQ(harness.Engine().FindObjectOfType<Watched>(), expected) << when;
+    };
+    found(nullptr, "before any");
+    SceneObject& parent = SceneObject::Create("Parent");
+    Watched& a = SceneObject::Create("A").AddComponent<Watched>();
+    a.GetTransform().SetParent(&parent.GetTransform());
+    Watched& b = SceneObject::Create("B").AddComponent<Watched>();
+    found(&a, "the first made");
+
+    parent.SetActive(false);
+    found(&b, "the first one's parent inactive");
+
+    engine::Destroy(b.Owner());
+    found(&b, "destroyed at the end of the frame");
+    harness.Step();
+    found(nullptr, "the second one gone, the first inactive");
+
+    parent.SetActive(true);
+    found(&a, "active again");
+    engine::DestroyImmediate(a);
+    found(nullptr, "destroyed at once");
+    harness.Step();
+    Watched& c = SceneObject::Create("C").AddComponent<Watched>();
+    found(&c, "made after the others' memory went");
+}
+
 TEST_F(Lifecycle, GetOrAddComponentAddsOnlyOnce) {
     SceneObject& object = SceneObject::Create("Object");
     Configured& first = object.GetOrAddComponent<Configured>();
     EXPECT_EQ(&object.GetOrAddComponent<Configured>(), &first);
     EXPECT_EQ(object.GetComponents<Configured>().size(), 1u);
+}
+
+// Lookups by a final class answer from the component's own class; by a base class they still find every
+// class derived from it. Both skip what was destroyed and keep the order the components were added in.
+struct Shape : engine::Component {};
+struct Round final : Shape {};
+struct Square final : Shape {};
+
+TEST_F(Lifecycle, ComponentsAreFoundByTheirOwnClassOrABase) {
+    SceneObject& object = SceneObject::Create("Object");
+    Square& square = object.AddComponent<Square>();
+    Round& first = object.AddComponent<Round>();
+    Round& second = object.AddComponent<Round>();
+    SceneObject& child = SceneObject::Create("Child");
+    child.GetTransform().SetParent(&object.GetTransform());
+    Round& inChild = child.AddComponent<Round>();
+
+    EXPECT_EQ(object.GetComponent<Round>(), &first);
+    EXPECT_EQ(object.GetComponent<Square>(), &square);
+    EXPECT_EQ(object.GetComponent<Shape>(), &square);
+    EXPECT_EQ(object.GetComponents<Round>(), (std::vector<Round*>{&first, &second}));
+    EXPECT_EQ(object.GetComponents<Shape>().size(), 3u);
+    EXPECT_EQ(child.GetComponent<Square>(), nullptr);
+    EXPECT_EQ(child.GetComponentInParent<Square>(), &square);
+    EXPECT_EQ(object.GetComponentsInChildren<Round>(), (std::vector<Round*>{&first, &second, &inChild}));
+
+    engine::DestroyImmediate(first);
+    EXPECT_EQ(object.GetComponent<Round>(), &second) << "the destroyed one is skipped";
+    engine::DestroyImmediate(square);
+    EXPECT_EQ(object.GetComponent<Square>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Shape>(), &second);
 }
 
 }  // namespace

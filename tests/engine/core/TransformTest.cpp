@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "kit/EngineHarness.h"
 
@@ -142,6 +144,114 @@ TEST_F(Transforms, RectTransformPlacesItselfByAnchors) {
     ExpectNear(corner.LocalPosition(), {350, 250, 0});
     parent.SetSizeDelta({1000, 600});
     ExpectNear(corner.LocalPosition(), {450, 250, 0});
+}
+
+// A stamp taken once tells whether a leaf's world placement may have moved since: every change on the leaf or
+// above it says so, changes elsewhere and plain reads do not.
+TEST_F(Transforms, AChangeOnTheWayUpIsAfterTheStamp) {
+    struct Family {
+        Transform& root;
+        Transform& middle;
+        Transform& leaf;
+        Transform& other;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Family&)> apply;
+        bool leafMoves;
+    };
+    const std::vector<Case> cases = {
+        {"leaf local position",
+         [](Family& f) {
+             f.leaf.SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"leaf world position",
+         [](Family& f) {
+             f.leaf.SetPosition({1, 2, 3});
+         },
+         true},
+        {"leaf rotation",
+         [](Family& f) {
+             f.leaf.SetEulerAngles({0, 30, 0});
+         },
+         true},
+        {"leaf scale",
+         [](Family& f) {
+             f.leaf.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"middle rotation",
+         [](Family& f) {
+             f.middle.SetLocalEulerAngles({5, 0, 0});
+         },
+         true},
+        {"root position",
+         [](Family& f) {
+             f.root.Translate({0, 1, 0});
+         },
+         true},
+        {"root scale",
+         [](Family& f) {
+             f.root.SetLocalScale({1, 3, 1});
+         },
+         true},
+        {"leaf reparented", [](Family& f) { f.leaf.SetParent(&f.other); }, true},
+        {"middle reparented, world kept", [](Family& f) { f.middle.SetParent(&f.other, true); }, true},
+        {"middle to the scene root", [](Family& f) { f.middle.SetParent(nullptr); }, true},
+        {"another object",
+         [](Family& f) {
+             f.other.SetPosition({9, 9, 9});
+         },
+         false},
+        {"a new child of the leaf",
+         [](Family& f) { SceneObject::Create("Child").GetTransform().SetParent(&f.leaf); }, false},
+        {"reads and the changed flag cleared",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             (void)f.leaf.WorldToLocalMatrix();
+             (void)f.root.Rotation();
+             f.leaf.SetHasChanged(false);
+             f.root.SetHasChanged(false);
+         },
+         false},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.change);
+        Family family{Make("Root"), Make("Middle"), Make("Leaf"), Make("Other")};
+        family.middle.SetParent(&family.root);
+        family.leaf.SetParent(&family.middle);
+        family.root.SetPosition({1, 0, 0});
+        (void)family.leaf.Position();
+        const uint64_t stamp = Transform::ChangeStamp();
+        EXPECT_TRUE(family.leaf.UnchangedSince(stamp));
+        testCase.apply(family);
+        EXPECT_EQ(family.leaf.UnchangedSince(stamp), !testCase.leafMoves);
+        EXPECT_TRUE(family.leaf.UnchangedSince(Transform::ChangeStamp()));
+    }
+}
+
+TEST_F(Transforms, ARectFollowingItsParentsSizeIsAfterTheStamp) {
+    engine::RectTransform& parent = *SceneObject::CreateWithRect("Canvas").GetRectTransform();
+    engine::RectTransform& stretched = *SceneObject::CreateWithRect("Stretched").GetRectTransform();
+    stretched.SetParent(&parent, false);
+    stretched.SetAnchorMin({0, 0});
+    stretched.SetAnchorMax({1, 1});
+    engine::RectTransform& label = *SceneObject::CreateWithRect("Label").GetRectTransform();
+    label.SetParent(&stretched, false);
+
+    uint64_t stamp = Transform::ChangeStamp();
+    parent.SetSizeDelta({400, 300});
+    EXPECT_FALSE(label.UnchangedSince(stamp)) << "the parent's size moves the anchors";
+    stamp = Transform::ChangeStamp();
+    label.SetAnchoredPosition({5, 5});
+    EXPECT_FALSE(label.UnchangedSince(stamp));
+    SceneObject& plain = SceneObject::Create("Plain");
+    plain.GetTransform().SetParent(&label, false);
+    stamp = Transform::ChangeStamp();
+    plain.AddComponent<engine::RectTransform>();
+    EXPECT_TRUE(label.UnchangedSince(stamp)) << "a child's new transform leaves its parent where it is";
+    EXPECT_FALSE(plain.GetTransform().UnchangedSince(stamp));
 }
 
 }  // namespace

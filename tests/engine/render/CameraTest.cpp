@@ -4,6 +4,7 @@
 #include "RecordingRenderBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -162,6 +163,34 @@ TEST_F(CameraDrawing, ACameraSeesWhatIsInItsViewAndOnItsLayers) {
     harness.Step();
     EXPECT_FALSE(ahead.IsVisible()) << "visibility is that of the last draw";
     EXPECT_TRUE(layerThree.IsVisible());
+}
+
+// Draw order: render queue, then sorting order, then the order the renderers joined. A backend that draws
+// nothing sees the same renderers, unsorted, and they are marked visible all the same.
+TEST_F(CameraDrawing, RenderersReachTheBackendInDrawOrderWhenItDraws) {
+    MakeCamera("Camera");
+    const auto queued = [](int queue) {
+        auto material = std::make_shared<engine::Material>();
+        material->SetRenderQueue(queue);
+        return material;
+    };
+    MakeRenderer("Transparent", {0, 0, 10}).SetSharedMaterial(queued(3000));
+    MakeRenderer("LateOpaque", {0, 0, 10}).SetSortingOrder(2);
+    MakeRenderer("Opaque", {0, 0, 10});
+    MakeRenderer("Background", {0, 0, 10}).SetSharedMaterial(queued(1000));
+    auto& alsoOpaque = MakeRenderer("AlsoOpaque", {0, 0, 10});
+    harness.Step();
+    EXPECT_THAT(calls,
+                ElementsAre("begin", "Camera: Background Opaque AlsoOpaque LateOpaque Transparent", "end"));
+
+    engine::RenderSystem::Current().SetBackend(
+        std::make_unique<rendertest::RecordingRenderBackend>(calls, false));
+    calls.clear();
+    alsoOpaque.GetTransform().SetPosition({0, 0, -10});
+    harness.Step();
+    EXPECT_THAT(calls, ElementsAre("begin", "Camera: Transparent LateOpaque Opaque Background", "end"));
+    EXPECT_FALSE(alsoOpaque.IsVisible());
+    EXPECT_TRUE(engine::SceneObject::Find("Background")->GetComponent<engine::MeshRenderer>()->IsVisible());
 }
 
 TEST_F(CameraDrawing, RenderOnRequestDrawsEvenOnAnInactiveObjectAndCreatesTheTarget) {

@@ -11,10 +11,11 @@
 namespace rendertest {
 
 // Writes down what the engine asks it to draw: "begin", the camera's object name with the names of the
-// renderers' objects it sees, "end".
+// renderers' objects it sees, "end". Unordered, it stands for a backend that draws nothing.
 class RecordingRenderBackend final : public engine::RenderBackend {
 public:
-    explicit RecordingRenderBackend(std::vector<std::string>& calls) : calls_(calls) {}
+    explicit RecordingRenderBackend(std::vector<std::string>& calls, bool ordered = true)
+        : calls_(calls), ordered_(ordered) {}
 
     void BeginFrame(const engine::RenderFrameInfo& /*frame*/) override { calls_.push_back("begin"); }
     void DrawCamera(const engine::Camera& camera,
@@ -25,9 +26,11 @@ public:
         calls_.push_back(call);
     }
     void EndFrame() override { calls_.push_back("end"); }
+    bool NeedsDrawOrder() const override { return ordered_; }
 
 private:
     std::vector<std::string>& calls_;
+    bool ordered_;
 };
 
 }  // namespace rendertest

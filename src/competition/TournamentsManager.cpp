@@ -42,6 +42,13 @@ std::optional<std::string> TournamentsManager::GetMatchTrophy() const {
     return running->TitleID;
 }
 
+std::optional<CardPack> TournamentsManager::GetNextPrizeForActiveTournament() const {
+    const Tournament* running = GetRunningTournament();
+    if (!running || running->Round < 1 || running->Round > static_cast<int32_t>(running->Prizes.size()))
+        return std::nullopt;
+    return running->Prizes[static_cast<size_t>(running->Round - 1)];
+}
+
 std::optional<PlayerAccountTitleDataTournament> TournamentsManager::GetDefinition(
     const Tournament& tournament) {
     const PlayerAccount* account = PlayerAccount::Instance();

@@ -38,6 +38,10 @@ public:
     // a round): until the tournament definitions arrive, the trophy is named by the definition's title id.
     std::optional<std::string> GetMatchTrophy() const;
 
+    // The prize of the running tournament's current round; none without a running tournament or a prize
+    // for that round.
+    std::optional<CardPack> GetNextPrizeForActiveTournament() const;
+
     // Whole seconds the last result screen was open, background time included; the bracket paces by it.
     int32_t secondsInLastMatchResult = 0;
 

@@ -20,10 +20,13 @@
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/data/JsonRecord.h"
@@ -53,8 +56,12 @@
 #include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "services/GameEngineFirebase.h"
+#include "shop/CardPack.h"
+#include "shop/PrizeNode.h"
+#include "shop/ResourceProvider.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
+#include "ui/ImpactEffect.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/SpawnCoin.h"
 #include "ui/StripeAnimation.h"
@@ -265,6 +272,7 @@ void MenuMatch::OnMenuOpen() {
     }
     const TeamManager* teams = TeamManager::Instance();
     ShowStrength(teams ? teams->teamOwn.get() : nullptr, starsOwn, labelTeamStrengthOwn);
+    SetupPrizePanel();
     lastCountdownShown = -1;
     canExchangeToPinnaclePrize = false;
     connectionIssueShown = false;
@@ -400,6 +408,7 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         if (playerRight) playerRight->StopScroll();
         Trigger(animatorContent, "PlayerFound");
         if (stripes) stripes->Reset();
+        if (audioSourceSearchLoop) audioSourceSearchLoop->Stop();
         if (GameEngineAudio* audio = GameEngineAudio::Instance())
             audio->SetBackgroundMusicVolume(0.0f, 0.5f, &audio->audioBackgroundSecondary, true);
         if (TeamManager* teams = TeamManager::Instance())
@@ -654,7 +663,44 @@ void MenuMatch::StartLightning() {
 }
 
 void MenuMatch::DoImpactEffect() {
+    if (impactEffect && animatorContent)
+        impactEffect->StartEffect(animatorContent->GetTransform(), &GetTransform(), kImpactStrength,
+                                  kImpactFrames);
     if (effects) effects->DoExplode();
+    if (!IsRematch() && audioSourceSearchLoop) audioSourceSearchLoop->Play();
+}
+
+// ---- the prize panel ----
+
+void MenuMatch::SetupPrizePanel() {
+    const bool tournament = IsTournament();
+    Show(panelPrizeTournament, tournament);
+    Show(panelPrize1vs1, IsPayingCoins());
+    Show(panelPrizeEmpty, !tournament && IsWinStreak());
+    if (!tournament || !panelPrizeTournament) return;
+    engine::SceneObject& panel = *panelPrizeTournament;
+    const PrizeNode* placed = panel.GetComponentInChildren<PrizeNode>(true);
+    if (!placed) return;
+    const engine::Vector3 scale = placed->GetTransform().LocalScale();
+    const engine::Vector3 position = placed->GetTransform().LocalPosition();
+    for (PrizeNode* node : panel.GetComponentsInChildren<PrizeNode>(true))
+        engine::Destroy(node->Owner());
+    const TournamentsManager* tournaments = TournamentsManager::Instance();
+    const auto prize = tournaments ? tournaments->GetNextPrizeForActiveTournament() : std::nullopt;
+    const CardPackContent* content = prize ? PrizeNode::GetFirstCard(*prize) : nullptr;
+    const ResourceProvider* resources = ResourceProvider::Instance();
+    if (!content || !resources) return;
+    const engine::Template* prefab =
+        resources->GetResource<engine::Template>("PrizeNodePrefabs/" + content->Type);
+    if (!prefab) return;
+    engine::SceneObject& made = engine::Instantiate(*prefab, &panel.GetTransform());
+    made.GetTransform().SetLocalScale(scale);
+    made.GetTransform().SetLocalPosition(position);
+    if (PrizeNode* node = made.GetComponent<PrizeNode>()) {
+        node->SetCardPack(*prize, false, true);
+        node->HideBorders(true, true);
+    }
+    SetText(labelTournamentPrizeAmount, std::to_string(content->Amount) + "X");
 }
 
 engine::Vector3 MenuMatch::FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node) {

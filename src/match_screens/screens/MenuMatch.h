@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class AudioClip;
+class AudioSource;
 class CanvasGroup;
 class Image;
 class Sprite;
@@ -25,6 +26,7 @@ namespace courtrover {
 
 class CoinSpawner;
 class CountingValue;
+class ImpactEffect;
 class MatchMakingCoinPile;
 class MatchMakingEffects;
 class MatchMakingPlayerNode;
@@ -72,6 +74,8 @@ public:
     static constexpr float kStripesFadeOutSpeed = 1.5f;
     static constexpr float kPreviewFadeSeconds = 2.0f;
     static constexpr float kHeaderFadeSeconds = 1.0f;
+    static constexpr float kImpactStrength = 45.0f;
+    static constexpr int kImpactFrames = 15;
 
     State state = State::Preparing;
     ExecuteResult executeResult = ExecuteResult::None;
@@ -118,6 +122,14 @@ public:
     engine::Ref<engine::Transform> coinInterimLeft;
     engine::Ref<engine::Transform> coinInterimRight;
     engine::Ref<engine::SceneObject> imageBall;
+    // The shake of the content when the players face off, and the loop that plays while searching.
+    engine::Ref<ImpactEffect> impactEffect;
+    engine::Ref<engine::AudioSource> audioSourceSearchLoop;
+    // One prize panel shows: the cup's next prize, the stadium's pot, or nothing during a win streak.
+    engine::Ref<engine::SceneObject> panelPrizeTournament;
+    engine::Ref<engine::SceneObject> panelPrize1vs1;
+    engine::Ref<engine::SceneObject> panelPrizeEmpty;
+    engine::Ref<engine::Text> labelTournamentPrizeAmount;
     engine::Ref<engine::Button> buttonSimulateWin;
     engine::Ref<engine::Button> buttonSimulateLose;
 
@@ -151,6 +163,9 @@ public:
     void StartGame();
     // The game-intro music and the stadium's picture, 3 s after the fee's coins set off.
     void StartGameIntroBackgroundMusic();
+    // The panel of what this match plays for; in a tournament the round's prize node, made from the
+    // template of its first content's type in place of the node the panel holds.
+    void SetupPrizePanel();
 
     void ConfigureMatch();
     void OnBackClicked();

@@ -84,6 +84,7 @@ TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsThe
 
     const engine::Json sent = Sent("StartMatch").at(0);
     EXPECT_EQ(sent["TierID"], "stadium_block");
+    EXPECT_TRUE(sent.value("TournamentInfo", engine::Json()).is_null()) << "no cup runs";
     EXPECT_EQ(sent["Debug"]["CreateRequestUID"], menu->debugMenuUID);
     EXPECT_EQ(menu->debugMenuUID.size(), 36u);
     EXPECT_EQ(menu->executeResult, MenuMatch::ExecuteResult::Success);
@@ -270,6 +271,45 @@ TEST_F(MatchMaking, ATournamentMatchAsksForTheCupsArenaAndNamesItsRound) {
     EXPECT_FALSE(menu->buttonBack->Owner().ActiveSelf());
     ASSERT_EQ(SendTimes("StartMatch", 1, 8).size(), 1u);
     EXPECT_EQ(Sent("StartMatch").at(0)["TierID"], "stadium_pinnacle");
+    courtrover::TournamentsManager::Instance()->runningTournamentUID.clear();
+}
+
+// In a cup the opponent is known before the match is asked for: the final's partner in the bracket (slot 7,
+// who won his earlier rounds) shows at once with his picture, rank and golden frame and no stake, and the
+// request names him by his slot. A bracket without the player reports the missing opponent.
+TEST_F(MatchMaking, ATournamentShowsTheBracketsNextOpponentAtOnceAndNamesHisSlotInTheRequest) {
+    std::string players;
+    for (int slot = 0; slot < 8; ++slot) {
+        const bool opponent = slot == 7;
+        players += std::string(slot ? "," : "") + R"({"Gender":"Male","AvatarModulo":)" +
+                   std::to_string(opponent ? 2 : 0) + R"(,"Rank":)" + std::to_string(opponent ? 7 : 1) +
+                   R"(,"IsSeasonPremium":)" + (opponent ? "true" : "false") + R"(,"IsPlayer":)" +
+                   (slot == 0 ? "true" : "false") + "}";
+    }
+    RunTournament(R"(,"Players":[)" + players + "]");
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    const auto picture = courtrover::UserPics::Instance()->GetUserPicForModulo(2, "Male");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(menu->labelOpponentName->GetText(), engine::ToUpperInvariant(picture->playerName));
+    courtrover::MatchMakingPlayerNode& right = *menu->playerRight;
+    EXPECT_FALSE(right.scroll);
+    EXPECT_TRUE(right.imageRank->Owner().ActiveSelf());
+    EXPECT_EQ(right.labelRank->GetText(), "7");
+    EXPECT_FALSE(right.panelEntryFree->Owner().ActiveSelf());
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(),
+              courtrover::GameProfile::Instance()->colorProfileFrameGolden);
+    ASSERT_EQ(SendTimes("StartMatch", 1, 8).size(), 1u);
+    EXPECT_EQ(Sent("StartMatch").at(0)["TournamentInfo"],
+              engine::Json::parse(R"({"UID":"t-1","TitleID":"cup","OpponentIndex":7})"));
+    EXPECT_TRUE(accounttest::PlayerEventsNamed(*transport, "player_client_error").empty());
+
+    Open(manager->MenuMain.Get());
+    RunTournament();
+    OpenMatchMaking();
+    const auto errors = accounttest::PlayerEventsNamed(*transport, "player_client_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["Error"], "SetOpponentInfo, no tournamentPlayer");
     courtrover::TournamentsManager::Instance()->runningTournamentUID.clear();
 }
 

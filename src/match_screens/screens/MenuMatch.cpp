@@ -238,6 +238,9 @@ void MenuMatch::OnMenuOpen() {
     const MatchManager* matches = MatchManager::Instance();
     if (IsRematch() && matches && matches->GetMatchConfiguration()) {
         ShowOpponent(*matches->GetMatchConfiguration());
+    } else if (const Tournament* running = RunningTournament()) {
+        SetText(labelOpponentName, "");
+        SetOpponentInfo(TournamentsManager::GetNextOpponent(*running));
     } else {
         SetText(labelOpponentName, "");
         if (playerRight) {
@@ -329,6 +332,9 @@ void MenuMatch::ConfigureMatch() {
 
     StartMatchRequest::State start;
     start.isTournamentRunning = IsTournament();
+    if (const TournamentsManager* tournaments = TournamentsManager::Instance()) {
+        if (const auto info = tournaments->GetTournamentInfo()) start.tournamentInfo = engine::ToJson(*info);
+    }
     if (const Tournament* running = RunningTournament()) {
         if (const auto tier = TournamentsManager::GetTier(*running))
             start.tournamentTierStadiumID = tier->itemID;
@@ -444,24 +450,48 @@ void MenuMatch::ReportMatchFee(const MatchConfiguration& configuration) {
 
 void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {
     const UserPics* pictures = UserPics::Instance();
-    const auto picture = pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr;
-    SetText(labelOpponentName,
-            engine::ToUpperInvariant(picture ? picture->playerName : configuration.Opponent.Name));
+    const auto fee = StadiumManager::GetStadiumFee(GetStadium().get());
+    const auto& opponent = configuration.Opponent;
+    ShowOpponentSlot({pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr,
+                      opponent.Name, opponent.UseCustomAvatar, opponent.AvatarModulo, opponent.Rank,
+                      opponent.League, IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins(),
+                      opponent.IsSeasonPremium});
+}
+
+void MenuMatch::SetOpponentInfo(const TournamentPlayer* player) {
+    PlayerAccount* account = PlayerAccount::Instance();
+    if (!player) {
+        if (account)
+            account->WriteClientErrorEvent("SetOpponentInfo, no tournamentPlayer", engine::Json::object());
+        return;
+    }
+    const UserPics* pictures = UserPics::Instance();
+    auto picture = pictures ? pictures->GetUserPicForTournamentPlayer(*player) : nullptr;
+    if (!picture) {
+        if (account)
+            account->WriteClientErrorEvent(
+                "SetOpponentInfo, no userPic " + std::to_string(player->AvatarModulo),
+                engine::Json::object());
+        return;
+    }
+    ShowOpponentSlot({std::move(picture), player->Name, player->UseCustomAvatar, player->AvatarModulo,
+                      player->Rank, player->League, 0, false, player->IsSeasonPremium});
+}
+
+void MenuMatch::ShowOpponentSlot(const OpponentSlot& slot) {
+    SetText(labelOpponentName, engine::ToUpperInvariant(slot.picture ? slot.picture->playerName : slot.name));
     const GameProfile* profile = GameProfile::Instance();
-    if (imageFrameOpponent && profile && configuration.Opponent.IsSeasonPremium)
+    if (imageFrameOpponent && profile && slot.premium)
         imageFrameOpponent->SetColor(profile->colorProfileFrameGolden);
     if (!playerRight) return;
     // A custom avatar's picture wins over the simulated player's.
-    std::shared_ptr<engine::Sprite> sprite = picture ? picture->sprite : nullptr;
+    std::shared_ptr<engine::Sprite> sprite = slot.picture ? slot.picture->sprite : nullptr;
     const AvatarManager* avatars = AvatarManager::Instance();
-    if (configuration.Opponent.UseCustomAvatar && avatars) {
-        if (const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo);
-            avatar && avatar->sprite)
+    if (slot.useCustomAvatar && avatars) {
+        if (const auto avatar = avatars->GetAvatarWithModulo(slot.avatarModulo); avatar && avatar->sprite)
             sprite = avatar->sprite;
     }
-    const auto fee = StadiumManager::GetStadiumFee(GetStadium().get());
-    playerRight->SetInfo(sprite, configuration.Opponent.Rank, configuration.Opponent.League,
-                         IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
+    playerRight->SetInfo(sprite, slot.rank, slot.league, slot.fee, slot.showFee);
     playerRight->ShowRank(true);
 }
 

@@ -38,6 +38,8 @@ struct StadiumDefinition;
 struct StartMatchResult;
 class Team;
 struct Tournament;
+struct TournamentPlayer;
+struct UserPic;
 
 // Beside the content animator: hands its named events to the match-making screen.
 class MatchMakerAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
@@ -190,6 +192,21 @@ private:
     void StopMatchStart();
     void SetSearchText();
     void ShowOpponent(const MatchConfiguration& matchConfiguration);
+    // The tournament's next opponent, before the match is asked for; a missing player or picture is
+    // reported and leaves the slot as it is.
+    void SetOpponentInfo(const TournamentPlayer* tournamentPlayer);
+    struct OpponentSlot {
+        std::shared_ptr<UserPic> picture;
+        std::string name;
+        bool useCustomAvatar = false;
+        int32_t avatarModulo = 0;
+        int32_t rank = 0;
+        int32_t league = 0;
+        int32_t fee = 0;
+        bool showFee = false;
+        bool premium = false;
+    };
+    void ShowOpponentSlot(const OpponentSlot& slot);
     // The fee paid (or the win streak's play cost) and the set-up, to analytics.
     static void ReportMatchFee(const MatchConfiguration& configuration);
     static engine::Vector3 FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node);

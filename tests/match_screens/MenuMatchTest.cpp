@@ -13,6 +13,8 @@
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
@@ -22,10 +24,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
 #include "game/ScreenParts.h"
 #include "kit/CaseNames.h"
+#include "match/GameOpponentsManager.h"
 #include "match/MatchManager.h"
 #include "match_presentation/WeatherManager.h"
 #include "match_screens/MatchMenusFixture.h"
@@ -258,6 +262,34 @@ TEST_F(MatchMaking, TheImpactShakesTheContentThenPutsItBackAndStartsTheSearchLoo
             harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
         EXPECT_FALSE(menu->audioSourceSearchLoop->IsPlaying());
     }
+}
+
+// Opening the screen loads the next simulated opponents' pictures of both genders, keeps each picture's
+// sprite and gives the shared cache's use of it back at once; a picture that has its sprite stays as it is.
+TEST_F(MatchMaking, OpeningPreloadsTheNextOpponentsPicturesAndKeepsNoCacheUse) {
+    auto* opponents = courtrover::GameOpponentsManager::Instance();
+    opponents->OnUserDataReceived(std::nullopt,
+                                  courtrover::GameOpponentsManager::UserDataTexts{
+                                      {"GameOpponents", R"({"SequentialOpponents":{"Male":0,"Female":0}})"}});
+    const auto male = opponents->GetNextOpponentUserPic("Male");
+    const auto female = opponents->GetNextOpponentUserPic("Female");
+    ASSERT_TRUE(male && female);
+    ASSERT_NE(male, female);
+    male->sprite = nullptr;
+    const auto kept = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+    female->sprite = kept;
+    engine::Addressables& assets = engine::Addressables::Current();
+    engine::AssetCatalog catalog = assets.Catalog();
+    for (const auto& picture : {male, female})
+        catalog.Add({picture->assetReference.RuntimeKey(), "Sprite", "Menu", {}});
+    assets.SetCatalog(std::move(catalog));
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([&] { return male->sprite != nullptr; }, 60));
+    auto* cache = courtrover::GameEngineAddressables::Instance();
+    EXPECT_EQ(cache->ReferenceCount(male->assetReference), 0);
+    EXPECT_EQ(assets.UseCount(male->assetReference), 0) << "the asset went back at once";
+    EXPECT_EQ(female->sprite, kept);
+    EXPECT_EQ(cache->ReferenceCount(female->assetReference), 0);
 }
 
 // A tournament match is played in the cup's arena, whatever arena is selected, and is named by its round.

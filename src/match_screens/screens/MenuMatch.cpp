@@ -37,12 +37,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/GameOpponentsManager.h"
 #include "match/MatchConfiguration.h"
 #include "match/MatchManager.h"
 #include "match/SceneSwitcher.h"
@@ -290,7 +292,29 @@ void MenuMatch::OnMenuOpened() {
         audio->PlayBackgroundMusic(audio->audioBackgroundSecondary, audioClipMusic, 1.0f, 0.6f, true);
         audio->SetBackgroundMusicVolume(0.0f, 0.6f, &audio->audioBackgroundPrimary, true);
     }
+    PreloadOpponent();
     if (MemoryTest()) OnSimualteWinClicked();
+}
+
+void MenuMatch::PreloadOpponent() {
+    PreloadOpponent("Male");
+    PreloadOpponent("Female");
+}
+
+void MenuMatch::PreloadOpponent(const std::string& gender) {
+    const GameOpponentsManager* opponents = GameOpponentsManager::Instance();
+    GameEngineAddressables* cache = GameEngineAddressables::Instance();
+    std::shared_ptr<UserPic> picture = opponents ? opponents->GetNextOpponentUserPic(gender) : nullptr;
+    if (!picture || picture->sprite || !cache || !picture->assetReference.RuntimeKeyIsValid()) return;
+    const engine::AssetReference reference = picture->assetReference;
+    cache->LoadAsync<engine::Sprite>(
+        std::make_shared<GameEngineAddressablesAssetReferenceSprite>(reference),
+        [picture, reference](std::shared_ptr<engine::Sprite> sprite) {
+            if (!sprite) return;
+            picture->sprite = std::move(sprite);
+            if (GameEngineAddressables* loaded = GameEngineAddressables::Instance())
+                loaded->Release(reference, false);
+        });
 }
 
 void MenuMatch::SetSearchText() {

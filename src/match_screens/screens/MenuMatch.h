@@ -181,6 +181,11 @@ public:
                              const engine::Ref<engine::Text>& label);
     void OnSimualteWinClicked();
     void OnSimulateLoseClicked();
+    // The next simulated opponents' pictures of both genders, loaded ahead so that the reveal finds them.
+    void PreloadOpponent();
+    // The next opponent picture of that gender, when it is not loaded: it keeps its sprite, the shared
+    // cache gives its use back at once.
+    static void PreloadOpponent(const std::string& gender);
 
     void Awake() override;
 

@@ -56,6 +56,13 @@ public:
                                      team ? &team->TeamName : nullptr, team ? &team->TeamNameShort : nullptr);
     }
 
+    // The picture of a tournament's bracket slot; a guest always gets the copy with his own names.
+    template <class TournamentPlayer>
+    std::shared_ptr<UserPic> GetUserPicForTournamentPlayer(const TournamentPlayer& player) const {
+        return GetUserPicForOpponent(player.IsGuest, player.Name, player.AvatarModulo, player.Gender,
+                                     &player.TeamName, &player.TeamNameShort);
+    }
+
     // The same from the opponent's values; the team names are absent without a team.
     std::shared_ptr<UserPic> GetUserPicForOpponent(bool isGuest, const std::string& name,
                                                    int32_t avatarModulo, const std::string& gender,

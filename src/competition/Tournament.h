@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/TournamentPlayer.h"
 #include "engine/data/JsonRecord.h"
 #include "shop/CardPack.h"
 
@@ -30,8 +31,10 @@ struct Tournament {
     // One prize per round: the prize for winning it.
     std::vector<CardPack> Prizes;
     std::optional<CardPack> EventPrize;
+    // The bracket's slots in their order: pairs (0, 1), (2, 3), ... meet in the first round.
+    std::vector<TournamentPlayer> Players;
 };
 ENGINE_RECORD(Tournament, Name, UID, TitleID, Round, Started, Playing, Lost, Won, Mode, Attempt, SessionTier,
-              Prizes, EventPrize);
+              Prizes, EventPrize, Players);
 
 }  // namespace courtrover

@@ -42,6 +42,72 @@ std::optional<std::string> TournamentsManager::GetMatchTrophy() const {
     return running->TitleID;
 }
 
+std::optional<CardPack> TournamentsManager::GetNextPrizeForActiveTournament() const {
+    const Tournament* running = GetRunningTournament();
+    if (!running || running->Round < 1 || running->Round > static_cast<int32_t>(running->Prizes.size()))
+        return std::nullopt;
+    return running->Prizes[static_cast<size_t>(running->Round - 1)];
+}
+
+namespace {
+
+size_t Winner(const Tournament& tournament, size_t upper, size_t lower, int32_t round,
+              TournamentsManager::WinEvaluation evaluation) {
+    using WinEvaluation = TournamentsManager::WinEvaluation;
+    const TournamentPlayer& a = tournament.Players[upper];
+    const TournamentPlayer& b = tournament.Players[lower];
+    if (evaluation != WinEvaluation::Score && (a.IsPlayer || b.IsPlayer)) {
+        const bool playerWins = evaluation == WinEvaluation::PlayerWins;
+        return a.IsPlayer == playerWins ? upper : lower;
+    }
+    const auto goals = [round](const TournamentPlayer& player) {
+        const auto index = static_cast<size_t>(round - 1);
+        return round >= 1 && index < player.Goals.size() ? player.Goals[index] : 0;
+    };
+    return goals(a) > goals(b) ? upper : lower;
+}
+
+}  // namespace
+
+std::vector<size_t> TournamentsManager::GetTournamentPlayersForRound(const Tournament& tournament,
+                                                                     int32_t round,
+                                                                     WinEvaluation evaluation) {
+    std::vector<size_t> slots(tournament.Players.size());
+    for (size_t index = 0; index < slots.size(); ++index)
+        slots[index] = index;
+    for (int32_t played = 1; played < round; ++played) {
+        std::vector<size_t> winners;
+        for (size_t pair = 0; pair + 1 < slots.size(); pair += 2)
+            winners.push_back(Winner(tournament, slots[pair], slots[pair + 1], played, evaluation));
+        slots = std::move(winners);
+    }
+    return slots;
+}
+
+std::optional<size_t> TournamentsManager::GetNextOpponentIndex(const Tournament& tournament) {
+    const std::vector<size_t> slots =
+        GetTournamentPlayersForRound(tournament, tournament.Round, WinEvaluation::PlayerWins);
+    for (size_t at = 0; at < slots.size(); ++at) {
+        if (!tournament.Players[slots[at]].IsPlayer) continue;
+        const size_t partner = at % 2 == 0 ? at + 1 : at - 1;
+        if (partner < slots.size()) return slots[partner];
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const TournamentPlayer* TournamentsManager::GetNextOpponent(const Tournament& tournament) {
+    const auto index = GetNextOpponentIndex(tournament);
+    return index ? &tournament.Players[*index] : nullptr;
+}
+
+std::optional<TournamentInfo> TournamentsManager::GetTournamentInfo() const {
+    const Tournament* running = GetRunningTournament();
+    if (!running) return std::nullopt;
+    const auto index = GetNextOpponentIndex(*running);
+    return TournamentInfo{running->UID, running->TitleID, index ? static_cast<int32_t>(*index) : 0};
+}
+
 std::optional<PlayerAccountTitleDataTournament> TournamentsManager::GetDefinition(
     const Tournament& tournament) {
     const PlayerAccount* account = PlayerAccount::Instance();

@@ -38,6 +38,25 @@ public:
     // a round): until the tournament definitions arrive, the trophy is named by the definition's title id.
     std::optional<std::string> GetMatchTrophy() const;
 
+    // The prize of the running tournament's current round; none without a running tournament or a prize
+    // for that round.
+    std::optional<CardPack> GetNextPrizeForActiveTournament() const;
+
+    // How a pair of the bracket is decided: the player advances, the player drops out, or by the round's
+    // goals (a draw goes to the lower slot).
+    enum class WinEvaluation : int32_t { PlayerWins = 0, PlayerLooses = 1, Score = 2 };
+    // The slots (positions in Players) that play the round: round 1 is every slot, each later round the
+    // winners of the round before, pair by pair; an odd last slot drops out.
+    static std::vector<size_t> GetTournamentPlayersForRound(const Tournament& tournament, int32_t round,
+                                                            WinEvaluation evaluation);
+    // The position in Players of the player's partner in the tournament's round, the player advancing
+    // every round before; none when no slot is the player or the partner is missing.
+    static std::optional<size_t> GetNextOpponentIndex(const Tournament& tournament);
+    static const TournamentPlayer* GetNextOpponent(const Tournament& tournament);
+    // The running tournament's UID, title id and next opponent's position (0 when not found); none
+    // without a running tournament.
+    std::optional<TournamentInfo> GetTournamentInfo() const;
+
     // Whole seconds the last result screen was open, background time included; the bracket paces by it.
     int32_t secondsInLastMatchResult = 0;
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
@@ -26,8 +27,10 @@
 #include "match_screens/screens/MenuMatchResult.h"
 #include "match_screens/screens/PanelGameModeNode.h"
 #include "match_screens/screens/PopupStaminaEmpty.h"
+#include "shop/PrizeNode.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
+#include "ui/ImpactEffect.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/SimpleScrollSnap.h"
 #include "ui/SpawnCoin.h"
@@ -151,6 +154,18 @@ void BuildMatchScreen(MenuMatch& menu) {
     menu.imageBall = &Picture(content, "ImageBall", {900, 820, 120, 120}).Owner();
     menu.coinSpawnerLeft = &Spawner(content, "CoinSpawnerLeft");
     menu.coinSpawnerRight = &Spawner(content, "CoinSpawnerRight");
+    menu.panelPrize1vs1 = &Placed(content, "PanelPrize1vs1", {860, 700, 200, 100}).Owner();
+    menu.panelPrizeEmpty = &Placed(content, "PanelPrizeEmpty", {860, 700, 200, 100}).Owner();
+    engine::RectTransform& cupPrize = Placed(content, "PanelPrizeTournament", {860, 600, 200, 240});
+    menu.panelPrizeTournament = &cupPrize.Owner();
+    Placed(cupPrize, "PrizeNode", {0, 0, 200, 200}).Owner().AddComponent<PrizeNode>();
+    menu.labelTournamentPrizeAmount = &Label(cupPrize, "LabelPrizeAmount", {0, 200, 200, 40});
+    menu.impactEffect = &Stretched(screen, "ImpactEffect").Owner().AddComponent<ImpactEffect>();
+    auto& searchLoop = content.Owner().AddComponent<engine::AudioSource>();
+    searchLoop.SetClip(engine::AudioClip::Create("SearchLoop", 44100 * 2, 2, 44100));
+    searchLoop.SetLoop(true);
+    searchLoop.SetPlayOnAwake(false);
+    menu.audioSourceSearchLoop = &searchLoop;
     menu.buttonBack =
         &ButtonWith(header, "ButtonBack", {40, 40, 200, 100}, "BACK", [&menu] { menu.OnBackClicked(); });
     menu.buttonSimulateWin = &ButtonWith(screen, "ButtonSimulateWin", {40, 900, 200, 100}, "WIN",

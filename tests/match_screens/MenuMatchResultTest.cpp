@@ -366,6 +366,9 @@ TEST_F(TournamentResult, AWonMatchPaysTheRoundsLeaderPointsAndKeepsTheCupRunning
     EXPECT_EQ(menu->labelLeaderpoints->GetText(), "63");
     EXPECT_FALSE(menu->allowRematchButton);
     ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    EXPECT_EQ(Sent("FinishMatch").at(0)["TournamentInfo"],
+              engine::Json::parse(R"({"UID":"t-1","TitleID":"cup","OpponentIndex":0})"))
+        << "a bracket without the player names no opponent";
     harness.Advance(3);
     menu->OnBackClicked(false);
     ASSERT_TRUE(

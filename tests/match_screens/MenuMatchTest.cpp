@@ -13,27 +13,35 @@
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Template.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
+#include "game/ScreenParts.h"
 #include "kit/CaseNames.h"
+#include "match/GameOpponentsManager.h"
 #include "match/MatchManager.h"
 #include "match_presentation/WeatherManager.h"
 #include "match_screens/MatchMenusFixture.h"
 #include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "services/GameEngineFirebase.h"
+#include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
+#include "ui/ImpactEffect.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/StripeAnimation.h"
 
@@ -51,6 +59,18 @@ protected:
             harness.StepUntil([this] { return menu->menuState == GameEngineMenu::MenuState::Opened; }));
     }
     std::string Countdown() const { return menu->labelCountdown->GetText(); }
+    // The cup "t-1" in its final round (of three), played in the leader-point arena; extra fields of the
+    // tournament (its prizes, its players) come as JSON.
+    void RunTournament(const std::string& extraFields = "") {
+        account->titleData->Tournaments = engine::Json::parse(
+            R"({"Tournaments":[{"ID":"cup","Name":"CUP","StadiumID":"stadium_pinnacle","Rounds":3}]})");
+        auto* tournaments = courtrover::TournamentsManager::Instance();
+        tournaments->userConfiguration =
+            engine::FromJson<courtrover::TournamentsConfiguration>(engine::Json::parse(
+                R"({"Tournaments":[{"Name":"CUP","UID":"t-1","TitleID":"cup","Round":3,"Started":true)" +
+                extraFields + "}]}"));
+        tournaments->runningTournamentUID = "t-1";
+    }
     static std::vector<std::string> Analytics() {
         return courtrover::GameEngineAnalytics::Instance()->reportedEvents;
     }
@@ -68,6 +88,7 @@ TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsThe
 
     const engine::Json sent = Sent("StartMatch").at(0);
     EXPECT_EQ(sent["TierID"], "stadium_block");
+    EXPECT_TRUE(sent.value("TournamentInfo", engine::Json()).is_null()) << "no cup runs";
     EXPECT_EQ(sent["Debug"]["CreateRequestUID"], menu->debugMenuUID);
     EXPECT_EQ(menu->debugMenuUID.size(), 36u);
     EXPECT_EQ(menu->executeResult, MenuMatch::ExecuteResult::Success);
@@ -209,16 +230,72 @@ TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisPictureFrameRankLeagueBa
     }
 }
 
+// The face-off's event shakes the content under the impact effect and puts it back under the screen once
+// the shake's frames are over; it starts the search loop, which the found opponent stops. A rematch has no
+// search: no loop.
+TEST_F(MatchMaking, TheImpactShakesTheContentThenPutsItBackAndStartsTheSearchLoopUnlessARematch) {
+    for (const bool rematch : {false, true}) {
+        SCOPED_TRACE(rematch ? "rematch" : "new match");
+        Open(manager->MenuMain.Get());
+        courtrover::MatchManager::Instance()->DoRematch = rematch;
+        Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+        OpenMatchMaking();
+        engine::Transform& content = menu->animatorContent->GetTransform();
+        engine::Transform& shake = menu->impactEffect->GetTransform();
+        ASSERT_EQ(content.Parent(), &menu->GetTransform());
+        content.Owner().GetComponent<courtrover::MatchMakerAnimationEvents>()->OnEvent("ImpactEffect");
+        EXPECT_EQ(content.Parent(), &shake);
+        EXPECT_EQ(menu->audioSourceSearchLoop->IsPlaying(), !rematch);
+        bool moved = false;
+        int frames = 0;
+        for (; frames < 60 && content.Parent() == &shake; ++frames) {
+            harness.Step();
+            moved = moved || shake.LocalPosition() != engine::Vector3{};
+        }
+        EXPECT_TRUE(moved) << "the content shook";
+        // Fifteen keys at most 0.03 s apart: the shake is over within half a second.
+        EXPECT_LE(frames, 30);
+        EXPECT_EQ(content.Parent(), &menu->GetTransform());
+        EXPECT_EQ(shake.LocalPosition(), engine::Vector3{});
+        if (rematch) continue;
+        ASSERT_TRUE(
+            harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
+        EXPECT_FALSE(menu->audioSourceSearchLoop->IsPlaying());
+    }
+}
+
+// Opening the screen loads the next simulated opponents' pictures of both genders, keeps each picture's
+// sprite and gives the shared cache's use of it back at once; a picture that has its sprite stays as it is.
+TEST_F(MatchMaking, OpeningPreloadsTheNextOpponentsPicturesAndKeepsNoCacheUse) {
+    auto* opponents = courtrover::GameOpponentsManager::Instance();
+    opponents->OnUserDataReceived(std::nullopt,
+                                  courtrover::GameOpponentsManager::UserDataTexts{
+                                      {"GameOpponents", R"({"SequentialOpponents":{"Male":0,"Female":0}})"}});
+    const auto male = opponents->GetNextOpponentUserPic("Male");
+    const auto female = opponents->GetNextOpponentUserPic("Female");
+    ASSERT_TRUE(male && female);
+    ASSERT_NE(male, female);
+    male->sprite = nullptr;
+    const auto kept = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+    female->sprite = kept;
+    engine::Addressables& assets = engine::Addressables::Current();
+    engine::AssetCatalog catalog = assets.Catalog();
+    for (const auto& picture : {male, female})
+        catalog.Add({picture->assetReference.RuntimeKey(), "Sprite", "Menu", {}});
+    assets.SetCatalog(std::move(catalog));
+    OpenMatchMaking();
+    ASSERT_TRUE(harness.StepUntil([&] { return male->sprite != nullptr; }, 60));
+    auto* cache = courtrover::GameEngineAddressables::Instance();
+    EXPECT_EQ(cache->ReferenceCount(male->assetReference), 0);
+    EXPECT_EQ(assets.UseCount(male->assetReference), 0) << "the asset went back at once";
+    EXPECT_EQ(female->sprite, kept);
+    EXPECT_EQ(cache->ReferenceCount(female->assetReference), 0);
+}
+
 // A tournament match is played in the cup's arena, whatever arena is selected, and is named by its round.
 TEST_F(MatchMaking, ATournamentMatchAsksForTheCupsArenaAndNamesItsRound) {
     SelectStadium("stadium_block");
-    account->titleData->Tournaments = engine::Json::parse(
-        R"({"Tournaments":[{"ID":"cup","Name":"CUP","StadiumID":"stadium_pinnacle","Rounds":3}]})");
-    auto* tournaments = courtrover::TournamentsManager::Instance();
-    tournaments->userConfiguration =
-        engine::FromJson<courtrover::TournamentsConfiguration>(engine::Json::parse(
-            R"({"Tournaments":[{"Name":"CUP","UID":"t-1","TitleID":"cup","Round":3,"Started":true}]})"));
-    tournaments->runningTournamentUID = "t-1";
+    RunTournament();
     Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
     OpenMatchMaking();
     EXPECT_EQ(menu->labelEventName->GetText(), "CUP - FINAL");
@@ -226,7 +303,121 @@ TEST_F(MatchMaking, ATournamentMatchAsksForTheCupsArenaAndNamesItsRound) {
     EXPECT_FALSE(menu->buttonBack->Owner().ActiveSelf());
     ASSERT_EQ(SendTimes("StartMatch", 1, 8).size(), 1u);
     EXPECT_EQ(Sent("StartMatch").at(0)["TierID"], "stadium_pinnacle");
-    tournaments->runningTournamentUID.clear();
+    courtrover::TournamentsManager::Instance()->runningTournamentUID.clear();
+}
+
+// In a cup the opponent is known before the match is asked for: the final's partner in the bracket (slot 7,
+// who won his earlier rounds) shows at once with his picture, rank and golden frame and no stake, and the
+// request names him by his slot. A bracket without the player reports the missing opponent.
+TEST_F(MatchMaking, ATournamentShowsTheBracketsNextOpponentAtOnceAndNamesHisSlotInTheRequest) {
+    std::string players;
+    for (int slot = 0; slot < 8; ++slot) {
+        const bool opponent = slot == 7;
+        players += std::string(slot ? "," : "") + R"({"Gender":"Male","AvatarModulo":)" +
+                   std::to_string(opponent ? 2 : 0) + R"(,"Rank":)" + std::to_string(opponent ? 7 : 1) +
+                   R"(,"IsSeasonPremium":)" + (opponent ? "true" : "false") + R"(,"IsPlayer":)" +
+                   (slot == 0 ? "true" : "false") + "}";
+    }
+    RunTournament(R"(,"Players":[)" + players + "]");
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    OpenMatchMaking();
+    const auto picture = courtrover::UserPics::Instance()->GetUserPicForModulo(2, "Male");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(menu->labelOpponentName->GetText(), engine::ToUpperInvariant(picture->playerName));
+    courtrover::MatchMakingPlayerNode& right = *menu->playerRight;
+    EXPECT_FALSE(right.scroll);
+    EXPECT_TRUE(right.imageRank->Owner().ActiveSelf());
+    EXPECT_EQ(right.labelRank->GetText(), "7");
+    EXPECT_FALSE(right.panelEntryFree->Owner().ActiveSelf());
+    EXPECT_EQ(menu->imageFrameOpponent->GetColor(),
+              courtrover::GameProfile::Instance()->colorProfileFrameGolden);
+    ASSERT_EQ(SendTimes("StartMatch", 1, 8).size(), 1u);
+    EXPECT_EQ(Sent("StartMatch").at(0)["TournamentInfo"],
+              engine::Json::parse(R"({"UID":"t-1","TitleID":"cup","OpponentIndex":7})"));
+    EXPECT_TRUE(accounttest::PlayerEventsNamed(*transport, "player_client_error").empty());
+
+    Open(manager->MenuMain.Get());
+    RunTournament();
+    OpenMatchMaking();
+    const auto errors = accounttest::PlayerEventsNamed(*transport, "player_client_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["Error"], "SetOpponentInfo, no tournamentPlayer");
+    courtrover::TournamentsManager::Instance()->runningTournamentUID.clear();
+}
+
+// The cup's panel shows the final's prize (the third of its prizes) in a node made from the template of the
+// prize's content type, where the panel's own node stood, borderless and counted "3X"; a content type
+// without template leaves the panel without node.
+TEST_F(MatchMaking, ATournamentsPrizePanelShowsTheRoundsPrizeFromItsContentTypesTemplate) {
+    static const bool registered = [] {
+        engine::Templates::Register("TestPrizeNodeCurrency", [](engine::SceneObject& root) {
+            using namespace courtrover::game;
+            engine::Image& background = Picture(root.GetTransform(), "Background", {0, 0, 200, 200});
+            engine::SceneObject& panelFree =
+                Placed(root.GetTransform(), "PanelFree", {0, 160, 200, 40}).Owner();
+            engine::RectTransform& content = Placed(root.GetTransform(), "Content", {0, 0, 200, 160});
+            engine::Text& amount = Label(content, "LabelAmount", {0, 100, 200, 60});
+            engine::Image& pile = Picture(content, "ImageCurrency", {0, 0, 200, 100});
+            auto& node = root.AddComponent<courtrover::PrizeNodeCurrency>();
+            node.imageBackground = &background;
+            node.panelFree = &panelFree;
+            node.CenterContent = &content;
+            node.CenterOffset = -12;
+            node.labelAmount = &amount;
+            node.imageCurrency = &pile;
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    auto* resources = courtrover::ResourceProvider::Instance();
+    courtrover::ResourceProvider::ResourceCollection prefabs{"PrizeNodePrefabs", {}};
+    prefabs.templates.emplace_back("Currency", engine::Templates::Find("TestPrizeNodeCurrency"));
+    resources->collections.push_back(prefabs);
+    courtrover::ResourceProvider::ResourceCollection piles{"CurrencyPiles", {}};
+    auto coins = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+    coins->name = "Coins1";
+    piles.sprites.emplace_back("Coins1", coins);
+    resources->collections.push_back(piles);
+    const auto pack = [](const std::string& type, int amount) {
+        return R"({"UID":"p","Content":[{"Type":")" + type + R"(","Currency":"CN","Amount":)" +
+               std::to_string(amount) + "}]}";
+    };
+    const engine::Vector3 placedScale{0.5f, 0.5f, 1};
+    const engine::Vector3 placedPosition{10, 20, 0};
+    for (const auto& [finalPrize, built] :
+         std::vector<std::pair<std::string, bool>>{{pack("Currency", 3), true}, {pack("Kit", 3), false}}) {
+        SCOPED_TRACE(finalPrize);
+        RunTournament(R"(,"Prizes":[)" + pack("Currency", 1) + "," + pack("Currency", 2) + "," + finalPrize +
+                      "]");
+        Open(manager->MenuMain.Get());
+        engine::Transform& placed =
+            manager->MenuMatch->panelPrizeTournament->GetComponentInChildren<courtrover::PrizeNode>(true)
+                ->GetTransform();
+        placed.SetLocalScale(placedScale);
+        placed.SetLocalPosition(placedPosition);
+        OpenMatchMaking();
+        harness.Step();
+        EXPECT_TRUE(menu->panelPrizeTournament->ActiveSelf());
+        EXPECT_FALSE(menu->panelPrize1vs1->ActiveSelf());
+        EXPECT_FALSE(menu->panelPrizeEmpty->ActiveSelf());
+        const auto nodes = menu->panelPrizeTournament->GetComponentsInChildren<courtrover::PrizeNode>(true);
+        if (!built) {
+            EXPECT_TRUE(nodes.empty()) << "the panel's own node is gone";
+            continue;
+        }
+        ASSERT_EQ(nodes.size(), 1u);
+        auto* node = dynamic_cast<courtrover::PrizeNodeCurrency*>(nodes.front());
+        ASSERT_NE(node, nullptr) << "the template's node replaced the panel's own";
+        EXPECT_EQ(menu->labelTournamentPrizeAmount->GetText(), "3X");
+        EXPECT_EQ(node->labelAmount->GetText(), "3");
+        EXPECT_EQ(node->imageCurrency->GetSprite(), coins);
+        EXPECT_FALSE(node->imageBackground->Owner().ActiveSelf());
+        EXPECT_FALSE(node->panelFree->ActiveSelf());
+        EXPECT_EQ(node->CenterContent->AnchoredPosition().y, -12);
+        EXPECT_EQ(node->GetTransform().LocalScale(), placedScale);
+        EXPECT_EQ(node->GetTransform().LocalPosition(), placedPosition);
+    }
+    courtrover::TournamentsManager::Instance()->runningTournamentUID.clear();
 }
 
 // The search has its own music; three seconds after the fee's coins set off the game-intro music takes over

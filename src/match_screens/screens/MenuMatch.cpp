@@ -20,10 +20,13 @@
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/data/JsonRecord.h"
@@ -34,12 +37,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/GameOpponentsManager.h"
 #include "match/MatchConfiguration.h"
 #include "match/MatchManager.h"
 #include "match/SceneSwitcher.h"
@@ -53,8 +58,12 @@
 #include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "services/GameEngineFirebase.h"
+#include "shop/CardPack.h"
+#include "shop/PrizeNode.h"
+#include "shop/ResourceProvider.h"
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
+#include "ui/ImpactEffect.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/SpawnCoin.h"
 #include "ui/StripeAnimation.h"
@@ -231,6 +240,9 @@ void MenuMatch::OnMenuOpen() {
     const MatchManager* matches = MatchManager::Instance();
     if (IsRematch() && matches && matches->GetMatchConfiguration()) {
         ShowOpponent(*matches->GetMatchConfiguration());
+    } else if (const Tournament* running = RunningTournament()) {
+        SetText(labelOpponentName, "");
+        SetOpponentInfo(TournamentsManager::GetNextOpponent(*running));
     } else {
         SetText(labelOpponentName, "");
         if (playerRight) {
@@ -265,6 +277,7 @@ void MenuMatch::OnMenuOpen() {
     }
     const TeamManager* teams = TeamManager::Instance();
     ShowStrength(teams ? teams->teamOwn.get() : nullptr, starsOwn, labelTeamStrengthOwn);
+    SetupPrizePanel();
     lastCountdownShown = -1;
     canExchangeToPinnaclePrize = false;
     connectionIssueShown = false;
@@ -279,7 +292,29 @@ void MenuMatch::OnMenuOpened() {
         audio->PlayBackgroundMusic(audio->audioBackgroundSecondary, audioClipMusic, 1.0f, 0.6f, true);
         audio->SetBackgroundMusicVolume(0.0f, 0.6f, &audio->audioBackgroundPrimary, true);
     }
+    PreloadOpponent();
     if (MemoryTest()) OnSimualteWinClicked();
+}
+
+void MenuMatch::PreloadOpponent() {
+    PreloadOpponent("Male");
+    PreloadOpponent("Female");
+}
+
+void MenuMatch::PreloadOpponent(const std::string& gender) {
+    const GameOpponentsManager* opponents = GameOpponentsManager::Instance();
+    GameEngineAddressables* cache = GameEngineAddressables::Instance();
+    std::shared_ptr<UserPic> picture = opponents ? opponents->GetNextOpponentUserPic(gender) : nullptr;
+    if (!picture || picture->sprite || !cache || !picture->assetReference.RuntimeKeyIsValid()) return;
+    const engine::AssetReference reference = picture->assetReference;
+    cache->LoadAsync<engine::Sprite>(
+        std::make_shared<GameEngineAddressablesAssetReferenceSprite>(reference),
+        [picture, reference](std::shared_ptr<engine::Sprite> sprite) {
+            if (!sprite) return;
+            picture->sprite = std::move(sprite);
+            if (GameEngineAddressables* loaded = GameEngineAddressables::Instance())
+                loaded->Release(reference, false);
+        });
 }
 
 void MenuMatch::SetSearchText() {
@@ -321,6 +356,9 @@ void MenuMatch::ConfigureMatch() {
 
     StartMatchRequest::State start;
     start.isTournamentRunning = IsTournament();
+    if (const TournamentsManager* tournaments = TournamentsManager::Instance()) {
+        if (const auto info = tournaments->GetTournamentInfo()) start.tournamentInfo = engine::ToJson(*info);
+    }
     if (const Tournament* running = RunningTournament()) {
         if (const auto tier = TournamentsManager::GetTier(*running))
             start.tournamentTierStadiumID = tier->itemID;
@@ -400,6 +438,7 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         if (playerRight) playerRight->StopScroll();
         Trigger(animatorContent, "PlayerFound");
         if (stripes) stripes->Reset();
+        if (audioSourceSearchLoop) audioSourceSearchLoop->Stop();
         if (GameEngineAudio* audio = GameEngineAudio::Instance())
             audio->SetBackgroundMusicVolume(0.0f, 0.5f, &audio->audioBackgroundSecondary, true);
         if (TeamManager* teams = TeamManager::Instance())
@@ -435,24 +474,48 @@ void MenuMatch::ReportMatchFee(const MatchConfiguration& configuration) {
 
 void MenuMatch::ShowOpponent(const MatchConfiguration& configuration) {
     const UserPics* pictures = UserPics::Instance();
-    const auto picture = pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr;
-    SetText(labelOpponentName,
-            engine::ToUpperInvariant(picture ? picture->playerName : configuration.Opponent.Name));
+    const auto fee = StadiumManager::GetStadiumFee(GetStadium().get());
+    const auto& opponent = configuration.Opponent;
+    ShowOpponentSlot({pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr,
+                      opponent.Name, opponent.UseCustomAvatar, opponent.AvatarModulo, opponent.Rank,
+                      opponent.League, IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins(),
+                      opponent.IsSeasonPremium});
+}
+
+void MenuMatch::SetOpponentInfo(const TournamentPlayer* player) {
+    PlayerAccount* account = PlayerAccount::Instance();
+    if (!player) {
+        if (account)
+            account->WriteClientErrorEvent("SetOpponentInfo, no tournamentPlayer", engine::Json::object());
+        return;
+    }
+    const UserPics* pictures = UserPics::Instance();
+    auto picture = pictures ? pictures->GetUserPicForTournamentPlayer(*player) : nullptr;
+    if (!picture) {
+        if (account)
+            account->WriteClientErrorEvent(
+                "SetOpponentInfo, no userPic " + std::to_string(player->AvatarModulo),
+                engine::Json::object());
+        return;
+    }
+    ShowOpponentSlot({std::move(picture), player->Name, player->UseCustomAvatar, player->AvatarModulo,
+                      player->Rank, player->League, 0, false, player->IsSeasonPremium});
+}
+
+void MenuMatch::ShowOpponentSlot(const OpponentSlot& slot) {
+    SetText(labelOpponentName, engine::ToUpperInvariant(slot.picture ? slot.picture->playerName : slot.name));
     const GameProfile* profile = GameProfile::Instance();
-    if (imageFrameOpponent && profile && configuration.Opponent.IsSeasonPremium)
+    if (imageFrameOpponent && profile && slot.premium)
         imageFrameOpponent->SetColor(profile->colorProfileFrameGolden);
     if (!playerRight) return;
     // A custom avatar's picture wins over the simulated player's.
-    std::shared_ptr<engine::Sprite> sprite = picture ? picture->sprite : nullptr;
+    std::shared_ptr<engine::Sprite> sprite = slot.picture ? slot.picture->sprite : nullptr;
     const AvatarManager* avatars = AvatarManager::Instance();
-    if (configuration.Opponent.UseCustomAvatar && avatars) {
-        if (const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo);
-            avatar && avatar->sprite)
+    if (slot.useCustomAvatar && avatars) {
+        if (const auto avatar = avatars->GetAvatarWithModulo(slot.avatarModulo); avatar && avatar->sprite)
             sprite = avatar->sprite;
     }
-    const auto fee = StadiumManager::GetStadiumFee(GetStadium().get());
-    playerRight->SetInfo(sprite, configuration.Opponent.Rank, configuration.Opponent.League,
-                         IsPayingCoins() && fee ? fee->Amount : 0, IsPayingCoins());
+    playerRight->SetInfo(sprite, slot.rank, slot.league, slot.fee, slot.showFee);
     playerRight->ShowRank(true);
 }
 
@@ -654,7 +717,44 @@ void MenuMatch::StartLightning() {
 }
 
 void MenuMatch::DoImpactEffect() {
+    if (impactEffect && animatorContent)
+        impactEffect->StartEffect(animatorContent->GetTransform(), &GetTransform(), kImpactStrength,
+                                  kImpactFrames);
     if (effects) effects->DoExplode();
+    if (!IsRematch() && audioSourceSearchLoop) audioSourceSearchLoop->Play();
+}
+
+// ---- the prize panel ----
+
+void MenuMatch::SetupPrizePanel() {
+    const bool tournament = IsTournament();
+    Show(panelPrizeTournament, tournament);
+    Show(panelPrize1vs1, IsPayingCoins());
+    Show(panelPrizeEmpty, !tournament && IsWinStreak());
+    if (!tournament || !panelPrizeTournament) return;
+    engine::SceneObject& panel = *panelPrizeTournament;
+    const PrizeNode* placed = panel.GetComponentInChildren<PrizeNode>(true);
+    if (!placed) return;
+    const engine::Vector3 scale = placed->GetTransform().LocalScale();
+    const engine::Vector3 position = placed->GetTransform().LocalPosition();
+    for (PrizeNode* node : panel.GetComponentsInChildren<PrizeNode>(true))
+        engine::Destroy(node->Owner());
+    const TournamentsManager* tournaments = TournamentsManager::Instance();
+    const auto prize = tournaments ? tournaments->GetNextPrizeForActiveTournament() : std::nullopt;
+    const CardPackContent* content = prize ? PrizeNode::GetFirstCard(*prize) : nullptr;
+    const ResourceProvider* resources = ResourceProvider::Instance();
+    if (!content || !resources) return;
+    const engine::Template* prefab =
+        resources->GetResource<engine::Template>("PrizeNodePrefabs/" + content->Type);
+    if (!prefab) return;
+    engine::SceneObject& made = engine::Instantiate(*prefab, &panel.GetTransform());
+    made.GetTransform().SetLocalScale(scale);
+    made.GetTransform().SetLocalPosition(position);
+    if (PrizeNode* node = made.GetComponent<PrizeNode>()) {
+        node->SetCardPack(*prize, false, true);
+        node->HideBorders(true, true);
+    }
+    SetText(labelTournamentPrizeAmount, std::to_string(content->Amount) + "X");
 }
 
 engine::Vector3 MenuMatch::FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node) {

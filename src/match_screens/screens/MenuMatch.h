@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class AudioClip;
+class AudioSource;
 class CanvasGroup;
 class Image;
 class Sprite;
@@ -25,6 +26,7 @@ namespace courtrover {
 
 class CoinSpawner;
 class CountingValue;
+class ImpactEffect;
 class MatchMakingCoinPile;
 class MatchMakingEffects;
 class MatchMakingPlayerNode;
@@ -36,6 +38,8 @@ struct StadiumDefinition;
 struct StartMatchResult;
 class Team;
 struct Tournament;
+struct TournamentPlayer;
+struct UserPic;
 
 // Beside the content animator: hands its named events to the match-making screen.
 class MatchMakerAnimationEvents : public engine::Component, public engine::IAnimationEventReceiver {
@@ -72,6 +76,8 @@ public:
     static constexpr float kStripesFadeOutSpeed = 1.5f;
     static constexpr float kPreviewFadeSeconds = 2.0f;
     static constexpr float kHeaderFadeSeconds = 1.0f;
+    static constexpr float kImpactStrength = 45.0f;
+    static constexpr int kImpactFrames = 15;
 
     State state = State::Preparing;
     ExecuteResult executeResult = ExecuteResult::None;
@@ -118,6 +124,14 @@ public:
     engine::Ref<engine::Transform> coinInterimLeft;
     engine::Ref<engine::Transform> coinInterimRight;
     engine::Ref<engine::SceneObject> imageBall;
+    // The shake of the content when the players face off, and the loop that plays while searching.
+    engine::Ref<ImpactEffect> impactEffect;
+    engine::Ref<engine::AudioSource> audioSourceSearchLoop;
+    // One prize panel shows: the cup's next prize, the stadium's pot, or nothing during a win streak.
+    engine::Ref<engine::SceneObject> panelPrizeTournament;
+    engine::Ref<engine::SceneObject> panelPrize1vs1;
+    engine::Ref<engine::SceneObject> panelPrizeEmpty;
+    engine::Ref<engine::Text> labelTournamentPrizeAmount;
     engine::Ref<engine::Button> buttonSimulateWin;
     engine::Ref<engine::Button> buttonSimulateLose;
 
@@ -151,6 +165,9 @@ public:
     void StartGame();
     // The game-intro music and the stadium's picture, 3 s after the fee's coins set off.
     void StartGameIntroBackgroundMusic();
+    // The panel of what this match plays for; in a tournament the round's prize node, made from the
+    // template of its first content's type in place of the node the panel holds.
+    void SetupPrizePanel();
 
     void ConfigureMatch();
     void OnBackClicked();
@@ -164,6 +181,11 @@ public:
                              const engine::Ref<engine::Text>& label);
     void OnSimualteWinClicked();
     void OnSimulateLoseClicked();
+    // The next simulated opponents' pictures of both genders, loaded ahead so that the reveal finds them.
+    void PreloadOpponent();
+    // The next opponent picture of that gender, when it is not loaded: it keeps its sprite, the shared
+    // cache gives its use back at once.
+    static void PreloadOpponent(const std::string& gender);
 
     void Awake() override;
 
@@ -175,6 +197,21 @@ private:
     void StopMatchStart();
     void SetSearchText();
     void ShowOpponent(const MatchConfiguration& matchConfiguration);
+    // The tournament's next opponent, before the match is asked for; a missing player or picture is
+    // reported and leaves the slot as it is.
+    void SetOpponentInfo(const TournamentPlayer* tournamentPlayer);
+    struct OpponentSlot {
+        std::shared_ptr<UserPic> picture;
+        std::string name;
+        bool useCustomAvatar = false;
+        int32_t avatarModulo = 0;
+        int32_t rank = 0;
+        int32_t league = 0;
+        int32_t fee = 0;
+        bool showFee = false;
+        bool premium = false;
+    };
+    void ShowOpponentSlot(const OpponentSlot& slot);
     // The fee paid (or the win streak's play cost) and the set-up, to analytics.
     static void ReportMatchFee(const MatchConfiguration& configuration);
     static engine::Vector3 FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node);

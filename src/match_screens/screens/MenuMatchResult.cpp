@@ -359,6 +359,9 @@ void MenuMatchResult::ExecuteFinishMatch() {
 
     FinishMatchRequest::State finish;
     finish.matchID = matches->GetMatchID();
+    if (const TournamentsManager* tournaments = TournamentsManager::Instance()) {
+        if (const auto info = tournaments->GetTournamentInfo()) finish.tournamentInfo = engine::ToJson(*info);
+    }
     const TeamManager* teams = TeamManager::Instance();
     if (teams && teams->teamOwn) finish.teamResult = engine::ToJson(teams->teamOwn->teamResult);
     if (teams && teams->teamOpponent) {

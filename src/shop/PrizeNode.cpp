@@ -1,0 +1,93 @@
+#include "shop/PrizeNode.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shop/CardPack.h"
+#include "shop/ResourceProvider.h"
+
+namespace courtrover {
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+std::shared_ptr<engine::Sprite> Sprite(const std::string& identifier) {
+    const ResourceProvider* resources = ResourceProvider::Instance();
+    return resources && !identifier.empty() ? resources->GetResource<engine::Sprite>(identifier) : nullptr;
+}
+
+}  // namespace
+
+const CardPackContent* PrizeNode::GetFirstCard(const CardPack& cardPack) {
+    return cardPack.Content.empty() ? nullptr : &cardPack.Content.front();
+}
+
+void PrizeNode::SetCardPack(const CardPack&, bool, bool) {
+    Show(imageLocked, false);
+    Show(imageCollect, false);
+    Show(badgeNew, false);
+    Show(panelCount, false);
+}
+
+void PrizeNode::HideBorders(bool centerContent, bool hideBottomLabel) {
+    if (imageBackground) imageBackground->Owner().SetActive(false);
+    Show(badgeOwned, false);
+    if (hideBottomLabel) Show(panelFree, false);
+    if (centerContent && CenterContent) {
+        engine::RectTransform& content = *CenterContent;
+        content.SetAnchoredPosition({content.AnchoredPosition().x, CenterOffset});
+    }
+    Show(badgeNew, false);
+    SetOwned(false);
+}
+
+void PrizeNode::SetOwned(bool owned) {
+    Show(badgeOwned, owned);
+    if (owned) Show(badgeNew, false);
+}
+
+std::string PrizeNodeCurrency::PileSprite(const std::string& currency) {
+    if (currency == "CN") return "CurrencyPiles/Coins1";
+    if (currency == "GM") return "CurrencyPiles/Gems1";
+    if (currency == "RT") return "CurrencyPiles/Tickets2";
+    if (currency == "MP") return "CurrencyPiles/MissionPoints";
+    if (currency == "SP") return "CurrencyPiles/SeasonPoints";
+    if (currency == "GD") return "CurrencyPiles/GoldenDunk";
+    if (currency == "SD") return "CurrencyPiles/SlamDunk";
+    return {};
+}
+
+void PrizeNodeCurrency::SetCardPack(const CardPack& cardPack, bool owned, bool addContentCards) {
+    PrizeNode::SetCardPack(cardPack, owned, addContentCards);
+    if (const CardPackContent* content = GetFirstCard(cardPack)) {
+        // The dunk tokens are counted, not piled.
+        const bool token = content->Currency == "GD" || content->Currency == "SD";
+        SetText(labelAmount,
+                token ? "X" + std::to_string(content->Amount) : engine::Format("{0:N0}", content->Amount));
+        if (imageCurrency) imageCurrency->SetSprite(Sprite(PileSprite(content->Currency)));
+    }
+    SetOwned(owned);
+}
+
+void PrizeNodeCardPack::SetCardPack(const CardPack& cardPack, bool owned, bool addContentCards) {
+    PrizeNode::SetCardPack(cardPack, owned, addContentCards);
+    if (const CardPackContent* content = GetFirstCard(cardPack)) {
+        SetText(labelAmount, "X" + std::to_string(content->Amount));
+        const std::string& subType = cardPack.SubType.empty() ? content->SubType : cardPack.SubType;
+        if (imageCardPack) imageCardPack->SetSprite(Sprite("CardPacks/" + subType));
+    }
+    SetOwned(owned);
+}
+
+}  // namespace courtrover

@@ -400,7 +400,7 @@ TEST_F(MatchResult, TheSidesShowTheirPlayersAndTheWonPackItsPicture) {
         auto sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
         sprite->name = collection + "/" + item;
         auto found = std::find_if(resources->collections.begin(), resources->collections.end(),
-                                  [&](const auto& held) { return held.name == collection; });
+                                  [&name = collection](const auto& held) { return held.name == name; });
         if (found == resources->collections.end())
             found = resources->collections.insert(resources->collections.end(), {collection, {}});
         found->sprites.emplace_back(item, sprite);

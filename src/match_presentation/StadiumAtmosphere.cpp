@@ -25,11 +25,11 @@
 #include "engine/ui/Text.h"
 #include "match/Global.h"
 #include "match_presentation/AtmosphereManager.h"
+#include "match_presentation/CrowdFlag.h"
 #include "match_presentation/DisplayScreenProvider.h"
 #include "match_presentation/FlashLights.h"
 #include "match_presentation/Perimeters.h"
 #include "match_presentation/ScenePoints.h"
-#include "match_presentation/SpectatorsFlag.h"
 #include "services/GameEngineAdsFrameplay.h"
 
 namespace courtrover {

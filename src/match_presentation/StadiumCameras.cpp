@@ -17,7 +17,7 @@
 #include "match/CameraMove.h"
 #include "match/Game.h"
 #include "match/Global.h"
-#include "match_presentation/CameraSpectate.h"
+#include "match_presentation/CameraWatch.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/StadiumSpectate.h"
 #include "match_presentation/UiBuilder.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AccountFixture.h"
-#include "account/GameEnginePlayerAccountAppSpecificData.h"
+#include "account/GameEnginePlayerAccountAppData.h"
 #include "account/GameSettings.h"
 #include "engine/data/JsonMapping.h"
 #include "kit/CaseNames.h"

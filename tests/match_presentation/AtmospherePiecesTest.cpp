@@ -17,9 +17,9 @@
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "match/CourtFixture.h"
+#include "match_presentation/CrowdFlag.h"
 #include "match_presentation/FlashLights.h"
 #include "match_presentation/Perimeters.h"
-#include "match_presentation/SpectatorsFlag.h"
 #include "match_presentation/Tutorial.h"
 #include "services/GameEngineAdsFrameplay.h"
 

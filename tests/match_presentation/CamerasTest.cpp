@@ -13,7 +13,7 @@
 #include "kit/CaseNames.h"
 #include "match/CameraMove.h"
 #include "match/CourtFixture.h"
-#include "match_presentation/CameraSpectate.h"
+#include "match_presentation/CameraWatch.h"
 #include "match_presentation/Cameras.h"
 
 namespace courtrover {

@@ -22,7 +22,7 @@
 #include "match/Global.h"
 #include "match/Joypad.h"
 #include "match/Stick.h"
-#include "match_presentation/CameraSpectate.h"
+#include "match_presentation/CameraWatch.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"

@@ -1,4 +1,4 @@
-#include "match_presentation/CameraSpectate.h"
+#include "match_presentation/CameraWatch.h"
 
 #include <algorithm>
 

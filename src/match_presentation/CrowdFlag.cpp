@@ -1,4 +1,4 @@
-#include "match_presentation/SpectatorsFlag.h"
+#include "match_presentation/CrowdFlag.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -19,7 +19,7 @@
 #include "match/Global.h"
 #include "match_presentation/CameraWatch.h"
 #include "match_presentation/Cameras.h"
-#include "match_presentation/StadiumSpectate.h"
+#include "match_presentation/StadiumPreview.h"
 #include "match_presentation/UiBuilder.h"
 
 namespace courtrover {

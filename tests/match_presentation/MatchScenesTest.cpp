@@ -26,7 +26,7 @@
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/MatchScenes.h"
-#include "match_presentation/StadiumSpectate.h"
+#include "match_presentation/StadiumPreview.h"
 #include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {

@@ -23,7 +23,7 @@
 #include "match/TeamManager.h"
 #include "match_presentation/FormationNodeField.h"
 #include "match_presentation/LineUpConfiguration.h"
-#include "match_presentation/StadiumSpectate.h"
+#include "match_presentation/StadiumPreview.h"
 #include "match_presentation/TutorialManager.h"
 #include "ui/CountingValue.h"
 

@@ -27,7 +27,7 @@
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
 #include "match_presentation/PlayerInfoOnline.h"
-#include "match_presentation/StadiumSpectate.h"
+#include "match_presentation/StadiumPreview.h"
 #include "services/GameEngineAdsFrameplay.h"
 
 namespace courtrover {

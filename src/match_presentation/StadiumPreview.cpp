@@ -1,4 +1,4 @@
-#include "match_presentation/StadiumSpectate.h"
+#include "match_presentation/StadiumPreview.h"
 
 #include "competition/StadiumManager.h"
 #include "engine/anim/PlayableDirector.h"

@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         courtrover::backend::BackendOptions options;
         options.log = [](std::string_view) {};
+        options.receiptPublicKeys = receiptPublicKeys;
         std::string error;
         server = courtrover::backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
@@ -111,6 +112,8 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return Opened(courtrover::MenuManager::Current()->MenuMain.Get()); }));
     }
 
+    // The keys of the stores whose receipts the back end trusts; a fixture sets them before SetUp.
+    std::vector<std::string> receiptPublicKeys;
     std::unique_ptr<courtrover::backend::BackendServer> server;
     testkit::EngineHarness harness;
     std::vector<std::string> routes;

@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
+#include "match/Game.h"
+#include "match/Global.h"
 #include "match_presentation/HUD.h"
 #include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/PopupSlamDunk.h"
@@ -35,6 +37,10 @@ bool DiagnosticsOn() {
 bool HasConnectivity() {
     const GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance();
     return connectivity && connectivity->hasConnectivity;
+}
+
+void SuppressOfflineDialog(Global* root, bool suppressed) {
+    if (root && root->game) root->game->suppressOfflineDialog = suppressed;
 }
 
 }  // namespace
@@ -195,18 +201,24 @@ void SlamDunk::StopRewardWait() {
 }
 
 void SlamDunk::PurchaseGoldenSlamDunk(PopupSlamDunk& popup) {
+    // The store's dialogs and the receipt's validation may take a while: no offline dialog meanwhile.
+    Global* root = Global::global();
+    SuppressOfflineDialog(root, true);
     popup.ShowPurchasingSpinner(std::nullopt);
     engine::Ref<SlamDunk> self(this);
     engine::Ref<PopupSlamDunk> offer(&popup);
+    engine::Ref<Global> scene(root);
     SlamDunkManager::Instance()->PurchaseGoldenSlamDunk(
         &popup,
-        [self, offer] {
-            if (!self || !offer) return;
+        [self, offer, scene] {
+            if (!self || !offer || !scene) return;
+            SuppressOfflineDialog(scene.Get(), false);
             offer->HideSpinner();
             offer->PopMenu();
         },
-        [self, offer](bool userCancelled) {
-            if (!self || !offer) return;
+        [self, offer, scene](bool userCancelled) {
+            if (!self || !offer || !scene) return;
+            SuppressOfflineDialog(scene.Get(), false);
             if (userCancelled) return offer->HideSpinner();
             offer->ShowSpinner(GameEngineLocalization::Translate("PURCHASE FAILED"), 2);
         });

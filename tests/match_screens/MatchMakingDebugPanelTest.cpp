@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "debug/screens/PanelMatchMakingDebugInfo.h"
 #include "debug/screens/PanelOpponentSkill.h"
@@ -100,7 +101,11 @@ TEST_F(MatchMakingDebugPanel, HoldsTheStadiumUntilClosedThenRebuildsTheOpponentF
     EXPECT_FLOAT_EQ(Panel()->originalValueSkill, 0.5f);
     EXPECT_EQ(Panel()->originalValueSkill1To10, 7);
     ASSERT_TRUE(Panel()->matchConfiguration);
-    EXPECT_EQ(Panel()->matchConfiguration->MatchMakingDebugInfo->WLSequence, "WWL");
+    const auto& diagnostics = *Panel()->matchConfiguration->MatchMakingDebugInfo;
+    EXPECT_EQ(diagnostics.GamesPlayed, 12);
+    EXPECT_EQ(diagnostics.WinLooseRecordInfo->WinLooseRecord, 3);
+    EXPECT_EQ(diagnostics.TeamStrengthPercentageRange, (std::vector<int32_t>{90, 110}));
+    EXPECT_EQ(diagnostics.WLSequence, "WWL");
 
     harness.Advance(5);
     EXPECT_EQ(StadiumLoads(), 0u);
@@ -127,6 +132,22 @@ TEST_F(MatchMakingDebugPanel, HoldsTheStadiumUntilClosedThenRebuildsTheOpponentF
     Panel()->OnCloseClicked();
     harness.Step();
     EXPECT_EQ(StadiumLoads(), 1u);
+}
+
+// Left showing by an earlier visit, both tools are hidden as the screen opens; the slider row again as the
+// match is asked for.
+TEST_F(MatchMakingDebugPanel, OpeningHidesBothToolsAndAskingForTheMatchHidesTheSlider) {
+    menu = manager->MenuMatch.Get();
+    ASSERT_TRUE(menu->panelMatchMakingDebugInfo && menu->panelOpponentSkill);
+    menu->panelMatchMakingDebugInfo->Owner().SetActive(true);
+    menu->panelOpponentSkill->Owner().SetActive(true);
+    OpenMatchMaking(DebugConfiguration(true));
+    EXPECT_FALSE(menu->panelMatchMakingDebugInfo->Owner().ActiveSelf());
+    EXPECT_FALSE(menu->panelOpponentSkill->Owner().ActiveSelf());
+
+    menu->panelOpponentSkill->Owner().SetActive(true);
+    ASSERT_TRUE(harness.StepUntil([this] { return !Sent("StartMatch").empty(); }, 6 * 60));
+    EXPECT_FALSE(menu->panelOpponentSkill->Owner().ActiveSelf());
 }
 
 struct AtOnceCase {

@@ -109,7 +109,7 @@ MatchMakingPlayerNode& MatchMakingNode(engine::Transform& parent, const std::str
     return node;
 }
 
-// The tester's tools of match-making, hidden; a Production build drops them as the screen first opens.
+// The tester's tools of match-making, hidden; a Production build drops them before they can show.
 void BuildMatchDebugTools(MenuMatch& menu) {
     engine::RectTransform& tools = Stretched(menu.GetTransform(), "DebugTools");
     tools.Owner().AddComponent<GameEngineDestroy>().ifProduction = true;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "debug/screens/PanelMatchMakingDebugInfo.h"
+#include "debug/screens/PanelOpponentSkill.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -15,9 +17,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineDestroy.h"
 #include "game/ScreenParts.h"
 #include "match_presentation/PanelStars.h"
 #include "match_screens/screens/MatchMakingEffects.h"
@@ -105,6 +109,42 @@ MatchMakingPlayerNode& MatchMakingNode(engine::Transform& parent, const std::str
     return node;
 }
 
+// The tester's tools of match-making, hidden; a Production build drops them before they can show.
+void BuildMatchDebugTools(MenuMatch& menu) {
+    engine::RectTransform& tools = Stretched(menu.GetTransform(), "DebugTools");
+    tools.Owner().AddComponent<GameEngineDestroy>().ifProduction = true;
+
+    engine::RectTransform& skillRow = Placed(tools, "PanelOpponentSkill", {460, 960, 1000, 100});
+    auto& skill = skillRow.Owner().AddComponent<PanelOpponentSkill>();
+    Label(skillRow, "LabelHeader", {0, 0, 300, 40}, "OPPONENT SKILL");
+    skill.labelValue = &Label(skillRow, "LabelValue", {800, 0, 200, 40});
+    engine::RectTransform& sliderPlace = Placed(skillRow, "Slider", {0, 50, 1000, 40});
+    auto& slider = sliderPlace.Owner().AddComponent<engine::Slider>();
+    slider.SetFillRect(&Stretched(sliderPlace, "Fill"));
+    skill.slider = &slider;
+    slider.onValueChanged.Subscribe(skill, [&skill, &menu](float value) {
+        skill.OnSliderValueChanged(value);
+        menu.OnSliderOpponentSkillChanged();
+    });
+    skillRow.Owner().SetActive(false);
+    menu.panelOpponentSkill = &skill;
+
+    engine::CanvasGroup& panelGroup = Panel(tools, "PanelMatchMakingDebugInfo");
+    engine::Transform& panelPlace = panelGroup.GetTransform();
+    // A backdrop that takes the taps meant for the screen beneath.
+    panelGroup.Owner().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
+    auto& panel = panelGroup.Owner().AddComponent<PanelMatchMakingDebugInfo>();
+    Label(panelPlace, "LabelHeader", {460, 120, 1000, 80}, "MATCH MAKING");
+    Label(panelPlace, "LabelSkillHeader", {460, 300, 500, 60}, "SKILL");
+    panel.labelSkill = &Label(panelPlace, "LabelSkill", {960, 300, 500, 60});
+    Label(panelPlace, "LabelSkill1To10Header", {460, 380, 500, 60}, "SKILL 1-10");
+    panel.labelSkill1To10 = &Label(panelPlace, "LabelSkill1To10", {960, 380, 500, 60});
+    ButtonWith(panelPlace, "ButtonClose", {760, 900, 400, 100}, "CLOSE",
+               [&panel] { panel.OnCloseClicked(); });
+    panelGroup.Owner().SetActive(false);
+    menu.panelMatchMakingDebugInfo = &panel;
+}
+
 void BuildMatchScreen(MenuMatch& menu) {
     engine::Transform& screen = menu.GetTransform();
     MatchMakerAnimationEvents* events = nullptr;
@@ -172,6 +212,7 @@ void BuildMatchScreen(MenuMatch& menu) {
                                          [&menu] { menu.OnSimualteWinClicked(); });
     menu.buttonSimulateLose = &ButtonWith(screen, "ButtonSimulateLose", {260, 900, 200, 100}, "LOSE",
                                           [&menu] { menu.OnSimulateLoseClicked(); });
+    BuildMatchDebugTools(menu);
 }
 
 MatchResultPlayerNode& ResultNode(engine::Transform& parent, const std::string& name, engine::Rect rect) {

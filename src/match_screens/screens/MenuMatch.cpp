@@ -19,6 +19,8 @@
 #include "competition/Tournament.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
+#include "debug/screens/PanelMatchMakingDebugInfo.h"
+#include "debug/screens/PanelOpponentSkill.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -275,6 +277,8 @@ void MenuMatch::OnMenuOpen() {
         animatorContent->SetEnabled(true);
         animatorContent->SetTrigger("DoIntro");
     }
+    Show(panelOpponentSkill, false);
+    if (panelMatchMakingDebugInfo) panelMatchMakingDebugInfo->Hide();
     const TeamManager* teams = TeamManager::Instance();
     ShowStrength(teams ? teams->teamOwn.get() : nullptr, starsOwn, labelTeamStrengthOwn);
     SetupPrizePanel();
@@ -338,11 +342,13 @@ void MenuMatch::StartConfigureMatch() {
 
 void MenuMatch::ConfigureMatchWithSegment() {
     ShowBackButton(false);
+    Show(panelOpponentSkill, false);
     ConfigureMatch();
 }
 
 void MenuMatch::ConfigureMatch() {
     WriteDebugEvent(*this, "configure_match", engine::Json::object());
+    Show(panelOpponentSkill, false);
     // A set-up already accepted stays the match: no second "StartMatch" replaces it and its opponent.
     if (executeResult == ExecuteResult::Success) return;
     if (state == State::ServerCommunication) {
@@ -433,6 +439,10 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
         executeResult = ExecuteResult::Success;
         if (MatchManager* matches = MatchManager::Instance()) matches->OnStartedMatch(configuration);
         paidMatchFee = true;
+        if (panelMatchMakingDebugInfo) {
+            panelMatchMakingDebugInfo->originalValueSkill = configuration.Opponent.SkillWin;
+            panelMatchMakingDebugInfo->originalValueSkill1To10 = configuration.Opponent.Skill1To10;
+        }
         if (TeamManager* teams = TeamManager::Instance()) teams->BuildOpponentTeam(configuration);
         ShowOpponent(configuration);
         if (playerRight) playerRight->StopScroll();
@@ -770,10 +780,39 @@ engine::Vector3 MenuMatch::PilePosition() const {
 // ---- the scene switch ----
 
 void MenuMatch::StartGame() {
+    const GameProfile* profile = GameProfile::Instance();
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchConfiguration* configuration = matches ? matches->GetMatchConfiguration() : nullptr;
+    // Without its panel (a build that leaves the debug tools out) the switch cannot hold the stadium back.
+    if (profile && profile->debugMatchCreator && configuration && configuration->MatchMakingDebugInfo &&
+        panelMatchMakingDebugInfo) {
+        engine::Ref<MenuMatch> self(this);
+        panelMatchMakingDebugInfo->Show(
+            *configuration,
+            [self] {
+                if (self) self->LoadStadium();
+            },
+            OpponentSkillOverride());
+        return;
+    }
     LoadStadium();
 }
 
+float MenuMatch::OpponentSkillOverride() const {
+    return panelOpponentSkill && panelOpponentSkill->sliderValueChanged ? panelOpponentSkill->GetValue()
+                                                                        : -1.0f;
+}
+
+void MenuMatch::OnSliderOpponentSkillChanged() {
+    PanelMatchMakingDebugInfo* panel = panelMatchMakingDebugInfo.Get();
+    const MatchManager* matches = MatchManager::Instance();
+    const MatchConfiguration* configuration = matches ? matches->GetMatchConfiguration() : nullptr;
+    if (!panel || !panel->Owner().ActiveInHierarchy() || !configuration) return;
+    panel->UpdateSkillFromMatchConfiguration(*configuration, OpponentSkillOverride() >= 0);
+}
+
 void MenuMatch::LoadStadium() {
+    if (panelMatchMakingDebugInfo) panelMatchMakingDebugInfo->Hide();
     SceneTransitionManager* transitions = SceneTransitionManager::Instance();
     const auto stadium = GetStadium();
     if (!transitions || !stadium) return;

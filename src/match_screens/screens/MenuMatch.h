@@ -31,6 +31,8 @@ class MatchMakingCoinPile;
 class MatchMakingEffects;
 class MatchMakingPlayerNode;
 class MenuMatch;
+class PanelMatchMakingDebugInfo;
+class PanelOpponentSkill;
 class PanelStars;
 class StripeAnimation;
 struct MatchConfiguration;
@@ -134,6 +136,10 @@ public:
     engine::Ref<engine::Text> labelTournamentPrizeAmount;
     engine::Ref<engine::Button> buttonSimulateWin;
     engine::Ref<engine::Button> buttonSimulateLose;
+    // Debug builds only: the panel of the back end's match-making diagnostics, shown before the stadium
+    // loads when the match-creator switch is on, and the slider that overrides the opponent's skill.
+    engine::Ref<PanelMatchMakingDebugInfo> panelMatchMakingDebugInfo;
+    engine::Ref<PanelOpponentSkill> panelOpponentSkill;
 
     // The derived values of the coming match.
     static bool IsTournament();
@@ -181,6 +187,8 @@ public:
                              const engine::Ref<engine::Text>& label);
     void OnSimualteWinClicked();
     void OnSimulateLoseClicked();
+    // The opponent-skill slider moved: an open debug panel marks its skill as overridden.
+    void OnSliderOpponentSkillChanged();
     // The next simulated opponents' pictures of both genders, loaded ahead so that the reveal finds them.
     void PreloadOpponent();
     // The next opponent picture of that gender, when it is not loaded: it keeps its sprite, the shared
@@ -221,6 +229,8 @@ private:
     void DoOutro();
     engine::Routine CountDown();
     void LoadStadium();
+    // The opponent-skill slider's value once the tester moved it, else -1.
+    float OpponentSkillOverride() const;
     void ShowMainMenu();
     void ShowBackButton(bool show);
     bool IsRematch() const;

@@ -219,7 +219,7 @@ void SlamDunk::ShowCardPack() {
     if (!manager->slamDunkCardPacks || manager->slamDunkCardPacks->empty()) return;
     std::vector<CardPack> packs = std::move(*manager->slamDunkCardPacks);
     manager->slamDunkCardPacks.reset();
-    // The back end has stored the packs; a scene without the game's menu manager only shows none of them.
+    // The back end has stored the packs: a scene without the game's menu manager just shows none of them.
     MenuManager* menus = MenuManager::Current();
     if (!menus) return;
     packOpening = true;

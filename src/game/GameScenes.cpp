@@ -9,12 +9,14 @@
 #include "match_presentation/MatchScenes.h"
 #include "match_presentation/screens/MatchScreens.h"
 #include "match_screens/screens/SlamDunkScene.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover::game {
 
 void RegisterScenes() {
     SceneSwitcher::RegisterTemplate();
     MatchScenes::SetScreensBuilder(&MatchScreens::Build);
+    MatchScenes::SetMenuManagerBuilder(&MenuManager::AddTo);
     SlamDunkScene::Register();
     MatchScenes::Register();
     engine::SceneManager::Register(std::string(SceneSwitcher::kEmptyScene), [](engine::Scene&) {

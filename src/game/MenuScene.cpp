@@ -123,7 +123,7 @@ void RegisterMenuSceneTemplates() {
 void BuildMenuScene(engine::Scene&) {
     engine::SceneObject::Create(kMenuObjectName);
     engine::SceneObject& canvas = RootCanvas("Canvas", 0);
-    auto& manager = engine::SceneObject::Create("MenuManager").AddComponent<MenuManager>();
+    auto& manager = MenuManager::AddTo(engine::SceneObject::Create("MenuManager"));
     manager.isMainMenu = true;
     manager.Dialog = engine::Templates::Find(kDialogTemplate);
     auto& loading = MakeScreen<MenuLoading>(canvas.GetTransform(), "MenuLoading");

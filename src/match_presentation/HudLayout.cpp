@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "competition/RankStatus.h"
+#include "debug/DebugHUD.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngine.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineLocalization.h"
 #include "match_presentation/HUD.h"
@@ -156,6 +158,21 @@ void PenaltyPanel(HUD& hud, HudElements& ui) {
     panel.SetActive(false);
 }
 
+// The debug overlay over the whole HUD, with its info label in the top left corner and its options panel
+// closed, so the match runs on.
+void DebugOverlay(HUD& hud) {
+    engine::SceneObject& overlay = Ui::Stretched(hud.Owner(), "DebugHUD").Owner();
+    auto& debug = overlay.AddComponent<DebugHUD>();
+    engine::Text& info =
+        Ui::Child(overlay, "LabelInfo", {220, -100}, {400, 160}, {0, 1}).AddComponent<engine::Text>();
+    info.SetRaycastTarget(false);
+    debug.labelInfo = &info;
+    engine::SceneObject& options = Ui::Stretched(overlay, "PanelOptions").Owner();
+    options.SetActive(false);
+    debug.panelOptions = &options;
+    hud.debugHUD = &debug;
+}
+
 void Overlays(HUD& hud, HudElements& ui) {
     hud.ferncastleTV = &ui.Picture("ReplayOverlay").Owner();
     engine::SceneObject& fade = ui.Object("Fade");
@@ -267,6 +284,7 @@ void HudLayout::Build(HUD& hud) {
     hud.imagePositionBadgeRight = &ui.Picture("PositionBadgeRight");
     hud.debugLabelPlayer = &ui.Label("DebugLabelPlayer");
     hud.shotMeterHorizontal = &ShotMeter(ui);
+    if (!GameEngine::IsProductionBuild()) DebugOverlay(hud);
     ShowPlaceholders(canvas);
 }
 

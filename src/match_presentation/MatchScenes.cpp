@@ -98,6 +98,11 @@ MatchScenes::SlamDunkBuilder& SlamDunkGame() {
     return builder;
 }
 
+MatchScenes::MenuManagerBuilder& MenuManagers() {
+    static MatchScenes::MenuManagerBuilder builder;
+    return builder;
+}
+
 std::string Text(const engine::Json& item, const char* key) {
     const auto found = item.find(key);
     return found != item.end() && found->is_string() ? found->get<std::string>() : "";
@@ -111,6 +116,10 @@ void MatchScenes::SetScreensBuilder(ScreensBuilder builder) {
 
 void MatchScenes::SetSlamDunkBuilder(SlamDunkBuilder builder) {
     SlamDunkGame() = std::move(builder);
+}
+
+void MatchScenes::SetMenuManagerBuilder(MenuManagerBuilder builder) {
+    MenuManagers() = std::move(builder);
 }
 
 std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
@@ -149,7 +158,8 @@ void MatchScenes::Build(const std::string& arena, const std::string& tutorial, c
     engine::SceneObject& events = engine::SceneObject::Create("EventSystem");
     events.AddComponent<engine::EventSystem>();
     events.AddComponent<engine::StandaloneInputModule>();
-    global.menuManager = &global.Owner().AddComponent<GameEngineMenuManager>();
+    global.menuManager = MenuManagers() ? &MenuManagers()(global.Owner())
+                                        : &global.Owner().AddComponent<GameEngineMenuManager>();
     HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
     HudLayout::Build(hud);
     global.hud = &hud;

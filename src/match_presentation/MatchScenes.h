@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace courtrover {
 
+class GameEngineMenuManager;
 class Global;
 class HUD;
 
@@ -43,6 +48,11 @@ public:
     // (data/arenas/<file>.json), root and HUD. Without one a scene has no slam-dunk game.
     using SlamDunkBuilder = std::function<void(const std::string& file, Global& global, HUD& hud)>;
     static void SetSlamDunkBuilder(SlamDunkBuilder builder);
+    // The scene's menu manager is the game's own (its screens, its global spinner), which sits above this
+    // layer too: its builder adds it to the scene's root. Without one the root gets the toolkit's plain
+    // manager, which knows none of the game's screens.
+    using MenuManagerBuilder = std::function<GameEngineMenuManager&(engine::SceneObject& root)>;
+    static void SetMenuManagerBuilder(MenuManagerBuilder builder);
 };
 
 }  // namespace courtrover

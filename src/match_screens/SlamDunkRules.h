@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/data/EnumNames.h"
 #include "match_screens/PlayerAccountTitleDataSlamDunkConfiguration.h"
 
 namespace courtrover {
@@ -77,5 +78,7 @@ private:
 
     std::optional<PlayerAccountTitleDataSlamDunkConfiguration> configuration_;
 };
+
+ENGINE_ENUM_NAMES(SlamDunkRules::Difficulty, None, Easy, Medium, Hard, VeryHard, Extreme);
 
 }  // namespace courtrover

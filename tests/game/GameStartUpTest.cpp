@@ -36,6 +36,7 @@
 #include "match/FormationDefinition.h"
 #include "match/FormationManager.h"
 #include "ui/GameEngineMenu.h"
+#include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -103,6 +104,8 @@ TEST_F(StartUp, TheBootScreenShowsTheVersionResetsTheCarouselAndLoadsTheMenuScen
     const MenuManager* manager = MenuManager::Current();
     ASSERT_TRUE(manager && manager->MenuLoading);
     EXPECT_EQ(manager->intialMenu.Get(), manager->MenuLoading.Get());
+    ASSERT_TRUE(manager->SpinnerCanvas) << "the global spinner, from the shared template";
+    EXPECT_FALSE(manager->SpinnerCanvas->Owner().ActiveSelf());
     EXPECT_TRUE(ShaderManager::IsAwake());
     EXPECT_TRUE(log_.Contains("Boot: first manager up: ShaderManager"));
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "debug/DebugHUD.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,7 @@
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "match/Global.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/HudLayout.h"
 #include "match_presentation/PlayerInfoOnline.h"
@@ -78,6 +80,15 @@ public:
         Write(layout.dump());
     }
     void Write(const std::string& text) { std::ofstream(File(), std::ios::trunc) << text; }
+    // The build's settings with another build type ("Production", "Staging", "Development").
+    void SetBuildType(const std::string& buildType) const {
+        const std::filesystem::path file = folder_ / "resources" / "GameEngineBuildSettings.json";
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        engine::Json settings = engine::Json::parse(text.str());
+        settings["buildType"] = buildType;
+        std::ofstream(file, std::ios::trunc) << settings.dump();
+    }
     void Delete() { std::filesystem::remove(File()); }
 
 private:
@@ -144,6 +155,30 @@ TEST_F(HudLayoutTest, ShippedLayoutGivesEveryPartWithoutAProblem) {
     EXPECT_EQ(hud.labelScore1->FontSize(), 40);
     EXPECT_EQ(hud.labelScore1->HorizontalAlignment(), engine::HorizontalAlignmentOptions::Center);
 }
+
+class HudDebugOverlay : public HudLayoutTest, public testing::WithParamInterface<const char*> {};
+
+// Outside production builds the HUD carries the debug overlay with its info label; its options panel is
+// closed, so the match does not stand still for it.
+TEST_P(HudDebugOverlay, IsBuiltOutsideProductionBuildsWithItsOptionsClosed) {
+    data.SetBuildType(GetParam());
+    const bool production = std::string(GetParam()) == "Production";
+    engine::SceneObject& root = engine::SceneObject::Create("Global");
+    Global& global = root.AddComponent<Global>();
+    HUD& hud = Build();
+    global.hud = &hud;
+    EXPECT_EQ(hud.Owner().GetComponentInChildren<DebugHUD>(true) != nullptr, !production);
+    EXPECT_EQ(hud.debugHUD.Get() != nullptr, !production);
+    EXPECT_FALSE(global.IsDebugHudOpen());
+    if (production) return;
+    ASSERT_TRUE(hud.debugHUD->labelInfo);
+    EXPECT_TRUE(hud.debugHUD->labelInfo->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(hud.debugHUD->labelInfo->RaycastTarget()) << "taps go through to the HUD";
+    ASSERT_TRUE(hud.debugHUD->panelOptions);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildTypes, HudDebugOverlay,
+                         testing::Values("Development", "Staging", "Production"));
 
 TEST_F(HudLayoutTest, ChangedValuesMoveAndRestyleTheirElements) {
     data.Edit([](Elements& elements) {

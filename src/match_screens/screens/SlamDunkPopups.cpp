@@ -229,12 +229,13 @@ void SlamDunk::ShowCardPack() {
     if (won >= 0 && won < static_cast<int32_t>(gotPrize.size())) gotPrize[static_cast<size_t>(won)] = true;
     SlamDunkManager* manager = SlamDunkManager::Instance();
     if (!manager->slamDunkCardPacks || manager->slamDunkCardPacks->empty()) return;
+    std::vector<CardPack> packs = std::move(*manager->slamDunkCardPacks);
+    manager->slamDunkCardPacks.reset();
+    // The back end has stored the packs: a scene without the game's menu manager just shows none of them.
     MenuManager* menus = MenuManager::Current();
     if (!menus) return;
     packOpening = true;
     engine::Ref<SlamDunk> self(this);
-    std::vector<CardPack> packs = std::move(*manager->slamDunkCardPacks);
-    manager->slamDunkCardPacks.reset();
     menus->ShowPopupPackOpen(
         std::move(packs),
         [self](bool) {

@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "collection/CharacterManager.h"
 #include "debug/Autoplay.h"
+#include "debug/DebugHUD.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/EnumNames.h"
 #include "engine/render/Camera.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
@@ -32,6 +36,7 @@
 #include "match_screens/screens/SlamDunk.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/GameEngineMenuManager.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
@@ -67,6 +72,24 @@ void HideControls(Joypad& joypad) {
 
 Vector3 Flat(Vector3 point) {
     return {point.x, 0, point.z};
+}
+
+// What the debug overlay tells the tester about a dunk's meter: the difficulty, the range the green zone
+// was drawn from, the zone drawn and the marker's speed.
+std::string MeterInfo(SlamDunk::SlamDunkDifficulty difficulty, const SlamDunkRules::MeterValues& meter,
+                      float greenZone) {
+    const auto N2 = [](float value) { return engine::ToString(value, "N2"); };
+    const std::string name(
+        engine::EnumToName(difficulty).value_or(std::to_string(static_cast<int32_t>(difficulty))));
+    return "Difficulty: " + name + "\nGreen range: " + N2(meter.greenZonePercentFrom) + " - " +
+           N2(meter.greenZonePercentTo) + "\nGreen zone: " + N2(greenZone) +
+           "\nMarker speed: " + N2(meter.shotMeterSpeed);
+}
+
+// A screen's spinner or the scene's global one: the game waits under either (a purchase, leaving).
+bool AnySpinnerShown() {
+    const MenuManager* menus = MenuManager::Current();
+    return GameEngineMenu::anySpinnerActive() || (menus && menus->IsSpinnerCanvasShown());
 }
 
 }  // namespace
@@ -114,7 +137,7 @@ void SlamDunk::InitSlamDunk(Game& game) {
 }
 
 void SlamDunk::UpdateSlamDunk(Game& game) {
-    if (GameEngineMenu::anySpinnerActive()) return;
+    if (AnySpinnerShown()) return;
     Stick* dunker = game.StickAt(0);
     Joypad* joypad = game.joypad.Get();
     if (!dunker || !joypad) return;
@@ -281,9 +304,12 @@ void SlamDunk::PrepareSubDunk(Game& game, Stick& dunker) {
     resultChecked = false;
     StopCameraTween();
     MoveCamera(game, cameraDunkPrepare.Get(), attempts == 1 ? 3.0f : 1.0f, true);
-    const auto meter = GetDifficultyValues(dunkDifficulty.at(static_cast<size_t>(subDunk)));
+    const SlamDunkDifficulty difficulty = dunkDifficulty.at(static_cast<size_t>(subDunk));
+    const auto meter = GetDifficultyValues(difficulty);
     shotMeterSpeed = meter.shotMeterSpeed;
     shotMeterGreenPercent = engine::Random::Range(meter.greenZonePercentFrom, meter.greenZonePercentTo);
+    if (HUD* h = TheHud(game); h && h->debugHUD && h->debugHUD->labelInfo)
+        h->debugHUD->labelInfo->SetText(MeterInfo(difficulty, meter, shotMeterGreenPercent));
 }
 
 void SlamDunk::StepTutor() {
@@ -477,7 +503,11 @@ void SlamDunk::BackToMenu() {
         if (root) root->BackToMenu();
         return;
     }
-    SlamDunkManager::Instance()->SlamDunkFinished(totalSuccessfulDunks, [leaving] {
+    // The visit's report holds the scene until it is answered; the spinner shows if that takes a while.
+    engine::Ref<MenuManager> menus(MenuManager::Current());
+    if (menus) menus->ShowSpinnerCanvas(std::nullopt, 2, 0);
+    SlamDunkManager::Instance()->SlamDunkFinished(totalSuccessfulDunks, [leaving, menus] {
+        if (menus) menus->HideSpinnerCanvas();
         if (leaving) leaving->BackToMenu();
     });
 }

@@ -18,6 +18,7 @@
 #include "engine/core/Template.h"
 #include "engine/data/Json.h"
 #include "engine/text/CaseMapping.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngine.h"
@@ -82,6 +83,24 @@ engine::Json NameOrNull(const GameEngineMenu* menu) {
 }
 
 }  // namespace
+
+MenuManager& MenuManager::AddTo(engine::SceneObject& owner) {
+    auto& manager = owner.AddComponent<MenuManager>();
+    const engine::Template* spinner = engine::Templates::Find(GameEngineSpinnerCanvas::kTemplateName);
+    if (!spinner) {
+        engine::Log::Error("MenuManager: no spinner template \"" +
+                           std::string(GameEngineSpinnerCanvas::kTemplateName) + "\"");
+        return manager;
+    }
+    engine::SceneObject& canvas = engine::Instantiate(*spinner, &owner.GetTransform());
+    if (auto* sorting = canvas.GetComponent<engine::Canvas>()) {
+        sorting->SetOverrideSorting(true);
+        sorting->SetSortingOrder(kSpinnerCanvasSortingOrder);
+    }
+    canvas.SetActive(false);
+    manager.SpinnerCanvas = canvas.GetComponent<GameEngineSpinnerCanvas>();
+    return manager;
+}
 
 void MenuManager::Awake() {
     GameEngineMenuManager::Awake();
@@ -336,6 +355,10 @@ void MenuManager::HideSpinnerCanvas() {
     if (!canvas) return;
     CancelInvoke(kShowSpinnerCanvasDelayed);
     canvas->Owner().SetActive(false);
+}
+
+bool MenuManager::IsSpinnerCanvasShown() const {
+    return SpinnerCanvas && SpinnerCanvas->Owner().ActiveSelf();
 }
 
 // ---- queries ----

@@ -14,8 +14,9 @@
 #include "ui/GameEngineMenuManager.h"
 
 namespace engine {
+class SceneObject;
 struct Template;
-}
+}  // namespace engine
 
 namespace playfab {
 struct StoreItem;
@@ -133,6 +134,13 @@ public:
 
     static constexpr const char* kMatchMenusDebugEvent = "player_match_menus_debug";
 
+    // The global spinner's canvas sorts above every screen and popup.
+    static constexpr int kSpinnerCanvasSortingOrder = 30000;
+
+    // Adds the game's menu manager to that object, with its global spinner made from the shared spinner
+    // template, under the object and hidden. The menu scene's and every stadium's manager are made so.
+    static MenuManager& AddTo(engine::SceneObject& owner);
+
     void Awake() override;
 
     // The scene's menu manager when it is the game's: the newest manager made, none when that one is the
@@ -206,6 +214,8 @@ public:
     void ShowSpinnerCanvas(std::optional<std::string> text, float delayShow, float timeout);
     void ShowSpinnerCanvasDelayed();
     void HideSpinnerCanvas();
+    // From the show on, also while the spinner waits out its delay unseen (it already blocks the screens).
+    bool IsSpinnerCanvasShown() const;
 
     bool IsSafeToOpenMenus(const GameEngineMenu* menuSource) const;
     bool HasPendingRequestAction(const GameEngineMenu* menu) const;

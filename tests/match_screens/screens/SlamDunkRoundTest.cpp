@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "analytics/GameEngineAnalytics.h"
+#include "debug/DebugHUD.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -20,6 +22,8 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineInput.h"
 #include "kit/CaseNames.h"
@@ -29,14 +33,22 @@
 #include "match/Global.h"
 #include "match/Joypad.h"
 #include "match/Stick.h"
+#include "match_presentation/HUD.h"
 #include "match_presentation/StadiumSceneFixture.h"
 #include "match_presentation/TutorialManager.h"
+#include "match_presentation/screens/MenuPause.h"
+#include "match_screens/SlamDunkManager.h"
 #include "match_screens/screens/PopupSlamDunk.h"
 #include "match_screens/screens/SlamDunk.h"
 #include "match_screens/screens/SlamDunkScene.h"
+#include "shop/screens/PopupPackOpen.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineMenuManager.h"
+#include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/GameEngineSpinnerPanel.h"
+#include "ui/MenuFixture.h"
 #include "ui/UiTemplates.h"
+#include "ui/screens/MenuManager.h"
 
 namespace {
 
@@ -59,6 +71,8 @@ protected:
         StadiumSceneFixture::SetUp();
         RegisterUiTemplates();
         SlamDunkScene::Register();
+        // The stadium's manager is the game's, as the game registers it.
+        MatchScenes::SetMenuManagerBuilder(&MenuManager::AddTo);
         account->userProfile.userVirtualCurrency = {{"SD", 1}, {"GD", 0}};
         SetRules(kShortPauses);
         TutorialManager::Instance()->CompleteStep("SlamDunkTutorial");
@@ -79,14 +93,18 @@ protected:
         account->titleData.emplace();
         account->titleData->SlamDunk = rules;
     }
-    // The back end's answers: the attempt record, the reward, and an empty reply to the rest.
+    // The back end's answers: the attempt record, the reward, the visit's report, and an empty reply to the
+    // rest.
     ScriptedAnswer Answer(const engine::HttpRequest& request) {
         if (request.url.ends_with("/SlamDunkStarted")) {
             return ScriptedAnswer::Ok(R"({"Attempt":{"UID":"server-1","Golden":false}})");
         }
-        if (request.url.ends_with("/SlamDunkReward")) return ScriptedAnswer::Ok(R"({"CardPacks":[]})");
+        if (request.url.ends_with("/SlamDunkReward")) return ScriptedAnswer::Ok(rewardReply);
+        if (request.url.ends_with("/SlamDunkFinished")) return finishedAnswer;
         return ScriptedAnswer::Ok("{}");
     }
+    std::string rewardReply = R"({"CardPacks":[]})";
+    ScriptedAnswer finishedAnswer = ScriptedAnswer::Ok("{}");
 
     // The controller's shoot button, seen by the joypad as its button 2 from the next frame on.
     static void Shoot(bool held) {
@@ -104,6 +122,7 @@ protected:
         ASSERT_NE(slamDunk, nullptr);
     }
     Game& game() { return *root->game; }
+    MenuManager& Menus() const { return *dynamic_cast<MenuManager*>(root->menuManager.Get()); }
     PopupSlamDunk* Popup() const {
         const GameEngineMenuManager* menus = root->menuManager.Get();
         return menus ? dynamic_cast<PopupSlamDunk*>(menus->CurrentMenu.Get()) : nullptr;
@@ -415,7 +434,13 @@ TEST_F(SlamDunkRound, LeavingBeforeTheFirstJudgmentCostsNothing) {
         std::string::npos);
     question->OnLeftButtonClicked();
     EXPECT_TRUE(slamDunk->backToMenuStarted);
-    ASSERT_TRUE(harness.StepUntil([] { return engine::SceneObject::Find("MenuRoot") != nullptr; }, 600));
+    engine::Ref<MenuManager> menus(&Menus());
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            EXPECT_FALSE(menus && menus->IsSpinnerCanvasShown()) << "nothing to wait for";
+            return engine::SceneObject::Find("MenuRoot") != nullptr;
+        },
+        600));
     EXPECT_EQ(CallsOf("SlamDunkStarted"), 0);
     EXPECT_EQ(CallsOf("SlamDunkFinished"), 0);
     EXPECT_EQ(account->GetVirtualCurrencyBalance("SD"), 1);
@@ -434,6 +459,149 @@ TEST_F(SlamDunkRound, LeavingAfterALandedDunkReportsTheVisitOnceThenLeaves) {
         if (transport->Requests()[i].url.ends_with("/SlamDunkFinished")) {
             EXPECT_EQ(Argument(i)["Dunks"], 1);
         }
+}
+
+// ---- the stadium's menu manager: the spinners, the won packs ----
+
+struct SpinnerCase {
+    const char* name;
+    std::function<void(MenuManager&, GameEngineMenu&)> show;
+    std::function<void(MenuManager&, GameEngineMenu&)> hide;
+};
+
+const SpinnerCase kSpinners[] = {
+    {"AScreensSpinner", [](MenuManager&, GameEngineMenu& screen) { screen.ShowSpinner("SAVING", -1); },
+     [](MenuManager&, GameEngineMenu& screen) { screen.HideSpinner(); }},
+    {"TheGlobalSpinner",
+     [](MenuManager& menus, GameEngineMenu&) { menus.ShowSpinnerCanvas(std::nullopt, 2, 0); },
+     [](MenuManager& menus, GameEngineMenu&) { menus.HideSpinnerCanvas(); }},
+};
+
+class SlamDunkSpinner : public SlamDunkRound, public testing::WithParamInterface<SpinnerCase> {};
+
+// The stadium's manager is the game's, so the global spinner is there; under it, or under a screen's, the
+// round stands still, from the show on (the global one is unseen for its first 2 s).
+TEST_P(SlamDunkSpinner, HoldsTheRoundWhileItIsShown) {
+    Enter();
+    ASSERT_EQ(MenuManager::Current(), root->menuManager.Get());
+    auto& screen = uitest::MakeScreenObject<PopupPackOpen>(root->GetTransform(), "AnyScreen");
+    ASSERT_TRUE(RunUntil(Step::Countdown));
+    GetParam().show(Menus(), screen);
+    harness.StepFrames(90);
+    EXPECT_EQ(slamDunk->currentStep, Step::Countdown) << "1.5 s, past the 0.2 s pause";
+    GetParam().hide(Menus(), screen);
+    EXPECT_TRUE(harness.StepUntil([&] { return slamDunk->currentStep == Step::DunkStart; }, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlamDunkSpinner, testing::ValuesIn(kSpinners),
+                         [](const testing::TestParamInfo<SpinnerCase>& info) { return info.param.name; });
+
+class SlamDunkLeaving : public SlamDunkRound, public testing::WithParamInterface<bool> {};
+
+// After a landed dunk the visit's report holds the way out: the global spinner comes up unseen, shows from
+// 2 s on, and goes when the report is answered or fails; then the scene leaves.
+TEST_P(SlamDunkLeaving, TheGlobalSpinnerShowsAfterTwoSecondsUntilTheReportEnds) {
+    const bool answered = GetParam();
+    finishedAnswer = (answered ? ScriptedAnswer::Ok("{}") : ScriptedAnswer::Status(500)).AfterSeconds(3);
+    Enter();
+    ASSERT_FALSE(PressAt(0.0f));
+    ASSERT_TRUE(harness.StepUntil([&] { return CallsOf("SlamDunkStarted") == 1; }, 100));
+    engine::Ref<MenuManager> menus(&Menus());
+    engine::Ref<GameEngineSpinnerCanvas> spinner = menus->SpinnerCanvas;
+    ASSERT_TRUE(spinner);
+    const auto* canvas = spinner->Owner().GetComponent<engine::Canvas>();
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), MenuManager::kSpinnerCanvasSortingOrder) << "above every screen";
+    const auto* group = spinner->Owner().GetComponent<engine::CanvasGroup>();
+    EXPECT_FALSE(spinner->Owner().ActiveSelf());
+
+    const double start = engine::Time::UnscaledTime();
+    slamDunk->BackToMenu();
+    EXPECT_EQ(spinner->spinnerPanel->text, "UPDATING") << "no text of its own";
+    while (engine::Time::UnscaledTime() - start < 1.95) {
+        ASSERT_TRUE(spinner->Owner().ActiveSelf());
+        EXPECT_EQ(group->Alpha(), 0) << "unseen at " << engine::Time::UnscaledTime() - start;
+        harness.Step();
+    }
+    harness.Advance(0.1f);
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(CallsOf("SlamDunkFinished"), 1);
+    // A failed report is sent again by the account before it fails for good.
+    ASSERT_TRUE(harness.StepUntil([&] { return !spinner || !spinner->Owner().ActiveSelf(); }, 3000));
+    ASSERT_TRUE(spinner) << "hidden, before the scene goes";
+    EXPECT_GE(engine::Time::UnscaledTime() - start, 3.0) << "not before the report ended";
+    EXPECT_EQ(engine::SceneObject::Find("MenuRoot"), nullptr);
+    ASSERT_TRUE(harness.StepUntil([] { return engine::SceneObject::Find("MenuRoot") != nullptr; }, 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredOrFailed, SlamDunkLeaving, testing::Bool());
+
+// The won packs go to the stadium manager's pack-opening popup (the shipped stadium has none; a test one
+// here), and the round waits until the popup says it has finished.
+TEST_F(SlamDunkRound, TheWonPacksOpenInTheStadiumAndTheRoundWaitsForThePopup) {
+    rewardReply = R"({"CardPacks":[{"UID":"pack-1","Content":[{"Type":"Player","ItemID":"Player07"}]},
+                                   {"UID":"pack-2","Content":[{"Type":"Player","ItemID":""}]}]})";
+    Enter();
+    auto& popup = uitest::MakeScreenObject<PopupPackOpen>(root->GetTransform(), "PopupPackOpen");
+    popup.menuManager = &Menus();
+    Menus().PopupPackOpen = &popup;
+    PlayAttempt(3);
+    ASSERT_TRUE(RunUntil(Step::ShowPack));
+    ASSERT_TRUE(harness.StepUntil([&] { return Menus().CurrentMenu.Get() == &popup; }, 10));
+    ASSERT_EQ(popup.cardPacks.size(), 1u) << "only the pack the client can show";
+    EXPECT_EQ(popup.cardPacks[0].UID, "pack-1");
+    EXPECT_FALSE(popup.instantResult) << "with its open animation";
+    EXPECT_EQ(popup.autoClickTime, -1);
+    EXPECT_TRUE(popup.allowMenuRequestInResult);
+    EXPECT_FALSE(SlamDunkManager::Instance()->slamDunkCardPacks) << "handed over";
+    harness.StepFrames(120);
+    EXPECT_EQ(slamDunk->currentStep, Step::ShowPack);
+    EXPECT_FALSE(slamDunk->IsCardPackAnimationFinished());
+    popup.onFinished(true);
+    EXPECT_TRUE(harness.StepUntil([&] { return slamDunk->currentStep != Step::ShowPack; }, 2));
+}
+
+TEST_F(SlamDunkRound, WithoutAPackOpeningPopupTheRoundGoesOnAtOnce) {
+    rewardReply = R"({"CardPacks":[{"UID":"pack-1","Content":[{"Type":"Player","ItemID":"Player07"}]}]})";
+    Enter();
+    ASSERT_FALSE(Menus().PopupPackOpen);
+    PlayAttempt(3);
+    ASSERT_TRUE(RunUntil(Step::ShowPack));
+    ASSERT_TRUE(SlamDunkManager::Instance()->slamDunkCardPacks);
+    EXPECT_TRUE(harness.StepUntil([&] { return slamDunk->currentStep != Step::ShowPack; }, 2));
+    EXPECT_FALSE(SlamDunkManager::Instance()->slamDunkCardPacks) << "stored by the back end all the same";
+}
+
+// ---- the debug overlay ----
+
+// Each dunk's meter on the debug overlay, for the tester: its difficulty, the range its green zone is drawn
+// from, the zone drawn and the marker's speed, all with two decimals.
+TEST_F(SlamDunkRound, TheDebugOverlayTellsEachDunksMeter) {
+    Json rules = kShortPauses;
+    Json levels = Json::array();
+    for (int i = 0; i < 5; ++i) {
+        levels.push_back({{"ShotMeterSpeed", 1.5 + 0.25 * i},
+                          {"GreenZonePercentFrom", 0.3 - 0.04 * i},
+                          {"GreenZonePercentTo", 0.36 - 0.04 * i}});
+    }
+    rules["SlamDunkDifficulty"] = {{{"Difficulty", levels}}};
+    SetRules(rules);
+    engine::Random::InitState(25);
+    Enter();
+    const HUD* hud = dynamic_cast<HUD*>(root->hud.Get());
+    ASSERT_TRUE(hud && hud->debugHUD && hud->debugHUD->labelInfo) << "a development build";
+    const engine::Text& info = *hud->debugHUD->labelInfo;
+    std::vector<std::string> shown;
+    for (int dunk = 1; dunk <= 2; ++dunk) {
+        ASSERT_TRUE(RunUntil(Step::Intro));
+        shown.push_back(info.GetText());
+        PressAt(0.0f);
+    }
+    // The seeded draws: 0.31 from [0.30, 0.36], then 0.29 from [0.26, 0.32].
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{
+                  "Difficulty: Easy\nGreen range: 0.30 - 0.36\nGreen zone: 0.31\nMarker speed: 1.50",
+                  "Difficulty: Medium\nGreen range: 0.26 - 0.32\nGreen zone: 0.29\nMarker speed: 1.75"}));
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ struct Animator::LayerRuntime {
     bool enterPending = true;
     float weight = 1;
     std::optional<Animator::Request> request;
+    // The layer's any-state transitions that can hold while no trigger is set (those without an If on a
+    // trigger), in their order: with no trigger set, the others cannot be taken and are not tried.
+    std::vector<int> anyStateWithoutTrigger;
     // Per state, the behaviour instances (a slot stays empty while its name is not registered); empty when
     // no state of the layer has behaviours.
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
@@ -114,6 +117,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     layers_.resize(controller_->layers.size());
     for (size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorControllerLayer& layer = controller_->layers[i];
+        for (size_t t = 0; t < layer.anyStateTransitions.size(); ++t) {
+            if (!NeedsTrigger(layer.anyStateTransitions[t]))
+                layers_[i].anyStateWithoutTrigger.push_back(static_cast<int>(t));
+        }
         bool anyBehaviours = false;
         for (const AnimatorState& state : layer.states)
             anyBehaviours = anyBehaviours || !state.behaviours.empty();
@@ -137,6 +144,8 @@ void Animator::Rebind() {
     for (size_t i = 0; i < parameters_.size(); ++i) {
         const AnimatorControllerParameter& parameter = controller_->parameters[i];
         parameters_[i] = {parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool};
+        if (parameter.type == AnimatorControllerParameterType::Trigger && parameter.defaultBool)
+            ++triggersSet_;
     }
     for (size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorControllerLayer& layer = controller_->layers[i];
@@ -314,13 +323,30 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
     const AnimatorState& source = data.states[Index(layer.current.state)];
     // Where the layer is heading: the next state during a transition, else the current one.
     const int heading = layer.inTransition ? layer.next.state : layer.current.state;
-    for (const AnimatorStateTransition& transition : data.anyStateTransitions) {
+    auto taken = [&](const AnimatorStateTransition& transition) {
         if (transition.destinationState == heading && (layer.inTransition || !transition.canTransitionToSelf))
-            continue;
-        if (ConditionsHold(transition) && ExitTimeReached(transition, source, previous, current)) {
-            fromAnyState = true;
-            return &transition;
+            return false;
+        return ConditionsHold(transition) && ExitTimeReached(transition, source, previous, current);
+    };
+    const AnimatorStateTransition* anyState = nullptr;
+    if (triggersSet_ > 0) {
+        for (const AnimatorStateTransition& transition : data.anyStateTransitions) {
+            if (taken(transition)) {
+                anyState = &transition;
+                break;
+            }
         }
+    } else {
+        for (const int t : layer.anyStateWithoutTrigger) {
+            if (taken(data.anyStateTransitions[Index(t)])) {
+                anyState = &data.anyStateTransitions[Index(t)];
+                break;
+            }
+        }
+    }
+    if (anyState) {
+        fromAnyState = true;
+        return anyState;
     }
     // A transition in progress is interrupted only by the any-state transitions.
     if (layer.inTransition) return nullptr;
@@ -329,6 +355,16 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
             return &transition;
     }
     return nullptr;
+}
+
+bool Animator::NeedsTrigger(const AnimatorStateTransition& transition) const {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        if (condition.mode == AnimatorConditionMode::If &&
+            controller_->parameters[Index(condition.parameter)].type ==
+                AnimatorControllerParameterType::Trigger)
+            return true;
+    }
+    return false;
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {

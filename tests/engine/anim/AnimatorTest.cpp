@@ -170,6 +170,70 @@ TEST_F(Transitions, HasSetTriggersFollowsEveryChangeOfATrigger) {
     EXPECT_FALSE(animator.GetBool("Duck"));
 }
 
+// While no trigger is set, the any-state transitions that test one with If are not tried. Each case sets some
+// parameters and names the state one update reaches: an IfNot on a trigger holds while it is unset, and the
+// list's order stands whichever of its transitions are tried.
+struct TriggerGateCase {
+    std::vector<const char*> triggers;
+    bool tired;
+    const char* reached;
+};
+
+class TriggerGate : public AnimatorFixture, public testing::WithParamInterface<TriggerGateCase> {};
+
+TEST_P(TriggerGate, AnyStateTransitionsNeedingATriggerWaitForOne) {
+    const TriggerGateCase& c = GetParam();
+    Bind(R"({"parameters": [{"name": "Hit", "type": "Trigger"}, {"name": "Calm", "type": "Trigger"},
+      {"name": "Duck", "type": "Trigger"}, {"name": "Tired", "type": "Bool"}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "Idle", "loop": true}, {"name": "Hurt", "loop": true}, {"name": "Rest", "loop": true},
+        {"name": "Crouch", "loop": true}],
+       "anyStateTransitions": [
+        {"to": "Hurt", "conditions": [{"parameter": "Hit", "mode": "If"}]},
+        {"to": "Rest", "conditions": [{"parameter": "Calm", "mode": "IfNot"}, {"parameter": "Tired", "mode": "If"}]},
+        {"to": "Crouch", "conditions": [{"parameter": "Duck", "mode": "If"}]}]}]})");
+    harness.Step();
+    for (const char* trigger : c.triggers)
+        animator.SetTrigger(trigger);
+    animator.SetBool("Tired", c.tired);
+    harness.Step();
+    EXPECT_EQ(Current(), c.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TriggerGate,
+    testing::Values(TriggerGateCase{{}, false, "Idle"}, TriggerGateCase{{}, true, "Rest"},
+                    TriggerGateCase{{"Hit"}, true, "Hurt"}, TriggerGateCase{{"Duck"}, false, "Crouch"},
+                    TriggerGateCase{{"Duck"}, true, "Rest"}, TriggerGateCase{{"Calm"}, true, "Idle"},
+                    TriggerGateCase{{"Calm", "Duck"}, true, "Crouch"}),
+    testkit::CaseIndex());
+
+// Which transitions wait for a trigger is the bound controller's: a new controller brings its own, and a
+// trigger its controller sets by default counts as set from the start.
+TEST_F(Transitions, TheTriggerGateFollowsTheBoundController) {
+    Bind(R"({"parameters": [{"name": "Hit", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [{"name": "A", "loop": true}, {"name": "B", "loop": true}],
+       "anyStateTransitions": [{"to": "B", "conditions": [{"parameter": "Hit", "mode": "If"}]}]}]})");
+    harness.Step();
+    Bind(R"({"parameters": [{"name": "Go", "type": "Bool", "default": true}],
+      "layers": [{"name": "Base", "states": [{"name": "A", "loop": true}, {"name": "B", "loop": true}],
+       "anyStateTransitions": [{"to": "B", "canTransitionToSelf": false,
+                                "conditions": [{"parameter": "Go", "mode": "If"}]}]}]})");
+    harness.Step();
+    EXPECT_EQ(Current(), "B");
+
+    auto armed = std::make_shared<engine::AnimatorController>(*animtest::Controller(
+        R"({"parameters": [{"name": "Hit", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [{"name": "A", "loop": true}, {"name": "B", "loop": true}],
+       "anyStateTransitions": [{"to": "B", "conditions": [{"parameter": "Hit", "mode": "If"}]}]}]})"));
+    armed->parameters[0].defaultBool = true;
+    animator.SetController(armed);
+    EXPECT_TRUE(animator.HasSetTriggers());
+    harness.Step();
+    EXPECT_EQ(Current(), "B");
+    EXPECT_FALSE(animator.HasSetTriggers());
+}
+
 TEST_F(Transitions, AnyStateTransitionsLeaveEveryStateAndMayOrMayNotRestartTheirOwn) {
     Bind(R"({"parameters": [{"name": "Stunned", "type": "Bool"}, {"name": "Hit", "type": "Trigger"}],
       "layers": [{"name": "Base", "states": [

@@ -28,7 +28,8 @@ SceneObject::SceneObject(std::string name, bool rect) : name_(std::move(name)) {
 SceneObject::~SceneObject() = default;
 
 RectTransform* SceneObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
+    // RectTransform is the one class derived from Transform (it is final), and it marks itself.
+    return transform_->isRect_ ? static_cast<RectTransform*>(transform_) : nullptr;
 }
 
 Scene* SceneObject::GetScene() const {

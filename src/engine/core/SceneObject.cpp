@@ -69,6 +69,7 @@ void SceneObject::ReplaceTransformWithRect() {
     created.localScale_ = old.localScale_;
     // The new transform takes the old one's place in the hierarchy.
     created.parent_ = std::exchange(old.parent_, nullptr);
+    ++Transform::lastHierarchyChange_;
     created.children_ = std::move(old.children_);
     old.children_.clear();
     for (Transform* child : created.children_)

@@ -257,6 +257,9 @@ bool Animator::FireClockEvents(int layerIndex, bool next) {
     LayerRuntime& layer = layers_[Index(layerIndex)];
     StateClock& clock = next ? layer.next : layer.current;
     const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(clock.state)];
+    // A clock keeps its state until it is replaced as a whole, so the cursor of a state without events is
+    // never read.
+    if (state.clip.events.empty()) return true;
     const double length = state.clip.length;
     const double current = Normalize(clock.time, length);
     const double cursor = clock.eventCursor;
@@ -264,7 +267,7 @@ bool Animator::FireClockEvents(int layerIndex, bool next) {
     clock.eventCursor = current;
     clock.fresh = false;
     // Played backwards, a clip fires no events.
-    if (!fireEvents_ || state.clip.events.empty() || current < cursor) return true;
+    if (!fireEvents_ || current < cursor) return true;
 
     const uint64_t generation = generation_;
     std::optional<AnimatorStateInfo> info;

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -549,6 +550,20 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration
     QueueRequest(stateHash, {}, layer, fixedTimeOffset, false, fixedTransitionDuration, false, false);
 }
 
+uint8_t Animator::CallbackBitOf(Callback callback) {
+    switch (callback) {
+        case Callback::Enter:
+            return StateMachineBehaviour::kEnterBit;
+        case Callback::Update:
+            return StateMachineBehaviour::kUpdateBit;
+        case Callback::Exit:
+            return StateMachineBehaviour::kExitBit;
+        case Callback::IK:
+            return StateMachineBehaviour::kIKBit;
+    }
+    return StateMachineBehaviour::kAllBits;
+}
+
 // ---- Behaviours ----
 
 bool Animator::CallBehaviours(Callback callback, int layerIndex, const StateClock& clock) {
@@ -558,12 +573,18 @@ bool Animator::CallBehaviours(Callback callback, int layerIndex, const StateCloc
     if (layer.behaviours[Index(stateIndex)].empty()) return true;
     // A behaviour registered after binding joins at the next entry.
     if (callback == Callback::Enter) CreateBehaviours(layer, layerIndex, stateIndex);
+    const uint8_t bit = CallbackBitOf(callback);
+    const auto& list = layer.behaviours[Index(stateIndex)];
+    if (std::none_of(list.begin(), list.end(), [bit](const auto& behaviour) {
+            return behaviour && (behaviour->OverriddenCallbacks() & bit);
+        }))
+        return true;
     const AnimatorStateInfo info = InfoOf(layerIndex, clock);
     const uint64_t generation = generation_;
-    const size_t count = layer.behaviours[Index(stateIndex)].size();
+    const size_t count = list.size();
     for (size_t b = 0; b < count; ++b) {
         StateMachineBehaviour* behaviour = layers_[Index(layerIndex)].behaviours[Index(stateIndex)][b].get();
-        if (!behaviour) continue;
+        if (!behaviour || !(behaviour->OverriddenCallbacks() & bit)) continue;
         switch (callback) {
             case Callback::Enter:
                 behaviour->OnStateEnter(*this, info, layerIndex);

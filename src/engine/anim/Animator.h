@@ -200,6 +200,7 @@ private:
                          double previous, double current) const;
     void ConsumeTriggers(const AnimatorStateTransition& transition);
     bool CallBehaviours(Callback callback, int layerIndex, const StateClock& clock);
+    static uint8_t CallbackBitOf(Callback callback);
     void CreateBehaviours(LayerRuntime& layer, int layerIndex, int stateIndex);
     bool RunIKPass();
     bool StillValid(uint64_t generation) const;

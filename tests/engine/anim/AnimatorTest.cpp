@@ -421,6 +421,81 @@ TEST_F(Behaviours, EnterUpdateAndExitComeInOrder) {
     EXPECT_THAT(journal, ElementsAre("c.Update C"));
 }
 
+// The animator calls only the callbacks a behaviour class overrides. Each case registers one class (by its
+// type, or through a plain factory, which counts as overriding all) and expects exactly the calls of those
+// callbacks out of one cycle: enter, update and IK in A, then update, the instant move to B and IK there.
+std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+void Note(const char* callback, const engine::AnimatorStateInfo& info) {
+    Heard().push_back(std::string(callback) + " " + std::string(info.name));
+}
+struct HearsEnter : engine::StateMachineBehaviour {
+    void OnStateEnter(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("Enter", info); }
+};
+struct HearsUpdate : engine::StateMachineBehaviour {
+    void OnStateUpdate(Animator&, const engine::AnimatorStateInfo& info, int) override {
+        Note("Update", info);
+    }
+};
+struct HearsExitAndIK : engine::StateMachineBehaviour {
+    void OnStateExit(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("Exit", info); }
+    void OnStateIK(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("IK", info); }
+};
+struct HearsAll : HearsEnter {
+    void OnStateUpdate(Animator&, const engine::AnimatorStateInfo& info, int) override {
+        Note("Update", info);
+    }
+    void OnStateExit(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("Exit", info); }
+    void OnStateIK(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("IK", info); }
+};
+struct InheritsAll : HearsAll {};
+
+struct CallbackCase {
+    void (*registration)(const std::string& name);
+    std::vector<std::string> heard;
+};
+
+template <class T>
+void ByType(const std::string& name) {
+    engine::StateMachineBehaviours::Register<T>(name);
+}
+void ByFactory(const std::string& name) {
+    engine::StateMachineBehaviours::Register(name, [] { return std::make_unique<HearsAll>(); });
+}
+
+class OverriddenCallbacks : public AnimatorFixture, public testing::WithParamInterface<CallbackCase> {};
+
+TEST_P(OverriddenCallbacks, AreTheOnesCalled) {
+    const std::string name = "Listener";
+    GetParam().registration(name);
+    Heard().clear();
+    Bind(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "A", "loop": true, "behaviours": [")" +
+         name + R"("], "transitions": [{"to": "B", "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+        {"name": "B", "loop": true, "behaviours": [")" +
+         name + R"("]}]}]})");
+    harness.Step();
+    animator.SetTrigger("Go");
+    harness.Step();
+    engine::StateMachineBehaviours::Unregister(name);
+    EXPECT_EQ(Heard(), GetParam().heard);
+}
+
+const std::vector<std::string> kEveryCall = {"Enter A", "Update A", "IK A", "Update A",
+                                             "Exit A",  "Enter B",  "IK B"};
+
+INSTANTIATE_TEST_SUITE_P(Table, OverriddenCallbacks,
+                         testing::Values(CallbackCase{ByType<HearsEnter>, {"Enter A", "Enter B"}},
+                                         CallbackCase{ByType<HearsUpdate>, {"Update A", "Update A"}},
+                                         CallbackCase{ByType<HearsExitAndIK>, {"IK A", "Exit A", "IK B"}},
+                                         CallbackCase{ByType<HearsAll>, kEveryCall},
+                                         CallbackCase{ByType<InheritsAll>, kEveryCall},
+                                         CallbackCase{ByFactory, kEveryCall}),
+                         testkit::CaseIndex());
+
 TEST_F(Behaviours, EveryAnimatorHasItsOwnInstances) {
     Bind(R"({"layers": [{"name": "Base", "states": [{"name": "A", "behaviours": ["Journal"]}]}]})");
     Animator& other = SceneObject::Create("Other").AddComponent<Animator>();

@@ -183,7 +183,6 @@ struct WorldState {
     std::vector<ActivePair> touching;
     std::vector<int> writeOrder;
     std::vector<int> candidates;
-    std::vector<int> triggerColliders;
     std::vector<MassScratch> mass;
 };
 

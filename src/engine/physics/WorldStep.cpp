@@ -615,23 +615,11 @@ bool TriggerOverlap(const WorldState& state, const ColliderSim& a, const Collide
 
 void FindTriggerPairs(WorldState& state) {
     const size_t count = state.colliderSims.size();
-    // A solid collider pairs only with triggers: it looks at the triggers after it alone.
-    std::vector<int>& triggers = state.triggerColliders;
-    triggers.clear();
-    for (size_t i = 0; i < count; ++i) {
-        if (state.colliderSims[i].trigger) triggers.push_back(static_cast<int>(i));
-    }
-    auto firstTriggerAfter = triggers.begin();
     for (size_t i = 0; i < count; ++i) {
         const ColliderSim& a = state.colliderSims[i];
-        while (firstTriggerAfter != triggers.end() && static_cast<size_t>(*firstTriggerAfter) <= i)
-            ++firstTriggerAfter;
-        const size_t partners =
-            a.trigger ? count - i - 1 : static_cast<size_t>(triggers.end() - firstTriggerAfter);
-        for (size_t k = 0; k < partners; ++k) {
-            const size_t j =
-                a.trigger ? i + 1 + k : static_cast<size_t>(firstTriggerAfter[static_cast<ptrdiff_t>(k)]);
+        for (size_t j = i + 1; j < count; ++j) {
             const ColliderSim& b = state.colliderSims[j];
+            if (!a.trigger && !b.trigger) continue;
             // Triggers notice only what a body carries (or bodies they are carried by).
             if (a.body < 0 && b.body < 0) continue;
             // Far apart and unswept: nothing to ask further.

@@ -625,7 +625,8 @@ bool Animator::RunIKPass() {
         SceneObject& owner = Owner();
         for (size_t c = 0; c < owner.ComponentCount(); ++c) {
             Component& component = owner.ComponentAt(c);
-            if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
+            if (!component.HearsAnimatorIK() || !component.IsAlive() || !component.IsActiveAndEnabled())
+                continue;
             component.OnAnimatorIK(layerIndex);
             if (!StillValid(generation)) return false;
         }

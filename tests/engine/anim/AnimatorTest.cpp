@@ -693,13 +693,17 @@ public:
     std::vector<int> layers;
     void OnAnimatorIK(int layerIndex) override { layers.push_back(layerIndex); }
 };
+// Hears through the class it derives from.
+class InheritedIKListener : public IKListener {};
 
 TEST_F(AnimatorFixture, LayersMarkedForIKCallTheObjectsComponentsAfterEachUpdate) {
     Bind(R"({"layers": [{"name": "Base", "states": [{"name": "A"}]},
                         {"name": "Arms", "weight": 0.5, "ikPass": true, "states": [{"name": "Reach"}]}]})");
     IKListener& listener = object.AddComponent<IKListener>();
+    IKListener& inherited = object.AddComponent<InheritedIKListener>();
     harness.StepFrames(2);
     EXPECT_THAT(listener.layers, ElementsAre(1, 1));
+    EXPECT_THAT(inherited.layers, ElementsAre(1, 1));
     EXPECT_EQ(animator.GetLayerIndex("Arms"), 1);
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.5f);
 }

@@ -57,7 +57,7 @@ class Team;
 // (StickAnimation), actions (StickActions), the dunk (StickDunk), the knock-down (StickKnockDown), IK
 // (StickIK), the 3D model and outfits (StickOutfit), the floor markers (StickMarkers), the team AI (TeamAI)
 // and user control (UserControl).
-class Stick : public engine::Component, public engine::IAnimationEventReceiver {
+class Stick final : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     enum class CharacterType : int32_t {
         Player = 0,

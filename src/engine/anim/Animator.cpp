@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -84,6 +85,9 @@ struct Animator::LayerRuntime {
     bool enterPending = true;
     float weight = 1;
     std::optional<Animator::Request> request;
+    // The layer's any-state transitions that can hold while no trigger is set (those without an If on a
+    // trigger), in their order: with no trigger set, the others cannot be taken and are not tried.
+    std::vector<int> anyStateWithoutTrigger;
     // Per state, the behaviour instances (a slot stays empty while its name is not registered); empty when
     // no state of the layer has behaviours.
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
@@ -114,6 +118,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     layers_.resize(controller_->layers.size());
     for (size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorControllerLayer& layer = controller_->layers[i];
+        for (size_t t = 0; t < layer.anyStateTransitions.size(); ++t) {
+            if (!NeedsTrigger(layer.anyStateTransitions[t]))
+                layers_[i].anyStateWithoutTrigger.push_back(static_cast<int>(t));
+        }
         bool anyBehaviours = false;
         for (const AnimatorState& state : layer.states)
             anyBehaviours = anyBehaviours || !state.behaviours.empty();
@@ -137,6 +145,8 @@ void Animator::Rebind() {
     for (size_t i = 0; i < parameters_.size(); ++i) {
         const AnimatorControllerParameter& parameter = controller_->parameters[i];
         parameters_[i] = {parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool};
+        if (parameter.type == AnimatorControllerParameterType::Trigger && parameter.defaultBool)
+            ++triggersSet_;
     }
     for (size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorControllerLayer& layer = controller_->layers[i];
@@ -248,6 +258,9 @@ bool Animator::FireClockEvents(int layerIndex, bool next) {
     LayerRuntime& layer = layers_[Index(layerIndex)];
     StateClock& clock = next ? layer.next : layer.current;
     const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(clock.state)];
+    // A clock keeps its state until it is replaced as a whole, so the cursor of a state without events is
+    // never read.
+    if (state.clip.events.empty()) return true;
     const double length = state.clip.length;
     const double current = Normalize(clock.time, length);
     const double cursor = clock.eventCursor;
@@ -255,7 +268,7 @@ bool Animator::FireClockEvents(int layerIndex, bool next) {
     clock.eventCursor = current;
     clock.fresh = false;
     // Played backwards, a clip fires no events.
-    if (!fireEvents_ || state.clip.events.empty() || current < cursor) return true;
+    if (!fireEvents_ || current < cursor) return true;
 
     const uint64_t generation = generation_;
     std::optional<AnimatorStateInfo> info;
@@ -314,13 +327,30 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
     const AnimatorState& source = data.states[Index(layer.current.state)];
     // Where the layer is heading: the next state during a transition, else the current one.
     const int heading = layer.inTransition ? layer.next.state : layer.current.state;
-    for (const AnimatorStateTransition& transition : data.anyStateTransitions) {
+    auto taken = [&](const AnimatorStateTransition& transition) {
         if (transition.destinationState == heading && (layer.inTransition || !transition.canTransitionToSelf))
-            continue;
-        if (ConditionsHold(transition) && ExitTimeReached(transition, source, previous, current)) {
-            fromAnyState = true;
-            return &transition;
+            return false;
+        return ConditionsHold(transition) && ExitTimeReached(transition, source, previous, current);
+    };
+    const AnimatorStateTransition* anyState = nullptr;
+    if (triggersSet_ > 0) {
+        for (const AnimatorStateTransition& transition : data.anyStateTransitions) {
+            if (taken(transition)) {
+                anyState = &transition;
+                break;
+            }
         }
+    } else {
+        for (const int t : layer.anyStateWithoutTrigger) {
+            if (taken(data.anyStateTransitions[Index(t)])) {
+                anyState = &data.anyStateTransitions[Index(t)];
+                break;
+            }
+        }
+    }
+    if (anyState) {
+        fromAnyState = true;
+        return anyState;
     }
     // A transition in progress is interrupted only by the any-state transitions.
     if (layer.inTransition) return nullptr;
@@ -329,6 +359,16 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
             return &transition;
     }
     return nullptr;
+}
+
+bool Animator::NeedsTrigger(const AnimatorStateTransition& transition) const {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        if (condition.mode == AnimatorConditionMode::If &&
+            controller_->parameters[Index(condition.parameter)].type ==
+                AnimatorControllerParameterType::Trigger)
+            return true;
+    }
+    return false;
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
@@ -510,6 +550,20 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration
     QueueRequest(stateHash, {}, layer, fixedTimeOffset, false, fixedTransitionDuration, false, false);
 }
 
+uint8_t Animator::CallbackBitOf(Callback callback) {
+    switch (callback) {
+        case Callback::Enter:
+            return StateMachineBehaviour::kEnterBit;
+        case Callback::Update:
+            return StateMachineBehaviour::kUpdateBit;
+        case Callback::Exit:
+            return StateMachineBehaviour::kExitBit;
+        case Callback::IK:
+            return StateMachineBehaviour::kIKBit;
+    }
+    return StateMachineBehaviour::kAllBits;
+}
+
 // ---- Behaviours ----
 
 bool Animator::CallBehaviours(Callback callback, int layerIndex, const StateClock& clock) {
@@ -519,12 +573,18 @@ bool Animator::CallBehaviours(Callback callback, int layerIndex, const StateCloc
     if (layer.behaviours[Index(stateIndex)].empty()) return true;
     // A behaviour registered after binding joins at the next entry.
     if (callback == Callback::Enter) CreateBehaviours(layer, layerIndex, stateIndex);
+    const uint8_t bit = CallbackBitOf(callback);
+    const auto& list = layer.behaviours[Index(stateIndex)];
+    if (std::none_of(list.begin(), list.end(), [bit](const auto& behaviour) {
+            return behaviour && (behaviour->OverriddenCallbacks() & bit);
+        }))
+        return true;
     const AnimatorStateInfo info = InfoOf(layerIndex, clock);
     const uint64_t generation = generation_;
-    const size_t count = layer.behaviours[Index(stateIndex)].size();
+    const size_t count = list.size();
     for (size_t b = 0; b < count; ++b) {
         StateMachineBehaviour* behaviour = layers_[Index(layerIndex)].behaviours[Index(stateIndex)][b].get();
-        if (!behaviour) continue;
+        if (!behaviour || !(behaviour->OverriddenCallbacks() & bit)) continue;
         switch (callback) {
             case Callback::Enter:
                 behaviour->OnStateEnter(*this, info, layerIndex);
@@ -565,7 +625,8 @@ bool Animator::RunIKPass() {
         SceneObject& owner = Owner();
         for (size_t c = 0; c < owner.ComponentCount(); ++c) {
             Component& component = owner.ComponentAt(c);
-            if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
+            if (!component.HearsAnimatorIK() || !component.IsAlive() || !component.IsActiveAndEnabled())
+                continue;
             component.OnAnimatorIK(layerIndex);
             if (!StillValid(generation)) return false;
         }

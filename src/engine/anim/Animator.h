@@ -194,10 +194,13 @@ private:
     const AnimatorStateTransition* FindTransition(int layerIndex, double previous, double current,
                                                   bool& fromAnyState) const;
     bool ConditionsHold(const AnimatorStateTransition& transition) const;
+    // Whether the transition tests a trigger with If, so that it holds only while that trigger is set.
+    bool NeedsTrigger(const AnimatorStateTransition& transition) const;
     bool ExitTimeReached(const AnimatorStateTransition& transition, const AnimatorState& source,
                          double previous, double current) const;
     void ConsumeTriggers(const AnimatorStateTransition& transition);
     bool CallBehaviours(Callback callback, int layerIndex, const StateClock& clock);
+    static uint8_t CallbackBitOf(Callback callback);
     void CreateBehaviours(LayerRuntime& layer, int layerIndex, int stateIndex);
     bool RunIKPass();
     bool StillValid(uint64_t generation) const;

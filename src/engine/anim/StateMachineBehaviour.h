@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,23 @@ public:
     // During the animator's IK pass, for layers marked for it.
     virtual void OnStateIK(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                            int /*layerIndex*/) {}
+
+    // The callbacks a behaviour class overrides, one bit each; the animator calls only those (and works out
+    // the state's info only for them). A behaviour from a plain factory counts as overriding all four.
+    enum CallbackBit : uint8_t { kEnterBit = 1, kUpdateBit = 2, kExitBit = 4, kIKBit = 8, kAllBits = 15 };
+    uint8_t OverriddenCallbacks() const { return overridden_; }
+    template <class T>
+    static constexpr uint8_t OverriddenCallbacksOf() {
+        using Plain = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+        return (std::is_same_v<decltype(&T::OnStateEnter), Plain> ? 0 : kEnterBit) |
+               (std::is_same_v<decltype(&T::OnStateUpdate), Plain> ? 0 : kUpdateBit) |
+               (std::is_same_v<decltype(&T::OnStateExit), Plain> ? 0 : kExitBit) |
+               (std::is_same_v<decltype(&T::OnStateIK), Plain> ? 0 : kIKBit);
+    }
+
+private:
+    friend class StateMachineBehaviours;
+    uint8_t overridden_ = kAllBits;
 };
 
 using StateMachineBehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
@@ -72,7 +90,11 @@ public:
     template <class T>
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<StateMachineBehaviour, T>);
-        Register(std::move(name), [] { return std::make_unique<T>(); });
+        Register(std::move(name), []() -> std::unique_ptr<StateMachineBehaviour> {
+            auto behaviour = std::make_unique<T>();
+            behaviour->StateMachineBehaviour::overridden_ = StateMachineBehaviour::OverriddenCallbacksOf<T>();
+            return behaviour;
+        });
     }
     static void Unregister(std::string_view name);
     static bool IsRegistered(std::string_view name);

@@ -81,6 +81,9 @@ public:
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
     virtual void OnRectTransformDimensionsChange() {}
 
+    // Whether the component's class overrides OnAnimatorIK (animators call only those).
+    bool HearsAnimatorIK() const;
+
 private:
     friend class SceneObject;
     friend class Engine;
@@ -89,7 +92,7 @@ private:
     void CallBoundInvoke(const std::string& name);
 
     SceneObject* owner_ = nullptr;
-    uint8_t frameHooks_ = 0;  // which of FixedUpdate, Update, LateUpdate the class overrides
+    uint8_t frameHooks_ = 0;  // which of FixedUpdate, Update, LateUpdate and OnAnimatorIK the class overrides
     int64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
@@ -103,7 +106,7 @@ private:
 };
 
 namespace detail {
-enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAnimatorIKHook = 8 };
 
 // The frame hooks a component class overrides: naming a hook through the class gives a member of Component
 // itself only when no class on the way down declared it.
@@ -112,9 +115,14 @@ constexpr uint8_t FrameHooksOf() {
     using Plain = void (Component::*)();
     return (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdateHook) |
            (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdateHook) |
-           (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdateHook);
+           (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdateHook) |
+           (std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)> ? 0 : kAnimatorIKHook);
 }
 }  // namespace detail
+
+inline bool Component::HearsAnimatorIK() const {
+    return (frameHooks_ & detail::kAnimatorIKHook) != 0;
+}
 
 }  // namespace engine
 

@@ -28,7 +28,8 @@ SceneObject::SceneObject(std::string name, bool rect) : name_(std::move(name)) {
 SceneObject::~SceneObject() = default;
 
 RectTransform* SceneObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
+    // RectTransform is the one class derived from Transform (it is final), and it marks itself.
+    return transform_->isRect_ ? static_cast<RectTransform*>(transform_) : nullptr;
 }
 
 Scene* SceneObject::GetScene() const {
@@ -68,6 +69,7 @@ void SceneObject::ReplaceTransformWithRect() {
     created.localScale_ = old.localScale_;
     // The new transform takes the old one's place in the hierarchy.
     created.parent_ = std::exchange(old.parent_, nullptr);
+    ++Transform::lastHierarchyChange_;
     created.children_ = std::move(old.children_);
     old.children_.clear();
     for (Transform* child : created.children_)

@@ -189,6 +189,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         object.scene_->RemoveRoot(object);
     }
     parent_ = parent;
+    ++lastHierarchyChange_;
     if (parent_) {
         parent_->children_.push_back(this);
     } else if (scene && !object.destroyed_) {

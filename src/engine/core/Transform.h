@@ -95,6 +95,9 @@ public:
     // Whether the world placement still is what it was at the stamp: neither this object nor any parent
     // changed since, so setting the same world values again would change nothing.
     bool UnchangedSince(uint64_t stamp) const;
+    // A mark in the sequence of hierarchy changes: it moves on whenever any transform takes another parent,
+    // so an answer worked out from the chain of parents stands while it stays the same.
+    static uint64_t HierarchyStamp() { return lastHierarchyChange_; }
 
 protected:
     friend class SceneObject;
@@ -118,6 +121,7 @@ private:
     // When this object's placement last changed, in the sequence of ChangeStamp.
     uint64_t changedAt_ = ++lastChange_;
     static inline uint64_t lastChange_ = 0;
+    static inline uint64_t lastHierarchyChange_ = 0;
     // The world placement, worked out once per change of this object or a parent.
     mutable Matrix4x4 worldMatrix_;
     mutable Quaternion worldRotation_;

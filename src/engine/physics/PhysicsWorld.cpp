@@ -61,11 +61,13 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 void PhysicsWorld::Add(Rigidbody& body) {
     InsertByCreation(state_->bodies, body);
+    ++state_->bodiesVersion;
     state_->shapesCurrent = false;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     EraseItem(state_->bodies, body);
+    ++state_->bodiesVersion;
     state_->shapesCurrent = false;
 }
 
@@ -166,6 +168,10 @@ void PhysicsWorld::RefreshColliders(bool forStep) {
             sim.shape = WorldShape{};
             collider.BuildShape(sim.shape);
         }
+        // Which body a collider belongs to changes only when a body joins or leaves or a parent changes.
+        const bool bodyStands = sim.collider == &collider && sim.id == collider.InstanceId() &&
+                                sim.bodiesVersion == s.bodiesVersion &&
+                                sim.hierarchyStamp == Transform::HierarchyStamp();
         sim.shapeAsBuilt = true;
         sim.shapeVersion = collider.ShapeVersion();
         sim.shapeStamp = Transform::ChangeStamp();
@@ -177,7 +183,9 @@ void PhysicsWorld::RefreshColliders(bool forStep) {
         sim.material =
             collider.sharedMaterial_ ? collider.sharedMaterial_.get() : &PhysicMaterial::DefaultMaterial();
         sim.axis = collider.ShapeAxis();
-        sim.body = detail::FindBody(s, collider.GetTransform());
+        if (!bodyStands) sim.body = detail::FindBody(s, collider.GetTransform());
+        sim.bodiesVersion = s.bodiesVersion;
+        sim.hierarchyStamp = Transform::HierarchyStamp();
         sim.offsetPosition = {};
         sim.offsetRotation = {};
         sim.firstLeg = sim.legCount = 0;

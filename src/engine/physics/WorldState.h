@@ -56,6 +56,10 @@ struct ColliderSim {
     SceneObject* owner = nullptr;
     int64_t id = 0;
     int body = -1;
+    // The body was found for this collider with the bodies at bodiesVersion and the parents at
+    // hierarchyStamp; it stands while both do.
+    uint64_t bodiesVersion = 0;
+    uint64_t hierarchyStamp = 0;
     int layer = 0;
     int axis = 1;
     bool trigger = false;
@@ -156,6 +160,8 @@ inline bool PairKeyLess(const ActivePair& x, const ActivePair& y) {
 struct WorldState {
     // Registered components, in creation order.
     std::vector<Rigidbody*> bodies;
+    // Moves on whenever a body joins or leaves.
+    uint64_t bodiesVersion = 0;
     std::vector<Collider*> colliders;
     std::vector<RagdollJoint*> joints;
 

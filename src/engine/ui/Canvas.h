@@ -22,7 +22,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // hierarchy (later siblings and children on top). A nested canvas draws with the order of the canvas above
 // it unless it overrides sorting. A disabled canvas hides (and takes no pointer hits for) everything under
 // it.
-class Canvas : public UIBehaviour {
+class Canvas final : public UIBehaviour {
 public:
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);

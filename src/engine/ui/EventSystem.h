@@ -12,7 +12,7 @@ namespace engine {
 
 // The scene's hub of interface input: it runs the current input module every frame, keeps the selected
 // object, and raycasts through every enabled raycaster.
-class EventSystem : public UIBehaviour {
+class EventSystem final : public UIBehaviour {
 public:
     static constexpr int kDefaultDragThreshold = 10;
 

@@ -15,7 +15,7 @@ class Graphic;
 // raycast padding) covers the point, no canvas above it is disabled, and every canvas group, mask and
 // raycast filter above it lets the hit through. Hits are ordered topmost first: overlay canvases, then the
 // higher sorting order, then later in the hierarchy.
-class GraphicRaycaster : public BaseRaycaster {
+class GraphicRaycaster final : public BaseRaycaster {
 public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
     // The world camera of its canvas, unless the canvas is an overlay.

@@ -170,6 +170,70 @@ TEST_F(Transitions, HasSetTriggersFollowsEveryChangeOfATrigger) {
     EXPECT_FALSE(animator.GetBool("Duck"));
 }
 
+// While no trigger is set, the any-state transitions that test one with If are not tried. Each case sets some
+// parameters and names the state one update reaches: an IfNot on a trigger holds while it is unset, and the
+// list's order stands whichever of its transitions are tried.
+struct TriggerGateCase {
+    std::vector<const char*> triggers;
+    bool tired;
+    const char* reached;
+};
+
+class TriggerGate : public AnimatorFixture, public testing::WithParamInterface<TriggerGateCase> {};
+
+TEST_P(TriggerGate, AnyStateTransitionsNeedingATriggerWaitForOne) {
+    const TriggerGateCase& c = GetParam();
+    Bind(R"({"parameters": [{"name": "Hit", "type": "Trigger"}, {"name": "Calm", "type": "Trigger"},
+      {"name": "Duck", "type": "Trigger"}, {"name": "Tired", "type": "Bool"}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "Idle", "loop": true}, {"name": "Hurt", "loop": true}, {"name": "Rest", "loop": true},
+        {"name": "Crouch", "loop": true}],
+       "anyStateTransitions": [
+        {"to": "Hurt", "conditions": [{"parameter": "Hit", "mode": "If"}]},
+        {"to": "Rest", "conditions": [{"parameter": "Calm", "mode": "IfNot"}, {"parameter": "Tired", "mode": "If"}]},
+        {"to": "Crouch", "conditions": [{"parameter": "Duck", "mode": "If"}]}]}]})");
+    harness.Step();
+    for (const char* trigger : c.triggers)
+        animator.SetTrigger(trigger);
+    animator.SetBool("Tired", c.tired);
+    harness.Step();
+    EXPECT_EQ(Current(), c.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TriggerGate,
+    testing::Values(TriggerGateCase{{}, false, "Idle"}, TriggerGateCase{{}, true, "Rest"},
+                    TriggerGateCase{{"Hit"}, true, "Hurt"}, TriggerGateCase{{"Duck"}, false, "Crouch"},
+                    TriggerGateCase{{"Duck"}, true, "Rest"}, TriggerGateCase{{"Calm"}, true, "Idle"},
+                    TriggerGateCase{{"Calm", "Duck"}, true, "Crouch"}),
+    testkit::CaseIndex());
+
+// Which transitions wait for a trigger is the bound controller's: a new controller brings its own, and a
+// trigger its controller sets by default counts as set from the start.
+TEST_F(Transitions, TheTriggerGateFollowsTheBoundController) {
+    Bind(R"({"parameters": [{"name": "Hit", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [{"name": "A", "loop": true}, {"name": "B", "loop": true}],
+       "anyStateTransitions": [{"to": "B", "conditions": [{"parameter": "Hit", "mode": "If"}]}]}]})");
+    harness.Step();
+    Bind(R"({"parameters": [{"name": "Go", "type": "Bool", "default": true}],
+      "layers": [{"name": "Base", "states": [{"name": "A", "loop": true}, {"name": "B", "loop": true}],
+       "anyStateTransitions": [{"to": "B", "canTransitionToSelf": false,
+                                "conditions": [{"parameter": "Go", "mode": "If"}]}]}]})");
+    harness.Step();
+    EXPECT_EQ(Current(), "B");
+
+    auto armed = std::make_shared<engine::AnimatorController>(*animtest::Controller(
+        R"({"parameters": [{"name": "Hit", "type": "Trigger"}],
+      "layers": [{"name": "Base", "states": [{"name": "A", "loop": true}, {"name": "B", "loop": true}],
+       "anyStateTransitions": [{"to": "B", "conditions": [{"parameter": "Hit", "mode": "If"}]}]}]})"));
+    armed->parameters[0].defaultBool = true;
+    animator.SetController(armed);
+    EXPECT_TRUE(animator.HasSetTriggers());
+    harness.Step();
+    EXPECT_EQ(Current(), "B");
+    EXPECT_FALSE(animator.HasSetTriggers());
+}
+
 TEST_F(Transitions, AnyStateTransitionsLeaveEveryStateAndMayOrMayNotRestartTheirOwn) {
     Bind(R"({"parameters": [{"name": "Stunned", "type": "Bool"}, {"name": "Hit", "type": "Trigger"}],
       "layers": [{"name": "Base", "states": [
@@ -356,6 +420,81 @@ TEST_F(Behaviours, EnterUpdateAndExitComeInOrder) {
     animator.Advance(0.1f);
     EXPECT_THAT(journal, ElementsAre("c.Update C"));
 }
+
+// The animator calls only the callbacks a behaviour class overrides. Each case registers one class (by its
+// type, or through a plain factory, which counts as overriding all) and expects exactly the calls of those
+// callbacks out of one cycle: enter, update and IK in A, then update, the instant move to B and IK there.
+std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+void Note(const char* callback, const engine::AnimatorStateInfo& info) {
+    Heard().push_back(std::string(callback) + " " + std::string(info.name));
+}
+struct HearsEnter : engine::StateMachineBehaviour {
+    void OnStateEnter(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("Enter", info); }
+};
+struct HearsUpdate : engine::StateMachineBehaviour {
+    void OnStateUpdate(Animator&, const engine::AnimatorStateInfo& info, int) override {
+        Note("Update", info);
+    }
+};
+struct HearsExitAndIK : engine::StateMachineBehaviour {
+    void OnStateExit(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("Exit", info); }
+    void OnStateIK(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("IK", info); }
+};
+struct HearsAll : HearsEnter {
+    void OnStateUpdate(Animator&, const engine::AnimatorStateInfo& info, int) override {
+        Note("Update", info);
+    }
+    void OnStateExit(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("Exit", info); }
+    void OnStateIK(Animator&, const engine::AnimatorStateInfo& info, int) override { Note("IK", info); }
+};
+struct InheritsAll : HearsAll {};
+
+struct CallbackCase {
+    void (*registration)(const std::string& name);
+    std::vector<std::string> heard;
+};
+
+template <class T>
+void ByType(const std::string& name) {
+    engine::StateMachineBehaviours::Register<T>(name);
+}
+void ByFactory(const std::string& name) {
+    engine::StateMachineBehaviours::Register(name, [] { return std::make_unique<HearsAll>(); });
+}
+
+class OverriddenCallbacks : public AnimatorFixture, public testing::WithParamInterface<CallbackCase> {};
+
+TEST_P(OverriddenCallbacks, AreTheOnesCalled) {
+    const std::string name = "Listener";
+    GetParam().registration(name);
+    Heard().clear();
+    Bind(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+      "layers": [{"name": "Base", "ikPass": true, "states": [
+        {"name": "A", "loop": true, "behaviours": [")" +
+         name + R"("], "transitions": [{"to": "B", "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+        {"name": "B", "loop": true, "behaviours": [")" +
+         name + R"("]}]}]})");
+    harness.Step();
+    animator.SetTrigger("Go");
+    harness.Step();
+    engine::StateMachineBehaviours::Unregister(name);
+    EXPECT_EQ(Heard(), GetParam().heard);
+}
+
+const std::vector<std::string> kEveryCall = {"Enter A", "Update A", "IK A", "Update A",
+                                             "Exit A",  "Enter B",  "IK B"};
+
+INSTANTIATE_TEST_SUITE_P(Table, OverriddenCallbacks,
+                         testing::Values(CallbackCase{ByType<HearsEnter>, {"Enter A", "Enter B"}},
+                                         CallbackCase{ByType<HearsUpdate>, {"Update A", "Update A"}},
+                                         CallbackCase{ByType<HearsExitAndIK>, {"IK A", "Exit A", "IK B"}},
+                                         CallbackCase{ByType<HearsAll>, kEveryCall},
+                                         CallbackCase{ByType<InheritsAll>, kEveryCall},
+                                         CallbackCase{ByFactory, kEveryCall}),
+                         testkit::CaseIndex());
 
 TEST_F(Behaviours, EveryAnimatorHasItsOwnInstances) {
     Bind(R"({"layers": [{"name": "Base", "states": [{"name": "A", "behaviours": ["Journal"]}]}]})");
@@ -554,13 +693,17 @@ public:
     std::vector<int> layers;
     void OnAnimatorIK(int layerIndex) override { layers.push_back(layerIndex); }
 };
+// Hears through the class it derives from.
+class InheritedIKListener : public IKListener {};
 
 TEST_F(AnimatorFixture, LayersMarkedForIKCallTheObjectsComponentsAfterEachUpdate) {
     Bind(R"({"layers": [{"name": "Base", "states": [{"name": "A"}]},
                         {"name": "Arms", "weight": 0.5, "ikPass": true, "states": [{"name": "Reach"}]}]})");
     IKListener& listener = object.AddComponent<IKListener>();
+    IKListener& inherited = object.AddComponent<InheritedIKListener>();
     harness.StepFrames(2);
     EXPECT_THAT(listener.layers, ElementsAre(1, 1));
+    EXPECT_THAT(inherited.layers, ElementsAre(1, 1));
     EXPECT_EQ(animator.GetLayerIndex("Arms"), 1);
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.5f);
 }

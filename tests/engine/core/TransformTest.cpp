@@ -120,6 +120,7 @@ TEST_F(Transforms, RectTransformPlacesItselfByAnchors) {
     parent.SetSizeDelta({800, 600});
 
     SceneObject& panel = SceneObject::Create("Panel");
+    EXPECT_EQ(panel.GetRectTransform(), nullptr) << "a plain transform is no rect transform";
     engine::RectTransform& rect = panel.AddComponent<engine::RectTransform>();
     EXPECT_EQ(panel.GetRectTransform(), &rect);
     rect.SetParent(&parent, false);

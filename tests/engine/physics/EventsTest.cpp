@@ -124,6 +124,38 @@ TEST_F(PhysicsTest, TriggersNeedABodyOnOneSide) {
     EXPECT_EQ(ears.log, (std::vector<std::string>{"trigger enter Runner"}));
 }
 
+// Triggers, solid colliders, bodies and static colliders made in a mixed order, all overlapping: every pair
+// with a trigger in it and a body on one side is heard on both sides, whichever was made first.
+TEST_F(PhysicsTest, EveryTriggerPairIsFoundWhateverTheOrderOfCreation) {
+    std::vector<Listener*> listeners;
+    auto make = [&](const char* name, bool trigger, bool body) {
+        auto& box = Box(name, {0, 0, 0}, {1, 1, 1});
+        box.SetIsTrigger(trigger);
+        if (body) box.Owner().AddComponent<Rigidbody>().SetIsKinematic(true);
+        listeners.push_back(&box.Owner().AddComponent<Listener>());
+    };
+    make("Crate1", false, false);
+    make("ZoneA", true, false);
+    make("Runner", false, true);
+    make("ZoneB", true, false);
+    make("Carried", true, true);
+    make("Crate2", false, false);
+    Steps(2);
+    std::vector<std::string> heard;
+    for (const Listener* listener : listeners) {
+        for (const std::string& line : listener->log)
+            heard.push_back(listener->Owner().Name() + ": " + line);
+    }
+    EXPECT_EQ(
+        heard,
+        (std::vector<std::string>{
+            "Crate1: trigger enter Carried", "ZoneA: trigger enter Runner", "ZoneA: trigger enter Carried",
+            "Runner: trigger enter ZoneA", "Runner: trigger enter ZoneB", "Runner: trigger enter Carried",
+            "ZoneB: trigger enter Runner", "ZoneB: trigger enter Carried", "Carried: trigger enter Crate1",
+            "Carried: trigger enter ZoneA", "Carried: trigger enter Runner", "Carried: trigger enter ZoneB",
+            "Carried: trigger enter Crate2", "Crate2: trigger enter Carried"}));
+}
+
 TEST_F(PhysicsTest, IgnoredPairsAndLayersPassThroughSilently) {
     engine::PlaneCollider& floor = Floor();
     floor.Owner().SetLayer(8);

@@ -1,6 +1,10 @@
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PhysicsFixture.h"
+#include "kit/CaseNames.h"
 
 namespace physics_test {
 namespace {
@@ -171,6 +175,82 @@ TEST_F(PhysicsTest, CollidersOnChildObjectsMoveWithTheBodyAndSetItsCentreOfMass)
     EXPECT_NEAR(root.GetTransform().Position().y, 0, 0.01f);
     EXPECT_NEAR(capsule.WorldBounds().Min().y, 0, 0.01f);
 }
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// The world keeps the body each collider belongs to from step to step. Each case makes one change after a
+// first step and names the body that owns the collider in the next one: a body's centre of mass is its
+// colliders' (here the one collider, a unit to the side), and a body left without colliders has it at 0.
+struct Rig {
+    engine::Rigidbody* a = nullptr;
+    engine::Rigidbody* b = nullptr;
+    engine::SceneObject* arm = nullptr;
+    engine::SceneObject* hand = nullptr;
+    engine::Rigidbody* armBody = nullptr;
+};
+
+engine::Rigidbody& KinematicBody(engine::SceneObject& object) {
+    auto& body = object.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    return body;
+}
+
+struct OwnerCase {
+    bool armStartsWithBody;
+    void (*change)(Rig&);
+    const char* owner;
+};
+
+class ColliderOwner : public PhysicsTest, public testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(ColliderOwner, FollowsEveryChangeOfTheBodiesAndTheParents) {
+    const OwnerCase& c = GetParam();
+    Rig rig;
+    engine::SceneObject& a = engine::SceneObject::Create("A");
+    engine::SceneObject& b = engine::SceneObject::Create("B");
+    b.GetTransform().SetPosition({10, 0, 0});
+    rig.a = &KinematicBody(a);
+    rig.b = &KinematicBody(b);
+    rig.arm = &engine::SceneObject::Create("Arm");
+    rig.arm->GetTransform().SetParent(&a.GetTransform(), false);
+    rig.hand = &engine::SceneObject::Create("Hand");
+    rig.hand->GetTransform().SetParent(&rig.arm->GetTransform(), false);
+    rig.hand->GetTransform().SetLocalPosition({1, 0, 0});
+    rig.hand->AddComponent<engine::SphereCollider>().SetRadius(0.25f);
+    if (c.armStartsWithBody) rig.armBody = &KinematicBody(*rig.arm);
+    harness.Step();
+
+    // Held by reference: a case may destroy a body.
+    std::vector<std::pair<std::string, engine::Ref<engine::Rigidbody>>> bodies = {{"A", *rig.a},
+                                                                                  {"B", *rig.b}};
+    if (rig.armBody) bodies.emplace_back("Arm", *rig.armBody);
+    c.change(rig);
+    if (rig.armBody && bodies.size() == 2) bodies.emplace_back("Arm", *rig.armBody);
+    // A destroyed body leaves at the end of the frame, so the second step is the first without it.
+    harness.StepFrames(2);
+    for (const auto& [name, body] : bodies) {
+        if (!body || !body->IsActiveAndEnabled()) continue;
+        EXPECT_EQ(body->CenterOfMass(), name == c.owner ? Vector3(1, 0, 0) : Vector3::Zero()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColliderOwner,
+    testing::Values(
+        OwnerCase{false, [](Rig&) {}, "A"},
+        // the collider's own object, or a parent of it, takes another parent
+        OwnerCase{false, [](Rig& r) { r.hand->GetTransform().SetParent(&r.b->GetTransform(), false); }, "B"},
+        OwnerCase{false, [](Rig& r) { r.arm->GetTransform().SetParent(&r.b->GetTransform(), false); }, "B"},
+        // a nearer parent gains a body, or loses the one it had
+        OwnerCase{false, [](Rig& r) { r.armBody = &KinematicBody(*r.arm); }, "Arm"},
+        OwnerCase{true, [](Rig& r) { r.armBody->SetEnabled(false); }, "A"},
+        OwnerCase{true, [](Rig& r) { r.hand->GetTransform().SetParent(&r.a->GetTransform(), false); }, "A"},
+        OwnerCase{true, [](Rig& r) { engine::Destroy(*r.armBody); }, "A"}),
+    testkit::CaseIndex());
 
 }  // namespace
 }  // namespace physics_test

@@ -29,9 +29,7 @@ std::vector<T> Rotated(const std::vector<T>& ring, int32_t start) {
 RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t frames)
     : recordFlags(flags),
       transform(&recorded),
-      localPosition(static_cast<size_t>(frames)),
-      localRotation(static_cast<size_t>(frames)),
-      scale(static_cast<size_t>(frames)),
+      local(static_cast<size_t>(frames)),
       position(static_cast<size_t>(frames)),
       rotation(static_cast<size_t>(frames)) {
     if (!(flags & RecordSpriteRendererActive)) return;
@@ -124,8 +122,7 @@ bool Recorder::Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& lin
         const auto [at, added] = linkOf.try_emplace(transform, static_cast<int32_t>(links_.size()));
         if (added) {
             const size_t slots = static_cast<size_t>(size);
-            links_.push_back({transform, std::vector<engine::Vector3>(slots),
-                              std::vector<engine::Quaternion>(slots), std::vector<engine::Vector3>(slots)});
+            links_.push_back({transform, std::vector<LocalPlacement>(slots)});
         }
         object.links.push_back(at->second);
     }
@@ -151,9 +148,9 @@ bool Recorder::ParentMatrixAt(const RecordObject& object, size_t slot, engine::M
         placed = true;
     }
     for (auto link = object.links.rbegin(); link != object.links.rend(); ++link) {
-        const Link& between = links_[static_cast<size_t>(*link)];
-        const engine::Matrix4x4 local = engine::Matrix4x4::TRSOfUnitRotation(
-            between.position[slot], between.rotation[slot], between.scale[slot]);
+        const LocalPlacement& placement = links_[static_cast<size_t>(*link)].local[slot];
+        const engine::Matrix4x4 local =
+            engine::Matrix4x4::TRSOfUnitRotation(placement.position, placement.rotation, placement.scale);
         matrix = placed ? engine::Matrix4x4::PlacementProduct(matrix, local) : local;
         placed = true;
     }
@@ -171,7 +168,7 @@ engine::Matrix4x4 Recorder::WorldMatrixAt(const RecordObject& object, size_t slo
     Memo(object, slot);
     if (!object.matrixWorkedOut) {
         const engine::Matrix4x4 local = engine::Matrix4x4::TRSOfUnitRotation(
-            object.localPosition[slot], object.localRotation[slot], object.scale[slot]);
+            object.local[slot].position, object.local[slot].rotation, object.local[slot].scale);
         engine::Matrix4x4 parent;
         object.worldMatrix =
             ParentMatrixAt(object, slot, parent) ? engine::Matrix4x4::PlacementProduct(parent, local) : local;
@@ -187,7 +184,7 @@ bool Recorder::ParentRotationAt(const RecordObject& object, size_t slot, engine:
         placed = true;
     }
     for (auto link = object.links.rbegin(); link != object.links.rend(); ++link) {
-        const engine::Quaternion local = links_[static_cast<size_t>(*link)].rotation[slot];
+        const engine::Quaternion local = links_[static_cast<size_t>(*link)].local[slot].rotation;
         rotation = placed ? rotation * local : local;
         placed = true;
     }
@@ -198,8 +195,8 @@ engine::Quaternion Recorder::WorldRotationAt(const RecordObject& object, size_t 
     Memo(object, slot);
     if (!object.rotationWorkedOut) {
         engine::Quaternion parent;
-        object.worldRotation = ParentRotationAt(object, slot, parent) ? parent * object.localRotation[slot]
-                                                                      : object.localRotation[slot];
+        object.worldRotation = ParentRotationAt(object, slot, parent) ? parent * object.local[slot].rotation
+                                                                      : object.local[slot].rotation;
         object.rotationWorkedOut = true;
     }
     return object.worldRotation;
@@ -209,8 +206,8 @@ engine::Vector3 Recorder::RecordedPosition(const RecordObject& object, int32_t s
     const size_t at = static_cast<size_t>(slot);
     if (!object.chained || slotHierarchy_[at] != hierarchy_) return object.position[at];
     engine::Matrix4x4 parent;
-    return ParentMatrixAt(object, at, parent) ? parent.MultiplyPoint3x4(object.localPosition[at])
-                                              : object.localPosition[at];
+    return ParentMatrixAt(object, at, parent) ? parent.MultiplyPoint3x4(object.local[at].position)
+                                              : object.local[at].position;
 }
 
 engine::Quaternion Recorder::RecordedRotation(const RecordObject& object, int32_t slot) const {
@@ -225,9 +222,7 @@ bool Recorder::RecordWayUp(const RecordObject& object, size_t slot) {
     for (const int32_t index : object.links) {
         Link& link = links_[static_cast<size_t>(index)];
         if (up != link.transform) return false;
-        link.position[slot] = up->LocalPosition();
-        link.rotation[slot] = up->LocalRotation();
-        link.scale[slot] = up->LocalScale();
+        link.local[slot] = {up->LocalPosition(), up->LocalRotation(), up->LocalScale()};
         up = up->Parent();
     }
     return up == (object.recordedAbove >= 0
@@ -242,9 +237,7 @@ bool Recorder::RecordObjectAt(RecordObject& object, size_t slot) {
         object.position[slot] = transform.Position();
         object.rotation[slot] = transform.Rotation();
     }
-    object.localPosition[slot] = transform.LocalPosition();
-    object.localRotation[slot] = transform.LocalRotation();
-    object.scale[slot] = transform.LocalScale();
+    object.local[slot] = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
     if (object.spriteRenderer) object.spriteRendererActive[slot] = object.spriteRenderer->Enabled();
     return RecordWayUp(object, slot);
 }
@@ -311,17 +304,13 @@ void Recorder::PlaybackNormalize() {
     if (!wrapped) return;
     for (const auto& object : objects) {
         object->position = Rotated(object->position, writePos);
-        object->scale = Rotated(object->scale, writePos);
         object->rotation = Rotated(object->rotation, writePos);
-        object->localPosition = Rotated(object->localPosition, writePos);
-        object->localRotation = Rotated(object->localRotation, writePos);
+        object->local = Rotated(object->local, writePos);
         if (!object->spriteRendererActive.empty())
             object->spriteRendererActive = Rotated(object->spriteRendererActive, writePos);
     }
     for (Link& link : links_) {
-        link.position = Rotated(link.position, writePos);
-        link.rotation = Rotated(link.rotation, writePos);
-        link.scale = Rotated(link.scale, writePos);
+        link.local = Rotated(link.local, writePos);
     }
     slotHierarchy_ = Rotated(slotHierarchy_, writePos);
     audio = Rotated(audio, writePos);
@@ -374,8 +363,9 @@ bool Recorder::LinkStands(Link& link, size_t slot, size_t next) {
         const engine::Quaternion rotation = link.transform->LocalRotation();
         const engine::Vector3 scale = link.transform->LocalScale();
         const auto holds = [&](size_t at) {
-            return Same(position, link.position[at]) && Same(rotation, link.rotation[at]) &&
-                   Same(scale, link.scale[at]);
+            const LocalPlacement& recorded = link.local[at];
+            return Same(position, recorded.position) && Same(rotation, recorded.rotation) &&
+                   Same(scale, recorded.scale);
         };
         link.stands = holds(slot) && holds(next);
         link.checkedIn = showing_;
@@ -413,10 +403,10 @@ void Recorder::ApplyFrame(bool interpolated) {
         if (!again || !transform.UnchangedSince(shownStamp_)) {
             const bool local = sameHierarchy && ShowsLocally(object, slot, next);
             const auto positionAt = [&](size_t at) {
-                return local ? object.localPosition[at] : RecordedPosition(object, static_cast<int32_t>(at));
+                return local ? object.local[at].position : RecordedPosition(object, static_cast<int32_t>(at));
             };
             const auto rotationAt = [&](size_t at) {
-                return local ? object.localRotation[at] : RecordedRotation(object, static_cast<int32_t>(at));
+                return local ? object.local[at].rotation : RecordedRotation(object, static_cast<int32_t>(at));
             };
             const engine::Vector3 position =
                 interpolated ? (positionAt(slot) + positionAt(next)) * 0.5f : positionAt(slot);
@@ -432,7 +422,7 @@ void Recorder::ApplyFrame(bool interpolated) {
             }
             const engine::Vector3 scale = transform.LocalScale();
             object.placedAsRecorded =
-                local && Same(scale, object.scale[slot]) && Same(scale, object.scale[next]);
+                local && Same(scale, object.local[slot].scale) && Same(scale, object.local[next].scale);
         }
         object.shownIn = showing_;
         if (object.spriteRenderer) object.spriteRenderer->SetEnabled(object.spriteRendererActive[slot]);

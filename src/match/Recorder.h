@@ -20,6 +20,13 @@ class Transform;
 
 namespace courtrover {
 
+// An object's placement in its parent: what a slot of the ring records of it, in one piece.
+struct LocalPlacement {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    engine::Vector3 scale;
+};
+
 // One recorded object: its world position and rotation and its local values in every slot of the ring, and
 // the live state taken when playback starts.
 class RecordObject {
@@ -39,9 +46,7 @@ public:
     uint32_t recordFlags = RecordDefaults;
     engine::Ref<engine::Transform> transform;
     // The local values; the world values are the recorder's RecordedPosition and RecordedRotation.
-    std::vector<engine::Vector3> localPosition;
-    std::vector<engine::Quaternion> localRotation;
-    std::vector<engine::Vector3> scale;
+    std::vector<LocalPlacement> local;
     std::vector<bool> spriteRendererActive;
     // The live state saved while the recorded frames show, relative to the parent: a bone is put back where
     // it was on its character whatever order the objects are restored in.
@@ -180,9 +185,7 @@ private:
     // An unrecorded transform on a way up and its local values in every slot.
     struct Link {
         const engine::Transform* transform = nullptr;
-        std::vector<engine::Vector3> position;
-        std::vector<engine::Quaternion> rotation;
-        std::vector<engine::Vector3> scale;
+        std::vector<LocalPlacement> local;
         uint32_t checkedIn = 0;
         bool stands = false;
     };

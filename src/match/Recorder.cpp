@@ -29,8 +29,8 @@ std::vector<T> Rotated(const std::vector<T>& ring, int32_t start) {
 RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t frames)
     : recordFlags(flags),
       transform(&recorded),
+      local(static_cast<size_t>(frames)),
       position(static_cast<size_t>(frames)),
-      scale(static_cast<size_t>(frames)),
       rotation(static_cast<size_t>(frames)) {
     if (!(flags & RecordSpriteRendererActive)) return;
     spriteRenderer = recorded.GetComponent<engine::SpriteRenderer>();
@@ -42,13 +42,15 @@ Recorder::Recorder()
       audioVolume(kRecordFrames),
       audioWrittenAhead(kRecordFrames),
       time(kRecordFrames),
-      frameTime(kRecordFrames) {}
+      frameTime(kRecordFrames),
+      slotHierarchy_(kRecordFrames) {}
 
 void Recorder::Awake() {
     Reset();
 }
 
 void Recorder::Reset() {
+    ++version_;
     shown_ = {};
     writePos = readPos = 0;
     wrapped = false;
@@ -62,15 +64,203 @@ RecordObject& Recorder::AddObject(engine::Transform& transform, uint32_t recordF
     return *objects.back();
 }
 
+namespace {
+
+// Transforms between an object and the recorded one above it are followed this far.
+constexpr size_t kMaxLinks = 4;
+
+// Exactly the same values (the vectors' own comparison allows a small distance).
+bool Same(engine::Vector3 a, engine::Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(engine::Quaternion a, engine::Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+}  // namespace
+
+void Recorder::IndexHierarchy() {
+    KeepWorldValues();
+    ++hierarchy_;
+    ++version_;
+    indexedCount_ = objects.size();
+    links_.clear();
+    IndexOf objectOf;
+    IndexOf linkOf;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i]->transform) objectOf.try_emplace(objects[i]->transform.Get(), static_cast<int32_t>(i));
+    }
+    for (const auto& object : objects)
+        Chain(*object, objectOf, linkOf);
+}
+
+bool Recorder::Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& linkOf) {
+    if (object.indexedIn == hierarchy_) return object.chained;
+    object.indexedIn = hierarchy_;
+    object.chained = false;
+    object.recordedAbove = -1;
+    object.links.clear();
+    object.indexedParent = object.transform ? object.transform->Parent() : nullptr;
+    if (!object.transform) return false;
+    std::vector<const engine::Transform*> way;
+    for (const engine::Transform* up = object.indexedParent; up && way.size() <= kMaxLinks;
+         up = up->Parent()) {
+        if (const auto found = objectOf.find(up); found != objectOf.end()) {
+            object.recordedAbove = found->second;
+            break;
+        }
+        way.push_back(up);
+    }
+    if (way.size() > kMaxLinks) return false;
+    if (object.recordedAbove >= 0 &&
+        !Chain(*objects[static_cast<size_t>(object.recordedAbove)], objectOf, linkOf)) {
+        object.recordedAbove = -1;
+        return false;
+    }
+    for (const engine::Transform* transform : way) {
+        const auto [at, added] = linkOf.try_emplace(transform, static_cast<int32_t>(links_.size()));
+        if (added) {
+            const size_t slots = static_cast<size_t>(size);
+            links_.push_back({transform, std::vector<LocalPlacement>(slots)});
+        }
+        object.links.push_back(at->second);
+    }
+    object.chained = true;
+    return true;
+}
+
+void Recorder::KeepWorldValues() {
+    for (size_t slot = 0; slot < slotHierarchy_.size(); ++slot) {
+        if (hierarchy_ == 0 || slotHierarchy_[slot] != hierarchy_) continue;
+        for (const auto& object : objects) {
+            if (!object->chained) continue;
+            object->position[slot] = RecordedPosition(*object, static_cast<int32_t>(slot));
+            object->rotation[slot] = RecordedRotation(*object, static_cast<int32_t>(slot));
+        }
+    }
+}
+
+bool Recorder::ParentMatrixAt(const RecordObject& object, size_t slot, engine::Matrix4x4& matrix) const {
+    bool placed = false;
+    if (object.recordedAbove >= 0) {
+        matrix = WorldMatrixAt(*objects[static_cast<size_t>(object.recordedAbove)], slot);
+        placed = true;
+    }
+    for (auto link = object.links.rbegin(); link != object.links.rend(); ++link) {
+        const LocalPlacement& placement = links_[static_cast<size_t>(*link)].local[slot];
+        const engine::Matrix4x4 local =
+            engine::Matrix4x4::TRSOfUnitRotation(placement.position, placement.rotation, placement.scale);
+        matrix = placed ? engine::Matrix4x4::PlacementProduct(matrix, local) : local;
+        placed = true;
+    }
+    return placed;
+}
+
+void Recorder::Memo(const RecordObject& object, size_t slot) const {
+    if (object.workedOutIn == version_ && object.workedOutSlot == slot) return;
+    object.workedOutIn = version_;
+    object.workedOutSlot = slot;
+    object.matrixWorkedOut = object.rotationWorkedOut = false;
+}
+
+engine::Matrix4x4 Recorder::WorldMatrixAt(const RecordObject& object, size_t slot) const {
+    Memo(object, slot);
+    if (!object.matrixWorkedOut) {
+        const engine::Matrix4x4 local = engine::Matrix4x4::TRSOfUnitRotation(
+            object.local[slot].position, object.local[slot].rotation, object.local[slot].scale);
+        engine::Matrix4x4 parent;
+        object.worldMatrix =
+            ParentMatrixAt(object, slot, parent) ? engine::Matrix4x4::PlacementProduct(parent, local) : local;
+        object.matrixWorkedOut = true;
+    }
+    return object.worldMatrix;
+}
+
+bool Recorder::ParentRotationAt(const RecordObject& object, size_t slot, engine::Quaternion& rotation) const {
+    bool placed = false;
+    if (object.recordedAbove >= 0) {
+        rotation = WorldRotationAt(*objects[static_cast<size_t>(object.recordedAbove)], slot);
+        placed = true;
+    }
+    for (auto link = object.links.rbegin(); link != object.links.rend(); ++link) {
+        const engine::Quaternion local = links_[static_cast<size_t>(*link)].local[slot].rotation;
+        rotation = placed ? rotation * local : local;
+        placed = true;
+    }
+    return placed;
+}
+
+engine::Quaternion Recorder::WorldRotationAt(const RecordObject& object, size_t slot) const {
+    Memo(object, slot);
+    if (!object.rotationWorkedOut) {
+        engine::Quaternion parent;
+        object.worldRotation = ParentRotationAt(object, slot, parent) ? parent * object.local[slot].rotation
+                                                                      : object.local[slot].rotation;
+        object.rotationWorkedOut = true;
+    }
+    return object.worldRotation;
+}
+
+engine::Vector3 Recorder::RecordedPosition(const RecordObject& object, int32_t slot) const {
+    const size_t at = static_cast<size_t>(slot);
+    if (!object.chained || slotHierarchy_[at] != hierarchy_) return object.position[at];
+    engine::Matrix4x4 parent;
+    return ParentMatrixAt(object, at, parent) ? parent.MultiplyPoint3x4(object.local[at].position)
+                                              : object.local[at].position;
+}
+
+engine::Quaternion Recorder::RecordedRotation(const RecordObject& object, int32_t slot) const {
+    const size_t at = static_cast<size_t>(slot);
+    if (!object.chained || slotHierarchy_[at] != hierarchy_) return object.rotation[at];
+    return WorldRotationAt(object, at);
+}
+
+bool Recorder::RecordWayUp(const RecordObject& object, size_t slot) {
+    const engine::Transform* up = object.transform->Parent();
+    if (!object.chained) return up == object.indexedParent;
+    for (const int32_t index : object.links) {
+        Link& link = links_[static_cast<size_t>(index)];
+        if (up != link.transform) return false;
+        link.local[slot] = {up->LocalPosition(), up->LocalRotation(), up->LocalScale()};
+        up = up->Parent();
+    }
+    return up == (object.recordedAbove >= 0
+                      ? objects[static_cast<size_t>(object.recordedAbove)]->transform.Get()
+                      : nullptr);
+}
+
+bool Recorder::RecordObjectAt(RecordObject& object, size_t slot) {
+    const engine::Transform& transform = *object.transform;
+    // A chained object's world values follow from the local values of its way up.
+    if (!object.chained) {
+        object.position[slot] = transform.Position();
+        object.rotation[slot] = transform.Rotation();
+    }
+    object.local[slot] = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+    if (object.spriteRenderer) object.spriteRendererActive[slot] = object.spriteRenderer->Enabled();
+    return RecordWayUp(object, slot);
+}
+
+void Recorder::RecordAll(size_t slot) {
+    if (objects.size() != indexedCount_) IndexHierarchy();
+    for (const auto& object : objects) {
+        if (!object->transform || RecordObjectAt(*object, slot)) continue;
+        // A parent changed since the hierarchy was looked up: the frame is recorded afresh in the new one.
+        IndexHierarchy();
+        for (const auto& again : objects) {
+            if (again->transform) RecordObjectAt(*again, slot);
+        }
+        break;
+    }
+    slotHierarchy_[slot] = hierarchy_;
+}
+
 void Recorder::Record(float gameTime, float deltaTime) {
     shown_ = {};
+    ++version_;
     const size_t slot = static_cast<size_t>(writePos);
-    for (const auto& object : objects) {
-        if (!object->transform) continue;
-        object->position[slot] = object->transform->Position();
-        object->rotation[slot] = object->transform->Rotation();
-        if (object->spriteRenderer) object->spriteRendererActive[slot] = object->spriteRenderer->Enabled();
-    }
+    RecordAll(slot);
     time[slot] = gameTime;
     frameTime[slot] = deltaTime;
 }
@@ -109,15 +299,20 @@ void Recorder::RecordAudioClip(const std::shared_ptr<engine::AudioClip>& clip, f
 
 void Recorder::PlaybackNormalize() {
     shown_ = {};
+    ++version_;
     OrderForPlayback();
     if (!wrapped) return;
     for (const auto& object : objects) {
         object->position = Rotated(object->position, writePos);
-        object->scale = Rotated(object->scale, writePos);
         object->rotation = Rotated(object->rotation, writePos);
+        object->local = Rotated(object->local, writePos);
         if (!object->spriteRendererActive.empty())
             object->spriteRendererActive = Rotated(object->spriteRendererActive, writePos);
     }
+    for (Link& link : links_) {
+        link.local = Rotated(link.local, writePos);
+    }
+    slotHierarchy_ = Rotated(slotHierarchy_, writePos);
     audio = Rotated(audio, writePos);
     audioVolume = Rotated(audioVolume, writePos);
     audioWrittenAhead = Rotated(audioWrittenAhead, writePos);
@@ -162,6 +357,36 @@ void Recorder::InterpolateCurrentFrame() {
     ApplyFrame(true);
 }
 
+bool Recorder::LinkStands(Link& link, size_t slot, size_t next) {
+    if (link.checkedIn != showing_) {
+        const engine::Vector3 position = link.transform->LocalPosition();
+        const engine::Quaternion rotation = link.transform->LocalRotation();
+        const engine::Vector3 scale = link.transform->LocalScale();
+        const auto holds = [&](size_t at) {
+            const LocalPlacement& recorded = link.local[at];
+            return Same(position, recorded.position) && Same(rotation, recorded.rotation) &&
+                   Same(scale, recorded.scale);
+        };
+        link.stands = holds(slot) && holds(next);
+        link.checkedIn = showing_;
+    }
+    return link.stands;
+}
+
+bool Recorder::ShowsLocally(const RecordObject& object, size_t slot, size_t next) {
+    if (!object.chained) return false;
+    const engine::Transform* up = object.transform->Parent();
+    for (const int32_t index : object.links) {
+        Link& link = links_[static_cast<size_t>(index)];
+        // Compared before it is read: a transform still on a live object's way up lives.
+        if (up != link.transform || !LinkStands(link, slot, next)) return false;
+        up = up->Parent();
+    }
+    if (object.recordedAbove < 0) return up == nullptr;
+    const RecordObject& above = *objects[static_cast<size_t>(object.recordedAbove)];
+    return above.shownIn == showing_ && above.placedAsRecorded && up == above.transform.Get();
+}
+
 void Recorder::ApplyFrame(bool interpolated) {
     const size_t slot = static_cast<size_t>(readPos);
     const size_t next = interpolated && readPos < writePos - 1 ? slot + 1 : slot;
@@ -169,21 +394,38 @@ void Recorder::ApplyFrame(bool interpolated) {
     // The frame shows a second time (the match's own updates may have moved some objects in between): the
     // objects nothing moved since already stand where it puts them.
     const bool again = frame == shown_;
+    ++showing_;
+    const bool sameHierarchy = slotHierarchy_[slot] == hierarchy_ && slotHierarchy_[next] == hierarchy_;
     for (const size_t index : PlaybackOrder()) {
-        const auto& object = objects[index];
-        if (!object->transform) continue;
-        engine::Transform& transform = *object->transform;
+        RecordObject& object = *objects[index];
+        if (!object.transform) continue;
+        engine::Transform& transform = *object.transform;
         if (!again || !transform.UnchangedSince(shownStamp_)) {
-            if (interpolated) {
-                transform.SetPosition((object->position[slot] + object->position[next]) * 0.5f);
-                transform.SetRotation(
-                    engine::Quaternion::Lerp(object->rotation[slot], object->rotation[next], 0.5f));
+            const bool local = sameHierarchy && ShowsLocally(object, slot, next);
+            const auto positionAt = [&](size_t at) {
+                return local ? object.local[at].position : RecordedPosition(object, static_cast<int32_t>(at));
+            };
+            const auto rotationAt = [&](size_t at) {
+                return local ? object.local[at].rotation : RecordedRotation(object, static_cast<int32_t>(at));
+            };
+            const engine::Vector3 position =
+                interpolated ? (positionAt(slot) + positionAt(next)) * 0.5f : positionAt(slot);
+            const engine::Quaternion rotation =
+                interpolated ? engine::Quaternion::Lerp(rotationAt(slot), rotationAt(next), 0.5f)
+                             : rotationAt(slot);
+            if (local) {
+                transform.SetLocalPosition(position);
+                transform.SetLocalRotation(rotation);
             } else {
-                transform.SetPosition(object->position[slot]);
-                transform.SetRotation(object->rotation[slot]);
+                transform.SetPosition(position);
+                transform.SetRotation(rotation);
             }
+            const engine::Vector3 scale = transform.LocalScale();
+            object.placedAsRecorded =
+                local && Same(scale, object.local[slot].scale) && Same(scale, object.local[next].scale);
         }
-        if (object->spriteRenderer) object->spriteRenderer->SetEnabled(object->spriteRendererActive[slot]);
+        object.shownIn = showing_;
+        if (object.spriteRenderer) object.spriteRenderer->SetEnabled(object.spriteRendererActive[slot]);
     }
     shown_ = frame;
     shownStamp_ = engine::Transform::ChangeStamp();

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -18,8 +20,15 @@ class Transform;
 
 namespace courtrover {
 
-// One recorded object: its world position and rotation in every slot of the ring, and the live state
-// taken when playback starts.
+// An object's placement in its parent: what a slot of the ring records of it, in one piece.
+struct LocalPlacement {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    engine::Vector3 scale;
+};
+
+// One recorded object: its world position and rotation and its local values in every slot of the ring, and
+// the live state taken when playback starts.
 class RecordObject {
 public:
     enum RecordFlags : uint32_t {
@@ -36,9 +45,8 @@ public:
 
     uint32_t recordFlags = RecordDefaults;
     engine::Ref<engine::Transform> transform;
-    std::vector<engine::Vector3> position;
-    std::vector<engine::Vector3> scale;
-    std::vector<engine::Quaternion> rotation;
+    // The local values; the world values are the recorder's RecordedPosition and RecordedRotation.
+    std::vector<LocalPlacement> local;
     std::vector<bool> spriteRendererActive;
     // The live state saved while the recorded frames show, relative to the parent: a bone is put back where
     // it was on its character whatever order the objects are restored in.
@@ -48,6 +56,36 @@ public:
     engine::Vector3 savedPhysicsVelocity;
     engine::Vector3 savedPhysicsAngularVelocity;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
+
+private:
+    friend class Recorder;
+    // The world values, where the recorder cannot work them out from the local values of the way up: of an
+    // unchained object, and of any in a frame of an earlier hierarchy.
+    std::vector<engine::Vector3> position;
+    std::vector<engine::Quaternion> rotation;
+    // The way up from this object (the hierarchy the recorder last looked up): the unrecorded transforms
+    // above it, nearest first (indices of the recorder's links), up to the nearest recorded object
+    // (an index of the recorder's objects, itself chained) or, with none (-1), up to the scene's root.
+    // Unchained when the way is longer than the recorder follows or ends at an unchained object; then only
+    // the parent is known.
+    bool chained = false;
+    int32_t recordedAbove = -1;
+    std::vector<int32_t> links;
+    const engine::Transform* indexedParent = nullptr;
+    // The hierarchy this object's way up was looked up in.
+    uint32_t indexedIn = 0;
+    // The world values last worked out, for a slot while the ring's values stand (the recorder's
+    // version of them).
+    mutable uint64_t workedOutIn = 0;
+    mutable size_t workedOutSlot = 0;
+    mutable bool matrixWorkedOut = false;
+    mutable bool rotationWorkedOut = false;
+    mutable engine::Matrix4x4 worldMatrix;
+    mutable engine::Quaternion worldRotation;
+    // The showing that last placed this object, and whether it placed it as in the frame, local scale
+    // included: the objects under it can then be placed by their local values.
+    uint32_t shownIn = 0;
+    bool placedAsRecorded = false;
 };
 
 // The instant replay's store: every frame of the registered objects, the match clock, the frame's duration
@@ -79,6 +117,10 @@ public:
     void Record(float gameTime, float deltaTime);
     void RecordNextFrame();
     void RecordAudioClip(const std::shared_ptr<engine::AudioClip>& clip, float volume, int32_t addWritePos);
+
+    // Where the object stood in the world in the slot, bit for bit what its transform answered then.
+    engine::Vector3 RecordedPosition(const RecordObject& object, int32_t slot) const;
+    engine::Quaternion RecordedRotation(const RecordObject& object, int32_t slot) const;
 
     // The oldest frame first, the newest at size - 1.
     void PlaybackNormalize();
@@ -117,6 +159,47 @@ private:
 
     // The recorded placements of the frame at readPos, or halfway between it and the next one.
     void ApplyFrame(bool interpolated);
+    // An object whose way up stands as in the frame (every unrecorded transform on it holding its local
+    // values of the frame, and the recorded object at its top placed as in the frame by this showing) is
+    // placed by its recorded local values: where the world values would put it, without inverting its
+    // parent's placement. Any other object is placed in world space.
+    bool ShowsLocally(const RecordObject& object, size_t slot, size_t next);
+    // Records an object's values in the slot, answering false when its way up is no longer the one
+    // looked up.
+    bool RecordObjectAt(RecordObject& object, size_t slot);
+    bool RecordWayUp(const RecordObject& object, size_t slot);
+    void RecordAll(size_t slot);
+    // Looks each object's way up again: a new hierarchy. The frames of the one before keep their world
+    // values.
+    void IndexHierarchy();
+    void KeepWorldValues();
+    using IndexOf = std::unordered_map<const engine::Transform*, int32_t>;
+    bool Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& linkOf);
+    // The world values of a chained object in a slot of the current hierarchy, worked out from the local
+    // values of its way up in the order and arithmetic of the transforms; the parent's are false at the root.
+    engine::Matrix4x4 WorldMatrixAt(const RecordObject& object, size_t slot) const;
+    bool ParentMatrixAt(const RecordObject& object, size_t slot, engine::Matrix4x4& matrix) const;
+    engine::Quaternion WorldRotationAt(const RecordObject& object, size_t slot) const;
+    bool ParentRotationAt(const RecordObject& object, size_t slot, engine::Quaternion& rotation) const;
+
+    // An unrecorded transform on a way up and its local values in every slot.
+    struct Link {
+        const engine::Transform* transform = nullptr;
+        std::vector<LocalPlacement> local;
+        uint32_t checkedIn = 0;
+        bool stands = false;
+    };
+    bool LinkStands(Link& link, size_t slot, size_t next);
+    std::vector<Link> links_;
+    // Renewed by every change of the ring's values or of the hierarchy: the worked-out world values of
+    // another version are worked out again.
+    uint64_t version_ = 1;
+    void Memo(const RecordObject& object, size_t slot) const;
+    // Which hierarchy each slot was recorded in: a frame of an earlier one shows in world space.
+    uint32_t hierarchy_ = 0;
+    std::vector<uint32_t> slotHierarchy_;
+    size_t indexedCount_ = 0;
+
     void ShowFrame(bool withSound);
     // Recorded frames are applied parents first, whatever the registration order: a character's own
     // transform set after its bones would carry them off the places they were recorded at. The order is
@@ -125,6 +208,8 @@ private:
     const std::vector<size_t>& PlaybackOrder();
     std::vector<size_t> playbackOrder;
     ShownFrame shown_;
+    // Counts the showings, to tell which objects the current one has placed.
+    uint32_t showing_ = 0;
     // The transforms' change stamp just after the frame was shown.
     uint64_t shownStamp_ = 0;
 };

@@ -158,8 +158,8 @@ FirstReplay PlayToTheFirstReplay(uint32_t seed) {
                 for (int32_t slot = 0; slot < Recorder::kRecordFrames; ++slot) {
                     Pose pose;
                     for (const auto& object : recorder.objects) {
-                        pose.positions.push_back(object->position[static_cast<size_t>(slot)]);
-                        pose.rotations.push_back(object->rotation[static_cast<size_t>(slot)]);
+                        pose.positions.push_back(recorder.RecordedPosition(*object, slot));
+                        pose.rotations.push_back(recorder.RecordedRotation(*object, slot));
                     }
                     seen.ring.push_back(std::move(pose));
                 }

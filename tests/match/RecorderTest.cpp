@@ -1,15 +1,21 @@
 // The instant replay's ring: what a recorded frame holds, the played range before and after the ring has
-// wrapped, the last seconds, slow motion, the sounds of a frame, and the live state put back after playback.
+// wrapped, the last seconds, slow motion, the sounds of a frame, the live state put back after playback, and
+// a figure shown where it stood whatever changed in its hierarchy since the frame was recorded.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "match/Recorder.h"
 
@@ -46,9 +52,9 @@ TEST_F(ReplayRing, AFrameHoldsTheObjectsWorldTransformBitForBit) {
     object->SetEulerAngles({10, 33.3f, -5});
     recorder->Record(12.5f, 0.016f);
     const RecordObject& record = *recorder->objects[0];
-    EXPECT_EQ(record.position[0], object->Position());
-    EXPECT_EQ(record.rotation[0].x, object->Rotation().x);
-    EXPECT_EQ(record.rotation[0].w, object->Rotation().w);
+    EXPECT_EQ(recorder->RecordedPosition(record, 0), object->Position());
+    EXPECT_EQ(recorder->RecordedRotation(record, 0).x, object->Rotation().x);
+    EXPECT_EQ(recorder->RecordedRotation(record, 0).w, object->Rotation().w);
     EXPECT_FLOAT_EQ(recorder->PlaybackGameTime(0), 12.5f);
     object->SetPosition({9, 9, 9});
     recorder->PlaybackSeek(0);
@@ -266,12 +272,276 @@ TEST_F(ReplayRing, EachRecordedFrameHoldsWhereTheObjectsStandThen) {
     RecordFrames(1);
 
     const RecordObject& handRecord = *recorder->objects[1];
-    EXPECT_EQ(handRecord.position[0].y, 1);
-    EXPECT_EQ(handRecord.position[1].y, 3) << "moved with the arm";
-    EXPECT_EQ(handRecord.position[2].y, 3);
-    EXPECT_EQ(recorder->objects[2]->position[3], engine::Vector3(7, 0, 0));
-    EXPECT_EQ(recorder->objects[0]->position[3].x, 3) << "the ball";
+    EXPECT_EQ(recorder->RecordedPosition(handRecord, 0).y, 1);
+    EXPECT_EQ(recorder->RecordedPosition(handRecord, 1).y, 3) << "moved with the arm";
+    EXPECT_EQ(recorder->RecordedPosition(handRecord, 2).y, 3);
+    EXPECT_EQ(recorder->RecordedPosition(*recorder->objects[2], 3), engine::Vector3(7, 0, 0));
+    EXPECT_EQ(recorder->RecordedPosition(*recorder->objects[0], 3).x, 3) << "the ball";
 }
+
+// A figure as the match records it, registered bones first: a team (unrecorded) holding the player
+// (recorded, scaled unevenly), an unrecorded rig, the pelvis and the knee (recorded), an unrecorded foot and
+// the foot's tracker (recorded). Each recorded frame moves and turns the player and bends pelvis and knee.
+struct Figure {
+    engine::Transform* team = nullptr;
+    engine::Transform* player = nullptr;
+    engine::Transform* rig = nullptr;
+    engine::Transform* pelvis = nullptr;
+    engine::Transform* knee = nullptr;
+    engine::Transform* foot = nullptr;
+    engine::Transform* tracker = nullptr;
+    Recorder* recorder = nullptr;
+};
+
+struct HierarchyCase {
+    const char* what;
+    // Applied after the frames are recorded, before the frame is shown.
+    std::function<void(Figure&)> change;
+    bool halfway = false;
+};
+
+// Where every recorded object stands in the world.
+struct Placements {
+    std::vector<engine::Vector3> positions;
+    std::vector<engine::Quaternion> rotations;
+};
+
+class ReplayHierarchy : public ::testing::TestWithParam<HierarchyCase> {
+protected:
+    void SetUp() override {
+        figure.recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+        figure.team = &Make("Team", nullptr);
+        figure.player = &Make("Player", figure.team);
+        figure.rig = &Make("Rig", figure.player);
+        figure.pelvis = &Make("Pelvis", figure.rig);
+        figure.knee = &Make("Knee", figure.pelvis);
+        figure.foot = &Make("Foot", figure.knee);
+        figure.tracker = &Make("Tracker", figure.foot);
+        figure.player->SetLocalScale({1.2f, 2.52f, 1.2f});
+        figure.rig->SetLocalPosition({0.01f, 0.02f, -0.03f});
+        figure.pelvis->SetLocalPosition({0, 0.42f, 0});
+        figure.knee->SetLocalPosition({-0.08f, -0.21f, 0.01f});
+        figure.foot->SetLocalPosition({0, -0.16f, 0.02f});
+        figure.foot->SetLocalEulerAngles({7, -3, 1});
+        figure.tracker->SetLocalPosition({0.013f, -0.047f, 0.11f});
+        for (engine::Transform* recorded : {figure.tracker, figure.knee, figure.pelvis, figure.player})
+            figure.recorder->AddObject(*recorded, RecordObject::RecordDefaults);
+        for (int frame = 0; frame < 4; ++frame) {
+            const float f = static_cast<float>(frame);
+            figure.player->SetPositionAndRotation({3.7f + 0.31f * f, 0.05f * f, -1.3f + 0.17f * f},
+                                                  engine::Quaternion::Euler({0, 33.3f + 11 * f, 0}));
+            figure.pelvis->SetLocalEulerAngles({4.5f * f, -6, 2.5f + f});
+            figure.knee->SetLocalEulerAngles({-23 - 7 * f, 3 * f, 1.5f});
+            live.push_back(Capture());
+            figure.recorder->Record(f, 1.0f / 64);
+            figure.recorder->RecordNextFrame();
+        }
+        // The live scene has moved on when the replay starts.
+        figure.player->SetPosition({-20, 0, 5});
+        figure.pelvis->SetLocalEulerAngles({40, 0, 0});
+    }
+
+    engine::Transform& Make(const char* name, engine::Transform* parent) {
+        engine::Transform& made = engine::SceneObject::Create(name).GetTransform();
+        if (parent) made.SetParent(parent, false);
+        return made;
+    }
+
+    Placements Capture() const {
+        Placements placements;
+        for (const auto& object : figure.recorder->objects) {
+            placements.positions.push_back(object->transform->Position());
+            placements.rotations.push_back(object->transform->Rotation());
+        }
+        return placements;
+    }
+
+    testkit::EngineHarness harness;
+    Figure figure;
+    std::vector<Placements> live;
+};
+
+TEST_P(ReplayHierarchy, AFrameShowsEveryObjectWhereItStoodWhenRecorded) {
+    const HierarchyCase& c = GetParam();
+    if (c.change) c.change(figure);
+    Recorder& recorder = *figure.recorder;
+    recorder.PlaybackSeek(1);
+    if (c.halfway) recorder.InterpolateCurrentFrame();
+    const Placements shown = Capture();
+    // A halfway frame lies halfway between the two frames' world placements: between turns of a few
+    // degrees, halfway along the parent's turn and halfway along the chord are a little apart.
+    const float tolerance = c.halfway ? 2e-3f : 1e-5f;
+    for (size_t k = 0; k < live[1].positions.size(); ++k) {
+        const std::string name = recorder.objects[k]->transform->Owner().Name();
+        engine::Vector3 position = live[1].positions[k];
+        engine::Quaternion rotation = live[1].rotations[k];
+        if (c.halfway) {
+            position = (live[1].positions[k] + live[2].positions[k]) * 0.5f;
+            rotation = engine::Quaternion::Lerp(live[1].rotations[k], live[2].rotations[k], 0.5f);
+        }
+        EXPECT_NEAR(shown.positions[k].x, position.x, tolerance) << c.what << ": " << name;
+        EXPECT_NEAR(shown.positions[k].y, position.y, tolerance) << c.what << ": " << name;
+        EXPECT_NEAR(shown.positions[k].z, position.z, tolerance) << c.what << ": " << name;
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(shown.rotations[k], rotation)), 1, tolerance)
+            << c.what << ": " << name;
+    }
+}
+
+const HierarchyCase kHierarchyCases[] = {
+    {"nothing changed", nullptr},
+    {"nothing changed, a halfway frame", nullptr, true},
+    {"a transform between moved",
+     [](Figure& f) {
+         f.rig->SetLocalPosition({0.5f, -0.3f, 0.2f});
+     }},
+    {"a transform between turned",
+     [](Figure& f) {
+         f.foot->SetLocalEulerAngles({-40, 25, 0});
+     }},
+    {"a transform between turned, a halfway frame",
+     [](Figure& f) {
+         f.foot->SetLocalEulerAngles({-40, 25, 0});
+     },
+     true},
+    {"a transform between scaled",
+     [](Figure& f) {
+         f.foot->SetLocalScale({2, 0.5f, 1});
+     }},
+    {"the recorded object above scaled",
+     [](Figure& f) {
+         f.knee->SetLocalScale({1.5f, 3, 0.7f});
+     }},
+    {"an unrecorded parent far above scaled",
+     [](Figure& f) {
+         f.team->SetLocalScale({0.5f, 2, 1});
+     }},
+    {"the recorded object above scaled, a halfway frame",
+     [](Figure& f) {
+         f.player->SetLocalScale({1, 1, 1});
+     },
+     true},
+    {"the object moved under the recorded object above", [](Figure& f) { f.tracker->SetParent(f.knee); }},
+    {"the object moved under an unrecorded one", [](Figure& f) { f.tracker->SetParent(f.team); }},
+    {"the object moved to the scene's root", [](Figure& f) { f.tracker->SetParent(nullptr); }},
+    {"a transform between moved under another parent", [](Figure& f) { f.foot->SetParent(f.pelvis); }},
+    {"the recorded object above moved under an unrecorded one", [](Figure& f) { f.knee->SetParent(f.team); }},
+    {"the recorded object above recorded under another recorded object since",
+     [](Figure& f) {
+         f.player->SetParent(nullptr);
+         f.knee->SetParent(f.player);
+         f.recorder->Record(9, 1.0f / 64);
+     }},
+    {"a transform between recorded from now on",
+     [](Figure& f) {
+         f.recorder->AddObject(*f.foot, RecordObject::RecordDefaults);
+         f.recorder->Record(9, 1.0f / 64);
+     }},
+    {"a transform between moved, then recorded again",
+     [](Figure& f) {
+         f.foot->SetParent(f.pelvis);
+         f.recorder->Record(9, 1.0f / 64);
+         f.foot->SetParent(f.knee);
+         f.foot->SetLocalPosition({0, -0.16f, 0.02f});
+         f.foot->SetLocalEulerAngles({7, -3, 1});
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, ReplayHierarchy, ::testing::ValuesIn(kHierarchyCases), testkit::CaseIndex());
+
+// Below a recorded object whose hierarchy stands, a frame puts back the local positions the objects had, bit
+// for bit, rather than working them out again from world values through the parent's inverse.
+TEST_F(ReplayHierarchy, ObjectsUnderARecordedOneGetTheirRecordedLocalPositionsBack) {
+    figure.recorder->PlaybackSeek(2);
+    for (const engine::Transform* below : {figure.tracker, figure.knee, figure.pelvis}) {
+        const RecordObject& object =
+            **std::find_if(figure.recorder->objects.begin(), figure.recorder->objects.end(),
+                           [below](const auto& o) { return o->transform.Get() == below; });
+        const engine::Vector3 shown = below->LocalPosition();
+        const engine::Vector3 recorded = object.local[2].position;
+        EXPECT_TRUE(shown.x == recorded.x && shown.y == recorded.y && shown.z == recorded.z)
+            << below->Owner().Name();
+    }
+}
+
+// A bone's world values follow from the local values recorded up its character; what was worked out for a
+// slot is asked again after each way the slot's values can change.
+struct RingChange {
+    const char* what;
+    // Changes the ring; answers the slot asked again and where the bone stood when that slot was written.
+    std::function<int32_t(Recorder&, engine::Transform& character, engine::Transform& bone, float& x)> change;
+};
+
+class WorkedOutWorldValues : public ::testing::TestWithParam<RingChange> {
+protected:
+    void SetUp() override {
+        recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+        character = &engine::SceneObject::Create("Character").GetTransform();
+        bone = &engine::SceneObject::Create("Bone").GetTransform();
+        bone->SetParent(character, false);
+        bone->SetLocalPosition({0.5f, 1, 0});
+        recorder->AddObject(*bone, RecordObject::RecordDefaults);
+        recorder->AddObject(*character, RecordObject::RecordDefaults);
+    }
+    testkit::EngineHarness harness;
+    Recorder* recorder = nullptr;
+    engine::Transform* character = nullptr;
+    engine::Transform* bone = nullptr;
+};
+
+void RecordAt(Recorder& recorder, engine::Transform& character, float x) {
+    character.SetPosition({x, 0, 0});
+    recorder.Record(x, 1.0f / 64);
+    recorder.RecordNextFrame();
+}
+
+TEST_P(WorkedOutWorldValues, AreWorkedOutAgainAfterTheRingChanged) {
+    for (int i = 0; i < 3; ++i)
+        RecordAt(*recorder, *character, static_cast<float>(i));
+    const RecordObject& boneRecord = *recorder->objects[0];
+    ASSERT_EQ(recorder->RecordedPosition(boneRecord, 1).x, 1.5f);
+    float x = 0;
+    const int32_t slot = GetParam().change(*recorder, *character, *bone, x);
+    const engine::Vector3 position = recorder->RecordedPosition(boneRecord, slot);
+    EXPECT_EQ(position.x, x) << GetParam().what;
+    EXPECT_EQ(position.y, 1) << GetParam().what;
+}
+
+const RingChange kRingChanges[] = {
+    {"the slot written again",
+     [](Recorder& recorder, engine::Transform& character, engine::Transform&, float& x) {
+         recorder.writePos = 1;
+         RecordAt(recorder, character, 7);
+         x = 7.5f;
+         return 1;
+     }},
+    {"the ring turned to play the oldest frame first",
+     [](Recorder& recorder, engine::Transform& character, engine::Transform&, float& x) {
+         for (int i = 3; i < Recorder::kRecordFrames + 2; ++i)
+             RecordAt(recorder, character, static_cast<float>(i));
+         recorder.PlaybackNormalize();
+         x = 3.5f;  // slot 1 now holds the frame written after the oldest kept one (2)
+         return 1;
+     }},
+    {"the bone moved under another parent and the frame recorded again",
+     [](Recorder& recorder, engine::Transform& character, engine::Transform& bone, float& x) {
+         engine::Transform& other = engine::SceneObject::Create("Other").GetTransform();
+         other.SetPosition({20, 0, 0});
+         bone.SetParent(&other, false);
+         recorder.writePos = 1;
+         RecordAt(recorder, character, 9);
+         x = 20.5f;
+         return 1;
+     }},
+    {"the ring reset and written afresh",
+     [](Recorder& recorder, engine::Transform& character, engine::Transform&, float& x) {
+         recorder.Reset();
+         RecordAt(recorder, character, 4);
+         RecordAt(recorder, character, 5);
+         x = 5.5f;
+         return 1;
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, WorkedOutWorldValues, ::testing::ValuesIn(kRingChanges),
+                         testkit::CaseIndex());
 
 }  // namespace
 }  // namespace courtrover

@@ -9,30 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-// The product of two placements (last rows 0, 0, 0, 1), summed in the order of the general product, whose
-// terms of the last rows add nothing.
-Matrix4x4 PlacementProduct(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 p;
-    p.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20;
-    p.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21;
-    p.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22;
-    p.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03;
-    p.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20;
-    p.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21;
-    p.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22;
-    p.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13;
-    p.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20;
-    p.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21;
-    p.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22;
-    p.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23;
-    p.m33 = 1;
-    return p;
-}
-
-}  // namespace
-
 Transform::~Transform() = default;
 
 // ---- local placement
@@ -96,7 +72,8 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
             localMatrix_ = Matrix4x4::TRSOfUnitRotation(LocalPosition(), localRotation_, localScale_);
             localMatrixValid_ = true;
         }
-        worldMatrix_ = parent_ ? PlacementProduct(parent_->LocalToWorldMatrix(), localMatrix_) : localMatrix_;
+        worldMatrix_ =
+            parent_ ? Matrix4x4::PlacementProduct(parent_->LocalToWorldMatrix(), localMatrix_) : localMatrix_;
         worldMatrixValid_ = true;
         subtreeMarked_ = false;
     }

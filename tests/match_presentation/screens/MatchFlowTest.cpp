@@ -142,7 +142,8 @@ TEST_F(MatchFlow, AMatchRunsFromTheTipOffThroughBothHalvesToTheMenu) {
         EXPECT_TRUE(recorder.wrapped) << "the intro alone fills the ring";
         const size_t newest =
             static_cast<size_t>((recorder.writePos + Recorder::kRecordFrames - 1) % Recorder::kRecordFrames);
-        EXPECT_EQ(recorder.objects[0]->position[newest], game.ball->GetTransform().Position());
+        EXPECT_EQ(recorder.RecordedPosition(*recorder.objects[0], static_cast<int32_t>(newest)),
+                  game.ball->GetTransform().Position());
         EXPECT_FLOAT_EQ(recorder.time[newest], game.time);
     }
     harness.Step();

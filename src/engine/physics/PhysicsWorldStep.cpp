@@ -202,6 +202,8 @@ void PhysicsWorld::ComputeMassProperties() {
         const float volume = Volume(collider.shape);
         if (m.volume <= 0 || volume <= 0) continue;
         const BodySim& b = s.bodySims[static_cast<size_t>(collider.body)];
+        // Only a body the solver may move turns through its inertia.
+        if (b.kinematic) continue;
         const float mass = b.body->Mass() * volume / m.volume;
         const Mat3 turn = Mat3::FromRotation(collider.offsetRotation);
         const Mat3 own =
@@ -216,12 +218,15 @@ void PhysicsWorld::ComputeMassProperties() {
         BodySim& b = s.bodySims[i];
         Rigidbody& rb = *b.body;
         const detail::MassScratch& m = s.mass[i];
+        b.centerOfMass = b.position + b.rotation * b.localCenterOfMass;
+        b.centerAtContacts = b.centerOfMass;
+        // A kinematic body stays immovable for the whole step (it is never woken), so its free mass and
+        // inertia are never read.
+        if (b.kinematic) continue;
         // A body without solid colliders turns like a small ball.
         const Mat3 inertia = m.volume > 0 ? m.inertia : Mat3::Diagonal(Vector3::One() * (0.1f * rb.Mass()));
         const Mat3 turn = Mat3::FromRotation(b.rotation);
         const Mat3 worldInverse = turn * inertia.Inverse() * turn.Transposed();
-        b.centerOfMass = b.position + b.rotation * b.localCenterOfMass;
-        b.centerAtContacts = b.centerOfMass;
         b.freeInverseMass = FreeAxes(rb.Constraints(), false) * (1.0f / rb.Mass());
         b.freeInverseInertia = WithoutFrozenAxes(worldInverse, FreeAxes(rb.Constraints(), true));
         if (b.dynamic) {

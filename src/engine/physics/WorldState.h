@@ -174,8 +174,12 @@ struct WorldState {
     std::vector<BodySim> bodySims;
     std::vector<ColliderSim> colliderSims;
 
-    // Scratch of one step.
+    // The bodies by their objects, sorted, as of the bodies at bodyLookupVersion.
     std::vector<std::pair<const SceneObject*, int>> bodyByOwner;
+    bool bodyLookupBuilt = false;
+    uint64_t bodyLookupVersion = 0;
+
+    // Scratch of one step.
     std::vector<ContactSim> contacts;
     std::vector<PairSim> pairs;
     std::vector<JointSim> jointSims;

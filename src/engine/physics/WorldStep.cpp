@@ -130,6 +130,11 @@ float CombinedFriction(const PhysicMaterial& a, const PhysicMaterial& b, bool st
 // ----------------------------------------------------------------------------------
 
 void BuildBodyLookup(WorldState& state) {
+    // The lookup follows from the list of bodies alone (a component never changes its object), so it
+    // stands while no body joins or leaves.
+    if (state.bodyLookupBuilt && state.bodyLookupVersion == state.bodiesVersion) return;
+    state.bodyLookupBuilt = true;
+    state.bodyLookupVersion = state.bodiesVersion;
     state.bodyByOwner.clear();
     for (size_t i = 0; i < state.bodies.size(); ++i)
         state.bodyByOwner.emplace_back(&state.bodies[i]->Owner(), static_cast<int>(i));

@@ -14,6 +14,7 @@ constexpr float kPenetrationSlop = 0.005f;
 constexpr float kCorrectionRate = 0.4f;
 constexpr int kPositionIterations = 4;
 
+// Sorts the bodies by their objects for FindBody, unless no body joined or left since the last time.
 void BuildBodyLookup(WorldState& state);
 // The registered body that carries a transform: on its object or the nearest parent; -1 for none.
 int FindBody(const WorldState& state, const Transform& transform);

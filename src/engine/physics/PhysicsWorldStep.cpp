@@ -117,6 +117,19 @@ Mat3 WithoutFrozenAxes(Mat3 m, Vector3 free) {
     return m;
 }
 
+// Whether setting the position would change the transform's stored values at all. A body that stays where
+// it stands (a kinematic one moved to its own place) then leaves the transform alone instead of marking it
+// and everything below it changed: its world placement, and every value worked out from it, stay the same
+// to the bit, and so they are for the readers of the change stamps (the instant replay, the shapes here).
+bool WouldMove(const Transform& transform, Vector3 position) {
+    // A rectangle keeps its anchored position, which the world position only leads back to by rounding.
+    if (dynamic_cast<const RectTransform*>(&transform)) return true;
+    const Transform* parent = transform.Parent();
+    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+    const Vector3 now = transform.LocalPosition();
+    return std::memcmp(&local, &now, sizeof(Vector3)) != 0;
+}
+
 }  // namespace
 
 void PhysicsWorld::Simulate(float step) {
@@ -314,7 +327,7 @@ void PhysicsWorld::WriteBack() {
         // Bodies that may not turn (most characters) keep their rotation untouched, bit for bit.
         Transform& transform = rb.GetTransform();
         if (std::memcmp(&b.rotation, &b.readRotation, sizeof(Quaternion)) == 0) {
-            transform.SetPosition(b.position);
+            if (WouldMove(transform, b.position)) transform.SetPosition(b.position);
         } else {
             transform.SetPositionAndRotation(b.position, b.rotation);
         }

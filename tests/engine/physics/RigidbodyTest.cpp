@@ -95,6 +95,52 @@ TEST_F(PhysicsTest, ATransformMovedByCodeMovesTheBodyAndKeepsItsVelocity) {
     EXPECT_FLOAT_EQ(body.Velocity().x, 1);
 }
 
+// Writing a pose back that leaves every stored value as it is would still mark the object and all below it
+// changed, and the readers of the change stamps (the instant replay, the world's shapes) would work
+// everything out again for nothing: only a body that really moves marks its transform.
+TEST_F(PhysicsTest, OnlyABodyThatMovesMarksItsTransformChanged) {
+    struct Case {
+        const char* name;
+        bool kinematic;
+        bool underParent;
+        Vector3 moveBy;  // for a kinematic body, from where it stands; a dynamic one is given the speed
+        bool marks;
+    };
+    const Case cases[] = {
+        {"kinematic, moved to where it stands", true, false, {0, 0, 0}, false},
+        {"kinematic, moved on", true, false, {1, 0, 0}, true},
+        {"kinematic below a parent, moved to where it stands", true, true, {0, 0, 0}, false},
+        {"kinematic below a parent, moved on", true, true, {0, 0, 0.5f}, true},
+        {"dynamic at rest", false, false, {0, 0, 0}, false},
+        {"dynamic, moving", false, false, {0, 3, 0}, true}};
+    Physics::SetGravity(Vector3::Zero());
+    for (const Case& c : cases) {
+        engine::SceneObject& parent = engine::SceneObject::Create("Parent");
+        parent.GetTransform().SetPosition({2, 0, -4});
+        Rigidbody& body = Ball({1, 1, 1});
+        if (c.underParent) body.GetTransform().SetParent(&parent.GetTransform(), true);
+        engine::SceneObject& below = engine::SceneObject::Create("Below");
+        below.GetTransform().SetParent(&body.GetTransform(), false);
+        body.SetIsKinematic(c.kinematic);
+        harness.Step();
+        const Vector3 start = body.GetTransform().Position();
+        const uint64_t stamp = engine::Transform::ChangeStamp();
+        if (c.kinematic) {
+            body.MovePosition(start + c.moveBy);
+        } else {
+            body.SetVelocity(c.moveBy);
+        }
+        harness.Step();
+        EXPECT_EQ(!body.GetTransform().UnchangedSince(stamp), c.marks) << c.name;
+        EXPECT_EQ(!below.GetTransform().UnchangedSince(stamp), c.marks) << c.name;
+        const Vector3 expected = start + (c.kinematic ? c.moveBy : c.moveBy * kStep);
+        EXPECT_NEAR((body.GetTransform().Position() - expected).Magnitude(), 0, 1e-5f) << c.name;
+        EXPECT_EQ(body.Position(), body.GetTransform().Position()) << c.name;
+        engine::DestroyImmediate(body.Owner());
+        engine::DestroyImmediate(parent);
+    }
+}
+
 TEST_F(PhysicsTest, KinematicBodiesIgnoreGravityAndForcesAndArriveWhereTheyAreMoved) {
     Rigidbody& body = Ball({0, 5, 0});
     body.SetIsKinematic(true);

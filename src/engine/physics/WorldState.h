@@ -128,6 +128,15 @@ struct JointSim {
     std::array<float, 3> pointMass{};
 };
 
+// What the walk over every pair of colliders for triggers asks of each first, packed (see
+// PreparePairProbes).
+struct PairProbe {
+    Bounds bounds;
+    bool trigger = false;
+    bool carried = false;
+    bool reachesAll = false;
+};
+
 struct MassScratch {
     float volume = 0;
     Vector3 weightedCenter;
@@ -187,6 +196,7 @@ struct WorldState {
     std::vector<ActivePair> touching;
     std::vector<int> writeOrder;
     std::vector<int> candidates;
+    std::vector<PairProbe> probes;
     std::vector<MassScratch> mass;
 };
 

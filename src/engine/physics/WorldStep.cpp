@@ -97,6 +97,25 @@ bool Reaches(const WorldShape& a, const WorldShape& b, float margin) {
     return BoundsOverlap(a.bounds, b.bounds, margin);
 }
 
+// Packs what the walk over every pair of colliders for triggers asks first, so that the many pairs that
+// come to nothing are passed over quickly. reachesAll: a plane, or a collider swept along a path this step.
+void PreparePairProbes(WorldState& state) {
+    state.probes.resize(state.colliderSims.size());
+    for (size_t i = 0; i < state.colliderSims.size(); ++i) {
+        const ColliderSim& collider = state.colliderSims[i];
+        PairProbe& probe = state.probes[i];
+        probe.bounds = collider.shape.bounds;
+        probe.trigger = collider.trigger;
+        probe.carried = collider.body >= 0;
+        probe.reachesAll = collider.shape.infinite || collider.legCount > 0;
+    }
+}
+
+// Either is swept, or Reaches(a, b, 0), from the packed values.
+bool ProbesReach(const PairProbe& a, const PairProbe& b) {
+    return a.reachesAll || b.reachesAll || BoundsOverlap(a.bounds, b.bounds);
+}
+
 int PairIndex(WorldState& state, int colliderA, int colliderB, bool trigger) {
     for (size_t i = 0; i < state.pairs.size(); ++i) {
         const PairSim& pair = state.pairs[i];
@@ -620,15 +639,18 @@ bool TriggerOverlap(const WorldState& state, const ColliderSim& a, const Collide
 
 void FindTriggerPairs(WorldState& state) {
     const size_t count = state.colliderSims.size();
+    PreparePairProbes(state);
     for (size_t i = 0; i < count; ++i) {
         const ColliderSim& a = state.colliderSims[i];
+        const PairProbe& probeA = state.probes[i];
         for (size_t j = i + 1; j < count; ++j) {
-            const ColliderSim& b = state.colliderSims[j];
-            if (!a.trigger && !b.trigger) continue;
+            const PairProbe& probeB = state.probes[j];
+            if (!probeA.trigger && !probeB.trigger) continue;
             // Triggers notice only what a body carries (or bodies they are carried by).
-            if (a.body < 0 && b.body < 0) continue;
+            if (!probeA.carried && !probeB.carried) continue;
             // Far apart and unswept: nothing to ask further.
-            if (a.legCount == 0 && b.legCount == 0 && !Reaches(a.shape, b.shape, 0)) continue;
+            if (!ProbesReach(probeA, probeB)) continue;
+            const ColliderSim& b = state.colliderSims[j];
             if (!CanInteract(state, a, b, false)) continue;
             if (!TriggerOverlap(state, a, b)) continue;
             PairSim pair;

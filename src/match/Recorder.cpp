@@ -1,6 +1,8 @@
 #include "match/Recorder.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -31,7 +33,8 @@ RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t 
       transform(&recorded),
       local(static_cast<size_t>(frames)),
       position(static_cast<size_t>(frames)),
-      rotation(static_cast<size_t>(frames)) {
+      rotation(static_cast<size_t>(frames)),
+      isRect(dynamic_cast<const engine::RectTransform*>(&recorded) != nullptr) {
     if (!(flags & RecordSpriteRendererActive)) return;
     spriteRenderer = recorded.GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer) spriteRendererActive.assign(static_cast<size_t>(frames), false);
@@ -76,6 +79,13 @@ bool Same(engine::Vector3 a, engine::Vector3 b) {
 
 bool Same(engine::Quaternion a, engine::Quaternion b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// The same bits (of floats only, no padding between them).
+template <class T>
+bool Identical(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -413,13 +423,7 @@ void Recorder::ApplyFrame(bool interpolated) {
             const engine::Quaternion rotation =
                 interpolated ? engine::Quaternion::Lerp(rotationAt(slot), rotationAt(next), 0.5f)
                              : rotationAt(slot);
-            if (local) {
-                transform.SetLocalPosition(position);
-                transform.SetLocalRotation(rotation);
-            } else {
-                transform.SetPosition(position);
-                transform.SetRotation(rotation);
-            }
+            Place(object, local, position, rotation);
             const engine::Vector3 scale = transform.LocalScale();
             object.placedAsRecorded =
                 local && Same(scale, object.local[slot].scale) && Same(scale, object.local[next].scale);
@@ -429,6 +433,35 @@ void Recorder::ApplyFrame(bool interpolated) {
     }
     shown_ = frame;
     shownStamp_ = engine::Transform::ChangeStamp();
+}
+
+void Recorder::Place(RecordObject& object, bool local, engine::Vector3 position,
+                     engine::Quaternion rotation) {
+    engine::Transform& transform = *object.transform;
+    // Most bones keep their local values from frame to frame while their character moves: setting them again
+    // would store the same bits (the rotation normalised the same way) and only mark everything below them
+    // changed. Bits, not values: a zero's sign is kept.
+    if (object.written && object.writtenLocally == local && !object.isRect &&
+        Identical(rotation, object.writtenRotation)) {
+        const bool holds = local ? Identical(transform.LocalPosition(), position) &&
+                                       Identical(transform.LocalRotation(), object.heldRotation)
+                                 : Identical(position, object.writtenPosition) &&
+                                       transform.UnchangedSince(object.writtenStamp);
+        if (holds) return;
+    }
+    if (local) {
+        transform.SetLocalPosition(position);
+        transform.SetLocalRotation(rotation);
+    } else {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+    }
+    object.written = true;
+    object.writtenLocally = local;
+    object.writtenPosition = position;
+    object.writtenRotation = rotation;
+    object.heldRotation = transform.LocalRotation();
+    object.writtenStamp = engine::Transform::ChangeStamp();
 }
 
 void Recorder::PlaybackCurrentAudioFrame() {

@@ -86,6 +86,18 @@ private:
     // included: the objects under it can then be placed by their local values.
     uint32_t shownIn = 0;
     bool placedAsRecorded = false;
+    // What the last showing handed the transform, and the local rotation it held afterwards: a showing that
+    // hands it the same values again passes over it while it still holds them (a write would change nothing).
+    // Local values are checked on the transform itself, world values by the change stamp of it and its
+    // parents.
+    bool written = false;
+    bool writtenLocally = false;
+    engine::Vector3 writtenPosition;
+    engine::Quaternion writtenRotation;
+    engine::Quaternion heldRotation;
+    uint64_t writtenStamp = 0;
+    // A rect transform's local position follows its parent's rectangle: it is always written.
+    bool isRect = false;
 };
 
 // The instant replay's store: every frame of the registered objects, the match clock, the frame's duration
@@ -159,6 +171,9 @@ private:
 
     // The recorded placements of the frame at readPos, or halfway between it and the next one.
     void ApplyFrame(bool interpolated);
+    // Places the object's transform, unless it already holds what these values would make of it.
+    static void Place(RecordObject& object, bool local, engine::Vector3 position,
+                      engine::Quaternion rotation);
     // An object whose way up stands as in the frame (every unrecorded transform on it holding its local
     // values of the frame, and the recorded object at its top placed as in the frame by this showing) is
     // placed by its recorded local values: where the world values would put it, without inverting its

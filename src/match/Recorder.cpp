@@ -111,6 +111,7 @@ bool Recorder::Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& lin
     object.chained = false;
     object.recordedAbove = -1;
     object.links.clear();
+    object.wayUpSeen = false;
     object.indexedParent = object.transform ? object.transform->Parent() : nullptr;
     if (!object.transform) return false;
     std::vector<const engine::Transform*> way;
@@ -226,18 +227,41 @@ engine::Quaternion Recorder::RecordedRotation(const RecordObject& object, int32_
     return WorldRotationAt(object, at);
 }
 
-bool Recorder::RecordWayUp(const RecordObject& object, size_t slot) {
+bool Recorder::WayUpStands(RecordObject& object) const {
+    // While no transform has taken another parent since the way was last found standing, it stands: every
+    // transform on it is still there (a destroyed one leaves its parent first, and its children before it).
+    const uint64_t stamp = engine::Transform::HierarchyStamp();
+    if (object.wayUpSeen && object.wayUpSeenAt == stamp) return true;
     const engine::Transform* up = object.transform->Parent();
-    if (!object.chained) return up == object.indexedParent;
+    bool stands = true;
+    if (!object.chained) {
+        stands = up == object.indexedParent;
+    } else {
+        // Compared before it is read: a transform still on a live object's way up lives.
+        for (const int32_t index : object.links) {
+            if (up != links_[static_cast<size_t>(index)].transform) {
+                stands = false;
+                break;
+            }
+            up = up->Parent();
+        }
+        stands = stands && up == (object.recordedAbove >= 0
+                                      ? objects[static_cast<size_t>(object.recordedAbove)]->transform.Get()
+                                      : nullptr);
+    }
+    object.wayUpSeen = stands;
+    object.wayUpSeenAt = stamp;
+    return stands;
+}
+
+bool Recorder::RecordWayUp(RecordObject& object, size_t slot) {
+    if (!WayUpStands(object)) return false;
     for (const int32_t index : object.links) {
         Link& link = links_[static_cast<size_t>(index)];
-        if (up != link.transform) return false;
-        link.local[slot] = {up->LocalPosition(), up->LocalRotation(), up->LocalScale()};
-        up = up->Parent();
+        link.local[slot] = {link.transform->LocalPosition(), link.transform->LocalRotation(),
+                            link.transform->LocalScale()};
     }
-    return up == (object.recordedAbove >= 0
-                      ? objects[static_cast<size_t>(object.recordedAbove)]->transform.Get()
-                      : nullptr);
+    return true;
 }
 
 bool Recorder::RecordObjectAt(RecordObject& object, size_t slot) {
@@ -383,18 +407,14 @@ bool Recorder::LinkStands(Link& link, size_t slot, size_t next) {
     return link.stands;
 }
 
-bool Recorder::ShowsLocally(const RecordObject& object, size_t slot, size_t next) {
-    if (!object.chained) return false;
-    const engine::Transform* up = object.transform->Parent();
+bool Recorder::ShowsLocally(RecordObject& object, size_t slot, size_t next) {
+    if (!object.chained || !WayUpStands(object)) return false;
     for (const int32_t index : object.links) {
-        Link& link = links_[static_cast<size_t>(index)];
-        // Compared before it is read: a transform still on a live object's way up lives.
-        if (up != link.transform || !LinkStands(link, slot, next)) return false;
-        up = up->Parent();
+        if (!LinkStands(links_[static_cast<size_t>(index)], slot, next)) return false;
     }
-    if (object.recordedAbove < 0) return up == nullptr;
+    if (object.recordedAbove < 0) return true;
     const RecordObject& above = *objects[static_cast<size_t>(object.recordedAbove)];
-    return above.shownIn == showing_ && above.placedAsRecorded && up == above.transform.Get();
+    return above.shownIn == showing_ && above.placedAsRecorded;
 }
 
 void Recorder::ApplyFrame(bool interpolated) {

@@ -74,6 +74,9 @@ private:
     const engine::Transform* indexedParent = nullptr;
     // The hierarchy this object's way up was looked up in.
     uint32_t indexedIn = 0;
+    // The way up was found as looked up at this hierarchy stamp.
+    bool wayUpSeen = false;
+    uint64_t wayUpSeenAt = 0;
     // The world values last worked out, for a slot while the ring's values stand (the recorder's
     // version of them).
     mutable uint64_t workedOutIn = 0;
@@ -178,11 +181,13 @@ private:
     // values of the frame, and the recorded object at its top placed as in the frame by this showing) is
     // placed by its recorded local values: where the world values would put it, without inverting its
     // parent's placement. Any other object is placed in world space.
-    bool ShowsLocally(const RecordObject& object, size_t slot, size_t next);
+    bool ShowsLocally(RecordObject& object, size_t slot, size_t next);
+    // Whether the transforms above the object still are the way up looked up (or, unchained, its parent).
+    bool WayUpStands(RecordObject& object) const;
     // Records an object's values in the slot, answering false when its way up is no longer the one
     // looked up.
     bool RecordObjectAt(RecordObject& object, size_t slot);
-    bool RecordWayUp(const RecordObject& object, size_t slot);
+    bool RecordWayUp(RecordObject& object, size_t slot);
     void RecordAll(size_t slot);
     // Looks each object's way up again: a new hierarchy. The frames of the one before keep their world
     // values.

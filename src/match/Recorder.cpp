@@ -230,8 +230,11 @@ engine::Quaternion Recorder::RecordedRotation(const RecordObject& object, int32_
 bool Recorder::WayUpStands(RecordObject& object) const {
     // While no transform has taken another parent since the way was last found standing, it stands: every
     // transform on it is still there (a destroyed one leaves its parent first, and its children before it).
-    const uint64_t stamp = engine::Transform::HierarchyStamp();
-    if (object.wayUpSeen && object.wayUpSeenAt == stamp) return true;
+    return (object.wayUpSeen && object.wayUpSeenAt == engine::Transform::HierarchyStamp()) ||
+           LookWayUp(object);
+}
+
+bool Recorder::LookWayUp(RecordObject& object) const {
     const engine::Transform* up = object.transform->Parent();
     bool stands = true;
     if (!object.chained) {
@@ -250,22 +253,11 @@ bool Recorder::WayUpStands(RecordObject& object) const {
                                       : nullptr);
     }
     object.wayUpSeen = stands;
-    object.wayUpSeenAt = stamp;
+    object.wayUpSeenAt = engine::Transform::HierarchyStamp();
     return stands;
 }
 
-bool Recorder::RecordWayUp(RecordObject& object, size_t slot) {
-    if (!WayUpStands(object)) return false;
-    for (const int32_t index : object.links) {
-        Link& link = links_[static_cast<size_t>(index)];
-        link.local[slot] = {link.transform->LocalPosition(), link.transform->LocalRotation(),
-                            link.transform->LocalScale()};
-    }
-    return true;
-}
-
-bool Recorder::RecordObjectAt(RecordObject& object, size_t slot) {
-    const engine::Transform& transform = *object.transform;
+void Recorder::RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot) {
     // A chained object's world values follow from the local values of its way up.
     if (!object.chained) {
         object.position[slot] = transform.Position();
@@ -273,17 +265,26 @@ bool Recorder::RecordObjectAt(RecordObject& object, size_t slot) {
     }
     object.local[slot] = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
     if (object.spriteRenderer) object.spriteRendererActive[slot] = object.spriteRenderer->Enabled();
-    return RecordWayUp(object, slot);
+    for (const int32_t index : object.links) {
+        Link& link = links_[static_cast<size_t>(index)];
+        link.local[slot] = {link.transform->LocalPosition(), link.transform->LocalRotation(),
+                            link.transform->LocalScale()};
+    }
 }
 
 void Recorder::RecordAll(size_t slot) {
     if (objects.size() != indexedCount_) IndexHierarchy();
     for (const auto& object : objects) {
-        if (!object->transform || RecordObjectAt(*object, slot)) continue;
+        engine::Transform* transform = object->transform.Get();
+        if (!transform) continue;
+        if (WayUpStands(*object)) {
+            RecordObjectAt(*object, *transform, slot);
+            continue;
+        }
         // A parent changed since the hierarchy was looked up: the frame is recorded afresh in the new one.
         IndexHierarchy();
         for (const auto& again : objects) {
-            if (again->transform) RecordObjectAt(*again, slot);
+            if (const engine::Transform* live = again->transform.Get()) RecordObjectAt(*again, *live, slot);
         }
         break;
     }

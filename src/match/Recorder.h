@@ -184,10 +184,9 @@ private:
     bool ShowsLocally(RecordObject& object, size_t slot, size_t next);
     // Whether the transforms above the object still are the way up looked up (or, unchained, its parent).
     bool WayUpStands(RecordObject& object) const;
-    // Records an object's values in the slot, answering false when its way up is no longer the one
-    // looked up.
-    bool RecordObjectAt(RecordObject& object, size_t slot);
-    bool RecordWayUp(RecordObject& object, size_t slot);
+    bool LookWayUp(RecordObject& object) const;
+    // Records the values of an object and of its way up in the slot.
+    void RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot);
     void RecordAll(size_t slot);
     // Looks each object's way up again: a new hierarchy. The frames of the one before keep their world
     // values.

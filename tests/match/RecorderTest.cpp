@@ -638,7 +638,7 @@ const HeldCase kHeldCases[] = {
      [](StillFigure& f) {
          f.bone->SetLocalEulerAngles({12, -7, 40});
      }},
-    {"the bone moved off and back by world values",
+    {"the bone moved a little in world space",
      [](StillFigure& f) { f.bone->SetPosition(f.bone->Position() + engine::Vector3(0, 1e-3f, 0)); }},
     {"the object in world space moved",
      [](StillFigure& f) {

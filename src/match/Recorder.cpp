@@ -1,6 +1,8 @@
 #include "match/Recorder.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -31,7 +33,8 @@ RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t 
       transform(&recorded),
       local(static_cast<size_t>(frames)),
       position(static_cast<size_t>(frames)),
-      rotation(static_cast<size_t>(frames)) {
+      rotation(static_cast<size_t>(frames)),
+      isRect(dynamic_cast<const engine::RectTransform*>(&recorded) != nullptr) {
     if (!(flags & RecordSpriteRendererActive)) return;
     spriteRenderer = recorded.GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer) spriteRendererActive.assign(static_cast<size_t>(frames), false);
@@ -78,6 +81,13 @@ bool Same(engine::Quaternion a, engine::Quaternion b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
+// The same bits (of floats only, no padding between them).
+template <class T>
+bool Identical(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void Recorder::IndexHierarchy() {
@@ -101,6 +111,7 @@ bool Recorder::Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& lin
     object.chained = false;
     object.recordedAbove = -1;
     object.links.clear();
+    object.wayUpSeen = false;
     object.indexedParent = object.transform ? object.transform->Parent() : nullptr;
     if (!object.transform) return false;
     std::vector<const engine::Transform*> way;
@@ -216,22 +227,37 @@ engine::Quaternion Recorder::RecordedRotation(const RecordObject& object, int32_
     return WorldRotationAt(object, at);
 }
 
-bool Recorder::RecordWayUp(const RecordObject& object, size_t slot) {
-    const engine::Transform* up = object.transform->Parent();
-    if (!object.chained) return up == object.indexedParent;
-    for (const int32_t index : object.links) {
-        Link& link = links_[static_cast<size_t>(index)];
-        if (up != link.transform) return false;
-        link.local[slot] = {up->LocalPosition(), up->LocalRotation(), up->LocalScale()};
-        up = up->Parent();
-    }
-    return up == (object.recordedAbove >= 0
-                      ? objects[static_cast<size_t>(object.recordedAbove)]->transform.Get()
-                      : nullptr);
+bool Recorder::WayUpStands(RecordObject& object) const {
+    // While no transform has taken another parent since the way was last found standing, it stands: every
+    // transform on it is still there (a destroyed one leaves its parent first, and its children before it).
+    return (object.wayUpSeen && object.wayUpSeenAt == engine::Transform::HierarchyStamp()) ||
+           LookWayUp(object);
 }
 
-bool Recorder::RecordObjectAt(RecordObject& object, size_t slot) {
-    const engine::Transform& transform = *object.transform;
+bool Recorder::LookWayUp(RecordObject& object) const {
+    const engine::Transform* up = object.transform->Parent();
+    bool stands = true;
+    if (!object.chained) {
+        stands = up == object.indexedParent;
+    } else {
+        // Compared before it is read: a transform still on a live object's way up lives.
+        for (const int32_t index : object.links) {
+            if (up != links_[static_cast<size_t>(index)].transform) {
+                stands = false;
+                break;
+            }
+            up = up->Parent();
+        }
+        stands = stands && up == (object.recordedAbove >= 0
+                                      ? objects[static_cast<size_t>(object.recordedAbove)]->transform.Get()
+                                      : nullptr);
+    }
+    object.wayUpSeen = stands;
+    object.wayUpSeenAt = engine::Transform::HierarchyStamp();
+    return stands;
+}
+
+void Recorder::RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot) {
     // A chained object's world values follow from the local values of its way up.
     if (!object.chained) {
         object.position[slot] = transform.Position();
@@ -239,17 +265,26 @@ bool Recorder::RecordObjectAt(RecordObject& object, size_t slot) {
     }
     object.local[slot] = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
     if (object.spriteRenderer) object.spriteRendererActive[slot] = object.spriteRenderer->Enabled();
-    return RecordWayUp(object, slot);
+    for (const int32_t index : object.links) {
+        Link& link = links_[static_cast<size_t>(index)];
+        link.local[slot] = {link.transform->LocalPosition(), link.transform->LocalRotation(),
+                            link.transform->LocalScale()};
+    }
 }
 
 void Recorder::RecordAll(size_t slot) {
     if (objects.size() != indexedCount_) IndexHierarchy();
     for (const auto& object : objects) {
-        if (!object->transform || RecordObjectAt(*object, slot)) continue;
+        engine::Transform* transform = object->transform.Get();
+        if (!transform) continue;
+        if (WayUpStands(*object)) {
+            RecordObjectAt(*object, *transform, slot);
+            continue;
+        }
         // A parent changed since the hierarchy was looked up: the frame is recorded afresh in the new one.
         IndexHierarchy();
         for (const auto& again : objects) {
-            if (again->transform) RecordObjectAt(*again, slot);
+            if (const engine::Transform* live = again->transform.Get()) RecordObjectAt(*again, *live, slot);
         }
         break;
     }
@@ -373,18 +408,14 @@ bool Recorder::LinkStands(Link& link, size_t slot, size_t next) {
     return link.stands;
 }
 
-bool Recorder::ShowsLocally(const RecordObject& object, size_t slot, size_t next) {
-    if (!object.chained) return false;
-    const engine::Transform* up = object.transform->Parent();
+bool Recorder::ShowsLocally(RecordObject& object, size_t slot, size_t next) {
+    if (!object.chained || !WayUpStands(object)) return false;
     for (const int32_t index : object.links) {
-        Link& link = links_[static_cast<size_t>(index)];
-        // Compared before it is read: a transform still on a live object's way up lives.
-        if (up != link.transform || !LinkStands(link, slot, next)) return false;
-        up = up->Parent();
+        if (!LinkStands(links_[static_cast<size_t>(index)], slot, next)) return false;
     }
-    if (object.recordedAbove < 0) return up == nullptr;
+    if (object.recordedAbove < 0) return true;
     const RecordObject& above = *objects[static_cast<size_t>(object.recordedAbove)];
-    return above.shownIn == showing_ && above.placedAsRecorded && up == above.transform.Get();
+    return above.shownIn == showing_ && above.placedAsRecorded;
 }
 
 void Recorder::ApplyFrame(bool interpolated) {
@@ -413,13 +444,7 @@ void Recorder::ApplyFrame(bool interpolated) {
             const engine::Quaternion rotation =
                 interpolated ? engine::Quaternion::Lerp(rotationAt(slot), rotationAt(next), 0.5f)
                              : rotationAt(slot);
-            if (local) {
-                transform.SetLocalPosition(position);
-                transform.SetLocalRotation(rotation);
-            } else {
-                transform.SetPosition(position);
-                transform.SetRotation(rotation);
-            }
+            Place(object, local, position, rotation);
             const engine::Vector3 scale = transform.LocalScale();
             object.placedAsRecorded =
                 local && Same(scale, object.local[slot].scale) && Same(scale, object.local[next].scale);
@@ -429,6 +454,35 @@ void Recorder::ApplyFrame(bool interpolated) {
     }
     shown_ = frame;
     shownStamp_ = engine::Transform::ChangeStamp();
+}
+
+void Recorder::Place(RecordObject& object, bool local, engine::Vector3 position,
+                     engine::Quaternion rotation) {
+    engine::Transform& transform = *object.transform;
+    // Most bones keep their local values from frame to frame while their character moves: setting them again
+    // would store the same bits (the rotation normalised the same way) and only mark everything below them
+    // changed. Bits, not values: a zero's sign is kept.
+    if (object.written && object.writtenLocally == local && !object.isRect &&
+        Identical(rotation, object.writtenRotation)) {
+        const bool holds = local ? Identical(transform.LocalPosition(), position) &&
+                                       Identical(transform.LocalRotation(), object.heldRotation)
+                                 : Identical(position, object.writtenPosition) &&
+                                       transform.UnchangedSince(object.writtenStamp);
+        if (holds) return;
+    }
+    if (local) {
+        transform.SetLocalPosition(position);
+        transform.SetLocalRotation(rotation);
+    } else {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+    }
+    object.written = true;
+    object.writtenLocally = local;
+    object.writtenPosition = position;
+    object.writtenRotation = rotation;
+    object.heldRotation = transform.LocalRotation();
+    object.writtenStamp = engine::Transform::ChangeStamp();
 }
 
 void Recorder::PlaybackCurrentAudioFrame() {

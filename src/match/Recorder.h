@@ -74,6 +74,9 @@ private:
     const engine::Transform* indexedParent = nullptr;
     // The hierarchy this object's way up was looked up in.
     uint32_t indexedIn = 0;
+    // The way up was found as looked up at this hierarchy stamp.
+    bool wayUpSeen = false;
+    uint64_t wayUpSeenAt = 0;
     // The world values last worked out, for a slot while the ring's values stand (the recorder's
     // version of them).
     mutable uint64_t workedOutIn = 0;
@@ -86,6 +89,18 @@ private:
     // included: the objects under it can then be placed by their local values.
     uint32_t shownIn = 0;
     bool placedAsRecorded = false;
+    // What the last showing handed the transform, and the local rotation it held afterwards: a showing that
+    // hands it the same values again passes over it while it still holds them (a write would change nothing).
+    // Local values are checked on the transform itself, world values by the change stamp of it and its
+    // parents.
+    bool written = false;
+    bool writtenLocally = false;
+    engine::Vector3 writtenPosition;
+    engine::Quaternion writtenRotation;
+    engine::Quaternion heldRotation;
+    uint64_t writtenStamp = 0;
+    // A rect transform's local position follows its parent's rectangle: it is always written.
+    bool isRect = false;
 };
 
 // The instant replay's store: every frame of the registered objects, the match clock, the frame's duration
@@ -159,15 +174,19 @@ private:
 
     // The recorded placements of the frame at readPos, or halfway between it and the next one.
     void ApplyFrame(bool interpolated);
+    // Places the object's transform, unless it already holds what these values would make of it.
+    static void Place(RecordObject& object, bool local, engine::Vector3 position,
+                      engine::Quaternion rotation);
     // An object whose way up stands as in the frame (every unrecorded transform on it holding its local
     // values of the frame, and the recorded object at its top placed as in the frame by this showing) is
     // placed by its recorded local values: where the world values would put it, without inverting its
     // parent's placement. Any other object is placed in world space.
-    bool ShowsLocally(const RecordObject& object, size_t slot, size_t next);
-    // Records an object's values in the slot, answering false when its way up is no longer the one
-    // looked up.
-    bool RecordObjectAt(RecordObject& object, size_t slot);
-    bool RecordWayUp(const RecordObject& object, size_t slot);
+    bool ShowsLocally(RecordObject& object, size_t slot, size_t next);
+    // Whether the transforms above the object still are the way up looked up (or, unchained, its parent).
+    bool WayUpStands(RecordObject& object) const;
+    bool LookWayUp(RecordObject& object) const;
+    // Records the values of an object and of its way up in the slot.
+    void RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot);
     void RecordAll(size_t slot);
     // Looks each object's way up again: a new hierarchy. The frames of the one before keep their world
     // values.

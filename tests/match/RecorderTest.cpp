@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -542,6 +544,120 @@ const RingChange kRingChanges[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, WorkedOutWorldValues, ::testing::ValuesIn(kRingChanges),
                          testkit::CaseIndex());
+
+// Frames whose recorded values repeat while the figure stands still: a bone placed by its local values, an
+// object in world space (too far below the character's transform) and a badge on a panel (a rect transform).
+// A showing of the same values passes over what still holds them, and places again whatever was changed
+// since, in any way.
+struct StillFigure {
+    engine::Transform* character = nullptr;
+    engine::Transform* bone = nullptr;
+    engine::Transform* far = nullptr;
+    std::vector<engine::Transform*> between;
+    engine::Transform* badge = nullptr;
+};
+
+struct HeldCase {
+    const char* what;
+    std::function<void(StillFigure&)> change;
+};
+
+class HeldValues : public ::testing::TestWithParam<HeldCase> {
+protected:
+    void SetUp() override {
+        recorder = &engine::SceneObject::Create("Recorder").AddComponent<Recorder>();
+        figure.character = &engine::SceneObject::Create("Character").GetTransform();
+        figure.character->SetPositionAndRotation({2, 0, -1}, engine::Quaternion::Euler({0, 30, 0}));
+        figure.bone = &engine::SceneObject::Create("Bone").GetTransform();
+        figure.bone->SetParent(figure.character, false);
+        figure.bone->SetLocalPosition({0.1f, 1.3f, 0.05f});
+        figure.bone->SetLocalEulerAngles({12, -7, 3});
+        engine::Transform* up = figure.character;
+        for (int i = 0; i < 5; ++i) {
+            engine::Transform& link = engine::SceneObject::Create("Link").GetTransform();
+            link.SetParent(up, false);
+            link.SetLocalPosition({0.01f * static_cast<float>(i), 0.2f, 0});
+            link.SetLocalEulerAngles({0, 0, 5});
+            figure.between.push_back(&link);
+            up = &link;
+        }
+        figure.far = &engine::SceneObject::Create("Far").GetTransform();
+        figure.far->SetParent(up, false);
+        figure.far->SetLocalPosition({0.3f, 0.1f, 0});
+        engine::Transform& panel = engine::SceneObject::CreateWithRect("Panel").GetTransform();
+        figure.badge = &engine::SceneObject::CreateWithRect("Badge").GetTransform();
+        figure.badge->SetParent(&panel, false);
+        figure.badge->SetLocalPosition({0.1f, 0.3f, 0});
+        for (engine::Transform* recorded : {figure.bone, figure.character, figure.far, figure.badge})
+            recorder->AddObject(*recorded, RecordObject::RecordDefaults);
+        for (int frame = 0; frame < 3; ++frame) {
+            recorder->Record(static_cast<float>(frame), 1.0f / 64);
+            recorder->RecordNextFrame();
+        }
+        boneWorld = {figure.bone->Position(), figure.bone->Rotation()};
+        farWorld = {figure.far->Position(), figure.far->Rotation()};
+        recorder->PlaybackSeek(1);
+    }
+
+    testkit::EngineHarness harness;
+    Recorder* recorder = nullptr;
+    StillFigure figure;
+    std::pair<engine::Vector3, engine::Quaternion> boneWorld;
+    std::pair<engine::Vector3, engine::Quaternion> farWorld;
+};
+
+TEST_F(HeldValues, TheSameValuesAreNotSetAgainOnWhatStillHoldsThem) {
+    const uint64_t stamp = engine::Transform::ChangeStamp();
+    recorder->PlaybackSeek(2);
+    EXPECT_TRUE(figure.bone->UnchangedSince(stamp)) << "the bone holds its local values";
+    EXPECT_TRUE(figure.far->UnchangedSince(stamp)) << "the object in world space holds its place";
+    EXPECT_FALSE(figure.badge->UnchangedSince(stamp)) << "a rect transform is always set";
+}
+
+TEST_P(HeldValues, WhatWasChangedSinceIsPlacedAgain) {
+    GetParam().change(figure);
+    recorder->PlaybackSeek(2);
+    for (const auto& [transform, placement] :
+         {std::pair{figure.bone, boneWorld}, std::pair{figure.far, farWorld}}) {
+        const engine::Vector3 position = transform->Position();
+        const std::string what = std::string(GetParam().what) + ": " + transform->Owner().Name();
+        EXPECT_NEAR(position.x, placement.first.x, 1e-5f) << what;
+        EXPECT_NEAR(position.y, placement.first.y, 1e-5f) << what;
+        EXPECT_NEAR(position.z, placement.first.z, 1e-5f) << what;
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(transform->Rotation(), placement.second)), 1, 1e-6f)
+            << what;
+    }
+}
+
+const HeldCase kHeldCases[] = {
+    {"the bone moved",
+     [](StillFigure& f) {
+         f.bone->SetLocalPosition({0.1f, 1.3f, 0.5f});
+     }},
+    {"the bone turned",
+     [](StillFigure& f) {
+         f.bone->SetLocalEulerAngles({12, -7, 40});
+     }},
+    {"the bone moved a little in world space",
+     [](StillFigure& f) { f.bone->SetPosition(f.bone->Position() + engine::Vector3(0, 1e-3f, 0)); }},
+    {"the object in world space moved",
+     [](StillFigure& f) {
+         f.far->SetLocalPosition({0, 0, 0});
+     }},
+    {"the object in world space turned",
+     [](StillFigure& f) {
+         f.far->SetLocalEulerAngles({0, 90, 0});
+     }},
+    {"a transform far above the object in world space moved",
+     [](StillFigure& f) {
+         f.between[2]->SetLocalPosition({1, 1, 1});
+     }},
+    {"the bone's character scaled: the bone is placed in world space",
+     [](StillFigure& f) {
+         f.character->SetLocalScale({1, 2, 1});
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, HeldValues, ::testing::ValuesIn(kHeldCases), testkit::CaseIndex());
 
 }  // namespace
 }  // namespace courtrover

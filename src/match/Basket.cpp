@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -93,7 +94,13 @@ void Basket::FixedUpdate() {
     if (basketTop) {
         engine::Vector3 euler = basketTop->LocalEulerAngles();
         euler.z = -wobble_;
-        basketTop->SetLocalEulerAngles(euler);
+        // At rest the step works out the rotation the top already holds: it stays unmarked then, so that
+        // the board's, the ring's and the net's colliders below it keep their shapes.
+        const engine::Quaternion rotation = engine::Quaternion::Euler(euler);
+        const engine::Quaternion stored = rotation.Normalized();
+        const engine::Quaternion held = basketTop->LocalRotation();
+        if (std::memcmp(&stored, &held, sizeof(engine::Quaternion)) != 0)
+            basketTop->SetLocalRotation(rotation);
     }
     if (net) {
         // Summed frame times round: a timer within 1 µs of zero has run out.

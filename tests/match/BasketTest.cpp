@@ -135,6 +135,28 @@ TEST_F(Baskets, ABallOnTheRimHitsTheRingAndTheTopWobbles) {
     EXPECT_NE(Right().Wobble(), 0.0f);
 }
 
+// A basket at rest works out the rotation its top already holds: the top stays unmarked, so the colliders
+// below it keep their shapes. A wobbling top is written on every step.
+TEST_F(Baskets, OnlyAWobblingTopIsWritten) {
+    engine::Transform& top = *Right().basketTop;
+    harness.StepFrames(3);
+    const uint64_t atRest = engine::Transform::ChangeStamp();
+    const engine::Quaternion still = top.LocalRotation();
+    harness.StepFrames(5);
+    EXPECT_TRUE(top.UnchangedSince(atRest)) << "a top at rest is left alone";
+    EXPECT_EQ(top.LocalRotation(), still);
+
+    Right().BoardHit(BallAtSpeed(4));
+    for (int step = 0; step < 4; ++step) {
+        const uint64_t before = engine::Transform::ChangeStamp();
+        engine::Vector3 expected = top.LocalEulerAngles();
+        harness.Step();
+        EXPECT_FALSE(top.UnchangedSince(before)) << "step " << step;
+        expected.z = -Right().Wobble();
+        EXPECT_EQ(top.LocalRotation(), engine::Quaternion::Euler(expected).Normalized()) << "step " << step;
+    }
+}
+
 TEST_F(Baskets, HitsFollowTheirAmplitudeRules) {
     Basket& basket = Right();
     basket.RingHit(BallAtSpeed(8));

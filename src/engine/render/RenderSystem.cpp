@@ -164,6 +164,8 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds)
     const int frame = Time::FrameCount();
     const auto planes = FrustumPlanes(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
     std::vector<const Renderer*> visible;
+    // One allocation per camera rather than one per doubling: a camera often sees most renderers.
+    visible.reserve(renderers_.size());
     for (size_t i = 0; i < renderers_.size() && i < bounds.size(); ++i) {
         Renderer* renderer = renderers_[i];
         if (!camera.SeesLayer(renderer->Owner().Layer()) || !Intersects(planes, bounds[i])) continue;

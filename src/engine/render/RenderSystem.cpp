@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -22,25 +24,43 @@ namespace {
 struct Plane {
     Vector3 normal;
     float distance;
+    // Per axis, the sign bit that turns a half size towards the normal: set where the normal's component
+    // is not at least 0. Flipping the sign bit is exactly what negating a float does.
+    std::array<uint32_t, 3> towardNormal;
 };
+
+uint32_t SignBitUnlessAtLeastZero(float component) {
+    return component >= 0 ? 0u : 0x80000000u;
+}
 
 // The six planes of a camera's view volume, normals pointing inwards, from its clip-space matrix.
 std::array<Plane, 6> FrustumPlanes(const Matrix4x4& clip) {
     const Vector4 x = clip.GetRow(0), y = clip.GetRow(1), z = clip.GetRow(2), w = clip.GetRow(3);
     const Vector4 rows[6] = {w + x, w - x, w + y, w - y, w + z, w - z};
     std::array<Plane, 6> planes;
-    for (int i = 0; i < 6; ++i)
-        planes[static_cast<size_t>(i)] = {Vector3(rows[i].x, rows[i].y, rows[i].z), rows[i].w};
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 normal(rows[i].x, rows[i].y, rows[i].z);
+        planes[static_cast<size_t>(i)] = {
+            normal,
+            rows[i].w,
+            {SignBitUnlessAtLeastZero(normal.x), SignBitUnlessAtLeastZero(normal.y),
+             SignBitUnlessAtLeastZero(normal.z)}};
+    }
     return planes;
+}
+
+float WithSignFlipped(float value, uint32_t signBit) {
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(value) ^ signBit);
 }
 
 bool Intersects(const std::array<Plane, 6>& planes, const Bounds& bounds) {
     for (const Plane& plane : planes) {
-        // The corner of the box furthest along the plane's normal.
+        // The corner of the box furthest along the plane's normal: each half size as it is where the
+        // normal's component is at least 0, negated where not (the signs are the camera's, found once).
         const Vector3 corner =
-            bounds.center + Vector3(plane.normal.x >= 0 ? bounds.extents.x : -bounds.extents.x,
-                                    plane.normal.y >= 0 ? bounds.extents.y : -bounds.extents.y,
-                                    plane.normal.z >= 0 ? bounds.extents.z : -bounds.extents.z);
+            bounds.center + Vector3(WithSignFlipped(bounds.extents.x, plane.towardNormal[0]),
+                                    WithSignFlipped(bounds.extents.y, plane.towardNormal[1]),
+                                    WithSignFlipped(bounds.extents.z, plane.towardNormal[2]));
         if (Vector3::Dot(plane.normal, corner) + plane.distance < 0) return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RecordingRenderBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -188,6 +190,7 @@ const BoxReach kBoxReach[] = {
     {"as wide as that is deep, from behind", {0, 0, -10}, {30, 1, 1}, false},
     {"deep, from beyond the far plane", {0, 0, 1100}, {1, 1, 300}, true},
     {"as tall as that is deep, beyond the far plane", {0, 0, 1100}, {1, 300, 1}, false},
+    {"without end, from behind", {0, 0, -10}, Vector3::One() * std::numeric_limits<float>::infinity(), true},
 };
 
 class BoxesReachingIntoTheView : public testing::TestWithParam<BoxReach> {

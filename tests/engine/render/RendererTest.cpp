@@ -196,8 +196,20 @@ const Transform& ChildOf(BoundsScene& scene) {
 const Transform& PelvisOf(BoundsScene& scene) {
     return scene.pelvis.GetTransform();
 }
+const Transform& SpriteOf(BoundsScene& scene) {
+    return scene.sprited.GetTransform();
+}
 engine::Bounds MeshBox(BoundsScene& scene) {
     return scene.mesh->bounds;
+}
+engine::Bounds MeshRendererBox(BoundsScene& scene) {
+    return scene.meshRenderer->LocalBounds();
+}
+engine::Bounds SpriteBox(BoundsScene& scene) {
+    return scene.sprite->LocalBounds();
+}
+engine::Bounds SkinnedBox(BoundsScene& scene) {
+    return scene.skinned->LocalBounds();
 }
 
 const StaleBounds kStaleBounds[] = {
@@ -237,10 +249,9 @@ const StaleBounds kStaleBounds[] = {
     {"the mesh's bounds are set", StaleBounds::Mesh, [](BoundsScene& s) { s.mesh->bounds.extents.y = 0.25f; },
      MeshBox, ChildOf},
     {"the filter loses its mesh", StaleBounds::Mesh, [](BoundsScene& s) { s.filter->SetSharedMesh(nullptr); },
-     [](BoundsScene& s) { return s.meshRenderer->LocalBounds(); }, ChildOf},
+     MeshRendererBox, ChildOf},
     {"the filter is destroyed", StaleBounds::Mesh,
-     [](BoundsScene& s) { engine::DestroyImmediate(*s.filter); },
-     [](BoundsScene& s) { return s.meshRenderer->LocalBounds(); }, ChildOf},
+     [](BoundsScene& s) { engine::DestroyImmediate(*s.filter); }, MeshRendererBox, ChildOf},
     {"the filter is destroyed and another one follows it", StaleBounds::Mesh,
      [](BoundsScene& s) {
          s.child.AddComponent<engine::MeshFilter>().SetSharedMesh(s.other);
@@ -251,34 +262,30 @@ const StaleBounds kStaleBounds[] = {
      [](BoundsScene& s) {
          s.sprite->SetLocalBounds({{0, 0, 0}, {1, 1, 1}});
      },
-     [](BoundsScene& s) { return s.sprite->LocalBounds(); },
-     [](BoundsScene& s) -> const Transform& { return s.sprited.GetTransform(); }},
+     SpriteBox, SpriteOf},
     {"the sprite's grandparent moves", StaleBounds::Sprite,
      [](BoundsScene& s) {
          s.parent.GetTransform().SetLocalPosition({0, 0, -4});
      },
-     [](BoundsScene& s) { return s.sprite->LocalBounds(); },
-     [](BoundsScene& s) -> const Transform& { return s.sprited.GetTransform(); }},
+     SpriteBox, SpriteOf},
     {"the root bone moves", StaleBounds::Skinned,
      [](BoundsScene& s) {
          s.pelvis.GetTransform().SetLocalPosition({0, 1, 0});
      },
-     [](BoundsScene& s) { return s.skinned->LocalBounds(); }, PelvisOf},
+     SkinnedBox, PelvisOf},
     {"the root bone's parent turns", StaleBounds::Skinned,
      [](BoundsScene& s) { s.parent.GetTransform().SetLocalRotation(Quaternion::Euler(30, 0, 0)); },
-     [](BoundsScene& s) { return s.skinned->LocalBounds(); }, PelvisOf},
+     SkinnedBox, PelvisOf},
     {"the root bone is replaced", StaleBounds::Skinned,
-     [](BoundsScene& s) { s.skinned->SetRootBone(&s.child.GetTransform()); },
-     [](BoundsScene& s) { return s.skinned->LocalBounds(); }, ChildOf},
+     [](BoundsScene& s) { s.skinned->SetRootBone(&s.child.GetTransform()); }, SkinnedBox, ChildOf},
     {"the root bone is destroyed", StaleBounds::Skinned,
-     [](BoundsScene& s) { engine::DestroyImmediate(s.pelvis); },
-     [](BoundsScene& s) { return s.skinned->LocalBounds(); },
+     [](BoundsScene& s) { engine::DestroyImmediate(s.pelvis); }, SkinnedBox,
      [](BoundsScene& s) -> const Transform& { return s.body.GetTransform(); }},
     {"the skinned body's local bounds are set", StaleBounds::Skinned,
      [](BoundsScene& s) {
          s.skinned->SetLocalBounds({{0, 1, 0}, {1, 3, 1}});
      },
-     [](BoundsScene& s) { return s.skinned->LocalBounds(); }, PelvisOf},
+     SkinnedBox, PelvisOf},
 };
 
 class RendererBoundsGoStale : public testing::TestWithParam<StaleBounds> {

@@ -88,6 +88,9 @@ struct Animator::LayerRuntime {
     // The layer's any-state transitions that can hold while no trigger is set (those without an If on a
     // trigger), in their order: with no trigger set, the others cannot be taken and are not tried.
     std::vector<int> anyStateWithoutTrigger;
+    // Per any-state transition, the trigger its first If on a trigger tests, or -1: while that trigger is
+    // not set, the transition cannot hold and is not tried.
+    std::vector<int> anyStateTrigger;
     // Per state, the behaviour instances (a slot stays empty while its name is not registered); empty when
     // no state of the layer has behaviours.
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
@@ -119,8 +122,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorControllerLayer& layer = controller_->layers[i];
         for (size_t t = 0; t < layer.anyStateTransitions.size(); ++t) {
-            if (!NeedsTrigger(layer.anyStateTransitions[t]))
-                layers_[i].anyStateWithoutTrigger.push_back(static_cast<int>(t));
+            const int trigger = TriggerTestedBy(layer.anyStateTransitions[t]);
+            layers_[i].anyStateTrigger.push_back(trigger);
+            if (trigger < 0) layers_[i].anyStateWithoutTrigger.push_back(static_cast<int>(t));
         }
         bool anyBehaviours = false;
         for (const AnimatorState& state : layer.states)
@@ -334,9 +338,11 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
     };
     const AnimatorStateTransition* anyState = nullptr;
     if (triggersSet_ > 0) {
-        for (const AnimatorStateTransition& transition : data.anyStateTransitions) {
-            if (taken(transition)) {
-                anyState = &transition;
+        for (size_t t = 0; t < data.anyStateTransitions.size(); ++t) {
+            const int trigger = layer.anyStateTrigger[t];
+            if (trigger >= 0 && !parameters_[Index(trigger)].b) continue;
+            if (taken(data.anyStateTransitions[t])) {
+                anyState = &data.anyStateTransitions[t];
                 break;
             }
         }
@@ -361,14 +367,14 @@ const AnimatorStateTransition* Animator::FindTransition(int layerIndex, double p
     return nullptr;
 }
 
-bool Animator::NeedsTrigger(const AnimatorStateTransition& transition) const {
+int Animator::TriggerTestedBy(const AnimatorStateTransition& transition) const {
     for (const AnimatorCondition& condition : transition.conditions) {
         if (condition.mode == AnimatorConditionMode::If &&
             controller_->parameters[Index(condition.parameter)].type ==
                 AnimatorControllerParameterType::Trigger)
-            return true;
+            return condition.parameter;
     }
-    return false;
+    return -1;
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {

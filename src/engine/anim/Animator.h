@@ -194,8 +194,8 @@ private:
     const AnimatorStateTransition* FindTransition(int layerIndex, double previous, double current,
                                                   bool& fromAnyState) const;
     bool ConditionsHold(const AnimatorStateTransition& transition) const;
-    // Whether the transition tests a trigger with If, so that it holds only while that trigger is set.
-    bool NeedsTrigger(const AnimatorStateTransition& transition) const;
+    // The first trigger the transition tests with If (it holds only while that trigger is set), or -1.
+    int TriggerTestedBy(const AnimatorStateTransition& transition) const;
     bool ExitTimeReached(const AnimatorStateTransition& transition, const AnimatorState& source,
                          double previous, double current) const;
     void ConsumeTriggers(const AnimatorStateTransition& transition);

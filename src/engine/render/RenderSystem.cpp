@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,31 +21,72 @@
 namespace engine {
 
 namespace {
-struct Plane {
-    Vector3 normal;
-    float distance;
+// Four floats (or their bits) handled side by side: each operation on them is the same IEEE operation on
+// each of the four, so a lane holds, bit for bit, what the one-at-a-time arithmetic gives.
+using Floats4 = float __attribute__((vector_size(16)));
+using Bits4 = uint32_t __attribute__((vector_size(16)));
+using Masks4 = int32_t __attribute__((vector_size(16)));
+
+// The six planes of a camera's view volume, normals pointing inwards, one set of lanes per part of the
+// planes, so that a box is tested against four planes at a time. Two more planes hold every box: a zero
+// normal with a zero distance reaches 0 at any corner, or nothing (NaN) at an infinite one, and neither is
+// below 0.
+struct Frustum {
+    struct Four {
+        Floats4 normalX, normalY, normalZ, distance;
+        // Per axis, the sign bit that turns a half size towards the normal: set where the normal's
+        // component is not at least 0. Flipping the sign bit is exactly what negating a float does.
+        Bits4 flipX, flipY, flipZ;
+    };
+    std::array<Four, 2> planes;
 };
 
-// The six planes of a camera's view volume, normals pointing inwards, from its clip-space matrix.
-std::array<Plane, 6> FrustumPlanes(const Matrix4x4& clip) {
-    const Vector4 x = clip.GetRow(0), y = clip.GetRow(1), z = clip.GetRow(2), w = clip.GetRow(3);
-    const Vector4 rows[6] = {w + x, w - x, w + y, w - y, w + z, w - z};
-    std::array<Plane, 6> planes;
-    for (int i = 0; i < 6; ++i)
-        planes[static_cast<size_t>(i)] = {Vector3(rows[i].x, rows[i].y, rows[i].z), rows[i].w};
-    return planes;
+uint32_t SignBitUnlessAtLeastZero(float component) {
+    return component >= 0 ? 0u : 0x80000000u;
 }
 
-bool Intersects(const std::array<Plane, 6>& planes, const Bounds& bounds) {
-    for (const Plane& plane : planes) {
-        // The corner of the box furthest along the plane's normal.
-        const Vector3 corner =
-            bounds.center + Vector3(plane.normal.x >= 0 ? bounds.extents.x : -bounds.extents.x,
-                                    plane.normal.y >= 0 ? bounds.extents.y : -bounds.extents.y,
-                                    plane.normal.z >= 0 ? bounds.extents.z : -bounds.extents.z);
-        if (Vector3::Dot(plane.normal, corner) + plane.distance < 0) return false;
+Frustum FrustumOf(const Matrix4x4& clip) {
+    const Vector4 x = clip.GetRow(0), y = clip.GetRow(1), z = clip.GetRow(2), w = clip.GetRow(3);
+    const Vector4 rows[8] = {
+        w + x, w - x, w + y, w - y, w + z, w - z, Vector4(0, 0, 0, 0), Vector4(0, 0, 0, 0)};
+    Frustum frustum{};
+    for (size_t i = 0; i < 8; ++i) {
+        Frustum::Four& four = frustum.planes[i / 4];
+        const size_t lane = i % 4;
+        four.normalX[lane] = rows[i].x;
+        four.normalY[lane] = rows[i].y;
+        four.normalZ[lane] = rows[i].z;
+        four.distance[lane] = rows[i].w;
+        four.flipX[lane] = SignBitUnlessAtLeastZero(rows[i].x);
+        four.flipY[lane] = SignBitUnlessAtLeastZero(rows[i].y);
+        four.flipZ[lane] = SignBitUnlessAtLeastZero(rows[i].z);
     }
-    return true;
+    return frustum;
+}
+
+// Whether the box reaches the inner side of every plane: its corner furthest along the normal (each half
+// size as it is where the normal's component is at least 0, negated where not) lies on the plane or
+// inside, worked out as center + half size, then the normal's dot product with it, then the distance.
+bool Intersects(const Frustum& frustum, const Bounds& bounds) {
+    const Floats4 centerX = {bounds.center.x, bounds.center.x, bounds.center.x, bounds.center.x};
+    const Floats4 centerY = {bounds.center.y, bounds.center.y, bounds.center.y, bounds.center.y};
+    const Floats4 centerZ = {bounds.center.z, bounds.center.z, bounds.center.z, bounds.center.z};
+    const auto extentX = std::bit_cast<uint32_t>(bounds.extents.x);
+    const auto extentY = std::bit_cast<uint32_t>(bounds.extents.y);
+    const auto extentZ = std::bit_cast<uint32_t>(bounds.extents.z);
+    const Bits4 extentsX = {extentX, extentX, extentX, extentX};
+    const Bits4 extentsY = {extentY, extentY, extentY, extentY};
+    const Bits4 extentsZ = {extentZ, extentZ, extentZ, extentZ};
+    Masks4 outside = {0, 0, 0, 0};
+    for (const Frustum::Four& four : frustum.planes) {
+        const Floats4 cornerX = centerX + std::bit_cast<Floats4>(extentsX ^ four.flipX);
+        const Floats4 cornerY = centerY + std::bit_cast<Floats4>(extentsY ^ four.flipY);
+        const Floats4 cornerZ = centerZ + std::bit_cast<Floats4>(extentsZ ^ four.flipZ);
+        const Floats4 reach =
+            four.normalX * cornerX + four.normalY * cornerY + four.normalZ * cornerZ + four.distance;
+        outside |= reach < 0;
+    }
+    return (outside[0] | outside[1] | outside[2] | outside[3]) == 0;
 }
 
 int QueueOf(const Renderer& renderer) {
@@ -162,11 +205,13 @@ std::vector<Bounds> RenderSystem::RendererBounds() const {
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds) {
     if (camera.targetTexture_ && !camera.targetTexture_->IsCreated()) camera.targetTexture_->Create();
     const int frame = Time::FrameCount();
-    const auto planes = FrustumPlanes(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+    const Frustum frustum = FrustumOf(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
     std::vector<const Renderer*> visible;
+    // One allocation per camera rather than one per doubling: a camera often sees most renderers.
+    visible.reserve(renderers_.size());
     for (size_t i = 0; i < renderers_.size() && i < bounds.size(); ++i) {
         Renderer* renderer = renderers_[i];
-        if (!camera.SeesLayer(renderer->Owner().Layer()) || !Intersects(planes, bounds[i])) continue;
+        if (!camera.SeesLayer(renderer->Owner().Layer()) || !Intersects(frustum, bounds[i])) continue;
         renderer->visibleFrame_ = frame;
         visible.push_back(renderer);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cstring>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -61,14 +63,37 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
         ownCopy_.push_back(material != nullptr);
 }
 
+namespace {
+bool SameBits(const Bounds& a, const Bounds& b) {
+    return std::memcmp(&a, &b, sizeof(Bounds)) == 0;
+}
+}  // namespace
+
 Bounds Renderer::GetBounds() const {
-    return localBounds_.Transformed(GetTransform().LocalToWorldMatrix());
+    const BoundsSource source = GetBoundsSource();
+    // The world box is a function of the local box and the anchor's world matrix alone. The stamp is taken
+    // after every change the matrix holds, so while neither the anchor nor a parent changed after it, the
+    // matrix, and the box carried by it, are the same to the bit. A transform made since (one at a freed
+    // anchor's address) changed after the stamp by being made.
+    if (boundsAnchor_ == source.anchor && SameBits(boundsCarried_, *source.box) &&
+        source.anchor->UnchangedSince(boundsStamp_))
+        return worldBounds_;
+    worldBounds_ = source.box->Transformed(source.anchor->LocalToWorldMatrix());
+    boundsCarried_ = *source.box;
+    boundsAnchor_ = source.anchor;
+    boundsStamp_ = Transform::ChangeStamp();
+    return worldBounds_;
 }
 
-Bounds MeshRenderer::GetBounds() const {
-    const auto* filter = Owner().GetComponent<MeshFilter>();
-    if (!filter || !filter->SharedMesh()) return Renderer::GetBounds();
-    return filter->SharedMesh()->bounds.Transformed(GetTransform().LocalToWorldMatrix());
+Renderer::BoundsSource Renderer::GetBoundsSource() const {
+    return {&localBounds_, &GetTransform()};
+}
+
+Renderer::BoundsSource MeshRenderer::GetBoundsSource() const {
+    if (!filter_) filter_ = Owner().GetComponent<MeshFilter>();
+    const MeshFilter* filter = filter_.Get();
+    if (!filter || !filter->SharedMesh()) return Renderer::GetBoundsSource();
+    return {&filter->SharedMesh()->bounds, &GetTransform()};
 }
 
 bool Renderer::IsVisible() const {

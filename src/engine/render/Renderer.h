@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
 
 class Material;
+class MeshFilter;
+class Transform;
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
@@ -36,6 +40,11 @@ public:
     // The box around what is drawn: local to the object (or the root bone) and in the world.
     const Bounds& LocalBounds() const { return localBounds_; }
     void SetLocalBounds(const Bounds& bounds) { localBounds_ = bounds; }
+    // The box of GetBoundsSource carried into the world by its anchor's world placement. The answer is kept
+    // with the box it was carried from, its anchor and the change stamp it was taken at, and given again
+    // while the box is the same to the bit and neither the anchor nor any parent has moved since (the
+    // arena's renderers stand still for a whole match). Renderers that bound something else (the points of
+    // a stroke) override this.
     virtual Bounds GetBounds() const;
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }
@@ -56,6 +65,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // What the world bounds are carried from: a box in the space of a transform, the anchor.
+    struct BoundsSource {
+        const Bounds* box;
+        const Transform* anchor;
+    };
+    // The local bounds on the renderer's own transform.
+    virtual BoundsSource GetBoundsSource() const;
+
 private:
     friend class RenderSystem;
 
@@ -70,12 +88,23 @@ private:
     ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;
     int visibleFrame_ = -1;
+    // The last world bounds and what they were carried from (GetBounds).
+    mutable Bounds boundsCarried_;
+    mutable const Transform* boundsAnchor_ = nullptr;
+    mutable uint64_t boundsStamp_ = 0;
+    mutable Bounds worldBounds_;
 };
 
 // Draws the mesh of its object's mesh filter. Its bounds are the mesh's, once it has one.
 class MeshRenderer : public Renderer {
-public:
-    Bounds GetBounds() const override;
+protected:
+    BoundsSource GetBoundsSource() const override;
+
+private:
+    // The object's first mesh filter when last looked up. Components join at the end of their object's
+    // list, so a filter that was the first live one stays the first while it lives; a mesh filter has no
+    // hooks of its own, so it reads empty here from the moment its object's look-ups pass over it.
+    mutable Ref<MeshFilter> filter_;
 };
 
 }  // namespace engine

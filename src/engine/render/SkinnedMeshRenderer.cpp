@@ -10,9 +10,8 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
     return found == blendShapeWeights_.end() ? 0.0f : found->second;
 }
 
-Bounds SkinnedMeshRenderer::GetBounds() const {
-    const Transform& anchor = rootBone_ ? *rootBone_ : GetTransform();
-    return LocalBounds().Transformed(anchor.LocalToWorldMatrix());
+Renderer::BoundsSource SkinnedMeshRenderer::GetBoundsSource() const {
+    return {&LocalBounds(), rootBone_ ? rootBone_.Get() : &GetTransform()};
 }
 
 void SkinnedMeshRenderer::SkinWorld(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const {

@@ -40,12 +40,14 @@ public:
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight) { blendShapeWeights_[index] = weight; }
 
-    Bounds GetBounds() const override;
-
     // The mesh as the skeleton holds it now, in world space: each vertex (and normal) carried by its bones'
     // world matrices times their bind poses, blended by the weights. A vertex without weights, or whose
     // bone is missing, follows the renderer's own transform. Nothing without a mesh.
     void SkinWorld(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const;
+
+protected:
+    // The local bounds follow the root bone.
+    BoundsSource GetBoundsSource() const override;
 
 private:
     std::vector<Ref<Transform>> bones_;

@@ -170,12 +170,15 @@ TEST_F(Transitions, HasSetTriggersFollowsEveryChangeOfATrigger) {
     EXPECT_FALSE(animator.GetBool("Duck"));
 }
 
-// While no trigger is set, the any-state transitions that test one with If are not tried. Each case sets some
-// parameters and names the state one update reaches: an IfNot on a trigger holds while it is unset, and the
-// list's order stands whichever of its transitions are tried.
+// While no trigger is set, the any-state transitions that test one with If are not tried; while some are
+// set, a transition that tests one with If is tried only while the first it tests is set. Each case sets
+// some parameters and names the state one update reaches: an IfNot on a trigger holds while it is unset, a
+// transition holds when its first trigger is set only if its other conditions do too, and the list's
+// order stands whichever of its transitions are tried.
 struct TriggerGateCase {
     std::vector<const char*> triggers;
     bool tired;
+    bool ready;
     const char* reached;
 };
 
@@ -184,29 +187,40 @@ class TriggerGate : public AnimatorFixture, public testing::WithParamInterface<T
 TEST_P(TriggerGate, AnyStateTransitionsNeedingATriggerWaitForOne) {
     const TriggerGateCase& c = GetParam();
     Bind(R"({"parameters": [{"name": "Hit", "type": "Trigger"}, {"name": "Calm", "type": "Trigger"},
-      {"name": "Duck", "type": "Trigger"}, {"name": "Tired", "type": "Bool"}],
+      {"name": "Duck", "type": "Trigger"}, {"name": "Tired", "type": "Bool"}, {"name": "Ready", "type": "Bool"},
+      {"name": "Guard", "type": "Trigger"}, {"name": "Spin", "type": "Trigger"}],
       "layers": [{"name": "Base", "states": [
         {"name": "Idle", "loop": true}, {"name": "Hurt", "loop": true}, {"name": "Rest", "loop": true},
-        {"name": "Crouch", "loop": true}],
+        {"name": "Crouch", "loop": true}, {"name": "Block", "loop": true}, {"name": "Roll", "loop": true}],
        "anyStateTransitions": [
         {"to": "Hurt", "conditions": [{"parameter": "Hit", "mode": "If"}]},
         {"to": "Rest", "conditions": [{"parameter": "Calm", "mode": "IfNot"}, {"parameter": "Tired", "mode": "If"}]},
-        {"to": "Crouch", "conditions": [{"parameter": "Duck", "mode": "If"}]}]}]})");
+        {"to": "Crouch", "conditions": [{"parameter": "Duck", "mode": "If"}]},
+        {"to": "Block", "conditions": [{"parameter": "Ready", "mode": "If"}, {"parameter": "Guard", "mode": "If"}]},
+        {"to": "Roll", "conditions": [{"parameter": "Spin", "mode": "If"}, {"parameter": "Guard", "mode": "If"}]}]}]})");
     harness.Step();
     for (const char* trigger : c.triggers)
         animator.SetTrigger(trigger);
     animator.SetBool("Tired", c.tired);
+    animator.SetBool("Ready", c.ready);
     harness.Step();
     EXPECT_EQ(Current(), c.reached);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TriggerGate,
-    testing::Values(TriggerGateCase{{}, false, "Idle"}, TriggerGateCase{{}, true, "Rest"},
-                    TriggerGateCase{{"Hit"}, true, "Hurt"}, TriggerGateCase{{"Duck"}, false, "Crouch"},
-                    TriggerGateCase{{"Duck"}, true, "Rest"}, TriggerGateCase{{"Calm"}, true, "Idle"},
-                    TriggerGateCase{{"Calm", "Duck"}, true, "Crouch"}),
-    testkit::CaseIndex());
+INSTANTIATE_TEST_SUITE_P(Table, TriggerGate,
+                         testing::Values(TriggerGateCase{{}, false, false, "Idle"},
+                                         TriggerGateCase{{}, true, false, "Rest"},
+                                         TriggerGateCase{{"Hit"}, true, false, "Hurt"},
+                                         TriggerGateCase{{"Duck"}, false, false, "Crouch"},
+                                         TriggerGateCase{{"Duck"}, true, false, "Rest"},
+                                         TriggerGateCase{{"Calm"}, true, false, "Idle"},
+                                         TriggerGateCase{{"Calm", "Duck"}, true, false, "Crouch"},
+                                         TriggerGateCase{{"Guard"}, false, false, "Idle"},
+                                         TriggerGateCase{{"Guard"}, false, true, "Block"},
+                                         TriggerGateCase{{"Spin"}, false, true, "Idle"},
+                                         TriggerGateCase{{"Spin", "Guard"}, false, false, "Roll"},
+                                         TriggerGateCase{{"Guard", "Spin"}, false, true, "Block"}),
+                         testkit::CaseIndex());
 
 // Which transitions wait for a trigger is the bound controller's: a new controller brings its own, and a
 // trigger its controller sets by default counts as set from the start.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RecordingRenderBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -9,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 
 using engine::Camera;
@@ -164,6 +167,48 @@ TEST_F(CameraDrawing, ACameraSeesWhatIsInItsViewAndOnItsLayers) {
     EXPECT_FALSE(ahead.IsVisible()) << "visibility is that of the last draw";
     EXPECT_TRUE(layerThree.IsVisible());
 }
+
+// A box is seen when any part of it reaches into the view: each row's box lies outside the view but for its
+// size along one axis, and the same size along another axis leaves it out. The camera stands at the origin
+// looking along +z on a 2:1 screen (at a depth of 10 the view reaches about 11.5 to each side, 5.8 up and
+// down).
+struct BoxReach {
+    const char* what;
+    Vector3 center;
+    Vector3 size;
+    bool seen;
+};
+
+const BoxReach kBoxReach[] = {
+    {"wide, from the right", {20, 0, 10}, {20, 1, 1}, true},
+    {"as tall as that is wide, from the right", {20, 0, 10}, {1, 20, 1}, false},
+    {"wide, from the left", {-20, 0, 10}, {20, 1, 1}, true},
+    {"tall, from above", {0, 12, 10}, {1, 16, 1}, true},
+    {"as wide as that is tall, from above", {0, 12, 10}, {16, 1, 1}, false},
+    {"tall, from below", {0, -12, 10}, {1, 16, 1}, true},
+    {"deep, from behind", {0, 0, -10}, {1, 1, 30}, true},
+    {"as wide as that is deep, from behind", {0, 0, -10}, {30, 1, 1}, false},
+    {"deep, from beyond the far plane", {0, 0, 1100}, {1, 1, 300}, true},
+    {"as tall as that is deep, beyond the far plane", {0, 0, 1100}, {1, 300, 1}, false},
+    {"without end, from behind", {0, 0, -10}, Vector3::One() * std::numeric_limits<float>::infinity(), true},
+};
+
+class BoxesReachingIntoTheView : public testing::TestWithParam<BoxReach> {
+protected:
+    BoxesReachingIntoTheView() { engine::Screen::SetResolution(1000, 500, true); }
+    testkit::EngineHarness harness;
+};
+
+TEST_P(BoxesReachingIntoTheView, ABoxIsSeenWhenAnyPartOfItIsInView) {
+    const BoxReach& row = GetParam();
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    auto& renderer = SceneObject::Create("Box").AddComponent<engine::MeshRenderer>();
+    renderer.SetLocalBounds({row.center, row.size});
+    harness.Step();
+    EXPECT_EQ(renderer.IsVisible(), row.seen) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoxesReachingIntoTheView, testing::ValuesIn(kBoxReach), testkit::CaseIndex());
 
 // Draw order: render queue, then sorting order, then the order the renderers joined. A backend that draws
 // nothing sees the same renderers, unsorted, and they are marked visible all the same.

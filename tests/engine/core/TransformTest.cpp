@@ -151,13 +151,15 @@ TEST_F(Transforms, RectTransformPlacesItselfByAnchors) {
 
 // A stamp taken once tells whether a leaf's world placement may have moved since: every change on the leaf or
 // above it says so, changes elsewhere and plain reads do not.
+// A root with a middle object and a leaf under it, and another object beside them.
+struct Family {
+    Transform& root;
+    Transform& middle;
+    Transform& leaf;
+    Transform& other;
+};
+
 TEST_F(Transforms, AChangeOnTheWayUpIsAfterTheStamp) {
-    struct Family {
-        Transform& root;
-        Transform& middle;
-        Transform& leaf;
-        Transform& other;
-    };
     struct Case {
         const char* change;
         std::function<void(Family&)> apply;
@@ -235,12 +237,6 @@ TEST_F(Transforms, AChangeOnTheWayUpIsAfterTheStamp) {
 }
 
 TEST_F(Transforms, TheHeightAloneHasTheBitsOfTheWorldPositionsHeight) {
-    struct Family {
-        Transform& root;
-        Transform& middle;
-        Transform& leaf;
-        Transform& other;
-    };
     struct Case {
         const char* before;
         std::function<void(Family&)> apply;

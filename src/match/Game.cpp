@@ -170,7 +170,9 @@ void Game::RemoveHasBall() {
 }
 
 bool Game::IsFirstPersonCamActive() const {
-    const Global* root = Global::global();
+    // Asked by every character each frame: the root taken at waking, while it lives, is the one the lookup
+    // would find again.
+    const Global* root = global ? global.Get() : Global::global();
     return root && root->cameras && root->cameras->IsFirstPersonCameraEnabled();
 }
 

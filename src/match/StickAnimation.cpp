@@ -220,10 +220,11 @@ void Stick::AnimBallInHands() {
 void Stick::AnimCorrectionY() {
     const GameEngineAnimatedCharacter* model = animatedCharacter.Get();
     if (!model || !model->transformLeftFoot || !model->transformRightFoot) return;
-    correctionY = 0.1f - engine::Mathf::Min(model->transformLeftFoot->Position().y,
-                                            model->transformRightFoot->Position().y);
+    // Only heights are needed; the bones' world placements are stale here after the animator's step.
+    correctionY = 0.1f - engine::Mathf::Min(model->transformLeftFoot->PositionY(),
+                                            model->transformRightFoot->PositionY());
     if (model->bodyHead) {
-        const float head = model->bodyHead->GetTransform().Position().y;
+        const float head = model->bodyHead->GetTransform().PositionY();
         if (head < 0.5f) correctionY = 0.5f - head;
     }
 }

@@ -12,6 +12,8 @@
 #include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "match/Ball.h"
+#include "match/Global.h"
+#include "match/PresentationViews.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 
@@ -149,6 +151,34 @@ TEST_F(Presentation, ABallGoneBeforeItsTextureHasLoadedIsLeftAlone) {
     engine::DestroyImmediate(ball().Owner());
     harness.StepFrames(30);
     EXPECT_FALSE(game().ball);
+}
+
+// Cameras whose first-person view is switched by hand.
+class FirstPersonCameras : public CamerasView {
+public:
+    bool firstPerson = false;
+    bool IsCloseUpOrFoulCameraEnabled() const override { return false; }
+    bool IsFirstPersonCameraEnabled() const override { return firstPerson; }
+    engine::Vector3 SlamDunkCameraPosition() const override { return {}; }
+};
+
+TEST_F(Presentation, TheFirstPersonViewIsAskedOfTheRootsCamerasOfTheMoment) {
+    FirstPersonCameras cameras;
+    FirstPersonCameras others;
+    others.firstPerson = true;
+    court.global->cameras = &cameras;
+    EXPECT_FALSE(game().IsFirstPersonCamActive());
+    cameras.firstPerson = true;
+    EXPECT_TRUE(game().IsFirstPersonCamActive());
+    cameras.firstPerson = false;
+    court.global->cameras = &others;
+    EXPECT_TRUE(game().IsFirstPersonCamActive()) << "other cameras on the root";
+    court.global->cameras = nullptr;
+    EXPECT_FALSE(game().IsFirstPersonCamActive()) << "no cameras on the root";
+    court.global->cameras = &others;
+    engine::Destroy(court.global->Owner());
+    harness.Step();
+    EXPECT_FALSE(game().IsFirstPersonCamActive()) << "the root destroyed";
 }
 
 }  // namespace

@@ -64,20 +64,34 @@ bool Transform::UnchangedSince(uint64_t stamp) const {
 // ---- world placement
 // ------------------------------------------------------------------------------------------
 
+const Matrix4x4& Transform::LocalMatrix() const {
+    // A rect transform's local position follows its parent's rectangle, so it is worked out afresh.
+    if (!localMatrixValid_ || isRect_) {
+        // The local rotation was normalised when it was set.
+        localMatrix_ = Matrix4x4::TRSOfUnitRotation(LocalPosition(), localRotation_, localScale_);
+        localMatrixValid_ = true;
+    }
+    return localMatrix_;
+}
+
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
     if (!worldMatrixValid_) {
-        // A rect transform's local position follows its parent's rectangle, so it is worked out afresh.
-        if (!localMatrixValid_ || isRect_) {
-            // The local rotation was normalised when it was set.
-            localMatrix_ = Matrix4x4::TRSOfUnitRotation(LocalPosition(), localRotation_, localScale_);
-            localMatrixValid_ = true;
-        }
-        worldMatrix_ =
-            parent_ ? Matrix4x4::PlacementProduct(parent_->LocalToWorldMatrix(), localMatrix_) : localMatrix_;
+        const Matrix4x4& local = LocalMatrix();
+        worldMatrix_ = parent_ ? Matrix4x4::PlacementProduct(parent_->LocalToWorldMatrix(), local) : local;
         worldMatrixValid_ = true;
         subtreeMarked_ = false;
     }
     return worldMatrix_;
+}
+
+Vector4 Transform::WorldRowY() const {
+    if (worldMatrixValid_) return worldMatrix_.GetRow(1);
+    const Matrix4x4& b = LocalMatrix();
+    if (!parent_) return b.GetRow(1);
+    // The second row of PlacementProduct(parent's world matrix, local matrix), with the same sums.
+    const Vector4 a = parent_->WorldRowY();
+    return {a.x * b.m00 + a.y * b.m10 + a.z * b.m20, a.x * b.m01 + a.y * b.m11 + a.z * b.m21,
+            a.x * b.m02 + a.y * b.m12 + a.z * b.m22, a.x * b.m03 + a.y * b.m13 + a.z * b.m23 + a.w};
 }
 
 const Matrix4x4& Transform::WorldToLocalMatrix() const {
@@ -90,6 +104,14 @@ const Matrix4x4& Transform::WorldToLocalMatrix() const {
 
 Vector3 Transform::Position() const {
     return parent_ ? parent_->TransformPoint(LocalPosition()) : LocalPosition();
+}
+
+float Transform::PositionY() const {
+    const Vector3 local = LocalPosition();
+    if (!parent_) return local.y;
+    // The second line of the parent's MultiplyPoint3x4.
+    const Vector4 row = parent_->WorldRowY();
+    return row.x * local.x + row.y * local.y + row.z * local.z + row.w;
 }
 
 void Transform::SetPosition(Vector3 position) {

@@ -32,6 +32,9 @@ public:
     void SetLocalScale(Vector3 scale);
 
     Vector3 Position() const;
+    // Position().y, bit for bit, without working out the parents' whole world placements where they are
+    // stale: only their second rows, which are all the height needs.
+    float PositionY() const;
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
@@ -113,6 +116,12 @@ protected:
     bool isRect_ = false;
 
 private:
+    // The placement in the parent's space.
+    const Matrix4x4& LocalMatrix() const;
+    // The world matrix's second row (the one that gives heights), worked out as the world placement's
+    // product would work it out.
+    Vector4 WorldRowY() const;
+
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;

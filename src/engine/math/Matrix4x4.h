@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cassert>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -95,21 +97,64 @@ struct Matrix4x4 {
     }
 };
 
+// The lanes below read and write the fields as four columns of four floats.
+static_assert(sizeof(Matrix4x4) == 16 * sizeof(float));
+
+namespace detail {
+// Four floats side by side: one column of a matrix, worked on lane by lane.
+typedef float Lanes __attribute__((vector_size(16)));
+
+inline Lanes ColumnLanes(const Matrix4x4& m, int column) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const char*>(&m) + sizeof(lanes) * column, sizeof(lanes));
+    return lanes;
+}
+
+inline void SetColumnLanes(Matrix4x4& m, int column, Lanes lanes) {
+    std::memcpy(reinterpret_cast<char*>(&m) + sizeof(lanes) * column, &lanes, sizeof(lanes));
+}
+
+inline Lanes Splat(float value) {
+    return Lanes{value, value, value, value};
+}
+}  // namespace detail
+
 constexpr Matrix4x4 Matrix4x4::PlacementProduct(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 p;
-    p.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20;
-    p.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21;
-    p.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22;
-    p.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03;
-    p.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20;
-    p.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21;
-    p.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22;
-    p.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13;
-    p.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20;
-    p.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21;
-    p.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22;
-    p.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23;
-    p.m33 = 1;
+    if (std::is_constant_evaluated()) {
+        p.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20;
+        p.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21;
+        p.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22;
+        p.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03;
+        p.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20;
+        p.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21;
+        p.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22;
+        p.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13;
+        p.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20;
+        p.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21;
+        p.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22;
+        p.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23;
+        p.m33 = 1;
+        return p;
+    }
+    // The same sums, a column of the product at a time: each lane adds the same products in the same
+    // order as the lines above, so every element has the same bits. The last row is set afterwards.
+    using detail::ColumnLanes;
+    using detail::Splat;
+    const detail::Lanes a0 = ColumnLanes(a, 0), a1 = ColumnLanes(a, 1), a2 = ColumnLanes(a, 2);
+    const auto column = [&](float b0, float b1, float b2) {
+        return a0 * Splat(b0) + a1 * Splat(b1) + a2 * Splat(b2);
+    };
+    detail::Lanes c0 = column(b.m00, b.m10, b.m20);
+    detail::Lanes c1 = column(b.m01, b.m11, b.m21);
+    detail::Lanes c2 = column(b.m02, b.m12, b.m22);
+    detail::Lanes c3 = column(b.m03, b.m13, b.m23) + ColumnLanes(a, 3);
+    c0[3] = c1[3] = c2[3] = 0;
+    c3[3] = 1;
+    detail::SetColumnLanes(p, 0, c0);
+    detail::SetColumnLanes(p, 1, c1);
+    detail::SetColumnLanes(p, 2, c2);
+    detail::SetColumnLanes(p, 3, c3);
     return p;
 }
 

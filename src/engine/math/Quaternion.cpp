@@ -1,5 +1,8 @@
 #include "engine/math/Quaternion.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 namespace {
@@ -27,10 +30,21 @@ Quaternion NearestSign(Quaternion a, Quaternion b) {
     return Quaternion::Dot(a, b) < 0.0f ? Scaled(b, -1.0f) : b;
 }
 
+// The turn by the angle about an axis of unit length. No turn (+0 degrees; -0 has a sine of its own
+// sign) has the sine +0 and the cosine 1, so they are not worked out.
+Quaternion TurnAboutUnitAxis(float angle, Vector3 unit) {
+    if (std::bit_cast<uint32_t>(angle) == 0) return {unit.x * 0.0f, unit.y * 0.0f, unit.z * 0.0f, 1.0f};
+    const float half = angle * Mathf::Deg2Rad * 0.5f;
+    const float sine = Mathf::Sin(half);
+    return {unit.x * sine, unit.y * sine, unit.z * sine, Mathf::Cos(half)};
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    return AngleAxis(y, Vector3::Up()) * AngleAxis(x, Vector3::Right()) * AngleAxis(z, Vector3::Forward());
+    // The axes are of unit length already, so AngleAxis's normalising would give them back unchanged.
+    return TurnAboutUnitAxis(y, Vector3::Up()) * TurnAboutUnitAxis(x, Vector3::Right()) *
+           TurnAboutUnitAxis(z, Vector3::Forward());
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -62,9 +76,7 @@ Vector3 Quaternion::EulerAngles() const {
 Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
     const Vector3 unit = axis.Normalized();
     if (unit == Vector3::Zero()) return Identity();
-    const float half = angle * Mathf::Deg2Rad * 0.5f;
-    const float sine = Mathf::Sin(half);
-    return {unit.x * sine, unit.y * sine, unit.z * sine, Mathf::Cos(half)};
+    return TurnAboutUnitAxis(angle, unit);
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Engine.h"
@@ -149,13 +151,15 @@ TEST_F(Transforms, RectTransformPlacesItselfByAnchors) {
 
 // A stamp taken once tells whether a leaf's world placement may have moved since: every change on the leaf or
 // above it says so, changes elsewhere and plain reads do not.
+// A root with a middle object and a leaf under it, and another object beside them.
+struct Family {
+    Transform& root;
+    Transform& middle;
+    Transform& leaf;
+    Transform& other;
+};
+
 TEST_F(Transforms, AChangeOnTheWayUpIsAfterTheStamp) {
-    struct Family {
-        Transform& root;
-        Transform& middle;
-        Transform& leaf;
-        Transform& other;
-    };
     struct Case {
         const char* change;
         std::function<void(Family&)> apply;
@@ -229,6 +233,82 @@ TEST_F(Transforms, AChangeOnTheWayUpIsAfterTheStamp) {
         testCase.apply(family);
         EXPECT_EQ(family.leaf.UnchangedSince(stamp), !testCase.leafMoves);
         EXPECT_TRUE(family.leaf.UnchangedSince(Transform::ChangeStamp()));
+    }
+}
+
+TEST_F(Transforms, TheHeightAloneHasTheBitsOfTheWorldPositionsHeight) {
+    struct Case {
+        const char* before;
+        std::function<void(Family&)> apply;
+    };
+    // What was worked out before the height is asked for, and what changed since.
+    const std::vector<Case> cases = {
+        {"nothing worked out", [](Family&) {}},
+        {"everything worked out", [](Family& f) { (void)f.leaf.Position(); }},
+        {"only the middle worked out", [](Family& f) { (void)f.middle.LocalToWorldMatrix(); }},
+        {"worked out, then the root moved",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             f.root.Translate({0, 0.37f, 0});
+         }},
+        {"worked out, then the root turned",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             f.root.Rotate({11, 0, 7});
+         }},
+        {"worked out, then the middle turned",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             f.middle.SetLocalEulerAngles({-40, 10, 3});
+         }},
+        {"worked out, then the middle scaled",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             f.middle.SetLocalScale({1, 0.3f, 2});
+         }},
+        {"worked out, then the leaf moved",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             f.leaf.SetLocalPosition({0.1f, -0.7f, 0.9f});
+         }},
+        {"worked out, then the leaf put under another parent",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             f.leaf.SetParent(&f.other, false);
+         }},
+        {"worked out, then the middle put at the scene root",
+         [](Family& f) {
+             (void)f.leaf.Position();
+             f.middle.SetParent(nullptr, false);
+         }},
+    };
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.before);
+        // Placements of many sizes and turns, so that sums taken in another order would round otherwise.
+        for (int variant = 0; variant < 24; ++variant) {
+            SCOPED_TRACE(variant);
+            const float v = static_cast<float>(variant);
+            Family family{Make("Root"), Make("Middle"), Make("Leaf"), Make("Other")};
+            family.root.SetPosition({1.3f * v, 0.2f - 0.05f * v, -4 + 0.37f * v});
+            family.root.SetEulerAngles({17 + 13 * v, 33 - 29 * v, -5 + 41 * v});
+            family.root.SetLocalScale({1.7f, 0.9f + 0.11f * v, 1.1f});
+            family.middle.SetParent(&family.root, false);
+            family.middle.SetLocalPosition({0.3f * v, 1.1f, -0.2f - 0.93f * v});
+            family.middle.SetLocalEulerAngles({25 + 7 * v, -60 + 19 * v, 12 - 3 * v});
+            family.leaf.SetParent(&family.middle, false);
+            family.leaf.SetLocalPosition({0.05f + 0.3f * v, 0.45f - 0.21f * v, 0.3f + 0.17f * v});
+            family.other.SetPosition({-2, 3, 1});
+            family.other.SetEulerAngles({0, 71, 0});
+            testCase.apply(family);
+            // Asked before the world positions are worked out, and again after.
+            const float leafHeight = family.leaf.PositionY();
+            const float middleHeight = family.middle.PositionY();
+            EXPECT_EQ(bits(leafHeight), bits(family.leaf.Position().y));
+            EXPECT_EQ(bits(middleHeight), bits(family.middle.Position().y));
+            EXPECT_EQ(bits(family.leaf.PositionY()), bits(family.leaf.Position().y));
+            EXPECT_EQ(bits(family.root.PositionY()), bits(family.root.Position().y));
+        }
     }
 }
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "MathAssertions.h"
 #include "engine/math/Matrix4x4.h"
 
@@ -40,6 +46,63 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenMoves) {
             EXPECT_TRUE(Near(m.MultiplyVector(point), rotation * Vector3::Scale(p.scale, point), 1e-4f));
         }
     }
+}
+
+// Element by element, bit for bit (so a zero's sign counts); any NaN stands for another, as the compiler
+// may swap the operands of a product, which picks the NaN passed on.
+::testing::AssertionResult SameBits(const Matrix4x4& actual, const Matrix4x4& expected) {
+    for (int i = 0; i < 16; ++i) {
+        if (std::isnan(actual[i]) && std::isnan(expected[i])) continue;
+        if (std::bit_cast<uint32_t>(actual[i]) != std::bit_cast<uint32_t>(expected[i]))
+            return ::testing::AssertionFailure()
+                   << "element " << i << ": " << actual[i] << " instead of " << expected[i];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The placement product written out element by element, in the order of the general product's sums.
+Matrix4x4 ElementwisePlacementProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 p;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            float sum = a(row, 0) * b(0, column) + a(row, 1) * b(1, column) + a(row, 2) * b(2, column);
+            if (column == 3) sum += a(row, 3);
+            p(row, column) = sum;
+        }
+    }
+    p.m33 = 1;
+    return p;
+}
+
+TEST(Matrix4x4, PlacementProductHasTheBitsOfTheElementwiseSums) {
+    std::vector<Matrix4x4> placements;
+    for (const Placement& p : kPlacements)
+        placements.push_back(ToMatrix(p));
+    // Exact zeros of both signs, sums that cancel to zero, and an element that is no number: the product's
+    // last row stays 0, 0, 0, 1 whatever the columns hold.
+    Matrix4x4 signedZeros = Matrix4x4::Scale({-1, 1, -0.0f});
+    signedZeros.m03 = -0.0f;
+    signedZeros.m12 = -0.0f;
+    placements.push_back(signedZeros);
+    Matrix4x4 cancelling = Matrix4x4::TRS({1, -1, 0}, Quaternion::Euler(0, 180, 0), {1, 1, 1});
+    cancelling.m01 = 1;
+    cancelling.m11 = -1;
+    placements.push_back(cancelling);
+    Matrix4x4 overflowing = Matrix4x4::Translate({std::numeric_limits<float>::infinity(), 0, 1e30f});
+    overflowing.m22 = std::numeric_limits<float>::quiet_NaN();
+    placements.push_back(overflowing);
+    for (size_t i = 0; i < placements.size(); ++i) {
+        for (size_t j = 0; j < placements.size(); ++j) {
+            const Matrix4x4 product = Matrix4x4::PlacementProduct(placements[i], placements[j]);
+            EXPECT_TRUE(SameBits(product, ElementwisePlacementProduct(placements[i], placements[j])))
+                << i << " * " << j;
+        }
+    }
+    // Worked out at compile time it is the same.
+    constexpr Matrix4x4 a{{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 2, 0}, {3, -0.0f, 4, 1}};
+    constexpr Matrix4x4 b{{0.5f, 0, -0.0f, 0}, {0, 0.25f, 0, 0}, {0.1f, 0, 0.3f, 0}, {-3, 7, 0.7f, 1}};
+    constexpr Matrix4x4 atCompileTime = Matrix4x4::PlacementProduct(a, b);
+    EXPECT_TRUE(SameBits(atCompileTime, Matrix4x4::PlacementProduct(a, b)));
 }
 
 TEST(Matrix4x4, InverseOfTrsUndoesIt) {

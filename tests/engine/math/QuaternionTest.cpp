@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 #include "MathAssertions.h"
 #include "engine/math/Quaternion.h"
 
@@ -172,6 +178,39 @@ TEST(Quaternion, AngleAxisRoundTrip) {
     EXPECT_NEAR(angle, 70, 1e-3f);
     EXPECT_TRUE(Near(axis, Vector3(1, 2, 3).Normalized()));
     EXPECT_EQ(Quaternion::AngleAxis(45, Vector3::Zero()), Quaternion::Identity());
+}
+
+::testing::AssertionResult SameBits(Quaternion actual, Quaternion expected) {
+    const auto bits = [](Quaternion q) {
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                       std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+    };
+    if (bits(actual) == bits(expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " instead of " << expected;
+}
+
+TEST(Quaternion, EulerHasTheBitsOfItsThreeTurns) {
+    std::vector<Vector3> angles(std::begin(kEulerTable), std::end(kEulerTable));
+    // Turns of +0 and -0 degrees in every place, alone and with others.
+    for (const Vector3 zeros : {Vector3{-0.0f, 0, 0}, Vector3{0, -0.0f, 0}, Vector3{0, 0, -0.0f},
+                                Vector3{-0.0f, -0.0f, -0.0f}, Vector3{15, 0, 0}, Vector3{0, 0, -20},
+                                Vector3{-0.0f, 123.4f, 0}, Vector3{0, -77, -0.0f}, Vector3{1e-30f, 0, 0}})
+        angles.push_back(zeros);
+    for (int yaw = -360; yaw <= 360; yaw += 13)
+        angles.push_back({0, yaw + 0.25f, 0});
+    for (const Vector3& a : angles) {
+        const Quaternion turns = Quaternion::AngleAxis(a.y, Vector3::Up()) *
+                                 Quaternion::AngleAxis(a.x, Vector3::Right()) *
+                                 Quaternion::AngleAxis(a.z, Vector3::Forward());
+        EXPECT_TRUE(SameBits(Quaternion::Euler(a), turns)) << a;
+    }
+}
+
+TEST(Quaternion, NoTurnKeepsTheSignsOfItsZeros) {
+    // +0 degrees: a sine of +0 times each component of the axis; -0 degrees: a sine of -0.
+    EXPECT_TRUE(SameBits(Quaternion::AngleAxis(0, {-2, 0, 1}), {-0.0f, 0, 0, 1}));
+    EXPECT_TRUE(SameBits(Quaternion::AngleAxis(-0.0f, {-2, 0, 1}), {0, -0.0f, -0.0f, 1}));
+    EXPECT_TRUE(SameBits(Quaternion::AngleAxis(-0.0f, Vector3::Right()), {-0.0f, -0.0f, -0.0f, 1}));
 }
 
 TEST(Quaternion, RotateTowardsStepsByAtMostTheGivenAngle) {

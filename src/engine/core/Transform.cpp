@@ -14,10 +14,6 @@ Transform::~Transform() = default;
 // ---- local placement
 // ------------------------------------------------------------------------------------------
 
-Vector3 Transform::LocalPosition() const {
-    return DerivedLocalPosition();
-}
-
 void Transform::SetLocalPosition(Vector3 position) {
     StoreLocalPosition(position);
     localMatrixValid_ = false;

@@ -22,7 +22,8 @@ public:
     Transform() = default;
     ~Transform() override;
 
-    Vector3 LocalPosition() const;
+    // A rect transform works its local position out from its anchors; any other transform holds it.
+    Vector3 LocalPosition() const { return isRect_ ? DerivedLocalPosition() : localPosition_; }
     void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation);

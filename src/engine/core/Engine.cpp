@@ -28,6 +28,7 @@ Engine::Engine(EngineOptions options)
       random_(options.seed ? *options.seed : EntropySeed()),
       commandLine_(std::move(options.commandLine)) {
     runId_ = ++lastRunId;
+    servicesRun_ = runId_;
     if (options.identity) AppIdentity::Install(std::move(*options.identity));
     if (current_) {
         Log::Error("Engine: another engine is running; the new one replaces it as the current one");
@@ -56,8 +57,14 @@ Engine::~Engine() {
     Compact();
     objects_.clear();
     // Services go last, newest first: objects may have used them on their way out.
-    while (!services_.empty())
+    // A service on its way out may still ask for others: it finds those still there, or one made anew, never
+    // one kept from before; each is destroyed outside the list, which such an ask may grow.
+    servicesRun_ = 0;
+    while (!services_.empty()) {
+        std::shared_ptr<void> service = std::move(services_.back().second);
         services_.pop_back();
+        service.reset();
+    }
     if (current_ == this) current_ = nullptr;
 }
 

@@ -190,6 +190,8 @@ private:
     static Engine* current_;
     uint64_t runId_;
     std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
+    // The run whose services a caller may keep a pointer to; 0 once they are being torn down.
+    uint64_t servicesRun_ = 0;
 
     std::shared_ptr<Clock> clock_;
     RandomGenerator random_;
@@ -265,13 +267,27 @@ namespace engine {
 template <class T>
 T& Engine::Service() {
     static const char key = 0;
+    // Most callers ask for the same few services many times a frame: the last one found is kept with the
+    // run it belongs to (a later engine, even at the same address, has another run).
+    thread_local struct {
+        uint64_t run = 0;
+        T* service = nullptr;
+    } last;
+    if (last.run != 0 && last.run == servicesRun_) return *last.service;
+    T* found = nullptr;
     for (auto& [id, service] : services_) {
-        if (id == &key) return *static_cast<T*>(service.get());
+        if (id == &key) {
+            found = static_cast<T*>(service.get());
+            break;
+        }
     }
-    auto created = std::make_shared<T>();
-    T& service = *created;
-    services_.emplace_back(&key, std::move(created));
-    return service;
+    if (!found) {
+        auto created = std::make_shared<T>();
+        found = created.get();
+        services_.emplace_back(&key, std::move(created));
+    }
+    last = {servicesRun_, found};
+    return *found;
 }
 
 template <class T>

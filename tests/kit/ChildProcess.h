@@ -16,7 +16,9 @@ namespace testkit {
 
 class ChildProcess {
 public:
-    static constexpr std::chrono::seconds kPatience{30};
+    // A whole run (the tutorial, then a match) takes some 15 s with the sanitizers on a quiet machine and can
+    // take twice that while every core runs tests; the time only matters for a program that hangs.
+    static constexpr std::chrono::seconds kPatience{120};
 
     // With `environment`, the program gets exactly those "NAME=value" entries; otherwise the test's.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Cloth.h"
 #include "engine/physics/SphereCollider.h"
 #include "match/Ball.h"
@@ -99,8 +99,7 @@ void Basket::FixedUpdate() {
         const engine::Quaternion rotation = engine::Quaternion::Euler(euler);
         const engine::Quaternion stored = rotation.Normalized();
         const engine::Quaternion held = basketTop->LocalRotation();
-        if (std::memcmp(&stored, &held, sizeof(engine::Quaternion)) != 0)
-            basketTop->SetLocalRotation(rotation);
+        if (!engine::SameBits(stored, held)) basketTop->SetLocalRotation(rotation);
     }
     if (net) {
         // Summed frame times round: a timer within 1 µs of zero has run out.

@@ -1,13 +1,12 @@
 #include "match/Recorder.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -79,13 +78,6 @@ bool Same(engine::Vector3 a, engine::Vector3 b) {
 
 bool Same(engine::Quaternion a, engine::Quaternion b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
-// The same bits (of floats only, no padding between them).
-template <class T>
-bool Identical(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -463,10 +455,10 @@ void Recorder::Place(RecordObject& object, bool local, engine::Vector3 position,
     // would store the same bits (the rotation normalised the same way) and only mark everything below them
     // changed. Bits, not values: a zero's sign is kept.
     if (object.written && object.writtenLocally == local && !object.isRect &&
-        Identical(rotation, object.writtenRotation)) {
-        const bool holds = local ? Identical(transform.LocalPosition(), position) &&
-                                       Identical(transform.LocalRotation(), object.heldRotation)
-                                 : Identical(position, object.writtenPosition) &&
+        engine::SameBits(rotation, object.writtenRotation)) {
+        const bool holds = local ? engine::SameBits(transform.LocalPosition(), position) &&
+                                       engine::SameBits(transform.LocalRotation(), object.heldRotation)
+                                 : engine::SameBits(position, object.writtenPosition) &&
                                        transform.UnchangedSince(object.writtenStamp);
         if (holds) return;
     }

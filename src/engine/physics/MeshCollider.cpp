@@ -1,8 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <cstring>
-
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -21,7 +20,7 @@ void MeshCollider::DescribeShape(detail::WorldShape& shape) const {
     const Transform& t = GetTransform();
     const Matrix4x4 matrix = t.LocalToWorldMatrix() * Matrix4x4::Translate(Center());
     // Static meshes keep their world triangles from step to step.
-    if (mesh_.get() != cachedMesh_ || std::memcmp(&matrix, &cachedMatrix_, sizeof(Matrix4x4)) != 0) {
+    if (mesh_.get() != cachedMesh_ || !SameBits(matrix, cachedMatrix_)) {
         cachedMesh_ = mesh_.get();
         cachedMatrix_ = matrix;
         worldTriangles_->clear();

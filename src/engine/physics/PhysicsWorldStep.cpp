@@ -1,9 +1,9 @@
 // The physics step of PhysicsWorld: the parts that read and write the components.
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WorldState.h"
 #include "engine/physics/WorldStep.h"
@@ -127,7 +127,7 @@ bool WouldMove(const Transform& transform, Vector3 position) {
     const Transform* parent = transform.Parent();
     const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
     const Vector3 now = transform.LocalPosition();
-    return std::memcmp(&local, &now, sizeof(Vector3)) != 0;
+    return !SameBits(local, now);
 }
 
 }  // namespace
@@ -326,7 +326,7 @@ void PhysicsWorld::WriteBack() {
         if (!b.dynamic && !b.moved) continue;
         // Bodies that may not turn (most characters) keep their rotation untouched, bit for bit.
         Transform& transform = rb.GetTransform();
-        if (std::memcmp(&b.rotation, &b.readRotation, sizeof(Quaternion)) == 0) {
+        if (SameBits(b.rotation, b.readRotation)) {
             if (WouldMove(transform, b.position)) transform.SetPosition(b.position);
         } else {
             transform.SetPositionAndRotation(b.position, b.rotation);

@@ -1,9 +1,8 @@
 #include "engine/render/Renderer.h"
 
-#include <cstring>
-
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -62,12 +61,6 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
     for (const auto& material : materials_)
         ownCopy_.push_back(material != nullptr);
 }
-
-namespace {
-bool SameBits(const Bounds& a, const Bounds& b) {
-    return std::memcmp(&a, &b, sizeof(Bounds)) == 0;
-}
-}  // namespace
 
 Bounds Renderer::GetBounds() const {
     const BoundsSource source = GetBoundsSource();

@@ -2,6 +2,8 @@
 # compile of one of the bigger sources takes up to 2 GB (the account's largest, with full debug information;
 # a quarter is kept for the page cache and the linker), and an out-of-memory kill of one compiler stops the
 # whole build. Compiles and links share one pool, so the pool bounds them together; never more than the cores.
+# An optimised link, which optimises across sources, peaks at about 1.3 GB with its helpers, so it fits the
+# share of an optimised compile.
 if(NOT CMAKE_GENERATOR MATCHES "Ninja")
   return()
 endif()

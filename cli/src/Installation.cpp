@@ -21,7 +21,8 @@ std::variant<std::filesystem::path, std::string> ShippedFolder::Locate() const {
     for (const auto& candidate : Installation::ShippedFolderCandidates(name)) {
         std::error_code error;
         if (std::filesystem::exists(candidate / marker, error)) return candidate;
-        looked += (looked.empty() ? "" : ", ") + candidate.string();
+        if (!looked.empty()) looked += ", ";
+        looked += candidate.string();
     }
     std::string instead = option;
     if (!variable.empty()) instead += (instead.empty() ? "" : " or ") + variable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
@@ -134,8 +135,7 @@ void GameEngineTextureScale::ThreadedScale(engine::Texture2D& tex, int newWidth,
     for (std::thread& thread : threads)
         thread.join();
 
-    tex.Reinitialize(newWidth, newHeight);
-    tex.SetPixels32(destination);
+    tex.Reinitialize(newWidth, newHeight, std::move(destination));
     tex.Apply(true);
 }
 

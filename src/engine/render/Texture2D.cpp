@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -45,6 +46,16 @@ bool Texture2D::CheckBlock(int x, int y, int blockWidth, int blockHeight, size_t
         return false;
     }
     return true;
+}
+
+void Texture2D::ChannelMask::Copy(const Color32* in, Color32* out, size_t count) const {
+    // Through whole words: GCC does not vectorise the bit_cast of the four-byte struct.
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t word;
+        std::memcpy(&word, static_cast<const void*>(in + i), sizeof word);
+        word = (word & kept) | fixed;
+        std::memcpy(static_cast<void*>(out + i), &word, sizeof word);
+    }
 }
 
 Texture2D::ChannelMask Texture2D::StoredChannels() const {
@@ -126,11 +137,8 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight,
     if (!CheckReadable() || !CheckBlock(x, y, blockWidth, blockHeight, colors.size())) return;
     const ChannelMask stored = StoredChannels();
     const Color32* in = colors.data();
-    for (int row = y; row < y + blockHeight; ++row) {
-        Color32* out = pixels_.data() + Index(x, row);
-        for (int column = 0; column < blockWidth; ++column)
-            out[column] = stored.Apply(*in++);
-    }
+    for (int row = y; row < y + blockHeight; ++row, in += blockWidth)
+        stored.Copy(in, pixels_.data() + Index(x, row), static_cast<size_t>(blockWidth));
 }
 
 void Texture2D::Fill(Color color) {
@@ -154,6 +162,24 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool h
     // A texture that was made unreadable gets a CPU copy again: its old pixels are gone either way.
     readable_ = true;
     pixels_.assign(Area(width, height), Stored(Color32(0, 0, 0, 0)));
+    return true;
+}
+
+bool Texture2D::Reinitialize(int width, int height, std::vector<Color32>&& colors) {
+    if (width < 1 || height < 1) {
+        Log::Error("Texture2D: Invalid size for texture '" + name + "'");
+        return false;
+    }
+    if (colors.size() != Area(width, height)) {
+        Log::Error("Texture2D: Pixel count does not match the size of texture '" + name + "'");
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    readable_ = true;
+    const ChannelMask stored = StoredChannels();
+    if (!stored.KeepsEverything()) stored.Copy(colors.data(), colors.data(), colors.size());
+    pixels_ = std::move(colors);
     return true;
 }
 

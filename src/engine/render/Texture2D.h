@@ -54,6 +54,10 @@ public:
     // A new size (and format); the pixels are cleared. A size below 1 is refused (false).
     bool Reinitialize(int width, int height);
     bool Reinitialize(int width, int height, TextureFormat format, bool hasMipMap);
+    // A new size holding these pixels (width × height of them, row by row), taken over without a copy, less
+    // the format's fixed channels. A size below 1 or a count that does not match is refused (false) and
+    // changes nothing.
+    bool Reinitialize(int width, int height, std::vector<Color32>&& colors);
     // The older name of Reinitialize.
     bool Resize(int width, int height) { return Reinitialize(width, height); }
     // Resamples the picture to a new size: nearest pixel for Point, else bilinear between pixel centres.
@@ -83,6 +87,9 @@ private:
         Color32 Apply(Color32 color) const {
             return std::bit_cast<Color32>((std::bit_cast<uint32_t>(color) & kept) | fixed);
         }
+        bool KeepsEverything() const { return kept == 0xFFFFFFFFu && fixed == 0; }
+        // Stores count colours from in to out (which may be in itself).
+        void Copy(const Color32* in, Color32* out, size_t count) const;
     };
     ChannelMask StoredChannels() const;
     Color32 Stored(Color32 color) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/render/GL.h"
@@ -372,6 +373,31 @@ TEST(Textures, ReinitializingGivesAClearedTextureOfTheNewSize) {
     EXPECT_FALSE(texture.Reinitialize(0, 4));
     EXPECT_EQ(texture.Width(), 3);
     EXPECT_EQ(Texture2D(256, 64).MipmapCount(), 9);
+}
+
+TEST(Textures, ReinitializingWithPixelsTakesThemOverLessTheFixedChannels) {
+    const std::vector<Color32> bytes{{10, 20, 30, 40}, {50, 60, 70, 80}, {90, 100, 110, 120}};
+    for (const engine::TextureFormat format : {engine::TextureFormat::RGBA32, engine::TextureFormat::RGB24,
+                                               engine::TextureFormat::Alpha8, engine::TextureFormat::R8}) {
+        Texture2D texture(2, 2, format, false);
+        texture.Apply(false, true);
+        std::vector<Color32> colors = bytes;
+        const Color32* buffer = colors.data();
+        ASSERT_TRUE(texture.Reinitialize(3, 1, std::move(colors)));
+        EXPECT_EQ(texture.Width(), 3);
+        EXPECT_EQ(texture.Height(), 1);
+        EXPECT_TRUE(texture.IsReadable());
+        EXPECT_EQ(texture.Pixels().data(), buffer) << "the pixels were copied";
+        for (size_t i = 0; i < bytes.size(); ++i)
+            EXPECT_EQ(texture.Pixels()[i], reference::Stored(bytes[i], format)) << static_cast<int>(format);
+    }
+
+    testkit::LogCapture log;
+    Texture2D texture = Quad();
+    EXPECT_FALSE(texture.Reinitialize(3, 1, std::vector<Color32>(4)));
+    EXPECT_FALSE(texture.Reinitialize(0, 1, std::vector<Color32>()));
+    EXPECT_EQ(texture.GetPixels32(), (std::vector<Color32>{kRed, kGreen, kBlue, kWhite}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
 }
 
 TEST(Textures, ApplyCountsUploadsAndCanDropTheCpuCopy) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
+#include "FirstPersonCameras.h"
 #include "collection/ClothManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -152,15 +153,6 @@ TEST_F(Presentation, ABallGoneBeforeItsTextureHasLoadedIsLeftAlone) {
     harness.StepFrames(30);
     EXPECT_FALSE(game().ball);
 }
-
-// Cameras whose first-person view is switched by hand.
-class FirstPersonCameras : public CamerasView {
-public:
-    bool firstPerson = false;
-    bool IsCloseUpOrFoulCameraEnabled() const override { return false; }
-    bool IsFirstPersonCameraEnabled() const override { return firstPerson; }
-    engine::Vector3 SlamDunkCameraPosition() const override { return {}; }
-};
 
 TEST_F(Presentation, TheFirstPersonViewIsAskedOfTheRootsCamerasOfTheMoment) {
     FirstPersonCameras cameras;

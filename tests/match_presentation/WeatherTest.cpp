@@ -24,6 +24,7 @@
 #include "match/ArenaBuilder.h"
 #include "match/Ball.h"
 #include "match/CourtFixture.h"
+#include "match/FirstPersonCameras.h"
 #include "match/GameStadium.h"
 #include "match/MatchConfiguration.h"
 #include "match/MatchManager.h"
@@ -36,6 +37,7 @@ namespace {
 
 using Strength = WeatherManager::WeatherStrength;
 using DayTime = WeatherManager::DayTime;
+using testing::FirstPersonCameras;
 
 struct ConfigCase {
     std::optional<WeatherConfiguration> configuration;
@@ -74,15 +76,6 @@ TEST_P(WeatherFromSetUp, BothTextsGiveTheWeatherOfTheComingMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WeatherFromSetUp, ::testing::ValuesIn(kConfigCases), testkit::CaseIndex());
-
-// The cameras' one answer the weather reads.
-class FirstPersonCameras : public CamerasView {
-public:
-    bool firstPerson = false;
-    bool IsCloseUpOrFoulCameraEnabled() const override { return false; }
-    bool IsFirstPersonCameraEnabled() const override { return firstPerson; }
-    engine::Vector3 SlamDunkCameraPosition() const override { return {}; }
-};
 
 // A court with the default arena's weather and a match camera that shows the match.
 class WeatherFixture : public testing::CourtFixture {

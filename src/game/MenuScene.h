@@ -7,10 +7,11 @@ class Scene;
 namespace courtrover::game {
 
 inline constexpr const char* kDialogTemplate = "Dialog";
+inline constexpr const char* kDownloadPanelTemplate = "PanelDownloadAssets";
 
 // The menu scene: the game's menu manager and its screens, the loading screen first.
 void BuildMenuScene(engine::Scene& scene);
-// The templates its screens make copies of: the generic dialog.
+// The templates its screens make copies of: the generic dialog, the download menu.
 void RegisterMenuSceneTemplates();
 
 }  // namespace courtrover::game

@@ -28,6 +28,9 @@ public:
 // destroyed when its close animation ends.
 class Dialog : public Menu {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     engine::Ref<engine::SceneObject> panelButtonLeft, panelButtonRight, panelButtonMiddle;
     engine::Ref<engine::Image> buttonImageLeft, buttonImageRight, buttonImageMiddle;
     engine::Ref<engine::Image> image;

@@ -20,6 +20,11 @@ struct Template;
 
 namespace courtrover {
 
+// A screen's layout (ui/Layout.h); every screen class names its own with a static Layout().
+namespace layout {
+class Node;
+}
+
 class GameEngineSpinnerCanvas;
 class GameEngineMenuManager;
 

@@ -11,6 +11,9 @@ class Image;
 namespace courtrover {
 
 class GameEngineSpinnerPanel;
+namespace layout {
+class Node;
+}
 
 // The canvas a spinner is drawn on; the screen that shows it puts it above itself, so it blocks the screen's
 // input.
@@ -22,10 +25,12 @@ public:
 
     void Awake() override;
 
+    static const layout::Node& Layout();
+
     // The name of the shared resource template.
     static constexpr const char* kTemplateName = "GameEngineSpinnerCanvas";
-    // Registers the shared template (a canvas, a canvas group, a dimming image and the panel). Called once at
-    // start-up, with the framework's templates.
+    // Registers the shared template (a canvas, a canvas group, a dimming picture and the panel). Called once
+    // at start-up, with the framework's templates.
     static void RegisterTemplate();
 };
 

@@ -10,8 +10,30 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineLocalization.h"
+#include "ui/Layout.h"
+#include "ui/LayoutStyle.h"
+#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
+
+layout::Node GameEngineSpinnerPanel::Layout(std::string name, const layout::Place& place, bool dims) {
+    using namespace layout;
+    Node panel(std::move(name), place);
+    panel.With<GameEngineSpinnerPanel>([](GameEngineSpinnerPanel& spinner) {
+        spinner.animationFPS = 12;
+        spinner.animationSprites = {PlaceholderArt::Icon("Ball")};
+    });
+    if (dims) {
+        panel.Child(Node("Background", Fill()).Picture(art::Backdrop(palette::kShade)).Bind(&GameEngineSpinnerPanel::imageBackground));
+    }
+    return panel.Children({
+        Node("Image", At(Anchor::Centre, {0, 70}, {140, 140}))
+            .Picture({.sprite = "Ball", .color = palette::kAccent})
+            .Bind(&GameEngineSpinnerPanel::image),
+        Label("Text", At(Anchor::Centre, {0, -60}, {1200, 70}), {}, text::Value(44)).Bind(&GameEngineSpinnerPanel::labelText),
+        Label("Dots", At(Anchor::Centre, {0, -115}, {200, 60}), {}, text::Value(44)).Bind(&GameEngineSpinnerPanel::labelTextDots),
+    });
+}
 
 namespace {
 constexpr std::string_view kEllipsis = "...";

@@ -19,6 +19,11 @@ class Text;
 
 namespace courtrover {
 
+namespace layout {
+class Node;
+struct Place;
+}  // namespace layout
+
 // The busy indicator's panel: a message whose trailing dots count 1, 2, 3 once a second, a frame-animated
 // picture and a dimming background.
 class GameEngineSpinnerPanel : public engine::Component {
@@ -40,6 +45,10 @@ public:
     float timeAlive = 0;
     bool animationRunning = false;
     engine::Vector3 initialPosition;
+
+    // The panel's layout under that name at that place: a dimming backdrop (optional), the animated picture
+    // and the message with its dots below it.
+    static layout::Node Layout(std::string name, const layout::Place& place, bool dims);
 
     void Awake() override;
     void Update() override;

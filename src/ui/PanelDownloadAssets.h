@@ -25,6 +25,9 @@ class GameEngineSpinnerPanel;
 // fades in only after fadeInDelay seconds, so a quick check never shows it.
 class PanelDownloadAssets : public Menu {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     engine::Ref<engine::Button> buttonRetry;
     engine::Ref<engine::Text> labelProgress;
     engine::Ref<engine::Text> labelHint;

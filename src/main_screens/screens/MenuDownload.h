@@ -12,6 +12,9 @@ namespace courtrover {
 // opened it.
 class MenuDownload : public Menu {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     const engine::Template* templateDownloadPanel = nullptr;
 
     // In slot order.

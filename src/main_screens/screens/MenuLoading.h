@@ -30,6 +30,9 @@ namespace courtrover {
 // asks for a new login, and where the menu scene passes after a match.
 class MenuLoading : public Menu {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     // Where the screen sent the player, once per successful login: "Tutorial", "SlamDunk" or "MenuMain".
     static inline engine::Event<MenuLoading, const std::string&> onRouted;
 

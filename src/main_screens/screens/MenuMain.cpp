@@ -25,4 +25,8 @@ void MenuMain::OnPlayClicked() {
     if (manager->MenuMatch) manager->ShowMatchScreen(nullptr, false);
 }
 
+void MenuMain::OnBackClicked() {
+    if (MenuManager* manager = MenuManager::Current()) manager->OnAskQuit();
+}
+
 }  // namespace courtrover

@@ -13,12 +13,17 @@ namespace courtrover {
 // loading screen routes a player to who has done the tutorial, and its play button.
 class MenuMain : public Menu {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     engine::Ref<engine::Button> buttonPlay;
 
     void OnMenuOpened() override;
     // After the first match the game-mode carousel; before it straight to match-making, which then does
     // not lead back here.
     void OnPlayClicked();
+    // The back key: asks whether to quit the game.
+    void OnBackClicked();
 };
 
 }  // namespace courtrover

@@ -16,6 +16,9 @@ namespace courtrover {
 // downloads the asset pack "Menu" and loads the scene "Menu", where the loading screen takes over.
 class MenuStartup : public Menu {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     static constexpr const char* kLoadMenuScene = "LoadMenuScene";
     static constexpr float kLoadMenuSceneDelay = 0.1f;
 

@@ -13,6 +13,9 @@ namespace courtrover {
 // records the consent with the back end and closes it.
 class PopupPolicy : public Menu {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     engine::Ref<engine::Button> buttonAccept;
 
     // Bound to the accept button.

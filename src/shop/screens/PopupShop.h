@@ -15,6 +15,8 @@ public:
 
     // Shows the missing currency; nothing without insufficientFunds.
     virtual void ShowInsufficientFunds() {}
+
+    static const layout::Node& Layout();
 };
 
 }  // namespace courtrover

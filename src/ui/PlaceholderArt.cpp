@@ -1,0 +1,221 @@
+#include "ui/PlaceholderArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+
+namespace courtrover {
+
+namespace {
+
+using engine::Vector2;
+
+// A shape as its signed distance in pixels from a point to its edge: negative inside.
+using Distance = std::function<float(Vector2)>;
+
+// How much darker a rim is than the fill.
+constexpr float kRimShade = 0.62f;
+constexpr int kIconSide = 64;
+
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+// Paints the shape in white with soft edges, the rim (when any) in a darker grey; the colour stays white
+// under transparent pixels so that filtering draws no dark fringe.
+std::shared_ptr<engine::Texture2D> Paint(int width, int height, const Distance& shape, float rim) {
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    std::vector<engine::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float distance = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const float inside = rim > 0 ? Coverage(distance + rim) : 1.0f;
+            const auto shade =
+                static_cast<uint8_t>(std::lround(255 * (kRimShade + (1 - kRimShade) * inside)));
+            const auto alpha = static_cast<uint8_t>(std::lround(255 * Coverage(distance)));
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {
+                shade, shade, shade, alpha};
+        }
+    }
+    texture->SetPixels32(pixels);
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    texture->Apply();
+    return texture;
+}
+
+float RoundedBox(Vector2 point, Vector2 centre, Vector2 half, float radius) {
+    const float qx = std::abs(point.x - centre.x) - (half.x - radius);
+    const float qy = std::abs(point.y - centre.y) - (half.y - radius);
+    const float outside =
+        std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Circle(Vector2 point, Vector2 centre, float radius) {
+    return (point - centre).Magnitude() - radius;
+}
+
+// A stroke from a to b, thickness wide, with round ends.
+float Stroke(Vector2 point, Vector2 a, Vector2 b, float thickness) {
+    const Vector2 along = b - a, from = point - a;
+    const float t = std::clamp(Vector2::Dot(from, along) / Vector2::Dot(along, along), 0.0f, 1.0f);
+    return (from - along * t).Magnitude() - thickness * 0.5f;
+}
+
+// A triangle's distance, for points inside negative (the largest of the distances to its three edges'
+// lines), good enough for soft edges.
+float Triangle(Vector2 point, Vector2 a, Vector2 b, Vector2 c) {
+    float distance = -1e9f;
+    const Vector2 corners[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 from = corners[i], to = corners[(i + 1) % 3];
+        const Vector2 edge = (to - from).Normalized();
+        // The outward normal of a counter-clockwise triangle's edge.
+        const Vector2 normal{edge.y, -edge.x};
+        distance = std::max(distance, Vector2::Dot(point - from, normal));
+    }
+    return distance;
+}
+
+float Union(std::initializer_list<float> distances) {
+    return std::min(distances);
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(std::shared_ptr<engine::Texture2D> texture, float border,
+                                         const std::string& name) {
+    const auto width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
+    auto sprite = engine::Sprite::Create(std::move(texture), {0, 0, width, height}, {0.5f, 0.5f}, 100,
+                                         {border, border, border, border});
+    sprite->name = name;
+    return sprite;
+}
+
+// Icons on a 64-pixel square, y up.
+Distance IconShape(std::string_view name) {
+    const Vector2 centre{32, 32};
+    if (name == "Pause")
+        return [=](Vector2 p) {
+            return Union({RoundedBox(p, {22, 32}, {7, 22}, 3), RoundedBox(p, {42, 32}, {7, 22}, 3)});
+        };
+    if (name == "Play") return [](Vector2 p) { return Triangle(p, {18, 10}, {52, 32}, {18, 54}) - 2; };
+    if (name == "Record") return [=](Vector2 p) { return Circle(p, centre, 22); };
+    if (name == "Close")
+        return [](Vector2 p) {
+            return Union({Stroke(p, {16, 16}, {48, 48}, 10), Stroke(p, {16, 48}, {48, 16}, 10)});
+        };
+    if (name == "Back")
+        return [](Vector2 p) {
+            return Union({Stroke(p, {40, 54}, {20, 32}, 10), Stroke(p, {20, 32}, {40, 10}, 10)});
+        };
+    if (name == "Check")
+        return [](Vector2 p) {
+            return Union({Stroke(p, {12, 34}, {26, 18}, 10), Stroke(p, {26, 18}, {52, 48}, 10)});
+        };
+    if (name == "Star")
+        return [=](Vector2 p) {
+            const Vector2 offset = p - centre;
+            const float angle = std::atan2(offset.x, offset.y);
+            // Five points: the radius swings between the inner and the outer one.
+            const float swing =
+                std::abs(std::fmod(angle * 5 / (2 * engine::Mathf::PI) + 10.5f, 1.0f) - 0.5f) * 2;
+            return offset.Magnitude() - (12 + 16 * swing);
+        };
+    if (name == "Coin")
+        return [=](Vector2 p) {
+            const float disc = Circle(p, centre, 26);
+            return std::max(disc, -std::abs(Circle(p, centre, 17)) + 2.5f);
+        };
+    if (name == "Ball")
+        return [=](Vector2 p) {
+            const float seams =
+                Union({Stroke(p, {4, 32}, {60, 32}, 3), Stroke(p, {32, 4}, {32, 60}, 3),
+                       std::abs(Circle(p, {4, 32}, 22)) - 1.5f, std::abs(Circle(p, {60, 32}, 22)) - 1.5f});
+            return std::max(Circle(p, centre, 28), -seams);
+        };
+    if (name == "Lock")
+        return [](Vector2 p) {
+            return Union({RoundedBox(p, {32, 22}, {20, 16}, 4),
+                          std::abs(RoundedBox(p, {32, 42}, {12, 14}, 12)) - 3.5f});
+        };
+    if (name == "Swap")
+        return [](Vector2 p) {
+            return Union({Stroke(p, {12, 42}, {50, 42}, 7), Triangle(p, {44, 52}, {44, 32}, {58, 42}),
+                          Stroke(p, {52, 22}, {14, 22}, 7), Triangle(p, {20, 32}, {20, 12}, {6, 22})});
+        };
+    return {};
+}
+
+// Drawn once per process: the pictures are plain data that every engine of the run may share.
+template <class Key>
+std::shared_ptr<engine::Sprite> Kept(const Key& key,
+                                     const std::function<std::shared_ptr<engine::Sprite>()>& make) {
+    static std::mutex lock;
+    static std::map<Key, std::shared_ptr<engine::Sprite>> kept;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto found = kept.find(key);
+    if (found == kept.end()) found = kept.emplace(key, make()).first;
+    return found->second;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> PlaceholderArt::Rounded(float radius, float rim) {
+    const int corner = std::max(0, static_cast<int>(std::lround(radius)));
+    const int edge = std::max(0, static_cast<int>(std::lround(rim)));
+    if (corner == 0 && edge == 0) return nullptr;
+    return Kept(std::tuple<char, int, int>{'r', corner, edge}, [corner, edge] {
+        // The corners and rim sit in the nine-slice border; two pixels of flat middle stretch.
+        const int border = std::max(corner, edge) + 1;
+        const int side = 2 * border + 2;
+        const float half = static_cast<float>(side) * 0.5f;
+        const Distance box = [half, corner](Vector2 p) {
+            return RoundedBox(p, {half, half}, {half, half}, static_cast<float>(corner));
+        };
+        return SpriteOf(Paint(side, side, box, static_cast<float>(edge)), static_cast<float>(border),
+                        "Rounded" + std::to_string(corner));
+    });
+}
+
+std::shared_ptr<engine::Sprite> PlaceholderArt::Ellipse(float rimShare) {
+    const int rim = std::clamp(static_cast<int>(std::lround(rimShare * 60)), 0, 60);
+    return Kept(std::tuple<char, int, int>{'e', rim, 0}, [rim] {
+        constexpr int kSide = 128;
+        const Distance disc = [](Vector2 p) { return Circle(p, {64, 64}, 63); };
+        return SpriteOf(Paint(kSide, kSide, disc, static_cast<float>(rim)), 0, "Ellipse");
+    });
+}
+
+std::shared_ptr<engine::Sprite> PlaceholderArt::Ring(float radius, float width) {
+    const int corner = std::max(1, static_cast<int>(std::lround(radius)));
+    const int thickness = std::max(1, static_cast<int>(std::lround(width)));
+    return Kept(std::tuple<char, int, int>{'o', corner, thickness}, [corner, thickness] {
+        const int border = std::max(corner, thickness) + 1;
+        const int side = 2 * border + 2;
+        const float half = static_cast<float>(side) * 0.5f;
+        const Distance ring = [half, corner, thickness](Vector2 p) {
+            const float box = RoundedBox(p, {half, half}, {half, half}, static_cast<float>(corner));
+            return std::abs(box + static_cast<float>(thickness) * 0.5f) -
+                   static_cast<float>(thickness) * 0.5f;
+        };
+        return SpriteOf(Paint(side, side, ring, 0), static_cast<float>(border), "Ring");
+    });
+}
+
+std::shared_ptr<engine::Sprite> PlaceholderArt::Icon(std::string_view name) {
+    if (!IconShape(name)) return nullptr;
+    return Kept(std::string(name), [name = std::string(name)] {
+        return SpriteOf(Paint(kIconSide, kIconSide, IconShape(name), 0), 0, name);
+    });
+}
+
+}  // namespace courtrover

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class Sprite;
+}
+
+namespace courtrover {
+
+// The pictures the screens show while the build has no art of its own, drawn in code once and kept: white
+// shapes that images tint (so a button's colour, its pressed tint and its fades work as with real art),
+// and icons drawn as shapes.
+class PlaceholderArt {
+public:
+    // A rounded rectangle (radius 0: square corners) as a nine-slice sprite whose corners are radius canvas
+    // units; a rim that wide along the edge in a darker shade. Nothing for a plain rectangle without a rim
+    // (an image without a sprite is plain white).
+    static std::shared_ptr<engine::Sprite> Rounded(float radius, float rim = 0);
+    // The ellipse filling the rect, with a rim as wide as rimShare of the radius.
+    static std::shared_ptr<engine::Sprite> Ellipse(float rimShare = 0);
+    // A rounded outline only (the focus ring), width canvas units wide.
+    static std::shared_ptr<engine::Sprite> Ring(float radius, float width);
+    // An icon drawn as shapes in white: "Pause", "Play", "Record", "Close", "Back", "Check", "Star",
+    // "Coin", "Ball", "Lock", "Swap". Nothing for a name it does not draw.
+    static std::shared_ptr<engine::Sprite> Icon(std::string_view name);
+};
+
+}  // namespace courtrover

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineKeys.h"
+#include "ui/LayoutBuilder.h"
 
 using courtrover::Dialog;
 using courtrover::GameEngineBackKey;
@@ -17,31 +18,16 @@ namespace {
 
 class DialogsAndKeys : public MenuFixture {
 protected:
-    // A dialog template copy: three captioned button panels and a back key that acts as its close action.
+    // The game's own dialog, built from its layout as the template's copies are: three captioned button
+    // panels, and the back key on its shade as its close action.
     Dialog& MakeDialog(const std::string& name) {
         auto& object = engine::SceneObject::CreateWithRect(name);
         object.GetTransform().SetParent(&root.GetTransform(), false);
-        object.AddComponent<engine::Canvas>();
-        object.AddComponent<engine::CanvasGroup>();
-        object.AddComponent<engine::Animator>().SetController("screen");
-        auto& dialog = object.AddComponent<Dialog>();
-        auto panel = [&](const std::string& side, engine::Ref<engine::SceneObject>& slot,
-                         engine::Ref<engine::Text>& caption) {
-            auto& panelObject = engine::SceneObject::CreateWithRect("Panel" + side);
-            panelObject.GetTransform().SetParent(&object.GetTransform(), false);
-            slot = panelObject;
-            caption = panelObject.AddComponent<engine::Text>();
-            caption->SetText(side);
-        };
-        panel("Left", dialog.panelButtonLeft, dialog.labelButtonLeft);
-        panel("Middle", dialog.panelButtonMiddle, dialog.labelButtonMiddle);
-        panel("Right", dialog.panelButtonRight, dialog.labelButtonRight);
-        auto& backObject = engine::SceneObject::CreateWithRect("BackKey");
-        backObject.GetTransform().SetParent(&object.GetTransform(), false);
-        engine::Ref<Dialog> self(dialog);
-        backObject.AddComponent<GameEngineBackKey>().onKeyDown.Subscribe([self] {
-            if (self) self->OnCloseClicked();
-        });
+        courtrover::LayoutBuilder::BuildInto(Dialog::Layout(), object);
+        auto& dialog = *object.GetComponent<Dialog>();
+        dialog.labelButtonLeft->SetText("Left");
+        dialog.labelButtonMiddle->SetText("Middle");
+        dialog.labelButtonRight->SetText("Right");
         dialog.onLeftButton = [this](Dialog&) { log.push_back("left"); };
         dialog.onMiddleButton = [this](Dialog&) { log.push_back("middle"); };
         dialog.onRightButton = [this](Dialog&) { log.push_back("right"); };

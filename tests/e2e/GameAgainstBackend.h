@@ -56,7 +56,12 @@ protected:
     // Frames, with a moment for the server between them, until the condition holds or the real seconds
     // pass.
     bool FramesUntil(const std::function<bool()>& condition, int seconds = 30) {
-        return e2e::FramesUntil(harness, condition, std::chrono::seconds(seconds),
+        // The condition is read before every frame: the moment a window hands its events over.
+        const auto readyForFrame = [&] {
+            if (beforeFrame) beforeFrame();
+            return condition();
+        };
+        return e2e::FramesUntil(harness, readyForFrame, std::chrono::seconds(seconds),
                                 std::chrono::microseconds(100));
     }
     static bool Opened(const courtrover::GameEngineMenu* menu) {
@@ -112,6 +117,8 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return Opened(courtrover::MenuManager::Current()->MenuMain.Get()); }));
     }
 
+    // Runs before each frame FramesUntil steps (a window's event pump).
+    std::function<void()> beforeFrame;
     // The keys of the stores whose receipts the back end trusts; a fixture sets them before SetUp.
     std::vector<std::string> receiptPublicKeys;
     std::unique_ptr<courtrover::backend::BackendServer> server;

@@ -73,6 +73,10 @@ float StrongestJoystickAxis(int axis) {
     return strongest;
 }
 
+float Stronger(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
+
 bool BuiltInButton(std::string_view name, bool (*test)(KeyCode)) {
     static constexpr KeyCode kSubmit[] = {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space,
                                           KeyCode::JoystickButton0};
@@ -151,10 +155,10 @@ float Input::GetAxisRaw(std::string_view axisName) {
     float stick = 0;
     if (axisName == "Horizontal") {
         keys = KeyAxis({KeyCode::RightArrow, KeyCode::D}, {KeyCode::LeftArrow, KeyCode::A});
-        stick = StrongestJoystickAxis(0);
+        stick = Stronger(StrongestJoystickAxis(0), StrongestJoystickAxis(kPadHorizontalAxis));
     } else if (axisName == "Vertical") {
         keys = KeyAxis({KeyCode::UpArrow, KeyCode::W}, {KeyCode::DownArrow, KeyCode::S});
-        stick = StrongestJoystickAxis(1);
+        stick = Stronger(StrongestJoystickAxis(1), StrongestJoystickAxis(kPadVerticalAxis));
     } else {
         WarnUnknown(axisName);
         return 0;
@@ -170,6 +174,10 @@ bool Input::GetButtonDown(std::string_view buttonName) {
 }
 bool Input::GetButtonUp(std::string_view buttonName) {
     return BuiltInButton(buttonName, Input::GetKeyUp);
+}
+
+InputDeviceKind Input::LastDeviceKind() {
+    return Devices().LastDeviceKind();
 }
 
 void Input::ReportKey(KeyCode key, bool down) {

@@ -50,7 +50,8 @@ public:
     // The menus' built-in axes and buttons: "Horizontal" and "Vertical" (arrow keys, WASD, the first two
     // axes of any joystick (the left stick) and the pad's axes, the strongest winning), "Submit" (Return,
     // keypad Enter, Space, joystick button 0) and "Cancel" (Escape, which is also the phone's back button,
-    // and joystick button 1). An unknown name is logged once and reads 0.
+    // and joystick button 1). A button is one button however many of its keys are held: it goes down when the
+    // first of them does and up when the last is let go. An unknown name is logged once and reads 0.
     static float GetAxisRaw(std::string_view axisName);
     static bool GetButton(std::string_view buttonName);
     static bool GetButtonDown(std::string_view buttonName);

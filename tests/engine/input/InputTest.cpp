@@ -121,6 +121,40 @@ TEST_F(RawInput, BuiltInAxesTakeTheStrongestOfKeysAndSticks) {
     EXPECT_TRUE(log.Contains("\"Sideways\""));
 }
 
+// Return, then Space and the controller's A while Return is held, then letting go one by one: what the
+// built-in "Submit" reads in each frame.
+TEST_F(RawInput, ABuiltInButtonGoesDownWithItsFirstKeyAndUpWithItsLast) {
+    const int pad = engine::InputManager::Current().ConnectJoystick("Pad");
+    struct Frame {
+        std::function<void()> report;
+        bool held, down, up;
+    };
+    const Frame frames[] = {
+        {[] { Input::ReportKey(KeyCode::Return, true); }, true, true, false},
+        {[] {}, true, false, false},
+        {[] { Input::ReportKey(KeyCode::Space, true); }, true, false, false},
+        {[pad] { engine::InputManager::Current().ReportJoystickButton(pad, 0, true); }, true, false, false},
+        {[] { Input::ReportKey(KeyCode::Return, false); }, true, false, false},
+        {[pad] {
+             Input::ReportKey(KeyCode::Space, false);
+             engine::InputManager::Current().ReportJoystickButton(pad, 0, false);
+         },
+         false, false, true},
+        {[] {}, false, false, false},
+        {[] { Input::ReportKey(KeyCode::KeypadEnter, true); }, true, true, false},
+    };
+    harness.Step();
+    int index = 0;
+    for (const Frame& frame : frames) {
+        frame.report();
+        harness.Step();
+        EXPECT_EQ(Input::GetButton("Submit"), frame.held) << "frame " << index;
+        EXPECT_EQ(Input::GetButtonDown("Submit"), frame.down) << "frame " << index;
+        EXPECT_EQ(Input::GetButtonUp("Submit"), frame.up) << "frame " << index;
+        ++index;
+    }
+}
+
 TEST_F(RawInput, AJoysticksPadMovesTheBuiltInAxesAsItsStickDoes) {
     engine::InputManager& manager = engine::InputManager::Current();
     const int pad = manager.ConnectJoystick("Pad");

@@ -82,6 +82,25 @@ protected:
         return item;
     }
 
+    // A horizontal view of four buttons that write their index to clicks when pressed, with a selection the
+    // test sets, under an event system and a controller.
+    Selection& ControllerDrivenButtons() {
+        ConnectPad();
+        auto& systemObject = engine::SceneObject::Create("EventSystem");
+        systemObject.AddComponent<engine::StandaloneInputModule>();
+        systemObject.AddComponent<engine::EventSystem>();
+        Make(true, 4);
+        auto& selection = view->Owner().AddComponent<Selection>();
+        snap->selectionInterface = engine::Ref<engine::Component>(selection);
+        for (int i = 0; i < 4; ++i) {
+            content->Children()[i]->Owner().AddComponent<engine::Image>();
+            content->Children()[i]->Owner().AddComponent<engine::Button>().onClick.Subscribe(
+                [this, i] { clicks.push_back(i); });
+        }
+        harness.Step();
+        return selection;
+    }
+
     float Position() const { return content->LocalPosition()[snap->horizontal ? 0 : 1]; }
     float Anchor(int page) const { return snap->pagesAnchorPosition[page][snap->horizontal ? 0 : 1]; }
     void SetPosition(float value) {
@@ -118,6 +137,7 @@ protected:
     engine::ScrollRect* scroll = nullptr;
     GameEngineSnapScrollView* snap = nullptr;
     std::vector<std::pair<int, std::string>> reported;
+    std::vector<int> clicks;
     bool horizontalItems = true;
     float itemLength = 300;
 };
@@ -317,20 +337,7 @@ class SnapNeighbour : public SnapScrollView, public testing::WithParamInterface<
 
 TEST_P(SnapNeighbour, SelectsTheNeighbourOfAnItemAndNothingForAnIndexOutsideThem) {
     const NeighbourCase& c = GetParam();
-    ConnectPad();
-    auto& systemObject = engine::SceneObject::Create("EventSystem");
-    systemObject.AddComponent<engine::StandaloneInputModule>();
-    systemObject.AddComponent<engine::EventSystem>();
-    Make(true, 4);
-    auto& selection = view->Owner().AddComponent<Selection>();
-    snap->selectionInterface = engine::Ref<engine::Component>(selection);
-    std::vector<int> clicks;
-    for (int i = 0; i < 4; ++i) {
-        content->Children()[i]->Owner().AddComponent<engine::Image>();
-        content->Children()[i]->Owner().AddComponent<engine::Button>().onClick.Subscribe(
-            [&, i] { clicks.push_back(i); });
-    }
-    harness.Step();
+    Selection& selection = ControllerDrivenButtons();
     courtrover::GameEngineInput::SetSelectedObject(&view->Owner());
     selection.selected = c.selected;
     PressPad(c.button);
@@ -349,20 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
     testkit::CaseIndex());
 
 TEST_F(SnapScrollView, ControllerButtonsPageAndMoveTheSelectionWhileTheViewHasFocus) {
-    ConnectPad();
-    auto& systemObject = engine::SceneObject::Create("EventSystem");
-    systemObject.AddComponent<engine::StandaloneInputModule>();
-    systemObject.AddComponent<engine::EventSystem>();
-    Make(true, 4);
-    auto& selection = view->Owner().AddComponent<Selection>();
-    snap->selectionInterface = engine::Ref<engine::Component>(selection);
-    std::vector<int> clicks;
-    for (int i = 0; i < 4; ++i) {
-        content->Children()[i]->Owner().AddComponent<engine::Image>();
-        content->Children()[i]->Owner().AddComponent<engine::Button>().onClick.Subscribe(
-            [&, i] { clicks.push_back(i); });
-    }
-    harness.Step();
+    Selection& selection = ControllerDrivenButtons();
     PressPad(2);  // "UIScrollRight"
     EXPECT_EQ(snap->selectedPage, 0) << "no focus, no paging";
     courtrover::GameEngineInput::SetSelectedObject(&view->Owner());

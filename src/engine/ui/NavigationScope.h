@@ -10,8 +10,8 @@ class SceneObject;
 // - the input module sends moves and submits only to a focused object the scope contains, and only in a
 //   frame the scope accepts keys; when the focus lies elsewhere (or nowhere), those keys instead put the
 //   focus on the scope's entry and do nothing else.
-// The menu toolkit installs one per menu manager, holding the controls of the screen on top. An installed
-// scope stays reachable until it is uninstalled: its owner uninstalls it before it goes.
+// A manager of screens, say, installs one that holds the controls of its screen on top. An installed scope
+// stays reachable until it is uninstalled: its owner uninstalls it before it goes.
 class NavigationScope {
 public:
     virtual ~NavigationScope();

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/GameEngineMenuManager.h"
+#include "ui/GameEngineUIRaycastTarget.h"
 
 namespace courtrover {
 
@@ -69,8 +69,8 @@ void CloseablePanel::Relink(engine::Button* reference) {
     if (reference) buttonReference = reference;
     if (!buttonClone && buttonReference) {
         buttonClone = Owner().GetOrAddComponent<engine::Button>();
-        auto& target = Owner().GetOrAddComponent<engine::Image>();
-        target.SetColor(engine::Color(0, 0, 0, 0));
+        // A graphic of its own: the panel's picture (a backdrop, say) keeps its colour.
+        auto& target = Owner().GetOrAddComponent<GameEngineUIRaycastTarget>();
         target.SetRaycastTarget(true);
         raycastTarget = target;
     }

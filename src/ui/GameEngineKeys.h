@@ -10,10 +10,11 @@
 
 namespace engine {
 class Button;
-class Image;
 }  // namespace engine
 
 namespace courtrover {
+
+class GameEngineUIRaycastTarget;
 
 // Whether a key component on this object may act now: its object is active, no finger is down and the
 // primary mouse button is not held, a menu manager exists, and the screen it sits in (when any) takes input
@@ -55,13 +56,14 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
 };
 
-// A panel that acts as the given button when tapped anywhere.
+// A panel that acts as the given button when tapped anywhere. What the panel draws stays as it is: the taps
+// land on a graphic of its own that draws nothing.
 class CloseablePanel : public engine::Component {
 public:
     engine::Ref<engine::Button> buttonReference;
     engine::Ref<engine::Button> buttonClone;
-    // An invisible graphic that receives the taps.
-    engine::Ref<engine::Image> raycastTarget;
+    // An invisible graphic that receives the taps, beside the panel's own picture (if it has one).
+    engine::Ref<GameEngineUIRaycastTarget> raycastTarget;
 
     void Awake() override;
     void Relink(engine::Button* reference);

@@ -15,6 +15,7 @@ namespace engine {
 class Animator;
 class AudioClip;
 class CanvasGroup;
+class Selectable;
 struct Template;
 }  // namespace engine
 
@@ -55,6 +56,10 @@ public:
     engine::Ref<GameEngineMenu> owningMenu;
     engine::Ref<GameEngineMenu> fromMenu;
     bool navigationJustEnabled = false;
+    // The control that keys and controllers focus when the screen comes on top with no focus of its own to go
+    // back to (GameEngineMenuFocus); unset, or unable to take the focus then, the screen's first control in
+    // reading order does.
+    engine::Ref<engine::Selectable> defaultSelectable;
     bool spinnerActive = false;
     engine::Ref<GameEngineSpinnerCanvas> spinnerCanvas;
     // Seconds of unscaled time; 0 or less means the spinner stays until hidden.

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/GameEngine.h"
 #include "ui/GameEngineMenu.h"
+#include "ui/GameEngineMenuFocus.h"
 #include "ui/MenuLog.h"
 #include "ui/PanelDownloadAssets.h"
 
@@ -48,6 +49,8 @@ void LogStepLeave(const char* leave, const GameEngineMenu* current) {
 void GameEngineMenuManager::Awake() {
     menuManager = this;
     GameEngineMenu::ResetSpinnerCount();
+    // Keys and controllers reach the screen on top, and the focus follows it.
+    Owner().GetOrAddComponent<GameEngineMenuFocus>().manager = this;
     UpdateTouchProperties();
 }
 

@@ -23,7 +23,8 @@ class GameEngineMenu;
 // previous-menu chain that Close walks back along. It also keeps the count of first-time hints shown,
 // which the keys read, and pushes the download menu of the content checks. The game's manager, which knows
 // every screen, derives from it (ui/screens/MenuManager.h); the toolkit itself never sees the game's
-// screens.
+// screens. At creation it adds a GameEngineMenuFocus to its object: keys and controllers reach only the
+// screen on top, and the focus follows the screens as they open and close (ui/GameEngineMenuFocus.h).
 class GameEngineMenuManager : public engine::Component, public IGameEngineDownloadMenuHost {
 public:
     bool isMainMenu = false;

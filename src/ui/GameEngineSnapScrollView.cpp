@@ -256,9 +256,14 @@ void GameEngineSnapScrollView::SelectNeighbour(int step) {
     auto* selection = dynamic_cast<IGameEngineSnapScrollViewSelection*>(selectionInterface.Get());
     if (!selection || !contentRectTransform) return;
     const int index = selection->GameEngineSnapScrollViewGetSelectedIndex(*this);
-    const int childCount = static_cast<int>(contentRectTransform->Children().size());
-    if (index == -1 || (step > 0 && index >= childCount - 1) || (step < 0 && index <= 0)) return;
-    engine::Transform& child = *contentRectTransform->Children()[index + step];
+    const auto& children = contentRectTransform->Children();
+    const int childCount = static_cast<int>(children.size());
+    // An index that names no item (-1 is none) has no neighbour; nor has the first item on the left or the
+    // last on the right.
+    if (index < 0 || index >= childCount) return;
+    const int neighbour = index + step;
+    if (neighbour < 0 || neighbour >= childCount) return;
+    engine::Transform& child = *children[static_cast<size_t>(neighbour)];
     EnsureVisible(child, false, false);
     if (child.Owner().GetComponent<engine::Button>()) {
         engine::PointerEventData data(engine::EventSystem::Current());

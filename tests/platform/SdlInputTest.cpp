@@ -248,4 +248,66 @@ TEST_F(SdlControllerTest, AControllerConnectsOnceDrivesTheInputStateAndDisconnec
     EXPECT_FALSE(platform->Input().JoystickOf(controller.Instance()));
 }
 
+// SDL events in turn, each in a frame of its own, and the kind of device each leaves as the last input (the
+// window itself may report the pointer as it opens).
+TEST_F(SdlControllerTest, EachKindOfSdlEventTellsWhichKindOfDeviceGaveTheLastInput) {
+    VirtualController controller;
+    ASSERT_TRUE(controller.Attached()) << SDL_GetError();
+    Frame();
+    Frame();
+    ASSERT_TRUE(platform->Input().JoystickOf(controller.Instance()));
+    const SDL_JoystickID pad = controller.Instance();
+    using Kind = engine::InputDeviceKind;
+    struct Step {
+        const char* what;
+        std::function<void()> push;
+        Kind expected;
+    };
+    const auto motion = [](int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        Push(event);
+    };
+    const Step steps[] = {
+        {"a key", [] { Push(Key(SDLK_DOWN, true)); }, Kind::KeyboardOrController},
+        {"the mouse moved", [&] { motion(40, 50); }, Kind::Pointer},
+        {"the key let go", [] { Push(Key(SDLK_DOWN, false)); }, Kind::Pointer},
+        {"the pad pressed", [pad] { Button(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true); },
+         Kind::KeyboardOrController},
+        {"the wheel",
+         [] {
+             SDL_Event event{};
+             event.type = SDL_MOUSEWHEEL;
+             event.wheel.preciseY = 1;
+             event.wheel.y = 1;
+             Push(event);
+         },
+         Kind::Pointer},
+        {"the pad let go", [pad] { Button(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false); }, Kind::Pointer},
+        {"the stick nudged", [pad] { Axis(pad, SDL_CONTROLLER_AXIS_LEFTX, 3000); }, Kind::Pointer},
+        {"the stick pushed", [pad] { Axis(pad, SDL_CONTROLLER_AXIS_LEFTX, 30000); },
+         Kind::KeyboardOrController},
+        {"a mouse button",
+         [] {
+             SDL_Event event{};
+             event.type = SDL_MOUSEBUTTONDOWN;
+             event.button.button = SDL_BUTTON_RIGHT;
+             event.button.state = SDL_PRESSED;
+             event.button.x = 40;
+             event.button.y = 50;
+             Push(event);
+         },
+         Kind::Pointer},
+        {"the controller's A", [pad] { Button(pad, SDL_CONTROLLER_BUTTON_A, true); },
+         Kind::KeyboardOrController},
+    };
+    for (const Step& step : steps) {
+        step.push();
+        Frame();
+        EXPECT_EQ(Input::LastDeviceKind(), step.expected) << step.what;
+    }
+}
+
 }  // namespace

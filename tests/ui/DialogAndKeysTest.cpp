@@ -4,7 +4,11 @@
 #include "MenuFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/PlaceRect.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineKeys.h"
 #include "ui/LayoutBuilder.h"
@@ -191,6 +195,53 @@ TEST_F(DialogsAndKeys, ClickHandlersAndCloseablePanelsForwardWithoutAGate) {
     panel.buttonClone->Press();
     EXPECT_EQ(closes, 1)
         << "listeners added to the reference later hear taps on the panel, whatever its state";
+}
+
+// A dimmed backdrop that closes like the close button when tapped, and a bare panel beside it. The close
+// button goes out of use once it has closed, as a popup's does.
+TEST_F(DialogsAndKeys, ACloseablePanelTakesTapsAndClosingLeavesItsPictureAsItWas) {
+    auto& taps = engine::SceneObject::CreateWithRect("Taps");
+    taps.AddComponent<engine::Canvas>();
+    taps.AddComponent<engine::GraphicRaycaster>();
+    engine::SceneObject& backdrop =
+        testkit::PlaceRect(taps.GetTransform(), "Backdrop", {0, 0, 400, 300}).Owner();
+    auto& picture = backdrop.AddComponent<engine::Image>();
+    const engine::Color dimmed(0, 0, 0, 0.6f);
+    picture.SetColor(dimmed);
+    engine::SceneObject& bare = testkit::PlaceRect(taps.GetTransform(), "Bare", {600, 0, 200, 200}).Owner();
+    engine::SceneObject& closeObject =
+        testkit::PlaceRect(taps.GetTransform(), "Close", {1000, 600, 60, 60}).Owner();
+    auto& closeImage = closeObject.AddComponent<engine::Image>();
+    auto& close = closeObject.AddComponent<engine::Button>();
+    int closes = 0;
+    bool closing = false;
+    close.onClick.Subscribe([&] {
+        ++closes;
+        if (closing) close.SetInteractable(false);
+    });
+    auto& backdropPanel = backdrop.AddComponent<courtrover::CloseablePanel>();
+    backdropPanel.Relink(&close);
+    bare.AddComponent<courtrover::CloseablePanel>().Relink(&close);
+    harness.Step();
+
+    EXPECT_EQ(picture.GetColor(), dimmed) << "the backdrop keeps its colour";
+    EXPECT_FLOAT_EQ(picture.ShownColor().a, 0.6f) << "and is drawn as dim as before";
+    EXPECT_EQ(engine::EventSystem::ClickAt({700, 100}), &bare);
+    EXPECT_EQ(closes, 1) << "a panel with no picture of its own takes taps";
+    EXPECT_EQ(engine::EventSystem::ClickAt({500, 100}), nullptr)
+        << "between the panels nothing takes the tap";
+    EXPECT_EQ(closes, 1);
+
+    closing = true;
+    EXPECT_EQ(engine::EventSystem::ClickAt({200, 150}), &backdrop);
+    EXPECT_EQ(closes, 2) << "a tap on the backdrop closes";
+    backdropPanel.UpdateState();
+    harness.Step();
+    EXPECT_FALSE(backdropPanel.buttonClone->Interactable());
+    EXPECT_EQ(picture.GetColor(), dimmed) << "closed, the backdrop keeps its colour";
+    EXPECT_FLOAT_EQ(picture.ShownColor().a, 0.6f) << "and no fade of the close reaches it";
+    EXPECT_FLOAT_EQ(closeImage.ShownColor().a, close.Colors().disabledColor.a)
+        << "the close shows on the close button's own graphic";
 }
 
 TEST_F(DialogsAndKeys, CanvasOrderSitsJustAboveItsScreen) {

@@ -82,6 +82,25 @@ protected:
         return item;
     }
 
+    // A horizontal view of four buttons that write their index to clicks when pressed, with a selection the
+    // test sets, under an event system and a controller.
+    Selection& ControllerDrivenButtons() {
+        ConnectPad();
+        auto& systemObject = engine::SceneObject::Create("EventSystem");
+        systemObject.AddComponent<engine::StandaloneInputModule>();
+        systemObject.AddComponent<engine::EventSystem>();
+        Make(true, 4);
+        auto& selection = view->Owner().AddComponent<Selection>();
+        snap->selectionInterface = engine::Ref<engine::Component>(selection);
+        for (int i = 0; i < 4; ++i) {
+            content->Children()[i]->Owner().AddComponent<engine::Image>();
+            content->Children()[i]->Owner().AddComponent<engine::Button>().onClick.Subscribe(
+                [this, i] { clicks.push_back(i); });
+        }
+        harness.Step();
+        return selection;
+    }
+
     float Position() const { return content->LocalPosition()[snap->horizontal ? 0 : 1]; }
     float Anchor(int page) const { return snap->pagesAnchorPosition[page][snap->horizontal ? 0 : 1]; }
     void SetPosition(float value) {
@@ -118,6 +137,7 @@ protected:
     engine::ScrollRect* scroll = nullptr;
     GameEngineSnapScrollView* snap = nullptr;
     std::vector<std::pair<int, std::string>> reported;
+    std::vector<int> clicks;
     bool horizontalItems = true;
     float itemLength = 300;
 };
@@ -301,21 +321,42 @@ TEST_F(SnapScrollView, KeepingANodeVisibleInAVerticalViewUsesItsHeightFromTheBot
     EXPECT_EQ(snap->selectedPage, 0);
 }
 
+// The index the selection interface answers, the button that asks for a neighbour, and the item clicked
+// (-1 for none). Four items: an index outside them (none, the count, past it, below -1) has no neighbour
+// and nothing is read past the items; the first has none on the left, the last none on the right.
+struct NeighbourCase {
+    int selected;
+    int button;  // 3 "UISelectLeft", 4 "UISelectRight"
+    int clicked;
+};
+
+constexpr int kSelectLeft = 3;
+constexpr int kSelectRight = 4;
+
+class SnapNeighbour : public SnapScrollView, public testing::WithParamInterface<NeighbourCase> {};
+
+TEST_P(SnapNeighbour, SelectsTheNeighbourOfAnItemAndNothingForAnIndexOutsideThem) {
+    const NeighbourCase& c = GetParam();
+    Selection& selection = ControllerDrivenButtons();
+    courtrover::GameEngineInput::SetSelectedObject(&view->Owner());
+    selection.selected = c.selected;
+    PressPad(c.button);
+    EXPECT_EQ(clicks, c.clicked < 0 ? std::vector<int>{} : std::vector<int>{c.clicked});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indices, SnapNeighbour,
+    testing::Values(NeighbourCase{-1, kSelectRight, -1}, NeighbourCase{-1, kSelectLeft, -1},
+                    NeighbourCase{-2, kSelectRight, -1}, NeighbourCase{-40, kSelectRight, -1},
+                    NeighbourCase{4, kSelectLeft, -1}, NeighbourCase{4, kSelectRight, -1},
+                    NeighbourCase{9, kSelectLeft, -1}, NeighbourCase{9, kSelectRight, -1},
+                    NeighbourCase{0, kSelectLeft, -1}, NeighbourCase{0, kSelectRight, 1},
+                    NeighbourCase{2, kSelectLeft, 1}, NeighbourCase{2, kSelectRight, 3},
+                    NeighbourCase{3, kSelectLeft, 2}, NeighbourCase{3, kSelectRight, -1}),
+    testkit::CaseIndex());
+
 TEST_F(SnapScrollView, ControllerButtonsPageAndMoveTheSelectionWhileTheViewHasFocus) {
-    ConnectPad();
-    auto& systemObject = engine::SceneObject::Create("EventSystem");
-    systemObject.AddComponent<engine::StandaloneInputModule>();
-    systemObject.AddComponent<engine::EventSystem>();
-    Make(true, 4);
-    auto& selection = view->Owner().AddComponent<Selection>();
-    snap->selectionInterface = engine::Ref<engine::Component>(selection);
-    std::vector<int> clicks;
-    for (int i = 0; i < 4; ++i) {
-        content->Children()[i]->Owner().AddComponent<engine::Image>();
-        content->Children()[i]->Owner().AddComponent<engine::Button>().onClick.Subscribe(
-            [&, i] { clicks.push_back(i); });
-    }
-    harness.Step();
+    Selection& selection = ControllerDrivenButtons();
     PressPad(2);  // "UIScrollRight"
     EXPECT_EQ(snap->selectedPage, 0) << "no focus, no paging";
     courtrover::GameEngineInput::SetSelectedObject(&view->Owner());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -73,14 +73,28 @@ float StrongestJoystickAxis(int axis) {
     return strongest;
 }
 
-bool BuiltInButton(std::string_view name, bool (*test)(KeyCode)) {
+float Stronger(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
+
+// The keys of a built-in button, or nothing (logged once) for an unknown name.
+std::span<const KeyCode> BuiltInButtonKeys(std::string_view name) {
     static constexpr KeyCode kSubmit[] = {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space,
                                           KeyCode::JoystickButton0};
     static constexpr KeyCode kCancel[] = {KeyCode::Escape, KeyCode::JoystickButton1};
-    if (name == "Submit") return std::any_of(std::begin(kSubmit), std::end(kSubmit), test);
-    if (name == "Cancel") return std::any_of(std::begin(kCancel), std::end(kCancel), test);
+    if (name == "Submit") return kSubmit;
+    if (name == "Cancel") return kCancel;
     WarnUnknown(name);
-    return false;
+    return {};
+}
+
+bool AnyOf(std::span<const KeyCode> keys, bool (*test)(KeyCode)) {
+    return std::any_of(keys.begin(), keys.end(), test);
+}
+
+// Held since before this frame.
+bool HeldBefore(KeyCode key) {
+    return Input::GetKey(key) && !Input::GetKeyDown(key);
 }
 }  // namespace
 
@@ -151,10 +165,10 @@ float Input::GetAxisRaw(std::string_view axisName) {
     float stick = 0;
     if (axisName == "Horizontal") {
         keys = KeyAxis({KeyCode::RightArrow, KeyCode::D}, {KeyCode::LeftArrow, KeyCode::A});
-        stick = StrongestJoystickAxis(0);
+        stick = Stronger(StrongestJoystickAxis(0), StrongestJoystickAxis(kPadHorizontalAxis));
     } else if (axisName == "Vertical") {
         keys = KeyAxis({KeyCode::UpArrow, KeyCode::W}, {KeyCode::DownArrow, KeyCode::S});
-        stick = StrongestJoystickAxis(1);
+        stick = Stronger(StrongestJoystickAxis(1), StrongestJoystickAxis(kPadVerticalAxis));
     } else {
         WarnUnknown(axisName);
         return 0;
@@ -163,13 +177,19 @@ float Input::GetAxisRaw(std::string_view axisName) {
 }
 
 bool Input::GetButton(std::string_view buttonName) {
-    return BuiltInButton(buttonName, Input::GetKey);
+    return AnyOf(BuiltInButtonKeys(buttonName), Input::GetKey);
 }
 bool Input::GetButtonDown(std::string_view buttonName) {
-    return BuiltInButton(buttonName, Input::GetKeyDown);
+    const std::span<const KeyCode> keys = BuiltInButtonKeys(buttonName);
+    return AnyOf(keys, Input::GetKeyDown) && !AnyOf(keys, HeldBefore);
 }
 bool Input::GetButtonUp(std::string_view buttonName) {
-    return BuiltInButton(buttonName, Input::GetKeyUp);
+    const std::span<const KeyCode> keys = BuiltInButtonKeys(buttonName);
+    return AnyOf(keys, Input::GetKeyUp) && !AnyOf(keys, Input::GetKey);
+}
+
+InputDeviceKind Input::LastDeviceKind() {
+    return Devices().LastDeviceKind();
 }
 
 void Input::ReportKey(KeyCode key, bool down) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/InputDeviceKind.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -41,14 +42,26 @@ public:
     // The primary pointer (the first touch, or the left mouse button) was let go this frame.
     static bool PrimaryPointerReleased();
 
-    // The menus' built-in axes and buttons: "Horizontal" and "Vertical" (arrow keys, WASD and the first two
-    // axes of any joystick, the strongest winning), "Submit" (Return, keypad Enter, Space, joystick button 0)
-    // and "Cancel" (Escape, which is also the phone's back button, and joystick button 1). An unknown name
-    // is logged once and reads 0.
+    // The axes a joystick's pad (its four direction buttons) moves, as the platform reports them: right and
+    // up are positive.
+    static constexpr int kPadHorizontalAxis = 6;
+    static constexpr int kPadVerticalAxis = 7;
+
+    // The menus' built-in axes and buttons: "Horizontal" and "Vertical" (arrow keys, WASD, the first two
+    // axes of any joystick (the left stick) and the pad's axes, the strongest winning), "Submit" (Return,
+    // keypad Enter, Space, joystick button 0) and "Cancel" (Escape, which is also the phone's back button,
+    // and joystick button 1). A button is one button however many of its keys are held: it goes down when the
+    // first of them does and up when the last is let go. An unknown name is logged once and reads 0.
     static float GetAxisRaw(std::string_view axisName);
     static bool GetButton(std::string_view buttonName);
     static bool GetButtonDown(std::string_view buttonName);
     static bool GetButtonUp(std::string_view buttonName);
+
+    // Which kind of device gave the last input: a key, a controller's button or a stick pushed as far as
+    // "axisButtonThreshold" is the keyboard or a controller; the mouse moving, its buttons or wheel, or a
+    // finger is the pointer. Letting go of a key or a button changes nothing. Reports count in the order they
+    // came, from the next input phase, as the rest of the input does.
+    static InputDeviceKind LastDeviceKind();
 
     // Reports from the platform. Keys given as JoystickButtonN are ignored: joysticks report through
     // InputManager.

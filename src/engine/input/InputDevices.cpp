@@ -76,12 +76,45 @@ std::vector<const Controller*> InputDevices::Connected(ControllerType type) cons
     return connected;
 }
 
+namespace {
+InputDeviceKind KindOf(ControllerType type) {
+    switch (type) {
+        case ControllerType::Keyboard:
+        case ControllerType::Joystick:
+            return InputDeviceKind::KeyboardOrController;
+        case ControllerType::Mouse:
+            return InputDeviceKind::Pointer;
+        case ControllerType::Custom:
+            break;
+    }
+    return InputDeviceKind::None;
+}
+}  // namespace
+
+void InputDevices::ReportButton(Controller& controller, int button, bool down) {
+    controller.QueueButton(button, down);
+    if (const InputDeviceKind kind = KindOf(controller.Type()); down && kind != InputDeviceKind::None)
+        NoteDeviceKind(kind);
+}
+
+void InputDevices::ReportMousePosition(Vector2 position) {
+    if (position != reportedMousePosition_) NoteDeviceKind(InputDeviceKind::Pointer);
+    reportedMousePosition_ = position;
+}
+
+void InputDevices::ReportMouseScroll(Vector2 delta) {
+    if (delta.SqrMagnitude() > 0) NoteDeviceKind(InputDeviceKind::Pointer);
+    reportedScroll_ = reportedScroll_ + delta;
+}
+
 void InputDevices::ReportTouches(std::vector<Touch> touches) {
+    if (!touches.empty()) NoteDeviceKind(InputDeviceKind::Pointer);
     carriedTouches_ = std::move(touches);
     touchQueue_.clear();
 }
 
 void InputDevices::ReportTouch(const Touch& touch) {
+    NoteDeviceKind(InputDeviceKind::Pointer);
     touchQueue_.push_back(touch);
 }
 
@@ -97,6 +130,8 @@ std::vector<InputDevices::StatusChange> InputDevices::BeginFrame(float unscaledD
     }
     pendingStatus_.clear();
 
+    if (reportedKind_ != InputDeviceKind::None)
+        lastKind_ = std::exchange(reportedKind_, InputDeviceKind::None);
     keyboard_.BeginFrame();
     mouse_.BeginFrame();
     for (auto* list : {&joysticks_, &customs_}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Controller.h"
+#include "engine/input/InputDeviceKind.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 
@@ -39,14 +40,23 @@ public:
     // Those connected this frame, in connection order.
     std::vector<const Controller*> Connected(ControllerType type) const;
 
-    void ReportButton(Controller& controller, int button, bool down) { controller.QueueButton(button, down); }
+    // A button going down notes its device's kind (a custom controller's none: code or an on-screen control
+    // driven by a finger feeds it).
+    void ReportButton(Controller& controller, int button, bool down);
     void ReportAxis(Controller& controller, int axis, float value) { controller.QueueAxis(axis, value); }
-    void ReportMousePosition(Vector2 position) { reportedMousePosition_ = position; }
-    void ReportMouseScroll(Vector2 delta) { reportedScroll_ = reportedScroll_ + delta; }
+    // A position other than the one reported before, and any turn of the wheel, note the pointer.
+    void ReportMousePosition(Vector2 position);
+    void ReportMouseScroll(Vector2 delta);
     // The whole set of touches of the next frame.
     void ReportTouches(std::vector<Touch> touches);
     // One finger's change; several changes of a finger between two frames play out one per frame.
     void ReportTouch(const Touch& touch);
+
+    // The kind of the device whose report came last before this frame's input phase: the order of the
+    // reports decides, not the order of the devices.
+    InputDeviceKind LastDeviceKind() const { return lastKind_; }
+    // For reports that only their sender can judge (a stick pushed far enough).
+    void NoteDeviceKind(InputDeviceKind kind) { reportedKind_ = kind; }
 
     Vector2 MousePosition() const { return mousePosition_; }
     Vector2 MousePositionDelta() const { return mouseDelta_; }
@@ -82,6 +92,8 @@ private:
     std::vector<Touch> carriedTouches_;  // the next frame's touches unless reported otherwise
     std::vector<Touch> touchQueue_;      // per-finger reports in order
     std::vector<Touch> touches_;
+    InputDeviceKind reportedKind_ = InputDeviceKind::None;
+    InputDeviceKind lastKind_ = InputDeviceKind::None;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/InputManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -128,8 +129,12 @@ void InputManager::ReportJoystickButton(int joystickId, int button, bool down) {
 }
 
 void InputManager::ReportJoystickAxis(int joystickId, int axis, float value) {
-    if (Controller* joystick = devices_.FindController(ControllerType::Joystick, joystickId))
-        devices_.ReportAxis(*joystick, axis, value);
+    Controller* joystick = devices_.FindController(ControllerType::Joystick, joystickId);
+    if (!joystick) return;
+    devices_.ReportAxis(*joystick, axis, value);
+    // A stick resting a little off centre is no input; one pushed as far as a button press is.
+    if (std::fabs(value) >= configuration_.axisButtonThreshold)
+        devices_.NoteDeviceKind(InputDeviceKind::KeyboardOrController);
 }
 
 int InputManager::CreateCustomController(std::string name, int buttonCount, int axisCount) {

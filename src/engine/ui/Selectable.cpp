@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NavigationScope.h"
 #include "engine/ui/UiState.h"
 
 namespace engine {
@@ -31,8 +32,10 @@ Vector3 WorldCenter(const Selectable& selectable) {
     return rect->TransformPoint({center.x, center.y, 0});
 }
 
+// What an automatic move may land on: interactable, navigable, and within the run's navigation scope.
 bool Navigable(const Selectable& selectable) {
-    return selectable.IsInteractable() && selectable.GetNavigation().mode != Navigation::Mode::None;
+    return selectable.IsInteractable() && selectable.GetNavigation().mode != Navigation::Mode::None &&
+           NavigationScope::Allows(selectable.Owner());
 }
 
 bool AllowsHorizontal(Navigation::Mode mode) {

@@ -102,7 +102,8 @@ public:
     virtual Selectable* FindSelectableOnUp() const;
     virtual Selectable* FindSelectableOnDown() const;
     // The interactable selectable (with navigation) best placed in the direction (world space): nearest to
-    // the middle of this one's edge on that side, favouring those straight ahead.
+    // the middle of this one's edge on that side, favouring those straight ahead. Only those the run's
+    // navigation scope contains count (engine/ui/NavigationScope.h).
     Selectable* FindSelectable(Vector3 direction) const;
 
     // Makes this the event system's selected object.

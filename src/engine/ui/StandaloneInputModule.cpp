@@ -1,11 +1,13 @@
 #include "engine/ui/StandaloneInputModule.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/NavigationScope.h"
 
 namespace engine {
 
@@ -72,6 +74,7 @@ bool StandaloneInputModule::IsPointerOverGameObject(int pointerId) const {
 
 void StandaloneInputModule::Process() {
     if (!GetEventSystem()) return;
+    clickedThisFrame_.clear();
     SendUpdateSelected();
     if (Input::TouchCount() > 0) {
         ProcessTouches();
@@ -175,6 +178,7 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, ButtonFrame fra
         ExecuteEvents::Execute(pressed, data, ExecuteEvents::pointerUpHandler);
         SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (pressed && pressed == clickHandler && data.eligibleForClick) {
+            clickedThisFrame_.push_back(pressed);
             ExecuteEvents::Execute(pressed, data, ExecuteEvents::pointerClickHandler);
         } else if (data.pointerDrag && data.dragging) {
             ExecuteEvents::ExecuteHierarchy(over, data, ExecuteEvents::dropHandler);
@@ -231,6 +235,23 @@ void StandaloneInputModule::SendMove(MoveDirection direction) {
     ExecuteEvents::Execute(system->CurrentSelectedGameObject(), axis, ExecuteEvents::moveHandler);
 }
 
+bool StandaloneInputModule::FocusInScope() {
+    NavigationScope* scope = NavigationScope::Current();
+    if (!scope) return true;
+    if (!scope->AcceptsKeys()) return false;
+    EventSystem* system = GetEventSystem();
+    SceneObject* selected = system->CurrentSelectedGameObject();
+    if (selected && selected->ActiveInHierarchy() && scope->Contains(*selected)) return true;
+    if (SceneObject* entry = scope->Entry(); entry && entry != selected) system->SetSelectedGameObject(entry);
+    return false;
+}
+
+bool StandaloneInputModule::ClickedThisFrame(const SceneObject* object) const {
+    return object &&
+           std::any_of(clickedThisFrame_.begin(), clickedThisFrame_.end(),
+                       [object](const Ref<SceneObject>& clicked) { return clicked.Get() == object; });
+}
+
 void StandaloneInputModule::ProcessNavigation() {
     EventSystem* system = GetEventSystem();
     std::vector<MoveDirection> moves = std::move(queuedMoves_);
@@ -241,6 +262,13 @@ void StandaloneInputModule::ProcessNavigation() {
     if (const MoveDirection held = AxisMove(); held != MoveDirection::None) moves.push_back(held);
     if (Input::GetButtonDown("Submit")) ++submits;
     if (Input::GetButtonDown("Cancel")) ++cancels;
+
+    if ((!moves.empty() || submits > 0) && !FocusInScope()) {
+        moves.clear();
+        submits = 0;
+    }
+    // Return pressed while clicking the focused control is one press of it, not two.
+    if (ClickedThisFrame(system->CurrentSelectedGameObject())) submits = 0;
 
     for (MoveDirection direction : moves)
         SendMove(direction);

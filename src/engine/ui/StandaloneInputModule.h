@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/EventData.h"
@@ -23,8 +24,11 @@ namespace engine {
 //
 // Navigation: the "Horizontal" and "Vertical" axes send a move to the selected object when they are pushed
 // (repeating after repeatDelay, then inputActionsPerSecond times a second while held), "Submit" and
-// "Cancel" send submit and cancel. The wheel scrolls what is under the mouse. Code (automated play) can queue
-// moves, submits, cancels and scrolls too; they go out at the next Process.
+// "Cancel" send submit and cancel; a submit goes out once per press, and not to a control a pointer clicked
+// in the same frame. With a navigation scope installed (engine/ui/NavigationScope.h), moves and submits reach
+// only a selected object inside it, in a frame it accepts keys; otherwise they put the focus on the scope's
+// entry instead. The wheel scrolls what is under the mouse. Code (automated play) can queue moves, submits,
+// cancels and scrolls too; they go out at the next Process.
 class StandaloneInputModule : public BaseInputModule {
 public:
     static constexpr int kMouseLeftId = -1;
@@ -62,6 +66,11 @@ private:
     void ProcessPress(PointerEventData& data, ButtonFrame frame);
     void ProcessDrag(PointerEventData& data);
     void ProcessNavigation();
+    // Whether moves and submits may go to the focus now: always without a navigation scope; with one, in a
+    // frame it accepts keys and with the focus inside it. Finding the focus outside, it puts it on the
+    // scope's entry.
+    bool FocusInScope();
+    bool ClickedThisFrame(const SceneObject* object) const;
     // The move the axes ask for this frame, if any.
     MoveDirection AxisMove();
     void SendMove(MoveDirection direction);
@@ -70,6 +79,8 @@ private:
     void ReleaseAll();
 
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    // What the pointers clicked in this Process: a submit in the same frame does not press it again.
+    std::vector<Ref<SceneObject>> clickedThisFrame_;
     std::vector<MoveDirection> queuedMoves_;
     int queuedSubmits_ = 0;
     int queuedCancels_ = 0;

@@ -18,6 +18,7 @@ class Canvas;
 class CanvasScaler;
 class Graphic;
 class LayoutGroup;
+class NavigationScope;
 class RectTransform;
 class Selectable;
 
@@ -46,6 +47,8 @@ struct UiState {
     std::vector<BaseRaycaster*> raycasters;
     std::vector<Selectable*> selectables;
     std::vector<LayoutGroup*> layoutGroups;
+    // Installed navigation scopes, the current one last.
+    std::vector<NavigationScope*> navigationScopes;
 
     std::vector<Ref<RectTransform>> layoutQueue;
     std::unordered_set<int64_t> queuedLayoutIds;

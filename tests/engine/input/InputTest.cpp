@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputManager.h"
+#include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 
 using engine::Input;
+using engine::InputDeviceKind;
 using engine::KeyCode;
 using engine::Touch;
 using engine::TouchPhase;
@@ -116,5 +120,149 @@ TEST_F(RawInput, BuiltInAxesTakeTheStrongestOfKeysAndSticks) {
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Sideways"), 0);
     EXPECT_TRUE(log.Contains("\"Sideways\""));
 }
+
+// Return, then Space and the controller's A while Return is held, then letting go one by one: what the
+// built-in "Submit" reads in each frame.
+TEST_F(RawInput, ABuiltInButtonGoesDownWithItsFirstKeyAndUpWithItsLast) {
+    const int pad = engine::InputManager::Current().ConnectJoystick("Pad");
+    struct Frame {
+        std::function<void()> report;
+        bool held, down, up;
+    };
+    const Frame frames[] = {
+        {[] { Input::ReportKey(KeyCode::Return, true); }, true, true, false},
+        {[] {}, true, false, false},
+        {[] { Input::ReportKey(KeyCode::Space, true); }, true, false, false},
+        {[pad] { engine::InputManager::Current().ReportJoystickButton(pad, 0, true); }, true, false, false},
+        {[] { Input::ReportKey(KeyCode::Return, false); }, true, false, false},
+        {[pad] {
+             Input::ReportKey(KeyCode::Space, false);
+             engine::InputManager::Current().ReportJoystickButton(pad, 0, false);
+         },
+         false, false, true},
+        {[] {}, false, false, false},
+        {[] { Input::ReportKey(KeyCode::KeypadEnter, true); }, true, true, false},
+    };
+    harness.Step();
+    int index = 0;
+    for (const Frame& frame : frames) {
+        frame.report();
+        harness.Step();
+        EXPECT_EQ(Input::GetButton("Submit"), frame.held) << "frame " << index;
+        EXPECT_EQ(Input::GetButtonDown("Submit"), frame.down) << "frame " << index;
+        EXPECT_EQ(Input::GetButtonUp("Submit"), frame.up) << "frame " << index;
+        ++index;
+    }
+}
+
+TEST_F(RawInput, AJoysticksPadMovesTheBuiltInAxesAsItsStickDoes) {
+    engine::InputManager& manager = engine::InputManager::Current();
+    const int pad = manager.ConnectJoystick("Pad");
+    manager.ReportJoystickAxis(pad, Input::kPadHorizontalAxis, -1);
+    manager.ReportJoystickAxis(pad, Input::kPadVerticalAxis, 1);
+    manager.ReportJoystickAxis(pad, 0, 0.3f);
+    harness.Step();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1) << "the pad pressed harder than the stick is pushed";
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 1);
+    manager.ReportJoystickAxis(pad, Input::kPadHorizontalAxis, 0);
+    manager.ReportJoystickAxis(pad, Input::kPadVerticalAxis, 0);
+    harness.Step();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0.3f) << "let go, the stick alone";
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0);
+}
+
+// One report between two frames after a frame that left the other kind (or, for "before", none), and the
+// kind it leaves.
+struct DeviceCase {
+    const char* what;
+    InputDeviceKind before;
+    std::function<void(int pad)> report;
+    InputDeviceKind expected;
+};
+
+void MoveMouse(int) {
+    Input::ReportMousePosition({700, 700});
+}
+void PressKey(int) {
+    Input::ReportKey(KeyCode::Tab, true);
+}
+
+const DeviceCase kDevices[] = {
+    {"a key", InputDeviceKind::Pointer, [](int) { Input::ReportKey(KeyCode::Escape, true); },
+     InputDeviceKind::KeyboardOrController},
+    {"a controller button", InputDeviceKind::Pointer,
+     [](int pad) { engine::InputManager::Current().ReportJoystickButton(pad, 3, true); },
+     InputDeviceKind::KeyboardOrController},
+    {"the pad", InputDeviceKind::Pointer,
+     [](int pad) { engine::InputManager::Current().ReportJoystickAxis(pad, Input::kPadVerticalAxis, -1); },
+     InputDeviceKind::KeyboardOrController},
+    {"the stick pushed", InputDeviceKind::Pointer,
+     [](int pad) { engine::InputManager::Current().ReportJoystickAxis(pad, 0, 0.8f); },
+     InputDeviceKind::KeyboardOrController},
+    {"the stick resting off centre", InputDeviceKind::Pointer,
+     [](int pad) { engine::InputManager::Current().ReportJoystickAxis(pad, 0, 0.2f); },
+     InputDeviceKind::Pointer},
+    {"a key let go", InputDeviceKind::Pointer, [](int) { Input::ReportKey(KeyCode::Tab, false); },
+     InputDeviceKind::Pointer},
+    {"the mouse moved", InputDeviceKind::KeyboardOrController, MoveMouse, InputDeviceKind::Pointer},
+    {"the mouse reported where it was", InputDeviceKind::KeyboardOrController,
+     [](int) {
+         Input::ReportMousePosition({0, 0});
+     },
+     InputDeviceKind::KeyboardOrController},
+    {"a mouse button", InputDeviceKind::KeyboardOrController, [](int) { Input::ReportMouseButton(1, true); },
+     InputDeviceKind::Pointer},
+    {"the wheel", InputDeviceKind::KeyboardOrController,
+     [](int) {
+         Input::ReportMouseScroll({0, 1});
+     },
+     InputDeviceKind::Pointer},
+    {"a finger", InputDeviceKind::KeyboardOrController,
+     [](int) {
+         Input::ReportTouch({3, {50, 50}, TouchPhase::Began});
+     },
+     InputDeviceKind::Pointer},
+    {"a custom controller's button", InputDeviceKind::Pointer,
+     [](int) {
+         auto& manager = engine::InputManager::Current();
+         manager.ReportCustomButton(manager.CreateCustomController("Screen stick", 2, 2), 0, true);
+     },
+     InputDeviceKind::Pointer},
+    {"nothing", InputDeviceKind::KeyboardOrController, [](int) {}, InputDeviceKind::KeyboardOrController},
+    {"the mouse, then a key", InputDeviceKind::Pointer,
+     [](int pad) {
+         MoveMouse(pad);
+         PressKey(pad);
+     },
+     InputDeviceKind::KeyboardOrController},
+    {"a key, then the mouse", InputDeviceKind::KeyboardOrController,
+     [](int pad) {
+         Input::ReportKey(KeyCode::Space, true);
+         MoveMouse(pad);
+     },
+     InputDeviceKind::Pointer},
+};
+
+class DeviceKind : public RawInput, public testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(DeviceKind, TheLastReportTellsWhichKindOfDeviceThePlayerWorks) {
+    const DeviceCase& c = GetParam();
+    EXPECT_EQ(Input::LastDeviceKind(), InputDeviceKind::None) << "before any input";
+    const int pad = engine::InputManager::Current().ConnectJoystick("Pad");
+    harness.Step();
+    if (c.before == InputDeviceKind::Pointer) {
+        MoveMouse(pad);
+    } else {
+        PressKey(pad);
+    }
+    harness.Step();
+    ASSERT_EQ(Input::LastDeviceKind(), c.before);
+    c.report(pad);
+    EXPECT_EQ(Input::LastDeviceKind(), c.before) << "a report waits for the next input phase";
+    harness.Step();
+    EXPECT_EQ(Input::LastDeviceKind(), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, DeviceKind, testing::ValuesIn(kDevices), testkit::CaseIndex());
 
 }  // namespace

@@ -238,9 +238,9 @@ bool SdlInput::Handle(const SDL_Event& event) {
             if (button >= 10 && button <= 13) {
                 pad.padHeld[static_cast<size_t>(button - 10)] = down;
                 const auto& held = pad.padHeld;
-                InputManager::Current().ReportJoystickAxis(pad.joystick, 6,
+                InputManager::Current().ReportJoystickAxis(pad.joystick, Input::kPadHorizontalAxis,
                                                            static_cast<float>(held[3] - held[2]));
-                InputManager::Current().ReportJoystickAxis(pad.joystick, 7,
+                InputManager::Current().ReportJoystickAxis(pad.joystick, Input::kPadVerticalAxis,
                                                            static_cast<float>(held[0] - held[1]));
             }
             return true;

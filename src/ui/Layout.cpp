@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/GameEngineLocalization.h"
+#include "ui/FocusHighlight.h"
 #include "ui/GameEngineKeys.h"
 #include "ui/LayoutStyle.h"
 #include "ui/PlaceholderArt.h"
@@ -266,13 +267,15 @@ Node& Node::Button() {
         auto& button = node.Object().AddComponent<engine::Button>();
         if (auto* graphic = node.Object().GetComponent<engine::Graphic>()) button.SetTargetGraphic(graphic);
         // The ring that shows where the keyboard's or controller's focus is.
-        engine::RectTransform& ring = Overlay(node.Object(), "Focus", -kFocusRingMargin);
+        engine::RectTransform& ring =
+            Overlay(node.Object(), FocusHighlight::kFocusChildName, -kFocusRingMargin);
         auto& image = ring.Owner().AddComponent<engine::Image>();
         image.SetSprite(PlaceholderArt::Ring(28, kFocusRingWidth));
         image.SetType(engine::Image::Type::Sliced);
         image.SetColor(palette::kGold);
         image.SetRaycastTarget(false);
         ring.Owner().SetActive(false);
+        node.Object().AddComponent<FocusHighlight>();
     });
 }
 

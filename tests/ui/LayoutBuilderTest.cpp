@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "ui/FocusHighlight.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -157,6 +158,7 @@ TEST_F(LayoutBuilderTest, AButtonCallsItsOwnerOncePerClickAndCarriesAHiddenFocus
     engine::Transform* ring = button.GetTransform().Find("Focus");
     ASSERT_NE(ring, nullptr);
     EXPECT_FALSE(ring->Owner().ActiveSelf()) << "the ring shows only while the button holds the focus";
+    EXPECT_NE(button.GetComponent<courtrover::FocusHighlight>(), nullptr);
 }
 
 }  // namespace

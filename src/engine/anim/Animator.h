@@ -37,10 +37,20 @@ enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 //   3. their animation events whose moment was passed fire, once per pass over the clip;
 //   4. their behaviours hear OnStateUpdate;
 //   5. a transition in progress moves on and ends when its duration is over; otherwise the any-state
-//      transitions, then the current state's, are tried in order and the first that holds starts.
+//      transitions, then the current state's, are tried in order and the first that holds starts;
+//   6. the curves of the state it now plays set their properties at its clip time (wrapped on a looping
+//      state, held at the ends otherwise), so a state entered in this update shows its values at its start
+//      in the same frame. During a transition a property both states set is blended by the transition's
+//      progress, one that only the next state sets takes its value. A layer above the first mixes its values
+//      into what is there by its weight (0 writes nothing).
 // After all layers, components on the object hear OnAnimatorIK for the layers marked for the IK pass.
 // Values set before the animator's Update in a frame count in that frame; values set later, from the next.
-// A disabled animator, or one on an inactive object, does not move, and keeps its state and parameters.
+// A disabled animator, or one on an inactive object, does not move, keeps its state and parameters, and
+// writes no curve values: what its curves set last stays.
+//
+// The components curves set are looked up once per animator and state, when first needed; one destroyed
+// since is looked up again, and one not found is logged once per run and skipped until its state is
+// entered again. Layers without curves never look at them.
 class Animator : public Component {
 public:
     using EventHandler = std::function<void(const AnimationEvent&)>;
@@ -177,6 +187,7 @@ private:
     struct LayerRuntime;
     struct StateClock;
     struct Request;
+    struct CurveTarget;
     enum class Callback { Enter, Update, Exit, IK };
 
     void UpdateAll(double deltaTime);
@@ -203,6 +214,14 @@ private:
     static uint8_t CallbackBitOf(Callback callback);
     void CreateBehaviours(LayerRuntime& layer, int layerIndex, int stateIndex);
     bool RunIKPass();
+    // Forgets the targets not found last time, then calls the state's OnStateEnter.
+    bool EnterState(int layerIndex, const StateClock& clock);
+    static void PrepareCurveTargets(LayerRuntime& runtime, const AnimatorControllerLayer& layer);
+    void ApplyCurves(int layerIndex);
+    // Mixes the value into the target by the layer's weight and blending.
+    void WriteCurve(int layerIndex, int stateIndex, size_t curveIndex, float value, float weight);
+    Component* CurveTargetOf(int layerIndex, int stateIndex, size_t curveIndex);
+    static void RetryMissingTargets(LayerRuntime& layer, int stateIndex);
     bool StillValid(uint64_t generation) const;
 
     AnimatorStateInfo InfoOf(int layerIndex, const StateClock& clock) const;

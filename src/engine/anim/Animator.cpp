@@ -131,9 +131,6 @@ struct Animator::LayerRuntime {
     // Per state, the behaviour instances (a slot stays empty while its name is not registered); empty when
     // no state of the layer has behaviours.
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
-    // Per state, the targets of its curves, looked up when first needed; empty when no state of the layer
-    // has curves, so that such a layer never looks at them.
-    std::vector<std::vector<CurveTarget>> curveTargets;
 };
 
 Animator::Animator() = default;
@@ -154,6 +151,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     ++generation_;
     layers_.clear();
+    curveTargets_.clear();
     parameters_.clear();
     triggersSet_ = 0;
     controller_ = std::move(controller);
@@ -166,7 +164,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             layers_[i].anyStateTrigger.push_back(trigger);
             if (trigger < 0) layers_[i].anyStateWithoutTrigger.push_back(static_cast<int>(t));
         }
-        PrepareCurveTargets(layers_[i], layer);
         bool anyBehaviours = false;
         for (const AnimatorState& state : layer.states)
             anyBehaviours = anyBehaviours || !state.behaviours.empty();
@@ -175,16 +172,24 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         for (size_t s = 0; s < layer.states.size(); ++s)
             CreateBehaviours(layers_[i], static_cast<int>(i), static_cast<int>(s));
     }
+    PrepareCurveTargets();
     Rebind();
 }
 
-void Animator::PrepareCurveTargets(LayerRuntime& runtime, const AnimatorControllerLayer& layer) {
-    const bool anyCurves = std::any_of(layer.states.begin(), layer.states.end(),
-                                       [](const AnimatorState& state) { return !state.clip.curves.empty(); });
-    if (!anyCurves) return;
-    runtime.curveTargets.resize(layer.states.size());
-    for (size_t s = 0; s < layer.states.size(); ++s)
-        runtime.curveTargets[s].resize(layer.states[s].clip.curves.size());
+void Animator::PrepareCurveTargets() {
+    std::vector<std::vector<std::vector<CurveTarget>>> targets(controller_->layers.size());
+    bool anyCurves = false;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const std::vector<AnimatorState>& states = controller_->layers[i].states;
+        if (std::all_of(states.begin(), states.end(),
+                        [](const AnimatorState& state) { return state.clip.curves.empty(); }))
+            continue;
+        anyCurves = true;
+        targets[i].resize(states.size());
+        for (size_t s = 0; s < states.size(); ++s)
+            targets[i][s].resize(states[s].clip.curves.size());
+    }
+    if (anyCurves) curveTargets_ = std::move(targets);
 }
 
 void Animator::SetController(std::string_view name) {
@@ -266,6 +271,11 @@ void Animator::UpdateAll(double deltaTime) {
     bool valid = true;
     for (size_t i = 0; valid && i < layers_.size(); ++i)
         valid = UpdateLayer(static_cast<int>(i), deltaTime) && StillValid(generation);
+    // An animator without curves never looks at them.
+    if (valid && !curveTargets_.empty()) {
+        for (size_t i = 0; i < layers_.size(); ++i)
+            ApplyCurves(static_cast<int>(i));
+    }
     if (valid) RunIKPass();
     // A destroyed animator's memory stays until the end of the frame, so these writes are safe.
     updating_ = false;
@@ -290,13 +300,11 @@ bool Animator::UpdateLayer(int layerIndex, double deltaTime) {
     if (layer.inTransition && !FireClockEvents(layerIndex, true)) return false;
     if (!CallBehaviours(Callback::Update, layerIndex, layer.current)) return false;
     if (layer.inTransition && !CallBehaviours(Callback::Update, layerIndex, layer.next)) return false;
-    if (!StillValid(generation) || !UpdateTransition(layerIndex, deltaTime, previous)) return false;
-    ApplyCurves(layerIndex);
-    return true;
+    return StillValid(generation) && UpdateTransition(layerIndex, deltaTime, previous);
 }
 
 bool Animator::EnterState(int layerIndex, const StateClock& clock) {
-    RetryMissingTargets(layers_[Index(layerIndex)], clock.state);
+    if (!curveTargets_.empty()) RetryMissingTargets(layerIndex, clock.state);
     return CallBehaviours(Callback::Enter, layerIndex, clock);
 }
 
@@ -630,8 +638,8 @@ uint8_t Animator::CallbackBitOf(Callback callback) {
 // ---- Curves ----
 
 void Animator::ApplyCurves(int layerIndex) {
-    LayerRuntime& layer = layers_[Index(layerIndex)];
-    if (layer.curveTargets.empty()) return;
+    if (curveTargets_[Index(layerIndex)].empty()) return;
+    const LayerRuntime& layer = layers_[Index(layerIndex)];
     // The base layer always counts in full.
     const float weight = layerIndex == 0 ? 1.0f : layer.weight;
     if (!(weight > 0)) return;
@@ -672,7 +680,7 @@ void Animator::WriteCurve(int layerIndex, int stateIndex, size_t curveIndex, flo
 }
 
 Component* Animator::CurveTargetOf(int layerIndex, int stateIndex, size_t curveIndex) {
-    CurveTarget& target = layers_[Index(layerIndex)].curveTargets[Index(stateIndex)][curveIndex];
+    CurveTarget& target = curveTargets_[Index(layerIndex)][Index(stateIndex)][curveIndex];
     if (Component* component = target.component.Get()) return component;
     if (target.missing) return nullptr;
     const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(stateIndex)];
@@ -694,9 +702,10 @@ Component* Animator::CurveTargetOf(int layerIndex, int stateIndex, size_t curveI
     return found;
 }
 
-void Animator::RetryMissingTargets(LayerRuntime& layer, int stateIndex) {
-    if (layer.curveTargets.empty()) return;
-    for (CurveTarget& target : layer.curveTargets[Index(stateIndex)])
+void Animator::RetryMissingTargets(int layerIndex, int stateIndex) {
+    auto& layer = curveTargets_[Index(layerIndex)];
+    if (layer.empty()) return;
+    for (CurveTarget& target : layer[Index(stateIndex)])
         target.missing = false;
 }
 

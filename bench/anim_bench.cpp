@@ -1,6 +1,8 @@
-// Frame cost of the animators. Target: 1,000 animators, each on its own object with a two-layer controller
+// Frame cost of the animators. Targets: 1,000 animators, each on its own object with a two-layer controller
 // (parameters, looping states with events, exit-time and condition transitions), advanced one frame in at
-// most 1 ms. The benchmark reports its mean against its target.
+// most 1 ms; 1,000 animators whose states' curves fade a canvas group and scale a child's image (a tenth of
+// them cross-fading at any time), advanced one frame in at most 1 ms. Each benchmark reports its mean against
+// its target.
 
 #include <benchmark/benchmark.h>
 
@@ -9,11 +11,15 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -43,15 +49,19 @@ constexpr const char* kController = R"({
 using benchkit::Measure;
 using benchkit::World;
 
+// The controller of the text, or nothing with the benchmark skipped for the reason.
+std::shared_ptr<const engine::AnimatorController> ControllerOrSkip(benchmark::State& state,
+                                                                   const char* text) {
+    std::string error;
+    auto controller = engine::AnimatorControllers::Parse(text, "bench", error);
+    if (!controller) state.SkipWithError(error.c_str());
+    return controller;
+}
+
 void BM_ThousandAnimatorsOneFrame(benchmark::State& state) {
     World world;
-    std::string error;
-    std::shared_ptr<const engine::AnimatorController> controller =
-        engine::AnimatorControllers::Parse(kController, "character", error);
-    if (!controller) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    const auto controller = ControllerOrSkip(state, kController);
+    if (!controller) return;
     int heard = 0;
     std::vector<engine::Animator*> animators;
     for (int i = 0; i < 1000; ++i) {
@@ -80,6 +90,52 @@ void BM_ThousandAnimatorsOneFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(heard);
 }
 BENCHMARK(BM_ThousandAnimatorsOneFrame)->Unit(benchmark::kMicrosecond);
+
+// A pulsing badge: two looping states that fade the object and scale its child's picture, cross-faded into
+// each other by a bool.
+constexpr const char* kFadingController = R"({
+  "parameters": [{"name": "Bright", "type": "Bool"}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Dim", "length": 1, "loop": true,
+     "transitions": [{"to": "Lit", "duration": 0.3, "conditions": [{"parameter": "Bright", "mode": "If"}]}],
+     "curves": [{"component": "CanvasGroup", "property": "alpha", "keys": [[0, 0.2], [0.5, 0.4], [1, 0.2]]},
+                {"path": "Badge", "component": "Transform", "property": "localScale.x", "keys": [[0, 1], [1, 1.1]]}]},
+    {"name": "Lit", "length": 0.5, "loop": true,
+     "transitions": [{"to": "Dim", "duration": 0.3, "conditions": [{"parameter": "Bright", "mode": "IfNot"}]}],
+     "curves": [{"component": "CanvasGroup", "property": "alpha", "keys": [[0, 1]]},
+                {"path": "Badge", "component": "Transform", "property": "localScale.x", "interpolation": "smooth",
+                 "keys": [[0, 1], [0.25, 1.3], [0.5, 1]]},
+                {"path": "Badge", "component": "Graphic", "property": "color.g", "keys": [[0, 1], [0.5, 0.5]]}]}]}]})";
+
+void BM_ThousandFadingAnimatorsOneFrame(benchmark::State& state) {
+    World world;
+    const auto controller = ControllerOrSkip(state, kFadingController);
+    if (!controller) return;
+    std::vector<engine::Animator*> animators;
+    for (int i = 0; i < 1000; ++i) {
+        engine::SceneObject& object = engine::SceneObject::CreateWithRect("Pulse");
+        object.AddComponent<engine::CanvasGroup>();
+        engine::SceneObject& badge = engine::SceneObject::CreateWithRect("Badge");
+        badge.GetTransform().SetParent(&object.GetTransform(), false);
+        badge.AddComponent<engine::Image>();
+        engine::Animator& animator = object.AddComponent<engine::Animator>();
+        animator.SetController(controller);
+        animator.SetBool("Bright", i % 2 == 0);
+        animators.push_back(&animator);
+    }
+    world.Frame();
+    int frame = 0;
+    Measure(state, 1.0e-3, [&] {
+        // Every frame a few badges change, so that about a tenth are cross-fading at any time.
+        for (int k = 0; k < 6; ++k) {
+            engine::Animator& animator = *animators[static_cast<size_t>((frame * 6 + k) % 1000)];
+            animator.SetBool("Bright", !animator.GetBool("Bright"));
+        }
+        ++frame;
+        world.Frame();
+    });
+}
+BENCHMARK(BM_ThousandFadingAnimatorsOneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

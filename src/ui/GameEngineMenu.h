@@ -38,7 +38,9 @@ struct PurchaseRequestResult {
 
 // The base of every screen, popup and dialog. The menu manager only sets the animator's "IsOpen"; the two
 // animation-state behaviours of the screen controller report the open and close states back here, and the
-// screen then runs its callbacks and those of its parameters.
+// screen then runs its callbacks and those of its parameters. The controller's curves fade the screen's
+// canvas group in over the open clip and out over the close clip (data/animators/screen.json); the screen
+// sets the alpha itself only where those curves agree, to 0 while it is closed.
 class GameEngineMenu : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     enum class MenuState : int32_t { Opening = 0, Open = 1, Opened = 2, Closing = 3, Close = 4, Closed = 5 };
@@ -47,6 +49,8 @@ public:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     bool useStaticCanvasSortOrder = false;
     bool disableOwningMenu = false;
+    // The alpha set as the open step starts and once closed: where the open and closed curves of the screen
+    // controller hold it.
     float initialCanvasAlpha = 0;
     std::shared_ptr<engine::AudioClip> audioClipOpen;
     // A spinner template of this screen's own; the shared "GameEngineSpinnerCanvas" otherwise.

@@ -42,6 +42,8 @@ public:
     bool failed = false;
     // The packs still to download; downloaded ones leave the list.
     std::vector<std::shared_ptr<GameEngineAddressableAssetPack>> packs;
+    // The group of the menu's content, which the late fade drives: one of its own under the screen's group,
+    // which the screen controller fades in with the opening like every screen's.
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float fadeInDelay = 2;
     // A button of the template for trying the menu out; hidden when the menu opens.

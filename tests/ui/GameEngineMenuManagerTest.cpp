@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "MenuFixture.h"
 #include "debug/Autoplay.h"
 #include "engine/input/Input.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/Image.h"
+#include "kit/PlaceRect.h"
 
 using courtrover::GameEngineMenu;
 using courtrover::GameEngineMenuManager;
@@ -257,6 +261,40 @@ TEST_F(MenuManagerCalls, TheFirstFrameSetsTheRenderPipelinesShadowDistance) {
     EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 30) << "not before its first frame";
     harness.Step();
     EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 7) << "the menu scene's";
+}
+
+// What a window draws of a graphic: nothing while it is hidden.
+std::optional<engine::CanvasDraw> DrawOf(const engine::Graphic& graphic) {
+    for (const engine::CanvasDraw& draw : engine::CanvasDrawList::Collect()) {
+        if (draw.graphic == &graphic) return draw;
+    }
+    return std::nullopt;
+}
+
+// Frames of 1/120 s, so that half the quarter-second open clip is a whole number of them.
+TEST_F(MenuManagerCalls, AShownScreenFadesInOverItsOpenClipAndIsDrawnOnceOpen) {
+    constexpr float kFrame = 1.0f / 120;
+    auto& a = Screen("A");
+    auto& badge = testkit::PlaceRect(a.GetTransform(), "Badge", {100, 100, 50, 50}).Owner();
+    const engine::Image& image = badge.AddComponent<engine::Image>();
+    const engine::CanvasGroup& group = *a.Owner().GetComponent<engine::CanvasGroup>();
+    manager->ShowMenu(&a);
+    harness.Step(kFrame);
+    EXPECT_EQ(group.Alpha(), 0) << "the open clip starts";
+    EXPECT_FALSE(DrawOf(image)) << "a transparent screen draws nothing";
+
+    harness.StepFrames(15, kFrame);
+    EXPECT_NEAR(group.Alpha(), 0.5f, 1e-4f) << "halfway through the open clip";
+    ASSERT_TRUE(DrawOf(image));
+    EXPECT_NEAR(DrawOf(image)->color.a, 0.5f, 1e-4f);
+
+    harness.StepFrames(15, kFrame);
+    EXPECT_EQ(a.menuState, GameEngineMenu::MenuState::Opened);
+    EXPECT_EQ(group.Alpha(), 1);
+    Settle();
+    EXPECT_EQ(group.Alpha(), 1) << "an open screen stays shown";
+    ASSERT_TRUE(DrawOf(image));
+    EXPECT_EQ(DrawOf(image)->color.a, 1);
 }
 
 TEST_F(MenuManagerCalls, StaticSortOrderScreensKeepTheirOrder) {

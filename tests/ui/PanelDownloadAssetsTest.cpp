@@ -26,17 +26,20 @@ constexpr const char* kCatalog = R"({
             {"name": "P3", "size": 1000, "delivery": "FastFollow"}],
   "assets": []})";
 
-// The download menu's template: the screen with its bar, labels, spinner and retry button.
+// The download menu's template: the screen, and under it the content that fades in late, with its bar,
+// labels, spinner and retry button.
 const engine::Template& DownloadMenuTemplate() {
     engine::Templates::Register("MenuTestDownload", [](engine::SceneObject& root) {
         root.AddComponent<engine::Canvas>();
-        auto& group = root.AddComponent<engine::CanvasGroup>();
+        root.AddComponent<engine::CanvasGroup>();
         root.AddComponent<engine::Animator>().SetController("screen");
         auto& menu = root.AddComponent<PanelDownloadAssets>();
-        menu.canvasGroup = group;
-        auto child = [&root](const std::string& name) -> engine::SceneObject& {
+        auto& content = engine::SceneObject::CreateWithRect("Content");
+        content.GetTransform().SetParent(&root.GetTransform(), false);
+        menu.canvasGroup = content.AddComponent<engine::CanvasGroup>();
+        auto child = [&content](const std::string& name) -> engine::SceneObject& {
             auto& object = engine::SceneObject::CreateWithRect(name);
-            object.GetTransform().SetParent(&root.GetTransform(), false);
+            object.GetTransform().SetParent(&content.GetTransform(), false);
             return object;
         };
         menu.sliderProgress = child("Slider").AddComponent<engine::Slider>();
@@ -67,8 +70,10 @@ protected:
     PanelDownloadAssets* Menu() const {
         return dynamic_cast<PanelDownloadAssets*>(manager->CurrentMenu.Get());
     }
+    // Shown in a window: the screen's fade and the content's late one both above 0.
     static bool Visible(const PanelDownloadAssets& menu) {
-        return menu.Owner().ActiveInHierarchy() && menu.canvasGroup->Alpha() > 0;
+        return menu.Owner().ActiveInHierarchy() &&
+               engine::CanvasGroup::EffectiveAlpha(menu.labelHint->Owner()) > 0;
     }
 
     GameEngineAddressableAssetPacks* packs = nullptr;

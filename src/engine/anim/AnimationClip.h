@@ -6,22 +6,41 @@
 #include <vector>
 
 #include "engine/anim/AnimationEvent.h"
+#include "engine/math/AnimationCurve.h"
 
 namespace engine {
+
+struct AnimatedProperty;
 
 // How a clip carries on past its end. Default means what the player decides: an animator state follows its
 // loop flag, the clip player plays it once.
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
-// A clip as the headless engine knows it: a name, a length in seconds, how it wraps, and its animation
-// events. Poses and curves belong to a drawing backend; what game code relies on is that a clip plays for
-// its authored length and calls its events on the way.
+// A curve of a clip that sets one float property of a component, by clip seconds: on the animator's own
+// object (an empty path) or on the descendant the path of child names leads to ("Content/Header").
+struct AnimationCurveBinding {
+    std::string path;
+    const AnimatedProperty* property = nullptr;
+    AnimationCurve curve;
+
+    // Whether both set the same value of the same object.
+    bool SameTarget(const AnimationCurveBinding& other) const {
+        return property == other.property && path == other.path;
+    }
+};
+
+// A clip as the headless engine knows it: a name, a length in seconds, how it wraps, its animation events,
+// and the curves that set float properties of the interface and of transforms (what makes a screen fade in
+// or a banner show). Poses of skeletons belong to a drawing backend; what game code relies on is that a clip
+// plays for its authored length, calls its events on the way and sets its curves' values.
 struct AnimationClip {
     std::string name;
     float length = 1.0f;
     WrapMode wrapMode = WrapMode::Default;
     // Sorted by normalised time (the loaders sort them; AddEvent keeps the order).
     std::vector<AnimationEvent> events;
+    // Applied by the animator (see Animator); the legacy clip player leaves them alone.
+    std::vector<AnimationCurveBinding> curves;
 
     bool IsLooping() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
     void AddEvent(AnimationEvent event);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/core/Template.h"
 
 namespace engine::detail {
@@ -15,6 +16,27 @@ std::string Place(std::string_view where, const char* key) {
     if (!place.empty()) place += '.';
     return place + key;
 }
+
+// A JSON number that a float holds: finite and within the float range.
+std::optional<float> FloatOf(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(number);
+}
+
+// Empty (the object itself), or child names joined by '/', none of them empty.
+bool IsChildPath(std::string_view path) {
+    if (path.empty()) return true;
+    size_t start = 0;
+    for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', start)) {
+        if (slash == start) return false;
+        start = slash + 1;
+    }
+    return start < path.size();
+}
+
+constexpr const char* kKeyShape = "must be [seconds, value] or [seconds, value, in tangent, out tangent]";
 }  // namespace
 
 bool AnimationDataReader::Fail(std::string_view where, std::string_view what) {
@@ -45,12 +67,12 @@ float AnimationDataReader::Number(const Json& object, const char* key, std::stri
         Fail(Place(where, key), "must be a number");
         return fallback;
     }
-    const double value = found->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+    const std::optional<float> value = FloatOf(*found);
+    if (!value) {
         Fail(Place(where, key), "is out of range");
         return fallback;
     }
-    return static_cast<float>(value);
+    return *value;
 }
 
 int AnimationDataReader::Integer(const Json& object, const char* key, std::string_view where, int fallback) {
@@ -125,6 +147,91 @@ void AnimationDataReader::Events(const Json& object, std::string_view where, Ani
         }
         clip.AddEvent(std::move(event));
     }
+}
+
+void AnimationDataReader::Curves(const Json& object, std::string_view where, std::string_view owner,
+                                 AnimationClip& clip) {
+    const Json* curves = Array(object, "curves", where);
+    if (!curves) return;
+    const size_t before = clip.curves.size();
+    for (size_t i = 0; i < curves->size(); ++i) {
+        const std::string place = Where(where, "curves", i);
+        AnimationCurveBinding binding;
+        if (!Curve((*curves)[i], place, owner, clip, binding)) return;
+        for (size_t other = before; other < clip.curves.size(); ++other) {
+            if (!clip.curves[other].SameTarget(binding)) continue;
+            Fail(place, "sets what curves[" + std::to_string(other - before) + "] sets (" +
+                            std::string(owner) + ", curve " + binding.property->Name() + ")");
+            return;
+        }
+        clip.curves.push_back(std::move(binding));
+    }
+}
+
+bool AnimationDataReader::Curve(const Json& item, const std::string& where, std::string_view owner,
+                                const AnimationClip& clip, AnimationCurveBinding& binding) {
+    if (!ExpectObject(item, where)) return false;
+    binding.path = String(item, "path", where);
+    const std::string component = String(item, "component", where, true);
+    const std::string property = String(item, "property", where, true);
+    const std::string interpolation = String(item, "interpolation", where);
+    if (!Ok()) return false;
+    const std::string about = " (" + std::string(owner) + ", curve " + component + "." + property + ")";
+    if (!IsChildPath(binding.path))
+        return Fail(where + ".path",
+                    "must be child names joined by \"/\", not \"" + binding.path + "\"" + about);
+    if (!AnimatedProperty::KnowsComponent(component))
+        return Fail(where + ".component", "no curve sets a \"" + component + "\"; they set " +
+                                              AnimatedProperty::ComponentNames() + about);
+    binding.property = AnimatedProperty::Find(component, property);
+    if (!binding.property)
+        return Fail(where + ".property", component + " has no animated property \"" + property +
+                                             "\"; it has " + AnimatedProperty::PropertyNames(component) +
+                                             about);
+    if (!interpolation.empty() && interpolation != "linear" && interpolation != "smooth")
+        return Fail(where + ".interpolation",
+                    "must be linear or smooth, not \"" + interpolation + "\"" + about);
+    return Keys(item, where, about, clip, binding.curve, interpolation == "smooth");
+}
+
+bool AnimationDataReader::Keys(const Json& item, const std::string& where, const std::string& about,
+                               const AnimationClip& clip, AnimationCurve& curve, bool smooth) {
+    const auto keys = item.find("keys");
+    if (keys == item.end() || !keys->is_array() || keys->empty())
+        return Fail(where + ".keys", "must be an array of one key or more" + about);
+    std::vector<Keyframe> frames;
+    std::vector<bool> tangentsGiven;
+    for (size_t k = 0; k < keys->size(); ++k) {
+        const Json& key = (*keys)[k];
+        const std::string place = Where(where, "keys", k);
+        if (!key.is_array() || (key.size() != 2 && key.size() != 4)) return Fail(place, kKeyShape + about);
+        std::vector<float> numbers;
+        for (const Json& number : key) {
+            const std::optional<float> value = FloatOf(number);
+            if (!value) return Fail(place, "must hold finite numbers" + about);
+            numbers.push_back(*value);
+        }
+        const Keyframe frame{numbers[0], numbers[1], numbers.size() == 4 ? numbers[2] : 0,
+                             numbers.size() == 4 ? numbers[3] : 0};
+        if (frame.time < 0 || frame.time > clip.length)
+            return Fail(place, "time " + key[0].dump() + " lies outside the clip's length" + about);
+        if (!frames.empty() && frame.time <= frames.back().time)
+            return Fail(place, "time " + key[0].dump() + " must come after the key before" + about);
+        frames.push_back(frame);
+        tangentsGiven.push_back(numbers.size() == 4);
+    }
+    curve = AnimationCurve(frames);
+    if (smooth) {
+        // Flat at both ends, so that a curve of two keys eases in and out.
+        for (int k = 1; k + 1 < curve.length(); ++k)
+            curve.SmoothTangents(k, 0);
+    } else {
+        curve.SetLinearTangents();
+    }
+    for (size_t k = 0; k < frames.size(); ++k) {
+        if (tangentsGiven[k]) curve.MoveKey(static_cast<int>(k), frames[k]);
+    }
+    return true;
 }
 
 bool IsSafeDataName(std::string_view name) {

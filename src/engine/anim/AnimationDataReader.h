@@ -33,8 +33,17 @@ public:
 
     // "events": [{"time": normalised 0..1, "function": name, "string"/"float"/"int": argument}], sorted.
     void Events(const Json& object, std::string_view where, AnimationClip& clip);
+    // "curves": [{"path": child names, "component": class, "property": name, "interpolation": "linear" or
+    // "smooth", "keys": [[clip seconds, value], [seconds, value, in tangent, out tangent], ...]}] of a clip
+    // whose length is known. Problems name the curve and the owner given ("state \"Open\"").
+    void Curves(const Json& object, std::string_view where, std::string_view owner, AnimationClip& clip);
 
 private:
+    bool Curve(const Json& item, const std::string& where, std::string_view owner, const AnimationClip& clip,
+               AnimationCurveBinding& binding);
+    bool Keys(const Json& item, const std::string& where, const std::string& about, const AnimationClip& clip,
+              AnimationCurve& curve, bool smooth);
+
     std::string error_;
 };
 

@@ -5,9 +5,13 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimatorControllers.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 
@@ -51,6 +55,32 @@ std::string HashText(int id) {
 std::string NameForLog(std::string_view name, int id) {
     return name.empty() ? HashText(id) : std::string(name);
 }
+
+// Where in its clip a state's curves are read: wrapped into the clip on a looping state, held at its ends
+// otherwise.
+float ClipTimeOf(const AnimationClip& clip, double time) {
+    const double length = clip.length;
+    switch (clip.wrapMode) {
+        case WrapMode::Loop:
+            return static_cast<float>(time - length * std::floor(time / length));
+        case WrapMode::PingPong: {
+            const double bounced = time - 2 * length * std::floor(time / (2 * length));
+            return static_cast<float>(bounced <= length ? bounced : 2 * length - bounced);
+        }
+        case WrapMode::Default:
+        case WrapMode::Once:
+        case WrapMode::ClampForever:
+            break;
+    }
+    return static_cast<float>(std::clamp(time, 0.0, length));
+}
+
+const AnimationCurveBinding* CurveWithTarget(const AnimationClip& clip, const AnimationCurveBinding& like) {
+    for (const AnimationCurveBinding& curve : clip.curves) {
+        if (curve.SameTarget(like)) return &curve;
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::string Animator::ParameterKey::Text() const {
@@ -72,6 +102,13 @@ struct Animator::Request {
     double duration = 0;
     bool durationIsNormalized = false;
     bool keepIfPlaying = false;
+};
+
+// The component one curve of a state sets on this animator's object or below it.
+struct Animator::CurveTarget {
+    Ref<Component> component;
+    // Looked for and not found: skipped until the state is entered again.
+    bool missing = false;
 };
 
 struct Animator::LayerRuntime {
@@ -114,6 +151,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     ++generation_;
     layers_.clear();
+    curveTargets_.clear();
     parameters_.clear();
     triggersSet_ = 0;
     controller_ = std::move(controller);
@@ -134,7 +172,24 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         for (size_t s = 0; s < layer.states.size(); ++s)
             CreateBehaviours(layers_[i], static_cast<int>(i), static_cast<int>(s));
     }
+    PrepareCurveTargets();
     Rebind();
+}
+
+void Animator::PrepareCurveTargets() {
+    std::vector<std::vector<std::vector<CurveTarget>>> targets(controller_->layers.size());
+    bool anyCurves = false;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const std::vector<AnimatorState>& states = controller_->layers[i].states;
+        if (std::all_of(states.begin(), states.end(),
+                        [](const AnimatorState& state) { return state.clip.curves.empty(); }))
+            continue;
+        anyCurves = true;
+        targets[i].resize(states.size());
+        for (size_t s = 0; s < states.size(); ++s)
+            targets[i][s].resize(states[s].clip.curves.size());
+    }
+    if (anyCurves) curveTargets_ = std::move(targets);
 }
 
 void Animator::SetController(std::string_view name) {
@@ -216,6 +271,11 @@ void Animator::UpdateAll(double deltaTime) {
     bool valid = true;
     for (size_t i = 0; valid && i < layers_.size(); ++i)
         valid = UpdateLayer(static_cast<int>(i), deltaTime) && StillValid(generation);
+    // An animator without curves never looks at them.
+    if (valid && !curveTargets_.empty()) {
+        for (size_t i = 0; i < layers_.size(); ++i)
+            ApplyCurves(static_cast<int>(i));
+    }
     if (valid) RunIKPass();
     // A destroyed animator's memory stays until the end of the frame, so these writes are safe.
     updating_ = false;
@@ -226,7 +286,7 @@ bool Animator::UpdateLayer(int layerIndex, double deltaTime) {
     const uint64_t generation = generation_;
     if (layers_[Index(layerIndex)].enterPending) {
         layers_[Index(layerIndex)].enterPending = false;
-        if (!CallBehaviours(Callback::Enter, layerIndex, layers_[Index(layerIndex)].current)) return false;
+        if (!EnterState(layerIndex, layers_[Index(layerIndex)].current)) return false;
     }
     if (layers_[Index(layerIndex)].request && !ApplyRequest(layerIndex)) return false;
 
@@ -241,6 +301,11 @@ bool Animator::UpdateLayer(int layerIndex, double deltaTime) {
     if (!CallBehaviours(Callback::Update, layerIndex, layer.current)) return false;
     if (layer.inTransition && !CallBehaviours(Callback::Update, layerIndex, layer.next)) return false;
     return StillValid(generation) && UpdateTransition(layerIndex, deltaTime, previous);
+}
+
+bool Animator::EnterState(int layerIndex, const StateClock& clock) {
+    if (!curveTargets_.empty()) RetryMissingTargets(layerIndex, clock.state);
+    return CallBehaviours(Callback::Enter, layerIndex, clock);
 }
 
 void Animator::AdvanceClock(const AnimatorState& state, StateClock& clock, double deltaTime) const {
@@ -453,7 +518,7 @@ bool Animator::BeginTransition(int layerIndex, int destination, double offsetSec
         const StateClock leaving = layers_[Index(layerIndex)].current;
         if (!CallBehaviours(Callback::Exit, layerIndex, leaving)) return false;
         layers_[Index(layerIndex)].current = entering;
-        return CallBehaviours(Callback::Enter, layerIndex, layers_[Index(layerIndex)].current);
+        return EnterState(layerIndex, layers_[Index(layerIndex)].current);
     }
     LayerRuntime& layer = layers_[Index(layerIndex)];
     layer.next = entering;
@@ -461,7 +526,7 @@ bool Animator::BeginTransition(int layerIndex, int destination, double offsetSec
     layer.fromAnyState = fromAnyState;
     layer.transitionElapsed = 0;
     layer.transitionDuration = durationSeconds;
-    return CallBehaviours(Callback::Enter, layerIndex, layer.next);
+    return EnterState(layerIndex, layer.next);
 }
 
 bool Animator::CompleteTransition(int layerIndex) {
@@ -568,6 +633,80 @@ uint8_t Animator::CallbackBitOf(Callback callback) {
             return StateMachineBehaviour::kIKBit;
     }
     return StateMachineBehaviour::kAllBits;
+}
+
+// ---- Curves ----
+
+void Animator::ApplyCurves(int layerIndex) {
+    if (curveTargets_[Index(layerIndex)].empty()) return;
+    const LayerRuntime& layer = layers_[Index(layerIndex)];
+    // The base layer always counts in full.
+    const float weight = layerIndex == 0 ? 1.0f : layer.weight;
+    if (!(weight > 0)) return;
+    const AnimatorControllerLayer& data = controller_->layers[Index(layerIndex)];
+    const AnimationClip& current = data.states[Index(layer.current.state)].clip;
+    const float currentTime = ClipTimeOf(current, layer.current.time);
+    if (!layer.inTransition) {
+        for (size_t c = 0; c < current.curves.size(); ++c)
+            WriteCurve(layerIndex, layer.current.state, c, current.curves[c].curve.Evaluate(currentTime),
+                       weight);
+        return;
+    }
+    const AnimationClip& next = data.states[Index(layer.next.state)].clip;
+    const float nextTime = ClipTimeOf(next, layer.next.time);
+    const float progress =
+        static_cast<float>(std::clamp(layer.transitionElapsed / layer.transitionDuration, 0.0, 1.0));
+    for (size_t c = 0; c < current.curves.size(); ++c) {
+        float value = current.curves[c].curve.Evaluate(currentTime);
+        if (const AnimationCurveBinding* other = CurveWithTarget(next, current.curves[c]))
+            value = Mathf::Lerp(value, other->curve.Evaluate(nextTime), progress);
+        WriteCurve(layerIndex, layer.current.state, c, value, weight);
+    }
+    for (size_t c = 0; c < next.curves.size(); ++c) {
+        if (!CurveWithTarget(current, next.curves[c]))
+            WriteCurve(layerIndex, layer.next.state, c, next.curves[c].curve.Evaluate(nextTime), weight);
+    }
+}
+
+void Animator::WriteCurve(int layerIndex, int stateIndex, size_t curveIndex, float value, float weight) {
+    Component* target = CurveTargetOf(layerIndex, stateIndex, curveIndex);
+    if (!target) return;
+    const AnimatedProperty& property =
+        *controller_->layers[Index(layerIndex)].states[Index(stateIndex)].clip.curves[curveIndex].property;
+    // Values are not reset between frames, so there is no pose to add to: every layer mixes by its weight
+    // into what the property holds, which is what the layers below set in this update when they set it.
+    if (weight < 1) value = Mathf::Lerp(property.get(*target), value, weight);
+    property.set(*target, value);
+}
+
+Component* Animator::CurveTargetOf(int layerIndex, int stateIndex, size_t curveIndex) {
+    CurveTarget& target = curveTargets_[Index(layerIndex)][Index(stateIndex)][curveIndex];
+    if (Component* component = target.component.Get()) return component;
+    if (target.missing) return nullptr;
+    const AnimatorState& state = controller_->layers[Index(layerIndex)].states[Index(stateIndex)];
+    const AnimationCurveBinding& curve = state.clip.curves[curveIndex];
+    const Transform* at = curve.path.empty() ? &GetTransform() : GetTransform().Find(curve.path);
+    Component* found = at ? curve.property->find(at->Owner()) : nullptr;
+    if (!found) {
+        target.missing = true;
+        const std::string object = Owner().Name() + (curve.path.empty() ? "" : "/" + curve.path);
+        detail::WarnOncePerRun(
+            "curve|" + controller_->name + "|" + state.name + "|" + object + "|" + curve.property->Name(),
+            "Animator: state \"" + state.name + "\" of controller \"" + controller_->name + "\" sets " +
+                curve.property->Name() + " of \"" + object + "\", which " +
+                (at ? "has no " + std::string(curve.property->component) : "does not exist") +
+                "; the curve is skipped");
+        return nullptr;
+    }
+    target.component = found;
+    return found;
+}
+
+void Animator::RetryMissingTargets(int layerIndex, int stateIndex) {
+    auto& layer = curveTargets_[Index(layerIndex)];
+    if (layer.empty()) return;
+    for (CurveTarget& target : layer[Index(stateIndex)])
+        target.missing = false;
 }
 
 // ---- Behaviours ----

@@ -38,9 +38,20 @@ enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 //   4. their behaviours hear OnStateUpdate;
 //   5. a transition in progress moves on and ends when its duration is over; otherwise the any-state
 //      transitions, then the current state's, are tried in order and the first that holds starts.
-// After all layers, components on the object hear OnAnimatorIK for the layers marked for the IK pass.
+// After all layers, layer by layer, the curves of the states they now play set their properties at their
+// clip time (wrapped on a looping state, held at the ends otherwise), so a state entered in this update shows
+// its values at its start in the same frame. During a transition a property both states set is blended by
+// the transition's progress, one that only the next state sets takes its value, one that only the current
+// state sets keeps its value. A layer above the first mixes its values into what is there by its weight (0
+// writes nothing). Then components on the object hear OnAnimatorIK for the layers marked for the IK pass.
 // Values set before the animator's Update in a frame count in that frame; values set later, from the next.
-// A disabled animator, or one on an inactive object, does not move, and keeps its state and parameters.
+// A disabled animator, or one on an inactive object, does not move, keeps its state and parameters, and
+// writes no curve values: what its curves set last stays.
+//
+// The components curves set are looked up once per animator and state, when first needed; one destroyed
+// since is looked up again, and one not found is logged once per run and skipped until its state is
+// entered again. An animator whose controller has no curves never looks at them, nor does a layer without
+// any.
 class Animator : public Component {
 public:
     using EventHandler = std::function<void(const AnimationEvent&)>;
@@ -177,6 +188,7 @@ private:
     struct LayerRuntime;
     struct StateClock;
     struct Request;
+    struct CurveTarget;
     enum class Callback { Enter, Update, Exit, IK };
 
     void UpdateAll(double deltaTime);
@@ -203,6 +215,15 @@ private:
     static uint8_t CallbackBitOf(Callback callback);
     void CreateBehaviours(LayerRuntime& layer, int layerIndex, int stateIndex);
     bool RunIKPass();
+    // Forgets the targets not found last time, then calls the state's OnStateEnter.
+    bool EnterState(int layerIndex, const StateClock& clock);
+    // Makes the slots of the curve targets, when the controller has curves.
+    void PrepareCurveTargets();
+    void ApplyCurves(int layerIndex);
+    // Mixes the value into the target by the layer's weight and blending.
+    void WriteCurve(int layerIndex, int stateIndex, size_t curveIndex, float value, float weight);
+    Component* CurveTargetOf(int layerIndex, int stateIndex, size_t curveIndex);
+    void RetryMissingTargets(int layerIndex, int stateIndex);
     bool StillValid(uint64_t generation) const;
 
     AnimatorStateInfo InfoOf(int layerIndex, const StateClock& clock) const;
@@ -243,6 +264,10 @@ private:
     // Changes whenever the layers are reset, so that an update in progress stops touching them.
     uint64_t generation_ = 0;
     bool updating_ = false;
+    // Per layer, per state, the components the state's curves set, looked up when first needed. Empty when
+    // the controller has no curves, and a layer's entry empty when none of its states has any, so that an
+    // animator without curves never looks at them.
+    std::vector<std::vector<std::vector<CurveTarget>>> curveTargets_;
 
     float speed_ = 1;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;

@@ -26,6 +26,15 @@
 //           "events": [                               optional; time is normalised, 0..1
 //             {"time": 0, "function": "OnMenuAudioAnimationEvent", "string": "", "float": 0, "int": 0}
 //           ],
+//           "curves": [                               optional; set float properties while the state plays
+//             {"path": "",                            optional child names ("Content/Header"), default the
+//                                                     animator's own object
+//              "component": "CanvasGroup",            CanvasGroup | Graphic | Transform | RectTransform
+//              "property": "alpha",                   see AnimatedProperty.cpp ("color.a", "localScale.x",
+//              ...) "interpolation": "linear",             optional: linear | smooth (flat at the ends)
+//              "keys": [[0, 0], [0.25, 1]]}           [clip seconds 0..length, value], in increasing time, or
+//                                                     [seconds, value, in tangent, out tangent]
+//           ],
 //           "behaviours": ["SomeBehaviour", {"type": "OtherBehaviour", "parameterName": "Idle"}],
 //                                                     optional; by registered name, an object's other members
 //                                                     are the behaviour's settings
@@ -263,6 +272,7 @@ private:
             }
         }
         reader_.Events(item, place, state.clip);
+        reader_.Curves(item, place, "state \"" + state.name + "\"", state.clip);
         Behaviours(item, place, state);
         if (const Json* transitions = reader_.Array(item, "transitions", place)) {
             for (size_t i = 0; i < transitions->size() && reader_.Ok(); ++i) {

@@ -116,6 +116,17 @@ void AnimationCurve::SmoothTangents(int index, float weight) {
     keys_[i].outTangent = tangent;
 }
 
+void AnimationCurve::SetLinearTangents() {
+    for (size_t i = 0; i + 1 < keys_.size(); ++i) {
+        const float slope = Slope(keys_[i], keys_[i + 1]);
+        keys_[i].outTangent = slope;
+        keys_[i + 1].inTangent = slope;
+    }
+    if (keys_.size() < 2) return;
+    keys_.front().inTangent = keys_.front().outTangent;
+    keys_.back().outTangent = keys_.back().inTangent;
+}
+
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (keys_.size() == 1) return keys_.front().value;

@@ -53,6 +53,9 @@ public:
     // weight 1 takes the incoming segment's slope, 0 their mean, -1 the outgoing one. An end key takes the
     // slope of its one segment.
     void SmoothTangents(int index, float weight);
+    // Makes the curve straight lines between its keys: each key's tangents become the slopes of the segments
+    // on either side (an end key's outer tangent that of its one segment).
+    void SetLinearTangents();
 
     // 0 for an empty curve; a single key's value everywhere.
     float Evaluate(float time) const;

@@ -20,7 +20,7 @@ namespace {
 
 AnimationClip Clip(std::string name, float length, WrapMode mode,
                    std::vector<std::pair<float, int>> events = {}) {
-    AnimationClip clip{std::move(name), length, mode, {}};
+    AnimationClip clip{std::move(name), length, mode, {}, {}};
     for (auto [time, argument] : events) {
         AnimationEvent event;
         event.functionName = "Mark";

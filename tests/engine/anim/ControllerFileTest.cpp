@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/SceneObject.h"
@@ -70,6 +73,135 @@ INSTANTIATE_TEST_SUITE_P(
             "events[0].time: must lie within 0..1"},
         BadFile{R"({"layers": [{"name": "L", "states": [{"name": "A", "speedParameter": "Nope"}]}]})",
                 "no Float parameter \"Nope\""}),
+    testkit::CaseIndex());
+
+// A curve of the state "Open" (0.25 s) that the loader refuses: every reason names the place, the state and
+// the curve.
+struct BadCurve {
+    const char* curves;   // the state's "curves" array
+    const char* place;    // where the problem is
+    const char* problem;  // a part of the reason given
+    const char* curve;    // how the curve is named
+};
+
+class MalformedCurve : public testing::TestWithParam<BadCurve> {};
+
+TEST_P(MalformedCurve, IsRefusedNamingTheStateAndTheCurve) {
+    const BadCurve& c = GetParam();
+    const std::string text = std::string(R"({"layers": [{"name": "L", "states": [{"name": "Idle"},
+        {"name": "Open", "length": 0.25, "curves": )") +
+                             c.curves + "}]}]}";
+    std::string error;
+    EXPECT_EQ(engine::AnimatorControllers::Parse(text, "bad", error), nullptr);
+    EXPECT_EQ(error.rfind(std::string("layers[0].states[1].") + c.place + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string("(state \"Open\", curve ") + c.curve + ")"), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedCurve,
+    testing::Values(
+        BadCurve{R"([{"component": "Canvas", "property": "alpha", "keys": [[0, 1]]}])", "curves[0].component",
+                 "no curve sets a \"Canvas\"; they set CanvasGroup, Graphic, Transform, RectTransform",
+                 "Canvas.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alfa", "keys": [[0, 1]]}])",
+                 "curves[0].property", "CanvasGroup has no animated property \"alfa\"; it has alpha",
+                 "CanvasGroup.alfa"},
+        BadCurve{R"([{"component": "Transform", "property": "localScale.w", "keys": [[0, 1]]}])",
+                 "curves[0].property", "localScale.x, localScale.y, localScale.z, localPosition.x",
+                 "Transform.localScale.w"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha"}])", "curves[0].keys",
+                 "must be an array of one key or more", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": []}])", "curves[0].keys",
+                 "must be an array of one key or more", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.25]]}])",
+                 "curves[0].keys[1]", "must be [seconds, value] or [seconds, value, in tangent, out tangent]",
+                 "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[0, 0, 1]]}])",
+                 "curves[0].keys[0]", "must be [seconds, value]", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [0, 1]}])",
+                 "curves[0].keys[0]", "must be [seconds, value]", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[0, "1"]]}])",
+                 "curves[0].keys[0]", "must hold finite numbers", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[0, 1e300]]}])",
+                 "curves[0].keys[0]", "must hold finite numbers", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.5, 1]]}])",
+                 "curves[0].keys[1]", "time 0.5 lies outside the clip's length", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[-0.1, 0]]}])",
+                 "curves[0].keys[0]", "time -0.1 lies outside", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[0.2, 0], [0.1, 1]]}])",
+                 "curves[0].keys[1]", "time 0.1 must come after the key before", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "keys": [[0.1, 0], [0.1, 1]]}])",
+                 "curves[0].keys[1]", "must come after the key before", "CanvasGroup.alpha"},
+        BadCurve{R"([{"path": "Content//Header", "component": "Graphic", "property": "color.a",
+                      "keys": [[0, 1]]}])",
+                 "curves[0].path", "must be child names joined by \"/\", not \"Content//Header\"",
+                 "Graphic.color.a"},
+        BadCurve{R"([{"path": "/Content", "component": "Graphic", "property": "color.a", "keys": [[0, 1]]}])",
+                 "curves[0].path", "must be child names", "Graphic.color.a"},
+        BadCurve{R"([{"component": "CanvasGroup", "property": "alpha", "interpolation": "cubic",
+                      "keys": [[0, 1]]}])",
+                 "curves[0].interpolation", "must be linear or smooth, not \"cubic\"", "CanvasGroup.alpha"},
+        BadCurve{R"([{"component": "Graphic", "property": "color.a", "keys": [[0, 1]]},
+                     {"component": "Graphic", "property": "color.a", "keys": [[0, 0]]}])",
+                 "curves[1]", "sets what curves[0] sets", "Graphic.color.a"}),
+    testkit::CaseIndex());
+
+TEST(ControllerCurves, MissingNamesAndWrongTypesAreRefusedAtTheirPlace) {
+    for (const auto& [curves, problem] : std::initializer_list<std::pair<const char*, const char*>>{
+             {R"({"component": "CanvasGroup"})", "curves: must be an array"},
+             {R"([7])", "curves[0]: must be an object"},
+             {R"([{"property": "alpha", "keys": [[0, 1]]}])", "curves[0].component: missing"},
+             {R"([{"component": "CanvasGroup", "keys": [[0, 1]]}])", "curves[0].property: missing"},
+             {R"([{"path": 3, "component": "CanvasGroup", "property": "alpha", "keys": [[0, 1]]}])",
+              "curves[0].path: must be a string"}}) {
+        std::string error;
+        const std::string text =
+            std::string(R"({"layers": [{"name": "L", "states": [{"name": "Open", "curves": )") + curves +
+            "}]}]}";
+        EXPECT_EQ(engine::AnimatorControllers::Parse(text, "bad", error), nullptr);
+        EXPECT_EQ(error, std::string("layers[0].states[0].") + problem) << curves;
+    }
+}
+
+// A two-key curve from 0 to 1 over one second, a quarter of the way in: straight, eased (flat ends), or with
+// the tangents its keys give.
+struct InterpolationCase {
+    const char* curve;
+    float atAQuarter;
+};
+
+class CurveInterpolation : public testing::TestWithParam<InterpolationCase> {};
+
+TEST_P(CurveInterpolation, ShapesTheValuesBetweenKeys) {
+    std::string error;
+    const auto controller = engine::AnimatorControllers::Parse(
+        std::string(R"({"layers": [{"name": "L", "states": [{"name": "A", "curves": [)") + GetParam().curve +
+            "]}]}]}",
+        "curves", error);
+    ASSERT_NE(controller, nullptr) << error;
+    const engine::AnimationCurveBinding& binding = controller->layers[0].states[0].clip.curves.at(0);
+    EXPECT_EQ(binding.property, engine::AnimatedProperty::Find("CanvasGroup", "alpha"));
+    EXPECT_NEAR(binding.curve.Evaluate(0.25f), GetParam().atAQuarter, 1e-6f);
+    EXPECT_EQ(binding.curve.Evaluate(1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurveInterpolation,
+    testing::Values(
+        InterpolationCase{R"({"component": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [1, 1]]})",
+                          0.25f},
+        InterpolationCase{R"({"component": "CanvasGroup", "property": "alpha", "interpolation": "linear",
+                              "keys": [[0, 0], [1, 1]]})",
+                          0.25f},
+        // 3s² - 2s³ at s = 0.25.
+        InterpolationCase{R"({"component": "CanvasGroup", "property": "alpha", "interpolation": "smooth",
+                              "keys": [[0, 0], [1, 1]]})",
+                          0.15625f},
+        // Tangents 2 and 0: (s³ - 2s² + s)·2 + 3s² - 2s³ at s = 0.25.
+        InterpolationCase{R"({"component": "CanvasGroup", "property": "alpha",
+                              "keys": [[0, 0, 0, 2], [1, 1, 0, 0]]})",
+                          0.4375f}),
     testkit::CaseIndex());
 
 // Controller files on disk, in a data folder of the test's own.

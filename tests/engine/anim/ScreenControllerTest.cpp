@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 
@@ -101,9 +103,33 @@ protected:
     testkit::LogCapture log;
     testkit::EngineHarness harness;
     SceneObject& object = SceneObject::Create("MenuShop");
+    engine::CanvasGroup& group = object.AddComponent<engine::CanvasGroup>();
     Animator& animator = object.AddComponent<Animator>();
     ScreenStub& screen = object.AddComponent<ScreenStub>();
 };
+
+// Alpha through a frame-by-frame open and close: up by a fifteenth a frame from 0 in the frame the open clip
+// starts, held at 1 while open, and down the same way.
+TEST_F(ScreenController, FadesTheScreenInOverItsOpenClipAndOutOverItsCloseClip) {
+    EXPECT_EQ(group.Alpha(), 0) << "closed";
+    animator.SetBool("IsOpen", true);
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 20; ++frame) {
+        harness.Step();
+        alphas.push_back(group.Alpha());
+    }
+    for (int frame = 0; frame < 20; ++frame)
+        EXPECT_NEAR(alphas[static_cast<size_t>(frame)], std::min(frame / 15.0f, 1.0f), 1e-5f) << frame;
+    EXPECT_EQ(State(), "Opened");
+    EXPECT_EQ(group.Alpha(), 1);
+
+    animator.SetBool("IsOpen", false);
+    harness.StepFrames(8);
+    EXPECT_NEAR(group.Alpha(), 8 / 15.0f, 1e-5f) << "the close clip starts at 1 in its first frame";
+    harness.StepFrames(8);
+    EXPECT_EQ(group.Alpha(), 0);
+    EXPECT_EQ(State(), "Closed");
+}
 
 TEST_F(ScreenController, OpensOverItsOpenClipAndClosesOverItsCloseClip) {
     animator.SetBool("IsOpen", true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 
@@ -113,6 +115,14 @@ TEST(AnimationCurve, SmoothTangentsBlendTheNeighbouringSlopes) {
     EXPECT_FLOAT_EQ(curve[0].outTangent, 2);
     curve.SmoothTangents(2, 0);
     EXPECT_FLOAT_EQ(curve[2].inTangent, -1);
+}
+
+TEST(AnimationCurve, LinearTangentsMakeEverySegmentStraightThroughAKink) {
+    AnimationCurve curve{{0, 0, 0, 0}, {1, 2, 0, 0}, {3, 0, 0, 0}};
+    curve.SetLinearTangents();
+    for (const auto& [time, value] : {std::pair{0.25f, 0.5f}, {0.5f, 1.0f}, {2.0f, 1.0f}, {2.5f, 0.5f}})
+        EXPECT_NEAR(curve.Evaluate(time), value, 1e-6f) << "at " << time;
+    EXPECT_EQ(curve.Evaluate(1), 2) << "the kink itself";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/BuildPictures.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 

@@ -10,8 +10,8 @@ class Sprite;
 
 namespace courtrover {
 
-// The pictures the build data names by their names. The framework holds no art of its own: the game hands
-// over where the named pictures come from (while the build has no art of its own, pictures drawn in code).
+// The pictures the build data names, found by their names. The framework holds no art: the game says where
+// named pictures come from (for now, pictures drawn in code).
 class BuildPictures {
 public:
     using Source = std::function<std::shared_ptr<engine::Sprite>(std::string_view name)>;

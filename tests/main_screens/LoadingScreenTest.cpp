@@ -458,8 +458,8 @@ class ContentChecks : public ScriptedLogin {
 protected:
     void SetUp() override {
         ScriptedLogin::SetUp();
-        // The screen's own login against no back end ends in its failure panel; a check that runs for many
-        // frames must not meet its end.
+        // The screen's own login against no back end ends in its failure panel: let it end first, so that
+        // its end does not land in the middle of a check that runs for many frames.
         ASSERT_TRUE(harness.StepUntil([this] { return Shown(loading->panelFail); }, 600));
         assets().SetDownloadBytesPerFrame(kBytesPerFrame);
         manager = courtrover::MenuManager::Current();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/data/JsonRecord.h"
+#include "framework/BuildPictures.h"
 #include "framework/DataTemplate.h"
 #include "framework/GameEngineAddressablesAssetReference.h"
 
@@ -9,11 +10,15 @@ namespace courtrover {
 
 namespace {
 
-// The build data names the pictures by their catalogue keys.
+// The build data names the splash picture by its catalogue key, the transitions' pictures by their names
+// among the build's pictures.
 struct BackgroundManagerData {
     std::string addressableAssetSplashScreenDefault;
+    std::string spriteBackgroundDefault;
+    std::string spriteBackgroundTutorialStadium;
 };
-ENGINE_RECORD(BackgroundManagerData, addressableAssetSplashScreenDefault);
+ENGINE_RECORD(BackgroundManagerData, addressableAssetSplashScreenDefault, spriteBackgroundDefault,
+              spriteBackgroundTutorialStadium);
 
 }  // namespace
 
@@ -31,6 +36,9 @@ void BackgroundManager::RegisterTemplate() {
             manager.addressableAssetSplashScreenDefault =
                 std::make_shared<GameEngineAddressablesAssetReferenceSprite>(
                     engine::AssetReference(data.addressableAssetSplashScreenDefault));
+            manager.spriteBackgroundDefault = BuildPictures::Find(data.spriteBackgroundDefault);
+            manager.spriteBackgroundTutorialStadium =
+                BuildPictures::Find(data.spriteBackgroundTutorialStadium);
         });
 }
 

@@ -35,7 +35,8 @@ public:
         const std::string& loginStage, int iteration,
         std::vector<std::shared_ptr<GameEngineAddressablesAssetReference>>& references);
 
-    // Registers the template with the build's pictures (data/resources/BackgroundManager.json).
+    // Registers the template with the build's pictures (data/resources/BackgroundManager.json), the
+    // transitions' ones found by name among the build's pictures (BuildPictures).
     static void RegisterTemplate();
 };
 

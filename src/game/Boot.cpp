@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "framework/SceneComponents.h"
+#include "game/MenuScene.h"
 #include "main_screens/screens/MenuStartup.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
@@ -17,7 +18,9 @@ void BuildBootScene(engine::Scene&) {
     engine::Log::Info(std::string("Boot: first manager up: ") + (shaders ? shaders->Owner().Name() : "none"));
     engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
     auto& manager = engine::SceneObject::Create("MenuManager").AddComponent<MenuManager>();
-    manager.intialMenu = &LayoutBuilder::Build<MenuStartup>(canvas);
+    auto& startup = LayoutBuilder::Build<MenuStartup>(canvas);
+    startup.templateDownloadPanel = DownloadPanelTemplate();
+    manager.intialMenu = &startup;
 }
 
 }  // namespace

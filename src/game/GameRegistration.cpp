@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/input/InputManager.h"
+#include "framework/BuildPictures.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
@@ -47,6 +48,7 @@
 #include "services/GameEngineGameCenter.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
+#include "ui/PlaceholderArt.h"
 #include "ui/UiTemplates.h"
 
 namespace courtrover::game {
@@ -146,6 +148,8 @@ void RegisterGame() {
     StadiumAmbience::RegisterTemplates();
     Autoplay::RegisterTemplate();
     RegisterUiTemplates();
+    // The build has no art of its own yet: the pictures its data names are drawn in code.
+    BuildPictures::SetSource(&PlaceholderArt::Picture);
     RegisterBootScene();
     RegisterScenes();
     RegisterMenuSceneTemplates();

@@ -25,6 +25,10 @@ void RegisterMenuSceneTemplates() {
     RegisterMatchMenuTemplates();
 }
 
+const engine::Template* DownloadPanelTemplate() {
+    return engine::Templates::Find(kDownloadPanelTemplate);
+}
+
 void BuildMenuScene(engine::Scene&) {
     engine::SceneObject::Create(kMenuObjectName);
     engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
@@ -34,6 +38,8 @@ void BuildMenuScene(engine::Scene&) {
     auto& loading = LayoutBuilder::Build<MenuLoading>(canvas);
     auto& main = LayoutBuilder::Build<MenuMain>(canvas);
     auto& download = LayoutBuilder::Build<MenuDownload>(canvas);
+    loading.templateDownloadPanel = DownloadPanelTemplate();
+    download.templateDownloadPanel = DownloadPanelTemplate();
     loading.popupPolicy = &LayoutBuilder::Build<PopupPolicy>(canvas);
     BuildMatchMenus(canvas, manager);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Scene;
-}
+struct Template;
+}  // namespace engine
 
 namespace courtrover::game {
 
@@ -13,5 +14,8 @@ inline constexpr const char* kDownloadPanelTemplate = "PanelDownloadAssets";
 void BuildMenuScene(engine::Scene& scene);
 // The templates its screens make copies of: the generic dialog, the download menu.
 void RegisterMenuSceneTemplates();
+// The download menu that the start-up screens hand to the content checks, so that a pack that fails shows
+// its retry rather than leaving the screen waiting.
+const engine::Template* DownloadPanelTemplate();
 
 }  // namespace courtrover::game

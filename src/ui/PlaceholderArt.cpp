@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
+#include "ui/LayoutStyle.h"
 
 namespace courtrover {
 
@@ -72,19 +74,30 @@ float Stroke(Vector2 point, Vector2 a, Vector2 b, float thickness) {
     return (from - along * t).Magnitude() - thickness * 0.5f;
 }
 
-// A triangle's distance, for points inside negative (the largest of the distances to its three edges'
-// lines), good enough for soft edges.
-float Triangle(Vector2 point, Vector2 a, Vector2 b, Vector2 c) {
+// A convex polygon's distance, corners counter-clockwise; for points inside negative (the largest of the
+// distances to its edges' lines), good enough for soft edges.
+float ConvexPolygon(Vector2 point, std::initializer_list<Vector2> corners) {
     float distance = -1e9f;
-    const Vector2 corners[3] = {a, b, c};
-    for (int i = 0; i < 3; ++i) {
-        const Vector2 from = corners[i], to = corners[(i + 1) % 3];
+    const Vector2* around = corners.begin();
+    const size_t count = corners.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vector2 from = around[i], to = around[(i + 1) % count];
         const Vector2 edge = (to - from).Normalized();
-        // The outward normal of a counter-clockwise triangle's edge.
+        // The outward normal of a counter-clockwise edge.
         const Vector2 normal{edge.y, -edge.x};
         distance = std::max(distance, Vector2::Dot(point - from, normal));
     }
     return distance;
+}
+
+float Triangle(Vector2 point, Vector2 a, Vector2 b, Vector2 c) {
+    return ConvexPolygon(point, {a, b, c});
+}
+
+// An ellipse's distance, roughly: exact on its axes, good enough for lines a few pixels wide.
+float EllipseAt(Vector2 point, Vector2 centre, Vector2 radii) {
+    const Vector2 scaled{(point.x - centre.x) / radii.x, (point.y - centre.y) / radii.y};
+    return (scaled.Magnitude() - 1) * std::min(radii.x, radii.y);
 }
 
 float Union(std::initializer_list<float> distances) {
@@ -155,6 +168,102 @@ Distance IconShape(std::string_view name) {
     return {};
 }
 
+// ---- pictures in colour ----
+
+using engine::Color;
+using Colouring = std::function<Color(Vector2)>;
+
+Color Shaded(Color color, float factor) {
+    return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+// The colour above laid over the one below where the shape covers the point.
+Color Over(Color below, Color above, float shapeDistance) {
+    const float share = above.a * Coverage(shapeDistance);
+    return {below.r + (above.r - below.r) * share, below.g + (above.g - below.g) * share,
+            below.b + (above.b - below.b) * share, 1};
+}
+
+// The light of a lamp falling off with the distance, laid over the colour.
+Color Lit(Color below, Color light, Vector2 point, Vector2 lamp, float reach) {
+    const float falloff = std::exp(-(point - lamp).SqrMagnitude() / (reach * reach));
+    return {below.r + light.r * falloff, below.g + light.g * falloff, below.b + light.b * falloff, 1};
+}
+
+std::shared_ptr<engine::Texture2D> PaintColours(int width, int height, const Colouring& colouring) {
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    std::vector<engine::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                engine::Color32(colouring({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+    }
+    texture->SetPixels32(pixels);
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    texture->Apply();
+    return texture;
+}
+
+// The court at night seen from the side stand, on a 640 × 360 picture (y up): the sky over the dark stands
+// with two floodlights, the floor in the court's colour darkened by the night with its lines, and a hoop at
+// either end.
+constexpr int kNightCourtWidth = 640;
+constexpr int kNightCourtHeight = 360;
+
+Color NightCourtAt(Vector2 p) {
+    namespace palette = layout::palette;
+    constexpr float kHorizon = 190;
+    const Vector2 leftLamp{115, 318}, rightLamp{525, 318};
+    // The sky, lighter toward the horizon, and the floodlights' glow.
+    const float height = std::clamp((p.y - kHorizon) / (kNightCourtHeight - kHorizon), 0.0f, 1.0f);
+    Color colour = Color::Lerp(palette::kPanel, palette::kNight, height);
+    colour.a = 1;
+    const Color glow = Shaded(palette::kInkDim, 0.22f);
+    colour = Lit(Lit(colour, glow, p, leftLamp, 70), glow, p, rightLamp, 70);
+    // The stands: a dark band behind the floor.
+    colour = Over(colour, Shaded(palette::kNight, 0.7f), RoundedBox(p, {320, 170}, {330, 45}, 0));
+    // The lamps on their masts.
+    for (const Vector2 lamp : {leftLamp, rightLamp}) {
+        colour = Over(colour, palette::kPanelLight, Stroke(p, {lamp.x, 150}, lamp, 4));
+        colour = Over(colour, palette::kInk, RoundedBox(p, lamp, {16, 6}, 3));
+    }
+    // The floor, lit from above, and its lines: the side and end lines, the centre line and circle.
+    const Vector2 farLeft{115, 180}, farRight{525, 180}, nearLeft{12, 14}, nearRight{628, 14};
+    const float floor = ConvexPolygon(p, {nearLeft, nearRight, farRight, farLeft});
+    const Color court =
+        Lit(Shaded(palette::kCourt, 0.42f), Shaded(palette::kCourt, 0.25f), p, {320, 110}, 220);
+    colour = Over(colour, court, floor);
+    Color line = palette::kInk;
+    line.a = 0.7f;
+    const float border = std::abs(floor + 1.5f) - 1.5f;
+    const float lines = Union(
+        {border, Stroke(p, {320, 180}, {320, 14}, 3), std::abs(EllipseAt(p, {320, 88}, {62, 24})) - 1.5f});
+    colour = Over(colour, line, std::max(lines, floor - 1));
+    // The hoops, half way along each end line: post, backboard and rim.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float end = 320 + side * 257;
+        colour =
+            Over(colour, palette::kPanelLight, Stroke(p, {end + side * 10, 97}, {end + side * 10, 190}, 5));
+        colour = Over(colour, palette::kInk, RoundedBox(p, {end - side * 2, 196}, {4, 26}, 1));
+        colour =
+            Over(colour, palette::kAccent, std::abs(EllipseAt(p, {end - side * 16, 180}, {13, 4})) - 1.5f);
+    }
+    return colour;
+}
+
+struct PictureDrawing {
+    int width = 0;
+    int height = 0;
+    Colouring colouring;
+};
+
+// The pictures drawn in colour, by name.
+std::optional<PictureDrawing> DrawingOfPicture(std::string_view name) {
+    if (name == "NightCourt") return PictureDrawing{kNightCourtWidth, kNightCourtHeight, &NightCourtAt};
+    return std::nullopt;
+}
+
 // Drawn once per process: the pictures are plain data that every engine of the run may share.
 template <class Key>
 std::shared_ptr<engine::Sprite> Kept(const Key& key,
@@ -208,6 +317,15 @@ std::shared_ptr<engine::Sprite> PlaceholderArt::Ring(float radius, float width) 
                    static_cast<float>(thickness) * 0.5f;
         };
         return SpriteOf(Paint(side, side, ring, 0), static_cast<float>(border), "Ring");
+    });
+}
+
+std::shared_ptr<engine::Sprite> PlaceholderArt::Picture(std::string_view name) {
+    std::optional<PictureDrawing> drawing = DrawingOfPicture(name);
+    if (!drawing) return nullptr;
+    return Kept(std::pair<char, std::string>{'p', name}, [&drawing, name] {
+        return SpriteOf(PaintColours(drawing->width, drawing->height, drawing->colouring), 0,
+                        std::string(name));
     });
 }
 

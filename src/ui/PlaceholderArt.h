@@ -11,7 +11,7 @@ namespace courtrover {
 
 // The pictures the screens show while the build has no art of its own, drawn in code once and kept: white
 // shapes that images tint (so a button's colour, its pressed tint and its fades work as with real art),
-// and icons drawn as shapes.
+// icons drawn as shapes, and whole pictures in the game's colours.
 class PlaceholderArt {
 public:
     // A rounded rectangle (radius 0: square corners) as a nine-slice sprite whose corners are radius canvas
@@ -25,6 +25,9 @@ public:
     // An icon drawn as shapes in white: "Pause", "Play", "Record", "Close", "Back", "Check", "Star",
     // "Coin", "Ball", "Lock", "Swap". Nothing for a name it does not draw.
     static std::shared_ptr<engine::Sprite> Icon(std::string_view name);
+    // A full picture in the game's colours: "NightCourt" (the court at night, behind scene transitions).
+    // Nothing for a name it does not draw.
+    static std::shared_ptr<engine::Sprite> Picture(std::string_view name);
 };
 
 }  // namespace courtrover

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,18 @@
 #include "collection/CharacterManager.h"
 #include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/data/Json.h"
 #include "engine/device/FilesFolder.h"
 #include "engine/net/Net.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
@@ -37,6 +44,7 @@
 #include "match/FormationManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/PanelDownloadAssets.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -51,6 +59,21 @@ protected:
         return pattern;
     }
     void SetUp() override { game::RegisterGame(); }
+    // The build's catalogue, its pack "Menu" fetched from the store rather than installed.
+    static engine::AssetCatalog CatalogWithTheMenuPackInTheStore() {
+        std::ifstream file(engine::Resources::DataDirectory() / "assets" / "catalog.json");
+        engine::Json catalog = engine::Json::parse(file);
+        for (auto& pack : catalog["packs"]) {
+            if (pack["name"] != "Menu") continue;
+            pack["size"] = 1 << 20;
+            pack["delivery"] = "FastFollow";
+        }
+        std::string error;
+        std::optional<engine::AssetCatalog> parsed = engine::AssetCatalog::Parse(catalog.dump(), error);
+        EXPECT_TRUE(parsed) << error;
+        return parsed ? std::move(*parsed) : engine::AssetCatalog{};
+    }
+
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -108,6 +131,30 @@ TEST_F(StartUp, TheBootScreenShowsTheVersionResetsTheCarouselAndLoadsTheMenuScen
     EXPECT_FALSE(manager->SpinnerCanvas->Owner().ActiveSelf());
     EXPECT_TRUE(ShaderManager::IsAwake());
     EXPECT_TRUE(log_.Contains("Boot: first manager up: ShaderManager"));
+}
+
+// A build whose pack "Menu" comes from the store: the boot screen's download menu offers a retry when the
+// pack fails, and the menu scene loads only once the pack is there.
+TEST_F(StartUp, ABootWhoseMenuPackFailsOffersARetryAndLoadsTheMenuSceneOnceThePackIsThere) {
+    engine::Addressables& assets = engine::Addressables::Current();
+    assets.SetCatalog(CatalogWithTheMenuPackInTheStore());
+    assets.InjectDownloadFailure("Menu", "connection lost", 0);
+    engine::SceneManager::LoadScene(game::kBootSceneName);
+    PanelDownloadAssets* menu = nullptr;
+    ASSERT_TRUE(run_.StepUntil(
+        [&] {
+            const MenuManager* manager = MenuManager::Current();
+            menu = manager ? dynamic_cast<PanelDownloadAssets*>(manager->CurrentMenu.Get()) : nullptr;
+            return menu && menu->failed;
+        },
+        600));
+    EXPECT_TRUE(menu->buttonRetry->Owner().ActiveInHierarchy());
+    run_.StepFrames(60);
+    EXPECT_FALSE(log_.Contains("MenuStartup: loading the scene \"Menu\"")) << "the boot waits for the pack";
+
+    assets.ClearInjectedFailures();
+    ASSERT_TRUE(engine::EventSystem::Click(menu->buttonRetry->Owner()));
+    EXPECT_TRUE(run_.StepUntil([] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 600));
 }
 
 TEST_F(StartUp, TheConnectivityWatchSeesTheScreensSpinners) {

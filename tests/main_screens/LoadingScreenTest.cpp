@@ -14,25 +14,34 @@
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
+#include "engine/assets/Addressables.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/net/Net.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/BackgroundManager.h"
+#include "framework/GameEngineAddressableAssetPacks.h"
 #include "framework/SceneTransitionManager.h"
 #include "game/GameRegistration.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/Global.h"
 #include "match_presentation/TutorialManager.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
+#include "ui/PanelDownloadAssets.h"
 #include "ui/screens/MenuManager.h"
 
 namespace {
@@ -348,7 +357,7 @@ const RouteCase kRoutes[] = {
 
 // The slam-dunk route waits for the back end's "PrepareSlamDunk": the account signs in against a scripted
 // transport that answers it.
-class Routes : public LoadingScreen, public testing::WithParamInterface<RouteCase> {
+class ScriptedLogin : public LoadingScreen {
 protected:
     void SignInScripted() {
         engine::Net::SetTransport(transport);
@@ -383,16 +392,23 @@ protected:
         ASSERT_TRUE(harness.StepUntil([&] { return done; }, 100));
     }
 
+    // The player's previous login and this one, on the same calendar day or on the next one.
+    void LoginSession(bool newSessionDay) {
+        account->loginSession.PreviousLogin = "2026-01-01T10:00:00Z";
+        account->loginSession.LastLogin = newSessionDay ? "2026-01-02T09:00:00Z" : "2026-01-01T18:00:00Z";
+    }
+
     std::shared_ptr<engine::ScriptedHttpTransport> transport =
         std::make_shared<engine::ScriptedHttpTransport>();
 };
+
+class Routes : public ScriptedLogin, public testing::WithParamInterface<RouteCase> {};
 
 TEST_P(Routes, AfterAGoodLoginLeadToTheTutorialTheSlamDunkOrTheMainMenu) {
     const RouteCase& route = GetParam();
     ASSERT_NO_FATAL_FAILURE(SignInScripted());
     if (route.tutorialDone) courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
-    account->loginSession.PreviousLogin = "2026-01-01T10:00:00Z";
-    account->loginSession.LastLogin = route.newSessionDay ? "2026-01-02T09:00:00Z" : "2026-01-01T18:00:00Z";
+    LoginSession(route.newSessionDay);
     account->titleData.emplace();
     account->titleData->SlamDunk = engine::Json::object();
     account->userProfile.userVirtualCurrency.insert_or_assign("SD", route.slamDunkAttempt ? 1 : 0);
@@ -404,6 +420,172 @@ TEST_P(Routes, AfterAGoodLoginLeadToTheTutorialTheSlamDunkOrTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Routes, testing::ValuesIn(kRoutes), testkit::CaseIndex());
+
+// The slam-dunk game at the start of a new day comes back to the menu over the transitions' default
+// background, the night court.
+TEST_F(ScriptedLogin, TheSlamDunkAtGameStartLeavesOverTheDefaultBackground) {
+    ASSERT_NO_FATAL_FAILURE(SignInScripted());
+    courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
+    LoginSession(true);
+    account->titleData.emplace();
+    account->titleData->SlamDunk = engine::Json::object();
+    account->userProfile.userVirtualCurrency.insert_or_assign("SD", 1);
+    courtrover::GameEngineConnectivity::Instance()->hasConnectivity = true;
+    const auto picture = courtrover::BackgroundManager::Instance()->spriteBackgroundDefault;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->name, "NightCourt");
+    loading->ShowMenu();
+    ASSERT_TRUE(harness.StepUntil([&] { return !routes.empty(); }, 100));
+    ASSERT_EQ(routes, std::vector<std::string>{"SlamDunk"});
+    courtrover::Global* global = nullptr;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            global = courtrover::Global::global();
+            return global && global->ContentLoaded();
+        },
+        600));
+    global->BackToMenu();
+    ASSERT_TRUE(global->imageBlendToMenu && global->imageBlendToMenu->Owner().ActiveInHierarchy());
+    EXPECT_EQ(global->imageBlendToMenu->GetSprite(), picture);
+}
+
+// ---- the content checks ----
+
+// Downloads slow enough to watch: the install pack's six megabytes take 24 frames.
+constexpr int64_t kBytesPerFrame = 1 << 18;
+
+class ContentChecks : public ScriptedLogin {
+protected:
+    void SetUp() override {
+        ScriptedLogin::SetUp();
+        // The screen's own login against no back end ends in its failure panel: let it end first, so that
+        // its end does not land in the middle of a check that runs for many frames.
+        ASSERT_TRUE(harness.StepUntil([this] { return Shown(loading->panelFail); }, 600));
+        assets().SetDownloadBytesPerFrame(kBytesPerFrame);
+        manager = courtrover::MenuManager::Current();
+        packs = courtrover::GameEngineAddressableAssetPacks::Instance();
+    }
+
+    static engine::Addressables& assets() { return engine::Addressables::Current(); }
+    courtrover::PanelDownloadAssets* DownloadMenu() const {
+        return dynamic_cast<courtrover::PanelDownloadAssets*>(manager->CurrentMenu.Get());
+    }
+    static std::vector<std::string> PackNames(const courtrover::PanelDownloadAssets& menu) {
+        std::vector<std::string> names;
+        for (const auto& pack : menu.packs)
+            names.push_back(pack->name);
+        return names;
+    }
+    static bool Opened(const courtrover::GameEngineMenu* menu) {
+        return menu && menu->menuState == courtrover::GameEngineMenu::MenuState::Opened;
+    }
+
+    courtrover::MenuManager* manager = nullptr;
+    courtrover::GameEngineAddressableAssetPacks* packs = nullptr;
+};
+
+struct RetryCase {
+    const char* who;
+    bool tutorialDone;
+    // What the login's check downloads, and where the player goes once it has.
+    std::vector<std::string> packs;
+    const char* route;
+};
+
+const RetryCase kRetries[] = {
+    {"a new player", false, {"DownloadOnInstall"}, "Tutorial"},
+    {"a player past the tutorial", true, {"DownloadOnInstall", "DownloadAfterTutorial"}, "MenuMain"},
+};
+
+class FailedInstallDownload : public ContentChecks, public testing::WithParamInterface<RetryCase> {};
+
+TEST_P(FailedInstallDownload, ShowsTheDownloadMenusRetryAndARetryThatSucceedsRoutesThePlayerOn) {
+    const RetryCase& retry = GetParam();
+    ASSERT_NO_FATAL_FAILURE(SignInScripted());
+    if (retry.tutorialDone) courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
+    LoginSession(false);
+    engine::Net::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    // The connection drops half way through the install pack.
+    assets().InjectDownloadFailure("DownloadOnInstall", "connection lost", 3 << 20);
+    loading->CheckDownloadableContent();
+    courtrover::PanelDownloadAssets* menu = DownloadMenu();
+    ASSERT_NE(menu, nullptr) << retry.who << ": the download menu is pushed over the loading screen";
+    EXPECT_EQ(PackNames(*menu), retry.packs) << retry.who;
+    ASSERT_TRUE(harness.StepUntil([&] { return menu->failed; }, 100)) << retry.who;
+    EXPECT_EQ(menu->canvasGroup->Alpha(), 0) << "it fades in only after its delay";
+
+    harness.Advance(menu->fadeInDelay + courtrover::PanelDownloadAssets::kFadeInSeconds);
+    EXPECT_TRUE(menu->Owner().ActiveInHierarchy());
+    EXPECT_EQ(menu->canvasGroup->Alpha(), 1);
+    EXPECT_EQ(menu->labelHint->GetText(), "FAILED TO DOWNLOAD DownloadOnInstall");
+    EXPECT_GT(menu->sliderProgress->Value(), 0) << "the bar stays where the download stopped";
+    EXPECT_TRUE(menu->labelProgress->GetText().ends_with("%")) << menu->labelProgress->GetText();
+    ASSERT_TRUE(Shown(menu->buttonRetry));
+    EXPECT_EQ(menu->buttonRetry->Owner().GetComponentInChildren<engine::Text>()->GetText(), "RETRY");
+    EXPECT_TRUE(routes.empty()) << "the route waits for the player's retry";
+
+    assets().ClearInjectedFailures();
+    ASSERT_TRUE(engine::EventSystem::Click(menu->buttonRetry->Owner()));
+    EXPECT_FALSE(Shown(menu->buttonRetry));
+    ASSERT_TRUE(harness.StepUntil([&] { return !routes.empty(); }, 200)) << retry.who;
+    EXPECT_EQ(routes, std::vector<std::string>{retry.route}) << retry.who;
+    EXPECT_FALSE(menu->IsOpen()) << "popped before the route";
+    if (std::string(retry.route) == "MenuMain") {
+        EXPECT_TRUE(harness.StepUntil([&] { return Opened(manager->MenuMain.Get()); }, 100));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedInstallDownload, testing::ValuesIn(kRetries), testkit::CaseIndex());
+
+struct MainMenuCase {
+    const char* what;
+    // The background download of the after-tutorial content before the main menu opens: none, one that
+    // succeeds, one that fails.
+    std::optional<bool> backgroundFails;
+    bool opensDownloadScreen;
+};
+
+const MainMenuCase kMainMenus[] = {
+    {"the background download finished", false, false},
+    {"the background download failed", true, true},
+    {"no download ran yet", std::nullopt, true},
+};
+
+class MainMenuContent : public ContentChecks, public testing::WithParamInterface<MainMenuCase> {};
+
+TEST_P(MainMenuContent, OpensTheDownloadScreenUntilTheAfterTutorialContentIsThere) {
+    const MainMenuCase& content = GetParam();
+    if (content.backgroundFails) {
+        if (*content.backgroundFails)
+            assets().InjectDownloadFailure("DownloadAfterTutorial", "disk full", 1 << 20);
+        packs->CheckAndDownloadDownloadableGameContent();
+        const auto pack = packs->GetAssetPack("DownloadAfterTutorial");
+        using Status = courtrover::GameEngineAddressableAssetPack::Status;
+        ASSERT_TRUE(harness.StepUntil(
+            [&] { return packs->downloadedAfterTutorialContent || pack->downloadStatus == Status::Failed; },
+            100));
+        EXPECT_EQ(packs->downloadedAfterTutorialContent, !*content.backgroundFails) << content.what;
+        assets().ClearInjectedFailures();
+    }
+    log.Clear();
+    bool sawDownloadScreen = false;
+    manager->ShowMenu(manager->MenuMain.Get());
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            sawDownloadScreen = sawDownloadScreen || manager->MenuDownload->IsOpen();
+            return Opened(manager->MenuMain.Get());
+        },
+        300))
+        << content.what;
+    EXPECT_EQ(sawDownloadScreen, content.opensDownloadScreen) << content.what;
+    EXPECT_TRUE(packs->downloadedAfterTutorialContent) << content.what;
+    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuMain.Get()) << content.what;
+    const auto hubOpenings = std::count_if(log.Lines().begin(), log.Lines().end(),
+                                           [](const auto& line) { return line.text == "MenuMain: opened"; });
+    EXPECT_EQ(hubOpenings, 1) << content.what << ": the hub opens once, with its content";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MainMenuContent, testing::ValuesIn(kMainMenus), testkit::CaseIndex());
 
 TEST_F(LoadingScreen, WithoutConnectivityTheRouteBecomesANewLogin) {
     courtrover::GameEngineConnectivity::Instance()->hasConnectivity = false;

@@ -18,6 +18,9 @@ public:
 
     engine::Ref<engine::Button> buttonPlay;
 
+    // Without the content that comes after the tutorial the hub opens the download screen instead, which
+    // comes back here once the content is there.
+    void OnMenuOpening() override;
     void OnMenuOpened() override;
     // After the first match the game-mode carousel; before it straight to match-making, which then does
     // not lead back here.

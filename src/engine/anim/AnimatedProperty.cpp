@@ -28,7 +28,7 @@ Component* FindOn<RectTransform>(SceneObject& object) {
 
 // A float of T, read by Get and written by Set.
 template <class T, auto Get, auto Set>
-AnimatedProperty Value(std::string_view component, std::string_view property) {
+constexpr AnimatedProperty Value(std::string_view component, std::string_view property) {
     return {component, property, &FindOn<T>,
             [](const Component& target) -> float { return (static_cast<const T&>(target).*Get)(); },
             [](Component& target, float value) {
@@ -39,7 +39,7 @@ AnimatedProperty Value(std::string_view component, std::string_view property) {
 
 // One float member of a value of T (a colour, a vector), read by Get and written back whole by Set.
 template <class T, auto Get, auto Set, auto Member>
-AnimatedProperty Part(std::string_view component, std::string_view property) {
+constexpr AnimatedProperty Part(std::string_view component, std::string_view property) {
     return {component, property, &FindOn<T>,
             [](const Component& target) -> float { return (static_cast<const T&>(target).*Get)().*Member; },
             [](Component& target, float value) {
@@ -51,8 +51,8 @@ AnimatedProperty Part(std::string_view component, std::string_view property) {
             }};
 }
 
-// Every property curves may set, one a line.
-const AnimatedProperty kProperties[] = {
+// Every property curves may set, one a line; built at compile time, so that it is there for any caller.
+constexpr AnimatedProperty kProperties[] = {
     Value<CanvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("CanvasGroup", "alpha"),
     Part<Graphic, &Graphic::GetColor, &Graphic::SetColor, &Color::r>("Graphic", "color.r"),
     Part<Graphic, &Graphic::GetColor, &Graphic::SetColor, &Color::g>("Graphic", "color.g"),

@@ -202,23 +202,14 @@ bool AnimationDataReader::Keys(const Json& item, const std::string& where, const
     std::vector<Keyframe> frames;
     std::vector<bool> tangentsGiven;
     for (size_t k = 0; k < keys->size(); ++k) {
-        const Json& key = (*keys)[k];
-        const std::string place = Where(where, "keys", k);
-        if (!key.is_array() || (key.size() != 2 && key.size() != 4)) return Fail(place, kKeyShape + about);
-        std::vector<float> numbers;
-        for (const Json& number : key) {
-            const std::optional<float> value = FloatOf(number);
-            if (!value) return Fail(place, "must hold finite numbers" + about);
-            numbers.push_back(*value);
-        }
-        const Keyframe frame{numbers[0], numbers[1], numbers.size() == 4 ? numbers[2] : 0,
-                             numbers.size() == 4 ? numbers[3] : 0};
-        if (frame.time < 0 || frame.time > clip.length)
-            return Fail(place, "time " + key[0].dump() + " lies outside the clip's length" + about);
+        Keyframe frame;
+        bool tangents = false;
+        if (!Key((*keys)[k], Where(where, "keys", k), about, clip, frame, tangents)) return false;
         if (!frames.empty() && frame.time <= frames.back().time)
-            return Fail(place, "time " + key[0].dump() + " must come after the key before" + about);
+            return Fail(Where(where, "keys", k),
+                        "time " + (*keys)[k][0].dump() + " must come after the key before" + about);
         frames.push_back(frame);
-        tangentsGiven.push_back(numbers.size() == 4);
+        tangentsGiven.push_back(tangents);
     }
     curve = AnimationCurve(frames);
     if (smooth) {
@@ -231,6 +222,22 @@ bool AnimationDataReader::Keys(const Json& item, const std::string& where, const
     for (size_t k = 0; k < frames.size(); ++k) {
         if (tangentsGiven[k]) curve.MoveKey(static_cast<int>(k), frames[k]);
     }
+    return true;
+}
+
+bool AnimationDataReader::Key(const Json& key, const std::string& where, const std::string& about,
+                              const AnimationClip& clip, Keyframe& frame, bool& tangentsGiven) {
+    if (!key.is_array() || (key.size() != 2 && key.size() != 4)) return Fail(where, kKeyShape + about);
+    float numbers[4] = {};
+    for (size_t i = 0; i < key.size(); ++i) {
+        const std::optional<float> value = FloatOf(key[i]);
+        if (!value) return Fail(where, "must hold finite numbers" + about);
+        numbers[i] = *value;
+    }
+    frame = Keyframe{numbers[0], numbers[1], numbers[2], numbers[3]};
+    tangentsGiven = key.size() == 4;
+    if (frame.time < 0 || frame.time > clip.length)
+        return Fail(where, "time " + key[0].dump() + " lies outside the clip's length" + about);
     return true;
 }
 

@@ -43,6 +43,9 @@ private:
                AnimationCurveBinding& binding);
     bool Keys(const Json& item, const std::string& where, const std::string& about, const AnimationClip& clip,
               AnimationCurve& curve, bool smooth);
+    // One key, [seconds, value] or [seconds, value, in tangent, out tangent], within the clip.
+    bool Key(const Json& key, const std::string& where, const std::string& about, const AnimationClip& clip,
+             Keyframe& frame, bool& tangentsGiven);
 
     std::string error_;
 };

@@ -12,6 +12,8 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kButtonSize{330, 110};
+// Dialogs are made on their own, over every screen of the scene.
+constexpr int kDialogSortingOrder = 100;
 
 // One button in its panel, which the dialog factory hides when the button is not wanted.
 Node ButtonPanel(const char* side, engine::Ref<engine::SceneObject> Dialog::*panel,
@@ -28,27 +30,35 @@ Node ButtonPanel(const char* side, engine::Ref<engine::SceneObject> Dialog::*pan
 }  // namespace
 
 const layout::Node& Dialog::Layout() {
-    static const Node layout = ScreenNode<Dialog>("Dialog").Children({
-        Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)).BackKey(&Dialog::OnCloseClicked),
-        Node("Frame", At(Anchor::Centre, {}, {1160, 660}))
-            .Picture(art::Panel())
+    static const Node layout =
+        RootScreenNode<Dialog>("Dialog", kDialogSortingOrder)
             .Children({
-                Label("LabelHeader", At(Anchor::Top, {0, -40}, {1060, 100}), {}, text::Header())
-                    .Bind(&Dialog::labelHeader),
-                Label("LabelTitle", Fill({60, 200, 60, 150}), {}, text::Body()).Bind(&Dialog::labelTitle),
-                Node("Content", Fill({60, 200, 60, 150})).Bind(&Dialog::contentRect),
-                Node("Buttons", At(Anchor::Bottom, {0, 50}, {1100, kButtonSize.y}))
-                    .Row(40)
+                Node("Shade", Fill())
+                    .Picture(art::Backdrop(palette::kShade))
+                    .BackKey(&Dialog::OnCloseClicked),
+                Node("Frame", At(Anchor::Centre, {}, {1160, 660}))
+                    .Picture(art::Panel())
                     .Children({
-                        ButtonPanel("Left", &Dialog::panelButtonLeft, &Dialog::buttonImageLeft,
-                                    &Dialog::labelButtonLeft, &Dialog::OnLeftButtonClicked, art::Accent()),
-                        ButtonPanel("Middle", &Dialog::panelButtonMiddle, &Dialog::buttonImageMiddle,
-                                    &Dialog::labelButtonMiddle, &Dialog::OnMiddleButtonClicked, art::Plain()),
-                        ButtonPanel("Right", &Dialog::panelButtonRight, &Dialog::buttonImageRight,
-                                    &Dialog::labelButtonRight, &Dialog::OnRightButtonClicked, art::Plain()),
+                        Label("LabelHeader", At(Anchor::Top, {0, -40}, {1060, 100}), {}, text::Header())
+                            .Bind(&Dialog::labelHeader),
+                        Label("LabelTitle", Fill({60, 200, 60, 150}), {}, text::Body())
+                            .Bind(&Dialog::labelTitle),
+                        Node("Content", Fill({60, 200, 60, 150})).Bind(&Dialog::contentRect),
+                        Node("Buttons", At(Anchor::Bottom, {0, 50}, {1100, kButtonSize.y}))
+                            .Row(40)
+                            .Children({
+                                ButtonPanel("Left", &Dialog::panelButtonLeft, &Dialog::buttonImageLeft,
+                                            &Dialog::labelButtonLeft, &Dialog::OnLeftButtonClicked,
+                                            art::Accent()),
+                                ButtonPanel("Middle", &Dialog::panelButtonMiddle, &Dialog::buttonImageMiddle,
+                                            &Dialog::labelButtonMiddle, &Dialog::OnMiddleButtonClicked,
+                                            art::Plain()),
+                                ButtonPanel("Right", &Dialog::panelButtonRight, &Dialog::buttonImageRight,
+                                            &Dialog::labelButtonRight, &Dialog::OnRightButtonClicked,
+                                            art::Plain()),
+                            }),
                     }),
-            }),
-    });
+            });
     return layout;
 }
 

@@ -98,7 +98,8 @@ protected:
         const engine::Vector2 centre = ScreenRect(object).Center();
         const int x = static_cast<int>(centre.x);
         const int y = kHeight - 1 - static_cast<int>(centre.y);
-        for (Uint32 type : {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+        for (Uint32 type :
+             {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
             SDL_Event event{};
             event.type = type;
             if (type == SDL_MOUSEMOTION) {
@@ -180,7 +181,8 @@ TEST_F(MenusInAWindow, OnTheMainMenuEscapeAsksToQuitAbortStaysAndQuitEndsTheRunW
     EXPECT_TRUE(Shows("QUIT", dialog->labelButtonLeft->Owner()));
     EXPECT_TRUE(Shows("ABORT", dialog->labelButtonRight->Owner()));
     ClickOn(dialog->buttonImageRight->Owner());
-    ASSERT_TRUE(FramesUntil([&] { return Opened(main); }));
+    ASSERT_TRUE(FramesUntil([&] { return !TopDialog() && main->IsInteractable(); }))
+        << "the main menu takes input again once the dialog has gone";
     EXPECT_FALSE(engine::Application::QuitRequested()) << "ABORT keeps the game running";
 
     PressKey(SDLK_ESCAPE);

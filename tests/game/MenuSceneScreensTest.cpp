@@ -87,7 +87,7 @@ TEST_F(MenuSceneScreens, EveryScreenIsBuiltFromItsLayoutWithoutAProblem) {
 TEST_F(MenuSceneScreens, AScreenThatOpensFadesInAndDrawsEveryLabelItShows) {
     MenuManager* manager = MenuManager::Current();
     ASSERT_NE(manager, nullptr);
-    for (const char* name : {"MenuMain", "PopupPolicy", "MenuDownload"}) {
+    for (const char* name : {"MenuMain", "PopupPolicy", "PopupShop"}) {
         SCOPED_TRACE(name);
         GameEngineMenu* screen = nullptr;
         for (GameEngineMenu* each : engine::Engine::Current().FindObjectsOfType<GameEngineMenu>(true)) {

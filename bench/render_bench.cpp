@@ -11,6 +11,10 @@
 // its own, which the figure leaves out; what its driver does on the calling thread stays in). With
 // COURTROVER_RENDER_BENCH_PICTURE naming a file, the off-screen benchmark writes its last frame there as a
 // PNG (the README's picture).
+//
+// The main menu as a player sees it once it has opened: BM_MainMenuFrameDrawnOffScreen prepares and draws its
+// frame off-screen (target 2 ms of the main thread's processor time), BM_MenuSceneLayoutsBuilt builds every
+// screen of the menu scene from its layout, bound and ready to open (target 5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,8 +47,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAnimatedCharacter.h"
+#include "game/GameRegistration.h"
+#include "game/MenuScene.h"
+#include "main_screens/screens/MenuMain.h"
 #include "match/Game.h"
 #include "match/Stick.h"
+#include "ui/GameEngineMenu.h"
+#include "ui/screens/MenuManager.h"
 
 namespace {
 
@@ -214,6 +224,62 @@ void BM_MatchFrameDrawnOffScreen(benchmark::State& state) {
     platform.reset();
 }
 BENCHMARK(BM_MatchFrameDrawnOffScreen)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The menu scene loaded and its main menu open over it; false when it does not open.
+bool MainMenuOpen(World& world) {
+    courtrover::game::RegisterGame();
+    engine::SceneManager::LoadScene("Menu");
+    world.Frame();
+    courtrover::MenuManager* manager = courtrover::MenuManager::Current();
+    if (!manager || !manager->MenuMain) return false;
+    manager->ShowMenu(manager->MenuMain.Get());
+    for (int frame = 0; frame < 600; ++frame) {
+        world.Frame();
+        if (manager->MenuMain->menuState == courtrover::GameEngineMenu::MenuState::Opened) return true;
+    }
+    return false;
+}
+
+void BM_MainMenuFrameDrawnOffScreen(benchmark::State& state) {
+    World world;
+    engine::sdl::PlatformOptions options;
+    options.title = "render_bench";
+    options.offscreen = true;
+    options.audio = false;
+    std::string error;
+    auto platform = engine::sdl::SdlPlatform::Open(options, error);
+    if (!platform) {
+        state.SkipWithError(("no off-screen OpenGL: " + error).c_str());
+        return;
+    }
+    if (!MainMenuOpen(world)) {
+        state.SkipWithError("the main menu does not open");
+        return;
+    }
+    Measure(
+        state, kTarget,
+        [&] {
+            platform->PumpEvents();
+            world.Frame();
+        },
+        benchkit::Target::Median, benchkit::Clock::ThreadCpu);
+    platform.reset();
+}
+BENCHMARK(BM_MainMenuFrameDrawnOffScreen)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MenuSceneLayoutsBuilt(benchmark::State& state) {
+    std::unique_ptr<World> world;
+    benchkit::MeasureAfter(
+        state, 0.005,
+        [&] {
+            world.reset();
+            world = std::make_unique<World>();
+            courtrover::game::RegisterGame();
+        },
+        [] { courtrover::game::BuildMenuScene(engine::SceneManager::ActiveScene()); },
+        benchkit::Target::Median);
+}
+BENCHMARK(BM_MenuSceneLayoutsBuilt)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

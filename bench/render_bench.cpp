@@ -199,18 +199,23 @@ void WritePicture(engine::sdl::GlRenderBackend& renderer, World& world, benchkit
         std::fprintf(stderr, "render_bench: no picture: %s\n", error.c_str());
 }
 
-void BM_MatchFrameDrawnOffScreen(benchmark::State& state) {
-    World world;
+// The engine's frames drawn through OpenGL off-screen; nothing (the benchmark skipped) where that cannot
+// open.
+std::unique_ptr<engine::sdl::SdlPlatform> OpenOffScreen(benchmark::State& state) {
     engine::sdl::PlatformOptions options;
     options.title = "render_bench";
     options.offscreen = true;
     options.audio = false;
     std::string error;
     auto platform = engine::sdl::SdlPlatform::Open(options, error);
-    if (!platform) {
-        state.SkipWithError(("no off-screen OpenGL: " + error).c_str());
-        return;
-    }
+    if (!platform) state.SkipWithError(("no off-screen OpenGL: " + error).c_str());
+    return platform;
+}
+
+void BM_MatchFrameDrawnOffScreen(benchmark::State& state) {
+    World world;
+    auto platform = OpenOffScreen(state);
+    if (!platform) return;
     benchkit::LivePlay play;
     if (!ReadyScene(state, world, play)) return;
     Measure(
@@ -242,16 +247,8 @@ bool MainMenuOpen(World& world) {
 
 void BM_MainMenuFrameDrawnOffScreen(benchmark::State& state) {
     World world;
-    engine::sdl::PlatformOptions options;
-    options.title = "render_bench";
-    options.offscreen = true;
-    options.audio = false;
-    std::string error;
-    auto platform = engine::sdl::SdlPlatform::Open(options, error);
-    if (!platform) {
-        state.SkipWithError(("no off-screen OpenGL: " + error).c_str());
-        return;
-    }
+    auto platform = OpenOffScreen(state);
+    if (!platform) return;
     if (!MainMenuOpen(world)) {
         state.SkipWithError("the main menu does not open");
         return;

@@ -44,7 +44,7 @@ Node StarBar(std::string name, const Place& place) {
         .Picture(art::Groove())
         .With<PanelStars>()
         .Child(Node("Fill", Fill({5, 5, 5, 5}))
-                   .Picture({.color = palette::kGold, .radius = 10})
+                   .Picture(art::Flat(palette::kGold))
                    .Setup<engine::Image>([](engine::Image& fill) {
                        fill.SetType(engine::Image::Type::Filled);
                        fill.SetFillMethod(engine::Image::FillMethod::Horizontal);

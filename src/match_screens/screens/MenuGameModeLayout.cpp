@@ -66,7 +66,7 @@ Node Card(const Mode& mode) {
                                Node("Icon", At(Anchor::Top, {0, -66}, {200, 200}))
                                    .Picture(art::Icon(mode.icon, {}, palette::kInk)),
                                Label("LabelTitle", At(Anchor::Top, {0, -340}, {kCard.x - 40, 70}), mode.title,
-                                     text::Header()),
+                                     {.size = 48, .color = palette::kInk, .wrap = false}),
                                Label("LabelDescription", At(Anchor::Top, {0, -420}, {kCard.x - 60, 90}),
                                      mode.description, text::Small()),
                            })),

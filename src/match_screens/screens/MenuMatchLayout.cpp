@@ -81,7 +81,8 @@ Node Player(std::string name, float x, engine::Ref<engine::Image> MenuMatch::*fr
 Node Stripes() {
     Node stripes = Node("Stripes", At(Anchor::Centre, {0, kSidesY}, {1920, 560}))
                        .Group()
-                       .With<StripeAnimation>()
+                       .With<StripeAnimation>(
+                           [](StripeAnimation& animation) { animation.defaultColor = palette::kPanel; })
                        .Wire<StripeAnimation>([](StripeAnimation& animation, const NodeContext& node) {
                            animation.canvasGroup = node.Part<engine::CanvasGroup>();
                        })

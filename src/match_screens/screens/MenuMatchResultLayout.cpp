@@ -88,22 +88,22 @@ Nodes Middle() {
 // The experience and season points won, and the victory pack's summary, along the bottom.
 Node Rewards() {
     const TextStyle caption{.size = 30, .color = palette::kInkDim, .wrap = false};
-    return Node("PanelRewards", At(Anchor::Bottom, {0, 200}, {800, 110}))
+    return Node("PanelRewards", At(Anchor::Bottom, {0, 200}, {700, 110}))
         .Picture(art::Panel())
         .Children({
-            Label("LabelXPHeader", At(Anchor::Left, {30, 0}, {60, 50}), "XP", caption),
-            Label("LabelXP", At(Anchor::Left, {90, 0}, {120, 60}), {}, text::Value(44, Align::Left))
+            Label("LabelXPHeader", At(Anchor::Left, {20, 0}, {60, 50}), "XP", caption),
+            Label("LabelXP", At(Anchor::Left, {80, 0}, {110, 60}), {}, text::Value(44, Align::Left))
                 .Bind(&MenuMatchResult::labelXP),
-            Label("LabelSPHeader", At(Anchor::Left, {240, 0}, {60, 50}), "SP", caption),
-            CountingValue::Layout("CounterSP", At(Anchor::Left, {300, 0}, {100, 60}), text::Number(44))
+            Label("LabelSPHeader", At(Anchor::Left, {210, 0}, {60, 50}), "SP", caption),
+            CountingValue::Layout("CounterSP", At(Anchor::Left, {270, 0}, {90, 60}), text::Number(44))
                 .Bind(&MenuMatchResult::_countingValueSp),
-            Label("LabelMultiplierSP", At(Anchor::Left, {400, 0}, {70, 60}), {},
+            Label("LabelMultiplierSP", At(Anchor::Left, {360, 0}, {60, 60}), {},
                   {.size = 36, .color = palette::kGold, .wrap = false, .translate = false})
                 .Bind(&MenuMatchResult::_labelMultiplierSp),
-            Node("ImagePrizePackSummary", At(Anchor::Left, {520, 0}, {90, 90}))
+            Node("ImagePrizePackSummary", At(Anchor::Left, {460, 0}, {90, 90}))
                 .Picture(art::Icon("Star", {}, palette::kAccent))
                 .Bind(&MenuMatchResult::imagePrizePackSummary),
-            Label("LabelXPSummary", At(Anchor::Left, {640, 0}, {130, 60}), {}, text::Value(40, Align::Right))
+            Label("LabelXPSummary", At(Anchor::Left, {570, 0}, {110, 60}), {}, text::Value(40, Align::Right))
                 .Bind(&MenuMatchResult::labelXPSummary),
         });
 }

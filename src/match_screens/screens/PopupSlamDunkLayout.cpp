@@ -71,7 +71,7 @@ Nodes Attempts(std::string kind, float x, engine::Color color,
     return {
         Node("Icon" + kind, At(Anchor::Centre, {x - 60, -250}, {64, 64}))
             .Picture(art::Icon("Ball", {}, color)),
-        Label("Label" + kind, At(Anchor::Centre, {x + 30, -250}, {120, 64}), {}, text::Value(44, Align::Left))
+        Label("Label" + kind, At(Anchor::Centre, {x + 40, -250}, {110, 64}), {}, text::Value(44, Align::Left))
             .Bind(field),
     };
 }

@@ -94,27 +94,33 @@ void Append(std::vector<Part>& parts, const std::vector<Part>& more) {
     parts.insert(parts.end(), more.begin(), more.end());
 }
 
+// What match-making and the result screen both show: the match, the pot and the two sides.
+template <class Screen>
+std::vector<Part> TeamParts(const Screen& menu) {
+    std::vector<Part> parts = {
+        PART(menu, animatorContent),      PART(menu, labelEventName),
+        PART(menu, labelPrize),           PART(menu, coinPile),
+        PART(menu, coinInterimLeft),      PART(menu, coinInterimRight),
+        PART(menu, labelOwnName),         PART(menu, labelOpponentName),
+        PART(menu, imageFrameOwn),        PART(menu, imageFrameOpponent),
+        PART(menu, labelTeamStrengthOwn), PART(menu, labelTeamStrengthOpponent),
+    };
+    Append(parts, Stars("own stars", menu.starsOwn));
+    Append(parts, Stars("opponent stars", menu.starsOpponent));
+    Append(parts, SideParts("left", menu.playerLeft));
+    Append(parts, SideParts("right", menu.playerRight));
+    return parts;
+}
+
 std::vector<Part> MatchMakingParts(const MenuMatch& menu) {
     std::vector<Part> parts = {
-        PART(menu, animatorContent),
         PART(menu, buttonBack),
-        PART(menu, labelOwnName),
-        PART(menu, labelOpponentName),
         PART(menu, labelCountdown),
-        PART(menu, labelPrize),
-        PART(menu, labelEventName),
         PART(menu, labelDuration),
-        PART(menu, coinPile),
         PART(menu, imagePreview),
         PART(menu, canvasGroupHeader),
         PART(menu, audioClipMusic),
         PART(menu, audioClipGameIntro),
-        PART(menu, imageFrameOwn),
-        PART(menu, imageFrameOpponent),
-        PART(menu, labelTeamStrengthOwn),
-        PART(menu, labelTeamStrengthOpponent),
-        PART(menu, coinInterimLeft),
-        PART(menu, coinInterimRight),
         PART(menu, imageBall),
         PART(menu, impactEffect),
         PART(menu, audioSourceSearchLoop),
@@ -142,11 +148,9 @@ std::vector<Part> MatchMakingParts(const MenuMatch& menu) {
     Append(parts, Counter("prize counter", menu.countingValuePrize));
     Append(parts, Spawner("left coins", menu.coinSpawnerLeft));
     Append(parts, Spawner("right coins", menu.coinSpawnerRight));
-    Append(parts, Stars("own stars", menu.starsOwn));
-    Append(parts, Stars("opponent stars", menu.starsOpponent));
+    Append(parts, TeamParts(menu));
     for (const auto& [name, side] :
          {std::pair{"left", menu.playerLeft}, std::pair{"right", menu.playerRight}}) {
-        Append(parts, SideParts(name, side));
         if (side) Append(parts, EntryFee(name, side->panelEntryFree));
     }
     return parts;
@@ -154,18 +158,10 @@ std::vector<Part> MatchMakingParts(const MenuMatch& menu) {
 
 std::vector<Part> ResultParts(const MenuMatchResult& menu) {
     std::vector<Part> parts = {
-        PART(menu, animatorContent),
         PART(menu, labelTimeInfo),
-        PART(menu, coinPile),
-        PART(menu, coinInterimLeft),
-        PART(menu, coinInterimRight),
         PART(menu, labelXP),
         PART(menu, labelXPSummary),
         PART(menu, _labelMultiplierSp),
-        PART(menu, labelOwnName),
-        PART(menu, labelOpponentName),
-        PART(menu, labelPrize),
-        PART(menu, labelEventName),
         PART(menu, labelResult),
         PART(menu, labelLeaderpoints),
         PART(menu, stretchBackWin),
@@ -176,12 +172,8 @@ std::vector<Part> ResultParts(const MenuMatchResult& menu) {
         PART(menu, imagePrizePack),
         PART(menu, imagePrizePackPicture),
         PART(menu, imagePrizePackSummary),
-        PART(menu, imageFrameOwn),
-        PART(menu, imageFrameOpponent),
         PART(menu, speechBubbleRematch),
         PART(menu, speechBubbleNoPack),
-        PART(menu, labelTeamStrengthOwn),
-        PART(menu, labelTeamStrengthOpponent),
     };
     const auto* events = menu.animatorContent
                              ? menu.animatorContent->Owner().GetComponent<MatchResultAnimationEvents>()
@@ -193,11 +185,9 @@ std::vector<Part> ResultParts(const MenuMatchResult& menu) {
     Append(parts, Spawner("coins", menu.coinSpawner));
     Append(parts, Spawner("pack", menu.packSpawner));
     Append(parts, Spawner("leader points", menu.leaderPointSpawner));
-    Append(parts, Stars("own stars", menu.starsOwn));
-    Append(parts, Stars("opponent stars", menu.starsOpponent));
+    Append(parts, TeamParts(menu));
     for (const auto& [name, side] :
          {std::pair{"left", menu.playerLeft}, std::pair{"right", menu.playerRight}}) {
-        Append(parts, SideParts(name, side));
         if (!side) continue;
         parts.push_back({std::string(name) + " winner mark", static_cast<bool>(side->labelWinner)});
         Append(parts, EntryFee(std::string(name) + " coins", side->panelEntryFee));

@@ -20,6 +20,11 @@ namespace courtrover::match_layout {
 inline constexpr float kSideX = 600;
 inline constexpr engine::Vector2 kSideSize{440, 470};
 
+// A number of what is played for or won, in the gold of rewards: filled in while the game runs.
+inline layout::TextStyle Reward(float size) {
+    return {.size = size, .color = layout::palette::kGold, .wrap = false, .translate = false};
+}
+
 // The buttons' faces: the caller makes each a button with what it calls (.Button(&Screen::OnClicked)).
 //
 // A button's picture and its caption over the whole of it.
@@ -28,7 +33,7 @@ layout::Node Face(std::string name, const layout::Place& place, std::string capt
 // A button's picture, a drawn icon at its left and its caption.
 layout::Node IconButton(std::string name, const layout::Place& place, std::string icon, std::string caption,
                         const layout::Art& art);
-// "ButtonBack" at the top left, where every screen has it.
+// "ButtonBack" at a full screen's top left.
 layout::Node BackButton();
 // A round button with a cross: what closes a popup, at its frame's corner.
 layout::Node CloseButton(std::string name, const layout::Place& place);

@@ -83,9 +83,7 @@ Node Stripes() {
                        .Group()
                        .With<StripeAnimation>(
                            [](StripeAnimation& animation) { animation.defaultColor = palette::kPanel; })
-                       .Wire<StripeAnimation>([](StripeAnimation& animation, const NodeContext& node) {
-                           animation.canvasGroup = node.Part<engine::CanvasGroup>();
-                       })
+                       .Bind(&StripeAnimation::canvasGroup)
                        .Bind(&MenuMatch::stripes);
     for (int stripe = 0; stripe < 4; ++stripe) {
         stripes.Child(Node("Stripe" + std::to_string(stripe),
@@ -104,9 +102,7 @@ Nodes PrizePanels() {
             .Bind(&MenuMatch::panelPrize1vs1)
             .Children({
                 Label("LabelPrizeHeader", At(Anchor::Top, {0, -10}, {300, 40}), "PRIZE", text::Small()),
-                CountingValue::Layout(
-                    "CounterPrize", At(Anchor::Bottom, {0, 14}, {300, 70}),
-                    {.size = 56, .color = palette::kGold, .wrap = false, .translate = false})
+                CountingValue::Layout("CounterPrize", At(Anchor::Bottom, {0, 14}, {300, 70}), Reward(56))
                     .Bind(&MenuMatch::countingValuePrize)
                     .Bind(&MenuMatch::labelPrize),
             }),
@@ -175,8 +171,7 @@ Node Content() {
                                &MenuMatch::labelTeamStrengthOpponent))
         .Children({
             Effects(),
-            Label("LabelVersus", At(Anchor::Centre, {0, kSidesY + 110}, {300, 140}), "VS",
-                  {.size = 120, .color = palette::kGold, .wrap = false, .translate = false}),
+            Label("LabelVersus", At(Anchor::Centre, {0, kSidesY + 110}, {300, 140}), "VS", Reward(120)),
             Node("CoinPile", At(Anchor::Centre, {0, -30}, {170, 170}))
                 .Picture(art::Icon("Coin", {}, palette::kGold))
                 .Setup<engine::Image>(

@@ -52,7 +52,7 @@ Node Player(std::string name, float x, engine::Ref<engine::Image> MenuMatchResul
 // The middle column, between the players: the score, the coins and leader points being won, and the
 // pile and the pack they fly from.
 Nodes Middle() {
-    const TextStyle gold{.size = 48, .color = palette::kGold, .wrap = false, .translate = false};
+    const TextStyle gold = Reward(48);
     return {
         Label("LabelResult", At(Anchor::Centre, {0, 130}, {460, 130}), {},
               {.size = 120, .color = palette::kInk, .wrap = false, .translate = false})
@@ -97,8 +97,7 @@ Node Rewards() {
             Label("LabelSPHeader", At(Anchor::Left, {210, 0}, {60, 50}), "SP", caption),
             CountingValue::Layout("CounterSP", At(Anchor::Left, {270, 0}, {90, 60}), text::Number(44))
                 .Bind(&MenuMatchResult::_countingValueSp),
-            Label("LabelMultiplierSP", At(Anchor::Left, {360, 0}, {60, 60}), {},
-                  {.size = 36, .color = palette::kGold, .wrap = false, .translate = false})
+            Label("LabelMultiplierSP", At(Anchor::Left, {360, 0}, {60, 60}), {}, Reward(36))
                 .Bind(&MenuMatchResult::_labelMultiplierSp),
             Node("ImagePrizePackSummary", At(Anchor::Left, {460, 0}, {90, 90}))
                 .Picture(art::Icon("Star", {}, palette::kAccent))

@@ -4,17 +4,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "game/GameScenes.h"
-#include "game/MatchMenus.h"
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_screens/screens/MenuGameMode.h"
+#include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
+#include "match_screens/screens/PopupStaminaEmpty.h"
 #include "services/screens/PopupPolicy.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/PanelDownloadAssets.h"
+#include "ui/SpawnCoin.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover::game {
@@ -22,7 +24,7 @@ namespace courtrover::game {
 void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(kDialogTemplate, &Dialog::Layout);
     LayoutBuilder::RegisterTemplate(kDownloadPanelTemplate, &PanelDownloadAssets::Layout);
-    RegisterMatchMenuTemplates();
+    LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
 }
 
 const engine::Template* DownloadPanelTemplate() {
@@ -41,7 +43,10 @@ void BuildMenuScene(engine::Scene&) {
     loading.templateDownloadPanel = DownloadPanelTemplate();
     download.templateDownloadPanel = DownloadPanelTemplate();
     loading.popupPolicy = &LayoutBuilder::Build<PopupPolicy>(canvas);
-    BuildMatchMenus(canvas, manager);
+    manager.MenuMatch = &LayoutBuilder::Build<MenuMatch>(canvas);
+    manager.MenuMatchResult = &LayoutBuilder::Build<MenuMatchResult>(canvas);
+    manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
+    manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.

@@ -6,9 +6,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEngineMisc.h"
+#include "ui/Layout.h"
 #include "ui/SpawnCoin.h"
 
 namespace courtrover {
+
+layout::Node CoinSpawner::Layout(std::string name) {
+    return layout::Node(std::move(name), layout::Fill())
+        .With<CoinSpawner>()
+        .Wire<CoinSpawner>([](CoinSpawner& spawner, const layout::NodeContext& node) {
+            spawner.templateSpawnCoin = engine::Templates::Find(SpawnCoin::kTemplate);
+            if (!spawner.templateSpawnCoin)
+                node.Problem(std::string("finds no template \"") + SpawnCoin::kTemplate +
+                             "\" to copy coins from");
+        });
+}
 
 void CoinSpawner::Spawn(int count, engine::Vector3 spawnPosition_, engine::Vector3 interimPosition_,
                         engine::Vector3 endPosition_, float animationTime_,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
@@ -15,11 +16,18 @@ struct Template;
 
 namespace courtrover {
 
+namespace layout {
+class Node;
+}
+
 // Releases flying coins one after another, 0.125 to 0.15 s apart, from a source over a midpoint (each coin
 // drawn up to 50 units off it) to a target, as when a screen pays out or charges currency. The coins are
 // its children and live on after a run until they land.
 class CoinSpawner : public engine::Component {
 public:
+    // A spawner over the whole of its parent, copying SpawnCoin's template (registered before it is built).
+    static layout::Node Layout(std::string name);
+
     int coinsToSpawn = 0;
     // The index of the next coin of the current run, from 0.
     int coinsSpawnIndex = 0;

@@ -8,8 +8,16 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineMath.h"
+#include "ui/Layout.h"
 
 namespace courtrover {
+
+layout::Node CountingValue::Layout(std::string name, const layout::Place& place,
+                                   const layout::TextStyle& style) {
+    return layout::Label(std::move(name), place, "0", style)
+        .With<CountingValue>()
+        .Bind(&CountingValue::labelValue);
+}
 
 void CountingValue::Show(int value) {
     if (labelValue) labelValue->SetText(engine::ToString(value, _format));

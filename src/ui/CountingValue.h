@@ -12,11 +12,20 @@ class Text;
 
 namespace courtrover {
 
+namespace layout {
+class Node;
+struct Place;
+struct TextStyle;
+}  // namespace layout
+
 // A number on a label that counts to a new value: changes of at least animationThreshold count over
 // updateTime seconds (the label shows the base plus the rounded-up share counted so far), smaller ones and
 // unanimated ones show at once. A rising count can play a counting sound.
 class CountingValue : public engine::Component {
 public:
+    // A label at that place that counts, showing 0 until it is given a value.
+    static layout::Node Layout(std::string name, const layout::Place& place, const layout::TextStyle& style);
+
     engine::Ref<engine::Text> labelValue;
     float updateTime = 0.5f;
     // The duration of the running count.

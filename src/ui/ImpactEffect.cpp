@@ -19,6 +19,7 @@ void ImpactEffect::StartEffect(engine::Transform& shaken, engine::Transform* par
             {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
     impactObject = &shaken;
     originalParent = parent;
+    originalSiblingIndex = shaken.GetSiblingIndex();
     shaken.SetParent(&GetTransform(), true);
     SetUpAnimationCurve(strength, frameCount);
     isRunnung = true;
@@ -59,7 +60,11 @@ void ImpactEffect::StopEffect() {
     if (!isRunnung) return;
     isRunnung = false;
     GetTransform().SetLocalPosition({});
-    if (engine::Transform* shaken = impactObject.Get()) shaken->SetParent(originalParent.Get(), true);
+    engine::Transform* shaken = impactObject.Get();
+    if (!shaken) return;
+    shaken->SetParent(originalParent.Get(), true);
+    // Back under what was drawn over it before, not over the rest of its screen.
+    if (originalSiblingIndex >= 0) shaken->SetSiblingIndex(originalSiblingIndex);
 }
 
 }  // namespace courtrover

@@ -17,6 +17,8 @@ class ImpactEffect : public engine::Component {
 public:
     engine::Ref<engine::Transform> originalParent;
     engine::Ref<engine::Transform> impactObject;
+    // Where the shaken object stood among its siblings, which it takes again when the shake ends.
+    int originalSiblingIndex = -1;
     bool isRunnung = false;
     float lifeTime = 0;
     // The time of the curves' last key.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,11 +14,20 @@ class Text;
 
 namespace courtrover {
 
+namespace layout {
+class Node;
+struct Art;
+struct Place;
+}  // namespace layout
+
 class CountingValue;
 
 // A player's stake or prize beside his picture: an amount with its currency icon.
 class PanelPlayerEntryFee : public engine::Component {
 public:
+    // A pill at that place: the currency's icon at its left end, the counting amount beside it.
+    static layout::Node Layout(std::string name, const layout::Place& place, const layout::Art& icon);
+
     engine::Ref<engine::Text> labelAmount;
     engine::Ref<CountingValue> countingValue;
     engine::Ref<engine::Image> imageIcon;

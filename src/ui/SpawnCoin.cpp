@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "framework/GameEngineMath.h"
+#include "ui/Layout.h"
+#include "ui/LayoutStyle.h"
 
 namespace courtrover {
 
@@ -26,6 +28,15 @@ engine::AnimationCurve ThreeKeyPath(float middleTime, float endTime, float start
 
 }  // namespace
 
+const layout::Node& SpawnCoin::Layout() {
+    using namespace layout;
+    static const Node layout = Node(kTemplate, At(Anchor::Centre, {}, {72, 72}))
+                                   .Picture(art::Icon("Coin", "", palette::kGold))
+                                   .With<SpawnCoin>()
+                                   .Bind(&SpawnCoin::coinImage);
+    return layout;
+}
+
 void SpawnCoin::SetupAnimation(engine::Vector3 startPosition, engine::Vector3 interimPosition,
                                engine::Vector3 endPosition, float time,
                                InterfaceRef<ISpawnCoinDelegate> listener, float reportTime) {
@@ -39,6 +50,9 @@ void SpawnCoin::SetupAnimation(engine::Vector3 startPosition, engine::Vector3 in
         ThreeKeyPath(middleTime, animationTime, startPosition.y, interimPosition.y, endPosition.y);
     doPositioning = true;
     coinAnimationIndex = -1;
+    // At its start from the first frame it shows, not where its template placed it.
+    engine::Transform& transform = GetTransform();
+    transform.SetPosition({startPosition.x, startPosition.y, transform.LocalPosition().z});
 }
 
 void SpawnCoin::ReplaceImage(std::shared_ptr<engine::Sprite> sprite, engine::Vector2 size,

@@ -19,6 +19,10 @@ class SpriteAtlas;
 
 namespace courtrover {
 
+namespace layout {
+class Node;
+}
+
 class CoinSpawner;
 
 // One flying coin: it follows a curved path from its start over a midpoint to its end on an eased clock
@@ -27,6 +31,11 @@ class CoinSpawner;
 // when it lands.
 class SpawnCoin : public engine::Component {
 public:
+    // The template spawners copy.
+    static constexpr const char* kTemplate = "SpawnCoin";
+    // A coin's picture, drawn above what it flies over and taking no taps.
+    static const layout::Node& Layout();
+
     // The length of the path in eased time.
     float animationTime = 0;
     // Seconds since release.

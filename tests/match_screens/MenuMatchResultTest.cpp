@@ -14,6 +14,7 @@
 #include "competition/WinStreakManager.h"
 #include "competition/screens/PopUpLevelUp.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -315,6 +316,30 @@ TEST_F(MatchResult, TheRankUpPopupHoldsTheScreenUntilItCloses) {
     popup.Back();
     ASSERT_TRUE(harness.StepUntil([&] { return !menu->showingDialog; }, 120));
     EXPECT_TRUE(menu->buttonBack->Owner().ActiveSelf());
+}
+
+// The back key leaves only once the screen offers leaving: while the rewards play it does nothing; once
+// the back button shows, it takes the player back to the menus as that button does.
+TEST_F(MatchResult, TheBackKeyLeavesOnlyOnceTheBackButtonShows) {
+    Score(21, 14);
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    const auto pressBack = [this] {
+        engine::Input::ReportKey(engine::KeyCode::Escape, true);
+        harness.Step();
+        engine::Input::ReportKey(engine::KeyCode::Escape, false);
+        harness.Step();
+    };
+    ASSERT_FALSE(menu->buttonBack->Owner().ActiveSelf());
+    pressBack();
+    EXPECT_FALSE(menu->triggeredMenuLeave);
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->buttonBack->Owner().ActiveSelf(); }, 30 * 60));
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->IsInteractable(); }, 60));
+    EXPECT_TRUE(menu->IsOpen());
+    pressBack();
+    EXPECT_TRUE(menu->triggeredMenuLeave);
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return manager->CurrentMenu.Get() == manager->MenuMain.Get(); }, 300));
 }
 
 // A cup of three rounds whose leader points grow by round: 50 at the first, 50 x 1.25 rounded up at the

@@ -27,7 +27,6 @@
 #include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
-#include "game/ScreenParts.h"
 #include "kit/CaseNames.h"
 #include "match/GameOpponentsManager.h"
 #include "match/MatchManager.h"
@@ -42,6 +41,8 @@
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
 #include "ui/ImpactEffect.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/StripeAnimation.h"
 
@@ -350,22 +351,28 @@ TEST_F(MatchMaking, ATournamentShowsTheBracketsNextOpponentAtOnceAndNamesHisSlot
 // without template leaves the panel without node.
 TEST_F(MatchMaking, ATournamentsPrizePanelShowsTheRoundsPrizeFromItsContentTypesTemplate) {
     static const bool registered = [] {
-        engine::Templates::Register("TestPrizeNodeCurrency", [](engine::SceneObject& root) {
-            using namespace courtrover::game;
-            engine::Image& background = Picture(root.GetTransform(), "Background", {0, 0, 200, 200});
-            engine::SceneObject& panelFree =
-                Placed(root.GetTransform(), "PanelFree", {0, 160, 200, 40}).Owner();
-            engine::RectTransform& content = Placed(root.GetTransform(), "Content", {0, 0, 200, 160});
-            engine::Text& amount = Label(content, "LabelAmount", {0, 100, 200, 60});
-            engine::Image& pile = Picture(content, "ImageCurrency", {0, 0, 200, 100});
-            auto& node = root.AddComponent<courtrover::PrizeNodeCurrency>();
-            node.imageBackground = &background;
-            node.panelFree = &panelFree;
-            node.CenterContent = &content;
-            node.CenterOffset = -12;
-            node.labelAmount = &amount;
-            node.imageCurrency = &pile;
-        });
+        courtrover::LayoutBuilder::RegisterTemplate(
+            "TestPrizeNodeCurrency", []() -> const courtrover::layout::Node& {
+                using namespace courtrover::layout;
+                using courtrover::PrizeNode;
+                using courtrover::PrizeNodeCurrency;
+                static const Node node =
+                    Node("TestPrizeNodeCurrency", At(Anchor::TopLeft, {}, {200, 200}))
+                        .With<PrizeNodeCurrency>([](PrizeNodeCurrency& prize) { prize.CenterOffset = -12; })
+                        .Children({
+                            Node("Background", Fill()).Picture({}).Bind(&PrizeNode::imageBackground),
+                            Node("PanelFree", BottomBand(40)).Bind(&PrizeNode::panelFree),
+                            Node("Content", Fill({0, 40, 0, 0}))
+                                .Bind(&PrizeNode::CenterContent)
+                                .Children({
+                                    Label("LabelAmount", TopBand(60)).Bind(&PrizeNodeCurrency::labelAmount),
+                                    Node("ImageCurrency", BottomBand(100))
+                                        .Picture({})
+                                        .Bind(&PrizeNodeCurrency::imageCurrency),
+                                }),
+                        });
+                return node;
+            });
         return true;
     }();
     ASSERT_TRUE(registered);

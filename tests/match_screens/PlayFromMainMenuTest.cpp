@@ -9,6 +9,7 @@
 
 #include "collection/CharacterManager.h"
 #include "collection/PlayerManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,12 @@ protected:
     static void Tap(const engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button && button->Owner().ActiveInHierarchy());
         ASSERT_TRUE(engine::EventSystem::Click(button->Owner()));
+    }
+    void PressBack() {
+        engine::Input::ReportKey(engine::KeyCode::Escape, true);
+        harness.Step();
+        engine::Input::ReportKey(engine::KeyCode::Escape, false);
+        harness.Step();
     }
     static bool Opened(const GameEngineMenu* menu) {
         return menu && menu->menuState == GameEngineMenu::MenuState::Opened;
@@ -130,6 +137,25 @@ TEST_F(PlayFromMainMenu, TheMatchCardLetsARestedLineUpIntoMatchMakingAndShowsAnE
     harness.Advance(6);
     EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
     EXPECT_TRUE(Sent("StartMatch").empty());
+}
+
+// The back key acts on the top screen only: it closes the stamina popup and leaves the carousel under it
+// open, and only the next press takes the carousel back to the main menu.
+TEST_F(PlayFromMainMenu, TheBackKeyClosesTheStaminaPopupFirstAndThenLeavesTheCarousel) {
+    LineUpWithFirstPlayerAt(0);
+    OpenCarousel();
+    Tap(MatchCard()->button);
+    WaitOpened(manager->PopupStaminaEmpty.Get());
+    PressBack();
+    ASSERT_TRUE(harness.StepUntil([&] { return !manager->PopupStaminaEmpty->IsOpen(); }, 120));
+    harness.Advance(1);
+    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuGameMode.Get());
+    EXPECT_TRUE(Opened(manager->MenuGameMode.Get())) << "the carousel stays";
+
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->MenuGameMode->IsInteractable(); }, 120));
+    PressBack();
+    WaitOpened(manager->MenuMain.Get());
+    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuMain.Get());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/GameEngineAudio.h"
 #include "ui/CoinMover.h"
 #include "ui/CoinSpawner.h"
+#include "ui/LayoutBuilder.h"
 #include "ui/SpawnCoin.h"
 
 namespace uitest {
@@ -114,6 +115,22 @@ TEST_F(CoinFlights, TenCoinsLeaveAtASteadyRandomRhythmAndTheLastIsMarked) {
     EXPECT_EQ(Coins().back()->spawnIndex, 2);
     EXPECT_TRUE(Coins().back()->isLast);
     EXPECT_EQ(listener->spawned.size(), 10u);
+}
+
+// The game's coin template places its copy where its layout says; a released coin still shows at the
+// start of its flight from its first frame.
+TEST_F(CoinFlights, ACoinOfTheGamesTemplateShowsAtItsStartBeforeItsFirstUpdate) {
+    courtrover::LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
+    spawner->templateSpawnCoin = engine::Templates::Find(SpawnCoin::kTemplate);
+    spawner->Spawn(1, start, middle, end, 1, listener, -1, 0);
+    // The spawner's own frame releases the coin; the coin has not moved itself yet.
+    spawner->Update();
+    ASSERT_EQ(Coins().size(), 1u);
+    ASSERT_FALSE(Coins()[0]->lifeTime > 0);
+    const Vector3 at = Coins()[0]->GetTransform().Position();
+    EXPECT_EQ((engine::Vector2{at.x, at.y}), (engine::Vector2{start.x, start.y}));
+    ASSERT_TRUE(Coins()[0]->coinImage);
+    EXPECT_FALSE(Coins()[0]->coinImage->RaycastTarget()) << "a coin takes no taps from what it flies over";
 }
 
 TEST_F(CoinFlights, ACoinFollowsItsEasedPathThroughTheSpreadMidpointAndLandsOnTheEnd) {

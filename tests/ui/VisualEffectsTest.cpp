@@ -234,6 +234,8 @@ TEST_F(Confetti, PicturesPlayTheirAtlasFramesAndAnAutoDestroyingEffectGoesWithIt
 TEST_F(WidgetFixture, ShakesMoveTheObjectByDyingRandomKeysAndPutItBack) {
     engine::RectTransform& holder = TopLeftRect(canvas, "Holder", {100, 100, 50, 50});
     engine::RectTransform& reward = TopLeftRect(holder, "Reward", {10, 10, 20, 20});
+    // Drawn over the reward; the reward goes back under it.
+    TopLeftRect(holder, "Over", {0, 0, 50, 50});
     const Vector3 world = reward.Position();
     // The effect rests at the middle of the canvas, its local origin.
     auto& shakeObject = engine::SceneObject::CreateWithRect("Shake");
@@ -268,6 +270,7 @@ TEST_F(WidgetFixture, ShakesMoveTheObjectByDyingRandomKeysAndPutItBack) {
     EXPECT_FALSE(shake.isRunnung);
     EXPECT_EQ(shake.GetTransform().LocalPosition(), Vector3::Zero());
     EXPECT_EQ(reward.Parent(), &holder);
+    EXPECT_EQ(reward.GetSiblingIndex(), 0) << "back where it stood among its siblings";
     EXPECT_NEAR((reward.Position() - world).Magnitude(), 0, 1e-3f);
 
     // One key: nothing to shake, over at the next frame.

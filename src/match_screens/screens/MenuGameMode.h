@@ -19,6 +19,8 @@ class SimpleScrollSnap;
 // first-time mask.
 class MenuGameMode : public Menu {
 public:
+    static const layout::Node& Layout();
+
     static constexpr const char* kSelectedGameModeIndex = "SelectedGameModeIndex";
 
     engine::Ref<engine::Transform> rectTransformNodes;

@@ -59,6 +59,8 @@ public:
 // after the outro.
 class MenuMatch : public Menu, public ISpawnCoinDelegate {
 public:
+    static const layout::Node& Layout();
+
     enum class State : int32_t {
         Preparing = 0,
         ServerCommunication = 1,

@@ -74,6 +74,8 @@ public:
 // applies before the screen hears of it.
 class MenuMatchResult : public Menu, public ISpawnCoinDelegate {
 public:
+    static const layout::Node& Layout();
+
     enum class WaitState : int32_t { None = 0, Wait = 1, Reconnect = 2 };
 
     static constexpr const char* kExecuteFinishMatch = "ExecuteFinishMatch";

@@ -36,6 +36,8 @@ public:
 // result popup.
 class PopupSlamDunk : public Menu {
 public:
+    static const layout::Node& Layout();
+
     engine::Ref<engine::SceneObject> panelContentNormal;
     engine::Ref<engine::SceneObject> panelContentGolden;
     engine::Ref<engine::SceneObject> titleNormal;

@@ -21,6 +21,8 @@ class Player;
 // to team management. It closes itself once nobody is exhausted any more.
 class PopupStaminaEmpty : public Menu {
 public:
+    static const layout::Node& Layout();
+
     // The player asked for team management.
     bool teamManagerRequested = false;
     engine::Ref<engine::Transform> panelPlayerCardContent;

@@ -3,26 +3,23 @@
 #include <optional>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/GameEngineLocalization.h"
 #include "match/ArenaBuilder.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/MatchScenes.h"
-#include "match_presentation/UiBuilder.h"
 #include "match_screens/screens/PopupSlamDunk.h"
 #include "match_screens/screens/SlamDunk.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
 
 namespace courtrover {
 
@@ -86,50 +83,21 @@ engine::Camera& Mark(engine::SceneObject& parent, const std::string& name, const
     return camera;
 }
 
+// One of the game's lines over the HUD, at the data's place from the HUD's middle, hidden until the game
+// shows it; the data's text is a translation key.
 engine::Text& Label(HUD& hud, const std::string& name, const LabelData& data) {
+    using namespace layout;
     const engine::Vector3 at = Point(data.position);
-    engine::Text& label = UiBuilder::Label(hud.Owner(), name, {at.x, at.y});
-    label.SetText(GameEngineLocalization::Translate(data.text));
-    label.Owner().SetActive(false);
-    return label;
-}
-
-engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
-    return UiBuilder::Child(parent, name);
-}
-
-// Every popup of the game: header, main and close buttons, three prize slots (the top prize first) and the
-// two attempt counters.
-void BuildPopup(engine::SceneObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Animator>().SetController("popup_slam_dunk");
-    auto& popup = root.AddComponent<PopupSlamDunk>();
-    popup.labelHeader = &UiBuilder::Label(root, "LabelHeader", {0, 220});
-    engine::SceneObject& ok = Child(root, "ButtonOk");
-    popup.buttonOk = &ok.AddComponent<engine::Button>();
-    popup.labelButtonOk = &UiBuilder::Label(ok, "Label");
-    popup.buttonOk->onClick.Subscribe(popup, [&popup] { popup.OnOkClicked(); });
-    popup.buttonCancel = &Child(root, "ButtonCancel").AddComponent<engine::Button>();
-    popup.buttonCancel->onClick.Subscribe(popup, [&popup] { popup.OnCancelClicked(); });
-    for (size_t i = 0; i < popup.panelSlamDunkPrize.size(); ++i) {
-        engine::SceneObject& slot = Child(root, "PanelSlamDunkPrize" + std::to_string(i));
-        auto& panel = slot.AddComponent<PanelSlamDunkPrize>();
-        panel.imageWon = &Child(slot, "ImageWon");
-        panel.imageWon->SetActive(false);
-        panel.labelAmount = &UiBuilder::Label(slot, "LabelAmount");
-        panel.labelDescription = &UiBuilder::Label(slot, "LabelDescription");
-        popup.panelSlamDunkPrize[i] = &panel;
-    }
-    popup.labelFreeShots = &UiBuilder::Label(root, "LabelFreeShots", {-150, -220});
-    popup.labelGoldenShots = &UiBuilder::Label(root, "LabelGoldenShots", {150, -220});
+    const Node label = layout::Label(name, At(Anchor::Centre, {at.x, at.y}, {1400, 100}), data.text,
+                                     {.size = 64, .color = palette::kInk, .wrap = false})
+                           .Inactive();
+    return *LayoutBuilder::Build(label, &hud.GetTransform()).GetComponent<engine::Text>();
 }
 
 }  // namespace
 
 void SlamDunkScene::Register() {
-    engine::Templates::Register(kPopupTemplate, &BuildPopup);
+    LayoutBuilder::RegisterTemplate(kPopupTemplate, &PopupSlamDunk::Layout);
     MatchScenes::SetSlamDunkBuilder(&Build);
 }
 

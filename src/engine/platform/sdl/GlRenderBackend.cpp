@@ -247,7 +247,10 @@ void GlRenderBackend::DrawOverlay(const DrawFrame& frame) {
 
 void GlRenderBackend::DrawLabel(const DrawText& text) {
     const int wrap = text.wordWrapping ? std::max(1, Mathf::RoundToInt(text.rect.width)) : 0;
-    const GlText::Rendered rendered = text_->Render(text.text, Mathf::RoundToInt(text.fontSize), wrap);
+    const GlText::Lines lines = text.horizontalAlignment == 1   ? GlText::Lines::Centre
+                                : text.horizontalAlignment == 2 ? GlText::Lines::Right
+                                                                : GlText::Lines::Left;
+    const GlText::Rendered rendered = text_->Render(text.text, Mathf::RoundToInt(text.fontSize), wrap, lines);
     if (rendered.texture == 0) return;
     const auto width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
     const Rect& rect = text.rect;

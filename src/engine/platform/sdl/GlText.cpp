@@ -37,9 +37,26 @@ TTF_Font* GlText::Font(int pixelSize) {
     return font;
 }
 
-GlText::Rendered GlText::Render(const std::string& text, int pixelSize, int wrapWidth) {
+namespace {
+
+// A wrapped text comes as wide as its wrapping width; its lines sit across that width as the label
+// aligns its text, so that a centred label of several lines is centred line by line.
+void AlignLines(TTF_Font* font, GlText::Lines lines) {
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+    TTF_SetFontWrappedAlign(font, lines == GlText::Lines::Centre  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : lines == GlText::Lines::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_LEFT);
+#else
+    (void)font;
+    (void)lines;
+#endif
+}
+
+}  // namespace
+
+GlText::Rendered GlText::Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines) {
     if (text.empty() || pixelSize <= 0) return {};
-    Key key{text, pixelSize, wrapWidth};
+    Key key{text, pixelSize, wrapWidth, lines};
     auto found = cache_.find(key);
     if (found != cache_.end()) {
         found->second.lastUsed = frame_;
@@ -48,6 +65,7 @@ GlText::Rendered GlText::Render(const std::string& text, int pixelSize, int wrap
     TTF_Font* font = Font(pixelSize);
     if (!font) return {};
     const SDL_Color white{255, 255, 255, 255};
+    if (wrapWidth > 0) AlignLines(font, lines);
     SDL_Surface* glyphs = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                                          static_cast<Uint32>(wrapWidth))
                                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);

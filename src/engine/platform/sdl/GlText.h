@@ -26,13 +26,16 @@ public:
     GlText(const GlText&) = delete;
     GlText& operator=(const GlText&) = delete;
 
+    // Where the lines of a wrapped text sit across its width.
+    enum class Lines { Left, Centre, Right };
+
     // Nothing (texture 0) when the font cannot be opened or the text is empty. The texture's rows run from
     // the top.
-    Rendered Render(const std::string& text, int pixelSize, int wrapWidth);
+    Rendered Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines = Lines::Left);
     void EndFrame();
 
 private:
-    using Key = std::tuple<std::string, int, int>;
+    using Key = std::tuple<std::string, int, int, Lines>;
     struct Entry {
         Rendered rendered;
         int lastUsed = 0;

@@ -1,6 +1,7 @@
 #include "match_presentation/HUD.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -155,14 +156,17 @@ void HUD::Start() {
 }
 
 void HUD::Update() {
+    UpdateBanner();
     const Game* game = TheGame();
     if (game && game->spectateMode) {
         SetButton(1, JoyButtonStates::Skip);
+        ShowButtonsAsThePad();
         return;
     }
     UpdateScore();
     UpdateTimeDisplay(false);
     UpdateButtons();
+    ShowButtonsAsThePad();
     if (game && game->joypad) {
         const GameEngineMenuManager* menus = menuPause ? menuPause->menuManager.Get() : nullptr;
         const GameEngineMenu* current = menus ? menus->CurrentMenu.Get() : nullptr;
@@ -343,6 +347,18 @@ void HUD::UpdateButtons() {
     SetButton(3, penalty ? JoyButtonStates::Hide : JoyButtonStates::Sprint);
 }
 
+void HUD::ShowButtonsAsThePad() {
+    const Game* game = TheGame();
+    const Joypad* pad = game ? game->joypad.Get() : nullptr;
+    if (!pad) return;
+    const std::array<bool, 3> taken{pad->showButton1, pad->showButtons2and3, pad->showButtons2and3};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        const bool shown = pad->showControls && taken[i] && buttons[i]->GetSprite();
+        if (buttons[i]->Owner().ActiveSelf() != shown) buttons[i]->Owner().SetActive(shown);
+    }
+}
+
 void HUD::UpdateButtonsSizes(float scale) {
     if (!buttonsSafeArea) return;
     buttonsSafeArea->SetLocalScale({scale, scale, scale});
@@ -508,27 +524,40 @@ void HUD::PlayEffect(const char* state) {
     animatorEffects->Play(state, 0, 0);
 }
 
+void HUD::PlayBanner(const char* state, const char* title) {
+    Write(labelBanner, GameEngineLocalization::Translate(title));
+    PlayEffect(state);
+}
+
+void HUD::UpdateBanner() {
+    if (!imageAnimationBanner) return;
+    const bool playing = EffectPlays(kSecondHalfBanner) || EffectPlays(kOvertimeBanner) ||
+                         EffectPlays(kShootoutBanner) || EffectPlays(kGoldenGoalBanner);
+    if (imageAnimationBanner->Owner().ActiveSelf() != playing)
+        imageAnimationBanner->Owner().SetActive(playing);
+}
+
 void HUD::PlaySecondHalfAnimation() {
-    PlayEffect(kSecondHalfBanner);
+    PlayBanner(kSecondHalfBanner, "SECOND HALF");
 }
 
 void HUD::PlayOvertimeAnimation() {
     if (imageAnimationBanner) imageAnimationBanner->SetSprite(spriteOvertime);
     if (labelOvertime) labelOvertime->Owner().SetActive(true);
-    PlayEffect(kOvertimeBanner);
+    PlayBanner(kOvertimeBanner, "OVERTIME");
     ShowTopPanelGold(false);
 }
 
 void HUD::PlayShootoutAnimation() {
     if (imageAnimationBanner) imageAnimationBanner->SetSprite(spriteShootout);
-    PlayEffect(kShootoutBanner);
+    PlayBanner(kShootoutBanner, "SHOOTOUT");
     ShowTopPanelGold(false);
 }
 
 void HUD::PlayGoldenGoalAnimation() {
     if (imageAnimationBanner) imageAnimationBanner->SetSprite(spriteGoldenGoal);
     if (labelGoldenGoal) labelGoldenGoal->Owner().SetActive(true);
-    PlayEffect(kGoldenGoalBanner);
+    PlayBanner(kGoldenGoalBanner, "GOLDEN GOAL");
 }
 
 void HUD::HideOvertimeLabel() {

@@ -272,8 +272,9 @@ TEST_F(MatchHud, ADialogsButtonTakesATapThroughTheInterface) {
     engine::Vector3 corners[4];
     quit->panelButtonRight->GetRectTransform()->GetWorldCorners(corners);
     const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    EXPECT_EQ(engine::EventSystem::ClickAt(middle), quit->panelButtonRight.Get())
-        << "the tap lands on CONTINUE";
+    ASSERT_TRUE(quit->buttonImageRight);
+    EXPECT_EQ(engine::EventSystem::ClickAt(middle), &quit->buttonImageRight->Owner())
+        << "the tap lands on CONTINUE's button";
     Settle();
     EXPECT_NE(TopDialog(), quit) << "CONTINUE closed the dialog";
     EXPECT_FALSE(hud.backToMenuStarted);

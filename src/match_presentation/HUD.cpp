@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "collection/CharacterDefinition.h"
 #include "debug/DebugHUD.h"
@@ -38,6 +39,7 @@
 #include "match_presentation/TeamLogo.h"
 #include "match_presentation/TutorialManager.h"
 #include "ui/GameEngineMenuManager.h"
+#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 
@@ -69,7 +71,9 @@ void ShowName(const Stick* stick, const engine::Ref<engine::Text>& label,
     if (!badge) return;
     badge->SetEnabled(true);
     const auto& character = stick->player->characterDefinition;
-    badge->SetSprite(character ? character->GetPositionSprite() : nullptr);
+    std::shared_ptr<engine::Sprite> position = character ? character->GetPositionSprite() : nullptr;
+    // Without art of his position the badge is a plain disc, not a box.
+    badge->SetSprite(position ? std::move(position) : PlaceholderArt::Ellipse());
 }
 
 void HideName(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& badge) {
@@ -156,7 +160,6 @@ void HUD::Start() {
 }
 
 void HUD::Update() {
-    UpdateBanner();
     const Game* game = TheGame();
     if (game && game->spectateMode) {
         SetButton(1, JoyButtonStates::Skip);
@@ -172,6 +175,10 @@ void HUD::Update() {
         const GameEngineMenu* current = menus ? menus->CurrentMenu.Get() : nullptr;
         game->joypad->ignoreInput = IsPauseMenuOpen() || (current && !recordMenuOpen);
     }
+}
+
+void HUD::LateUpdate() {
+    UpdateBanner();
 }
 
 bool HUD::IsDebugOptionsOpen() const {
@@ -354,7 +361,9 @@ void HUD::ShowButtonsAsThePad() {
     const std::array<bool, 3> taken{pad->showButton1, pad->showButtons2and3, pad->showButtons2and3};
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
-        const bool shown = pad->showControls && taken[i] && buttons[i]->GetSprite();
+        const bool pictured =
+            buttonStates[i] != JoyButtonStates::NotSet && buttonStates[i] != JoyButtonStates::Hide;
+        const bool shown = pad->showControls && taken[i] && pictured;
         if (buttons[i]->Owner().ActiveSelf() != shown) buttons[i]->Owner().SetActive(shown);
     }
 }

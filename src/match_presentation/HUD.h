@@ -170,6 +170,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // After the animators have played this frame's requests.
+    void LateUpdate() override;
 
     bool IsDebugOptionsOpen() const override;
     engine::Color ShotMeterLightGreen() const override;

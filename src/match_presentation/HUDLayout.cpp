@@ -41,7 +41,8 @@ constexpr const char* kTopPanelController = "hud_top";
 constexpr const char* kEffectsController = "hud_effects";
 constexpr const char* kDialogTemplates[] = {"HudDialog", "HudDialogTutor", "HudDialogSmall", "HudDialogQuit"};
 
-constexpr float kActionButtonSize = 200;
+// Small enough to leave the middle of the screen, where the play is, to the court.
+constexpr float kActionButtonSize = 190;
 constexpr float kDiscRim = 0.06f;
 // The shot meter's parts keep the units its driver moves the marker in; it draws larger than that.
 constexpr float kShotMeterScale = 1.3f;
@@ -92,8 +93,7 @@ Node ScoreBar() {
             ScoreBlock(),
             Label("LabelTime", At(Anchor::Centre, {0, 18}, {170, 50}), "24:00", Line(44))
                 .Bind(&HUD::labelTime),
-            Label("LabelShotClock", At(Anchor::Centre, {-38, -27}, {70, 34}), "24",
-                  Line(30, Align::Centre, palette::kAccent))
+            Label("LabelShotClock", At(Anchor::Centre, {-38, -27}, {70, 34}), "24", Line(30))
                 .Bind(&HUD::labelShotClock),
             Label("LabelPeriod", At(Anchor::Centre, {38, -27}, {90, 34}), {},
                   Line(26, Align::Centre, palette::kInkDim))

@@ -40,7 +40,9 @@ Node Formation() {
                        .Bind(&LineUpConfiguration::rectTransformPlayers);
     for (int slot = 0; slot < kFieldPlayers; ++slot)
         players.Child(CardSlot(slot));
-    return Node("Formation", At(Anchor::Centre, {0, -10}, {780, 540}))
+    // The formations' card positions run from a fifth of the field's height below its middle to four fifths
+    // above it: the field sits low, so that every card lies between the header and the strength.
+    return Node("Formation", At(Anchor::Centre, {0, -134}, {780, 425}))
         .With<FormationNodeField>()
         .Bind(&LineUpConfiguration::formation)
         .Children({

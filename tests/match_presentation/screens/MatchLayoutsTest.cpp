@@ -77,6 +77,9 @@ Field Bound(std::string name, const engine::Template* field) {
     return {std::move(name), field != nullptr};
 }
 
+// A field of the owner, named as in its class.
+#define BOUND(owner, field) Bound(#field, (owner).field)
+
 template <class T, size_t N>
 void AddEach(Fields& fields, const std::string& name, const std::array<engine::Ref<T>, N>& array) {
     for (size_t i = 0; i < N; ++i)
@@ -89,14 +92,10 @@ void AddLineUpSide(Fields& fields, const std::string& side, const LineUpConfigur
     if (!lineUp) return;
     const LineUpConfiguration& l = *lineUp;
     for (Field field :
-         {Bound("formation", l.formation), Bound("rectTransformPlayers", l.rectTransformPlayers),
-          Bound("rectTransformPlayersPost", l.rectTransformPlayersPost),
-          Bound("rectTransformPlayersWing", l.rectTransformPlayersWing),
-          Bound("rectTransformPlayersGuard", l.rectTransformPlayersGuard),
-          Bound("labelTeamName", l.labelTeamName), Bound("labelCountry", l.labelCountry),
-          Bound("imageLogo", l.imageLogo), Bound("imageCountry", l.imageCountry),
-          Bound("panelStars", l.panelStars),
-          Bound("countingValueTeamStrength", l.countingValueTeamStrength)}) {
+         {BOUND(l, formation), BOUND(l, rectTransformPlayers), BOUND(l, rectTransformPlayersPost),
+          BOUND(l, rectTransformPlayersWing), BOUND(l, rectTransformPlayersGuard), BOUND(l, labelTeamName),
+          BOUND(l, labelCountry), BOUND(l, imageLogo), BOUND(l, imageCountry), BOUND(l, panelStars),
+          BOUND(l, countingValueTeamStrength)}) {
         field.name = side + "." + field.name;
         fields.push_back(field);
     }
@@ -116,11 +115,9 @@ void AddPlayerPanel(Fields& fields, const std::string& side, const engine::Ref<P
     fields.push_back(Bound(side, panel));
     if (!panel) return;
     const PlayerInfoOnline& p = *panel;
-    for (Field field : {Bound("imagePlayerProfile", p.imagePlayerProfile),
-                        Bound("imageProfileFrame", p.imageProfileFrame), Bound("rankStatus", p.rankStatus),
-                        Bound("imageCountry", p.imageCountry), Bound("labelName", p.labelName),
-                        Bound("imageTeamLogo", p.imageTeamLogo), Bound("labelTeamAbbr", p.labelTeamAbbr),
-                        Bound("addressableImagePreview", p.addressableImagePreview)}) {
+    for (Field field : {BOUND(p, imagePlayerProfile), BOUND(p, imageProfileFrame), BOUND(p, rankStatus),
+                        BOUND(p, imageCountry), BOUND(p, labelName), BOUND(p, imageTeamLogo),
+                        BOUND(p, labelTeamAbbr), BOUND(p, addressableImagePreview)}) {
         field.name = side + "." + field.name;
         fields.push_back(field);
     }
@@ -132,62 +129,62 @@ void AddPlayerPanel(Fields& fields, const std::string& side, const engine::Ref<P
 
 Fields HudFields(const HUD& h) {
     Fields fields{
-        Bound("panelTopBar", h.panelTopBar),
-        Bound("animator", h.animator),
-        Bound("labelTeamLeft", h.labelTeamLeft),
-        Bound("labelTeamRight", h.labelTeamRight),
-        Bound("labelScore1", h.labelScore1),
-        Bound("labelScore2", h.labelScore2),
-        Bound("labelTime", h.labelTime),
-        Bound("labelShotClock", h.labelShotClock),
-        Bound("labelPeriod", h.labelPeriod),
-        Bound("panelScore", h.panelScore),
-        Bound("panelScoreBackground", h.panelScoreBackground),
-        Bound("topHeader", h.topHeader),
-        Bound("topHeaderPlayerInfo", h.topHeaderPlayerInfo),
-        Bound("imageAdressableLogoLeft", h.imageAdressableLogoLeft),
-        Bound("imageAdressableLogoRight", h.imageAdressableLogoRight),
-        Bound("animatorEffects", h.animatorEffects),
-        Bound("imageAnimationBanner", h.imageAnimationBanner),
-        Bound("labelBanner", h.labelBanner),
-        Bound("spriteOvertime", h.spriteOvertime),
-        Bound("spriteShootout", h.spriteShootout),
-        Bound("spriteGoldenGoal", h.spriteGoldenGoal),
-        Bound("labelOvertime", h.labelOvertime),
-        Bound("labelGoldenGoal", h.labelGoldenGoal),
-        Bound("buttonPause", h.buttonPause),
-        Bound("spriteButtonPause", h.spriteButtonPause),
-        Bound("spriteButtonExit", h.spriteButtonExit),
-        Bound("buttonsSafeArea", h.buttonsSafeArea),
-        Bound("buttonDefend", h.buttonDefend),
-        Bound("buttonPass", h.buttonPass),
-        Bound("buttonShoot", h.buttonShoot),
-        Bound("buttonBlock", h.buttonBlock),
-        Bound("buttonSprint", h.buttonSprint),
-        Bound("buttonSkip", h.buttonSkip),
-        Bound("iconSwitch", h.iconSwitch),
-        Bound("iconPass", h.iconPass),
-        Bound("iconPenalty", h.iconPenalty),
-        Bound("iconShoot", h.iconShoot),
-        Bound("iconBlock", h.iconBlock),
-        Bound("iconSprint", h.iconSprint),
-        Bound("prefabDialog", h.prefabDialog),
-        Bound("prefabDialogTutor", h.prefabDialogTutor),
-        Bound("prefabDialogSmall", h.prefabDialogSmall),
-        Bound("prefabDialogQuit", h.prefabDialogQuit),
-        Bound("labelPlayerLeft", h.labelPlayerLeft),
-        Bound("labelPlayerRight", h.labelPlayerRight),
-        Bound("imagePositionBadgeLeft", h.imagePositionBadgeLeft),
-        Bound("imagePositionBadgeRight", h.imagePositionBadgeRight),
-        Bound("debugLabelPlayer", h.debugLabelPlayer),
-        Bound("hudPenalties", h.hudPenalties),
-        Bound("resultGoal", h.resultGoal),
-        Bound("resultMiss", h.resultMiss),
-        Bound("ferncastleTV", h.ferncastleTV),
-        Bound("fadeImage", h.fadeImage),
-        Bound("fadeGroup", h.fadeGroup),
-        Bound("shotMeterHorizontal", h.shotMeterHorizontal),
-        Bound("debugHUD", h.debugHUD),
+        BOUND(h, panelTopBar),
+        BOUND(h, animator),
+        BOUND(h, labelTeamLeft),
+        BOUND(h, labelTeamRight),
+        BOUND(h, labelScore1),
+        BOUND(h, labelScore2),
+        BOUND(h, labelTime),
+        BOUND(h, labelShotClock),
+        BOUND(h, labelPeriod),
+        BOUND(h, panelScore),
+        BOUND(h, panelScoreBackground),
+        BOUND(h, topHeader),
+        BOUND(h, topHeaderPlayerInfo),
+        BOUND(h, imageAdressableLogoLeft),
+        BOUND(h, imageAdressableLogoRight),
+        BOUND(h, animatorEffects),
+        BOUND(h, imageAnimationBanner),
+        BOUND(h, labelBanner),
+        BOUND(h, spriteOvertime),
+        BOUND(h, spriteShootout),
+        BOUND(h, spriteGoldenGoal),
+        BOUND(h, labelOvertime),
+        BOUND(h, labelGoldenGoal),
+        BOUND(h, buttonPause),
+        BOUND(h, spriteButtonPause),
+        BOUND(h, spriteButtonExit),
+        BOUND(h, buttonsSafeArea),
+        BOUND(h, buttonDefend),
+        BOUND(h, buttonPass),
+        BOUND(h, buttonShoot),
+        BOUND(h, buttonBlock),
+        BOUND(h, buttonSprint),
+        BOUND(h, buttonSkip),
+        BOUND(h, iconSwitch),
+        BOUND(h, iconPass),
+        BOUND(h, iconPenalty),
+        BOUND(h, iconShoot),
+        BOUND(h, iconBlock),
+        BOUND(h, iconSprint),
+        BOUND(h, prefabDialog),
+        BOUND(h, prefabDialogTutor),
+        BOUND(h, prefabDialogSmall),
+        BOUND(h, prefabDialogQuit),
+        BOUND(h, labelPlayerLeft),
+        BOUND(h, labelPlayerRight),
+        BOUND(h, imagePositionBadgeLeft),
+        BOUND(h, imagePositionBadgeRight),
+        BOUND(h, debugLabelPlayer),
+        BOUND(h, hudPenalties),
+        BOUND(h, resultGoal),
+        BOUND(h, resultMiss),
+        BOUND(h, ferncastleTV),
+        BOUND(h, fadeImage),
+        BOUND(h, fadeGroup),
+        BOUND(h, shotMeterHorizontal),
+        BOUND(h, debugHUD),
     };
     fields.push_back({"panelTopGoldImages x2", h.panelTopGoldImages.size() == 2});
     AddEach(fields, "buttons", h.buttons);
@@ -198,11 +195,9 @@ Fields HudFields(const HUD& h) {
     AddPlayerPanel(fields, "playerInfoRight", h.playerInfoRight);
     if (const ShotMeterHorizontal* m = h.shotMeterHorizontal.Get()) {
         for (Field field :
-             {Bound("shotMeterBack", m->shotMeterBack), Bound("shotMeterGreen", m->shotMeterGreen),
-              Bound("shotMeterYellow", m->shotMeterYellow), Bound("shotMeterLines", m->shotMeterLines),
-              Bound("shotMeterBar", m->shotMeterBar), Bound("shotMeterPercentage", m->shotMeterPercentage),
-              Bound("shotMeterBackNormal", m->shotMeterBackNormal),
-              Bound("shotMeterBackRed", m->shotMeterBackRed)}) {
+             {BOUND(*m, shotMeterBack), BOUND(*m, shotMeterGreen), BOUND(*m, shotMeterYellow),
+              BOUND(*m, shotMeterLines), BOUND(*m, shotMeterBar), BOUND(*m, shotMeterPercentage),
+              BOUND(*m, shotMeterBackNormal), BOUND(*m, shotMeterBackRed)}) {
             field.name = "shotMeterHorizontal." + field.name;
             fields.push_back(field);
         }
@@ -215,33 +210,17 @@ Fields HudFields(const HUD& h) {
 }
 
 Fields DialogFields(const Dialog& d) {
-    return {Bound("panelButtonLeft", d.panelButtonLeft),
-            Bound("panelButtonMiddle", d.panelButtonMiddle),
-            Bound("panelButtonRight", d.panelButtonRight),
-            Bound("buttonImageLeft", d.buttonImageLeft),
-            Bound("buttonImageMiddle", d.buttonImageMiddle),
-            Bound("buttonImageRight", d.buttonImageRight),
-            Bound("labelHeader", d.labelHeader),
-            Bound("labelTitle", d.labelTitle),
-            Bound("labelButtonLeft", d.labelButtonLeft),
-            Bound("labelButtonMiddle", d.labelButtonMiddle),
-            Bound("labelButtonRight", d.labelButtonRight),
-            Bound("contentRect", d.contentRect)};
+    return {BOUND(d, panelButtonLeft),   BOUND(d, panelButtonMiddle), BOUND(d, panelButtonRight),
+            BOUND(d, buttonImageLeft),   BOUND(d, buttonImageMiddle), BOUND(d, buttonImageRight),
+            BOUND(d, labelHeader),       BOUND(d, labelTitle),        BOUND(d, labelButtonLeft),
+            BOUND(d, labelButtonMiddle), BOUND(d, labelButtonRight),  BOUND(d, contentRect)};
 }
 
 Fields PauseFields(const MenuPause& m) {
-    Fields fields{Bound("labelTab", m.labelTab),
-                  Bound("buttonGiveUp", m.buttonGiveUp),
-                  Bound("buttonResume", m.buttonResume),
-                  Bound("buttonContinue", m.buttonContinue),
-                  Bound("buttonHide", m.buttonHide),
-                  Bound("buttonSwap", m.buttonSwap),
-                  Bound("labelTeamAbbrLeft", m.labelTeamAbbrLeft),
-                  Bound("labelTeamAbbrRight", m.labelTeamAbbrRight),
-                  Bound("labelScore", m.labelScore),
-                  Bound("imageTeamLogoLeft", m.imageTeamLogoLeft),
-                  Bound("imageTeamLogoRight", m.imageTeamLogoRight),
-                  Bound("panelAnimation", m.panelAnimation)};
+    Fields fields{BOUND(m, labelTab),          BOUND(m, buttonGiveUp),       BOUND(m, buttonResume),
+                  BOUND(m, buttonContinue),    BOUND(m, buttonHide),         BOUND(m, buttonSwap),
+                  BOUND(m, labelTeamAbbrLeft), BOUND(m, labelTeamAbbrRight), BOUND(m, labelScore),
+                  BOUND(m, imageTeamLogoLeft), BOUND(m, imageTeamLogoRight), BOUND(m, panelAnimation)};
     AddEach(fields, "labelStatsFieldGoals", m.labelStatsFieldGoals);
     AddEach(fields, "labelStats3Pointer", m.labelStats3Pointer);
     AddEach(fields, "labelStatsDunks", m.labelStatsDunks);
@@ -254,8 +233,7 @@ Fields PauseFields(const MenuPause& m) {
 }
 
 Fields LineUpFields(const MenuLineUp& m) {
-    Fields fields{Bound("playableDirector", m.playableDirector),
-                  Bound("backgroundAnimator", m.backgroundAnimator), Bound("buttonSkip", m.buttonSkip)};
+    Fields fields{BOUND(m, playableDirector), BOUND(m, backgroundAnimator), BOUND(m, buttonSkip)};
     if (m.backgroundAnimator) {
         const auto* events = m.backgroundAnimator->GetComponent<MenuLineUpBackgroundAnimationBehaviour>();
         fields.push_back(
@@ -267,41 +245,33 @@ Fields LineUpFields(const MenuLineUp& m) {
 }
 
 Fields RecordFields(const MenuRecord& m) {
-    Fields fields{Bound("buttonClose", m.buttonClose),       Bound("buttonPlayPause", m.buttonPlayPause),
-                  Bound("buttonPrev", m.buttonPrev),         Bound("buttonNext", m.buttonNext),
-                  Bound("buttonRewind", m.buttonRewind),     Bound("buttonRecord", m.buttonRecord),
-                  Bound("imageRecordOn", m.imageRecordOn),   Bound("imageRecordOff", m.imageRecordOff),
-                  Bound("imagePause", m.imagePause),         Bound("imagePlay", m.imagePlay),
-                  Bound("sliderPosition", m.sliderPosition), Bound("labelTimeStart", m.labelTimeStart),
-                  Bound("labelTimeEnd", m.labelTimeEnd),     Bound("controls", m.controls)};
+    Fields fields{BOUND(m, buttonClose),   BOUND(m, buttonPlayPause), BOUND(m, buttonPrev),
+                  BOUND(m, buttonNext),    BOUND(m, buttonRewind),    BOUND(m, buttonRecord),
+                  BOUND(m, imageRecordOn), BOUND(m, imageRecordOff),  BOUND(m, imagePause),
+                  BOUND(m, imagePlay),     BOUND(m, sliderPosition),  BOUND(m, labelTimeStart),
+                  BOUND(m, labelTimeEnd),  BOUND(m, controls)};
     if (m.sliderPosition)
         fields.push_back({"sliderPosition's fill", m.sliderPosition->FillRect() != nullptr});
     return fields;
 }
 
 Fields SummaryFields(const MenuSummary& m) {
-    return {Bound("buttonRestart", m.buttonRestart), Bound("buttonBack", m.buttonBack),
-            Bound("labelWinner", m.labelWinner)};
+    return {BOUND(m, buttonRestart), BOUND(m, buttonBack), BOUND(m, labelWinner)};
 }
 
 Fields TutorialFields(const Tutorial& t) {
-    Fields fields{Bound("hud", t.hud),
-                  Bound("bubble", t.bubble),
-                  Bound("bubbleText", t.bubbleText),
-                  Bound("infoText", t.infoText),
-                  Bound("bar1", t.bar1),
-                  Bound("bar2", t.bar2),
-                  Bound("bar3", t.bar3),
-                  Bound("barWide", t.barWide),
-                  Bound("barWideFrame", t.barWideFrame),
-                  Bound("animationTutorFingerLeft", t.animationTutorFingerLeft)};
+    Fields fields{BOUND(t, hud),          BOUND(t, bubble),
+                  BOUND(t, bubbleText),   BOUND(t, infoText),
+                  BOUND(t, bar1),         BOUND(t, bar2),
+                  BOUND(t, bar3),         BOUND(t, barWide),
+                  BOUND(t, barWideFrame), BOUND(t, animationTutorFingerLeft)};
     AddEach(fields, "animationTutorFingerButton", t.animationTutorFingerButton);
     AddEach(fields, "barFrames", t.barFrames);
     return fields;
 }
 
 Fields PreviewFields(const StadiumSpectate& s) {
-    return {Bound("labelPreview", s.labelPreview), Bound("labelStadium", s.labelStadium)};
+    return {BOUND(s, labelPreview), BOUND(s, labelStadium)};
 }
 
 engine::Transform& Canvas() {

@@ -34,7 +34,6 @@
 #include "match/TeamManager.h"
 #include "match_presentation/GlitterManager.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 #include "match_presentation/Tutorial.h"
 #include "match_presentation/TutorialScene.h"
 
@@ -141,8 +140,8 @@ void BM_HudAndFollowCameraOneFrame(benchmark::State& state) {
     courtrover::CameraMove* follow = nullptr;
     {
         engine::Engine::ConstructionScope building;
-        hud = &engine::SceneObject::Create("HUD").AddComponent<courtrover::HUD>();
-        courtrover::HudLayout::Build(*hud);
+        hud = &engine::SceneObject::CreateWithRect("HUD").AddComponent<courtrover::HUD>();
+        hud->BuildLayout();
         court->global->hud = hud;
         game.hud = hud;
         engine::SceneObject& camera = engine::SceneObject::Create("MainCamera");
@@ -206,8 +205,8 @@ void BM_TutorialOneFrame(benchmark::State& state) {
     courtrover::Tutorial* tutorial = nullptr;
     {
         engine::Engine::ConstructionScope building;
-        auto& hud = engine::SceneObject::Create("HUD").AddComponent<courtrover::HUD>();
-        courtrover::HudLayout::Build(hud);
+        auto& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<courtrover::HUD>();
+        hud.BuildLayout();
         court->global->hud = &hud;
         game.hud = &hud;
         courtrover::TutorialScene::Build("tutorial", game, hud);

@@ -158,11 +158,12 @@ void HeadlessPlayer::PlayTutorial() {
         if (!game->isTutor) return;
         if (!tutorialStarted_) Say("the tutorial starts in " + engine::SceneManager::ActiveScene().Name());
         tutorialStarted_ = true;
-        // Automated play passes every drill; a dialog the tutorial opens waits for its button.
+        // Automated play passes every drill; a dialog the tutorial opens waits for its button (in the left
+        // button's panel).
         const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager.Get();
         const auto* dialog = manager ? dynamic_cast<const Dialog*>(manager->CurrentMenu.Get()) : nullptr;
         engine::Button* button = dialog && Opened(*dialog) && dialog->panelButtonLeft
-                                     ? dialog->panelButtonLeft->GetComponent<engine::Button>()
+                                     ? dialog->panelButtonLeft->GetComponentInChildren<engine::Button>()
                                      : nullptr;
         if (button && dialog != lastTappedDialog_ &&
             Tap(*button, "the tutorial says \"" + Flat(dialog->labelTitle) + "\": pressing its button"))

@@ -1,10 +1,12 @@
 #include "match_presentation/HUD.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "collection/CharacterDefinition.h"
 #include "debug/DebugHUD.h"
@@ -37,6 +39,7 @@
 #include "match_presentation/TeamLogo.h"
 #include "match_presentation/TutorialManager.h"
 #include "ui/GameEngineMenuManager.h"
+#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 
@@ -68,7 +71,9 @@ void ShowName(const Stick* stick, const engine::Ref<engine::Text>& label,
     if (!badge) return;
     badge->SetEnabled(true);
     const auto& character = stick->player->characterDefinition;
-    badge->SetSprite(character ? character->GetPositionSprite() : nullptr);
+    std::shared_ptr<engine::Sprite> position = character ? character->GetPositionSprite() : nullptr;
+    // Without art of his position the badge is a plain disc, not a box.
+    badge->SetSprite(position ? std::move(position) : PlaceholderArt::Ellipse());
 }
 
 void HideName(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& badge) {
@@ -158,16 +163,22 @@ void HUD::Update() {
     const Game* game = TheGame();
     if (game && game->spectateMode) {
         SetButton(1, JoyButtonStates::Skip);
+        ShowButtonsAsThePad();
         return;
     }
     UpdateScore();
     UpdateTimeDisplay(false);
     UpdateButtons();
+    ShowButtonsAsThePad();
     if (game && game->joypad) {
         const GameEngineMenuManager* menus = menuPause ? menuPause->menuManager.Get() : nullptr;
         const GameEngineMenu* current = menus ? menus->CurrentMenu.Get() : nullptr;
         game->joypad->ignoreInput = IsPauseMenuOpen() || (current && !recordMenuOpen);
     }
+}
+
+void HUD::LateUpdate() {
+    UpdateBanner();
 }
 
 bool HUD::IsDebugOptionsOpen() const {
@@ -343,6 +354,20 @@ void HUD::UpdateButtons() {
     SetButton(3, penalty ? JoyButtonStates::Hide : JoyButtonStates::Sprint);
 }
 
+void HUD::ShowButtonsAsThePad() {
+    const Game* game = TheGame();
+    const Joypad* pad = game ? game->joypad.Get() : nullptr;
+    if (!pad) return;
+    const std::array<bool, 3> taken{pad->showButton1, pad->showButtons2and3, pad->showButtons2and3};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        const bool pictured =
+            buttonStates[i] != JoyButtonStates::NotSet && buttonStates[i] != JoyButtonStates::Hide;
+        const bool shown = pad->showControls && taken[i] && pictured;
+        if (buttons[i]->Owner().ActiveSelf() != shown) buttons[i]->Owner().SetActive(shown);
+    }
+}
+
 void HUD::UpdateButtonsSizes(float scale) {
     if (!buttonsSafeArea) return;
     buttonsSafeArea->SetLocalScale({scale, scale, scale});
@@ -508,27 +533,40 @@ void HUD::PlayEffect(const char* state) {
     animatorEffects->Play(state, 0, 0);
 }
 
+void HUD::PlayBanner(const char* state, const char* title) {
+    Write(labelBanner, GameEngineLocalization::Translate(title));
+    PlayEffect(state);
+}
+
+void HUD::UpdateBanner() {
+    if (!imageAnimationBanner) return;
+    const bool playing = EffectPlays(kSecondHalfBanner) || EffectPlays(kOvertimeBanner) ||
+                         EffectPlays(kShootoutBanner) || EffectPlays(kGoldenGoalBanner);
+    if (imageAnimationBanner->Owner().ActiveSelf() != playing)
+        imageAnimationBanner->Owner().SetActive(playing);
+}
+
 void HUD::PlaySecondHalfAnimation() {
-    PlayEffect(kSecondHalfBanner);
+    PlayBanner(kSecondHalfBanner, "SECOND HALF");
 }
 
 void HUD::PlayOvertimeAnimation() {
     if (imageAnimationBanner) imageAnimationBanner->SetSprite(spriteOvertime);
     if (labelOvertime) labelOvertime->Owner().SetActive(true);
-    PlayEffect(kOvertimeBanner);
+    PlayBanner(kOvertimeBanner, "OVERTIME");
     ShowTopPanelGold(false);
 }
 
 void HUD::PlayShootoutAnimation() {
     if (imageAnimationBanner) imageAnimationBanner->SetSprite(spriteShootout);
-    PlayEffect(kShootoutBanner);
+    PlayBanner(kShootoutBanner, "SHOOTOUT");
     ShowTopPanelGold(false);
 }
 
 void HUD::PlayGoldenGoalAnimation() {
     if (imageAnimationBanner) imageAnimationBanner->SetSprite(spriteGoldenGoal);
     if (labelGoldenGoal) labelGoldenGoal->Owner().SetActive(true);
-    PlayEffect(kGoldenGoalBanner);
+    PlayBanner(kGoldenGoalBanner, "GOLDEN GOAL");
 }
 
 void HUD::HideOvertimeLabel() {

@@ -37,6 +37,13 @@ class Stick;
 // the pause menu, the line-up and the replay viewer.
 class HUD : public HudView {
 public:
+    // Its layout (HUDLayout.cpp): the HUD's own object is the canvas, the HUD on it the owner of the fields.
+    static const layout::Node& Layout();
+    // The layout of its dialog templates ("HudDialog", "HudDialogTutor", "HudDialogSmall", "HudDialogQuit").
+    static const layout::Node& DialogLayout();
+    // The pause button's picture, or the exit's that it shows where it leaves (the tutorial, a preview).
+    static std::shared_ptr<engine::Sprite> PauseBadge(bool exit);
+
     // What an action button shows; a button is redrawn only when its state changes.
     enum class JoyButtonStates : int32_t {
         NotSet = 0,
@@ -77,9 +84,10 @@ public:
     engine::Ref<GameEngineAddressableImage> imageAdressableLogoLeft;
     engine::Ref<GameEngineAddressableImage> imageAdressableLogoRight;
 
-    // The banners.
+    // The banners: the picture shows, with its title, while a banner's state plays.
     engine::Ref<engine::Animator> animatorEffects;
     engine::Ref<engine::Image> imageAnimationBanner;
+    engine::Ref<engine::Text> labelBanner;
     std::shared_ptr<engine::Sprite> spriteOvertime;
     std::shared_ptr<engine::Sprite> spriteShootout;
     std::shared_ptr<engine::Sprite> spriteGoldenGoal;
@@ -154,9 +162,16 @@ public:
     // The HUD of the current match-scene root, or nothing.
     static HUD* Current();
 
+    // Makes the HUD's parts from its layout on its own object (an interface object), with the debug overlay
+    // outside production builds; the dialog templates are registered on the first build. Problems are
+    // logged and, when asked, kept.
+    void BuildLayout(std::vector<std::string>* problems = nullptr);
+
     void Awake() override;
     void Start() override;
     void Update() override;
+    // After the animators have played this frame's requests.
+    void LateUpdate() override;
 
     bool IsDebugOptionsOpen() const override;
     engine::Color ShotMeterLightGreen() const override;
@@ -266,6 +281,12 @@ private:
     Game* TheGame() const;
     bool EffectPlays(const char* state) const;
     void PlayEffect(const char* state);
+    void PlayBanner(const char* state, const char* title);
+    // The effects' animator has no curves of its own: the banner shows while one of its states plays.
+    void UpdateBanner();
+    // The action buttons stand over the pad's and show as the pad shows its own: while it takes their
+    // touches and their state has a picture.
+    void ShowButtonsAsThePad();
     void PlaceButton(int32_t button, const engine::Vector3& position);
     // Opens the pause menu as a popup with a tab title; nothing while the match is frozen or the menu is
     // open.

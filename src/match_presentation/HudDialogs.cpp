@@ -57,6 +57,26 @@ Dialog* NewDialog(const engine::Template* source) {
     return engine::Instantiate(*source).GetComponent<Dialog>();
 }
 
+// The dialogs share one layout; each use gives its texts (a button without a caption is hidden).
+struct DialogTexts {
+    std::string header{};
+    std::string title{};
+    std::string left{};
+    std::string right{};
+};
+
+void Show(Dialog& dialog, const DialogTexts& texts) {
+    SetLabel(dialog.labelHeader, texts.header);
+    SetLabel(dialog.labelTitle, texts.title);
+    SetLabel(dialog.labelButtonLeft, texts.left);
+    SetLabel(dialog.labelButtonMiddle, "");
+    SetLabel(dialog.labelButtonRight, texts.right);
+}
+
+DialogTexts GiveUpTexts() {
+    return {T("GIVE UP"), T("DO YOU REALLY WANT TO GIVE UP THIS MATCH?"), T("GIVE UP"), T("CONTINUE")};
+}
+
 void Push(Dialog& dialog) {
     GameEngineMenuManager* menus = Menus();
     if (!menus) return;
@@ -84,13 +104,11 @@ void HUD::ShowOfflineDialog(bool tryAgain, const std::string& reason) {
     if (Global* root = Global::global()) root->Pause();
     Dialog* dialog = NewDialog(prefabDialog);
     if (!dialog) return;
-    SetLabel(dialog->labelButtonLeft, T(tryAgain ? "TRY AGAIN" : "BACK"));
-    SetLabel(dialog->labelButtonMiddle, "");
-    SetLabel(dialog->labelButtonRight, "");
-    SetLabel(dialog->labelHeader, T("CONNECTION LOST"));
-    SetLabel(dialog->labelTitle, T("NO CONNECTION TO SERVER!") + "\n\n" +
-                                     T(tryAgain ? "PLEASE CHECK YOUR INTERNET AND TRY AGAIN!"
-                                                : "PLEASE CHECK YOUR INTERNET CONNECTION!"));
+    Show(*dialog, {.header = T("CONNECTION LOST"),
+                   .title = T("NO CONNECTION TO SERVER!") + "\n\n" +
+                            T(tryAgain ? "PLEASE CHECK YOUR INTERNET AND TRY AGAIN!"
+                                       : "PLEASE CHECK YOUR INTERNET CONNECTION!"),
+                   .left = T(tryAgain ? "TRY AGAIN" : "BACK")});
     if (tryAgain) {
         dialog->onLeftButton = [this](Dialog& clicked) { OnOfflineDialogTryAgain(clicked); };
     } else {
@@ -123,6 +141,7 @@ void HUD::OnOfflineDialogBack(Dialog& dialog) {
 void HUD::ShowQuitDialog() {
     Dialog* dialog = NewDialog(prefabDialogQuit);
     if (!dialog) return;
+    Show(*dialog, GiveUpTexts());
     dialog->onLeftButton = [this](Dialog& clicked) { OnQuitDialogQuit(clicked); };
     dialog->onRightButton = [this](Dialog& clicked) { OnQuitDialogContinue(clicked); };
     Push(*dialog);
@@ -158,8 +177,9 @@ void HUD::ShowSlamDunkQuitDialog() {
                                                : GameEngineLocalization::Translate(
                                                      "YOU HAVE {0} ATTEMPTS LEFT! \n\nDO YOU WANT TO EXIT?",
                                                      std::to_string(attemptsLeft));
-    SetLabel(dialog->labelTitle,
-             T("YOU CAN COME BACK LATER TO SPEND YOUR REMAINING ATTEMPTS!") + "\n" + left);
+    DialogTexts texts = GiveUpTexts();
+    texts.title = T("YOU CAN COME BACK LATER TO SPEND YOUR REMAINING ATTEMPTS!") + "\n" + left;
+    Show(*dialog, texts);
     dialog->onLeftButton = [this](Dialog& clicked) { OnSlamDunkQuit(clicked); };
     Push(*dialog);
 }
@@ -176,12 +196,8 @@ void HUD::ShowTutorDialog(const std::string& info, bool endTutorial) {
     if (dialogOffline) return;
     Dialog* dialog = NewDialog(endTutorial ? prefabDialogSmall : prefabDialogTutor);
     if (!dialog) return;
-    SetLabel(dialog->labelHeader, "");
-    SetLabel(dialog->labelTitle, info);
-    if (GameEngineBuildConfiguration::DeviceSignals::Current().IsRunningOnPC())
-        SetLabel(dialog->labelButtonLeft, T("CLICK TO CONTINUE"));
-    SetLabel(dialog->labelButtonMiddle, "");
-    SetLabel(dialog->labelButtonRight, "");
+    const bool onPC = GameEngineBuildConfiguration::DeviceSignals::Current().IsRunningOnPC();
+    Show(*dialog, {.title = info, .left = T(onPC ? "CLICK TO CONTINUE" : "OK")});
     dialog->onLeftButton = [this](Dialog& clicked) { OnTutorDialogOK(clicked); };
     dialog->onCloseIsLeft = true;
     Push(*dialog);

@@ -18,7 +18,6 @@
 #include "match_presentation/FormationNodeField.h"
 #include "match_presentation/PanelStars.h"
 #include "match_presentation/TeamLogo.h"
-#include "match_presentation/UiBuilder.h"
 #include "ui/CountingValue.h"
 
 namespace courtrover {
@@ -33,41 +32,6 @@ void RemoveCards(engine::RectTransform& node) {
 }
 
 }  // namespace
-
-LineUpConfiguration& LineUpConfiguration::Build(engine::SceneObject& parent, const std::string& name,
-                                                engine::Vector2 position) {
-    using Ui = UiBuilder;
-    engine::SceneObject& object = Ui::Child(parent, name, position, {600, 700});
-    auto& configuration = object.AddComponent<LineUpConfiguration>();
-    engine::SceneObject& field = Ui::Child(object, "Formation", {0, -40}, {560, 560});
-    auto& formation = field.AddComponent<FormationNodeField>();
-    engine::RectTransform& players = Ui::Stretched(field, "Players");
-    formation.rectTransformPlayers = &players;
-    configuration.rectTransformPlayers = &players;
-    configuration.rectTransformPlayersPost = &Ui::Stretched(field, "PlayersPost");
-    configuration.rectTransformPlayersWing = &Ui::Stretched(field, "PlayersWing");
-    configuration.rectTransformPlayersGuard = &Ui::Stretched(field, "PlayersGuard");
-    for (int slot = 0; slot < 5; ++slot)
-        formation.rectTransformFieldPlayers.push_back(
-            Ui::Child(players.Owner(), "FieldPlayer" + std::to_string(slot), {}, {120, 160})
-                .GetRectTransform());
-    configuration.formation = &formation;
-    configuration.labelTeamName = &Ui::Label(object, "LabelTeamName", {0, 320});
-    configuration.labelCountry = &Ui::Label(object, "LabelCountry", {0, 280});
-    configuration.imageCountry =
-        &Ui::Child(object, "Country", {-120, 280}, {40, 26}).AddComponent<engine::Image>();
-    configuration.imageLogo = &Ui::AddressablePicture(object, "Logo", {-220, 320}, {80, 80});
-    engine::SceneObject& stars = Ui::Child(object, "PanelStars", {0, -330}, {200, 30});
-    auto& panelStars = stars.AddComponent<PanelStars>();
-    panelStars.imageFill = &stars.AddComponent<engine::Image>();
-    panelStars.imageFill->SetType(engine::Image::Type::Filled);
-    configuration.panelStars = &panelStars;
-    engine::Text& strength = Ui::Label(object, "LabelTeamStrength", {0, -300});
-    auto& counting = strength.Owner().AddComponent<CountingValue>();
-    counting.labelValue = &strength;
-    configuration.countingValueTeamStrength = &counting;
-    return configuration;
-}
 
 void LineUpConfiguration::SetTeam(const Team& team, bool isOpponent) {
     if (formation) {
@@ -87,6 +51,8 @@ void LineUpConfiguration::SetCard(const Team& team, int32_t slot, engine::RectTr
     RemoveCards(node);
     if (rectTransformPlayers) node.SetParent(rectTransformPlayers.Get(), true);
     const std::shared_ptr<Player>& player = team.players[static_cast<size_t>(slot)];
+    if (static_cast<size_t>(slot) < labelPlayerNames.size() && labelPlayerNames[static_cast<size_t>(slot)])
+        labelPlayerNames[static_cast<size_t>(slot)]->SetText(player ? player->playerName : std::string());
     const engine::Template* cardTemplate =
         player && player->characterDefinition ? player->characterDefinition->templateCardSmall() : nullptr;
     if (cardTemplate) {

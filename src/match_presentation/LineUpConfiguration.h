@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector2.h"
 
 namespace engine {
 class Image;
@@ -15,6 +15,11 @@ class Text;
 }  // namespace engine
 
 namespace courtrover {
+
+namespace layout {
+class Node;
+struct Place;
+}  // namespace layout
 
 class CountingValue;
 class FormationNodeField;
@@ -32,6 +37,8 @@ public:
     engine::Ref<engine::RectTransform> rectTransformPlayersPost;
     engine::Ref<engine::RectTransform> rectTransformPlayersWing;
     engine::Ref<engine::RectTransform> rectTransformPlayersGuard;
+    // The starters' names on their card slots, in slot order.
+    std::vector<engine::Ref<engine::Text>> labelPlayerNames;
     engine::Ref<engine::Text> labelTeamName;
     engine::Ref<engine::Text> labelCountry;
     engine::Ref<GameEngineAddressableImage> imageLogo;
@@ -39,10 +46,9 @@ public:
     engine::Ref<PanelStars> panelStars;
     engine::Ref<CountingValue> countingValueTeamStrength;
 
-    // A side with its formation of five card slots, its labels, logo, country, stars and strength, under
-    // the parent at a position.
-    static LineUpConfiguration& Build(engine::SceneObject& parent, const std::string& name,
-                                      engine::Vector2 position);
+    // The layout of a side (LineUpConfigurationLayout.cpp): its formation of five card slots, its labels,
+    // logo, country, stars and strength, named and placed as the screen that shows it wants.
+    static layout::Node Layout(std::string name, const layout::Place& place);
 
     // The opponent's cards show neither stamina nor progress; the user's show the stamina his players start
     // with.

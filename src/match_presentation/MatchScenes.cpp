@@ -25,7 +25,6 @@
 #include "match/Recorder.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 #include "match_presentation/StadiumAmbience.h"
 #include "match_presentation/StadiumAtmosphere.h"
 #include "match_presentation/StadiumCameras.h"
@@ -160,8 +159,8 @@ void MatchScenes::Build(const std::string& arena, const std::string& tutorial, c
     events.AddComponent<engine::StandaloneInputModule>();
     global.menuManager = MenuManagers() ? &MenuManagers()(global.Owner())
                                         : &global.Owner().AddComponent<GameEngineMenuManager>();
-    HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
-    HudLayout::Build(hud);
+    HUD& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<HUD>();
+    hud.BuildLayout();
     global.hud = &hud;
     court->game->hud = &hud;
     if (const engine::Template* overlay = engine::Templates::Find("PanelOverlay")) {

@@ -12,15 +12,13 @@
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "match/CameraMove.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match_presentation/CameraWatch.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/StadiumPreview.h"
-#include "match_presentation/UiBuilder.h"
+#include "ui/LayoutBuilder.h"
 
 namespace courtrover {
 
@@ -98,9 +96,8 @@ engine::PlayableDirector* Timeline(engine::Transform& parent, const std::string&
 
 // The preview waits inactive until spectate mode (or the tutorial) shows it.
 void BuildPreview(const PreviewData& data, Global& global) {
-    engine::SceneObject& object = engine::SceneObject::Create("StadiumSpectate");
-    object.SetActive(false);
-    auto& preview = object.AddComponent<StadiumSpectate>();
+    auto& preview = *LayoutBuilder::Build(StadiumSpectate::Layout()).GetComponent<StadiumSpectate>();
+    engine::SceneObject& object = preview.Owner();
     preview.fans = data.fans;
     for (size_t i = 0; i < data.cameras.size(); ++i) {
         engine::Camera& camera =
@@ -110,11 +107,6 @@ void BuildPreview(const PreviewData& data, Global& global) {
     }
     preview.timeline = Timeline(object.GetTransform(), "TimelinePreview", data.timeline);
     preview.SetCamerasArray();
-    engine::SceneObject& canvas = engine::SceneObject::CreateWithRect("CanvasPreview");
-    canvas.GetTransform().SetParent(&object.GetTransform(), false);
-    canvas.AddComponent<engine::Canvas>();
-    preview.labelPreview = &UiBuilder::Label(canvas, "LabelPreview", {0, -40}, {0.5f, 1});
-    preview.labelStadium = &UiBuilder::Label(canvas, "LabelStadium", {0, -90}, {0.5f, 1});
     if (global.game) global.game->stadiumSpectate = &preview;
 }
 

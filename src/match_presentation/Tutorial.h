@@ -49,6 +49,10 @@ struct TutorialStepDefinition {
 // does not switch off, a failed attempt waits 2 s (3 s in Steal) and prepares the drill again as a retry.
 class Tutorial : public TutorialView {
 public:
+    // Its overlay on the HUD (TutorialLayout.cpp): the progress bar and the hint rings, with the tutorial on
+    // the overlay's root, whose fields they fill.
+    static const layout::Node& Layout();
+
     // How a running frame of a drill ended.
     enum class Outcome { None, Failed, Completed, Pause };
 

@@ -9,14 +9,13 @@
 #include "engine/data/JsonMapping.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "match/ArenaBuilder.h"
 #include "match/Game.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/LineUpConfiguration.h"
 #include "match_presentation/Tutorial.h"
-#include "match_presentation/UiBuilder.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
 
 namespace courtrover {
 
@@ -89,42 +88,12 @@ TutorialStep& BuildStep(engine::SceneObject& root, const StepData& data, size_t 
     return step;
 }
 
-// The progress bar at the top of the HUD: the info line, three segments and a wide one with their frames,
-// and the bubble that moves along them with its text.
-void BuildProgressBar(Tutorial& tutorial, HUD& hud) {
-    engine::SceneObject& bar =
-        UiBuilder::Child(hud.Owner(), "TutorialProgress", {0, -80}, {1400, 120}, {0.5f, 1});
-    tutorial.hud = &bar;
-    tutorial.infoText = &UiBuilder::Label(bar, "InfoText", {0, 40});
-    const auto segment = [&bar](const char* name, float x, float width) -> engine::RectTransform& {
-        engine::Image& frame = UiBuilder::Picture(bar, std::string(name) + "Frame", {x, 0}, {width, 24});
-        engine::Image& fill = UiBuilder::Picture(frame.Owner(), name, {}, {width, 24});
-        return *fill.Owner().GetRectTransform();
-    };
-    tutorial.bar1 = &segment("Bar1", -400, 390);
-    tutorial.bar2 = &segment("Bar2", 0, 390);
-    tutorial.bar3 = &segment("Bar3", 400, 390);
-    tutorial.barWide = &segment("BarWide", 0, 1190);
-    tutorial.barFrames = {&tutorial.bar1->Parent()->Owner(), &tutorial.bar2->Parent()->Owner(),
-                          &tutorial.bar3->Parent()->Owner()};
-    tutorial.barWideFrame = &tutorial.barWide->Parent()->Owner();
-    engine::SceneObject& bubble = UiBuilder::Child(bar, "Bubble", {-600, -30}, {120, 40});
-    tutorial.bubble = bubble.GetRectTransform();
-    tutorial.bubbleText = &UiBuilder::Label(bubble, "BubbleText");
-    bar.SetActive(false);
-}
-
-// A finger over the joystick and over each button, hidden until a hint is due.
-void BuildFingers(Tutorial& tutorial, HUD& hud) {
-    const auto finger = [&hud](const char* name, engine::Vector2 at, engine::Vector2 anchor) {
-        engine::SceneObject& object = UiBuilder::Child(hud.Owner(), name, at, {80, 80}, anchor);
-        object.SetActive(false);
-        return &object;
-    };
-    tutorial.animationTutorFingerLeft = finger("TutorFingerLeft", {200, 200}, {0, 0});
-    tutorial.animationTutorFingerButton = {finger("TutorFingerButton1", {-150, 150}, {1, 0}),
-                                           finger("TutorFingerButton2", {-330, 150}, {1, 0}),
-                                           finger("TutorFingerButton3", {-150, 330}, {1, 0})};
+// The end shows the player's new team on a line-up panel over the HUD: its cards, name, strength and stars.
+engine::SceneObject& BuildLineUp(HUD& hud) {
+    return LayoutBuilder::Build(
+        LineUpConfiguration::Layout("HudLineUp", layout::At(layout::Anchor::Centre, {}, {860, 820}))
+            .Inactive(),
+        &hud.GetTransform());
 }
 
 }  // namespace
@@ -144,12 +113,9 @@ void TutorialScene::Build(const std::string& name, Game& game, HUD& hud) {
     for (size_t i = 0; i < data->checkpoints.size(); ++i)
         Marker(checkpoints, "Checkpoint" + std::to_string(i), data->checkpoints[i]);
 
-    // The end shows the player's new team on the line-up panel: its cards, name, strength and stars.
-    engine::SceneObject& lineUp = LineUpConfiguration::Build(hud.Owner(), "HudLineUp", {}).Owner();
-    lineUp.SetActive(false);
-    game.hudLineUp = &lineUp;
+    game.hudLineUp = &BuildLineUp(hud);
 
-    Tutorial& tutorial = root.AddComponent<Tutorial>();
+    Tutorial& tutorial = LayoutBuilder::Build<Tutorial>(hud.GetTransform());
     tutorial.game = &game;
     tutorial.matchHud = &hud;
     tutorial.runningStick = data->runningStick;
@@ -180,8 +146,6 @@ void TutorialScene::Build(const std::string& name, Game& game, HUD& hud) {
         preview.SetActive(false);
         tutorial.stadiumPreview = &preview;
     }
-    BuildProgressBar(tutorial, hud);
-    BuildFingers(tutorial, hud);
     tutorial.Init();
     game.tutorial = &tutorial;
 }

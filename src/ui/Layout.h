@@ -196,6 +196,10 @@ public:
     // The same with what the node at a path below this one carries ("Caption").
     template <class Owner, class T>
     Node& Bind(engine::Ref<T> Owner::*field, std::string path);
+    // The same for a field the owner keeps in an array: the slot picks the element from the owner
+    // (.BindSlot<HUD>([](HUD& hud) -> auto& { return hud.buttons[0]; })).
+    template <class Owner, class Slot>
+    Node& BindSlot(Slot slot, std::string path = {});
 
     // A step of the build's own (the builder's parts are made of these).
     Node& AddPart(Step step);
@@ -206,6 +210,8 @@ private:
     static Owner* OwnerOrProblem(const NodeContext& node);
     template <class Owner, class T>
     static void FillField(const NodeContext& node, engine::Ref<T> Owner::*field, std::string_view path);
+    template <class Owner, class T>
+    static void FillSlot(const NodeContext& node, engine::Ref<T>& slot, std::string_view path);
 
     std::string name_;
     layout::Place place_;
@@ -278,8 +284,11 @@ Owner* Node::OwnerOrProblem(const NodeContext& node) {
 
 template <class Owner, class T>
 void Node::FillField(const NodeContext& node, engine::Ref<T> Owner::*field, std::string_view path) {
-    Owner* owner = OwnerOrProblem<Owner>(node);
-    if (!owner) return;
+    if (Owner* owner = OwnerOrProblem<Owner>(node)) FillSlot<Owner>(node, owner->*field, path);
+}
+
+template <class Owner, class T>
+void Node::FillSlot(const NodeContext& node, engine::Ref<T>& slot, std::string_view path) {
     T* part = node.Part<T>(path);
     const std::string fieldName = engine::FullTypeName<Owner>() + "'s " + engine::FullTypeName<T>();
     if (!part) {
@@ -288,11 +297,11 @@ void Node::FillField(const NodeContext& node, engine::Ref<T> Owner::*field, std:
                      engine::FullTypeName<T>() + " for " + fieldName + " field");
         return;
     }
-    if ((owner->*field) && (owner->*field).Get() != part) {
+    if (slot && slot.Get() != part) {
         node.Problem("binds " + fieldName + " field that another node bound already");
         return;
     }
-    owner->*field = part;
+    slot = part;
 }
 
 template <class Owner>
@@ -364,6 +373,13 @@ template <class Owner, class T>
 Node& Node::Bind(engine::Ref<T> Owner::*field, std::string path) {
     return AddLink(
         [field, path = std::move(path)](const NodeContext& node) { FillField(node, field, path); });
+}
+
+template <class Owner, class Slot>
+Node& Node::BindSlot(Slot slot, std::string path) {
+    return AddLink([slot = std::move(slot), path = std::move(path)](const NodeContext& node) {
+        if (Owner* owner = OwnerOrProblem<Owner>(node)) FillSlot<Owner>(node, slot(*owner), path);
+    });
 }
 
 template <class Owner, class T>

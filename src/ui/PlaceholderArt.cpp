@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -47,6 +48,28 @@ std::shared_ptr<engine::Texture2D> Paint(int width, int height, const Distance& 
             const auto alpha = static_cast<uint8_t>(std::lround(255 * Coverage(distance)));
             pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {
                 shade, shade, shade, alpha};
+        }
+    }
+    texture->SetPixels32(pixels);
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    texture->Apply();
+    return texture;
+}
+
+// The glyph over the disc, both with soft edges, in their own colours.
+std::shared_ptr<engine::Texture2D> PaintBadge(int side, const Distance& glyph, engine::Color disc,
+                                              engine::Color ink) {
+    auto texture = std::make_shared<engine::Texture2D>(side, side);
+    std::vector<engine::Color32> pixels(static_cast<size_t>(side) * static_cast<size_t>(side));
+    const float half = static_cast<float>(side) * 0.5f;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vector2 point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            const float inside = Coverage((point - Vector2{half, half}).Magnitude() - (half - 1));
+            engine::Color color = engine::Color::Lerp(disc, ink, Coverage(glyph(point)));
+            color.a *= inside;
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)] =
+                engine::Color32(color);
         }
     }
     texture->SetPixels32(pixels);
@@ -264,6 +287,16 @@ std::optional<PictureDrawing> DrawingOfPicture(std::string_view name) {
     return std::nullopt;
 }
 
+// The icon's shape shrunk about the middle of a square that side wide, so that it sits inside a disc.
+Distance GlyphInDisc(const Distance& icon, float side) {
+    constexpr float kGlyphShare = 0.62f;
+    const float scale = static_cast<float>(kIconSide) / (side * kGlyphShare);
+    const Vector2 middle{side * 0.5f, side * 0.5f}, iconMiddle{kIconSide * 0.5f, kIconSide * 0.5f};
+    return [icon, scale, middle, iconMiddle](Vector2 p) {
+        return icon(iconMiddle + (p - middle) * scale) / scale;
+    };
+}
+
 // Drawn once per process: the pictures are plain data that every engine of the run may share.
 template <class Key>
 std::shared_ptr<engine::Sprite> Kept(const Key& key,
@@ -333,6 +366,20 @@ std::shared_ptr<engine::Sprite> PlaceholderArt::Icon(std::string_view name) {
     if (!IconShape(name)) return nullptr;
     return Kept(std::string(name), [name = std::string(name)] {
         return SpriteOf(Paint(kIconSide, kIconSide, IconShape(name), 0), 0, name);
+    });
+}
+
+std::shared_ptr<engine::Sprite> PlaceholderArt::Badge(std::string_view icon, engine::Color disc,
+                                                      engine::Color glyph) {
+    const Distance shape = IconShape(icon);
+    if (!shape) return nullptr;
+    const engine::Color32 d(disc), g(glyph);
+    const auto key = std::tuple<std::string, uint32_t, uint32_t>{
+        std::string(icon), (uint32_t{d.r} << 24) | (uint32_t{d.g} << 16) | (uint32_t{d.b} << 8) | d.a,
+        (uint32_t{g.r} << 24) | (uint32_t{g.g} << 16) | (uint32_t{g.b} << 8) | g.a};
+    return Kept(key, [shape, disc, glyph, name = std::string(icon)] {
+        constexpr int kSide = 128;
+        return SpriteOf(PaintBadge(kSide, GlyphInDisc(shape, kSide), disc, glyph), 0, name + "Badge");
     });
 }
 

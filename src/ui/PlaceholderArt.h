@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 class Sprite;
 }
@@ -28,6 +30,11 @@ public:
     // A full picture in the game's colours: "NightCourt" (the court at night, behind scene transitions).
     // Nothing for a name it does not draw.
     static std::shared_ptr<engine::Sprite> Picture(std::string_view name);
+    // One of those icons in the glyph's colour on a disc of another, drawn in its own colours (an image shows
+    // it untinted): for buttons whose code swaps their picture (pause for exit, play for pause), where a
+    // tint could not tell the disc from the glyph. Nothing for an icon it does not draw.
+    static std::shared_ptr<engine::Sprite> Badge(std::string_view icon, engine::Color disc,
+                                                 engine::Color glyph);
 };
 
 }  // namespace courtrover

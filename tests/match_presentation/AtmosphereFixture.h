@@ -10,7 +10,6 @@
 #include "match/Global.h"
 #include "match_presentation/AtmosphereManager.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 #include "match_presentation/StadiumAtmosphere.h"
 
 namespace courtrover::testing {
@@ -22,7 +21,7 @@ protected:
     void SetUp() override {
         RegisterFrameworkTemplates();
         CourtFixture::SetUp();
-        HudLayout::Build(hud);
+        hud.BuildLayout();
         court.global->hud = &hud;
         game().hud = &hud;
         own = MakeTeam(0);
@@ -44,7 +43,7 @@ protected:
         return built;
     }
 
-    HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
+    HUD& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<HUD>();
 };
 
 }  // namespace courtrover::testing

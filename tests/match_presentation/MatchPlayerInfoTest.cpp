@@ -15,7 +15,6 @@
 #include "kit/CaseNames.h"
 #include "match/CourtFixture.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 #include "match_presentation/MatchPlayerInfo.h"
 #include "match_presentation/ShotMeterHorizontal.h"
 
@@ -26,7 +25,7 @@ class MatchPlayerInfoTest : public testing::CourtFixture {
 protected:
     void SetUp() override {
         CourtFixture::SetUp();
-        HudLayout::Build(hud);
+        hud.BuildLayout();
         game().hud = &hud;
         CreateCharacters();
         game().start = 1;
@@ -47,7 +46,7 @@ protected:
         game().getBall = receiver;
     }
 
-    HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
+    HUD& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<HUD>();
 };
 
 struct HiddenCase {

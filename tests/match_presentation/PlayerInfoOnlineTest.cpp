@@ -26,7 +26,6 @@
 #include "kit/EngineHarness.h"
 #include "match/MatchConfiguration.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 #include "match_presentation/PlayerInfoOnline.h"
 
 namespace courtrover {
@@ -36,7 +35,7 @@ class PlayerPanels : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterFrameworkTemplates(); }
     void SetUp() override {
-        HudLayout::Build(hud);
+        hud.BuildLayout();
         harness.Step();
         GameProfile& profile = *GameProfile::Instance();
         profile.countryFlags = {{"DE", "Germany", germanFlag}};
@@ -70,7 +69,7 @@ protected:
     }
 
     testkit::EngineHarness harness;
-    HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
+    HUD& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<HUD>();
     std::shared_ptr<engine::Sprite> germanFlag = std::make_shared<engine::Sprite>();
     std::shared_ptr<UserPic> picture = std::make_shared<UserPic>();
     std::vector<std::unique_ptr<AvatarDefinition>> definitions;

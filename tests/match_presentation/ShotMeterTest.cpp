@@ -13,7 +13,6 @@
 #include "kit/EngineHarness.h"
 #include "match/Game.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 
 namespace courtrover {
 namespace {
@@ -21,7 +20,7 @@ namespace {
 class ShotMeter : public testing::Test {
 protected:
     void SetUp() override {
-        HudLayout::Build(hud);
+        hud.BuildLayout();
         harness.Step();
         meter().shotMeterBackNormal = std::make_shared<engine::Sprite>();
         meter().shotMeterBackRed = std::make_shared<engine::Sprite>();
@@ -42,7 +41,7 @@ protected:
     std::string Percentage() { return meter().shotMeterPercentage->GetText(); }
 
     testkit::EngineHarness harness;
-    HUD& hud = engine::SceneObject::Create("HUD").AddComponent<HUD>();
+    HUD& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<HUD>();
 };
 
 TEST_F(ShotMeter, IsHiddenUntilAShotShowsIt) {

@@ -25,7 +25,6 @@
 #include "match_presentation/CameraWatch.h"
 #include "match_presentation/Cameras.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 #include "match_presentation/PlayerInfoOnline.h"
 #include "match_presentation/StadiumPreview.h"
 #include "services/GameEngineAdsFrameplay.h"
@@ -64,7 +63,7 @@ class StadiumPreview : public testing::CourtFixture {
 protected:
     void SetUp() override {
         CourtFixture::SetUp();
-        HudLayout::Build(hud);
+        hud.BuildLayout();
         court.global->hud = &hud;
         game().hud = &hud;
         court.global->atmosphereManager = &atmosphere;
@@ -103,7 +102,7 @@ protected:
         return camera;
     }
 
-    PausePressingHud& hud = engine::SceneObject::Create("HUD").AddComponent<PausePressingHud>();
+    PausePressingHud& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<PausePressingHud>();
     SwitchedAtmosphere& atmosphere =
         engine::SceneObject::Create("Atmosphere").AddComponent<SwitchedAtmosphere>();
     StadiumSpectate* preview = nullptr;

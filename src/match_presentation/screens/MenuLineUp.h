@@ -20,6 +20,9 @@ class LineUpConfiguration;
 // animation reports done; the intro then closes it.
 class MenuLineUp : public LineUpMenuView {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     static constexpr float kStatsOwnDelay = 1.5f;
     static constexpr float kStatsOpponentDelay = 4.5f;
     // Where the timeline shows the final formation.

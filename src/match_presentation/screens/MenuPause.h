@@ -22,6 +22,9 @@ class Team;
 // ignored while it is open.
 class MenuPause : public PauseMenuView {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     // The user's team on the left (element 0), the opponent on the right (element 1).
     using StatsLabels = std::array<engine::Ref<engine::Text>, 2>;
 

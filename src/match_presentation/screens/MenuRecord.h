@@ -28,6 +28,9 @@ class Recorder;
 // replay plays.
 class MenuRecord : public RecordMenuView {
 public:
+    // Its layout, kept beside it.
+    static const layout::Node& Layout();
+
     engine::Ref<engine::Button> buttonClose;
     engine::Ref<engine::Button> buttonPlayPause;
     engine::Ref<engine::Button> buttonPrev;

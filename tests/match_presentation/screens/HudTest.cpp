@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -173,6 +174,77 @@ INSTANTIATE_TEST_SUITE_P(
                                   Buttons::NotSet, true}),
     testkit::CaseIndex());
 
+struct PadCase {
+    const char* situation;
+    bool controls;
+    bool one;
+    bool twoAndThree;
+    int32_t kickoff;
+    bool canSkip;
+    bool freeThrow;
+    // Which of buttons 1, 2 and 3 show ("12-": the first two).
+    const char* shown;
+};
+
+class MatchHudButtonsShown : public MatchHud, public ::testing::WithParamInterface<PadCase> {};
+
+// The HUD's buttons stand over the pad's touch areas: each shows while the pad takes its touches and its
+// state has a picture.
+TEST_P(MatchHudButtonsShown, AsThePadTakesTheirTouchesAndTheirStateHasAPicture) {
+    const PadCase& c = GetParam();
+    CreateCharacters();
+    hud.Start();
+    Joypad& pad = *game().joypad;
+    pad.showControls = c.controls;
+    pad.showButton1 = c.one;
+    pad.showButtons2and3 = c.twoAndThree;
+    game().hadBall = game().hasBall = 2;
+    game().kickoff = c.kickoff;
+    game().canSkipSequence = c.canSkip;
+    game().penalty = c.freeThrow ? Game::TeamSide::Team1 : Game::TeamSide::NotSet;
+    hud.Update();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(hud.buttons[i]->Owner().ActiveSelf(), c.shown[i] != '-')
+            << c.situation << ", button " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, MatchHudButtonsShown,
+    ::testing::Values(PadCase{"in play", true, true, true, 0, false, false, "123"},
+                      PadCase{"the pad's controls hidden", false, true, true, 0, false, false, "---"},
+                      PadCase{"the kick-off's pass alone", true, true, false, 1, false, false, "1--"},
+                      PadCase{"a skip alone", true, true, false, 0, true, false, "1--"},
+                      PadCase{"nothing to press", true, true, false, 0, false, false, "---"},
+                      PadCase{"a free throw without sprint", true, true, true, 0, false, true, "12-"}),
+    testkit::CaseIndex());
+
+struct BannerCase {
+    std::function<void(HUD&)> play;
+    const char* title;
+};
+
+class MatchHudBanner : public MatchHud, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(MatchHudBanner, ShowsWithItsTitleWhileItPlays) {
+    const engine::SceneObject& banner = hud.imageAnimationBanner->Owner();
+    harness.Step();
+    EXPECT_FALSE(banner.ActiveInHierarchy());
+    GetParam().play(hud);
+    harness.Step();
+    EXPECT_TRUE(banner.ActiveInHierarchy());
+    EXPECT_EQ(hud.labelBanner->GetText(), GetParam().title);
+    // The longest banner plays 1.6 s.
+    harness.Advance(1.8f);
+    EXPECT_FALSE(banner.ActiveInHierarchy()) << GetParam().title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Banners, MatchHudBanner,
+                         ::testing::Values(BannerCase{&HUD::PlaySecondHalfAnimation, "SECOND HALF"},
+                                           BannerCase{&HUD::PlayOvertimeAnimation, "OVERTIME"},
+                                           BannerCase{&HUD::PlayShootoutAnimation, "SHOOTOUT"},
+                                           BannerCase{&HUD::PlayGoldenGoalAnimation, "GOLDEN GOAL"}),
+                         testkit::CaseIndex());
+
 TEST_F(MatchHud, AButtonShowsItsStatesPictureLabelAndIcons) {
     hud.Start();
     hud.SetButton(1, Buttons::Shoot);
@@ -272,8 +344,9 @@ TEST_F(MatchHud, ADialogsButtonTakesATapThroughTheInterface) {
     engine::Vector3 corners[4];
     quit->panelButtonRight->GetRectTransform()->GetWorldCorners(corners);
     const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    EXPECT_EQ(engine::EventSystem::ClickAt(middle), quit->panelButtonRight.Get())
-        << "the tap lands on CONTINUE";
+    ASSERT_TRUE(quit->buttonImageRight);
+    EXPECT_EQ(engine::EventSystem::ClickAt(middle), &quit->buttonImageRight->Owner())
+        << "the tap lands on CONTINUE's button";
     Settle();
     EXPECT_NE(TopDialog(), quit) << "CONTINUE closed the dialog";
     EXPECT_FALSE(hud.backToMenuStarted);
@@ -327,6 +400,7 @@ TEST_F(MatchHud, NoTutorDialogShowsOverAnOfflineOne) {
     Settle();
     ASSERT_NE(TopDialog(), nullptr);
     EXPECT_EQ(TopDialog()->labelTitle->GetText(), "PASS THE BALL");
+    EXPECT_EQ(TopDialog()->labelButtonLeft->GetText(), "OK");
     TopDialog()->OnLeftButtonClicked();
     Settle();
     hud.ShowOfflineDialog(true, "disconnect");

@@ -9,7 +9,6 @@
 #include "match/Global.h"
 #include "match/TeamManager.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/HudLayout.h"
 #include "match_presentation/screens/MatchScreens.h"
 #include "ui/GameEngineMenuManager.h"
 #include "ui/UiTemplates.h"
@@ -41,7 +40,7 @@ protected:
         CourtFixture::SetUp();
         Global& global = *court.global;
         global.menuManager = &global.Owner().AddComponent<GameEngineMenuManager>();
-        HudLayout::Build(hud);
+        hud.BuildLayout();
         global.hud = &hud;
         game().hud = &hud;
         own = MakeTeam(0);
@@ -60,7 +59,7 @@ protected:
     // Enough frames for any open or close clip of a screen to end.
     void Settle() { harness.StepFrames(40); }
 
-    CountingHud& hud = engine::SceneObject::Create("HUD").AddComponent<CountingHud>();
+    CountingHud& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<CountingHud>();
 };
 
 }  // namespace courtrover::testing

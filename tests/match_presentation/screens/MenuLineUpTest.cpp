@@ -49,6 +49,10 @@ TEST_F(LineUp, ShowsBothSidesAndTheirStrengthsAfterADelay) {
     Open();
     EXPECT_EQ(menu().lineUpLeft->labelTeamName->GetText(), "Berlin Bears");
     EXPECT_EQ(menu().lineUpRight->labelTeamName->GetText(), "Munich Mules");
+    for (size_t slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(menu().lineUpLeft->labelPlayerNames[slot]->GetText(), own->players[slot]->playerName);
+        EXPECT_EQ(menu().lineUpRight->labelPlayerNames[slot]->GetText(), opponent->players[slot]->playerName);
+    }
     EXPECT_FALSE(menu().shouldSkip);
     harness.Advance(1.4f);
     EXPECT_EQ(Strength(menu().lineUpLeft), 0);

@@ -17,6 +17,7 @@
 #include "match_presentation/screens/MatchScreensFixture.h"
 #include "match_presentation/screens/MenuPause.h"
 #include "match_presentation/screens/MenuSummary.h"
+#include "ui/LayoutBuilder.h"
 
 namespace courtrover {
 namespace {
@@ -190,20 +191,14 @@ TEST_F(PauseMenu, HidingThePauseButtonResumesAnOpenMenu) {
 
 TEST_F(PauseMenu, TheSummaryPlaysAgainOrGoesBackToTheMenu) {
     engine::SceneManager::Register(engine::SceneManager::ActiveScene().Name(), [](engine::Scene&) {});
-    engine::Button* restart = nullptr;
-    engine::Button* back = nullptr;
-    {
-        engine::Engine::ConstructionScope building;
-        engine::SceneObject& object = engine::SceneObject::CreateWithRect("MenuSummary");
-        object.AddComponent<engine::Canvas>();
-        object.AddComponent<engine::CanvasGroup>();
-        object.AddComponent<engine::Animator>().SetController("screen");
-        auto& summary = object.AddComponent<MenuSummary>();
-        restart = &engine::SceneObject::CreateWithRect("Restart").AddComponent<engine::Button>();
-        back = &engine::SceneObject::CreateWithRect("Back").AddComponent<engine::Button>();
-        summary.buttonRestart = restart;
-        summary.buttonBack = back;
-    }
+    engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("CanvasSummary", 0).GetTransform();
+    MenuSummary& summary = LayoutBuilder::Build<MenuSummary>(canvas);
+    summary.menuManager = &menus();
+    menus().PushMenu(&summary);
+    Settle();
+    engine::Button* restart = summary.buttonRestart.Get();
+    engine::Button* back = summary.buttonBack.Get();
+    ASSERT_TRUE(restart && back);
     back->Press();
     EXPECT_TRUE(hud.backToMenuStarted);
     restart->Press();

@@ -264,6 +264,8 @@ Node& Node::Text(std::string text, const TextStyle& style) {
 
 Node& Node::Button() {
     return AddPart([](const NodeContext& node) {
+        // A button node made by ButtonNode and given its call later is still one button.
+        if (node.Object().GetComponent<engine::Button>()) return;
         auto& button = node.Object().AddComponent<engine::Button>();
         if (auto* graphic = node.Object().GetComponent<engine::Graphic>()) button.SetTargetGraphic(graphic);
         // The ring that shows where the keyboard's or controller's focus is.

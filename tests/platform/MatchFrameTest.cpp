@@ -75,6 +75,9 @@ protected:
         for (int frame = 0; frame < kFrameLimit && settled < kSettledFrames; ++frame) {
             Frame();
             courtrover::Game* game = courtrover::MatchReport::RunningGame();
+            // Nobody signs in here, and a match without a signed-in player offers to go back to the menus
+            // over the play; what is looked at here is the play.
+            if (game) game->suppressOfflineDialog = true;
             settled = game && InOpenPlay(*game) ? settled + 1 : 0;
         }
         return settled == kSettledFrames ? courtrover::MatchReport::RunningGame() : nullptr;

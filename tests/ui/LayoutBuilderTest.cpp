@@ -159,6 +159,8 @@ TEST_F(LayoutBuilderTest, AButtonCallsItsOwnerOncePerClickAndCarriesAHiddenFocus
     ASSERT_NE(ring, nullptr);
     EXPECT_FALSE(ring->Owner().ActiveSelf()) << "the ring shows only while the button holds the focus";
     EXPECT_NE(button.GetComponent<courtrover::FocusHighlight>(), nullptr);
+    EXPECT_EQ(button.GetComponents<engine::Button>().size(), 1u) << "the button node given its call later";
+    EXPECT_EQ(button.GetComponents<courtrover::FocusHighlight>().size(), 1u);
 }
 
 }  // namespace

@@ -32,13 +32,17 @@
 
 namespace e2e {
 
+// A window's size in pixels; the interface scales to it.
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+};
+
 class WindowAgainstBackend : public GameAgainstBackend {
 protected:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
-
-    explicit WindowAgainstBackend(uint32_t seed = 12345, std::vector<std::string> commandLine = {})
-        : GameAgainstBackend(seed, std::move(commandLine)) {}
+    explicit WindowAgainstBackend(WindowSize size = WindowSize(), uint32_t seed = 12345,
+                                  std::vector<std::string> commandLine = {})
+        : GameAgainstBackend(seed, std::move(commandLine)), window(size) {}
 
     void SetUp() override {
         if (!engine::sdl::SdlPlatform::DisplayAvailable())
@@ -46,8 +50,8 @@ protected:
         GameAgainstBackend::SetUp();
         engine::sdl::PlatformOptions options;
         options.title = "menus";
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = window.width;
+        options.height = window.height;
         options.audio = false;
         std::string error;
         platform = engine::sdl::SdlPlatform::Open(options, error);
@@ -130,7 +134,7 @@ protected:
     void ClickOn(const engine::SceneObject& object) {
         const engine::Vector2 centre = ScreenRect(object).Center();
         const int x = static_cast<int>(centre.x);
-        const int y = kHeight - 1 - static_cast<int>(centre.y);
+        const int y = window.height - 1 - static_cast<int>(centre.y);
         ASSERT_TRUE(PushMouseMotion(x, y)) << SDL_GetError();
         Frames(2);
         ASSERT_TRUE(PushLeftButton(x, y, true)) << SDL_GetError();
@@ -156,6 +160,7 @@ protected:
         return manager ? dynamic_cast<courtrover::Dialog*>(manager->CurrentMenu.Get()) : nullptr;
     }
 
+    const WindowSize window;
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
 };
 

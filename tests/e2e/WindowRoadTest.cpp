@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@
 
 namespace e2e {
 namespace {
+const auto lapStart = std::chrono::steady_clock::now();
+void Lap(const char* what) {
+    std::fprintf(stderr, "LAP %s %.1f\n", what,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lapStart).count());
+}
 
 using Step = courtrover::TutorialView::TutorStep;
 
@@ -50,6 +57,9 @@ public:
 
 class WindowRoad : public WindowAgainstBackend {
 protected:
+    // A small window: the stadium drawn in software at full size would make the long road too slow.
+    WindowRoad() : WindowAgainstBackend({640, 360}) {}
+
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         WindowAgainstBackend::SetUp();
@@ -57,6 +67,8 @@ protected:
 
     static courtrover::MenuManager* Menus() { return courtrover::MenuManager::Current(); }
     static courtrover::Game* RunningMatch() {
+        // The menu scene has no match, and asking it for one is an error.
+        if (engine::SceneManager::ActiveScene().Name() == "Menu") return nullptr;
         courtrover::Global* root = courtrover::Global::global();
         courtrover::Game* game = root ? root->game.Get() : nullptr;
         return game && !game->isTutor ? game : nullptr;
@@ -81,10 +93,17 @@ protected:
         auto* hud = MatchHud();
         if (!tutorial || !hud) return seen;
         TutorialKeyPlayer player(*tutorial, *hud, root->menuManager.Get());
+        platform->Renderer().SetCaptureFrames(false);
         const bool left = FramesUntil(
             [&] {
                 const Step step = tutorial->CurrentStepEnum();
-                if (step != Step::None && (seen.empty() || seen.back() != step)) seen.push_back(step);
+                static int frames = 0;
+                ++frames;
+                if (step != Step::None && (seen.empty() || seen.back() != step)) {
+                    seen.push_back(step);
+                    std::fprintf(stderr, "STEP %d at frame %d\n", int(step), frames);
+                    Lap("step");
+                }
                 if (tutorial->leaving) return true;
                 player.Play();
                 return false;
@@ -97,6 +116,13 @@ protected:
         return seen;
     }
 
+    // A key tapped: down in one frame, up in the next; false when SDL's queue refuses it.
+    bool Pressed(SDL_Keycode key) {
+        if (!PushKey(key, true)) return false;
+        Frames(1);
+        return PushKey(key, false);
+    }
+
     ShortMatches content;
 };
 
@@ -104,6 +130,7 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     ASSERT_NO_FATAL_FAILURE(NewGuestByClicks());
     ASSERT_EQ(routes, std::vector<std::string>{"Tutorial"});
 
+    Lap("// The tutorial by keys");
     // The tutorial by keys, its dialogs by Return.
     int32_t dialogPresses = 0;
     const std::vector<Step> drills = TutorialByKeys(dialogPresses);
@@ -111,6 +138,7 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
                                          Step::Steal, Step::Block, Step::Switch, Step::Dribble, Step::End}));
     EXPECT_EQ(dialogPresses, 10);
 
+    Lap("// Back in the menus");
     // Back in the menus, the main menu opens.
     ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 60));
     courtrover::MenuMain* main = nullptr;
@@ -122,6 +150,7 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     ASSERT_TRUE(Shows("PLAY", main->buttonPlay->Owner()));
     ClickOn(main->buttonPlay->Owner());
 
+    Lap("// Match-making finds");
     // Match-making finds the opponent and the match starts.
     courtrover::MenuMatch* making = nullptr;
     ASSERT_TRUE(FramesUntil([&] { return Opened(making = Menus()->MenuMatch.Get()); }))
@@ -131,9 +160,74 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     EXPECT_TRUE(Shows(Caption(making->labelOwnName), making->labelOwnName->Owner()));
     EXPECT_TRUE(Shows(Caption(making->labelOpponentName), making->labelOpponentName->Owner()));
 
+    Lap("ASSERT_TRUE(FramesUntil([] { r");
     ASSERT_TRUE(FramesUntil([] { return RunningMatch() && RunningMatch()->isGameReady; }, 120))
         << "the match never gets ready";
-    (void)SDL_GetError();
+    Lap("ready");
+
+    // The stadium's intro, skipped by Escape as it offers, then the match with its score and clock.
+    courtrover::Game* game = RunningMatch();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (game->intro == 0) return true;
+            if (game->canSkipSequence && !Pressed(SDLK_ESCAPE)) ADD_FAILURE() << SDL_GetError();
+            return false;
+        },
+        60))
+        << "the intro never ends";
+    Lap("intro");
+    courtrover::HUD* hud = MatchHud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->isGameRunning(); }, 60)) << "the match clock never starts";
+    Frames(60);
+    Keep("road-match");
+    EXPECT_TRUE(Shows(Caption(hud->labelScore1), hud->labelScore1->Owner()));
+    EXPECT_TRUE(Shows(Caption(hud->labelTime), hud->labelTime->Owner()));
+
+    // The pause button opens the pause menu, whose resume button goes back to the match.
+    ClickOn(hud->buttonPause->Owner());
+    ASSERT_TRUE(FramesUntil([&] { return hud->IsPauseMenuOpen() && Opened(hud->menuPause.Get()); }))
+        << "a click on the pause button opens no pause menu";
+    Frames(2);
+    Keep("road-pause-menu");
+    EXPECT_TRUE(Shows(Caption(hud->menuPause->labelTab), hud->menuPause->labelTab->Owner()));
+    auto* pause = dynamic_cast<courtrover::MenuPause*>(hud->menuPause.Get());
+    ASSERT_NE(pause, nullptr);
+    ClickOn(pause->buttonResume->Owner());
+    ASSERT_TRUE(FramesUntil([&] { return !hud->IsPauseMenuOpen() && game->isGameRunning(); }))
+        << "the resume button does not go back to the match";
+    Lap("paused");
+
+    // The match plays out, the menu scene comes back with the result screen and its buttons.
+    courtrover::MenuMatchResult* result = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            result = Menus() ? Menus()->MenuMatchResult.Get() : nullptr;
+            return result && result->IsOpen() && result->buttonBack->Owner().ActiveInHierarchy();
+        },
+        120))
+        << "the match never ends in its result screen";
+    Lap("result");
+    Frames(30);
+    Keep("road-result");
+    const auto* backCaption = result->buttonBack->Owner().GetComponentInChildren<engine::Text>();
+    ASSERT_NE(backCaption, nullptr);
+    EXPECT_TRUE(Shows(backCaption->GetText(), result->buttonBack->Owner()));
+    EXPECT_TRUE(Shows(Caption(result->labelOwnName), result->labelOwnName->Owner()));
+    ClickOn(result->buttonBack->Owner());
+
+    // The main menu again; Escape asks to quit, QUIT ends the run with status 0.
+    ASSERT_TRUE(FramesUntil([&] { return Opened(main = Menus()->MenuMain.Get()) && main->IsInteractable(); }))
+        << "the result screen's button does not lead to the main menu";
+    PressKey(SDLK_ESCAPE);
+    courtrover::Dialog* dialog = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return Opened(dialog = TopDialog()); })) << "Escape asks nothing";
+    Frames(2);
+    EXPECT_TRUE(Shows("QUIT", dialog->labelButtonLeft->Owner()));
+    ClickOn(dialog->buttonImageLeft->Owner());
+    ASSERT_TRUE(FramesUntil([] { return engine::Application::QuitRequested(); }));
+    EXPECT_EQ(engine::Application::ExitCode(), 0);
+    Lap("end");
 }
 
 }  // namespace

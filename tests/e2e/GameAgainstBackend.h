@@ -25,6 +25,9 @@
 #include "kit/EngineHarness.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/Game.h"
+#include "match/Global.h"
+#include "match_presentation/Tutorial.h"
 #include "services/screens/PopupPolicy.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
@@ -40,6 +43,7 @@ protected:
         courtrover::backend::BackendOptions options;
         options.log = [](std::string_view) {};
         options.receiptPublicKeys = receiptPublicKeys;
+        options.dataDirectory = backendDataDirectory;
         std::string error;
         server = courtrover::backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
@@ -99,6 +103,12 @@ protected:
         Press(policy->buttonAccept);
         ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
     }
+    // The tutorial of the match scene once its intro is over; null before.
+    static courtrover::Tutorial* RunningTutorial() {
+        courtrover::Global* root = courtrover::Global::global();
+        if (!root || !root->game || !root->game->isTutor || root->game->intro != 0) return nullptr;
+        return dynamic_cast<courtrover::Tutorial*>(root->game->tutorial.Get());
+    }
     // The back end counts the tutorial as done.
     void CompleteTutorial() {
         auto store = server->GetStore().Begin();
@@ -121,6 +131,8 @@ protected:
     std::function<void()> beforeFrame;
     // The keys of the stores whose receipts the back end trusts; a fixture sets them before SetUp.
     std::vector<std::string> receiptPublicKeys;
+    // The back end's content folder (a changed copy of the shipped one); the shipped content when empty.
+    std::string backendDataDirectory;
     std::unique_ptr<courtrover::backend::BackendServer> server;
     testkit::EngineHarness harness;
     std::vector<std::string> routes;

@@ -29,12 +29,6 @@ using Step = courtrover::TutorialView::TutorStep;
 
 class TutorialByTouchAgainstBackend : public e2e::GameAgainstBackend {
 protected:
-    // The tutorial of the match scene once its intro is over; null before.
-    static courtrover::Tutorial* RunningTutorial() {
-        courtrover::Global* root = courtrover::Global::global();
-        if (!root || !root->game || !root->game->isTutor || root->game->intro != 0) return nullptr;
-        return dynamic_cast<courtrover::Tutorial*>(root->game->tutorial.Get());
-    }
     // The back end's record of the player's tutorial holds the whole tutorial.
     bool TutorialSaved() {
         const engine::Json stored = ReadOnly("Tutorial");

@@ -116,6 +116,39 @@ protected:
         return seen;
     }
 
+    // A period's end stops the match on the pause menu with its statistics until its continue button is
+    // clicked: clicks it once it shows; answers whether it did.
+    bool ContinuedFromPeriodEnd() {
+        courtrover::HUD* hud = RunningMatch() ? MatchHud() : nullptr;
+        auto* pause = hud ? dynamic_cast<courtrover::MenuPause*>(hud->menuPause.Get()) : nullptr;
+        if (!pause || !Opened(pause) || !pause->buttonContinue->Owner().ActiveInHierarchy()) return false;
+        Frames(2);
+        Keep("road-period-end");
+        EXPECT_TRUE(Shows(Caption(pause->labelScore), pause->labelScore->Owner()));
+        ClickOn(pause->buttonContinue->Owner());
+        EXPECT_TRUE(FramesUntil([&] { return !hud->IsPauseMenuOpen(); }, 5))
+            << "a click on the period's statistics' CONTINUE does not take the match on: " << MatchState();
+        return true;
+    }
+    // Where a match that does not end stands, for the failure to tell.
+    static std::string MatchState() {
+        const courtrover::Game* game = RunningMatch();
+        if (!game) return "in the scene " + engine::SceneManager::ActiveScene().Name();
+        return "clock " + std::to_string(game->time) + ", period " + std::to_string(game->period) +
+               ", start " + std::to_string(game->start) + ", kickoff " + std::to_string(game->kickoff) +
+               ", end " + std::to_string(game->end) + ", end of match " + std::to_string(game->endMatch) +
+               ", ball with " + std::to_string(game->hasBall) + ", running " +
+               (game->isGameRunning() ? "yes" : "no") + ", period statistics shown " +
+               (game->statsShownAfterPeriod ? "yes" : "no") + ", pause menu " + PauseMenuState();
+    }
+    static std::string PauseMenuState() {
+        courtrover::HUD* hud = MatchHud();
+        auto* pause = hud ? dynamic_cast<courtrover::MenuPause*>(hud->menuPause.Get()) : nullptr;
+        if (!pause) return "missing";
+        if (!hud->IsPauseMenuOpen()) return "closed";
+        return "open, state " + std::to_string(static_cast<int>(pause->menuState)) + ", continue " +
+               (pause->buttonContinue->Owner().ActiveInHierarchy() ? "shown" : "hidden");
+    }
     // A key tapped: down in one frame, up in the next; false when SDL's queue refuses it.
     bool Pressed(SDL_Keycode key) {
         if (!PushKey(key, true)) return false;
@@ -200,14 +233,19 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
 
     // The match plays out, the menu scene comes back with the result screen and its buttons.
     courtrover::MenuMatchResult* result = nullptr;
+    int32_t periodEnds = 0;
     ASSERT_TRUE(FramesUntil(
         [&] {
+            if (ContinuedFromPeriodEnd()) ++periodEnds;
+            if (HasFailure()) return true;
             result = Menus() ? Menus()->MenuMatchResult.Get() : nullptr;
             return result && result->IsOpen() && result->buttonBack->Owner().ActiveInHierarchy();
         },
-        120))
-        << "the match never ends in its result screen";
+        60))
+        << "the match never ends in its result screen: " << MatchState();
+    ASSERT_FALSE(HasFailure()) << "the match stopped where a person could not go on";
     Lap("result");
+    EXPECT_GT(periodEnds, 0) << "the periods end with their statistics";
     Frames(30);
     Keep("road-result");
     const auto* backCaption = result->buttonBack->Owner().GetComponentInChildren<engine::Text>();

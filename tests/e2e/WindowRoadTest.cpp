@@ -7,8 +7,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,11 +29,6 @@
 
 namespace e2e {
 namespace {
-const auto lapStart = std::chrono::steady_clock::now();
-void Lap(const char* what) {
-    std::fprintf(stderr, "LAP %s %.1f\n", what,
-                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lapStart).count());
-}
 
 using Step = courtrover::TutorialView::TutorStep;
 
@@ -93,17 +86,10 @@ protected:
         auto* hud = MatchHud();
         if (!tutorial || !hud) return seen;
         TutorialKeyPlayer player(*tutorial, *hud, root->menuManager.Get());
-        platform->Renderer().SetCaptureFrames(false);
         const bool left = FramesUntil(
             [&] {
                 const Step step = tutorial->CurrentStepEnum();
-                static int frames = 0;
-                ++frames;
-                if (step != Step::None && (seen.empty() || seen.back() != step)) {
-                    seen.push_back(step);
-                    std::fprintf(stderr, "STEP %d at frame %d\n", int(step), frames);
-                    Lap("step");
-                }
+                if (step != Step::None && (seen.empty() || seen.back() != step)) seen.push_back(step);
                 if (tutorial->leaving) return true;
                 player.Play();
                 return false;
@@ -121,15 +107,30 @@ protected:
     bool ContinuedFromPeriodEnd() {
         courtrover::HUD* hud = RunningMatch() ? MatchHud() : nullptr;
         auto* pause = hud ? dynamic_cast<courtrover::MenuPause*>(hud->menuPause.Get()) : nullptr;
-        if (!pause || !Opened(pause) || !pause->buttonContinue->Owner().ActiveInHierarchy()) return false;
+        if (!pause || hud->backToMenuStarted || !Opened(pause) ||
+            !pause->buttonContinue->Owner().ActiveInHierarchy())
+            return false;
         Frames(2);
         Keep("road-period-end");
         EXPECT_TRUE(Shows(Caption(pause->labelScore), pause->labelScore->Owner()));
         ClickOn(pause->buttonContinue->Owner());
-        EXPECT_TRUE(FramesUntil([&] { return !hud->IsPauseMenuOpen(); }, 5))
-            << "a click on the period's statistics' CONTINUE does not take the match on: " << MatchState();
+        // After the last period it leaves for the menus instead.
+        EXPECT_TRUE(FramesUntil(
+            [&] { return !RunningMatch() || hud->backToMenuStarted || !hud->IsPauseMenuOpen(); }, 5))
+            << "a click on the period's statistics' CONTINUE does not take the match on: " << MatchState()
+            << "; over the button lies " << TopmostOver(pause->buttonContinue->Owner());
         return true;
     }
+    // A person who presses what the match offers: the pass key (which also jumps at the kickoff) and, now
+    // and then, the shoot key, held a moment.
+    void PlayAlong() {
+        if (!RunningMatch()) return;
+        ++matchFrames;
+        if (matchFrames % 30 == 0 && !Pressed(SDLK_SPACE)) ADD_FAILURE() << SDL_GetError();
+        if (matchFrames % 90 == 45 && !PushKey(SDLK_s, true)) ADD_FAILURE() << SDL_GetError();
+        if (matchFrames % 90 == 75 && !PushKey(SDLK_s, false)) ADD_FAILURE() << SDL_GetError();
+    }
+    int64_t matchFrames = 0;
     // Where a match that does not end stands, for the failure to tell.
     static std::string MatchState() {
         const courtrover::Game* game = RunningMatch();
@@ -162,16 +163,12 @@ protected:
 TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatchToQuittingByMouseAndKeys) {
     ASSERT_NO_FATAL_FAILURE(NewGuestByClicks());
     ASSERT_EQ(routes, std::vector<std::string>{"Tutorial"});
-
-    Lap("// The tutorial by keys");
     // The tutorial by keys, its dialogs by Return.
     int32_t dialogPresses = 0;
     const std::vector<Step> drills = TutorialByKeys(dialogPresses);
     ASSERT_EQ(drills, (std::vector<Step>{Step::Run, Step::Sprint, Step::Pass, Step::Shoot, Step::Dunk,
                                          Step::Steal, Step::Block, Step::Switch, Step::Dribble, Step::End}));
     EXPECT_EQ(dialogPresses, 10);
-
-    Lap("// Back in the menus");
     // Back in the menus, the main menu opens.
     ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 60));
     courtrover::MenuMain* main = nullptr;
@@ -182,8 +179,6 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     Keep("road-main-menu");
     ASSERT_TRUE(Shows("PLAY", main->buttonPlay->Owner()));
     ClickOn(main->buttonPlay->Owner());
-
-    Lap("// Match-making finds");
     // Match-making finds the opponent and the match starts.
     courtrover::MenuMatch* making = nullptr;
     ASSERT_TRUE(FramesUntil([&] { return Opened(making = Menus()->MenuMatch.Get()); }))
@@ -192,11 +187,8 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     Keep("road-match-making");
     EXPECT_TRUE(Shows(Caption(making->labelOwnName), making->labelOwnName->Owner()));
     EXPECT_TRUE(Shows(Caption(making->labelOpponentName), making->labelOpponentName->Owner()));
-
-    Lap("ASSERT_TRUE(FramesUntil([] { r");
     ASSERT_TRUE(FramesUntil([] { return RunningMatch() && RunningMatch()->isGameReady; }, 120))
         << "the match never gets ready";
-    Lap("ready");
 
     // The stadium's intro, skipped by Escape as it offers, then the match with its score and clock.
     courtrover::Game* game = RunningMatch();
@@ -208,7 +200,6 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
         },
         60))
         << "the intro never ends";
-    Lap("intro");
     courtrover::HUD* hud = MatchHud();
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return game->isGameRunning(); }, 60)) << "the match clock never starts";
@@ -229,7 +220,6 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     ClickOn(pause->buttonResume->Owner());
     ASSERT_TRUE(FramesUntil([&] { return !hud->IsPauseMenuOpen() && game->isGameRunning(); }))
         << "the resume button does not go back to the match";
-    Lap("paused");
 
     // The match plays out, the menu scene comes back with the result screen and its buttons.
     courtrover::MenuMatchResult* result = nullptr;
@@ -238,13 +228,13 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
         [&] {
             if (ContinuedFromPeriodEnd()) ++periodEnds;
             if (HasFailure()) return true;
+            PlayAlong();
             result = Menus() ? Menus()->MenuMatchResult.Get() : nullptr;
             return result && result->IsOpen() && result->buttonBack->Owner().ActiveInHierarchy();
         },
         60))
         << "the match never ends in its result screen: " << MatchState();
     ASSERT_FALSE(HasFailure()) << "the match stopped where a person could not go on";
-    Lap("result");
     EXPECT_GT(periodEnds, 0) << "the periods end with their statistics";
     Frames(30);
     Keep("road-result");
@@ -265,7 +255,6 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     ClickOn(dialog->buttonImageLeft->Owner());
     ASSERT_TRUE(FramesUntil([] { return engine::Application::QuitRequested(); }));
     EXPECT_EQ(engine::Application::ExitCode(), 0);
-    Lap("end");
 }
 
 }  // namespace

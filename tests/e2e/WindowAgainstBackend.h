@@ -142,6 +142,11 @@ protected:
         ASSERT_TRUE(PushLeftButton(x, y, false)) << SDL_GetError();
         Frames(2);
     }
+    // What a click at the middle of the object's place would reach first, for a failure to name.
+    static std::string TopmostOver(const engine::SceneObject& object) {
+        const auto hits = engine::EventSystem::RaycastAll(ScreenRect(object).Center());
+        return hits.empty() || !hits.front().gameObject ? "nothing" : hits.front().gameObject->Name();
+    }
     void PressKey(SDL_Keycode key) {
         for (bool down : {true, false}) {
             ASSERT_TRUE(PushKey(key, down)) << SDL_GetError();

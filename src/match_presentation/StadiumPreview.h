@@ -18,7 +18,7 @@ namespace courtrover {
 // own timeline while the player looks round; the match's pieces are put away.
 class StadiumSpectate : public SpectateView {
 public:
-    // Its layout (StadiumSpectateLayout.cpp): the preview's own object, with its labels on a canvas of
+    // Its layout (StadiumPreviewLayout.cpp): the preview's own object, with its labels on a canvas of
     // their own; the preview's cameras go below it.
     static const layout::Node& Layout();
 

@@ -6,13 +6,29 @@
 #include "account/PlayerAccount.h"
 #include "account/TitleDataRecord.h"
 #include "engine/core/Time.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/text/DateTime.h"
+#include "framework/BuildPictures.h"
+#include "framework/DataTemplate.h"
 #include "framework/GameEngineBuildSettings.h"
 #include "framework/GameProfile.h"
 
 namespace courtrover {
 
 namespace {
+
+// The build data names each arena's pictures among the build's pictures.
+struct StadiumsResourceData {
+    std::string name;
+    std::string spritePreview;
+    std::string spriteBackground;
+};
+ENGINE_RECORD(StadiumsResourceData, name, spritePreview, spriteBackground);
+
+struct StadiumManagerData {
+    std::vector<StadiumsResourceData> stadiumResources;
+};
+ENGINE_RECORD(StadiumManagerData, stadiumResources);
 
 const StadiumConfiguration* ConfigurationOf(const StadiumDefinition* stadium) {
     return stadium && stadium->stadiumConfiguration ? &*stadium->stadiumConfiguration : nullptr;
@@ -81,12 +97,39 @@ void StadiumManager::OnTitleDataReceived() {
             stadiums.push_back(stadium);
         }
         stadium->stadiumConfiguration = configuration;
+        stadium->spriteBackground = GetStadiumBackground(configuration.Stadium);
     }
     if (!selectedStadium) {
         const auto first = std::find_if(stadiums.begin(), stadiums.end(),
                                         [](const auto& stadium) { return stadium && !stadium->slamDunk; });
         if (first != stadiums.end()) selectedStadium = *first;
     }
+}
+
+const StadiumsResource* StadiumManager::ResourceOf(const std::string& sceneName) const {
+    const auto found =
+        std::find_if(stadiumResources.begin(), stadiumResources.end(),
+                     [&sceneName](const StadiumsResource& entry) { return entry.name == sceneName; });
+    return found == stadiumResources.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<engine::Sprite> StadiumManager::GetStadiumPreview(const std::string& sceneName) const {
+    const StadiumsResource* resource = ResourceOf(sceneName);
+    return resource ? resource->spritePreview : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> StadiumManager::GetStadiumBackground(const std::string& sceneName) const {
+    const StadiumsResource* resource = ResourceOf(sceneName);
+    return resource ? resource->spriteBackground : nullptr;
+}
+
+void StadiumManager::RegisterTemplate() {
+    RegisterDataTemplate<StadiumManager, StadiumManagerData>(
+        "StadiumManager", [](StadiumManager& manager, StadiumManagerData& data) {
+            for (const StadiumsResourceData& entry : data.stadiumResources)
+                manager.stadiumResources.push_back({entry.name, BuildPictures::Find(entry.spritePreview),
+                                                    BuildPictures::Find(entry.spriteBackground)});
+        });
 }
 
 std::shared_ptr<StadiumDefinition> StadiumManager::GetStadium(const std::string& stadiumID) const {

@@ -38,12 +38,23 @@ struct StadiumDefinition {
     bool IsLocked(int32_t teamStrength) const;
 };
 
+// The pictures of one arena's scene that the build holds.
+struct StadiumsResource {
+    // The scene name of the arena.
+    std::string name;
+    std::shared_ptr<engine::Sprite> spritePreview;
+    std::shared_ptr<engine::Sprite> spriteBackground;
+};
+
 // The arenas of the title data and the one of the next match: one definition per configured arena, in the
 // title data's order, the first kept as the selection until another is chosen. The arenas' catalogue and
 // asset packs are not read yet.
 class StadiumManager : public GameEngineSingleton<StadiumManager> {
 public:
-    static constexpr TemplateAttribute templateAttribute{};
+    static constexpr TemplateAttribute templateAttribute{"StadiumManager"};
+
+    // The build's pictures of the arenas, by scene name.
+    std::vector<StadiumsResource> stadiumResources;
 
     // The title data's "Stadiums" as last received; none while it had none.
     std::optional<StadiumsConfiguration> stadiumsConfiguration;
@@ -52,9 +63,12 @@ public:
     std::shared_ptr<StadiumDefinition> selectedStadium;
 
     // Takes the new title data's arenas: a definition already listed for an arena's id keeps its own values
-    // and takes the arena's record; an arena not yet listed is added. The first arena that is not the
-    // slam-dunk game's becomes the selection when there is none.
+    // and takes the arena's record and its scene's background; an arena not yet listed is added. The first
+    // arena that is not the slam-dunk game's becomes the selection when there is none.
     void OnTitleDataReceived();
+    // The preview and background pictures of the first resource of that scene; nothing without one.
+    std::shared_ptr<engine::Sprite> GetStadiumPreview(const std::string& sceneName) const;
+    std::shared_ptr<engine::Sprite> GetStadiumBackground(const std::string& sceneName) const;
     // The arena with that id, or nothing.
     std::shared_ptr<StadiumDefinition> GetStadium(const std::string& stadiumID) const;
     // Whether the arena's winner gets coins; an arena that gives no coin prize pays leader points only.
@@ -70,6 +84,13 @@ public:
         }
         return nullptr;
     }
+
+    // Registers the template with the arenas' pictures of the build data
+    // (data/resources/StadiumManager.json), found by name among the build's pictures.
+    static void RegisterTemplate();
+
+private:
+    const StadiumsResource* ResourceOf(const std::string& sceneName) const;
 };
 
 }  // namespace courtrover

@@ -147,6 +147,7 @@ void RegisterGame() {
     RegisterPreviewTemplates();
     StadiumAmbience::RegisterTemplates();
     Autoplay::RegisterTemplate();
+    StadiumManager::RegisterTemplate();
     RegisterUiTemplates();
     // The build has no art of its own yet: the pictures its data names are drawn in code.
     BuildPictures::SetSource(&PlaceholderArt::Picture);

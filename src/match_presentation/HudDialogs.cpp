@@ -201,7 +201,8 @@ void HUD::ShowTutorDialog(const std::string& info, bool endTutorial) {
     dialog->onLeftButton = [this](Dialog& clicked) { OnTutorDialogOK(clicked); };
     dialog->onCloseIsLeft = true;
     Push(*dialog);
-    if (dialog->panelButtonLeft) GameEngineInput::SetSelectedObject(dialog->panelButtonLeft.Get());
+    // Return and a controller's first button press what holds the focus: the button, not its panel.
+    if (dialog->buttonImageLeft) GameEngineInput::SetSelectedObject(&dialog->buttonImageLeft->Owner());
 }
 
 void HUD::OnTutorDialogOK(Dialog& /*dialog*/) {

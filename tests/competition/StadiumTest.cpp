@@ -7,6 +7,7 @@
 #include "account/PlayerAccount.h"
 #include "competition/StadiumManager.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/ui/Sprite.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 
@@ -100,6 +101,33 @@ TEST(StadiumManagerArenas, TakesTheTitleDatasArenasInOrderAndSelectsTheFirstMatc
     stadiums->OnTitleDataReceived();
     EXPECT_EQ(stadiums->stadiums.size(), 3u);
     EXPECT_EQ(stadiums->selectedStadium, stadiums->GetStadium("block"));
+}
+
+// Each arena shows the background the build holds for its scene; a scene the build has no pictures of
+// shows none.
+TEST(StadiumManagerArenas, TakeTheBackgroundOfTheirSceneFromTheBuildsPictures) {
+    testkit::EngineHarness harness;
+    StadiumManager* stadiums = StadiumManager::Instance();
+    const auto background = std::make_shared<engine::Sprite>();
+    const auto preview = std::make_shared<engine::Sprite>();
+    stadiums->stadiumResources = {{"StadiumOther", nullptr, nullptr},
+                                  {"StadiumTheBlock", preview, background}};
+    EXPECT_EQ(stadiums->GetStadiumBackground("StadiumTheBlock"), background);
+    EXPECT_EQ(stadiums->GetStadiumPreview("StadiumTheBlock"), preview);
+    EXPECT_EQ(stadiums->GetStadiumBackground("StadiumElsewhere"), nullptr);
+
+    StadiumConfiguration block;
+    block.ID = "block";
+    block.Stadium = "StadiumTheBlock";
+    StadiumConfiguration unknown;
+    unknown.ID = "unknown";
+    unknown.Stadium = "StadiumElsewhere";
+    PlayerAccount* account = PlayerAccount::Instance();
+    account->titleData = PlayerAccountTitleData{};
+    account->titleData->Stadiums = engine::ToJson(StadiumsConfiguration{{block, unknown}});
+    stadiums->OnTitleDataReceived();
+    EXPECT_EQ(stadiums->GetStadium("block")->spriteBackground, background);
+    EXPECT_EQ(stadiums->GetStadium("unknown")->spriteBackground, nullptr);
 }
 
 }  // namespace

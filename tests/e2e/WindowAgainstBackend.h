@@ -68,8 +68,13 @@ protected:
     // A new device from the boot scene by clicks: the guest button, then the policy's accept button, each
     // drawn with its caption; the loading screen's first route taken.
     void NewGuestByClicks() {
+        ASSERT_NO_FATAL_FAILURE(GuestChosenByClick());
+        ASSERT_NO_FATAL_FAILURE(PolicyAcceptedByClick());
+        ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
+    }
+    // The boot scene up to the sign-in choice, and its guest button clicked.
+    void GuestChosenByClick() {
         engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
-        courtrover::MenuLoading* loading = nullptr;
         ASSERT_TRUE(FramesUntil([&] {
             const courtrover::MenuManager* manager = courtrover::MenuManager::Current();
             loading = manager ? manager->MenuLoading.Get() : nullptr;
@@ -80,14 +85,15 @@ protected:
         Keep("sign-in-choice");
         EXPECT_TRUE(Shows("PLAY AS GUEST", loading->buttonGuest->Owner()));
         ClickOn(loading->buttonGuest->Owner());
-
+    }
+    // The policy popup of a new account, once it opens, accepted by a click.
+    void PolicyAcceptedByClick() {
         auto* policy = dynamic_cast<courtrover::PopupPolicy*>(loading->popupPolicy.Get());
         ASSERT_TRUE(FramesUntil([&] { return Opened(policy); }));
         Frames(2);
         Keep("policy-popup");
         EXPECT_TRUE(Shows("ACCEPT", policy->buttonAccept->Owner()));
         ClickOn(policy->buttonAccept->Owner());
-        ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
     }
 
     // A screen rect of an interface object, in pixels from the bottom left.
@@ -167,6 +173,8 @@ protected:
 
     const WindowSize window;
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
+    // The boot scene's loading screen, once the sign-in choice shows.
+    courtrover::MenuLoading* loading = nullptr;
 };
 
 }  // namespace e2e

@@ -441,6 +441,7 @@ TEST_F(MatchMaking, TheStadiumsPictureFadesInWithTheGameIntroMusic) {
     EXPECT_FALSE(menu->imagePreview->Owner().ActiveSelf());
     ASSERT_TRUE(harness.StepUntil([&] { return clip() == "GameIntro"; }, 20 * 60));
     EXPECT_TRUE(menu->imagePreview->Owner().ActiveSelf());
+    ASSERT_NE(menu->imagePreview->GetSprite(), nullptr) << "a picture without art is a white sheet";
     EXPECT_EQ(menu->imagePreview->GetSprite(),
               courtrover::StadiumManager::Instance()->selectedStadium->spriteBackground);
     EXPECT_NEAR(menu->imagePreview->GetColor().a, 0.0f, 0.05f);

@@ -207,13 +207,14 @@ Rect Image::DrawingRect() const {
 
 void Image::OnPopulateMesh(VertexHelper& vertices) {
     vertices.Clear();
-    if (!ActiveSprite()) {
+    // A filled image without a sprite fills as if it had a plain one: a bar of its colour.
+    if (!ActiveSprite() && type_ != Type::Filled) {
         Graphic::OnPopulateMesh(vertices);
         return;
     }
     Rect position = type_ == Type::Simple || type_ == Type::Filled ? DrawingRect() : GetPixelAdjustedRect();
     Rect uv = SpriteUv(ActiveSprite().get());
-    if (type_ == Type::Sliced && HasBorder(*ActiveSprite())) {
+    if (type_ == Type::Sliced && ActiveSprite() && HasBorder(*ActiveSprite())) {
         AddSlicedQuads(vertices, position, uv, *ActiveSprite(), PixelsPerUnit() * pixelsPerUnitMultiplier_,
                        fillCenter_, Color32(GetColor()));
         return;

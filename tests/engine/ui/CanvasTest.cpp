@@ -143,6 +143,13 @@ TEST_F(Canvases, DirtyGraphicsRebuildTheirMeshBeforeDrawing) {
     harness.Step();
     EXPECT_EQ(image.Mesh().CurrentVertCount(), 0);
     EXPECT_FLOAT_EQ(image.PreferredWidth(), 64) << "sprite pixels at 100 per unit on a canvas of 100";
+
+    // Without a sprite (a bar of flat colour) it fills all the same.
+    image.SetSprite(nullptr);
+    image.SetFillAmount(0.5f);
+    harness.Step();
+    ASSERT_EQ(image.Mesh().CurrentVertCount(), 4);
+    EXPECT_EQ(image.Mesh().Vertices()[2].position, (engine::Vector3{50, 40, 0})) << "half of the width";
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PreferenceStore.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 #include "match/Joypad.h"
@@ -409,6 +411,19 @@ TEST_F(MatchHud, NoTutorDialogShowsOverAnOfflineOne) {
     hud.ShowTutorDialog("SHOOT", false);
     Settle();
     EXPECT_EQ(TopDialog(), offline);
+}
+
+// At a window the tutor's dialogs go on by Return, as the focus lies on their button.
+TEST_F(MatchHud, ReturnPressesTheTutorDialogsButton) {
+    engine::EventSystem::Current()->Owner().AddComponent<engine::StandaloneInputModule>();
+    hud.ShowTutorDialog("PASS THE BALL", false);
+    Settle();
+    ASSERT_NE(TopDialog(), nullptr);
+    engine::Input::ReportKey(engine::KeyCode::Return, true);
+    harness.Step();
+    engine::Input::ReportKey(engine::KeyCode::Return, false);
+    Settle();
+    EXPECT_EQ(TopDialog(), nullptr) << "Return left the dialog open";
 }
 
 TEST_F(MatchHud, LoadMenuWaitsAThirdOfASecondOfRealTime) {

@@ -215,6 +215,7 @@ TEST_F(Spinners, HidingOneScreensSpinnerKeepsTheSharedFlagWhileAnotherStillShows
     b.HideSpinner();
     EXPECT_TRUE(GameEngineMenu::IsAnySpinnerActive()) << "A still shows its spinner";
     a.HideSpinner();
+    EXPECT_FALSE(a.IsInteractable()) << "A lies under the popup B, spinner or none";
     a.HideSpinner();
     EXPECT_FALSE(GameEngineMenu::IsAnySpinnerActive());
     EXPECT_EQ(GameEngineMenu::ActiveSpinnerCount(), 0);

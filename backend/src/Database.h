@@ -1,20 +1,31 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace courtrover::backend {
 
+class Database;
+
 // One prepared statement. Values are bound by position (1-based), never spliced into the SQL text.
 class Statement {
 public:
+    // Prepared for this use only.
     Statement(sqlite3* db, std::string_view sql);
+    // Taken from the connection's statements of the same text, prepared once and kept: a call's statements
+    // cost no parsing after the first calls. Given back, reset, when this one is destroyed.
+    Statement(Database& db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -44,6 +55,8 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
+    // The kept statements of this one's text it goes back to; none for one prepared for this use only.
+    std::vector<sqlite3_stmt*>* keptWith_ = nullptr;
     bool failed_ = false;
     std::string error_;
 };
@@ -71,8 +84,48 @@ public:
     std::string LastError() const;
 
 private:
+    friend class Statement;
+    // Heterogeneous lookup: a statement's text is found without copying it.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     explicit Database(sqlite3* db) : db_(db) {}
+
     sqlite3* db_;
+    // Prepared statements not in use, by their text. A connection serves one transaction at a time, so only
+    // one thread at a time reaches these.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> kept_;
+};
+
+// Copies the write-ahead log's pages into the database file on a connection and a thread of its own, once the
+// log has grown by `pages` pages. A commit then never waits for a checkpoint and the syncs it makes, which
+// would otherwise fall on whichever call's commit crossed the log's limit, with the write lock held. Passive:
+// it never holds back a reader or the writer; what they still need is copied by a later one.
+class Checkpointer {
+public:
+    // Takes over the writer's checkpoints; the writer must outlive it. Nothing, with the reason, when the
+    // file cannot be opened.
+    static std::unique_ptr<Checkpointer> Start(const std::string& path, Database& writer, int pages,
+                                               std::string* error);
+    ~Checkpointer();
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+private:
+    Checkpointer(std::unique_ptr<Database> connection, Database& writer, int pages);
+    // SQLite's write-ahead-log hook: called after each commit of the writer with the log's length in pages.
+    static int Committed(void* self, sqlite3*, const char*, int pagesInLog);
+    void Run();
+
+    std::unique_ptr<Database> connection_;
+    Database& writer_;
+    const int pages_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool due_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 // Random bytes from the operating system, written as lower-case hexadecimal (two digits a byte).

@@ -139,7 +139,8 @@ struct LoadRound {
 
 // Each client's `calls` calls, all clients at once, each on its own connection; `call` makes call `index`
 // of client `client` and answers whether it got a 200.
-LoadRound RunClients(int port, int calls, const std::function<bool(httplib::Client&, int client, int index)>& call) {
+LoadRound RunClients(int port, int calls,
+                     const std::function<bool(httplib::Client&, int client, int index)>& call) {
     std::vector<std::vector<double>> timings(kClients);
     std::vector<char> answered(kClients, 1);
     std::vector<std::thread> threads;
@@ -152,7 +153,8 @@ LoadRound RunClients(int port, int calls, const std::function<bool(httplib::Clie
             for (int i = 0; i < calls; ++i) {
                 const auto before = std::chrono::steady_clock::now();
                 if (!call(*client, k, i)) answered[static_cast<size_t>(k)] = 0;
-                mine.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+                mine.push_back(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
             }
         });
     }
@@ -188,8 +190,9 @@ bool EventOrFunction(httplib::Client& client, const BenchPlayer& player, int cli
     if (index % 2 == 0) {
         const std::string body = R"({"EventName":"bench_event","Body":{"Client":)" + std::to_string(client_) +
                                  R"(,"Call":)" + std::to_string(index) + "}}";
-        const auto answer = client.Post("/Client/WritePlayerEvent", {{"X-Authorization", player.sessionTicket}},
-                                        body, "application/json");
+        const auto answer =
+            client.Post("/Client/WritePlayerEvent", {{"X-Authorization", player.sessionTicket}}, body,
+                        "application/json");
         return answer && answer->status == 200;
     }
     const std::string body = R"({"FunctionName":"ReportNewSession","FunctionArgument":{"ExecuteID":"bench-)" +

@@ -168,14 +168,20 @@ std::string RandomHex(size_t bytes) {
     return text;
 }
 
-std::unique_ptr<Checkpointer> Checkpointer::Start(const std::string& path, Database& writer, int pages,
-                                                  std::string* error) {
+namespace {
+constexpr int kMostCheckpointPasses = 3;
+// A stretch of the log short enough for the writer to copy between two transactions.
+constexpr int kShortRestPages = 64;
+}  // namespace
+
+std::unique_ptr<Checkpointer> Checkpointer::Start(const std::string& path, Database& writer,
+                                                  CheckpointPages pages, std::string* error) {
     auto connection = Database::Open(path, DatabaseAccess::ReadWrite, 0, error);
     if (!connection) return nullptr;
     return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(connection), writer, pages));
 }
 
-Checkpointer::Checkpointer(std::unique_ptr<Database> connection, Database& writer, int pages)
+Checkpointer::Checkpointer(std::unique_ptr<Database> connection, Database& writer, CheckpointPages pages)
     : connection_(std::move(connection)), writer_(writer), pages_(pages) {
     thread_ = std::thread([this] { Run(); });
     // In place of the writer's own checkpoints at the end of a commit.
@@ -194,7 +200,9 @@ Checkpointer::~Checkpointer() {
 
 int Checkpointer::Committed(void* self, sqlite3*, const char*, int pagesInLog) {
     auto& checkpointer = *static_cast<Checkpointer*>(self);
-    if (pagesInLog < checkpointer.pages_) return SQLITE_OK;
+    // Shorter than what was copied: the log has started again from its beginning.
+    if (pagesInLog < checkpointer.copiedThrough_) checkpointer.copiedThrough_ = 0;
+    if (pagesInLog - checkpointer.copiedThrough_ < checkpointer.pages_.checkpoint) return SQLITE_OK;
     {
         std::lock_guard lock(checkpointer.mutex_);
         checkpointer.due_ = true;
@@ -206,15 +214,34 @@ int Checkpointer::Committed(void* self, sqlite3*, const char*, int pagesInLog) {
 void Checkpointer::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return due_ || stopping_; });
+        // While the writer is to copy the rest, a pass here would only keep it from doing so.
+        wake_.wait(lock, [this] { return (due_ && !restDue_) || stopping_; });
         if (stopping_) return;
         due_ = false;
         lock.unlock();
-        // A checkpoint that cannot finish now (a reader still needs the log) is done by a later one.
-        sqlite3_wal_checkpoint_v2(connection_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                  nullptr);
+        // Each pass copies what the writer added during the one before, a shorter stretch each time.
+        int inLog = 0;
+        int copied = 0;
+        for (int pass = 0; pass < kMostCheckpointPasses; ++pass) {
+            const int copiedBefore = copied;
+            if (sqlite3_wal_checkpoint_v2(connection_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &inLog,
+                                          &copied) != SQLITE_OK ||
+                copied - copiedBefore < kShortRestPages)
+                break;
+        }
+        copiedThrough_ = copied;
+        if (inLog >= pages_.restart) restDue_ = true;
         lock.lock();
     }
+}
+
+void Checkpointer::FinishOnWriter() {
+    if (!restDue_) return;
+    // Tried again after the next transaction when a pass of the checkpointer's own is still running. A
+    // rest that a reader still needs is left to the next checkpoint.
+    if (sqlite3_wal_checkpoint_v2(writer_.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+        SQLITE_BUSY)
+        restDue_ = false;
 }
 
 }  // namespace courtrover::backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -98,33 +99,51 @@ private:
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> kept_;
 };
 
-// Copies the write-ahead log's pages into the database file on a connection and a thread of its own, once the
-// log has grown by `pages` pages. A commit then never waits for a checkpoint and the syncs it makes, which
-// would otherwise fall on whichever call's commit crossed the log's limit, with the write lock held. Passive:
-// it never holds back a reader or the writer; what they still need is copied by a later one.
+// When the write-ahead log's pages are copied into the database file.
+struct CheckpointPages {
+    // Once the log holds this many pages not copied yet.
+    int checkpoint = 1000;
+    // The log starts again from its beginning only once every page in it has been copied, with no
+    // transaction of the writer under way. While calls keep writing, pages arrive faster than a checkpoint
+    // beside them can finish, so once the log is this long, the writer copies the short rest itself between
+    // two of its transactions (a sync or two with the write lock held, this seldom).
+    int restart = 8000;
+};
+
+// Copies the write-ahead log's pages into the database file on a connection and a thread of its own. A
+// commit then never waits for the bulk of a checkpoint and the syncs it makes, which would otherwise fall
+// on whichever call's commit crossed the log's limit, with the write lock held. Passive: it never holds back
+// a reader or the writer.
 class Checkpointer {
 public:
     // Takes over the writer's checkpoints; the writer must outlive it. Nothing, with the reason, when the
     // file cannot be opened.
-    static std::unique_ptr<Checkpointer> Start(const std::string& path, Database& writer, int pages,
-                                               std::string* error);
+    static std::unique_ptr<Checkpointer> Start(const std::string& path, Database& writer,
+                                               CheckpointPages pages, std::string* error);
     ~Checkpointer();
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
 
+    // With no transaction open on the writer (and the writer's lock held): copies the rest of a long log,
+    // so that the writer's next transaction starts it again from its beginning.
+    void FinishOnWriter();
+
 private:
-    Checkpointer(std::unique_ptr<Database> connection, Database& writer, int pages);
+    Checkpointer(std::unique_ptr<Database> connection, Database& writer, CheckpointPages pages);
     // SQLite's write-ahead-log hook: called after each commit of the writer with the log's length in pages.
     static int Committed(void* self, sqlite3*, const char*, int pagesInLog);
     void Run();
 
     std::unique_ptr<Database> connection_;
     Database& writer_;
-    const int pages_;
+    const CheckpointPages pages_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool due_ = false;
     bool stopping_ = false;
+    // How far into the log the last checkpoint copied.
+    std::atomic<int> copiedThrough_{0};
+    std::atomic<bool> restDue_{false};
     std::thread thread_;
 };
 

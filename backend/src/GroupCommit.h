@@ -47,6 +47,9 @@ public:
     // is neither full nor old.
     void MemberEnded(bool othersWaiting);
 
+    // Whether a group's transaction is open on the connection.
+    bool GroupOpen() const { return open_ != nullptr; }
+
     // Without the write lock: waits until the group has ended, and whether it committed. When the member
     // that was to end it never came (it gave up waiting for the lock), takes the lock and ends it itself.
     bool Outcome(const std::shared_ptr<CommitGroup>& group, std::timed_mutex& writeLock, std::string* error);

@@ -225,8 +225,6 @@ bool IsKnownVersion(int version) {
 }
 
 constexpr int kIdAttempts = 5;
-// SQLite's own length of the log at which a checkpoint is due.
-constexpr int kCheckpointPages = 1000;
 // A group commit waits for no more calls than this, nor longer: the first member's answer waits for the last.
 constexpr int kMostInCommitGroup = 32;
 constexpr std::chrono::microseconds kLongestCommitGroup{2000};
@@ -363,7 +361,7 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
     if (!Migrate(*db, target, reached, error)) return nullptr;
     std::unique_ptr<Checkpointer> checkpointer;
     if (!Database::InMemory(options.path)) {
-        checkpointer = Checkpointer::Start(options.path, *db, kCheckpointPages, error);
+        checkpointer = Checkpointer::Start(options.path, *db, {}, error);
         if (!checkpointer) return nullptr;
     }
 

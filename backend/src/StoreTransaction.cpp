@@ -109,7 +109,11 @@ void StoreTransaction::End() {
     if (reader_) store_->impl_->GiveBack(std::move(reader_));
     if (!lock_.owns_lock()) return;
     Store::Impl& impl = *store_->impl_;
-    if (impl.commits && !readOnly_) impl.commits->MemberEnded(impl.waitingWriters.load() > 0);
+    if (impl.commits && !readOnly_) {
+        impl.commits->MemberEnded(impl.waitingWriters.load() > 0);
+        // Between two groups, no transaction is open on the writer.
+        if (!impl.commits->GroupOpen() && impl.checkpointer) impl.checkpointer->FinishOnWriter();
+    }
     lock_.unlock();
 }
 

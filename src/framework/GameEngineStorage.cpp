@@ -57,7 +57,7 @@ void RemoveTemporaryFilesOfInterruptedSaves(const std::string& savePath) {
     const size_t removed = engine::RemoveAbandonedTemporaryFiles(savePath);
     if (removed == 0) return;
     engine::Log::Info("GameEngineStorage: removed " + std::to_string(removed) +
-                      " temporary files of interrupted saves");
+                      " temporary file(s) of interrupted saves");
 }
 
 int32_t SaturatedSeconds(engine::TimeSpan span) {

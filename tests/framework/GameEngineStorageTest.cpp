@@ -370,7 +370,7 @@ TEST_F(Storage, ALeftoverTemporaryFileIsNeverRead) {
     EXPECT_EQ(storage.plist.getInt("PlayedSessions"), 2);
     EXPECT_EQ(TemporaryFiles(), 0) << "an interrupted write's file goes, however new";
     EXPECT_TRUE(
-        LoggedLine(LogLevel::Info, "GameEngineStorage: removed 1 temporary files of interrupted saves"));
+        LoggedLine(LogLevel::Info, "GameEngineStorage: removed 1 temporary file(s) of interrupted saves"));
 }
 
 // Saves that go on until the process is killed, each reporting its generation through `reports` once written.

@@ -52,7 +52,7 @@ public:
     static FileSystemCalls& Posix();
 };
 
-enum class FileSystemStep { Remove, Create, Lock, Write, Sync, Close, Rename, SyncFolder };
+enum class FileSystemStep { Remove, Create, Lock, Write, Sync, Rename, Close, SyncFolder };
 inline constexpr size_t kFileSystemStepCount = 8;
 
 // The POSIX calls, failing on demand and counting what was asked, for tests of the failure paths.

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "RequestFraming.h"
@@ -161,7 +162,8 @@ struct HttpServer::Connection {
         std::string().swap(head);
         std::string().swap(method);
         std::string().swap(path);
-        body = {};
+        // Moved out, so that its buffer goes with it: assigning an empty one would keep the buffer.
+        std::exchange(body, {});
         std::vector<std::string>().swap(request);
         headScanned = 0;
     }
@@ -413,12 +415,11 @@ private:
         const size_t headSize = end + kHeadersEnd.size();
         if (headSize > limits_.maxHeaderBytes)
             return Refused(431, "The request's header fields are too large");
-        auto parsed = ParseHead(received.substr(0, headSize));
-        if (const auto* malformed = std::get_if<Refusal>(&parsed))
-            return Refused(malformed->status, malformed->reason);
-        const RequestHead& head = std::get<RequestHead>(parsed);
+        RequestHead head;
+        const auto malformed = ParseHead(received.substr(0, headSize), head);
         connection.method = head.request.method;
         connection.path = head.request.path;
+        if (malformed) return Refused(malformed->status, malformed->reason);
         if (server_.gate_.admit) {
             if (auto answer = server_.gate_.admit(head.request)) return answer;
         }
@@ -435,10 +436,9 @@ private:
 
     std::optional<httplib::Response> TakeBody(Connection& connection) {
         std::string_view unread = connection.received;
-        auto taken = connection.body.Take(unread);
+        const auto refusal = connection.body.Take(unread);
         connection.received.erase(0, connection.received.size() - unread.size());
-        if (const auto* refusal = std::get_if<Refusal>(&taken))
-            return Refused(refusal->status, refusal->reason);
+        if (refusal) return Refused(refusal->status, refusal->reason);
         // The client waits to be told to go on before it sends its body.
         if (connection.expectsContinue && !connection.body.Complete()) SendNow(connection.socket, kContinue);
         connection.expectsContinue = false;

@@ -115,21 +115,19 @@ std::optional<Refusal> ReadFraming(RequestHead& head) {
 
 }  // namespace
 
-std::variant<RequestHead, Refusal> ParseHead(std::string_view text) {
-    RequestHead head;
+std::optional<Refusal> ParseHead(std::string_view text, RequestHead& head) {
     const auto requestLine = TakeLine(text);
     if (!requestLine) return Malformed("The request has no request line");
-    if (auto refusal = ParseRequestLine(*requestLine, head.request)) return *refusal;
+    if (auto refusal = ParseRequestLine(*requestLine, head.request)) return refusal;
     for (;;) {
         const auto line = TakeLine(text);
         if (!line) return Malformed("The header fields do not end");
         if (line->empty()) break;
         if (head.request.headers.size() >= kMaxHeaderFields)
             return Refusal{431, "The request has too many header fields"};
-        if (auto refusal = ParseField(*line, head.request.headers)) return *refusal;
+        if (auto refusal = ParseField(*line, head.request.headers)) return refusal;
     }
-    if (auto refusal = ReadFraming(head)) return *refusal;
-    return head;
+    return ReadFraming(head);
 }
 
 BodyReader::BodyReader(BodyFraming framing, uint64_t contentLength, size_t cap, size_t maxTrailerBytes)
@@ -144,10 +142,10 @@ BodyReader::BodyReader(BodyFraming framing, uint64_t contentLength, size_t cap, 
     }
 }
 
-std::variant<std::monostate, Refusal> BodyReader::Take(std::string_view& input) {
+std::optional<Refusal> BodyReader::Take(std::string_view& input) {
     for (;;) {
         const size_t before = input.size();
-        std::variant<std::monostate, Refusal> step;
+        std::optional<Refusal> step;
         switch (stage_) {
             case Stage::SizeLine:
                 step = TakeSizeLine(input);
@@ -162,19 +160,19 @@ std::variant<std::monostate, Refusal> BodyReader::Take(std::string_view& input) 
                 step = TakeTrailer(input);
                 break;
             case Stage::Done:
-                return {};
+                return std::nullopt;
         }
-        if (std::holds_alternative<Refusal>(step)) return step;
+        if (step) return step;
         // Nothing taken: the rest of this part has not arrived.
-        if (input.size() == before && stage_ != Stage::Done) return {};
+        if (input.size() == before && stage_ != Stage::Done) return std::nullopt;
     }
 }
 
-std::variant<std::monostate, Refusal> BodyReader::TakeSizeLine(std::string_view& input) {
+std::optional<Refusal> BodyReader::TakeSizeLine(std::string_view& input) {
     const auto line = TakeLine(input);
     if (!line) {
         if (input.size() > kMaxChunkLine) return Malformed("A chunk's size line does not end");
-        return {};
+        return std::nullopt;
     }
     uint64_t size = 0;
     const char* digitsEnd = line->data();
@@ -189,13 +187,13 @@ std::variant<std::monostate, Refusal> BodyReader::TakeSizeLine(std::string_view&
     if (!rest.empty() && rest.front() != ';') return Malformed("A chunk's size is not a size");
     if (size == 0) {
         stage_ = Stage::Trailers;
-        return {};
+        return std::nullopt;
     }
     if (size > cap_ - body_.size()) return Refusal{413, "The request body is too large"};
     remaining_ = size;
     MakeRoom(body_.size() + static_cast<size_t>(size));
     stage_ = Stage::Data;
-    return {};
+    return std::nullopt;
 }
 
 void BodyReader::TakeData(std::string_view& input) {
@@ -206,26 +204,26 @@ void BodyReader::TakeData(std::string_view& input) {
     if (remaining_ == 0) stage_ = framing_ == BodyFraming::Chunked ? Stage::DataEnd : Stage::Done;
 }
 
-std::variant<std::monostate, Refusal> BodyReader::TakeDataEnd(std::string_view& input) {
+std::optional<Refusal> BodyReader::TakeDataEnd(std::string_view& input) {
     if (input.size() < kLineEnd.size()) {
         if (!kLineEnd.starts_with(input)) return Malformed("A chunk is longer than its size");
-        return {};
+        return std::nullopt;
     }
     if (!input.starts_with(kLineEnd)) return Malformed("A chunk is longer than its size");
     input.remove_prefix(kLineEnd.size());
     stage_ = Stage::SizeLine;
-    return {};
+    return std::nullopt;
 }
 
-std::variant<std::monostate, Refusal> BodyReader::TakeTrailer(std::string_view& input) {
+std::optional<Refusal> BodyReader::TakeTrailer(std::string_view& input) {
     const auto line = TakeLine(input);
     const size_t taken = line ? line->size() + kLineEnd.size() : input.size();
     if (trailerBytes_ + taken > maxTrailerBytes_)
         return Refusal{431, "The request's trailer fields are too large"};
-    if (!line) return {};
+    if (!line) return std::nullopt;
     trailerBytes_ += taken;
     if (line->empty()) stage_ = Stage::Done;
-    return {};
+    return std::nullopt;
 }
 
 void BodyReader::MakeRoom(size_t size) {

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace courtrover::backend {
@@ -30,11 +30,12 @@ struct RequestHead {
     uint64_t contentLength = 0;
 };
 
-// The head, from the request line through the blank line after the header fields. Refused (400) when it is
-// malformed, or when its body's end cannot be told for sure: a Content-Length that is not a plain decimal
-// number or does not fit 64 bits, two that differ, one beside chunks, or a transfer coding other than
-// chunked. Two readings of one request's length are how a request is smuggled past a proxy.
-std::variant<RequestHead, Refusal> ParseHead(std::string_view head);
+// Reads the head, from the request line through the blank line after the header fields, into `head` (as
+// far as it goes). Refused (400) when it is malformed, or when its body's end cannot be told for sure: a
+// Content-Length that is not a plain decimal number or does not fit 64 bits, two that differ, one beside
+// chunks, or a transfer coding other than chunked; two readings of one request's length are how a request
+// is smuggled past a proxy. Refused (431) past 256 header fields.
+std::optional<Refusal> ParseHead(std::string_view text, RequestHead& head);
 
 // A request's body as it arrives, by its length or chunk by chunk, never holding more than `cap` bytes of
 // it: a body that announces or grows past the cap is refused (413) as soon as that shows.
@@ -46,7 +47,7 @@ public:
 
     // Takes what it can of the body from the front of `input`, leaving what follows it; a refusal when the
     // body is malformed or too large.
-    std::variant<std::monostate, Refusal> Take(std::string_view& input);
+    std::optional<Refusal> Take(std::string_view& input);
     bool Complete() const { return stage_ == Stage::Done; }
     // The whole request as cpp-httplib reads it: `head` and then the body, a chunked one as a single chunk.
     std::vector<std::string> Request(std::string head) &&;
@@ -54,9 +55,9 @@ public:
 private:
     enum class Stage { SizeLine, Data, DataEnd, Trailers, Done };
 
-    std::variant<std::monostate, Refusal> TakeSizeLine(std::string_view& input);
-    std::variant<std::monostate, Refusal> TakeDataEnd(std::string_view& input);
-    std::variant<std::monostate, Refusal> TakeTrailer(std::string_view& input);
+    std::optional<Refusal> TakeSizeLine(std::string_view& input);
+    std::optional<Refusal> TakeDataEnd(std::string_view& input);
+    std::optional<Refusal> TakeTrailer(std::string_view& input);
     void TakeData(std::string_view& input);
     // Room for `size` bytes of body: doubling, but never past the cap, so that the buffer stays within it.
     void MakeRoom(size_t size);

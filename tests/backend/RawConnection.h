@@ -111,11 +111,16 @@ public:
     size_t SendUntilAnswered(std::string_view piece, size_t times) {
         size_t sent = 0;
         for (size_t i = 0; i < times; ++i) {
-            pollfd waiting{socket_, POLLIN, 0};
-            if (::poll(&waiting, 1, 0) > 0 || !Send(piece)) break;
+            if (HasSomethingToRead() || !Send(piece)) break;
             sent += piece.size();
         }
         return sent;
+    }
+
+    // Whether the server has sent something not yet read, or closed the connection.
+    bool HasSomethingToRead() {
+        pollfd waiting{socket_, POLLIN, 0};
+        return !received_.empty() || ::poll(&waiting, 1, 0) > 0;
     }
 
 private:

@@ -37,21 +37,34 @@ constexpr int kTricklingBodies = 64;
 // A starved call waits for a deadline of a minute; a loaded machine answers a sign-in in milliseconds.
 constexpr auto kPromptly = 2s;
 
-class Connections : public BackendFixture {
+// Deadlines far beyond the test, so that none of them ends a wait, and an answer before them is one given at
+// once.
+class LongDeadlines : public BackendFixture {
 protected:
     backend::BackendOptions Options() override {
         backend::BackendOptions options = BackendFixture::Options();
-        // Fewer workers than slow or idle clients: only holding no worker for them keeps the server
-        // answering. Their deadlines are far beyond the test, so that none of them ends the wait either.
-        options.workerThreads = 4;
         options.requestReadTimeoutMs = 60000;
         options.keepAliveTimeoutMs = 60000;
+        return options;
+    }
+    std::string Host() const { return "127.0.0.1:" + std::to_string(server->Port()); }
+    // A sign-in's request line and Host, the rest of its head to come.
+    std::string SignInHead() const {
+        return "POST /Client/LoginWithCustomID HTTP/1.1\r\nHost: " + Host() + "\r\n";
+    }
+};
+
+class Connections : public LongDeadlines {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = LongDeadlines::Options();
+        // Fewer workers than slow or idle clients: only holding no worker for them keeps the server
+        // answering.
+        options.workerThreads = 4;
         // A place for every trickling body, so that none of them is given up before the test ends.
         options.maxBodiesArriving = 2 * kTricklingBodies;
         return options;
     }
-
-    std::string Host() const { return "127.0.0.1:" + std::to_string(server->Port()); }
 
     std::string SignInRequest(const std::string& customId) const {
         return RawRequest("/Client/LoginWithCustomID",
@@ -97,8 +110,7 @@ std::string Chunked(const std::string& body) {
 
 TEST_F(Connections, RequestsSentTogetherAreAnsweredInOrder) {
     RawConnection connection(server->Port());
-    const std::string chunkedSignIn = "POST /Client/LoginWithCustomID HTTP/1.1\r\nHost: " + Host() +
-                                      "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+    const std::string chunkedSignIn = SignInHead() + "Transfer-Encoding: chunked\r\n\r\n" +
                                       Chunked(Json{{"CustomId", "second"}, {"CreateAccount", true}}.dump());
     ASSERT_TRUE(connection.Send(SignInRequest("first") + chunkedSignIn + SignInRequest("third")));
     std::vector<std::string> players;
@@ -248,20 +260,7 @@ TEST_F(Deadlines, CloseConnectionsThatWaitTooLong) {
     }
 }
 
-// Deadlines far beyond the test, so that an answer before them is one given at once.
-class Refusals : public BackendFixture {
-protected:
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = BackendFixture::Options();
-        options.requestReadTimeoutMs = 60000;
-        options.keepAliveTimeoutMs = 60000;
-        return options;
-    }
-    std::string Host() const { return "127.0.0.1:" + std::to_string(server->Port()); }
-    std::string SignInHead() const {
-        return "POST /Client/LoginWithCustomID HTTP/1.1\r\nHost: " + Host() + "\r\n";
-    }
-};
+using Refusals = LongDeadlines;
 
 // Heads that cannot be answered are refused as soon as they are complete, before any body byte, and their
 // connection closes: a length that is not one (or two that disagree, the way a request is smuggled), too

@@ -149,7 +149,8 @@ private:
     }
 
     void Start(std::unique_ptr<backendtest::RawConnection>& client) {
-        const std::string request = SignInRequest(port_, "trickling");
+        // A body long enough that a byte at a time never completes it before its deadline.
+        const std::string request = SignInRequest(port_, std::string(1000, 't'));
         client = std::make_unique<backendtest::RawConnection>(port_);
         // The head and no byte of the body yet.
         if (!client->Send(request.substr(0, request.find("\r\n\r\n") + 4))) client.reset();

@@ -66,6 +66,12 @@ public:
     int64_t OfferPurchases(std::string_view playerId, std::string_view uid);
     bool CountOfferPurchase(std::string_view playerId, std::string_view uid);
 
+    // ---- free items ----
+    // A catalog item that costs nothing is the player's once: its first grant answers what Grant answers,
+    // counted with it; any later one grants nothing and answers an empty list. Nothing when a step failed.
+    std::optional<Json> GrantFreeItem(std::string_view playerId, const CatalogEntry& item,
+                                      std::string_view catalogVersion);
+
     // ---- stored replies ----
     struct StoredReply {
         std::string functionName;

@@ -12,9 +12,10 @@
 namespace courtrover::backend {
 
 // The economy's state of one player through the call's store transaction: balances (recharged on the
-// store clock), owned item instances, used receipts, real-money purchases and their reports, offers
-// bought, and the stored replies of economic functions. Reads in a read transaction settle recharges only
-// in what they answer; writes settle them into the store. A failed step fails the transaction.
+// store clock), owned item instances, used receipts, real-money purchases and their reports, offers bought
+// and free items granted, and the stored replies of economic functions. Reads in a read transaction settle
+// recharges only in what they answer; writes settle them into the store. A failed step fails the
+// transaction.
 class Ledger {
 public:
     Ledger(StoreTransaction& store, const EconomyContent& content) : store_(store), content_(content) {}

@@ -239,13 +239,13 @@ TEST_P(FreeGifts, AreGrantedOncePerPlayerAndNeverBought) {
     EXPECT_EQ(Balance("CN"), 1250);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FreeGifts,
-    testing::Values(FreeGift{"NoPriceListed", {}, "{}"},
-                    FreeGift{"PricedAtNothing",
-                             {{"catalog.json", "/Items/74/VirtualCurrencyPrices", R"({"CN":0})"}},
-                             R"({"CN":0})"}),
-    [](const testing::TestParamInfo<FreeGift>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FreeGifts,
+                         testing::Values(FreeGift{"NoPriceListed", {}, "{}"},
+                                         FreeGift{"PricedAtNothing",
+                                                  {{"catalog.json", "/Items/74/VirtualCurrencyPrices",
+                                                    R"({"CN":0})"}},
+                                                  R"({"CN":0})"}),
+                         testkit::CaseName());
 
 // A free offer the content gives no purchase limit is the player's once.
 class UnlimitedFreeOffers : public EconomyFixture, public testing::WithParamInterface<const char*> {
@@ -307,7 +307,6 @@ TEST_P(MistypedControls, AreRefusedNamingTheFieldAndNothingIsDone) {
     EXPECT_FALSE(first.json.contains("Error")) << first.body;
     EXPECT_EQ(Function(c.function, proper).body, first.body);
     Json after = Inventory();
-    EXPECT_NE(after, before);
     EXPECT_EQ(after["Inventory"].size(), before["Inventory"].size() + 1) << "charged and granted once";
 }
 
@@ -334,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     WithControl(kGift, "Iteration", 0.5), "Iteration"},
                     MistypedControl{"GiftBelowFirstIteration", "GrantItem",
                                     WithControl(kGift, "Iteration", -1), "Iteration"}),
-    [](const testing::TestParamInfo<MistypedControl>& info) { return std::string(info.param.name); });
+    testkit::CaseName());
 
 TEST_F(EconomyFunctions, RealMoneyPurchasesAreRecordedAndGrantNothing) {
     const Json request = {{"UID", "uid-1"},           {"ItemID", "courtrover.iap.gems_small"},

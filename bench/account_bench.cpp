@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
+#include "RichContent.h"
 
 #include <algorithm>
 #include <chrono>
@@ -105,10 +106,13 @@ bool CallUntilResult(World& world, PlayerAccount& account, const std::string& fu
 
 // The local back end on loopback with the account signed in to it over libcurl; nothing (the benchmark
 // skipped with the reason) when either fails.
+// `dataDirectory`: the back end's content, the shipped one when empty.
 std::unique_ptr<backend::BackendServer> SignedInOnLoopback(benchmark::State& state, World& world,
-                                                           PlayerAccount*& account) {
+                                                           PlayerAccount*& account,
+                                                           const std::string& dataDirectory = {}) {
     backend::BackendOptions options;
     options.titleId = kTitleId;
+    options.dataDirectory = dataDirectory;
     options.log = [](std::string_view) {};
     std::string error;
     auto server = backend::BackendServer::Start(options, &error);
@@ -437,12 +441,14 @@ void BM_PurchaseItemRoundTripOnLoopback(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);
     World world;
     PlayerAccount* account = nullptr;
-    const auto server = SignedInOnLoopback(state, world, account);
+    const benchkit::RichContent content{"GM"};
+    const auto server = SignedInOnLoopback(state, world, account, content.root.string());
     if (!server) return;
-    // A free bundle: every purchase debits nothing, grants an instance and credits its coins.
+    // A stack at its catalog price: every purchase debits the gems and adds uses to the one instance.
     playfab::PurchaseItemRequest request;
-    request.ItemId = "welcome_gift";
-    request.Price = 0;
+    request.ItemId = "energy_drink";
+    request.VirtualCurrency = "GM";
+    request.Price = 5;
     bool failed = false;
     const auto purchase = [&] {
         bool done = false;

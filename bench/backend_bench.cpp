@@ -1,9 +1,14 @@
-// The local back end under load, over loopback.
+// The local back end's sign-ins as accounts and credentials pile up: every sign-in creates an account and
+// issues a session ticket and an entity token (removing the expired ones), over loopback on one kept
+// connection. Target: the 1,000 sign-ins after the first 10,000 take at most 25 % longer than the first
+// 1,000 did, i.e. the throughput stays within 20 % of where it started; for the store in memory (as the game
+// starts it) and in a database file.
 //
-// Sign-ins as accounts and credentials pile up: every sign-in creates an account and issues a session ticket
-// and an entity token (removing the expired ones), on one kept connection. Target: the 1,000 sign-ins after
-// the first 10,000 take at most 25 % longer than the first 1,000 did, i.e. the throughput stays within 20 %
-// of where it started; for the store in memory (as the game starts it) and in a database file.
+// Clients that flood the server the slow way: a new player's sign-in, on a connection of its own, while 64
+// clients trickle request bodies a byte at a time (starting over whenever they are refused) and 64 more hold
+// idle connections; target: its 99th percentile (counter `p99_ms`) at most 50 ms. And the server's peak
+// resident memory while it refuses 50 MB chunked bodies, one or sixteen at once (counter `peak_rss_mb`): at
+// most 64 MB; `held_after_mb` is what stays resident once their connections are gone.
 //
 // Sixteen players at once on a database file, each on a keep-alive connection of its own, writing a player
 // event and calling a server function that changes their state, in turn. Target: at least 5,000 calls a
@@ -17,14 +22,21 @@
 #include "BenchKit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "backend/BackendServer.h"
+#include "backend/RawConnection.h"
 
 namespace {
 
@@ -94,6 +106,204 @@ BENCHMARK(BM_SignInsAsCredentialsPileUp)
     ->ArgName("file")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+constexpr int kTricklingBodies = 64;
+constexpr int kIdleConnections = 64;
+constexpr int kFloodedSignIns = 300;
+constexpr double kMostFloodedP99Ms = 50;
+constexpr auto kTricklePause = std::chrono::milliseconds(100);
+constexpr size_t kRefusedBodyBytes = 50u << 20;
+constexpr size_t kRefusedBodyChunk = 64u << 10;
+constexpr double kMostPeakResidentMb = 64;
+
+std::string SignInRequest(int port, const std::string& customId) {
+    return backendtest::RawRequest("/Client/LoginWithCustomID",
+                                   R"({"CustomId":")" + customId + R"(","CreateAccount":true})",
+                                   "127.0.0.1:" + std::to_string(port));
+}
+
+// Sign-in bodies that come a byte at a time, from clients that start over on a connection of their own once
+// refused (a body given up for a newer one, or past its deadline): on a thread of their own until destroyed.
+class TricklingBodies {
+public:
+    TricklingBodies(int port, int count) : port_(port), clients_(static_cast<size_t>(count)) {
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~TricklingBodies() {
+        stop_ = true;
+        thread_.join();
+    }
+    TricklingBodies(const TricklingBodies&) = delete;
+    TricklingBodies& operator=(const TricklingBodies&) = delete;
+
+    int StartedOver() const { return startedOver_.load(); }
+
+private:
+    void Run() {
+        while (!stop_) {
+            for (auto& client : clients_) {
+                if (client && client->HasSomethingToRead()) {
+                    client.reset();
+                    ++startedOver_;
+                }
+                if (!client) Start(client);
+                if (client) client->Send("x");
+            }
+            std::this_thread::sleep_for(kTricklePause);
+        }
+    }
+
+    void Start(std::unique_ptr<backendtest::RawConnection>& client) {
+        // A body long enough that a byte at a time never completes it before its deadline.
+        const std::string request = SignInRequest(port_, std::string(1000, 't'));
+        client = std::make_unique<backendtest::RawConnection>(port_);
+        // The head and no byte of the body yet.
+        if (!client->Send(request.substr(0, request.find("\r\n\r\n") + 4))) client.reset();
+    }
+
+    int port_;
+    std::vector<std::unique_ptr<backendtest::RawConnection>> clients_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> startedOver_{0};
+    std::thread thread_;
+};
+
+double Percentile(std::vector<double> samples, double fraction) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
+    return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
+}
+
+void BM_SignInWhileClientsTrickleAndIdle(benchmark::State& state) {
+    TemporaryFolder folder;
+    backend::BackendOptions options;
+    options.log = [](std::string_view) {};
+    options.databasePath = (folder.path / "backend.sqlite").string();
+    std::string error;
+    const auto server = backend::BackendServer::Start(options, &error);
+    if (!server) {
+        state.SkipWithError(("the back end did not start: " + error).c_str());
+        return;
+    }
+    const int port = server->Port();
+    std::vector<std::unique_ptr<backendtest::RawConnection>> idle;
+    for (int i = 0; i < kIdleConnections; ++i) {
+        idle.push_back(std::make_unique<backendtest::RawConnection>(port));
+        if (!idle.back()->Send(SignInRequest(port, "idle-" + std::to_string(i))) ||
+            idle.back()->Receive().status != 200) {
+            state.SkipWithError("an idle client's sign-in failed");
+            return;
+        }
+    }
+    TricklingBodies trickling(port, kTricklingBodies);
+    // Every trickling client has its head in before the measured sign-ins start.
+    std::this_thread::sleep_for(5 * kTricklePause);
+
+    std::vector<double> milliseconds;
+    bool signedIn = true;
+    int next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kFloodedSignIns && signedIn; ++i) {
+            httplib::Client fresh("127.0.0.1", port);
+            fresh.set_read_timeout(10, 0);
+            const std::string body =
+                R"({"CustomId":"fresh-)" + std::to_string(next++) + R"(","CreateAccount":true})";
+            const auto started = std::chrono::steady_clock::now();
+            const auto answer = fresh.Post("/Client/LoginWithCustomID", body, "application/json");
+            milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                    .count());
+            signedIn = answer && answer->status == 200;
+        }
+    }
+    if (!signedIn) {
+        state.SkipWithError("a sign-in failed");
+        return;
+    }
+    const double p99 = Percentile(milliseconds, 0.99);
+    state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
+    state.counters["p99_ms"] = p99;
+    state.counters["max_ms"] = Percentile(milliseconds, 1.0);
+    state.counters["target_p99_ms"] = kMostFloodedP99Ms;
+    state.counters["within_target"] = p99 <= kMostFloodedP99Ms ? 1 : 0;
+    state.counters["trickling_started_over"] = trickling.StartedOver();
+}
+BENCHMARK(BM_SignInWhileClientsTrickleAndIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A field of /proc/self/status ("VmHWM:", "VmRSS:") in megabytes.
+double StatusMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::strlen(field))) / 1024;
+    }
+    return 0;
+}
+
+// From here on VmHWM is the peak since now (Linux 4.0 and later).
+bool ResetPeakResidentMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return static_cast<bool>(clear.flush());
+}
+
+// A 50 MB chunked sign-in body, sent until the server answers; that answer's status.
+int SendRefusedChunkedBody(int port) {
+    backendtest::RawConnection connection(port);
+    const std::string head =
+        "POST /Client/LoginWithCustomID HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+        "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    if (!connection.Send(head)) return 0;
+    const std::string chunk = "10000\r\n" + std::string(kRefusedBodyChunk, 'x') + "\r\n";
+    connection.SendUntilAnswered(chunk, kRefusedBodyBytes / kRefusedBodyChunk);
+    const int status = connection.Receive().status;
+    connection.ClosedWithin(std::chrono::seconds(10));
+    return status;
+}
+
+void BM_RefusedChunkedBodiesMemory(benchmark::State& state) {
+    const int bodies = static_cast<int>(state.range(0));
+    backend::BackendOptions options;
+    options.log = [](std::string_view) {};
+    std::string error;
+    const auto server = backend::BackendServer::Start(options, &error);
+    if (!server) {
+        state.SkipWithError(("the back end did not start: " + error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const double before = StatusMegabytes("VmRSS:");
+        if (!ResetPeakResidentMemory()) {
+            state.SkipWithError("the peak resident memory cannot be reset");
+            return;
+        }
+        std::vector<std::thread> senders;
+        std::atomic<int> refused{0};
+        for (int i = 0; i < bodies; ++i) {
+            senders.emplace_back([&] {
+                if (SendRefusedChunkedBody(server->Port()) == 413) ++refused;
+            });
+        }
+        for (auto& sender : senders)
+            sender.join();
+        const double peak = StatusMegabytes("VmHWM:");
+        if (refused != bodies) {
+            state.SkipWithError("a body was not refused with 413");
+            return;
+        }
+        state.counters["peak_rss_mb"] = peak;
+        state.counters["held_after_mb"] = StatusMegabytes("VmRSS:") - before;
+        state.counters["target_peak_rss_mb"] = kMostPeakResidentMb;
+        state.counters["within_target"] = peak <= kMostPeakResidentMb ? 1 : 0;
+    }
+}
+BENCHMARK(BM_RefusedChunkedBodiesMemory)
+    ->ArgName("bodies")
+    ->Arg(1)
+    ->Arg(16)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -170,13 +380,6 @@ LoadRound RunClients(int port, int calls,
     return round;
 }
 
-double P99Milliseconds(std::vector<double> seconds) {
-    if (seconds.empty()) return 0;
-    const auto at = seconds.begin() + static_cast<std::ptrdiff_t>((seconds.size() - 1) * 99 / 100);
-    std::nth_element(seconds.begin(), at, seconds.end());
-    return *at * 1000;
-}
-
 // A back end on a database file of the folder's, as `courtrover-backend --db FILE` runs it.
 std::unique_ptr<backend::BackendServer> StartOnFile(const TemporaryFolder& folder, std::string* error) {
     backend::BackendOptions options;
@@ -204,7 +407,7 @@ bool EventOrFunction(httplib::Client& client, const BenchPlayer& player, int cli
 
 void ReportLoad(benchmark::State& state, const LoadRound& round, const char* perSecond, bool withTarget) {
     const double rate = static_cast<double>(round.callSeconds.size()) / round.seconds;
-    const double p99 = P99Milliseconds(round.callSeconds);
+    const double p99 = Percentile(round.callSeconds, 0.99) * 1000;
     state.counters[perSecond] = rate;
     state.counters["p99_ms"] = p99;
     if (!withTarget) return;

@@ -4,12 +4,10 @@
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <stdlib.h>
 
 #include "BenchKit.h"
+#include "RichContent.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,29 +17,8 @@
 namespace {
 
 namespace backend = courtrover::backend;
-namespace fs = std::filesystem;
 
 constexpr double kTargetSeconds = 0.002;
-
-// The shipped content with coins enough for every match of a run.
-struct RichContent {
-    fs::path root;
-    RichContent() {
-        std::string pattern = (fs::temp_directory_path() / "courtrover-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) return;
-        root = pattern;
-        fs::copy(backend::BackendServer::DefaultDataDirectory(), root, fs::copy_options::recursive);
-        std::ifstream in(root / "currencies.json");
-        backend::Json currencies = backend::Json::parse(in);
-        for (backend::Json& currency : currencies["Currencies"])
-            if (currency["Code"] == "CN") currency["StartAmount"] = 1'000'000'000;
-        std::ofstream(root / "currencies.json", std::ios::trunc) << currencies.dump();
-    }
-    ~RichContent() {
-        std::error_code ignored;
-        if (!root.empty()) fs::remove_all(root, ignored);
-    }
-};
 
 // A signed-in player of a running back end, calling functions as the game's transport does.
 class MatchCalls {
@@ -98,7 +75,8 @@ public:
     }
 
 private:
-    RichContent content_;
+    // Coins enough for every match of a run.
+    benchkit::RichContent content_{"CN"};
     std::unique_ptr<backend::BackendServer> server_;
     std::unique_ptr<httplib::Client> client_;
     std::string entityToken_;

@@ -1,7 +1,8 @@
 // Costs of the local save and of the record mapping. Targets: writing a save of 2,000 keys (mixed kinds,
-// nested dictionaries) to disk, enciphered and flushed, at most 8 ms; reading it back at most 8 ms; mapping a
-// 1 MB JSON array of 2,000 records with 30 fields into structs at most 20 ms (the mapping alone, and the
-// parse with it for comparison). Each benchmark reports its mean against its target.
+// nested dictionaries) to disk, enciphered and flushed, at most 8 ms; reading it back at most 8 ms; removing
+// at start what 300 saves killed mid-write left beside the save (125 temporary files, 5.9 MB) at most 10 ms;
+// mapping a 1 MB JSON array of 2,000 records with 30 fields into structs at most 20 ms (the mapping alone,
+// and the parse with it for comparison). Each benchmark reports its mean against its target.
 
 #include <benchmark/benchmark.h>
 
@@ -10,12 +11,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/device/AtomicFileWrite.h"
 #include "engine/text/DateTime.h"
 #include "framework/GameEnginePropertyList.h"
 
@@ -151,6 +154,26 @@ void BM_ReadSaveOfTwoThousandKeys(benchmark::State& state) {
     if (!loaded || read.Count() != 1820) state.SkipWithError("the save did not read back");
 }
 BENCHMARK(BM_ReadSaveOfTwoThousandKeys)->Unit(benchmark::kMillisecond);
+
+// What 300 kills of a game in the middle of its save left: 125 temporary files of some 47 kB each, among
+// the save and the other files of the files folder, which stay.
+void BM_RemoveWhatKilledSavesLeftAtStart(benchmark::State& state) {
+    constexpr int kLeftovers = 125;
+    SaveFile file;
+    if (!MakeSave().SaveToFile(file.path, kKey)) std::abort();
+    for (int other = 0; other < 50; ++other)
+        std::ofstream(file.folder / ("other" + std::to_string(other) + ".dat")) << "kept";
+    const std::string half(47 * 1024, 'x');
+    const auto leaveTemporaryFiles = [&] {
+        for (int left = 1; left <= kLeftovers; ++left)
+            std::ofstream(file.path + ".tmp-4242-" + std::to_string(left) + "-0badf00d") << half;
+    };
+    size_t removed = 0;
+    benchkit::MeasureAfter(state, 10e-3, leaveTemporaryFiles,
+                           [&] { removed = engine::RemoveAbandonedTemporaryFiles(file.path); });
+    if (removed != kLeftovers) state.SkipWithError("the leftovers were not all removed");
+}
+BENCHMARK(BM_RemoveWhatKilledSavesLeftAtStart)->Unit(benchmark::kMillisecond);
 
 // About 1 MB: 2,000 records of some 530 bytes each.
 std::string MakeRecordsJson() {

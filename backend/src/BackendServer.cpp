@@ -1,6 +1,7 @@
 #include "backend/BackendServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -27,7 +28,6 @@ namespace courtrover::backend {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kMaxRequestBytes = size_t{1} << 20;
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kMaxLoggedPathLength = 100;
 
@@ -61,13 +61,45 @@ ConnectionLimits LimitsOf(const BackendOptions& options) {
     limits.workerThreads = options.workerThreads;
     limits.requestReadTimeout = std::chrono::milliseconds(options.requestReadTimeoutMs);
     limits.keepAliveTimeout = std::chrono::milliseconds(options.keepAliveTimeoutMs);
+    limits.maxBodiesArriving = options.maxBodiesArriving;
     return limits;
+}
+
+using Handle = Outgoing (*)(Service&, const Incoming&);
+
+// A path the server answers: a prefix and the name after it, which the handler reads.
+struct Route {
+    std::string method;
+    std::string prefix;
+    // Names of up to 64 letters, digits and '_'; otherwise any name on one line.
+    bool callName = true;
+    Handle handle;
+
+    // The path as cpp-httplib matches it, the name its first group.
+    std::string Pattern() const { return prefix + (callName ? "([A-Za-z0-9_]{1,64})" : "(.*)"); }
+
+    // What Pattern() matches, without building the pattern on each request.
+    bool Matches(std::string_view path) const {
+        if (!path.starts_with(prefix)) return false;
+        const std::string_view name = path.substr(prefix.size());
+        if (!callName) return name.find_first_of("\r\n") == std::string_view::npos;
+        return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        });
+    }
+};
+
+httplib::Response Answered(const Outgoing& outgoing) {
+    httplib::Response response;
+    Write(outgoing, response);
+    return response;
 }
 
 }  // namespace
 
 struct BackendServer::Impl {
-    explicit Impl(const BackendOptions& given) : options(given), http(LimitsOf(given), RequestLog(given)) {}
+    explicit Impl(const BackendOptions& given)
+        : options(given), http(LimitsOf(given), RequestLog(given), Gate()) {}
 
     BackendOptions options;
     std::unique_ptr<Store> store;
@@ -83,6 +115,13 @@ struct BackendServer::Impl {
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
     std::optional<AddressCheck> addressCheck;
+    const std::vector<Route> routes{
+        {"POST", "/Client/", true, &HandleClientCall},
+        {"POST", "/Functions/", true, &HandleFunctionCall},
+        {"POST", "/Identity/", true, &HandleIdentityProviderCall},
+        // The name is checked by its handler, so that every refused name gets the same answer.
+        {"GET", "/cdn/", false, &HandleCdnFile},
+    };
     HttpServer http;
     std::thread listener;
     int port = 0;
@@ -108,20 +147,35 @@ struct BackendServer::Impl {
                                     [this] { return stopping; });
     }
 
-    // Answers only requests meant for this server; others get 403 and reach no handler.
-    httplib::Server::Handler Guarded(Outgoing (*handle)(Service&, const Incoming&)) {
-        return [this, handle](const httplib::Request& request, httplib::Response& response) {
-            if (!addressCheck->AcceptsHost(request.get_header_value("Host")) ||
-                !addressCheck->AcceptsOrigin(request.get_header_value("Origin"))) {
-                Write(HttpFailure(403, "This server answers only requests addressed to it"), response);
-                return;
-            }
-            Write(handle(*service, ReadIncoming(request)), response);
-        };
+    // Checks each request's head before any of its body is read: only requests meant for this server (403
+    // otherwise), on one of its routes (404, as cpp-httplib answers an unknown path), reach a handler.
+    RequestGate Gate() {
+        return {
+            [this](const httplib::Request& head) -> std::optional<httplib::Response> {
+                if (!addressCheck->AcceptsHost(head.get_header_value("Host")) ||
+                    !addressCheck->AcceptsOrigin(head.get_header_value("Origin"))) {
+                    return Answered(HttpFailure(403, "This server answers only requests addressed to it"));
+                }
+                if (!Routed(head)) {
+                    httplib::Response unknown;
+                    unknown.status = 404;
+                    return unknown;
+                }
+                return std::nullopt;
+            },
+            [](int status, const std::string& reason) { return Answered(HttpFailure(status, reason)); }};
+    }
+
+    bool Routed(const httplib::Request& head) const {
+        return std::any_of(routes.begin(), routes.end(), [&head](const Route& route) {
+            // cpp-httplib answers HEAD by the GET routes.
+            const bool method =
+                head.method == route.method || (head.method == "HEAD" && route.method == "GET");
+            return method && route.Matches(head.path);
+        });
     }
 
     void Routes() {
-        http.set_payload_max_length(kMaxRequestBytes);
         // An answer goes out as two writes (headers, then body). With Nagle's algorithm on, the body waits
         // for the client's delayed acknowledgement of the headers: some 40 ms on every call.
         http.set_tcp_nodelay(true);
@@ -130,11 +184,17 @@ struct BackendServer::Impl {
                 options.log("a call failed with an exception");
                 Write(HttpFailure(500, "Internal server error"), response);
             });
-        http.Post(R"(/Client/([A-Za-z0-9_]{1,64}))", Guarded(&HandleClientCall));
-        http.Post(R"(/Functions/([A-Za-z0-9_]{1,64}))", Guarded(&HandleFunctionCall));
-        http.Post(R"(/Identity/([A-Za-z0-9_]{1,64}))", Guarded(&HandleIdentityProviderCall));
-        // The name is checked by its handler, so that every refused name gets the same answer.
-        http.Get(R"(/cdn/(.*))", Guarded(&HandleCdnFile));
+        for (const Route& route : routes) {
+            httplib::Server::Handler handler = [this, handle = route.handle](const httplib::Request& request,
+                                                                             httplib::Response& response) {
+                Write(handle(*service, ReadIncoming(request)), response);
+            };
+            if (route.method == "GET") {
+                http.Get(route.Pattern(), std::move(handler));
+            } else {
+                http.Post(route.Pattern(), std::move(handler));
+            }
+        }
     }
 };
 

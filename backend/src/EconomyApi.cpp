@@ -118,35 +118,27 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
                 EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "The store does not sell this item"));
         prices = &listed->second;
     }
-    std::string paidIn;
-    uint32_t amount = 0;
-    if (prices && prices->empty()) {
-        if (price.value_or(0) != 0)
-            return ClientFailure(EconomyError("WrongPrice", ErrorCode::WrongPrice, "The item is free"));
-    } else {
-        const std::string code = currency.value_or("");
-        const auto listed = prices ? std::find_if(prices->begin(), prices->end(),
-                                                  [&](const auto& entry) { return entry.first == code; })
-                                   : Prices::const_iterator{};
-        if (!prices || code == kRealMoney || listed == prices->end())
-            return ClientFailure(EconomyError("WrongVirtualCurrency", ErrorCode::WrongVirtualCurrency,
-                                              "The item is not sold for this currency"));
-        if (!price || *price != listed->second)
-            return ClientFailure(
-                EconomyError("WrongPrice", ErrorCode::WrongPrice, "The price is not the item's"));
-        paidIn = code;
-        amount = listed->second;
-    }
+    const ServiceError wrongPrice =
+        EconomyError("WrongPrice", ErrorCode::WrongPrice, "The price is not the item's");
+    // What costs nothing is granted, never bought: a purchase of it at any price is a wrong price.
+    if (prices && CostsNothing(*prices)) return ClientFailure(wrongPrice);
+    const std::string code = currency.value_or("");
+    const auto listed = prices ? std::find_if(prices->begin(), prices->end(),
+                                              [&](const auto& entry) { return entry.first == code; })
+                               : Prices::const_iterator{};
+    if (!prices || code == kRealMoney || listed == prices->end())
+        return ClientFailure(EconomyError("WrongVirtualCurrency", ErrorCode::WrongVirtualCurrency,
+                                          "The item is not sold for this currency"));
+    if (!price || *price != listed->second) return ClientFailure(wrongPrice);
+    const std::string& paidIn = listed->first;
+    const uint32_t amount = listed->second;
     return AsPlayer(
         service, call, true,
         [&](const Account& player, Ledger& ledger, StoreTransaction&) -> std::variant<Json, ServiceError> {
-            if (amount > 0) {
-                const auto spent = ledger.Spend(player.playerId, paidIn, amount);
-                if (spent == Ledger::Spending::Short)
-                    return EconomyError("InsufficientFunds", ErrorCode::InsufficientFunds,
-                                        "Insufficient funds");
-                if (spent == Ledger::Spending::Failed) return Json();
-            }
+            const auto spent = ledger.Spend(player.playerId, paidIn, amount);
+            if (spent == Ledger::Spending::Short)
+                return EconomyError("InsufficientFunds", ErrorCode::InsufficientFunds, "Insufficient funds");
+            if (spent == Ledger::Spending::Failed) return Json();
             auto granted = ledger.Grant(player.playerId, *item, version, paidIn, amount);
             return Json{{"Items", granted ? std::move(*granted) : Json::array()}};
         });

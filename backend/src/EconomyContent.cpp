@@ -130,6 +130,16 @@ std::optional<std::vector<CurrencyContent>> LoadCurrencies(const fs::path& file,
 
 }  // namespace
 
+bool CostsNothing(const Prices& prices) {
+    return prices.empty() ||
+           std::any_of(prices.begin(), prices.end(), [](const auto& price) { return price.second == 0; });
+}
+
+std::optional<int64_t> ShopOffer::Limit() const {
+    if (purchaseLimit) return purchaseLimit;
+    return IsFree() ? std::optional<int64_t>(1) : std::nullopt;
+}
+
 std::optional<uint32_t> CatalogEntry::PriceIn(std::string_view currency) const {
     if (!prices) return std::nullopt;
     for (const auto& [code, amount] : *prices)

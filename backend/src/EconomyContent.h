@@ -15,6 +15,10 @@ namespace courtrover::backend {
 // A price list: currency code to amount, in the content's order. "RM" is real money, in cents.
 using Prices = std::vector<std::pair<std::string, uint32_t>>;
 
+// A price list that asks nothing: none listed ({}), or an amount of 0. What costs nothing is never bought:
+// it is granted, as often as its content allows.
+bool CostsNothing(const Prices& prices);
+
 struct CatalogEntry {
     std::string itemId;
     std::string itemClass;
@@ -34,7 +38,7 @@ struct CatalogEntry {
     std::optional<uint32_t> PriceIn(std::string_view currency) const;
     // Its real-money price ("RM" above 0), when it has one.
     std::optional<uint32_t> RealMoneyPrice() const;
-    bool IsFree() const { return prices && prices->empty(); }
+    bool IsFree() const { return prices && CostsNothing(*prices); }
 };
 
 struct StoreContent {
@@ -64,11 +68,13 @@ struct ShopOffer {
     std::string currency;
     uint32_t amount = 0;
     std::string inAppProduct;
-    // Purchases allowed per player; absent for no limit.
+    // Purchases allowed per player as the content names them; absent for no limit.
     std::optional<int64_t> purchaseLimit;
 
     bool IsInApp() const { return !inAppProduct.empty(); }
-    bool IsFree() const { return !IsInApp() && currency.empty(); }
+    bool IsFree() const { return !IsInApp() && (currency.empty() || amount == 0); }
+    // Purchases allowed per player: the content's limit; a free offer without one is the player's once.
+    std::optional<int64_t> Limit() const;
 };
 
 // What the back end sells and grants: the catalog (catalog.json), its stores (stores/{id}.json), the

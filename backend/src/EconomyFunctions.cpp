@@ -100,8 +100,8 @@ FunctionReply ShopPurchase(FunctionCall& call, const EconomyContent& content) {
     const std::string& player = call.player.playerId;
     Ledger ledger(call.store, content);
     std::optional<int64_t> left;
-    if (offer->purchaseLimit) {
-        left = *offer->purchaseLimit - ledger.OfferPurchases(player, offer->uid);
+    if (const auto limit = offer->Limit()) {
+        left = *limit - ledger.OfferPurchases(player, offer->uid);
         if (*left <= 0)
             return Refused("No purchases of this offer are left", ErrorCode::InvalidParams, "InvalidParams",
                            "UID");
@@ -145,14 +145,14 @@ FunctionReply GrantItem(FunctionCall& call, const EconomyContent& content) {
     if (!item) return Refused("No such item in the catalog", ErrorCode::ItemNotFound, "ItemNotFound", "Item");
     const std::string& player = call.player.playerId;
     Ledger ledger(call.store, content);
-    // A free item of the catalog is granted here. A real-money item was granted with its bundle when its
-    // receipt was validated: each validated receipt answers that instance once, and grants nothing again.
+    // A free item of the catalog is granted here, once per player; a later call answers an empty list. A
+    // real-money item was granted with its bundle when its receipt was validated: each validated receipt
+    // answers that instance once, and grants nothing again.
     Json granted = Json::array();
     if (item->IsFree()) {
-        const std::string version = CallsCatalogVersion(call, content);
-        auto instances = ledger.Grant(player, *item, version, "", 0);
-        if (!instances || instances->empty()) return StoreFailed(call);
-        granted.push_back({{"ItemInstanceID", (*instances)[0]["ItemInstanceId"]}});
+        auto instances = ledger.GrantFreeItem(player, *item, CallsCatalogVersion(call, content));
+        if (!instances) return StoreFailed(call);
+        if (!instances->empty()) granted.push_back({{"ItemInstanceID", (*instances)[0]["ItemInstanceId"]}});
     } else if (item->RealMoneyPrice()) {
         if (auto instance = ledger.TakeUngrantedReceipt(player, item->itemId))
             granted.push_back({{"ItemInstanceID", std::move(*instance)}});
@@ -237,11 +237,13 @@ void KeepRecord(FunctionCall& call, const std::string& key, std::string_view fun
 
 FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler handler) {
     return [functionName = std::move(functionName), handler = std::move(handler)](FunctionCall& call) {
-        const auto found = call.argument.find("ExecuteID");
-        if (found == call.argument.end() || !found->is_string() ||
-            found->get_ref<const std::string&>().empty())
-            return handler(call);
-        const std::string& executeId = found->get_ref<const std::string&>();
+        // An id of another type is refused, not passed over: without its stored reply a resent call would
+        // charge and grant again.
+        RequestFields fields(call.argument);
+        const auto found = fields.Text("ExecuteID");
+        if (fields.Problem()) return InvalidParams(*fields.Problem());
+        if (!found || found->empty()) return handler(call);
+        const std::string& executeId = *found;
         if (executeId.starts_with(kOwnRecordMark))
             return Refused("An ExecuteID does not begin with " + std::string(kOwnRecordMark),
                            ErrorCode::InvalidParams, "InvalidParams", "ExecuteID");

@@ -4,10 +4,13 @@
 // directives {"ThrottleClient":s,"TryAgain":true} and {"TryAgain":true,"TryAgainArguments":{...}}. A name
 // without a handler is not found (404), as on the functions host.
 
+#include <climits>
 #include <exception>
 #include <optional>
 #include <string>
 
+#include "FunctionErrors.h"
+#include "RequestFields.h"
 #include "Service.h"
 #include "backend/ServiceError.h"
 
@@ -57,14 +60,6 @@ Outgoing CredentialFailure(const ServiceError& error) {
     return Reply({{"Error", std::move(value)}});
 }
 
-// The call's "Iteration"; 0 when absent, nothing when it is no whole number.
-std::optional<int> IterationOf(const Json& argument) {
-    const auto found = argument.find("Iteration");
-    if (found == argument.end() || found->is_null()) return 0;
-    if (!found->is_number_integer()) return std::nullopt;
-    return found->get<int>();
-}
-
 Outgoing HandlerFailure(Service& service, const std::string& function, const std::string& what) {
     service.log("server function " + function + " failed: " + what);
     return HttpFailure(500, "Internal server error");
@@ -97,8 +92,10 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
         if (!found->is_object()) return HttpFailure(400, "FunctionArgument is not an object");
         argument = *found;
     }
-    const std::optional<int> iteration = IterationOf(argument);
-    if (!iteration) return HttpFailure(400, "Iteration is not a whole number");
+    // The call's "Iteration", 0 when absent; one of another type is refused as any mistyped argument is.
+    RequestFields control(argument);
+    const auto iteration = static_cast<int>(control.Integer("Iteration", 0, INT_MAX).value_or(0));
+    if (control.Problem()) return Reply({{"Error", ErrorValue(*InvalidParams(*control.Problem()).error)}});
 
     StoreTransaction store =
         function->store == FunctionStore::ReadsOnly ? service.store.BeginRead() : service.store.Begin();
@@ -117,7 +114,7 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     if (directives.tryAgainArguments)
         return Reply({{"TryAgain", true}, {"TryAgainArguments", *directives.tryAgainArguments}});
 
-    FunctionCall context{call.name, *player, argument, *iteration, store, service.titleData};
+    FunctionCall context{call.name, *player, argument, iteration, store, service.titleData};
     FunctionReply reply;
     try {
         reply = function->handler(context);
@@ -129,7 +126,7 @@ Outgoing HandleFunctionCall(Service& service, const Incoming& call) {
     if (!reply.data && !reply.error) reply.data = Json::object();
     if (reply.data && !reply.data->is_object())
         return HandlerFailure(service, call.name, "the reply is not an object");
-    if (reply.data && !reply.error && *iteration < directives.iterations - 1) (*reply.data)["Iterate"] = true;
+    if (reply.data && !reply.error && iteration < directives.iterations - 1) (*reply.data)["Iterate"] = true;
 
     if (reply.data) {
         if (!store.Commit()) return HandlerFailure(service, call.name, store.Error());

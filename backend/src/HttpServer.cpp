@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -21,7 +22,10 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "RequestFraming.h"
 
 namespace courtrover::backend {
 
@@ -30,10 +34,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kHeadersEnd = "\r\n\r\n";
-// Far beyond any request line and headers a client of ours sends.
-constexpr size_t kMaxHeaderBytes = 64 * 1024;
 constexpr size_t kReceiveChunk = 16 * 1024;
+// Chunks read from one connection before the others get their turn, however fast it sends.
+constexpr int kReceivesPerTurn = 4;
 constexpr int kEventsPerWait = 64;
+// After a refusal the server reads and drops what the client still sends for up to this long before it
+// closes: closing with bytes unread resets the connection, and a reset can destroy the refusal before the
+// client has read it.
+constexpr auto kLingerAfterRefusal = std::chrono::seconds(1);
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // When the worker began answering the request it is on, for the time the log reports.
 thread_local Clock::time_point requestStarted;
@@ -63,15 +72,83 @@ void AddressOf(int socket, bool peer, std::string& ip, int& port) {
     port = ntohs(inet.sin_port);
 }
 
+std::string_view ReasonPhrase(int status) {
+    switch (status) {
+        case 400:
+            return "Bad Request";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 408:
+            return "Request Timeout";
+        case 413:
+            return "Payload Too Large";
+        case 431:
+            return "Request Header Fields Too Large";
+        default:
+            return "Refused";
+    }
+}
+
+// An answer the server gives on its own, as it goes out: whole, and announcing that the connection closes.
+std::string Serialized(const httplib::Response& answer) {
+    std::string bytes = "HTTP/1.1 " + std::to_string(answer.status) + " ";
+    bytes += ReasonPhrase(answer.status);
+    bytes += "\r\n";
+    for (const auto& [name, value] : answer.headers) {
+        if (name == "Content-Length" || name == "Connection") continue;
+        bytes += name + ": " + value + "\r\n";
+    }
+    bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+    return bytes + answer.body;
+}
+
+// What the socket takes at once. A client that does not read its own refusal loses it with the connection.
+void SendNow(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            bytes.remove_prefix(static_cast<size_t>(sent));
+        } else if (sent < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return;
+        }
+    }
+}
+
+bool ExpectsContinue(const RequestHead& head) {
+    std::string expectation = head.request.get_header_value("Expect");
+    std::transform(expectation.begin(), expectation.end(), expectation.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return head.framing != BodyFraming::None && expectation == "100-continue";
+}
+
 }  // namespace
 
-// One client's connection: its socket and what it has sent that no request has read yet.
+// One client's connection: its socket, the request it is receiving, and what it sent after that request.
 struct HttpServer::Connection {
+    enum class Stage { Head, Body, Lingering };
+
     int socket = -1;
+    Stage stage = Stage::Head;
+    // Received and not yet read as part of a request: the head being received, or what came after a request.
     std::string received;
-    size_t readOffset = 0;
+    // How much of `received` is known to hold no end of the head.
+    size_t headScanned = 0;
+    std::string head;
+    // The request's method and path, once its head is read: what the log shows of a refused one.
+    std::string method;
+    std::string path;
+    BodyReader body;
+    bool expectsContinue = false;
+    // Whether it holds one of the places for bodies that are arriving.
+    bool arriving = false;
+    // The complete request, as a worker reads it.
+    std::vector<std::string> request;
     size_t served = 0;
-    // Since when it waits idle, or since the first byte of the request it is receiving.
+    // Since when it waits idle, since the first byte of the request it is receiving, or since its refusal.
     Clock::time_point since = Clock::now();
 
     explicit Connection(int s) : socket(s) {}
@@ -79,50 +156,44 @@ struct HttpServer::Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    std::string_view Unread() const { return std::string_view(received).substr(readOffset); }
-    bool HasRequestHeaders() const { return Unread().find(kHeadersEnd) != std::string_view::npos; }
-    void DropRead() {
-        received.erase(0, readOffset);
-        readOffset = 0;
+    // Lets go of every buffer, with their memory.
+    void Forget() {
+        std::string().swap(received);
+        std::string().swap(head);
+        std::string().swap(method);
+        std::string().swap(path);
+        // Moved out, so that its buffer goes with it: assigning an empty one would keep the buffer.
+        std::exchange(body, {});
+        std::vector<std::string>().swap(request);
+        headScanned = 0;
     }
 };
 
 namespace {
 
-// A connection as cpp-httplib reads and writes it while a worker answers one request: first what was
-// received already, then the socket, waiting no later than the request's deadline (reads) or the write
-// timeout (each write), and not at all once the server stops.
-class ConnectionStream final : public httplib::Stream {
+// A complete request as cpp-httplib reads it while a worker answers it, and the connection as it writes the
+// answer, waiting no longer than the write timeout for each write and not at all once the server stops.
+class RequestStream final : public httplib::Stream {
 public:
     using httplib::Stream::write;
 
-    ConnectionStream(std::string& received, size_t& readOffset, int socket, Clock::time_point readDeadline,
-                     Clock::duration writeTimeout, int stopped)
-        : received_(received),
-          readOffset_(readOffset),
-          socket_(socket),
-          readDeadline_(readDeadline),
-          writeTimeout_(writeTimeout),
-          stopped_(stopped) {}
+    RequestStream(const std::vector<std::string>& request, int socket, Clock::duration writeTimeout,
+                  int stopped)
+        : request_(request), socket_(socket), writeTimeout_(writeTimeout), stopped_(stopped) {}
 
-    bool is_readable() const override {
-        return readOffset_ < received_.size() || Wait(POLLIN, readDeadline_);
-    }
-    bool is_writable() const override { return Wait(POLLOUT, Clock::now() + writeTimeout_); }
+    bool is_readable() const override { return Unread() > 0; }
+    bool is_writable() const override { return Wait(Clock::now() + writeTimeout_); }
 
     ssize_t read(char* destination, size_t size) override {
-        if (readOffset_ < received_.size()) {
-            const size_t count = std::min(size, received_.size() - readOffset_);
-            std::memcpy(destination, received_.data() + readOffset_, count);
-            readOffset_ += count;
-            return static_cast<ssize_t>(count);
+        while (part_ < request_.size() && offset_ == request_[part_].size()) {
+            ++part_;
+            offset_ = 0;
         }
-        for (;;) {
-            const ssize_t count = ::recv(socket_, destination, size, 0);
-            if (count >= 0) return count;
-            if (errno == EINTR) continue;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !Wait(POLLIN, readDeadline_)) return -1;
-        }
+        if (part_ == request_.size()) return 0;
+        const size_t count = std::min(size, request_[part_].size() - offset_);
+        std::memcpy(destination, request_[part_].data() + offset_, count);
+        offset_ += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* source, size_t size) override {
@@ -134,7 +205,7 @@ public:
                 sent += static_cast<size_t>(count);
             } else if (count < 0 && errno == EINTR) {
                 continue;
-            } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(POLLOUT, deadline)) {
+            } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(deadline)) {
                 continue;
             } else {
                 return -1;
@@ -152,31 +223,36 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
-    // Whether the socket is ready for `events` before the deadline; false at once when it is not and the
-    // server stops.
-    bool Wait(short events, Clock::time_point deadline) const {
+    size_t Unread() const {
+        size_t unread = 0;
+        for (size_t part = part_; part < request_.size(); ++part)
+            unread += request_[part].size() - (part == part_ ? offset_ : 0);
+        return unread;
+    }
+
+    // Whether the socket can take more before the deadline; false at once when it cannot and the server
+    // stops.
+    bool Wait(Clock::time_point deadline) const {
         for (;;) {
-            std::array<pollfd, 2> waiting{{{socket_, events, 0}, {stopped_, POLLIN, 0}}};
+            std::array<pollfd, 2> waiting{{{socket_, POLLOUT, 0}, {stopped_, POLLIN, 0}}};
             const int result = ::poll(waiting.data(), waiting.size(), Milliseconds(deadline - Clock::now()));
             if (result < 0 && errno == EINTR) continue;
-            if (result <= 0) return false;
-            if (waiting[0].revents != 0) return true;
-            return false;
+            return result > 0 && waiting[0].revents != 0;
         }
     }
 
-    std::string& received_;
-    size_t& readOffset_;
+    const std::vector<std::string>& request_;
+    size_t part_ = 0;
+    size_t offset_ = 0;
     int socket_;
-    Clock::time_point readDeadline_;
     Clock::duration writeTimeout_;
     int stopped_;
 };
 
 }  // namespace
 
-// The connections between requests, watched by one thread (epoll) that also receives the headers of their
-// next requests, and the workers that answer the requests once their headers are complete.
+// The connections between requests, watched by one thread (epoll) that also receives their next requests,
+// headers and bodies, and the workers that answer the requests once they are complete.
 class HttpServer::Connections {
 public:
     explicit Connections(HttpServer& server) : server_(server), limits_(server.limits_) {
@@ -230,6 +306,9 @@ public:
     }
 
 private:
+    using Stage = Connection::Stage;
+    using Waiting = std::unordered_map<int, std::unique_ptr<Connection>>;
+
     static void Signal(int eventDescriptor) {
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
@@ -255,6 +334,7 @@ private:
         std::lock_guard lock(inboxMutex_);
         inboxClosed_ = true;
         inbox_.clear();
+        arriving_.clear();
         waiting_.clear();
     }
 
@@ -271,25 +351,29 @@ private:
             event.events = EPOLLIN | EPOLLRDHUP;
             event.data.fd = connection->socket;
             if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, connection->socket, &event) != 0) continue;
-            waiting_.emplace(connection->socket, std::move(connection));
+            const bool pipelined = !connection->received.empty();
+            const auto [added, inserted] = waiting_.emplace(connection->socket, std::move(connection));
+            // A request sent before the answer to the last one may be here whole already.
+            if (pipelined) Advance(added);
         }
     }
 
-    // What the socket has for its connection's next request; the connection goes to a worker once the
-    // request's headers are complete, and closes when the client did.
+    // What the socket has for its connection's request, a few chunks at a time; the connection closes when
+    // the client did.
     void Receive(int socket) {
         const auto found = waiting_.find(socket);
         if (found == waiting_.end()) return;
         Connection& connection = *found->second;
-        connection.DropRead();
         std::array<char, kReceiveChunk> chunk;
-        for (;;) {
-            if (connection.received.size() >= kMaxHeaderBytes) return Close(found);
+        for (int turn = 0; turn < kReceivesPerTurn;) {
             const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
             if (count > 0) {
-                if (connection.received.empty()) connection.since = Clock::now();
+                ++turn;
+                if (connection.stage == Stage::Lingering) continue;
+                if (connection.stage == Stage::Head && connection.received.empty())
+                    connection.since = Clock::now();
                 connection.received.append(chunk.data(), static_cast<size_t>(count));
-                if (connection.HasRequestHeaders()) return Answer(found);
+                if (!Advance(found)) return;
                 continue;
             }
             if (count < 0 && errno == EINTR) continue;
@@ -298,12 +382,126 @@ private:
         }
     }
 
-    using Waiting = std::unordered_map<int, std::unique_ptr<Connection>>;
+    // Moves the connection's request on by what it has received: its head read and checked, then its body;
+    // once the request is whole, a worker takes it. Whether the connection still reads here.
+    bool Advance(Waiting::iterator found) {
+        Connection& connection = *found->second;
+        std::optional<httplib::Response> refusal;
+        if (connection.stage == Stage::Head) refusal = TakeHead(connection);
+        if (!refusal && connection.stage == Stage::Body) refusal = TakeBody(connection);
+        if (refusal) {
+            Refuse(found, *refusal);
+            return true;
+        }
+        if (connection.stage != Stage::Body) return true;
+        if (connection.body.Complete()) {
+            Answer(found);
+            return false;
+        }
+        // What it has received so far is at most a chunk; reading more of its body takes a place.
+        if (!connection.arriving) TakeArrivingPlace(connection);
+        return true;
+    }
+
+    std::optional<httplib::Response> TakeHead(Connection& connection) {
+        const std::string_view received = connection.received;
+        const size_t end = received.find(kHeadersEnd, connection.headScanned);
+        if (end == std::string_view::npos) {
+            if (received.size() > limits_.maxHeaderBytes)
+                return Refused(431, "The request's header fields are too large");
+            connection.headScanned = received.size() - std::min(received.size(), kHeadersEnd.size() - 1);
+            return std::nullopt;
+        }
+        const size_t headSize = end + kHeadersEnd.size();
+        if (headSize > limits_.maxHeaderBytes)
+            return Refused(431, "The request's header fields are too large");
+        RequestHead head;
+        const auto malformed = ParseHead(received.substr(0, headSize), head);
+        connection.method = head.request.method;
+        connection.path = head.request.path;
+        if (malformed) return Refused(malformed->status, malformed->reason);
+        if (server_.gate_.admit) {
+            if (auto answer = server_.gate_.admit(head.request)) return answer;
+        }
+        if (head.contentLength > limits_.maxBodyBytes) return Refused(413, "The request body is too large");
+        connection.head.assign(received.substr(0, headSize));
+        connection.received.erase(0, headSize);
+        connection.headScanned = 0;
+        connection.body =
+            BodyReader(head.framing, head.contentLength, limits_.maxBodyBytes, limits_.maxHeaderBytes);
+        connection.expectsContinue = ExpectsContinue(head);
+        connection.stage = Stage::Body;
+        return std::nullopt;
+    }
+
+    std::optional<httplib::Response> TakeBody(Connection& connection) {
+        std::string_view unread = connection.received;
+        const auto refusal = connection.body.Take(unread);
+        connection.received.erase(0, connection.received.size() - unread.size());
+        if (refusal) return Refused(refusal->status, refusal->reason);
+        // The client waits to be told to go on before it sends its body.
+        if (connection.expectsContinue && !connection.body.Complete()) SendNow(connection.socket, kContinue);
+        connection.expectsContinue = false;
+        return std::nullopt;
+    }
+
+    httplib::Response Refused(int status, const std::string& reason) const {
+        if (server_.gate_.refusal) return server_.gate_.refusal(status, reason);
+        httplib::Response answer;
+        answer.status = status;
+        return answer;
+    }
+
+    // The answer goes out, the connection's sending side closes, and it lingers reading nothing more into
+    // any buffer.
+    void Refuse(Waiting::iterator found, const httplib::Response& answer) {
+        Connection& connection = *found->second;
+        LeaveArrivingPlace(connection);
+        SendNow(connection.socket, Serialized(answer));
+        ::shutdown(connection.socket, SHUT_WR);
+        Log(connection, answer);
+        connection.Forget();
+        connection.stage = Stage::Lingering;
+        connection.since = Clock::now();
+    }
+
+    // A refusal has its line in the log as an answered request has; "-" for what a malformed head did not
+    // tell.
+    void Log(const Connection& connection, const httplib::Response& answer) const {
+        if (!server_.finished_) return;
+        httplib::Request request;
+        request.method = connection.method.empty() ? "-" : connection.method;
+        request.path = connection.method.empty() ? "-" : connection.path;
+        server_.finished_(
+            request, answer,
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - connection.since));
+    }
+
+    // A body that starts arriving past the limit makes the one that started first give up.
+    void TakeArrivingPlace(Connection& connection) {
+        if (arriving_.size() >= std::max<size_t>(1, limits_.maxBodiesArriving)) {
+            const auto oldest = waiting_.find(arriving_.front());
+            if (oldest != waiting_.end()) {
+                Refuse(oldest, Refused(408, "Too many request bodies are arriving at once"));
+            } else {
+                arriving_.pop_front();
+            }
+        }
+        arriving_.push_back(connection.socket);
+        connection.arriving = true;
+    }
+
+    void LeaveArrivingPlace(Connection& connection) {
+        if (!connection.arriving) return;
+        arriving_.erase(std::find(arriving_.begin(), arriving_.end(), connection.socket));
+        connection.arriving = false;
+    }
 
     std::unique_ptr<Connection> Release(Waiting::iterator found) {
         ::epoll_ctl(epoll_, EPOLL_CTL_DEL, found->first, nullptr);
         std::unique_ptr<Connection> connection = std::move(found->second);
         waiting_.erase(found);
+        LeaveArrivingPlace(*connection);
         return connection;
     }
 
@@ -311,6 +509,12 @@ private:
 
     void Answer(Waiting::iterator found) {
         auto connection = Release(found);
+        connection->request = std::move(connection->body).Request(std::move(connection->head));
+        connection->head.clear();
+        connection->method.clear();
+        connection->path.clear();
+        connection->body = {};
+        connection->stage = Stage::Head;
         {
             std::lock_guard lock(queueMutex_);
             queue_.push_back(std::move(connection));
@@ -318,19 +522,30 @@ private:
         queueChanged_.notify_one();
     }
 
-    // Closes the connections past their deadline; answers the nearest deadline of the others.
+    Clock::time_point DeadlineOf(const Connection& connection) const {
+        if (connection.stage == Stage::Lingering) return connection.since + kLingerAfterRefusal;
+        if (connection.stage == Stage::Head && connection.received.empty())
+            return connection.since + limits_.keepAliveTimeout;
+        return connection.since + limits_.requestReadTimeout;
+    }
+
+    // Closes the idle connections past their deadline and answers 408 to the requests past theirs; answers
+    // the nearest deadline of the others.
     Clock::time_point CloseExpired() {
         const Clock::time_point now = Clock::now();
         Clock::time_point next = Clock::time_point::max();
         for (auto it = waiting_.begin(); it != waiting_.end();) {
-            const Connection& connection = *it->second;
-            const Clock::time_point deadline =
-                connection.since +
-                (connection.Unread().empty() ? limits_.keepAliveTimeout : limits_.requestReadTimeout);
+            Connection& connection = *it->second;
+            Clock::time_point deadline = DeadlineOf(connection);
             if (deadline <= now) {
-                auto expired = it++;
-                Close(expired);
-                continue;
+                if (connection.stage == Stage::Lingering ||
+                    (connection.stage == Stage::Head && connection.received.empty())) {
+                    auto expired = it++;
+                    Close(expired);
+                    continue;
+                }
+                Refuse(it, Refused(408, "The request did not arrive in time"));
+                deadline = DeadlineOf(connection);
             }
             next = std::min(next, deadline);
             ++it;
@@ -369,8 +584,10 @@ private:
     std::atomic<bool> stopping_{false};
 
     std::thread watcher_;
-    // Only the watcher touches the waiting connections.
+    // Only the watcher touches the waiting connections and the places for arriving bodies.
     Waiting waiting_;
+    // The sockets of the connections whose bodies are arriving, the one that started first in front.
+    std::deque<int> arriving_;
     std::mutex inboxMutex_;
     std::vector<std::unique_ptr<Connection>> inbox_;
     bool inboxClosed_ = false;
@@ -381,13 +598,14 @@ private:
     std::deque<std::unique_ptr<Connection>> queue_;
 };
 
-HttpServer::HttpServer(ConnectionLimits limits, RequestFinished finished)
-    : limits_(limits), finished_(std::move(finished)) {
+HttpServer::HttpServer(ConnectionLimits limits, RequestFinished finished, RequestGate gate)
+    : limits_(limits), finished_(std::move(finished)), gate_(std::move(gate)) {
     new_task_queue = [] { return new ImmediateQueue(); };
     set_keep_alive_max_count(limits_.maxRequestsPerConnection);
     // What the answers announce ("Keep-Alive: timeout=15"); the connections themselves keep to the limits.
     set_keep_alive_timeout(std::max<time_t>(
         1, std::chrono::duration_cast<std::chrono::seconds>(limits_.keepAliveTimeout).count()));
+    set_payload_max_length(limits_.maxBodyBytes);
     if (finished_) {
         set_logger([this](const httplib::Request& request, const httplib::Response& response) {
             finished_(request, response,
@@ -428,20 +646,19 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
 }
 
 void HttpServer::Serve(std::unique_ptr<Connection> connection) {
-    for (;;) {
-        ++connection->served;
-        const bool last = connection->served >= limits_.maxRequestsPerConnection || connections_->Stopping();
-        ConnectionStream stream(connection->received, connection->readOffset, connection->socket,
-                                Clock::now() + limits_.requestReadTimeout, limits_.writeTimeout,
-                                connections_->StoppedDescriptor());
-        requestStarted = Clock::now();
-        bool closedByClient = false;
-        const bool answered = process_request(stream, last, closedByClient, [](httplib::Request&) {});
-        connection->DropRead();
-        if (!answered || closedByClient || last || connections_->Stopping()) return;
-        // A client may send its next request before the answer to the last one (pipelining).
-        if (!connection->HasRequestHeaders()) return connections_->HandOver(std::move(connection));
-    }
+    ++connection->served;
+    const bool last = connection->served >= limits_.maxRequestsPerConnection || connections_->Stopping();
+    RequestStream stream(connection->request, connection->socket, limits_.writeTimeout,
+                         connections_->StoppedDescriptor());
+    requestStarted = Clock::now();
+    bool closedByClient = false;
+    const bool answered = process_request(stream, last, closedByClient, [](httplib::Request& request) {
+        // The watcher told the client to go on before its body came; it wants no second word.
+        request.headers.erase("Expect");
+    });
+    std::vector<std::string>().swap(connection->request);
+    if (!answered || closedByClient || last || connections_->Stopping()) return;
+    connections_->HandOver(std::move(connection));
 }
 
 }  // namespace courtrover::backend

@@ -401,6 +401,20 @@ bool Ledger::CountOfferPurchase(std::string_view playerId, std::string_view uid)
     return upsert.Run() || store_.Fail(upsert.Error());
 }
 
+// ---- free items ----
+
+std::optional<Json> Ledger::GrantFreeItem(std::string_view playerId, const CatalogEntry& item,
+                                          std::string_view catalogVersion) {
+    // Counted beside the offers bought, under a key no offer's UID can have.
+    const std::string key = "item:" + item.itemId;
+    const int64_t had = OfferPurchases(playerId, key);
+    if (!store_.Usable()) return std::nullopt;
+    if (had > 0) return Json::array();
+    auto granted = Grant(playerId, item, catalogVersion, "", 0);
+    if (!granted || !CountOfferPurchase(playerId, key)) return std::nullopt;
+    return granted;
+}
+
 // ---- stored replies ----
 
 std::optional<Ledger::StoredReply> Ledger::FindReply(std::string_view playerId, std::string_view executeId,

@@ -12,9 +12,10 @@
 namespace courtrover::backend {
 
 // The economy's state of one player through the call's store transaction: balances (recharged on the
-// store clock), owned item instances, used receipts, real-money purchases and their reports, offers
-// bought, and the stored replies of economic functions. Reads in a read transaction settle recharges only
-// in what they answer; writes settle them into the store. A failed step fails the transaction.
+// store clock), owned item instances, used receipts, real-money purchases and their reports, offers bought
+// and free items granted, and the stored replies of economic functions. Reads in a read transaction settle
+// recharges only in what they answer; writes settle them into the store. A failed step fails the
+// transaction.
 class Ledger {
 public:
     Ledger(StoreTransaction& store, const EconomyContent& content) : store_(store), content_(content) {}
@@ -65,6 +66,12 @@ public:
                                       const Json& itemInstance);
     int64_t OfferPurchases(std::string_view playerId, std::string_view uid);
     bool CountOfferPurchase(std::string_view playerId, std::string_view uid);
+
+    // ---- free items ----
+    // A catalog item that costs nothing is the player's once: its first grant answers what Grant answers,
+    // counted with it; any later one grants nothing and answers an empty list. Nothing when a step failed.
+    std::optional<Json> GrantFreeItem(std::string_view playerId, const CatalogEntry& item,
+                                      std::string_view catalogVersion);
 
     // ---- stored replies ----
     struct StoredReply {

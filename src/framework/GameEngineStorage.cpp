@@ -51,6 +51,15 @@ const std::string* UsableSaveFileKey() {
     return key.size() == engine::kAes256KeySize ? &key : nullptr;
 }
 
+// A save cut short (the game killed in the middle of writing) leaves its temporary file beside the save.
+// Those go at start; a write still going on, of a second copy of the game on the same folder, keeps its own.
+void RemoveTemporaryFilesOfInterruptedSaves(const std::string& savePath) {
+    const size_t removed = engine::RemoveAbandonedTemporaryFiles(savePath);
+    if (removed == 0) return;
+    engine::Log::Info("GameEngineStorage: removed " + std::to_string(removed) +
+                      " temporary file(s) of interrupted saves");
+}
+
 int32_t SaturatedSeconds(engine::TimeSpan span) {
     const int64_t seconds = span.Ticks() / engine::TimeSpan::TicksPerSecond;
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, std::numeric_limits<int32_t>::max()));
@@ -69,6 +78,7 @@ void GameEngineStorage::Awake() {
     BindInvoke(kDelayedSave, [this] { SaveNow(); });
 
     storageFileName = kStorageFileName;
+    RemoveTemporaryFilesOfInterruptedSaves(GetInternalStoragePath(storageFileName));
     plist = GameEnginePropertyList();
     if (const std::string* key = UsableSaveFileKey()) {
         plist.LoadFromFile(GetAbsoluteExistingStoragePath(storageFileName), *key);

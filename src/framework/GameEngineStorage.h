@@ -20,7 +20,8 @@ namespace courtrover {
 // counts the sessions and measures played time per player account.
 //
 // Writes replace the file in one step (see WriteToFileAtomically): whatever fails, the file on disk is the
-// previous save or the new one. Failures are logged and never reach the caller.
+// previous save or the new one. Failures are logged and never reach the caller. What writes cut short left
+// beside the save is removed at start.
 class GameEngineStorage : public GameEngineSingleton<GameEngineStorage> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
@@ -47,7 +48,8 @@ public:
     // The current account's played seconds stored before the current period.
     int32_t lastPlayedSeconds = 0;
 
-    // Loads the save and records this start: version, install dates, session count; then saves.
+    // Removes leftovers of interrupted saves, loads the save and records this start: version, install
+    // dates, session count; then saves.
     void Awake() override;
     // Pausing saves at once with play time; resuming does nothing.
     void OnApplicationPause(bool paused) override;

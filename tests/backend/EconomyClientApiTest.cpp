@@ -5,17 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-
 #include "EconomyFixture.h"
+#include "EditedContent.h"
 #include "kit/CaseNames.h"
 
 using backendtest::Answer;
 using backendtest::EconomyFixture;
+using backendtest::EditedContent;
 using backendtest::Json;
 using backendtest::Player;
 namespace backend = courtrover::backend;
@@ -38,24 +34,14 @@ class ContentAtStart : public testing::TestWithParam<BrokenContent> {};
 
 TEST_P(ContentAtStart, ABrokenFileStopsTheStartNamingFileAndField) {
     const BrokenContent& c = GetParam();
-    const auto folder =
-        std::filesystem::temp_directory_path() /
-        ("courtrover-economy-content-" + std::to_string(::getpid()) + "-" + std::to_string(time(nullptr)));
-    std::filesystem::remove_all(folder);
-    std::filesystem::copy(backend::BackendServer::DefaultDataDirectory(), folder,
-                          std::filesystem::copy_options::recursive);
-    const auto file = folder / c.file;
-    Json content = Json::parse(std::ifstream(file));
-    content[Json::json_pointer(c.path)] = Json::parse(c.value);
-    std::ofstream(file, std::ios::trunc) << content.dump();
+    const EditedContent content({{c.file, c.path, c.value}});
     backend::BackendOptions options;
-    options.dataDirectory = folder.string();
+    options.dataDirectory = content.Directory();
     options.log = [](std::string_view) {};
     std::string error;
     EXPECT_FALSE(backend::BackendServer::Start(options, &error));
     EXPECT_THAT(error, HasSubstr(c.file));
     EXPECT_THAT(error, HasSubstr(c.problem));
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,11 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPurchase{R"({"ItemId":"avatar_01","VirtualCurrency":"GM","Price":8,"StoreId":"Weekly"})",
                         1000},
         RefusedPurchase{R"({"ItemId":"welcome_gift","VirtualCurrency":"CN","Price":5})", 1053},
+        // What costs nothing is granted, never bought: nothing credited at the price 0 either.
+        RefusedPurchase{R"({"ItemId":"welcome_gift","Price":0})", 1053},
+        RefusedPurchase{R"({"ItemId":"welcome_gift","VirtualCurrency":"CN","Price":0})", 1053},
         RefusedPurchase{R"({"ItemId":"CharacterPlayer10","VirtualCurrency":"CN","Price":4000})", 1059},
         RefusedPurchase{R"({"ItemId":"avatar_01","VirtualCurrency":"GM","Price":"8"})", 1000}),
     testkit::CaseIndex());
 
-TEST_F(Economy, APurchasePaysTheStoresPriceAndGrantsTheItemWithItsBundle) {
+TEST_F(Economy, APurchasePaysTheStoresPriceAndAStackGainsUses) {
     const Answer bought =
         Client("PurchaseItem",
                {{"ItemId", "avatar_01"}, {"VirtualCurrency", "GM"}, {"Price", 8}, {"StoreId", "Main"}});
@@ -196,12 +185,6 @@ TEST_F(Economy, APurchasePaysTheStoresPriceAndGrantsTheItemWithItsBundle) {
     EXPECT_EQ(avatar["CatalogVersion"], "dev-1");
     EXPECT_EQ(avatar["ItemInstanceId"].get<std::string>().size(), 16u);
     EXPECT_EQ(Balance("GM"), 42);
-
-    // A free bundle: its currencies are credited with it.
-    const Answer gift = Client("PurchaseItem", {{"ItemId", "welcome_gift"}, {"Price", 0}});
-    ASSERT_EQ(gift.status, 200) << gift.body;
-    EXPECT_EQ(gift.json["data"]["Items"].size(), 1u);
-    EXPECT_EQ(Balance("CN"), 1250);
 
     // A stack gains uses in one instance.
     for (int i = 0; i < 2; ++i)

@@ -1,12 +1,14 @@
 #pragma once
 
-// A local back end with the shipped economy that trusts the receipts of a store stand-in of the test's own,
-// and the calls a test makes of it as a signed-in player.
+// A local back end with the shipped economy (or a copy with some values changed) that trusts the receipts of
+// a store stand-in of the test's own, and the calls a test makes of it as a signed-in player.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BackendFixture.h"
+#include "EditedContent.h"
 #include "sdk/store/LocalBillingService.h"
 
 namespace backendtest {
@@ -22,8 +24,15 @@ protected:
     backend::BackendOptions Options() override {
         backend::BackendOptions options = BackendFixture::Options();
         options.receiptPublicKeys = {billing->PublicKeyPem()};
+        if (const auto edits = ContentEdits(); !edits.empty()) {
+            content = std::make_unique<EditedContent>(edits);
+            options.dataDirectory = content->Directory();
+        }
         return options;
     }
+
+    // The shipped content, with these values changed for the test.
+    virtual std::vector<ContentEdit> ContentEdits() { return {}; }
 
     // Making a key pair takes a while: every test of a run shares the store stand-in.
     static std::shared_ptr<store::LocalBillingService> SharedBilling() {
@@ -81,6 +90,7 @@ protected:
     }
 
     std::shared_ptr<store::LocalBillingService> billing;
+    std::unique_ptr<EditedContent> content;
     Player player;
 };
 

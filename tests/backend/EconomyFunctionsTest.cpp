@@ -5,12 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "EconomyFixture.h"
+#include "kit/CaseNames.h"
 
 using backendtest::Answer;
 using backendtest::EconomyFixture;
@@ -180,6 +183,157 @@ TEST_F(EconomyFunctions, GrantsComeOnlyFromFreeItemsAndValidatedReceipts) {
               Json::array())
         << "once per receipt";
 }
+
+// ---- what costs nothing ----
+
+struct FreeGift {
+    const char* name;
+    std::vector<backendtest::ContentEdit> edits;
+    const char* servedPrice;  // the gift's price as the catalog serves it
+};
+
+void PrintTo(const FreeGift& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FreeGifts : public EconomyFixture, public testing::WithParamInterface<FreeGift> {
+protected:
+    std::vector<backendtest::ContentEdit> ContentEdits() override { return GetParam().edits; }
+};
+
+TEST_P(FreeGifts, AreGrantedOncePerPlayerAndNeverBought) {
+    Json catalog = Client("GetCatalogItems", Json::object()).json["data"]["Catalog"];
+    const auto gift = std::find_if(catalog.begin(), catalog.end(),
+                                   [](const Json& item) { return item["ItemId"] == "welcome_gift"; });
+    ASSERT_NE(gift, catalog.end());
+    ASSERT_EQ((*gift)["VirtualCurrencyPrices"], Json::parse(GetParam().servedPrice)) << "the content edited";
+
+    const Json start = Inventory();
+    const Json purchases[] = {{{"ItemId", "welcome_gift"}, {"Price", 0}},
+                              {{"ItemId", "welcome_gift"}, {"VirtualCurrency", "CN"}, {"Price", 0}}};
+    for (const Json& purchase : purchases)
+        EXPECT_EQ(ErrorCode(Client("PurchaseItem", purchase)), 1053) << purchase.dump();
+    EXPECT_EQ(Inventory(), start) << "nothing credited";
+
+    const Answer first = Function("GrantItem", {{"Item", "welcome_gift"}, {"ExecuteID", "grant-1"}});
+    ASSERT_EQ(Data(first)["GrantedItems"].size(), 1u) << first.body;
+    EXPECT_EQ(Balance("CN"), 1250);
+    Json granted = Inventory();
+    EXPECT_EQ(granted["Inventory"].size(), 1u);
+
+    // Another call grants nothing and says so as the client reads it: an empty list, no error.
+    Answer second = Function("GrantItem", {{"Item", "welcome_gift"}, {"ExecuteID", "grant-2"}});
+    EXPECT_FALSE(second.json.contains("Error")) << second.body;
+    EXPECT_EQ(Data(second)["GrantedItems"], Json::array());
+    EXPECT_EQ(Data(second)["UserInventory"]["VirtualCurrency"]["CN"], 1250);
+    EXPECT_EQ(Data(Function("GrantItem", {{"Item", "welcome_gift"}}))["GrantedItems"], Json::array());
+    EXPECT_EQ(Function("GrantItem", {{"Item", "welcome_gift"}, {"ExecuteID", "grant-1"}}).body, first.body)
+        << "a resent call gets its own reply back";
+    EXPECT_EQ(ErrorCode(Client("PurchaseItem", purchases[0])), 1053);
+    EXPECT_EQ(Inventory(), granted);
+
+    const Player other = SignIn("other-player");
+    EXPECT_EQ(Data(Function("GrantItem", {{"Item", "welcome_gift"}}, other))["GrantedItems"].size(), 1u)
+        << "every player's own once";
+    EXPECT_EQ(Inventory(other)["VirtualCurrency"]["CN"], 1250);
+    EXPECT_EQ(Balance("CN"), 1250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreeGifts,
+                         testing::Values(FreeGift{"NoPriceListed", {}, "{}"},
+                                         FreeGift{"PricedAtNothing",
+                                                  {{"catalog.json", "/Items/74/VirtualCurrencyPrices",
+                                                    R"({"CN":0})"}},
+                                                  R"({"CN":0})"}),
+                         testkit::CaseName());
+
+// A free offer the content gives no purchase limit is the player's once.
+class UnlimitedFreeOffers : public EconomyFixture, public testing::WithParamInterface<const char*> {
+protected:
+    std::vector<backendtest::ContentEdit> ContentEdits() override {
+        return {{"shops/DailyDeals.json", "/Items/2/PurchaseLimit", "null"},
+                {"shops/DailyDeals.json", "/Items/2/Price", GetParam()}};
+    }
+};
+
+TEST_P(UnlimitedFreeOffers, AreBoughtOnce) {
+    const Json price = Price(Json::parse(GetParam()).value("Currency", "").c_str(), 0);
+    Json bought = Data(Function("ShopPurchase", Offer("dd-gift", price)));
+    ASSERT_EQ(bought["Success"], true) << bought.dump();
+    EXPECT_EQ(bought["PurchasesLeft"], 0);
+    Json once = Inventory();
+    EXPECT_EQ(once["Inventory"].size(), 1u);
+    EXPECT_THAT(Function("ShopPurchase", Offer("dd-gift", price)).body,
+                HasSubstr("No purchases of this offer are left"));
+    EXPECT_EQ(Inventory(), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnlimitedFreeOffers, testing::Values("{}", R"({"Currency":"CN","Amount":0})"),
+                         testkit::CaseIndex());
+
+// ---- control arguments of another type ----
+
+struct MistypedControl {
+    const char* name;
+    const char* function;
+    Json argument;
+    const char* field;
+};
+
+void PrintTo(const MistypedControl& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MistypedControls : public EconomyFixture, public testing::WithParamInterface<MistypedControl> {};
+
+// Refused as any mistyped argument is, every time it is sent, and nothing is charged or granted; the same
+// call with a proper id is charged once.
+TEST_P(MistypedControls, AreRefusedNamingTheFieldAndNothingIsDone) {
+    const MistypedControl& c = GetParam();
+    Json before = Inventory();
+    for (int send = 0; send < 2; ++send) {
+        Answer refused = Function(c.function, c.argument);
+        Json error = refused.json["Error"]["PlayFabError"];
+        EXPECT_EQ(error["HttpCode"], 400) << refused.body;
+        EXPECT_EQ(error["Error"], 1000);
+        EXPECT_TRUE(error["ErrorDetails"].contains(c.field)) << refused.body;
+        EXPECT_FALSE(refused.json.contains("ResponseData"));
+        EXPECT_EQ(Inventory(), before) << "send " << send;
+    }
+    Json proper = c.argument;
+    proper["ExecuteID"] = "12345";
+    proper.erase("Iteration");
+    const Answer first = Function(c.function, proper);
+    EXPECT_FALSE(first.json.contains("Error")) << first.body;
+    EXPECT_EQ(Function(c.function, proper).body, first.body);
+    Json after = Inventory();
+    EXPECT_EQ(after["Inventory"].size(), before["Inventory"].size() + 1) << "charged and granted once";
+}
+
+Json WithControl(Json argument, const char* key, Json value) {
+    argument[key] = std::move(value);
+    return argument;
+}
+
+const Json kCoins = Offer("dd-coins", Price("GM", 20));
+const Json kGift = {{"Item", "welcome_gift"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MistypedControls,
+    testing::Values(MistypedControl{"OfferByNumberId", "ShopPurchase",
+                                    WithControl(kCoins, "ExecuteID", 12345), "ExecuteID"},
+                    MistypedControl{"GiftByNumberId", "GrantItem", WithControl(kGift, "ExecuteID", 12345),
+                                    "ExecuteID"},
+                    MistypedControl{"GiftByObjectId", "GrantItem",
+                                    WithControl(kGift, "ExecuteID", {{"Id", "12345"}}), "ExecuteID"},
+                    MistypedControl{"OfferInTextIteration", "ShopPurchase",
+                                    WithControl(WithControl(kCoins, "ExecuteID", "exec-9"), "Iteration", "0"),
+                                    "Iteration"},
+                    MistypedControl{"GiftInFractionIteration", "GrantItem",
+                                    WithControl(kGift, "Iteration", 0.5), "Iteration"},
+                    MistypedControl{"GiftBelowFirstIteration", "GrantItem",
+                                    WithControl(kGift, "Iteration", -1), "Iteration"}),
+    testkit::CaseName());
 
 TEST_F(EconomyFunctions, RealMoneyPurchasesAreRecordedAndGrantNothing) {
     const Json request = {{"UID", "uid-1"},           {"ItemID", "courtrover.iap.gems_small"},

@@ -136,11 +136,14 @@ TEST_F(Functions, BadEnvelopesAreRefused) {
               400);
     EXPECT_EQ(Post("/Functions/Echo", R"({"FunctionName":"Echo","FunctionArgument":[]})", headers).status,
               400);
-    EXPECT_EQ(
-        Post("/Functions/Echo", R"({"FunctionName":"Echo","FunctionArgument":{"Iteration":"1"}})", headers)
-            .status,
-        400)
-        << "an iteration in text is no iteration 0";
+    // An iteration in text is no iteration 0: refused as any mistyped argument is, before the handler.
+    Answer iteration =
+        Post("/Functions/Echo", R"({"FunctionName":"Echo","FunctionArgument":{"Iteration":"1"}})", headers);
+    Json refused = iteration.json["Error"]["PlayFabError"];
+    EXPECT_EQ(refused["HttpCode"], 400) << iteration.body;
+    EXPECT_EQ(refused["Error"], 1000);
+    EXPECT_TRUE(refused["ErrorDetails"].contains("Iteration"));
+    EXPECT_FALSE(iteration.json.contains("ResponseData"));
     EXPECT_EQ(Post("/Functions/Echo", R"({"FunctionName":"Echo"})", headers).status, 200)
         << "no argument is {}";
     EXPECT_EQ(handled, 1);

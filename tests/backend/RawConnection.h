@@ -1,7 +1,8 @@
 #pragma once
 
 // A client on a plain socket, for what ordinary HTTP clients do not do: hold a connection idle, send headers
-// slowly or never finish them, send several requests at once, name any Host or none.
+// or bodies slowly or never finish them, send several requests at once, name any Host or none, frame a body
+// any way.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -82,8 +83,8 @@ public:
         }
     }
 
-    // Whether the server closes the connection (end of stream or reset) within the time, reading and
-    // dropping whatever it sends before. `trickle`, when not empty, is sent a byte at a time meanwhile,
+    // Whether the server closes the connection (end of stream or reset) within the time, keeping whatever it
+    // sends before for Receive(). `trickle`, when not empty, is sent a byte at a time meanwhile,
     // one every `pause`.
     bool ClosedWithin(std::chrono::milliseconds within, std::string_view trickle = {},
                       std::chrono::milliseconds pause = std::chrono::milliseconds(50)) {
@@ -100,8 +101,26 @@ public:
             }
             char buffer[4096];
             const ssize_t count = ::recv(socket_, buffer, sizeof buffer, 0);
+            if (count > 0) received_.append(buffer, static_cast<size_t>(count));
             if (count <= 0 && !(count < 0 && errno == EAGAIN)) return true;
         }
+    }
+
+    // Sends `piece` up to `times` times over, stopping once the server has answered or takes no more; how
+    // many bytes went out.
+    size_t SendUntilAnswered(std::string_view piece, size_t times) {
+        size_t sent = 0;
+        for (size_t i = 0; i < times; ++i) {
+            if (HasSomethingToRead() || !Send(piece)) break;
+            sent += piece.size();
+        }
+        return sent;
+    }
+
+    // Whether the server has sent something not yet read, or closed the connection.
+    bool HasSomethingToRead() {
+        pollfd waiting{socket_, POLLIN, 0};
+        return !received_.empty() || ::poll(&waiting, 1, 0) > 0;
     }
 
 private:

@@ -321,6 +321,37 @@ TEST_F(EconomyAgainstBackend, AForgedPriceCurrencyOrItemIsRefusedAndTheStoredBal
     EXPECT_TRUE(StoredItems().empty());
 }
 
+// The account's two roads to a free gift: its purchase is refused as a wrong price, and its grant comes once;
+// the second grant ends without an instance and without an error.
+TEST_F(EconomyAgainstBackend, AFreeGiftIsRefusedAsAPurchaseAndGrantedOnce) {
+    ASSERT_NE(Definition("welcome_gift"), nullptr);
+    const auto bought = BuyProduct("welcome_gift");
+    ASSERT_TRUE(bought->result.error);
+    EXPECT_EQ(bought->result.error->playFabError.Error, 1053);
+    EXPECT_TRUE(bought->result.itemInstances.empty());
+    EXPECT_EQ(StoredBalance("CN"), 1000);
+
+    const auto grant = [&] {
+        auto request = std::make_shared<Request>();
+        request->product = courtrover::GameEngineInAppPurchaseProduct{"welcome_gift", ""};
+        bool done = false;
+        account->GrantItem(request, [&] { done = true; });
+        EXPECT_TRUE(FramesUntil([&] { return done; })) << "the grant did not end";
+        return request;
+    };
+    const auto first = grant();
+    EXPECT_FALSE(first->result.error);
+    ASSERT_EQ(first->result.itemInstances.size(), 1u);
+    EXPECT_EQ(first->result.itemInstances[0]->itemDefinition, Definition("welcome_gift"));
+    EXPECT_EQ(account->GetVirtualCurrencyBalance("CN"), 1250) << "the reply's inventory";
+    const auto second = grant();
+    EXPECT_FALSE(second->result.error);
+    EXPECT_TRUE(second->result.itemInstances.empty());
+    EXPECT_EQ(account->GetVirtualCurrencyBalance("CN"), 1250);
+    EXPECT_EQ(StoredBalance("CN"), 1250);
+    EXPECT_EQ(StoredItems(), std::vector<std::string>{"welcome_gift"});
+}
+
 TEST_F(EconomyAgainstBackend, AShopPurchaseWhoseReplyIsLostAfterTheCommitIsResentAndPaidOnce) {
     backend::Misbehaviour drop;
     drop.dropAfterCommitTimes = 1;

@@ -1,12 +1,18 @@
 #include "framework/GameEngineStorage.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <string>
+#include <thread>
 
 #include "GameEngineStorageTestFolders.h"
 #include "account/PlayerAccount.h"
@@ -324,9 +330,9 @@ TEST_F(Storage, AFailureAtAnyStepOfTheWriteLeavesAReadableSave) {
         FileSystemStep step;
         bool replaced;
     } cases[] = {
-        {FileSystemStep::Remove, true},     {FileSystemStep::Create, false}, {FileSystemStep::Write, false},
-        {FileSystemStep::Sync, false},      {FileSystemStep::Close, false},  {FileSystemStep::Rename, false},
-        {FileSystemStep::SyncFolder, true},
+        {FileSystemStep::Remove, true}, {FileSystemStep::Create, false},    {FileSystemStep::Lock, false},
+        {FileSystemStep::Write, false}, {FileSystemStep::Sync, false},      {FileSystemStep::Rename, false},
+        {FileSystemStep::Close, true},  {FileSystemStep::SyncFolder, true},
     };
     int generation = 0;
     for (const Case& c : cases) {
@@ -360,11 +366,73 @@ TEST_F(Storage, ALeftoverTemporaryFileIsNeverRead) {
     Stop();
     const std::string leftover = folders.SaveFile().string() + ".tmp-1-1-00000000";
     WriteFile(leftover, "half a save");
-    std::filesystem::last_write_time(leftover,
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     GameEngineStorage& storage = Start();
     EXPECT_EQ(storage.plist.getInt("PlayedSessions"), 2);
-    EXPECT_EQ(TemporaryFiles(), 0) << "an interrupted write's file goes";
+    EXPECT_EQ(TemporaryFiles(), 0) << "an interrupted write's file goes, however new";
+    EXPECT_TRUE(
+        LoggedLine(LogLevel::Info, "GameEngineStorage: removed 1 temporary file(s) of interrupted saves"));
+}
+
+// Saves that go on until the process is killed, each reporting its generation through `reports` once written.
+[[noreturn]] void SaveUntilKilled(GameEngineStorage& storage, int reports) {
+    // Some 50 kB, as a played save is, so that a kill falls inside a write as often as between two.
+    for (int filler = 0; filler < 400; ++filler)
+        storage.plist.setString("Filler" + std::to_string(filler), std::string(100, 'f'));
+    for (int32_t generation = 1;; ++generation) {
+        storage.plist.setInt("Generation", generation);
+        storage.SaveNow();
+        if (::write(reports, &generation, sizeof generation) != sizeof generation) ::_exit(1);
+    }
+}
+
+// The last generation a killed saver reported, or 0 when it reported none.
+int32_t LastReported(int reports) {
+    int32_t last = 0;
+    int32_t generation = 0;
+    while (::read(reports, &generation, sizeof generation) == sizeof generation)
+        last = generation;
+    return last;
+}
+
+// A run of the game killed (SIGKILL) at a random moment while it saves, a hundred times over: whatever the
+// kill left beside the save is gone after the next start, which reads the last save written whole.
+TEST_F(Storage, ASaveKilledWhileItWritesLeavesNoTemporaryFileAfterTheNextStart) {
+    constexpr int kKills = 100;
+    std::mt19937 random(20261230);
+    // Up to a few writes of the save in a build with sanitizers.
+    std::uniform_int_distribution<int> microseconds(0, 6000);
+    int killedInAWrite = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        int reports[2];
+        ASSERT_EQ(::pipe(reports), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            ::close(reports[0]);
+            SaveUntilKilled(Start(), reports[1]);
+        }
+        ::close(reports[1]);
+        int32_t first = 0;
+        const bool saving = ::read(reports[0], &first, sizeof first) == sizeof first;
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        const int32_t last = std::max(first, LastReported(reports[0]));
+        ::close(reports[0]);
+        ASSERT_TRUE(saving) << "the saver ended before its first save";
+        killedInAWrite += TemporaryFiles() > 0 ? 1 : 0;
+
+        GameEngineStorage& storage = Start();
+        EXPECT_EQ(TemporaryFiles(), 0);
+        const int32_t generation = storage.plist.getInt("Generation");
+        EXPECT_TRUE(generation == last || generation == last + 1)
+            << "read generation " << generation << ", last reported " << last;
+        EXPECT_EQ(storage.plist.getInt("PlayedSessions"), 2 * kill + 2) << "the saver's start and this one";
+        Stop();
+    }
+    // About one kill in five falls inside a write; with none, the test would show nothing.
+    EXPECT_GE(killedInAWrite, kKills / 20) << "kills that left a temporary file";
 }
 
 TEST_F(Storage, TheReadPathFallsBackToThePlatformsOlderPlaces) {

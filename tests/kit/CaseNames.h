@@ -16,4 +16,12 @@ struct CaseIndex {
     }
 };
 
+// Names the cases by their own `name` member (letters and digits only, as gtest wants them).
+struct CaseName {
+    template <class Param>
+    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+        return info.param.name;
+    }
+};
+
 }  // namespace testkit

@@ -47,12 +47,16 @@ struct BackendOptions {
     // address, is refused: a page in a browser cannot sign in or call functions through this server.
     std::vector<std::string> hostNames;
 
-    // Threads that answer requests. Idle keep-alive connections and clients still sending their headers hold
-    // none, so this many calls can be answered at once however many clients are slow.
+    // Threads that answer requests. Idle keep-alive connections and clients still sending their headers or
+    // body hold none, so this many calls can be answered at once however many clients are slow.
     int workerThreads = 32;
-    // A request's headers must arrive within this long of its first byte, and its body within this long of
-    // its headers; otherwise its connection closes.
+    // A request, headers and body, must arrive within this long of its first byte; otherwise it is answered
+    // 408 and its connection closes.
     int requestReadTimeoutMs = 5000;
+    // Request bodies that may be arriving at once, each at most 1 MiB: a body that starts arriving past them
+    // makes the one that started first give up (408). A body that arrives whole with its headers takes no
+    // place.
+    size_t maxBodiesArriving = 32;
     // A keep-alive connection without a request closes after this long.
     int keepAliveTimeoutMs = 15000;
     // How long a call waits for the store's write lock (held by another call, or by another process on the

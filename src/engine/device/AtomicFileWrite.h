@@ -5,10 +5,15 @@
 // ".tmp-" + the process id, a count and a random number, created new), are flushed to the disk (fsync), and
 // the temporary file is then renamed over `path`; the old file is never removed first. Two writers of one
 // file, in one process or two, never touch each other's temporary file: the last rename wins, whole.
-// Temporary files of earlier writes that were interrupted (untouched for ten minutes, which no write takes)
-// are removed before the write and are never read back.
 //
-// The file-system calls go through FileSystemCalls, which tests replace to fail any one step.
+// A write holds an advisory lock (flock) on its temporary file from creating it until it is renamed and
+// closed. The kernel lets the lock go whenever the writer ends, killed or not, so a temporary file nobody
+// holds is one an interrupted write left behind. That is the only test of "still being written" there is
+// here: a process id in the name says nothing once the id has been given to another process, or when the
+// writer ran in another pid namespace, and a file's age says nothing about a writer that is merely stopped.
+// Leftovers are removed before each write and by RemoveAbandonedTemporaryFiles; they are never read back.
+//
+// The file-system calls of the write go through FileSystemCalls, which tests replace to fail any one step.
 
 #include <array>
 #include <cstdint>
@@ -29,6 +34,10 @@ public:
     virtual bool Remove(const std::string& path, std::string& error);
     // Creates a new file for writing, readable by the user only; -1 on failure, also when the name is taken.
     virtual int Create(const std::string& path, std::string& error);
+    // Takes the file's exclusive advisory lock, held until the file is closed; waits while a remover of
+    // leftovers holds it for a moment. True also where the file system keeps no locks (there no remover can
+    // take one either).
+    virtual bool Lock(int file, std::string& error);
     // Writes every byte, however many calls that takes.
     virtual bool Write(int file, std::span<const uint8_t> bytes, std::string& error);
     // Flushes the file's content to the disk.
@@ -43,8 +52,8 @@ public:
     static FileSystemCalls& Posix();
 };
 
-enum class FileSystemStep { Remove, Create, Write, Sync, Close, Rename, SyncFolder };
-inline constexpr size_t kFileSystemStepCount = 7;
+enum class FileSystemStep { Remove, Create, Lock, Write, Sync, Rename, Close, SyncFolder };
+inline constexpr size_t kFileSystemStepCount = 8;
 
 // The POSIX calls, failing on demand and counting what was asked, for tests of the failure paths.
 class FileSystemFaults : public FileSystemCalls {
@@ -59,6 +68,7 @@ public:
 
     bool Remove(const std::string& path, std::string& error) override;
     int Create(const std::string& path, std::string& error) override;
+    bool Lock(int file, std::string& error) override;
     bool Write(int file, std::span<const uint8_t> bytes, std::string& error) override;
     bool Sync(int file, std::string& error) override;
     bool Close(int file, std::string& error) override;
@@ -90,5 +100,12 @@ private:
 // A failed flush of the folder after the rename is no failure: the new content is already in place.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string* error = nullptr);
+
+// Removes the temporary files that interrupted writes to `path` left beside it, and returns how many went.
+// Only regular files whose names have exactly the form this write gives them (`path`'s own name, then
+// ".tmp-<pid>-<count>-<8 hex digits>") are looked at, and only those no writer holds locked are removed: a
+// write still going on, in this process or another, keeps its file. Nothing else in the folder is touched,
+// nor a directory, a symbolic link or what it points to.
+size_t RemoveAbandonedTemporaryFiles(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -380,12 +380,16 @@ LoadRound RunClients(int port, int calls,
     return round;
 }
 
-// A back end on a database file of the folder's, as `courtrover-backend --db FILE` runs it.
-std::unique_ptr<backend::BackendServer> StartOnFile(const TemporaryFolder& folder, std::string* error) {
+// A back end on a database file of the folder's, as `courtrover-backend --db FILE` runs it; nothing, with
+// the benchmark skipped, when it does not start.
+std::unique_ptr<backend::BackendServer> StartOnFile(benchmark::State& state, const TemporaryFolder& folder) {
     backend::BackendOptions options;
     options.log = [](std::string_view) {};
     options.databasePath = (folder.path / "backend.sqlite").string();
-    return backend::BackendServer::Start(options, error);
+    std::string error;
+    auto server = backend::BackendServer::Start(options, &error);
+    if (!server) state.SkipWithError(("the back end did not start: " + error).c_str());
+    return server;
 }
 
 // A player event, then a server function that counts the player's sessions (stored under its ExecuteID).
@@ -418,12 +422,8 @@ void ReportLoad(benchmark::State& state, const LoadRound& round, const char* per
 
 void BM_SixteenPlayersWriteEventsAndCallFunctions(benchmark::State& state) {
     TemporaryFolder folder;
-    std::string error;
-    const auto server = StartOnFile(folder, &error);
-    if (!server) {
-        state.SkipWithError(("the back end did not start: " + error).c_str());
-        return;
-    }
+    const auto server = StartOnFile(state, folder);
+    if (!server) return;
     std::vector<BenchPlayer> players;
     {
         const auto client = KeptConnection(server->Port());
@@ -454,12 +454,8 @@ BENCHMARK(BM_SixteenPlayersWriteEventsAndCallFunctions)->Iterations(1)->Unit(ben
 
 void BM_SixteenNewPlayersSignIn(benchmark::State& state) {
     TemporaryFolder folder;
-    std::string error;
-    const auto server = StartOnFile(folder, &error);
-    if (!server) {
-        state.SkipWithError(("the back end did not start: " + error).c_str());
-        return;
-    }
+    const auto server = StartOnFile(state, folder);
+    if (!server) return;
     LoadRound round;
     for (auto _ : state) {
         round = RunClients(server->Port(), kSignInsEach, [](httplib::Client& client, int k, int index) {

@@ -25,7 +25,9 @@ struct CommitGroup {
 // to the log) serves several calls. Each call's transaction is a savepoint inside the group's: its changes
 // are folded in whole or undone alone, and its caller hears "committed" only once the group's commit has
 // returned. A group that fails to commit fails every member, so nothing acknowledged is ever lost, and
-// what a member read of an earlier member's changes commits with them or not at all.
+// what a member read of an earlier member's changes commits with them or not at all. A member's commit
+// therefore waits for the members after it, within the group's limits (of members, and of time once a
+// member ends), so a transaction kept open long delays the commits before it in its group too.
 //
 // Everything but Outcome runs with the store's write lock held.
 class GroupCommit {

@@ -359,8 +359,9 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
     }
     int reached = *version;
     if (!Migrate(*db, target, reached, error)) return nullptr;
+    const bool inAFile = !Database::InMemory(options.path);
     std::unique_ptr<Checkpointer> checkpointer;
-    if (!Database::InMemory(options.path)) {
+    if (inAFile) {
         checkpointer = Checkpointer::Start(options.path, *db, {}, error);
         if (!checkpointer) return nullptr;
     }
@@ -371,7 +372,7 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
     store->impl_->busyTimeoutMs = options.busyTimeoutMs;
     store->impl_->db = std::move(db);
     store->impl_->checkpointer = std::move(checkpointer);
-    if (!Database::InMemory(options.path))
+    if (inAFile)
         store->impl_->commits =
             std::make_unique<GroupCommit>(*store->impl_->db, kMostInCommitGroup, kLongestCommitGroup);
     store->clock_ = options.clock ? std::move(options.clock) : std::make_shared<SystemClock>();

@@ -31,6 +31,14 @@ protected:
         EXPECT_TRUE(store) << error;
         return store;
     }
+
+    // The player id of a new account of that custom id, committed.
+    static std::string CommittedAccount(backend::Store& store, const std::string& customId) {
+        auto transaction = store.Begin();
+        const auto account = transaction.CreateAccount(IdentityKind::CustomId, customId, "CustomId");
+        EXPECT_TRUE(account && transaction.Commit()) << transaction.Error();
+        return account ? account->playerId : std::string();
+    }
 };
 
 TEST_F(StoreFixture, ChangesBecomeVisibleAtCommitOnly) {
@@ -408,12 +416,7 @@ TEST_F(StoreFixture, ReadsOfAFileStoreDoNotWaitForTheWriteLock) {
 TEST_F(StoreFixture, TransactionsCommittedTogetherEachCommitOrFailAlone) {
     TemporaryFile file("grouped.db");
     auto store = Open(file.Path());
-    std::string playerId;
-    {
-        auto setup = store->Begin();
-        playerId = setup.CreateAccount(IdentityKind::CustomId, "player", "CustomId")->playerId;
-        ASSERT_TRUE(setup.Commit());
-    }
+    const std::string playerId = CommittedAccount(*store, "player");
     const auto set = [&](backend::StoreTransaction& transaction, const std::string& key) {
         return transaction.SetUserData(playerId, DataScope::User, key, "1");
     };
@@ -474,12 +477,7 @@ TEST_F(StoreFixture, TransactionsCommittedTogetherEachCommitOrFailAlone) {
 TEST_F(StoreFixture, TheLogOfAFileStoreStaysBoundedUnderSteadyWriting) {
     TemporaryFile file("bounded.db");
     auto store = Open(file.Path());
-    std::string playerId;
-    {
-        auto setup = store->Begin();
-        playerId = setup.CreateAccount(IdentityKind::CustomId, "writer", "CustomId")->playerId;
-        ASSERT_TRUE(setup.Commit());
-    }
+    const std::string playerId = CommittedAccount(*store, "writer");
     // Some 100 MB of events, three times the log's length at which it starts again.
     constexpr int kEvents = 6000;
     const std::string body = "\"" + std::string(16 * 1024, 'x') + "\"";

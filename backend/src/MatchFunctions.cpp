@@ -272,10 +272,6 @@ bool Won(const FinishArguments& finish) {
     return finish.shootout > finish.opponentShootout;
 }
 
-std::string WholeSeconds(double seconds) {
-    return std::to_string(static_cast<int64_t>(seconds)) + " s";
-}
-
 // A result the match cannot have had `seconds` after its start: a regular end before both periods were
 // played, or more points than that time allows. An abandoned match ends whenever its player leaves it.
 std::optional<FunctionReply> RefuseUnplayable(const FinishArguments& finish, const StadiumContent& stadium,

@@ -13,4 +13,8 @@ double PlayClock::SecondsSince(int64_t startedMs, double longestSeconds) const {
     return lengthsTakenAsPassed_ ? std::max(seconds, longestSeconds) : seconds;
 }
 
+std::string WholeSeconds(double seconds) {
+    return std::to_string(static_cast<int64_t>(seconds)) + " s";
+}
+
 }  // namespace courtrover::backend

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "backend/Clock.h"
 
@@ -30,5 +31,8 @@ private:
     std::shared_ptr<const Clock> clock_;
     bool lengthsTakenAsPassed_;
 };
+
+// "16 s": how the refusals name a time under way.
+std::string WholeSeconds(double seconds);
 
 }  // namespace courtrover::backend

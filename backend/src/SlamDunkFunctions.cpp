@@ -114,10 +114,9 @@ std::optional<FunctionReply> RefuseUnreached(const SlamDunkContent& content, con
     const double seconds =
         play.SecondsSince(attempt.value("StartedMs", int64_t{0}), content.LongestAttemptSeconds());
     if (seconds < *reach)
-        return InvalidArgument(
-            "Result", "Slot " + std::to_string(slot) + " " + std::to_string(static_cast<int64_t>(seconds)) +
-                          " s into an attempt: it is reached after " +
-                          std::to_string(static_cast<int64_t>(*reach)) + " s at the soonest");
+        return InvalidArgument("Result", "Slot " + std::to_string(slot) + " claimed " +
+                                             WholeSeconds(seconds) + " into the attempt: it takes " +
+                                             WholeSeconds(*reach) + " at the soonest");
     return std::nullopt;
 }
 

@@ -362,18 +362,11 @@ TEST_F(MatchFunctions, AMatchIsTimedOnTheMatchClockAloneTheBackEndsOwnClockKeeps
     EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 1, 0)))["CoinsWon"], 90);
 }
 
-// A back end for games that play unattended faster than real time: every match counts as played to its
-// longest length, and no more.
-class UnattendedClients : public MatchFunctions {
-protected:
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = MatchFunctions::Options();
-        options.unattendedClients = true;
-        return options;
-    }
-};
+// For games that play unattended faster than real time, every match counts as played to its longest length,
+// and no more.
+using UnattendedMatches = backendtest::ForUnattendedClients<MatchFunctions>;
 
-TEST_F(UnattendedClients, APlausibleResultIsPaidAtOnceButNoMorePointsThanTheLongestMatchAllows) {
+TEST_F(UnattendedMatches, APlausibleResultIsPaidAtOnceButNoMorePointsThanTheLongestMatchAllows) {
     const std::string matchId = Start();
     matchClock->AdvanceSeconds(0.001);
     ExpectRefused("FinishMatch", FinishArgument(matchId, 999, 0), player);

@@ -171,14 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Rewards, SlotClaims, testing::ValuesIn(kSlotClaims),
                          [](const testing::TestParamInfo<SlotClaim>& info) { return info.param.name; });
 
 // For games that play unattended faster than real time, every attempt has reached every slot.
-class UnattendedSlamDunk : public SlamDunkFunctions {
-protected:
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = SlamDunkFunctions::Options();
-        options.unattendedClients = true;
-        return options;
-    }
-};
+using UnattendedSlamDunk = backendtest::ForUnattendedClients<SlamDunkFunctions>;
 
 TEST_F(UnattendedSlamDunk, TheTopSlotIsPaidAtOnce) {
     const Json attempt = StartAttempt(false, 0);

@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
                  cli::AddFileText(options.receiptPublicKeys));
     parser.Flag("log-requests", "log one line per call: method, route, status, milliseconds",
                 options.logRequests);
+    parser.Flag("unattended-clients",
+                "for development, off by default: take every match and slam-dunk attempt as under way for "
+                "its longest length, for games that play unattended faster than real time (a match's most "
+                "points still hold)",
+                options.unattendedClients);
     log.AddOptions(parser);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
 

@@ -17,6 +17,7 @@
 #include "LoginFunctions.h"
 #include "MatchContent.h"
 #include "MatchFunctions.h"
+#include "PlayClock.h"
 #include "Service.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
@@ -214,6 +215,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     if (!options.log)
         options.log = [](std::string_view line) { std::cerr << "courtrover-backend: " << line << '\n'; };
     if (!options.clock) options.clock = std::make_shared<SystemClock>();
+    if (!options.matchClock) options.matchClock = options.clock;
     if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
     std::unique_ptr<BackendServer> server(new BackendServer(options));
     Impl& impl = *server->impl_;
@@ -265,8 +267,10 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.statistics,
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
-    RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics);
-    RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy);
+    const PlayClock playClock(options.matchClock, options.unattendedClients);
+    RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics,
+                           playClock);
+    RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;

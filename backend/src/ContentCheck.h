@@ -99,6 +99,17 @@ public:
         return member->get<int64_t>();
     }
 
+    std::optional<double> ReadNumber(const Json& parent, const std::string& path, const char* key, double min,
+                                     double max, bool required) {
+        const Json* member = Member(parent, path, key, required);
+        if (!member) return std::nullopt;
+        if (!member->is_number() || member->get<double>() < min || member->get<double>() > max) {
+            Fail(Join(path, key), "expected a number from " + Shown(min) + " to " + Shown(max));
+            return std::nullopt;
+        }
+        return member->get<double>();
+    }
+
     bool ReadBool(const Json& parent, const std::string& path, const char* key) {
         const Json* member = Member(parent, path, key, false);
         if (!member) return false;
@@ -111,6 +122,13 @@ public:
     }
 
 private:
+    // 2, 0.5: as a person writes the number.
+    static std::string Shown(double number) {
+        std::ostringstream text;
+        text << number;
+        return text.str();
+    }
+
     const Json* Member(const Json& parent, const std::string& path, const char* key, bool required) {
         const auto found = parent.find(key);
         if (found == parent.end() || found->is_null()) {

@@ -1,5 +1,6 @@
 #include "MatchContent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -13,6 +14,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int64_t kMaxAmount = 1'000'000'000;
+// A stadium's periods and overtimes last at most an hour each.
+constexpr int64_t kLongestDuration = 3600;
+// What the game plays when a stadium gives no length: 48 minutes of match clock in 150 s, 5 minutes of
+// overtime in 30 s.
+constexpr double kDefaultDurationSeconds = 150;
+constexpr double kDefaultOvertimeSeconds = 30;
+// Overtimes a result is believed to have taken: a tie after each is rare, three in a row far rarer still.
+constexpr double kOvertimesBelieved = 3;
+// The fastest both sides can score together. A possession scores at most four points (a three, and the free
+// throw of a foul on the shot), and one that scores takes at least two seconds: the inbound after the other
+// side's basket, the ball taken over half the court and the shot's flight to the ring. The shot clock sets
+// the usual pace far slower: its 25 s, counted down at twice real time, give a possession up to 12.5 s.
+constexpr double kMostPointsPerSecond = 4.0 / 2.0;
 
 bool Fail(std::string* error, std::string problem) {
     if (error) *error = std::move(problem);
@@ -43,6 +57,13 @@ std::optional<int64_t> ReadDate(Checker& check, const Json& parent, const std::s
     return time;
 }
 
+// A length in whole seconds; the game's own when the stadium gives none (0 or absent).
+double ReadSeconds(Checker& check, const Json& parent, const std::string& path, const char* key,
+                   double fallback) {
+    const int64_t seconds = check.ReadInteger(parent, path, key, 0, kLongestDuration, false).value_or(0);
+    return seconds > 0 ? static_cast<double>(seconds) : fallback;
+}
+
 }  // namespace
 
 bool StadiumContent::OffersMatchesAt(int64_t nowMs) const {
@@ -54,6 +75,14 @@ bool StadiumContent::OffersMatchesAt(int64_t nowMs) const {
 int64_t StadiumContent::PrizeAfterRake() const {
     if (!prize) return 0;
     return prize->amount * (100 - rakePercentage) / 100;
+}
+
+double StadiumContent::LongestSeconds() const {
+    return durationSeconds + kOvertimesBelieved * overtimeSeconds;
+}
+
+int64_t StadiumContent::MostPointsIn(double seconds) const {
+    return static_cast<int64_t>(kMostPointsPerSecond * std::clamp(seconds, 0.0, LongestSeconds()));
 }
 
 std::optional<MatchContent> MatchContent::Load(const std::string& dataDirectory, const TitleData& titleData,
@@ -102,6 +131,9 @@ bool MatchContent::LoadStadiums(const Json& stadiums, const EconomyContent& econ
         stadium.slamDunk = check.ReadBool(entry, path, "IsSlamDunk");
         stadium.startMs = ReadDate(check, entry, path, "StartDate");
         stadium.endMs = ReadDate(check, entry, path, "EndDate");
+        stadium.durationSeconds = ReadSeconds(check, entry, path, "Duration", kDefaultDurationSeconds);
+        stadium.overtimeSeconds =
+            ReadSeconds(check, entry, path, "DurationOvertime", kDefaultOvertimeSeconds);
         check.Text(entry, path, "Stadium");
         if (check.Ok() && stadium.id.empty()) check.Fail(path + ".ID", "expected a non-empty text");
         if (check.Ok() && !ids.insert(stadium.id).second) check.Fail(path + ".ID", "named twice");

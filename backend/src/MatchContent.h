@@ -34,12 +34,20 @@ struct StadiumContent {
     bool slamDunk = false;
     std::optional<int64_t> startMs;
     std::optional<int64_t> endMs;
+    // Seconds the match clock runs for the two periods, and for each overtime.
+    double durationSeconds = 0;
+    double overtimeSeconds = 0;
 
     // The arena takes one-against-one matches at that time: not disabled, not the slam-dunk arena, within
     // its dates.
     bool OffersMatchesAt(int64_t nowMs) const;
     // What a win pays: the prize less the rent, rounded down.
     int64_t PrizeAfterRake() const;
+    // The longest a match here is believed to run on its clock: both periods and a few overtimes.
+    double LongestSeconds() const;
+    // The most points both sides together can have scored `seconds` into a match here (at most what the
+    // longest match allows), shoot-outs included.
+    int64_t MostPointsIn(double seconds) const;
 };
 
 // A simulated opponent of a tier: the record the match set-up carries ("Opponent", without its tier), the

@@ -1,6 +1,8 @@
-// One-against-one matches on the back end. A started match is kept under the player with its stadium, fee
-// and request id; its finish, once paid, is kept with its reply, so that every later finish of the same
-// match gets that reply again and is paid nothing.
+// One-against-one matches on the back end. A started match is kept under the player with its stadium, fee,
+// request id and the time it started on the play clock; its finish is paid only for a result the match could
+// have had by then, and once paid is kept with its reply, so that every later finish of the same match gets
+// that reply again and is paid nothing. A refused result leaves the match open: the client's real result,
+// sent again after a lost reply, is still paid.
 
 #include "MatchFunctions.h"
 
@@ -39,6 +41,7 @@ struct MatchServices {
     const TeamContent& teams;
     const EconomyContent& economy;
     const StatisticSettings& statistics;
+    PlayClock play;
 };
 
 // A GUID in its 36-character hyphenated form.
@@ -195,7 +198,8 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
         {{"TierID", stadium->id},
          {"EntryFee", {{"Currency", stadium->entryFee.currency}, {"Amount", stadium->entryFee.amount}}},
          {"CreateRequestUID", start.createRequestUid},
-         {"StaminaEnabled", start.staminaEnabled}});
+         {"StaminaEnabled", start.staminaEnabled},
+         {"StartedMs", services.play.NowMilliseconds()}});
     Json reply = {{"MatchConfiguration", std::move(configuration)},
                   {"SendAnalytics", true},
                   {"VirtualCurrency", ledger.VirtualCurrency(playerId)}};
@@ -268,6 +272,26 @@ bool Won(const FinishArguments& finish) {
     return finish.shootout > finish.opponentShootout;
 }
 
+// A result the match cannot have had `seconds` after its start: a regular end before both periods were
+// played, or more points than that time allows. An abandoned match ends whenever its player leaves it.
+std::optional<FunctionReply> RefuseUnplayable(const FinishArguments& finish, const StadiumContent& stadium,
+                                              double seconds) {
+    if (!finish.aborted && seconds < stadium.durationSeconds)
+        return InvalidArgument("TeamResult.Score", "A final score " + WholeSeconds(seconds) +
+                                                       " into a match of " +
+                                                       WholeSeconds(stadium.durationSeconds) +
+                                                       ": the match cannot have ended yet");
+    const int64_t own = finish.score + finish.shootout;
+    const int64_t other = finish.opponentScore + finish.opponentShootout;
+    const int64_t most = stadium.MostPointsIn(seconds);
+    if (own + other > most)
+        return InvalidArgument(own >= other ? "TeamResult.Score" : "ScoreOpponent",
+                               std::to_string(own) + ":" + std::to_string(other) + " " +
+                                   WholeSeconds(seconds) + " into a match: both sides score at most " +
+                                   std::to_string(most) + " points by then");
+    return std::nullopt;
+}
+
 // A new victory pack of the tier into the first free of the four slots; nothing when all four hold one.
 std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack) {
     Json packs = ReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks");
@@ -323,6 +347,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         return FunctionReply::Data(*earlier);
     const StadiumContent* stadium = services.matches.Stadium(match->value("TierID", ""));
     if (!stadium) return InvalidArgument("MatchID", "The match's stadium is no longer offered");
+    // A match kept before starts were timed reads as started long ago.
+    const double seconds = services.play.SecondsSince(Number(*match, "StartedMs"), stadium->LongestSeconds());
+    if (auto refused = RefuseUnplayable(finish, *stadium, seconds)) return std::move(*refused);
 
     const std::string& playerId = call.player.playerId;
     const bool won = Won(finish);
@@ -394,8 +421,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
 
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
-                            const StatisticSettings& statistics) {
-    const MatchServices services{matches, teams, economy, statistics};
+                            const StatisticSettings& statistics, const PlayClock& playClock) {
+    const MatchServices services{matches, teams, economy, statistics, playClock};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

@@ -2,6 +2,7 @@
 
 #include "EconomyContent.h"
 #include "MatchContent.h"
+#include "PlayClock.h"
 #include "TeamContent.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Statistics.h"
@@ -9,11 +10,11 @@
 namespace courtrover::backend {
 
 // The server functions of one-against-one matches: "StartMatch" charges the stadium's fee and sets the match
-// up with an opponent of the stadium's tier; "FinishMatch" pays the result of a started match once. Fees,
-// prizes, experience, points, packs and ranks come from the content and the stored records, never from the
-// call.
+// up with an opponent of the stadium's tier; "FinishMatch" pays the result of a started match once, when the
+// match could have played it by then on `playClock`. Fees, prizes, experience, points, packs and ranks come
+// from the content and the stored records, never from the call.
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
-                            const StatisticSettings& statistics);
+                            const StatisticSettings& statistics, const PlayClock& playClock);
 
 }  // namespace courtrover::backend

@@ -1,6 +1,7 @@
 // The slam-dunk game on the back end. Which prize an attempt wins is the judgment of the client's game, sent
-// as the slot it reached ("Result"); whether the attempt was golden and which prize variant it plays for come
-// from what the back end kept at its start, never from the reward call.
+// as the slot it reached ("Result"), and believed only once the attempt has been under way long enough to
+// reach it; whether the attempt was golden and which prize variant it plays for come from what the back end
+// kept at its start, never from the reward call.
 
 #include "SlamDunkFunctions.h"
 
@@ -35,6 +36,10 @@ constexpr int64_t kVariants = 4;
 constexpr size_t kMostDunks = 64;
 // Dunks one visit of the game lands at most, as "SlamDunkFinished" may report them.
 constexpr int64_t kMostDunksInAVisit = 100000;
+// The round waits this long after an attempt's last dunk before it shows the result and asks for the prize.
+constexpr double kResultDelaySeconds = 2;
+// A pause of the round lasts at most a minute.
+constexpr double kLongestPause = 60;
 
 // The set-up the call sends: {"tier", "prizeIndex" 0 to 3, "dunkAnimations": at most 64 32-bit numbers}.
 std::variant<Json, FunctionReply> ReadSetup(const Json& argument) {
@@ -68,7 +73,7 @@ void StoreSetup(FunctionCall& call, const Json& setup) {
 }
 
 // One attempt: a golden one for a "GD", else a free one for an "SD"; none left is refused.
-FunctionReply SlamDunkStarted(FunctionCall& call, const EconomyContent& economy) {
+FunctionReply SlamDunkStarted(FunctionCall& call, const EconomyContent& economy, const PlayClock& play) {
     RequestFields fields(call.argument);
     const bool golden = fields.Flag("Golden");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
@@ -83,7 +88,9 @@ FunctionReply SlamDunkStarted(FunctionCall& call, const EconomyContent& economy)
     const Json& kept = std::get<Json>(setup);
     StoreSetup(call, kept);
     const std::string uid = RandomHex(16);
-    KeepRecord(call, kAttemptKey + uid, kStarted, {{"Golden", golden}, {"PrizeIndex", kept["prizeIndex"]}});
+    KeepRecord(
+        call, kAttemptKey + uid, kStarted,
+        {{"Golden", golden}, {"PrizeIndex", kept["prizeIndex"]}, {"StartedMs", play.NowMilliseconds()}});
     Json balances = ledger.VirtualCurrency(call.player.playerId);
     if (call.store.Failed()) return StoreFailed(call);
     return FunctionReply::Data(
@@ -97,9 +104,25 @@ FunctionReply UpdateSlamDunkSetup(FunctionCall& call) {
     return FunctionReply::Data(Json::object());
 }
 
+// The slot is refused while the attempt cannot have reached it yet, and the attempt stays open to a slot it
+// could have.
+std::optional<FunctionReply> RefuseUnreached(const SlamDunkContent& content, const PlayClock& play,
+                                             const Json& attempt, int64_t slot) {
+    const auto reach = content.SecondsToReach(attempt.value("Golden", false), slot);
+    if (!reach) return InvalidArgument("Result", "The slot needs more dunks than an attempt has");
+    // An attempt kept before starts were timed reads as started long ago.
+    const double seconds =
+        play.SecondsSince(attempt.value("StartedMs", int64_t{0}), content.LongestAttemptSeconds());
+    if (seconds < *reach)
+        return InvalidArgument("Result", "Slot " + std::to_string(slot) + " claimed " +
+                                             WholeSeconds(seconds) + " into the attempt: it takes " +
+                                             WholeSeconds(*reach) + " at the soonest");
+    return std::nullopt;
+}
+
 // The prize of the slot the attempt reached, once per attempt; the golden flag and the variant the call
 // sends are not read.
-FunctionReply SlamDunkReward(FunctionCall& call, const SlamDunkContent& content) {
+FunctionReply SlamDunkReward(FunctionCall& call, const SlamDunkContent& content, const PlayClock& play) {
     RequestFields fields(call.argument);
     const auto result = fields.Integer("Result", 0, kSlots - 1);
     const Json* attempt = fields.Object("Attempt");
@@ -114,6 +137,7 @@ FunctionReply SlamDunkReward(FunctionCall& call, const SlamDunkContent& content)
     const auto kept = uid.empty() ? std::nullopt : KeptRecord(call, kAttemptKey + uid, kStarted);
     if (!kept) return InvalidArgument("Attempt", "The player started no attempt of this UID");
     if (auto earlier = KeptRecord(call, kRewardKey + uid, kReward)) return FunctionReply::Data(*earlier);
+    if (auto refused = RefuseUnreached(content, play, *kept, *result)) return std::move(*refused);
 
     Json pack = content.Prize(kept->value("Golden", false), *result, kept->value("PrizeIndex", 0));
     pack["UID"] = RandomHex(16);
@@ -199,6 +223,12 @@ std::optional<SlamDunkContent> SlamDunkContent::Load(const TitleData& titleData,
             const std::string slotAt = at + ".SlotPrizes[" + std::to_string(slot) + "]";
             const Json& entry = (*slots)[slot];
             const Json* prizes = entry.is_object() ? check.Array(entry, slotAt, "Prizes", true) : nullptr;
+            if (prizes)
+                content.dunksRequired_[golden][slot] =
+                    check
+                        .ReadInteger(entry, slotAt, "DunksRequired", 0, static_cast<int64_t>(kMostDunks),
+                                     false)
+                        .value_or(0);
             if (check.Ok() && (!prizes || prizes->empty())) check.Fail(slotAt, "expected at least one prize");
             Json variants = Json::array();
             for (size_t n = 0; check.Ok() && n < prizes->size(); ++n) {
@@ -216,11 +246,49 @@ std::optional<SlamDunkContent> SlamDunkContent::Load(const TitleData& titleData,
         content.tables_.push_back(std::move(table));
     }
     if (check.Ok() && !tables) check.Fail(path, "missing");
+    if (check.Ok()) content.ReadRound(check, *record);
     if (!check.Ok()) {
         if (error) *error = "SlamDunk.json: " + check.Problem();
         return std::nullopt;
     }
     return content;
+}
+
+void SlamDunkContent::ReadRound(Checker& check, const Json& record) {
+    // 0 or absent: the game's own.
+    const auto number = [&](const char* key, double fallback) {
+        const double value = check.ReadNumber(record, "", key, 0, kLongestPause, false).value_or(0);
+        return value > 0 ? value : fallback;
+    };
+    const int64_t dunks =
+        check.ReadInteger(record, "", "Dunks", 0, static_cast<int64_t>(kMostDunks), false).value_or(0);
+    if (dunks > 0) dunks_ = dunks;
+    delayNextDunks_ = number("DelayNextDunks", delayNextDunks_);
+    delayAfterSuccess_ = number("DelayAfterDunkSuccess", delayAfterSuccess_);
+    delayAfterFail_ = number("DelayAfterDunkFail", delayAfterFail_);
+}
+
+// The attempt is reported once its first dunk is judged; from there to its prize the round waits at least
+// the pause after each dunk (landed or missed), the get-ready pause before each later dunk, and the pause
+// before the result. Run-ups and the meter take longer still, and are not counted.
+std::optional<double> SlamDunkContent::SecondsToReach(bool golden, int64_t slot) const {
+    const int64_t required =
+        dunksRequired_[golden ? 1 : 0][static_cast<size_t>(std::clamp<int64_t>(slot, 0, kSlots - 1))];
+    if (required > dunks_) return std::nullopt;
+    // The fewest landed dunks the slot takes make the shortest pauses, unless a landed dunk's pause is the
+    // shorter: then all of them.
+    const int64_t landed = delayAfterSuccess_ < delayAfterFail_ ? dunks_ : required;
+    const double afterDunks = static_cast<double>(landed) * delayAfterSuccess_ +
+                              static_cast<double>(dunks_ - landed) * delayAfterFail_;
+    return afterDunks + static_cast<double>(dunks_ - 1) * delayNextDunks_ + kResultDelaySeconds;
+}
+
+double SlamDunkContent::LongestAttemptSeconds() const {
+    double longest = 0;
+    for (const bool golden : {false, true})
+        for (int64_t slot = 0; slot < kSlots; ++slot)
+            longest = std::max(longest, SecondsToReach(golden, slot).value_or(0));
+    return longest;
 }
 
 const Json& SlamDunkContent::Prize(bool golden, int64_t slot, int64_t variant) const {
@@ -231,13 +299,13 @@ const Json& SlamDunkContent::Prize(bool golden, int64_t slot, int64_t variant) c
 }
 
 void RegisterSlamDunkFunctions(FunctionRegistry& functions, const SlamDunkContent& content,
-                               const EconomyContent& economy) {
-    functions.Register(kStarted, ReplayedByExecuteId(kStarted, [&economy](FunctionCall& call) {
-                           return SlamDunkStarted(call, economy);
+                               const EconomyContent& economy, const PlayClock& playClock) {
+    functions.Register(kStarted, ReplayedByExecuteId(kStarted, [&economy, playClock](FunctionCall& call) {
+                           return SlamDunkStarted(call, economy, playClock);
                        }));
     functions.Register("UpdateSlamDunkSetup", &UpdateSlamDunkSetup);
-    functions.Register(kReward, ReplayedByExecuteId(kReward, [&content](FunctionCall& call) {
-                           return SlamDunkReward(call, content);
+    functions.Register(kReward, ReplayedByExecuteId(kReward, [&content, playClock](FunctionCall& call) {
+                           return SlamDunkReward(call, content, playClock);
                        }));
     functions.Register("PrepareSlamDunk",
                        [&economy](FunctionCall& call) { return PrepareSlamDunk(call, economy); });

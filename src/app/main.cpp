@@ -19,6 +19,7 @@
 
 #include "account/PlayerAccount.h"
 #include "app/CommandLine.h"
+#include "app/GameTimeClock.h"
 #include "app/HeadlessPlayer.h"
 #include "app/WindowRunner.h"
 #include "backend/BackendServer.h"
@@ -141,8 +142,9 @@ struct LocalBackEnd {
     std::string failure;                 // the server did not start
 };
 
-// It trusts the receipts the store stand-in signs with the key given.
-LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem) {
+// It trusts the receipts the store stand-in signs with the key given, and judges matches by `matchClock`.
+LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem,
+                               std::shared_ptr<const courtrover::backend::Clock> matchClock) {
     LocalBackEnd local;
     const auto content = cli::Installation::BackendContent().Locate();
     if (const auto* problem = std::get_if<std::string>(&content)) {
@@ -153,6 +155,7 @@ LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem) {
     courtrover::backend::BackendOptions options;
     options.dataDirectory = local.content.string();
     options.receiptPublicKeys = {storePublicKeyPem};
+    options.matchClock = std::move(matchClock);
     options.log = [](std::string_view text) {
         engine::Log::Error("courtrover-backend: " + std::string(text));
     };
@@ -219,7 +222,8 @@ void StartSocialStandIns(const std::string& backendUrl) {
 // Runs the game until it quits; its exit status.
 int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
             const std::string& backendUrl, const LocalBackEnd& local,
-            std::shared_ptr<store::LocalBillingService> billing, cli::StopSignals& stopSignals) {
+            std::shared_ptr<store::LocalBillingService> billing, courtrover::app::GameTimeClock& gameTime,
+            cli::StopSignals& stopSignals) {
     // A window a person plays in runs at real time; headless and off-screen runs step a clock of their own by
     // one frame at a time, as fast as the machine allows, unless --realtime.
     const courtrover::app::Presentation presentation =
@@ -236,6 +240,7 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
         options.clock = manual;
     }
     engine::Engine engine(std::move(options));
+    gameTime.Follow(engine);
     engine::Log::Info("courtrover: build data in " + engine::Resources::DataDirectory().string());
     engine::Log::Info(
         "courtrover: save and preferences in " +
@@ -304,10 +309,13 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     }
     // The game talks to its back end over HTTP; without a given one it starts the local back end for the
     // run, and stops it once the game is gone.
+    // The local back end judges the matches by the game's own time.
+    const auto gameTime = std::make_shared<courtrover::app::GameTimeClock>(
+        courtrover::backend::SystemClock().NowMilliseconds());
     LocalBackEnd local;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {
-        local = StartLocalBackEnd(billing->PublicKeyPem());
+        local = StartLocalBackEnd(billing->PublicKeyPem(), gameTime);
         if (local.problem) return RefuseToStart(*local.problem);
         if (!local.server) {
             engine::Log::Error("courtrover: the local back end did not start: " + local.failure);
@@ -315,7 +323,8 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
         }
         backendUrl = local.server->BaseUrl();
     }
-    const int exitCode = RunGame(line, identity, backendUrl, local, std::move(billing), stopSignals);
+    const int exitCode =
+        RunGame(line, identity, backendUrl, local, std::move(billing), *gameTime, stopSignals);
     if (local.server) {
         local.server->Stop();
         engine::Log::Info("courtrover: local back end stopped");

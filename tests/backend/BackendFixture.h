@@ -112,4 +112,16 @@ protected:
     TemporaryFile file{"file-store.db"};
 };
 
+// The fixture's back end for clients that play unattended faster than real time: every match and slam-dunk
+// attempt counts as under way for its longest length.
+template <class Base>
+class ForUnattendedClients : public Base {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = Base::Options();
+        options.unattendedClients = true;
+        return options;
+    }
+};
+
 }  // namespace backendtest

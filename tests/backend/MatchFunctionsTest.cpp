@@ -1,6 +1,7 @@
 // One-against-one matches against a running back end: the stadium's fee charged once per start request, an
-// opponent of the stadium's tier, and a finish paid once from the content whatever the call claims. Every
-// refusal is an error that changes nothing.
+// opponent of the stadium's tier, and a finish paid once from the content whatever the call claims, for a
+// result the match could have had by then on the back end's match clock. Every refusal is an error that
+// changes nothing.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ namespace {
 // HARBOR COURT (tier 2, fee 200 CN, from team strength 250).
 constexpr const char* kBlock = "stadium_block";
 constexpr const char* kHarbor = "stadium_harbor";
+// THE BLOCK's two periods, on the match clock.
+constexpr double kBlockSeconds = 180;
 
 Json StartArgument(const std::string& tierId, const std::string& requestId = "request-1",
                    bool stamina = false) {
@@ -57,6 +60,11 @@ Json FinishArgument(const std::string& matchId, int score, int opponentScore, co
 
 class MatchFunctions : public backendtest::EconomyFixture {
 protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = EconomyFixture::Options();
+        options.matchClock = matchClock;
+        return options;
+    }
     Json Stored(const std::string& key) {
         return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
     }
@@ -75,12 +83,22 @@ protected:
         const Answer answer = Function("StartMatch", StartArgument(tierId, requestId, stamina));
         return Data(answer)["MatchConfiguration"].value("MatchID", "(" + answer.body + ")");
     }
+    // A match started and played to its end on the match clock.
+    std::string Played(const std::string& tierId = kBlock, const std::string& requestId = "request-1",
+                       bool stamina = false) {
+        const std::string matchId = Start(tierId, requestId, stamina);
+        matchClock->AdvanceSeconds(kBlockSeconds);
+        return matchId;
+    }
     uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
     void ExpectRefused(const char* name, const Json& argument, const Player& as) {
         const Answer answer = Function(name, argument, as);
         EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
         EXPECT_FALSE(answer.json.contains("ResponseData")) << answer.body;
     }
+
+    // Matches are judged by this clock alone; the back end's own clock keeps sessions and dates.
+    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
 };
 
 // ---- StartMatch ----
@@ -167,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartRefusals, testing::ValuesIn(kStartRefus
 // ---- FinishMatch ----
 
 TEST_F(MatchFunctions, AWinPaysThePrizeLessTheRakeAndAVictoryPackOnce) {
-    const std::string matchId = Start();
+    const std::string matchId = Played();
     Json argument = FinishArgument(matchId, 21, 14, "FirstMatch");
     // Rewards the call names are not read.
     argument["CoinsWon"] = 5000;
@@ -217,7 +235,7 @@ TEST_F(MatchFunctions, ALossAndAnAbortedMatchPayOnlyTheExperienceOfALoss) {
     };
     for (const Result& result : {Result{10, 12, 0}, Result{40, 12, "GiveUp"}, Result{12, 12, 2}}) {
         SCOPED_TRACE(result.score);
-        const std::string matchId = Start(kBlock, "request-" + std::to_string(result.score));
+        const std::string matchId = Played(kBlock, "request-" + std::to_string(result.score));
         Json argument = FinishArgument(matchId, result.score, result.opponentScore);
         argument["TeamResult"]["abortReason"] = result.abortReason;
         const int64_t coins = Balance("CN");
@@ -236,9 +254,9 @@ TEST_F(MatchFunctions, ALossAndAnAbortedMatchPayOnlyTheExperienceOfALoss) {
 TEST_F(MatchFunctions, AWinWithFourPacksHeldDiscardsItsPack) {
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(
-            Data(Function("FinishMatch", FinishArgument(Start(kBlock, "r" + std::to_string(i)), 2, 0)))
+            Data(Function("FinishMatch", FinishArgument(Played(kBlock, "r" + std::to_string(i)), 2, 0)))
                 .contains("RewardedVictoryCardPackUID"));
-    const Json reply = Data(Function("FinishMatch", FinishArgument(Start(kBlock, "r4"), 2, 0)));
+    const Json reply = Data(Function("FinishMatch", FinishArgument(Played(kBlock, "r4"), 2, 0)));
     EXPECT_FALSE(reply.contains("RewardedVictoryCardPackUID"));
     EXPECT_EQ(reply["DiscardedVictoryPack"], "Basic");
     const Json packs = Stored("VictoryPacks")["CardPacks"];
@@ -252,13 +270,13 @@ TEST_F(MatchFunctions, AMatchStartedWithStaminaTiresTheLineUpByOne) {
         {"ItemID":"CharacterPlayer02","Level":0,"Stamina":0},{"ItemID":"CharacterPlayer03","Level":0,"Stamina":4}]})"));
     Seed("Team",
          Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer01"},{"ItemID":"CharacterPlayer02"}]})"));
-    const Json reply = Data(Function("FinishMatch", FinishArgument(Start(kBlock, "tired", true), 2, 0)));
+    const Json reply = Data(Function("FinishMatch", FinishArgument(Played(kBlock, "tired", true), 2, 0)));
     EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer01")["Stamina"], 2);
     EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer02")["Stamina"], 0);
     EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer03")["Stamina"], 4);
     EXPECT_EQ(reply["UpdatePlayers"]["Players"].size(), 2u);
     // Without stamina, nobody tires.
-    Data(Function("FinishMatch", FinishArgument(Start(kBlock, "rested", false), 2, 0)));
+    Data(Function("FinishMatch", FinishArgument(Played(kBlock, "rested", false), 2, 0)));
     EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer01")["Stamina"], 2);
 }
 
@@ -266,6 +284,7 @@ TEST_F(MatchFunctions, AnotherPlayersMatchIsRefusedAndStaysHisToFinish) {
     const Player other = SignIn("other-player");
     const Answer started = Function("StartMatch", StartArgument(kBlock), other);
     const std::string matchId = Data(started)["MatchConfiguration"]["MatchID"];
+    matchClock->AdvanceSeconds(kBlockSeconds);
     const uint32_t version = ReadOnlyVersion();
     const Answer refused = Function("FinishMatch", FinishArgument(matchId, 30, 0));
     EXPECT_EQ(FunctionErrorCode(refused), 1000);
@@ -276,9 +295,88 @@ TEST_F(MatchFunctions, AnotherPlayersMatchIsRefusedAndStaysHisToFinish) {
     EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 30, 0), other))["CoinsWon"], 90);
 }
 
+// ---- what a match can have played by then ----
+
+struct Claim {
+    const char* name;
+    double secondsIn;  // after the start, on the match clock
+    int score;
+    int opponentScore;
+    Json abortReason;
+    const char* refusedField;  // nullptr: paid
+};
+
+const Claim kClaims[] = {
+    {"AWinOneSecondIn", 1, 1, 0, 0, "TeamResult.Score"},
+    {"ALossASecondBeforeTheEnd", kBlockSeconds - 2, 10, 12, 0, "TeamResult.Score"},
+    {"AWinAtTheStadiumsLength", kBlockSeconds, 1, 0, 0, nullptr},
+    {"AWinWithinTheOneSecondOfGrace", kBlockSeconds - 1, 21, 14, 0, nullptr},
+    {"AMatchAbandonedAMinuteIn", 60, 0, 2, "GiveUp", nullptr},
+    {"MorePointsThanAnAbandonedMinuteAllows", 60, 0, 130, "GiveUp", "ScoreOpponent"},
+    {"NineHundredNinetyNineAtTheLength", kBlockSeconds, 999, 0, 0, "TeamResult.Score"},
+    {"NineHundredNinetyNineADayLater", 24 * 3600, 999, 0, 0, "TeamResult.Score"},
+    {"BothSidesPointsTogetherPastTheLongestMatch", 24 * 3600, 280, 270, 0, "TeamResult.Score"},
+    {"ABigScoreAfterOvertimes", kBlockSeconds + 90, 250, 248, 0, nullptr},
+};
+
+class Claims : public MatchFunctions, public testing::WithParamInterface<Claim> {};
+
+TEST_P(Claims, ArePaidOnlyWhenTheMatchCouldHavePlayedThemAndARefusalLeavesTheMatchOpen) {
+    const Claim& claim = GetParam();
+    const std::string matchId = Start();
+    matchClock->AdvanceSeconds(claim.secondsIn);
+    Json argument = FinishArgument(matchId, claim.score, claim.opponentScore);
+    argument["TeamResult"]["abortReason"] = claim.abortReason;
+    const uint32_t version = ReadOnlyVersion();
+    const Answer answer = Function("FinishMatch", argument);
+    if (!claim.refusedField) {
+        EXPECT_EQ(Data(answer)["MatchID"], matchId) << answer.body;
+        EXPECT_GT(StatisticOf("XP"), 0);
+        EXPECT_EQ(Function("FinishMatch", argument).body, answer.body) << "a repeat gets the stored reply";
+        return;
+    }
+    EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+    EXPECT_TRUE(answer.json["Error"]["PlayFabError"]["ErrorDetails"].contains(claim.refusedField))
+        << answer.body;
+    EXPECT_EQ(Balance("CN"), 950);
+    EXPECT_EQ(StatisticOf("XP"), 0);
+    EXPECT_EQ(StatisticOf("SeasonPoints"), 0);
+    EXPECT_EQ(ReadOnlyVersion(), version);
+    // The match stays open: the real result, sent once it can have been played, is paid once.
+    matchClock->AdvanceSeconds(kBlockSeconds);
+    const Answer paid = Function("FinishMatch", FinishArgument(matchId, 21, 14));
+    EXPECT_EQ(Data(paid)["CoinsWon"], 90) << paid.body;
+    EXPECT_EQ(Function("FinishMatch", FinishArgument(matchId, 21, 14)).body, paid.body);
+    EXPECT_EQ(Balance("CN"), 1040);
+    EXPECT_EQ(StatisticOf("XP"), 30);
+}
+INSTANTIATE_TEST_SUITE_P(Finishes, Claims, testing::ValuesIn(kClaims),
+                         [](const testing::TestParamInfo<Claim>& info) { return info.param.name; });
+
+TEST_F(MatchFunctions, AMatchIsTimedOnTheMatchClockAloneTheBackEndsOwnClockKeepsSessions) {
+    const std::string matchId = Start();
+    // An hour of real time is no match played when the game's clock stood still.
+    clock->AdvanceSeconds(3600);
+    ExpectRefused("FinishMatch", FinishArgument(matchId, 1, 0), player);
+    matchClock->AdvanceSeconds(kBlockSeconds);
+    EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 1, 0)))["CoinsWon"], 90);
+}
+
+// For games that play unattended faster than real time, every match counts as played to its longest length,
+// and no more.
+using UnattendedMatches = backendtest::ForUnattendedClients<MatchFunctions>;
+
+TEST_F(UnattendedMatches, APlausibleResultIsPaidAtOnceButNoMorePointsThanTheLongestMatchAllows) {
+    const std::string matchId = Start();
+    matchClock->AdvanceSeconds(0.001);
+    ExpectRefused("FinishMatch", FinishArgument(matchId, 999, 0), player);
+    EXPECT_EQ(StatisticOf("XP"), 0);
+    EXPECT_EQ(Data(Function("FinishMatch", FinishArgument(matchId, 1, 0)))["CoinsWon"], 90);
+}
+
 // The match records are kept beside the calls' stored replies: no call's ExecuteID takes their place.
 TEST_F(MatchFunctions, AnExecuteIdOfTheMatchRecordsIsRefused) {
-    const std::string matchId = Start();
+    const std::string matchId = Played();
     for (const std::string& executeId : {"#FinishMatch/" + matchId, std::string("#Match/planted")}) {
         const Answer answer = Function("UpdateTeamConfiguration", {{"TeamName", "Bay Runners"},
                                                                    {"TeamNameShort", "BAY"},
@@ -311,7 +409,7 @@ class FinishRefusals : public MatchFunctions,
                        public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(FinishRefusals, AreErrorsNamingTheArgumentThatPayNothingAndKeepTheMatch) {
-    const std::string matchId = Start();
+    const std::string matchId = Played();
     std::string text = GetParam().first;
     if (const size_t at = text.find("{match}"); at != std::string::npos) text.replace(at, 7, matchId);
     const uint32_t version = ReadOnlyVersion();
@@ -335,6 +433,10 @@ const testkit::BrokenBackendContent kBrokenContent[] = {
      "Stadiums.json: Stadiums[2].RakePercentage: expected a number from 0 to 100"},
     {"title/Stadiums.json", [](Json& s) { s["Stadiums"][1]["ID"] = "stadium_block"; },
      "Stadiums.json: Stadiums[1].ID: named twice"},
+    {"title/Stadiums.json", [](Json& s) { s["Stadiums"][0]["Duration"] = "180"; },
+     "Stadiums.json: Stadiums[0].Duration: expected a whole number"},
+    {"title/Stadiums.json", [](Json& s) { s["Stadiums"][0]["DurationOvertime"] = -30; },
+     "Stadiums.json: Stadiums[0].DurationOvertime: expected a number from 0 to 3600"},
     {"matches.json", [](Json& m) { m["Opponents"].erase(2); },
      "matches.json: Opponents: no opponent of tier 2 (stadium stadium_harbor)"},
     {"matches.json", [](Json& m) { m["Opponents"][0]["Opponent"]["SkillWin"] = 2; },

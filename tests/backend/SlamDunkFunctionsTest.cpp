@@ -1,6 +1,6 @@
 // The slam-dunk game against a running back end: an attempt costs one free or golden attempt and is kept
 // with its set-up; its reward comes from the kept attempt and the title data's prize tables, once, whatever
-// the reward call says of gold and variants.
+// the reward call says of gold and variants, and only for a slot the attempt could have reached by then.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +22,11 @@ namespace {
 // The shipped prize tables: slots Basic (100 CN), Super (250 CN), Gold (5 GM) in the normal table, three
 // times that in the golden one; each variant adds a quarter.
 // The dunks are the client's animation states, which lie below 0.
+// The shipped round: five dunks, 1 s before each after the first, 2 s after a landed one and 1.2 s after a
+// miss, 2 s before the result. From the report of the first dunk, the lowest slot (3 landed) is reached after
+// 14.4 s at the soonest and the top one (5 landed) after 16 s; the back end grants a second of grace.
+constexpr double kAttemptSeconds = 16;
+
 Json DunkSetUp(int prizeIndex) {
     return {{"tier", 2}, {"prizeIndex", prizeIndex}, {"dunkAnimations", {-997, -996, -995, -997, -996}}};
 }
@@ -35,6 +40,12 @@ protected:
     Json StartAttempt(bool golden, int prizeIndex) {
         return Data(
             Function("SlamDunkStarted", {{"Golden", golden}, {"Setup", DunkSetUp(prizeIndex)}}))["Attempt"];
+    }
+    // An attempt started and played to its end.
+    Json PlayedAttempt(bool golden, int prizeIndex) {
+        const Json attempt = StartAttempt(golden, prizeIndex);
+        clock->AdvanceSeconds(kAttemptSeconds);
+        return attempt;
     }
     Answer Reward(const Json& attempt, int result, const std::string& executeId) {
         // What the call says of gold, variant and tier is not read.
@@ -59,7 +70,7 @@ protected:
 
 TEST_F(SlamDunkFunctions, AnAttemptIsPaidOnceFromItsKeptSetUp) {
     ASSERT_EQ(Balance("SD"), 3);
-    const Json attempt = StartAttempt(false, 1);
+    const Json attempt = PlayedAttempt(false, 1);
     EXPECT_EQ(attempt["Golden"], false);
     EXPECT_EQ(Balance("SD"), 2);
     EXPECT_EQ(Stored("SlamDunk"), Json({{"Setup", DunkSetUp(1)}}));
@@ -123,6 +134,51 @@ TEST_F(SlamDunkFunctions, ARewardOfNoKeptAttemptOrSlotIsRefused) {
     EXPECT_TRUE(Stored("CardPacks").is_null());
 }
 
+struct SlotClaim {
+    const char* name;
+    double secondsIn;  // after the attempt's start
+    int slot;
+    bool paid;
+};
+
+const SlotClaim kSlotClaims[] = {
+    {"TheTopSlotAMillisecondIn", 0.001, 2, false},
+    {"TheTopSlotBeforeItsLastPause", 14.9, 2, false},
+    {"TheLowestSlotBeforeItsPauses", 13, 0, false},
+    {"TheLowestSlotOnceItsPausesPassed", 14, 0, true},
+    {"TheTopSlotOnceItsPausesPassed", kAttemptSeconds - 1, 2, true},
+};
+
+class SlotClaims : public SlamDunkFunctions, public testing::WithParamInterface<SlotClaim> {};
+
+TEST_P(SlotClaims, ArePaidOnlyOnceTheAttemptCanHaveReachedThemAndARefusalLeavesTheAttemptOpen) {
+    const SlotClaim& claim = GetParam();
+    const Json attempt = StartAttempt(false, 0);
+    clock->AdvanceSeconds(claim.secondsIn);
+    if (claim.paid) {
+        EXPECT_EQ(Data(Reward(attempt, claim.slot, "reward-1"))["CardPacks"].size(), 1u);
+        EXPECT_EQ(Stored("CardPacks")["CardPacks"].size(), 1u);
+        return;
+    }
+    ExpectRefused("SlamDunkReward", {{"Result", claim.slot}, {"Attempt", attempt}, {"ExecuteID", "reward-1"}},
+                  "Result");
+    EXPECT_TRUE(Stored("CardPacks").is_null());
+    // Once the attempt can have reached it, the same call is paid.
+    clock->AdvanceSeconds(kAttemptSeconds);
+    EXPECT_EQ(Data(Reward(attempt, claim.slot, "reward-1"))["CardPacks"].size(), 1u);
+}
+INSTANTIATE_TEST_SUITE_P(Rewards, SlotClaims, testing::ValuesIn(kSlotClaims),
+                         [](const testing::TestParamInfo<SlotClaim>& info) { return info.param.name; });
+
+// For games that play unattended faster than real time, every attempt has reached every slot.
+using UnattendedSlamDunk = backendtest::ForUnattendedClients<SlamDunkFunctions>;
+
+TEST_F(UnattendedSlamDunk, TheTopSlotIsPaidAtOnce) {
+    const Json attempt = StartAttempt(false, 0);
+    clock->AdvanceSeconds(0.001);
+    EXPECT_EQ(Data(Reward(attempt, 2, "reward-1"))["CardPacks"][0]["SubType"], "Gold");
+}
+
 // The shipped content with a golden dunk to start with.
 class GoldenSlamDunk : public SlamDunkFunctions {
 protected:
@@ -141,7 +197,7 @@ protected:
 };
 
 TEST_F(GoldenSlamDunk, AGoldenAttemptTakesItsDunkAndPaysFromTheGoldenTable) {
-    const Json attempt = StartAttempt(true, 0);
+    const Json attempt = PlayedAttempt(true, 0);
     EXPECT_EQ(attempt["Golden"], true);
     EXPECT_EQ(Balance("GD"), 0);
     EXPECT_EQ(Balance("SD"), 3);
@@ -203,5 +259,30 @@ TEST_F(SlamDunkFunctions, AGoldenDunkPurchaseCreditsItsDunksOncePerValidatedRece
     EXPECT_EQ(FunctionErrorCode(Function("PurchasedGoldenDunk", Json::object())), 1021);
     EXPECT_EQ(Balance("GD"), 6);
 }
+
+}  // namespace
+
+namespace {
+
+const testkit::BrokenBackendContent kBrokenRounds[] = {
+    {"title/SlamDunk.json", [](Json& d) { d["DelayAfterDunkFail"] = "1.2"; },
+     "SlamDunk.json: DelayAfterDunkFail: expected a number from 0 to 60"},
+    {"title/SlamDunk.json", [](Json& d) { d["Dunks"] = -1; },
+     "SlamDunk.json: Dunks: expected a number from 0 to 64"},
+    {"title/SlamDunk.json",
+     [](Json& d) {
+         d["SlamDunkConfigurations"][0]["Tiers"][0]["PrizeConfiguration"][1]["SlotPrizes"][2]
+          ["DunksRequired"] = 2.5;
+     },
+     "SlamDunk.json: SlamDunkConfigurations[0].Tiers[0].PrizeConfiguration[1].SlotPrizes[2].DunksRequired: "
+     "expected a whole number"},
+};
+
+class SlamDunkRoundChecks : public testing::TestWithParam<testkit::BrokenBackendContent> {};
+
+TEST_P(SlamDunkRoundChecks, ABrokenRoundStopsTheStartNamingTheField) {
+    EXPECT_THAT(testkit::StartErrorWith(GetParam()), testing::EndsWith(GetParam().problem));
+}
+INSTANTIATE_TEST_SUITE_P(Files, SlamDunkRoundChecks, testing::ValuesIn(kBrokenRounds), testkit::CaseIndex());
 
 }  // namespace

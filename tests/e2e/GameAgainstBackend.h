@@ -14,6 +14,7 @@
 
 #include "LocalBackendClient.h"
 #include "account/PlayerAccount.h"
+#include "app/GameTimeClock.h"
 #include "backend/BackendServer.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
@@ -44,6 +45,12 @@ protected:
         options.log = [](std::string_view) {};
         options.receiptPublicKeys = receiptPublicKeys;
         options.dataDirectory = backendDataDirectory;
+        // As the program does: matches are judged by the game's time, which the harness steps faster than
+        // real time.
+        auto gameTime = std::make_shared<courtrover::app::GameTimeClock>(
+            courtrover::backend::SystemClock().NowMilliseconds());
+        gameTime->Follow(harness.Engine());
+        options.matchClock = gameTime;
         std::string error;
         server = courtrover::backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;

@@ -144,5 +144,12 @@ TEST_F(CommandLine, TheGameListsItsWindowOptionsWithTheOthers) {
         EXPECT_THAT(help.Output(), testing::HasSubstr(option));
 }
 
+TEST_F(CommandLine, TheBackEndListsItsDevelopmentSwitchForUnattendedClients) {
+    ChildProcess help(Program("courtrover-backend"), {"--help"}, Environment());
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_THAT(help.Output(),
+                testing::ContainsRegex("\n  --unattended-clients +for development, off by default"));
+}
+
 }  // namespace
 }  // namespace programs

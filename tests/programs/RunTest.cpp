@@ -93,6 +93,33 @@ TEST_F(Run, AFreshDeviceSignsInAsANewGuestPlaysTheTutorialAndThenAMatch) {
     }
 }
 
+// The road to a back end of its own process that keeps the players: courtrover-backend with a database file,
+// for clients that play unattended faster than real time, and two runs of the game against it. The first
+// plays the tutorial and a match, the second signs the same device in and goes straight to a match; the back
+// end pays both matches.
+TEST_F(Run, TwoRunsAgainstABackEndOfItsOwnForUnattendedClientsArePaid) {
+    const fs::path files = Temp() / "files";
+    ChildProcess backend(Program("courtrover-backend"),
+                         {"--port", "0", "--db", (Temp() / "players.db").string(), "--unattended-clients"},
+                         Environment());
+    const std::string listening = backend.FirstLine();
+    ASSERT_THAT(listening, testing::StartsWith("listening on 127.0.0.1:"));
+    const std::string url = "http://" + listening.substr(std::string("listening on ").size());
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first run" : "the second run");
+        ChildProcess game(Program("courtrover"), {"--files", files.string(), "--backend", url},
+                          Environment());
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+        const std::string& output = game.Output();
+        EXPECT_EQ(output.find("route Tutorial") != std::string::npos, first) << output;
+        EXPECT_THAT(output,
+                    testing::ContainsRegex("courtrover: the result: (won|lost) [0-9]+:[0-9]+, \\+[1-9]"));
+        EXPECT_THAT(output, testing::HasSubstr("courtrover: the result screen shows its buttons; done"));
+    }
+    backend.Signal(SIGTERM);
+    EXPECT_EQ(backend.Wait(), 0) << backend.Output();
+}
+
 class StopSignal : public ProgramFixture, public testing::WithParamInterface<int> {
 protected:
     std::string Name() const { return GetParam() == SIGINT ? "SIGINT" : "SIGTERM"; }

@@ -31,6 +31,14 @@ struct BackendOptions {
     std::string titleId;
     // The time tokens expire by; the system clock unless given.
     std::shared_ptr<const Clock> clock;
+    // The time matches and slam-dunk attempts are judged by, and nothing else: how long one has been under
+    // way when its result arrives. `clock` unless given. A game that starts the back end in its own process
+    // gives its game time, so that what it plays faster (or slower) than real time is judged in that time.
+    std::shared_ptr<const Clock> matchClock;
+    // A development switch for clients that play unattended, faster than real time, against this back end:
+    // every match and attempt counts as under way for its longest length. What that length allows still
+    // holds (a match's most points), so a result no match could have is refused all the same.
+    bool unattendedClients = false;
     int64_t sessionLifetimeMs = 24LL * 3600 * 1000;
     int64_t entityTokenLifetimeMs = 24LL * 3600 * 1000;
     // Where the server reports its own failures; standard error unless given.

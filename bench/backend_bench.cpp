@@ -393,17 +393,17 @@ std::unique_ptr<backend::BackendServer> StartOnFile(benchmark::State& state, con
 }
 
 // A player event, then a server function that counts the player's sessions (stored under its ExecuteID).
-bool EventOrFunction(httplib::Client& client, const BenchPlayer& player, int client_, int index) {
+bool EventOrFunction(httplib::Client& client, const BenchPlayer& player, int clientIndex, int index) {
     if (index % 2 == 0) {
-        const std::string body = R"({"EventName":"bench_event","Body":{"Client":)" + std::to_string(client_) +
-                                 R"(,"Call":)" + std::to_string(index) + "}}";
+        const std::string body = R"({"EventName":"bench_event","Body":{"Client":)" +
+                                 std::to_string(clientIndex) + R"(,"Call":)" + std::to_string(index) + "}}";
         const auto answer =
             client.Post("/Client/WritePlayerEvent", {{"X-Authorization", player.sessionTicket}}, body,
                         "application/json");
         return answer && answer->status == 200;
     }
     const std::string body = R"({"FunctionName":"ReportNewSession","FunctionArgument":{"ExecuteID":"bench-)" +
-                             std::to_string(client_) + "-" + std::to_string(index) + R"("}})";
+                             std::to_string(clientIndex) + "-" + std::to_string(index) + R"("}})";
     const auto answer = client.Post("/Functions/ReportNewSession", {{"X-EntityToken", player.entityToken}},
                                     body, "application/json");
     return answer && answer->status == 200 && answer->body.find("ResponseData") != std::string::npos;

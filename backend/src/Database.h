@@ -1,20 +1,32 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace courtrover::backend {
 
+class Database;
+
 // One prepared statement. Values are bound by position (1-based), never spliced into the SQL text.
 class Statement {
 public:
+    // Prepared for this use only.
     Statement(sqlite3* db, std::string_view sql);
+    // Taken from the connection's statements of the same text, prepared once and kept: a call's statements
+    // cost no parsing after the first calls. Given back, reset, when this one is destroyed.
+    Statement(Database& db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -44,6 +56,8 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
+    // The kept statements of this one's text it goes back to; none for one prepared for this use only.
+    std::vector<sqlite3_stmt*>* keptWith_ = nullptr;
     bool failed_ = false;
     std::string error_;
 };
@@ -71,8 +85,66 @@ public:
     std::string LastError() const;
 
 private:
+    friend class Statement;
+    // Heterogeneous lookup: a statement's text is found without copying it.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     explicit Database(sqlite3* db) : db_(db) {}
+
     sqlite3* db_;
+    // Prepared statements not in use, by their text. A connection serves one transaction at a time, so only
+    // one thread at a time reaches these.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> kept_;
+};
+
+// When the write-ahead log's pages are copied into the database file.
+struct CheckpointPages {
+    // Once the log holds this many pages not copied yet.
+    int checkpoint = 1000;
+    // The log starts again from its beginning only once every page in it has been copied, with no
+    // transaction of the writer under way. While calls keep writing, pages arrive faster than a checkpoint
+    // beside them can finish, so once the log is this long, the writer copies the short rest itself between
+    // two of its transactions (a sync or two with the write lock held, this seldom).
+    int restart = 8000;
+};
+
+// Copies the write-ahead log's pages into the database file on a connection and a thread of its own. A
+// commit then never waits for the bulk of a checkpoint and the syncs it makes, which would otherwise fall
+// on whichever call's commit crossed the log's limit, with the write lock held. Passive: it never holds back
+// a reader or the writer.
+class Checkpointer {
+public:
+    // Takes over the writer's checkpoints; the writer must outlive it. Nothing, with the reason, when the
+    // file cannot be opened.
+    static std::unique_ptr<Checkpointer> Start(const std::string& path, Database& writer,
+                                               CheckpointPages pages, std::string* error);
+    ~Checkpointer();
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    // With no transaction open on the writer (and the writer's lock held): copies the rest of a long log,
+    // so that the writer's next transaction starts it again from its beginning.
+    void FinishOnWriter();
+
+private:
+    Checkpointer(std::unique_ptr<Database> connection, Database& writer, CheckpointPages pages);
+    // SQLite's write-ahead-log hook: called after each commit of the writer with the log's length in pages.
+    static int Committed(void* self, sqlite3*, const char*, int pagesInLog);
+    void Run();
+
+    std::unique_ptr<Database> connection_;
+    Database& writer_;
+    const CheckpointPages pages_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool due_ = false;
+    bool stopping_ = false;
+    // How far into the log the last checkpoint copied.
+    std::atomic<int> copiedThrough_{0};
+    std::atomic<bool> restDue_{false};
+    std::thread thread_;
 };
 
 // Random bytes from the operating system, written as lower-case hexadecimal (two digits a byte).

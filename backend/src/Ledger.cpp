@@ -34,7 +34,7 @@ int64_t Shown(int64_t amount) {
 Ledger::Balance Ledger::Settled(std::string_view playerId, const CurrencyContent& currency) {
     const int64_t now = store_.Now();
     Balance balance{currency.startAmount, now};
-    Statement select(store_.Db().Handle(),
+    Statement select(store_.Db(),
                      "SELECT amount, recharge_from_ms FROM balances WHERE player_id = ?1 AND currency = ?2");
     select.Bind(1, playerId).Bind(2, currency.code);
     if (select.Step()) {
@@ -59,7 +59,7 @@ Ledger::Balance Ledger::Settled(std::string_view playerId, const CurrencyContent
 
 bool Ledger::Write(std::string_view playerId, std::string_view currency, const Balance& balance) {
     Statement upsert(
-        store_.Db().Handle(),
+        store_.Db(),
         "INSERT INTO balances (player_id, currency, amount, recharge_from_ms) VALUES (?1, ?2, ?3, ?4)"
         " ON CONFLICT (player_id, currency) DO UPDATE SET amount = excluded.amount,"
         " recharge_from_ms = excluded.recharge_from_ms");
@@ -71,7 +71,7 @@ bool Ledger::OpenBalances(std::string_view playerId) {
     if (!store_.Usable()) return false;
     for (const CurrencyContent& currency : content_.Currencies()) {
         const bool recharging = currency.Recharges() && currency.startAmount < currency.rechargeMax;
-        Statement insert(store_.Db().Handle(),
+        Statement insert(store_.Db(),
                          "INSERT OR IGNORE INTO balances (player_id, currency, amount, recharge_from_ms)"
                          " VALUES (?1, ?2, ?3, ?4)");
         insert.Bind(1, playerId)
@@ -143,9 +143,9 @@ bool Ledger::Credit(std::string_view playerId, std::string_view code, int64_t am
 Json Ledger::InstancesWhere(std::string_view condition, std::string_view playerId, std::string_view value) {
     Json instances = Json::array();
     if (!store_.Usable()) return instances;
-    Statement select(store_.Db().Handle(), "SELECT " + std::string(kInstanceColumns) +
-                                               " FROM inventory WHERE player_id = ?1" +
-                                               std::string(condition) + " ORDER BY rowid");
+    Statement select(store_.Db(), "SELECT " + std::string(kInstanceColumns) +
+                                      " FROM inventory WHERE player_id = ?1" + std::string(condition) +
+                                      " ORDER BY rowid");
     select.Bind(1, playerId);
     if (!condition.empty()) select.Bind(2, value);
     while (select.Step()) {
@@ -192,7 +192,7 @@ std::optional<std::string> Ledger::NewInstance(std::string_view playerId, const 
                                                const std::vector<std::string>& bundleContents) {
     const std::string id = NewInstanceId();
     Statement insert(
-        store_.Db().Handle(),
+        store_.Db(),
         "INSERT INTO inventory (instance_id, player_id, item_id, catalog_version, bundle_parent,"
         " bundle_contents, remaining_uses, unit_currency, unit_price, purchase_ms, expiration_ms)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
@@ -231,7 +231,7 @@ std::optional<Json> Ledger::Grant(std::string_view playerId, const CatalogEntry&
     if (item.isStackable && item.usageCount) {
         // A stack the player has gains the uses: one instance however often it is granted.
         if (auto stack = OldestInstanceOf(playerId, item.itemId)) {
-            Statement add(store_.Db().Handle(),
+            Statement add(store_.Db(),
                           "UPDATE inventory SET remaining_uses = COALESCE(remaining_uses, 0) + ?1 WHERE "
                           "instance_id = ?2");
             add.Bind(1, int64_t{*item.usageCount}).Bind(2, *stack);
@@ -266,8 +266,7 @@ std::optional<Json> Ledger::Grant(std::string_view playerId, const CatalogEntry&
 
 std::optional<std::string> Ledger::InstanceItem(std::string_view playerId, std::string_view instanceId) {
     if (!store_.Usable()) return std::nullopt;
-    Statement select(store_.Db().Handle(),
-                     "SELECT item_id FROM inventory WHERE player_id = ?1 AND instance_id = ?2");
+    Statement select(store_.Db(), "SELECT item_id FROM inventory WHERE player_id = ?1 AND instance_id = ?2");
     select.Bind(1, playerId).Bind(2, instanceId);
     if (select.Step()) return select.Text(0);
     if (select.Failed()) store_.Fail(select.Error());
@@ -277,7 +276,7 @@ std::optional<std::string> Ledger::InstanceItem(std::string_view playerId, std::
 std::optional<std::string> Ledger::OldestInstanceOf(std::string_view playerId, std::string_view itemId) {
     if (!store_.Usable()) return std::nullopt;
     Statement select(
-        store_.Db().Handle(),
+        store_.Db(),
         "SELECT instance_id FROM inventory WHERE player_id = ?1 AND item_id = ?2 AND bundle_parent IS NULL"
         " ORDER BY rowid LIMIT 1");
     select.Bind(1, playerId).Bind(2, itemId);
@@ -288,7 +287,7 @@ std::optional<std::string> Ledger::OldestInstanceOf(std::string_view playerId, s
 
 bool Ledger::RemoveInstance(std::string_view instanceId) {
     if (!store_.Usable()) return false;
-    Statement remove(store_.Db().Handle(), "DELETE FROM inventory WHERE instance_id = ?1");
+    Statement remove(store_.Db(), "DELETE FROM inventory WHERE instance_id = ?1");
     remove.Bind(1, instanceId);
     return remove.Run() || store_.Fail(remove.Error());
 }
@@ -297,7 +296,7 @@ bool Ledger::RemoveInstance(std::string_view instanceId) {
 
 bool Ledger::ReceiptUsed(std::string_view purchaseToken) {
     if (!store_.Usable()) return false;
-    Statement select(store_.Db().Handle(), "SELECT 1 FROM used_receipts WHERE purchase_token = ?1");
+    Statement select(store_.Db(), "SELECT 1 FROM used_receipts WHERE purchase_token = ?1");
     select.Bind(1, purchaseToken);
     if (select.Step()) return true;
     if (select.Failed()) store_.Fail(select.Error());
@@ -310,7 +309,7 @@ bool Ledger::RecordReceipt(std::string_view purchaseToken, std::string_view play
                            std::optional<int64_t> purchasePrice, std::string_view instanceId) {
     if (!store_.Usable()) return false;
     Statement insert(
-        store_.Db().Handle(),
+        store_.Db(),
         "INSERT INTO used_receipts (purchase_token, player_id, product_id, order_id, currency_code,"
         " purchase_price, instance_id, validated_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     insert.Bind(1, purchaseToken).Bind(2, playerId).Bind(3, productId).Bind(4, orderId);
@@ -326,7 +325,7 @@ bool Ledger::RecordReceipt(std::string_view purchaseToken, std::string_view play
 std::optional<std::string> Ledger::TakeUngrantedReceipt(std::string_view playerId,
                                                         std::string_view productId) {
     if (!store_.Usable()) return std::nullopt;
-    Statement select(store_.Db().Handle(),
+    Statement select(store_.Db(),
                      "SELECT purchase_token, instance_id FROM used_receipts WHERE player_id = ?1 AND"
                      " product_id = ?2 AND granted_by_function = 0 ORDER BY validated_ms, rowid LIMIT 1");
     select.Bind(1, playerId).Bind(2, productId);
@@ -336,7 +335,7 @@ std::optional<std::string> Ledger::TakeUngrantedReceipt(std::string_view playerI
     }
     const std::string token = select.Text(0);
     std::string instanceId = select.Text(1);
-    Statement update(store_.Db().Handle(),
+    Statement update(store_.Db(),
                      "UPDATE used_receipts SET granted_by_function = 1 WHERE purchase_token = ?1");
     update.Bind(1, token);
     if (!update.Run()) {
@@ -349,7 +348,7 @@ std::optional<std::string> Ledger::TakeUngrantedReceipt(std::string_view playerI
 bool Ledger::RecordPurchaseRequest(std::string_view playerId, std::string_view uid, std::string_view itemId,
                                    const Json& details) {
     if (!store_.Usable()) return false;
-    Statement insert(store_.Db().Handle(),
+    Statement insert(store_.Db(),
                      "INSERT OR IGNORE INTO purchases (player_id, uid, item_id, details, requested_ms)"
                      " VALUES (?1, ?2, ?3, ?4, ?5)");
     insert.Bind(1, playerId).Bind(2, uid).Bind(3, itemId).Bind(4, DumpJson(details)).Bind(5, store_.Now());
@@ -361,7 +360,7 @@ bool Ledger::RecordPurchaseResult(std::string_view playerId, const std::optional
                                   const Json& report) {
     if (!store_.Usable()) return false;
     Statement insert(
-        store_.Db().Handle(),
+        store_.Db(),
         "INSERT INTO purchase_results (player_id, uid, report, reported_ms) VALUES (?1, ?2, ?3, ?4)");
     insert.Bind(1, playerId);
     if (uid) {
@@ -377,7 +376,7 @@ bool Ledger::RecordPendingPurchaseFailure(std::string_view playerId, std::string
                                           const Json& itemInstance) {
     if (!store_.Usable()) return false;
     Statement insert(
-        store_.Db().Handle(),
+        store_.Db(),
         "INSERT INTO pending_purchase_failures (player_id, instance_id, item_instance, reported_ms)"
         " VALUES (?1, ?2, ?3, ?4)");
     insert.Bind(1, playerId).Bind(2, instanceId).Bind(3, DumpJson(itemInstance)).Bind(4, store_.Now());
@@ -386,7 +385,7 @@ bool Ledger::RecordPendingPurchaseFailure(std::string_view playerId, std::string
 
 int64_t Ledger::OfferPurchases(std::string_view playerId, std::string_view uid) {
     if (!store_.Usable()) return 0;
-    Statement select(store_.Db().Handle(), "SELECT purchases FROM offers WHERE player_id = ?1 AND uid = ?2");
+    Statement select(store_.Db(), "SELECT purchases FROM offers WHERE player_id = ?1 AND uid = ?2");
     select.Bind(1, playerId).Bind(2, uid);
     if (select.Step()) return select.Integer(0);
     if (select.Failed()) store_.Fail(select.Error());
@@ -395,7 +394,7 @@ int64_t Ledger::OfferPurchases(std::string_view playerId, std::string_view uid) 
 
 bool Ledger::CountOfferPurchase(std::string_view playerId, std::string_view uid) {
     if (!store_.Usable()) return false;
-    Statement upsert(store_.Db().Handle(),
+    Statement upsert(store_.Db(),
                      "INSERT INTO offers (player_id, uid, purchases) VALUES (?1, ?2, 1)"
                      " ON CONFLICT (player_id, uid) DO UPDATE SET purchases = purchases + 1");
     upsert.Bind(1, playerId).Bind(2, uid);
@@ -422,7 +421,7 @@ std::optional<Ledger::StoredReply> Ledger::FindReply(std::string_view playerId, 
                                                      int iteration) {
     if (!store_.Usable()) return std::nullopt;
     Statement select(
-        store_.Db().Handle(),
+        store_.Db(),
         "SELECT function_name, reply FROM function_replies WHERE player_id = ?1 AND execute_id = ?2"
         " AND iteration = ?3");
     select.Bind(1, playerId).Bind(2, executeId).Bind(3, int64_t{iteration});
@@ -442,7 +441,7 @@ bool Ledger::StoreReply(std::string_view playerId, std::string_view executeId, i
                         std::string_view functionName, const Json& reply) {
     if (!store_.Usable()) return false;
     Statement insert(
-        store_.Db().Handle(),
+        store_.Db(),
         "INSERT INTO function_replies (player_id, execute_id, iteration, function_name, reply, stored_ms)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insert.Bind(1, playerId)

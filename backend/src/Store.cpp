@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Database.h"
+#include "StoreImpl.h"
 
 namespace courtrover::backend {
 
@@ -224,6 +225,9 @@ bool IsKnownVersion(int version) {
 }
 
 constexpr int kIdAttempts = 5;
+// A group commit waits for no more calls than this, nor longer: the first member's answer waits for the last.
+constexpr int kMostInCommitGroup = 32;
+constexpr std::chrono::microseconds kLongestCommitGroup{2000};
 
 std::string_view ScopeName(DataScope scope) {
     return scope == DataScope::User ? "user" : "read_only";
@@ -329,33 +333,6 @@ std::optional<IdentityKind> IdentityKindFromName(std::string_view name) {
 }
 }  // namespace
 
-struct Store::Impl {
-    std::string path;
-    int busyTimeoutMs = 0;
-    // The one connection that writes (and, in memory, also reads), and the lock its transactions take.
-    std::unique_ptr<Database> db;
-    std::timed_mutex writeLock;
-    // Connections of finished read transactions, kept for the next ones.
-    std::mutex readersMutex;
-    std::vector<std::unique_ptr<Database>> idleReaders;
-
-    std::unique_ptr<Database> TakeReader(std::string* error) {
-        {
-            std::lock_guard lock(readersMutex);
-            if (!idleReaders.empty()) {
-                auto reader = std::move(idleReaders.back());
-                idleReaders.pop_back();
-                return reader;
-            }
-        }
-        return Database::Open(path, DatabaseAccess::ReadOnly, busyTimeoutMs, error);
-    }
-    void GiveBack(std::unique_ptr<Database> reader) {
-        std::lock_guard lock(readersMutex);
-        idleReaders.push_back(std::move(reader));
-    }
-};
-
 std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
     const int target = options.schemaVersion < 0 ? kLatestSchemaVersion : options.schemaVersion;
     if (!IsKnownVersion(target)) {
@@ -382,12 +359,22 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
     }
     int reached = *version;
     if (!Migrate(*db, target, reached, error)) return nullptr;
+    const bool inAFile = !Database::InMemory(options.path);
+    std::unique_ptr<Checkpointer> checkpointer;
+    if (inAFile) {
+        checkpointer = Checkpointer::Start(options.path, *db, {}, error);
+        if (!checkpointer) return nullptr;
+    }
 
     std::unique_ptr<Store> store(new Store());
     store->impl_ = std::make_unique<Impl>();
     store->impl_->path = options.path;
     store->impl_->busyTimeoutMs = options.busyTimeoutMs;
     store->impl_->db = std::move(db);
+    store->impl_->checkpointer = std::move(checkpointer);
+    if (inAFile)
+        store->impl_->commits =
+            std::make_unique<GroupCommit>(*store->impl_->db, kMostInCommitGroup, kLongestCommitGroup);
     store->clock_ = options.clock ? std::move(options.clock) : std::make_shared<SystemClock>();
     store->schemaVersion_ = reached;
     return store;
@@ -407,97 +394,10 @@ StoreTransaction Store::BeginRead() {
     return StoreTransaction(*this, true);
 }
 
-// ---- transactions ----------------------------------------------------------------------------------------
-
-StoreTransaction::StoreTransaction(Store& store, bool readOnly) : store_(&store), readOnly_(readOnly) {
-    now_ = store.clock_->NowMilliseconds();
-    Store::Impl& impl = *store.impl_;
-    std::string problem;
-    if (readOnly && !Database::InMemory(impl.path)) {
-        reader_ = impl.TakeReader(&problem);
-        if (!reader_) {
-            Fail("cannot open a reader: " + problem);
-            return;
-        }
-        db_ = reader_.get();
-        open_ = db_->Execute("BEGIN", &problem);
-        if (!open_) Fail("cannot begin a read transaction: " + problem);
-        return;
-    }
-    lock_ = std::unique_lock(impl.writeLock, std::chrono::milliseconds(impl.busyTimeoutMs));
-    if (!lock_.owns_lock()) {
-        Fail("the store is busy: another transaction kept the write lock past " +
-             std::to_string(impl.busyTimeoutMs) + " ms");
-        return;
-    }
-    db_ = impl.db.get();
-    if (readOnly) {
-        // The one connection of a store in memory serves reads too; while a read transaction is on it,
-        // it refuses changes as a reader's own connection would.
-        open_ = db_->Execute("PRAGMA query_only = ON", &problem) && db_->Execute("BEGIN", &problem);
-    } else {
-        open_ = db_->Execute("BEGIN IMMEDIATE", &problem);
-    }
-    if (!open_) Fail("cannot begin a transaction: " + problem);
-}
-
-StoreTransaction::StoreTransaction(StoreTransaction&& other) noexcept
-    : store_(other.store_),
-      readOnly_(other.readOnly_),
-      lock_(std::move(other.lock_)),
-      reader_(std::move(other.reader_)),
-      db_(std::exchange(other.db_, nullptr)),
-      now_(other.now_),
-      open_(std::exchange(other.open_, false)),
-      failed_(other.failed_),
-      error_(std::move(other.error_)) {}
-
-StoreTransaction::~StoreTransaction() {
-    Rollback();
-}
-
-bool StoreTransaction::Commit() {
-    if (!open_) return false;
-    if (failed_) {
-        Rollback();
-        return false;
-    }
-    std::string problem;
-    if (!Db().Execute("COMMIT", &problem)) {
-        Fail("cannot commit: " + problem);
-        Rollback();
-        return false;
-    }
-    End();
-    return true;
-}
-
-void StoreTransaction::Rollback() {
-    if (open_) Db().Execute("ROLLBACK");
-    End();
-}
-
-void StoreTransaction::End() {
-    open_ = false;
-    if (db_ && readOnly_ && !reader_) db_->Execute("PRAGMA query_only = OFF");
-    db_ = nullptr;
-    // The connection and the lock are free for the next transaction as soon as this one is over.
-    if (reader_) store_->impl_->GiveBack(std::move(reader_));
-    if (lock_.owns_lock()) lock_.unlock();
-}
-
-bool StoreTransaction::Fail(std::string error) {
-    if (!failed_) {
-        failed_ = true;
-        error_ = std::move(error);
-    }
-    return false;
-}
-
 std::optional<Account> StoreTransaction::FindAccount(std::string_view playerId) {
     if (!Usable()) return std::nullopt;
-    Statement select(Db().Handle(), std::string("SELECT ") + std::string(kAccountColumns) +
-                                        " FROM accounts WHERE player_id = ?1");
+    Statement select(
+        Db(), std::string("SELECT ") + std::string(kAccountColumns) + " FROM accounts WHERE player_id = ?1");
     select.Bind(1, playerId);
     if (select.Step()) return ReadAccount(select);
     if (select.Failed()) Fail(select.Error());
@@ -507,10 +407,9 @@ std::optional<Account> StoreTransaction::FindAccount(std::string_view playerId) 
 std::optional<Account> StoreTransaction::FindAccountByIdentity(IdentityKind kind,
                                                                std::string_view externalId) {
     if (!Usable()) return std::nullopt;
-    Statement select(Db().Handle(),
-                     std::string("SELECT ") + std::string(kAccountColumns) +
-                         " FROM identities JOIN accounts ON accounts.player_id = identities.player_id"
-                         " WHERE kind = ?1 AND external_id = ?2");
+    Statement select(Db(), std::string("SELECT ") + std::string(kAccountColumns) +
+                               " FROM identities JOIN accounts ON accounts.player_id = identities.player_id"
+                               " WHERE kind = ?1 AND external_id = ?2");
     select.Bind(1, ToString(kind)).Bind(2, externalId);
     if (select.Step()) return ReadAccount(select);
     if (select.Failed()) Fail(select.Error());
@@ -520,7 +419,7 @@ std::optional<Account> StoreTransaction::FindAccountByIdentity(IdentityKind kind
 std::optional<Account> StoreTransaction::CreateAccount(IdentityKind kind, std::string_view externalId,
                                                        std::string_view origination) {
     if (!Usable()) return std::nullopt;
-    sqlite3* db = Db().Handle();
+    Database& db = Db();
     for (int attempt = 0; attempt < kIdAttempts; ++attempt) {
         Account account;
         account.playerId = NewId();
@@ -548,7 +447,7 @@ bool StoreTransaction::LinkIdentity(std::string_view playerId, IdentityKind kind
                                     std::string_view externalId) {
     if (!Usable()) return false;
     Statement upsert(
-        Db().Handle(),
+        Db(),
         "INSERT INTO identities (kind, external_id, player_id, linked_ms) VALUES (?1, ?2, ?3, ?4)"
         " ON CONFLICT (kind, external_id) DO UPDATE SET player_id = excluded.player_id,"
         " linked_ms = excluded.linked_ms");
@@ -559,7 +458,7 @@ bool StoreTransaction::LinkIdentity(std::string_view playerId, IdentityKind kind
 std::vector<LinkedIdentity> StoreTransaction::Identities(std::string_view playerId) {
     std::vector<LinkedIdentity> identities;
     if (!Usable()) return identities;
-    Statement select(Db().Handle(),
+    Statement select(Db(),
                      "SELECT kind, external_id, linked_ms, display_name, email, credential_expires_ms"
                      " FROM identities WHERE player_id = ?1 ORDER BY linked_ms, kind, external_id");
     select.Bind(1, playerId);
@@ -578,7 +477,7 @@ std::vector<LinkedIdentity> StoreTransaction::Identities(std::string_view player
 std::optional<int64_t> StoreTransaction::RecordLogin(std::string_view playerId) {
     const auto account = FindAccount(playerId);
     if (!account) return std::nullopt;
-    Statement update(Db().Handle(), "UPDATE accounts SET last_login_ms = ?1 WHERE player_id = ?2");
+    Statement update(Db(), "UPDATE accounts SET last_login_ms = ?1 WHERE player_id = ?2");
     update.Bind(1, now_).Bind(2, playerId);
     if (!update.Run()) Fail(update.Error());
     return account->lastLoginMs;
@@ -586,14 +485,14 @@ std::optional<int64_t> StoreTransaction::RecordLogin(std::string_view playerId) 
 
 bool StoreTransaction::SetDisplayName(std::string_view playerId, std::string_view displayName) {
     if (!Usable()) return false;
-    Statement update(Db().Handle(), "UPDATE accounts SET display_name = ?1 WHERE player_id = ?2");
+    Statement update(Db(), "UPDATE accounts SET display_name = ?1 WHERE player_id = ?2");
     update.Bind(1, displayName).Bind(2, playerId);
     return update.Run() || Fail(update.Error());
 }
 
 bool StoreTransaction::SetTestUser(std::string_view playerId, bool isTestUser) {
     if (!Usable()) return false;
-    Statement update(Db().Handle(), "UPDATE accounts SET is_test_user = ?1 WHERE player_id = ?2");
+    Statement update(Db(), "UPDATE accounts SET is_test_user = ?1 WHERE player_id = ?2");
     update.Bind(1, int64_t{isTestUser ? 1 : 0}).Bind(2, playerId);
     return update.Run() || Fail(update.Error());
 }
@@ -601,7 +500,7 @@ bool StoreTransaction::SetTestUser(std::string_view playerId, bool isTestUser) {
 std::optional<Credential> StoreTransaction::IssueToken(std::string_view table, std::string_view playerId,
                                                        int64_t lifetimeMs, bool prefixWithPlayer) {
     if (!Usable()) return std::nullopt;
-    sqlite3* db = Db().Handle();
+    Database& db = Db();
     // Expired credentials of everyone are of no further use.
     Statement purge(db, "DELETE FROM " + std::string(table) + " WHERE expires_ms <= ?1");
     purge.Bind(1, now_);
@@ -635,8 +534,7 @@ std::optional<Credential> StoreTransaction::IssueEntityToken(std::string_view pl
 TokenCheck StoreTransaction::CheckToken(std::string_view table, std::string_view token) {
     TokenCheck check;
     if (!Usable() || token.empty()) return check;
-    Statement select(Db().Handle(),
-                     "SELECT player_id, expires_ms FROM " + std::string(table) + " WHERE token = ?1");
+    Statement select(Db(), "SELECT player_id, expires_ms FROM " + std::string(table) + " WHERE token = ?1");
     select.Bind(1, token);
     if (select.Step()) {
         check.state = select.Integer(1) > now_ ? TokenState::Valid : TokenState::Expired;
@@ -656,7 +554,7 @@ TokenCheck StoreTransaction::CheckEntityToken(std::string_view token) {
 }
 
 bool StoreTransaction::BumpDataVersion(std::string_view playerId, DataScope scope) {
-    Statement bump(Db().Handle(),
+    Statement bump(Db(),
                    "INSERT INTO data_versions (player_id, scope, version) VALUES (?1, ?2, 1)"
                    " ON CONFLICT (player_id, scope) DO UPDATE SET version = version + 1");
     bump.Bind(1, playerId).Bind(2, ScopeName(scope));
@@ -667,7 +565,7 @@ bool StoreTransaction::SetUserData(std::string_view playerId, DataScope scope, s
                                    std::string_view value, std::string_view permission) {
     if (!Usable()) return false;
     Statement upsert(
-        Db().Handle(),
+        Db(),
         "INSERT INTO user_data (player_id, scope, key, value, permission, updated_ms)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (player_id, scope, key) DO UPDATE SET"
         " value = excluded.value, permission = excluded.permission, updated_ms = excluded.updated_ms");
@@ -683,7 +581,7 @@ bool StoreTransaction::SetUserData(std::string_view playerId, DataScope scope, s
 
 bool StoreTransaction::RemoveUserData(std::string_view playerId, DataScope scope, std::string_view key) {
     if (!Usable()) return false;
-    Statement remove(Db().Handle(), "DELETE FROM user_data WHERE player_id = ?1 AND scope = ?2 AND key = ?3");
+    Statement remove(Db(), "DELETE FROM user_data WHERE player_id = ?1 AND scope = ?2 AND key = ?3");
     remove.Bind(1, playerId).Bind(2, ScopeName(scope)).Bind(3, key);
     if (!remove.Run()) return Fail(remove.Error());
     return remove.Changes() == 0 || BumpDataVersion(playerId, scope);
@@ -694,7 +592,7 @@ std::vector<UserDataEntry> StoreTransaction::UserData(std::string_view playerId,
     std::vector<UserDataEntry> entries;
     if (!Usable()) return entries;
     Statement select(
-        Db().Handle(),
+        Db(),
         "SELECT key, value, permission, updated_ms FROM user_data WHERE player_id = ?1 AND scope = ?2"
         " ORDER BY key");
     select.Bind(1, playerId).Bind(2, ScopeName(scope));
@@ -709,7 +607,7 @@ std::vector<UserDataEntry> StoreTransaction::UserData(std::string_view playerId,
 
 uint32_t StoreTransaction::DataVersion(std::string_view playerId, DataScope scope) {
     if (!Usable()) return 0;
-    Statement select(Db().Handle(), "SELECT version FROM data_versions WHERE player_id = ?1 AND scope = ?2");
+    Statement select(Db(), "SELECT version FROM data_versions WHERE player_id = ?1 AND scope = ?2");
     select.Bind(1, playerId).Bind(2, ScopeName(scope));
     if (select.Step()) return static_cast<uint32_t>(select.Integer(0));
     if (select.Failed()) Fail(select.Error());
@@ -722,7 +620,7 @@ std::optional<std::string> StoreTransaction::AddPlayerEvent(std::string_view pla
     if (!Usable()) return std::nullopt;
     const std::string eventId = RandomHex(16);
     Statement insert(
-        Db().Handle(),
+        Db(),
         "INSERT INTO player_events (event_id, player_id, event_name, body, timestamp_ms, received_ms)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insert.Bind(1, eventId)
@@ -742,7 +640,7 @@ std::vector<PlayerEvent> StoreTransaction::PlayerEvents(std::string_view playerI
     std::vector<PlayerEvent> events;
     if (!Usable()) return events;
     Statement select(
-        Db().Handle(),
+        Db(),
         "SELECT event_id, player_id, event_name, body, timestamp_ms, received_ms FROM player_events"
         " WHERE player_id = ?1 ORDER BY received_ms, rowid");
     select.Bind(1, playerId);

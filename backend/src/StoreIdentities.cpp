@@ -16,7 +16,7 @@ bool StoreTransaction::SetIdentityProfile(IdentityKind kind, std::string_view ex
                                           std::string_view displayName, std::string_view email,
                                           std::optional<int64_t> credentialExpiresMs) {
     if (!Usable()) return false;
-    Statement update(Db().Handle(),
+    Statement update(Db(),
                      "UPDATE identities SET display_name = ?1, email = ?2, credential_expires_ms = ?3"
                      " WHERE kind = ?4 AND external_id = ?5");
     update.Bind(1, displayName)
@@ -30,8 +30,7 @@ bool StoreTransaction::SetIdentityProfile(IdentityKind kind, std::string_view ex
 bool StoreTransaction::UnlinkIdentity(std::string_view playerId, IdentityKind kind,
                                       std::string_view externalId) {
     if (!Usable()) return false;
-    Statement remove(Db().Handle(),
-                     "DELETE FROM identities WHERE player_id = ?1 AND kind = ?2 AND external_id = ?3");
+    Statement remove(Db(), "DELETE FROM identities WHERE player_id = ?1 AND kind = ?2 AND external_id = ?3");
     remove.Bind(1, playerId).Bind(2, ToString(kind)).Bind(3, externalId);
     if (!remove.Run()) return Fail(remove.Error());
     return sqlite3_changes(Db().Handle()) > 0;
@@ -39,7 +38,7 @@ bool StoreTransaction::UnlinkIdentity(std::string_view playerId, IdentityKind ki
 
 bool StoreTransaction::SetBanned(std::string_view playerId, bool isBanned) {
     if (!Usable()) return false;
-    Statement update(Db().Handle(), "UPDATE accounts SET is_banned = ?1 WHERE player_id = ?2");
+    Statement update(Db(), "UPDATE accounts SET is_banned = ?1 WHERE player_id = ?2");
     update.Bind(1, int64_t{isBanned ? 1 : 0}).Bind(2, playerId);
     return update.Run() || Fail(update.Error());
 }
@@ -48,7 +47,7 @@ std::optional<std::string> StoreTransaction::IssueIdentityCredential(const Ident
                                                                      int64_t lifetimeMs, bool singleUse) {
     if (!Usable()) return std::nullopt;
     // Expired credentials go first, so that the table stays as small as the ones in use.
-    Statement sweep(Db().Handle(), "DELETE FROM identity_credentials WHERE expires_ms <= ?1");
+    Statement sweep(Db(), "DELETE FROM identity_credentials WHERE expires_ms <= ?1");
     sweep.Bind(1, now_);
     if (!sweep.Run()) {
         Fail(sweep.Error());
@@ -56,7 +55,7 @@ std::optional<std::string> StoreTransaction::IssueIdentityCredential(const Ident
     }
     const std::string token = RandomHex(kCredentialBytes);
     Statement insert(
-        Db().Handle(),
+        Db(),
         "INSERT INTO identity_credentials (token, kind, external_id, display_name, email, issued_ms,"
         " expires_ms, single_use) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     insert.Bind(1, token)
@@ -79,7 +78,7 @@ std::optional<IdentityCredential> StoreTransaction::RedeemIdentityCredential(Ide
                                                                              bool useUp) {
     if (!Usable()) return std::nullopt;
     Statement select(
-        Db().Handle(),
+        Db(),
         "SELECT external_id, display_name, email, expires_ms, single_use, used FROM identity_credentials"
         " WHERE token = ?1 AND kind = ?2");
     select.Bind(1, token).Bind(2, ToString(kind));
@@ -91,7 +90,7 @@ std::optional<IdentityCredential> StoreTransaction::RedeemIdentityCredential(Ide
     const bool singleUse = select.Integer(4) != 0;
     if (credential.expiresMs <= now_ || (singleUse && select.Integer(5) != 0)) return std::nullopt;
     if (singleUse && useUp) {
-        Statement use(Db().Handle(), "UPDATE identity_credentials SET used = 1 WHERE token = ?1");
+        Statement use(Db(), "UPDATE identity_credentials SET used = 1 WHERE token = ?1");
         use.Bind(1, token);
         if (!use.Run()) {
             Fail(use.Error());
@@ -103,8 +102,7 @@ std::optional<IdentityCredential> StoreTransaction::RedeemIdentityCredential(Ide
 
 bool StoreTransaction::AddFacebookFriend(std::string_view facebookId, std::string_view friendId) {
     if (!Usable()) return false;
-    Statement insert(Db().Handle(),
-                     "INSERT OR IGNORE INTO facebook_friends (facebook_id, friend_id) VALUES (?1, ?2)");
+    Statement insert(Db(), "INSERT OR IGNORE INTO facebook_friends (facebook_id, friend_id) VALUES (?1, ?2)");
     insert.Bind(1, facebookId).Bind(2, friendId);
     return insert.Run() || Fail(insert.Error());
 }
@@ -112,7 +110,7 @@ bool StoreTransaction::AddFacebookFriend(std::string_view facebookId, std::strin
 std::vector<std::string> StoreTransaction::FacebookFriends(std::string_view facebookId) {
     std::vector<std::string> friends;
     if (!Usable()) return friends;
-    Statement select(Db().Handle(),
+    Statement select(Db(),
                      "SELECT friend_id FROM facebook_friends WHERE facebook_id = ?1 UNION"
                      " SELECT facebook_id FROM facebook_friends WHERE friend_id = ?1 ORDER BY 1");
     select.Bind(1, facebookId);

@@ -6,12 +6,20 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "TemporaryFile.h"
 #include "backend/Json.h"
+#include "backend/Store.h"
 #include "kit/ChildProcess.h"
 #include "sdk/store/LocalBillingService.h"
 
@@ -124,6 +132,166 @@ TEST_F(Executable, TrustsTheReceiptsOfTheStoreKeysItIsGiven) {
     ChildProcess notAKey(ProgramPath(), {"--receipt-key", Written(text, "not a key")});
     EXPECT_THAT(notAKey.FirstLine(), testing::HasSubstr("receipt key 1 is not a PEM public key"));
     EXPECT_EQ(notAKey.Wait(), 1);
+}
+
+// ---- a process that dies ----------------------------------------------------------------------------------
+
+constexpr int kDyingClients = 8;
+
+struct DyingPlayer {
+    std::string playFabId;
+    std::string sessionTicket;
+    std::string entityToken;
+};
+
+// What the server answered 200 to on one client's connection.
+struct Acknowledged {
+    std::vector<std::string> eventIds;
+    // Each ReportNewSession's ExecuteID and the session count it answered, in the order sent.
+    std::vector<std::pair<std::string, int>> sessions;
+};
+
+std::unique_ptr<httplib::Client> KeptClient(int port) {
+    auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
+    client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);
+    client->set_read_timeout(5, 0);
+    return client;
+}
+
+std::optional<DyingPlayer> SignInPlayer(httplib::Client& client, const std::string& customId) {
+    const auto answer =
+        client.Post("/Client/LoginWithCustomID", Json{{"CustomId", customId}, {"CreateAccount", true}}.dump(),
+                    "application/json");
+    if (!answer || answer->status != 200) return std::nullopt;
+    const Json data = Json::parse(answer->body)["data"];
+    return DyingPlayer{data["PlayFabId"], data["SessionTicket"], data["EntityToken"]["EntityToken"]};
+}
+
+// The event's id when the server answered 200.
+std::optional<std::string> WriteEvent(httplib::Client& client, const DyingPlayer& player, int call) {
+    const Json body = {{"EventName", "dying_call"}, {"Body", {{"Call", call}}}};
+    const auto answer = client.Post("/Client/WritePlayerEvent", {{"X-Authorization", player.sessionTicket}},
+                                    body.dump(), "application/json");
+    if (!answer || answer->status != 200) return std::nullopt;
+    return Json::parse(answer->body)["data"].value("EventId", "");
+}
+
+// The session count answered when the server answered 200 with one.
+std::optional<int> ReportNewSession(httplib::Client& client, const DyingPlayer& player,
+                                    const std::string& executeId) {
+    const Json body = {{"FunctionName", "ReportNewSession"},
+                       {"FunctionArgument", {{"ExecuteID", executeId}}}};
+    const auto answer = client.Post("/Functions/ReportNewSession", {{"X-EntityToken", player.entityToken}},
+                                    body.dump(), "application/json");
+    if (!answer || answer->status != 200) return std::nullopt;
+    const Json reply = Json::parse(answer->body);
+    if (!reply.contains("ResponseData")) return std::nullopt;
+    return reply["ResponseData"].value("SessionCount", -1);
+}
+
+// Events and server functions in turn until the server stops answering; `started` counts the clients that
+// have had a function call acknowledged.
+Acknowledged CallUntilTheServerDies(int port, const DyingPlayer& player, int client,
+                                    std::atomic<int>& started) {
+    Acknowledged acknowledged;
+    const auto http = KeptClient(port);
+    for (int call = 0;; ++call) {
+        if (call % 2 == 0) {
+            const auto eventId = WriteEvent(*http, player, call);
+            if (!eventId) return acknowledged;
+            acknowledged.eventIds.push_back(*eventId);
+        } else {
+            const std::string executeId = "dying-" + std::to_string(client) + "-" + std::to_string(call);
+            const auto count = ReportNewSession(*http, player, executeId);
+            if (!count) return acknowledged;
+            acknowledged.sessions.emplace_back(executeId, *count);
+            if (acknowledged.sessions.size() == 1) ++started;
+        }
+    }
+}
+
+// Clients write events and call a function that counts sessions (its reply kept under its ExecuteID) on a
+// database file until the program is killed at a random moment, commits in flight. Started again on the
+// file, it has every event it answered 200 to, each acknowledged call's ExecuteID answers the reply first
+// given, and the count goes on from the last acknowledged one (or the one after, whose answer the kill cut
+// off): nothing acknowledged was lost, and nothing was done twice.
+TEST_F(Executable, KilledWhileAnsweringLosesNothingItAcknowledged) {
+    const backendtest::TemporaryFile database("killed.db");
+    std::vector<DyingPlayer> players;
+    std::vector<Acknowledged> acknowledged(kDyingClients);
+    std::random_device seed;
+    const int killAfterMs = std::uniform_int_distribution<int>(100, 400)(seed);
+    SCOPED_TRACE("killed after " + std::to_string(killAfterMs) + " ms");
+    {
+        ChildProcess program(ProgramPath(), {"--port", "0", "--db", database.Path()});
+        const int port = ListeningPort(program);
+        ASSERT_GT(port, 0);
+        const auto http = KeptClient(port);
+        for (int k = 0; k < kDyingClients; ++k) {
+            auto player = SignInPlayer(*http, "dying-" + std::to_string(k));
+            ASSERT_TRUE(player);
+            players.push_back(std::move(*player));
+        }
+        std::atomic<int> started{0};
+        std::vector<std::thread> clients;
+        for (int k = 0; k < kDyingClients; ++k) {
+            clients.emplace_back([&, k] {
+                acknowledged[static_cast<size_t>(k)] =
+                    CallUntilTheServerDies(port, players[static_cast<size_t>(k)], k, started);
+            });
+        }
+        // Every client under way, however slowly the machine runs, before the random moment counts.
+        int ended = -1;
+        while (started.load() < kDyingClients && (ended = program.Wait(std::chrono::milliseconds(1))) == -1) {
+        }
+        if (ended == -1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+            program.Signal(SIGKILL);
+            ended = program.Wait();
+        }
+        EXPECT_EQ(ended, 128 + SIGKILL) << program.Output();
+        for (auto& client : clients)
+            client.join();
+    }
+    for (const Acknowledged& client : acknowledged)
+        ASSERT_FALSE(client.sessions.empty()) << "the program died before it answered every client";
+
+    {
+        ChildProcess program(ProgramPath(), {"--port", "0", "--db", database.Path()});
+        const int port = ListeningPort(program);
+        ASSERT_GT(port, 0);
+        const auto http = KeptClient(port);
+        for (int k = 0; k < kDyingClients; ++k) {
+            const DyingPlayer& player = players[static_cast<size_t>(k)];
+            const auto& sessions = acknowledged[static_cast<size_t>(k)].sessions;
+            // First a new call, before any repeat could count a lost one again.
+            const int last = sessions.back().second;
+            EXPECT_THAT(ReportNewSession(*http, player, "after-" + std::to_string(k)),
+                        testing::Optional(testing::AnyOf(last + 1, last + 2)))
+                << "client " << k;
+            for (const auto& [executeId, count] : sessions)
+                EXPECT_THAT(ReportNewSession(*http, player, executeId), testing::Optional(count))
+                    << executeId;
+        }
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Wait(), 0);
+    }
+
+    courtrover::backend::StoreOptions options;
+    options.path = database.Path();
+    std::string error;
+    const auto store = courtrover::backend::Store::Open(options, &error);
+    ASSERT_TRUE(store) << error;
+    auto read = store->BeginRead();
+    for (int k = 0; k < kDyingClients; ++k) {
+        std::set<std::string> stored;
+        for (const auto& event : read.PlayerEvents(players[static_cast<size_t>(k)].playFabId))
+            stored.insert(event.eventId);
+        for (const std::string& eventId : acknowledged[static_cast<size_t>(k)].eventIds)
+            EXPECT_TRUE(stored.contains(eventId)) << "client " << k << " lost event " << eventId;
+    }
+    EXPECT_FALSE(read.Failed()) << read.Error();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -29,6 +30,14 @@ protected:
         auto store = backend::Store::Open({path, clock, version, busyTimeoutMs}, &error);
         EXPECT_TRUE(store) << error;
         return store;
+    }
+
+    // The player id of a new account of that custom id, committed.
+    static std::string CommittedAccount(backend::Store& store, const std::string& customId) {
+        auto transaction = store.Begin();
+        const auto account = transaction.CreateAccount(IdentityKind::CustomId, customId, "CustomId");
+        EXPECT_TRUE(account && transaction.Commit()) << transaction.Error();
+        return account ? account->playerId : std::string();
     }
 };
 
@@ -399,6 +408,87 @@ TEST_F(StoreFixture, ReadsOfAFileStoreDoNotWaitForTheWriteLock) {
     }
     ASSERT_TRUE(writer.Commit());
     EXPECT_EQ(store->BeginRead().UserData(playerId, DataScope::User).size(), 1u);
+}
+
+// Write transactions that wait for the lock while one commits join its commit. Each still stands alone: a
+// commit returns only once its change is there for every other connection, also while a later member holds
+// the group open; one rolled back and one with a failed step leave nothing of theirs; the rest commit.
+TEST_F(StoreFixture, TransactionsCommittedTogetherEachCommitOrFailAlone) {
+    TemporaryFile file("grouped.db");
+    auto store = Open(file.Path());
+    const std::string playerId = CommittedAccount(*store, "player");
+    const auto set = [&](backend::StoreTransaction& transaction, const std::string& key) {
+        return transaction.SetUserData(playerId, DataScope::User, key, "1");
+    };
+    bool firstCommitted = false;
+    bool firstSeen = false;
+    bool failedCommitted = true;
+    bool lastCommitted = false;
+    const std::vector<std::function<void()>> members = {
+        [&] {
+            auto first = store->Begin();
+            set(first, "First");
+            firstCommitted = first.Commit();
+            const std::vector<std::string> keys{"First"};
+            firstSeen = store->BeginRead().UserData(playerId, DataScope::User, &keys).size() == 1;
+        },
+        [&] {
+            auto last = store->Begin();
+            set(last, "Last");
+            // Holds the group open a while: the first member's commit must wait for it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            lastCommitted = last.Commit();
+        },
+        [&] {
+            auto undone = store->Begin();
+            set(undone, "Undone");
+        },
+        [&] {
+            auto failed = store->Begin();
+            set(failed, "BeforeTheFailure");
+            failed.SetUserData("no such player", DataScope::User, "Broken", "1");
+            failedCommitted = failed.Commit();
+        },
+    };
+    std::vector<std::thread> waiting;
+    {
+        // They wait for the lock in this order while it is held.
+        auto holder = store->Begin();
+        for (const auto& member : members) {
+            waiting.emplace_back(member);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    for (auto& thread : waiting)
+        thread.join();
+
+    EXPECT_TRUE(firstCommitted);
+    EXPECT_TRUE(firstSeen) << "answered committed before it was";
+    EXPECT_FALSE(failedCommitted);
+    EXPECT_TRUE(lastCommitted);
+    std::vector<std::string> stored;
+    for (const auto& entry : store->BeginRead().UserData(playerId, DataScope::User))
+        stored.push_back(entry.key);
+    EXPECT_THAT(stored, testing::ElementsAre("First", "Last"));
+}
+
+// Steady writing never lets a checkpoint beside it copy the whole log; the log must start again from its
+// beginning all the same, or its file grows with every commit.
+TEST_F(StoreFixture, TheLogOfAFileStoreStaysBoundedUnderSteadyWriting) {
+    TemporaryFile file("bounded.db");
+    auto store = Open(file.Path());
+    const std::string playerId = CommittedAccount(*store, "writer");
+    // Some 100 MB of events, three times the log's length at which it starts again.
+    constexpr int kEvents = 6000;
+    const std::string body = "\"" + std::string(16 * 1024, 'x') + "\"";
+    for (int i = 0; i < kEvents; ++i) {
+        auto transaction = store->Begin();
+        ASSERT_TRUE(transaction.AddPlayerEvent(playerId, "filler", body, 0));
+        ASSERT_TRUE(transaction.Commit()) << transaction.Error();
+    }
+    // Written on without starting again, the log would hold every event (twice that, with the index).
+    EXPECT_LT(std::filesystem::file_size(file.Path() + "-wal"),
+              static_cast<uintmax_t>(kEvents) * body.size());
 }
 
 // Another process holding the file's write lock: a write transaction fails after the busy timeout, reads

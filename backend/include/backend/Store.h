@@ -105,7 +105,9 @@ public:
     StoreTransaction& operator=(StoreTransaction&&) = delete;
     ~StoreTransaction();
 
-    // False (and everything undone) when any step failed.
+    // False (and everything undone) when any step failed. In a file store the transactions waiting for the
+    // write lock may join this one's commit, and it returns once that commit is done: true only when the
+    // changes are in the file.
     bool Commit();
     void Rollback();
     bool Failed() const { return failed_; }

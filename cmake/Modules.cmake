@@ -19,10 +19,10 @@ function(courtrover_module name folders)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder: courtrover_test(<name> <folder under tests/> DEPS ...).
-# A folder without sources yet makes no executable.
+# One GoogleTest executable per test folder: courtrover_test(<name> <folder under tests/> [TIMEOUT s] DEPS ...).
+# A folder without sources yet makes no executable. TIMEOUT gives its tests longer than ctest's --timeout.
 function(courtrover_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -34,6 +34,9 @@ function(courtrover_test name folder)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR}")
+  set(properties ENVIRONMENT "COURTROVER_DATA_DIR=${COURTROVER_DATA_DIR}")
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -123,6 +123,7 @@ protected:
         backend::BackendOptions options;
         options.titleId = e2e::kTitleId;
         options.receiptPublicKeys = {billing->PublicKeyPem()};
+        options.matchClock = playClock;
         std::string error;
         server = backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
@@ -146,6 +147,9 @@ protected:
             [&] { return bridge->GetProductByIdentifier("courtrover.iap.dailydeal") != nullptr; }));
         ReloadEconomy();
     }
+    // The clock the back end judges a slam-dunk attempt's length by; the real one otherwise.
+    std::shared_ptr<backend::ManualClock> playClock =
+        std::make_shared<backend::ManualClock>(backend::SystemClock().NowMilliseconds());
     void TearDown() override { courtrover::PlayerAccountEconomyHooks::Reset(); }
 
     bool FramesUntil(const std::function<bool()>& condition) {
@@ -519,6 +523,8 @@ TEST_F(EconomyAgainstBackend, ASlamDunkAttemptIsPaidOnceAndItsPackStoredOnce) {
     ASSERT_TRUE(attempt->has_value());
     EXPECT_EQ(StoredBalance("SD"), 2) << "one attempt paid";
     EXPECT_EQ(account->GetVirtualCurrencyBalance("SD"), 2);
+    // The attempt's five dunks and their pauses take their time before any prize can be claimed.
+    playClock->AdvanceSeconds(20);
 
     // Claimed golden and another variant: the prize still comes from the normal table's kept variant.
     for (int i = 0; i < 2; ++i) {

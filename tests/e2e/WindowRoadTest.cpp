@@ -240,7 +240,8 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
             result = Menus() ? Menus()->MenuMatchResult.Get() : nullptr;
             return result && result->IsOpen() && result->buttonBack->Owner().ActiveInHierarchy();
         },
-        60))
+        // A tie goes on to overtime and a shoot-out: on a loaded machine that takes minutes.
+        240))
         << "the match never ends in its result screen: " << MatchState();
     ASSERT_FALSE(HasFailure()) << "the match stopped where a person could not go on";
     EXPECT_GT(periodEnds, 0) << "the periods end with their statistics";

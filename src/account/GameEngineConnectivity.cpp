@@ -1,8 +1,10 @@
 #include "account/GameEngineConnectivity.h"
 
 #include "account/GameEngineInternetReachability.h"
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 
@@ -120,8 +122,8 @@ void GameEngineConnectivity::CheckServerVersion() {
     if (nextCheckServerVersionTime > 0) return;
     nextCheckServerVersionTime = settings->ServerVersionDelay;
     if (PlayerAccount* account = PlayerAccount::Instance())
-        account->Execute(
-            "ValidateServerVersion", engine::Json{{"ServerVersion", settings->ServerVersion}},
+        account->ExecuteTyped(
+            ServerFunctions::ValidateServerVersion, ValidateServerVersionRequest{settings->ServerVersion},
             [](const engine::Json&) {}, [](const GameEnginePlayerAccountErrorExecute&) {});
 }
 

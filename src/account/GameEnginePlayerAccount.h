@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "account/LoginRequest.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountTitleData.h"
+#include "account/ServerFunctions.h"
 #include "engine/core/Event.h"
 #include "engine/data/JsonFwd.h"
 #include "engine/data/OrderedMap.h"
@@ -202,11 +204,19 @@ public:
     void Execute(const std::string& functionName, const Record& obj, ExecuteResultCallback onResult,
                  ExecuteErrorCallback onError, bool noInvalidStateCheck = false,
                  ExecuteIterationCallback onIteration = {});
-    // The merged result read back as a record.
+    // The merged result read back as a record (engine::Json: the merged map itself).
     template <class TResult, class Arguments>
     void ExecuteTyped(const std::string& functionName, const Arguments& arguments,
                       std::function<void(const TResult&)> onResult, ExecuteErrorCallback onError,
                       bool noInvalidStateCheck = false, ExecuteIterationCallback onIteration = {});
+    // A server function of ServerFunctions.h: its request record written with the function's flags, its
+    // reply read as its reply record.
+    template <class Request, class Reply>
+    void ExecuteTyped(const ServerFunction<Request, Reply>& function,
+                      const std::type_identity_t<Request>& arguments,
+                      std::type_identity_t<std::function<void(const Reply&)>> onResult,
+                      ExecuteErrorCallback onError, bool noInvalidStateCheck = false,
+                      ExecuteIterationCallback onIteration = {});
     virtual void ExecuteBackendGetDefaultArguments(engine::Json& arguments);
     // Applies a reply's update keys, then calls onDone exactly once.
     virtual void ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,

@@ -17,6 +17,7 @@
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "account/ServerFunctionRequests.h"
 #include "account/StorePrice.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/NewGuid.h"
@@ -143,8 +144,8 @@ void GameEnginePlayerAccount<T>::PurchaseItemWithRealCurrency(PurchaseRequestPtr
     }
     if (request.storeItem && request.storeItem->itemDefinition)
         arguments["StoreItemID"] = request.storeItem->itemDefinition->itemID;
-    Execute(
-        "PurchaseRequest", arguments,
+    ExecuteTyped(
+        ServerFunctions::PurchaseRequest, arguments,
         [this, purchaseRequest](const engine::Json&) {
             Request& announced = *purchaseRequest;
             const auto& beforeExecute = PlayerAccountEconomyHooks::Current().purchaseWithIAPBeforeExecute;
@@ -315,8 +316,8 @@ void GameEnginePlayerAccount<T>::OnPurchaseValidated(PurchaseRequestPtr purchase
     arguments["Spent"] = result.spent;
     arguments["Receipt"] = result.receipt ? engine::Json(*result.receipt) : engine::Json(nullptr);
     // Its own failure is no failure of the purchase.
-    Execute(
-        "PurchaseResult", arguments,
+    ExecuteTyped(
+        ServerFunctions::PurchaseResult, arguments,
         [onDone](const engine::Json&) {
             if (onDone) onDone();
         },
@@ -397,8 +398,8 @@ template <class T>
 void GameEnginePlayerAccount<T>::ProcessPendingPurchasesFailed(engine::Component* menu,
                                                                const playfab::ItemInstance& itemInstance) {
     const engine::Ref<engine::Component> screen(menu);
-    Execute(
-        "ProcessPendingPurchaseFailed", engine::Json{{"ItemInstance", ToJson(itemInstance)}},
+    ExecuteTyped(
+        ServerFunctions::ProcessPendingPurchaseFailed, ProcessPendingPurchaseFailedRequest{itemInstance},
         [screen](const engine::Json&) { HideSpinner(screen.Get()); },
         [screen](const GameEnginePlayerAccountErrorExecute&) { HideSpinner(screen.Get()); });
     HideSpinner(menu);

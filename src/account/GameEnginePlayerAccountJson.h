@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "account/GameEnginePlayerAccount.h"
@@ -63,7 +64,9 @@ void GameEnginePlayerAccount<T>::ExecuteTyped(const std::string& functionName, c
                                               ExecuteErrorCallback onError, bool noInvalidStateCheck,
                                               ExecuteIterationCallback onIteration) {
     ExecuteResultCallback typed;
-    if (onResult) {
+    if constexpr (std::is_same_v<TResult, engine::Json>) {
+        typed = std::move(onResult);
+    } else if (onResult) {
         typed = [onResult = std::move(onResult)](const engine::Json& merged) {
             TResult result{};
             engine::FromJson(merged, result);
@@ -76,6 +79,22 @@ void GameEnginePlayerAccount<T>::ExecuteTyped(const std::string& functionName, c
     } else {
         Execute(functionName, ToJson(arguments), std::move(typed), std::move(onError), noInvalidStateCheck,
                 std::move(onIteration));
+    }
+}
+
+template <class T>
+template <class Request, class Reply>
+void GameEnginePlayerAccount<T>::ExecuteTyped(
+    const ServerFunction<Request, Reply>& function, const std::type_identity_t<Request>& arguments,
+    std::type_identity_t<std::function<void(const Reply&)>> onResult, ExecuteErrorCallback onError,
+    bool noInvalidStateCheck, ExecuteIterationCallback onIteration) {
+    if constexpr (std::is_same_v<Request, engine::Json>) {
+        ExecuteTyped<Reply>(function.name, arguments, std::move(onResult), std::move(onError),
+                            noInvalidStateCheck, std::move(onIteration));
+    } else {
+        ExecuteTyped<Reply>(function.name, engine::ToJson(arguments, function.writeFlags),
+                            std::move(onResult), std::move(onError), noInvalidStateCheck,
+                            std::move(onIteration));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "account/GameEngineTallpineLocationService.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/NewGuid.h"
@@ -232,8 +233,8 @@ void GameEnginePlayerAccount<T>::CallPlayerLogin(LoginRequestPtr loginRequest, s
     engine::Json arguments = PlayerLoginArguments(loginReasonOfCall, *loginResult);
     const bool sentGameState = arguments.contains("GameState");
     // The profile reset left no account info, so the call skips the logged-in check.
-    Execute(
-        "PlayerLogin", arguments,
+    ExecuteTyped(
+        ServerFunctions::PlayerLogin, arguments,
         [this, loginRequest, loginResult, result, error, sentGameState](const engine::Json& resultArgs) {
             const auto& clear = PlayerAccountLoginHooks::Current().clearLocalGameState;
             if (sentGameState && clear) clear();
@@ -360,8 +361,8 @@ void GameEnginePlayerAccount<T>::PlayerMaintenance(LoginRequestPtr loginRequest,
     };
     const engine::Json& args = *resultArgs;
     if (!args.is_object() || args.empty() || !args.contains("PlayerMaintenanceRequired")) return done();
-    Execute(
-        "PlayerMaintenance", engine::Json{{"Count", count}},
+    ExecuteTyped(
+        ServerFunctions::PlayerMaintenance, PlayerMaintenanceRequest{count},
         [this, loginRequest, loginResult, resultArgs, result, error, count, done](const engine::Json& reply) {
             const auto again = reply.is_object() ? reply.find("Again") : reply.end();
             if (!reply.is_object() || again == reply.end()) return done();

@@ -13,6 +13,7 @@
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/JsonMapping.h"
 #include "framework/GameEngineStorage.h"
@@ -153,11 +154,10 @@ void GameEnginePlayerAccount<T>::PurchaseShopItem(PurchaseRequestPtr purchaseReq
         purchaseRequest->result.error = FormatError(message, code);
         purchaseRequest->Done();
     };
-    Execute(
-        "ShopPurchase", arguments,
-        [this, purchaseRequest, price, allowInAppInvoke, fail](const engine::Json& merged) {
+    ExecuteTyped(
+        ServerFunctions::ShopPurchase, arguments,
+        [this, purchaseRequest, price, allowInAppInvoke, fail](const GameEngineShopPurchaseResult& reply) {
             Request& done = *purchaseRequest;
-            const auto reply = engine::FromJson<GameEngineShopPurchaseResult>(merged);
             const std::string invalid = "Invalid shop item " + done.shopItem->UID;
             if (reply.InsufficientFunds) {
                 done.result.insufficientFunds = InsufficientFunds(price.Currency(), price.purchasePrice);
@@ -214,7 +214,7 @@ void GameEnginePlayerAccount<T>::GrantItem(PurchaseRequestPtr purchaseRequest, s
     const AccountErrorCallback refused = [&](const GameEnginePlayerAccountError& error) {
         purchaseRequest->result.error = error;
     };
-    if (ErrorOnInvalidState("GrantItem", refused)) return done();
+    if (ErrorOnInvalidState(ServerFunctions::GrantItem.name, refused)) return done();
     Items* registry = Items::Instance();
     const std::string productId = purchaseRequest->product ? purchaseRequest->product->productIdentifier : "";
     GameEngineItemDefinition* definition = registry ? registry->GetItemDefinitionByID(productId) : nullptr;
@@ -224,8 +224,8 @@ void GameEnginePlayerAccount<T>::GrantItem(PurchaseRequestPtr purchaseRequest, s
         return done();
     }
     const std::string itemID = definition->itemID;
-    Execute(
-        "GrantItem", engine::Json{{"Item", itemID}},
+    ExecuteTyped(
+        ServerFunctions::GrantItem, GrantItemRequest{itemID},
         [this, purchaseRequest, itemID, done](const engine::Json& merged) {
             const auto granted = merged.find("GrantedItems");
             if (granted != merged.end() && granted->is_array() && !granted->empty()) {

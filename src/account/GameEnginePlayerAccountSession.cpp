@@ -14,6 +14,7 @@
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
@@ -67,13 +68,11 @@ void GameEnginePlayerAccount<T>::SessionStarted(bool, std::function<void()> onDo
     ++sessionCount;
     sessionCountTotal = sessionCountOnFirstLogin + sessionCount;
     session = GameEnginePlayerAccountSession{};
-    const engine::Json arguments = {{"SessionCount", sessionCount},
-                                    {"SessionCountTotal", sessionCountTotal},
-                                    {"SessionCountOnFirstLogin", sessionCountOnFirstLogin}};
+    const ReportNewSessionRequest arguments{sessionCount, sessionCountTotal, sessionCountOnFirstLogin};
     // Result or error alike: the session is started either way.
     auto answered = std::make_shared<std::function<void()>>(std::move(onDone));
-    Execute(
-        "ReportNewSession", arguments,
+    ExecuteTyped(
+        ServerFunctions::ReportNewSession, arguments,
         [answered](const engine::Json&) {
             if (*answered) (*answered)();
         },

@@ -4,6 +4,7 @@
 
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
@@ -58,8 +59,8 @@ void GameEngineServerMonitor::ServerStats() {
         return;
     }
     engine::Ref<GameEngineServerMonitor> self(this);
-    account->ExecuteTyped<ServerStatsReply>(
-        kServerStats, engine::Json::object(),
+    account->ExecuteTyped(
+        ServerFunctions::ServerStats, NoArguments{},
         [self](const ServerStatsReply& reply) {
             if (!self) return;
             const double roundTrip = (engine::Time::UtcNow() - self->start_).TotalSeconds();
@@ -89,8 +90,8 @@ void GameEngineServerMonitor::DeleteAccount() {
         return;
     }
     engine::Ref<GameEngineServerMonitor> self(this);
-    account->Execute(
-        kDeleteAccount, engine::Json::object(),
+    account->ExecuteTyped(
+        ServerFunctions::DeleteAccount, NoArguments{},
         [self](const engine::Json&) {
             if (self) self->Invoke(kDeleteAccount, kDeleteRepeatSeconds);
         },

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "account/ServerFunctions.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/text/DateTime.h"
 #include "framework/GameEngineSingleton.h"
@@ -40,8 +41,9 @@ ENGINE_RECORD(ServerStatsReply, AvailableWorkerThreads, MaxWorkerThreads, Occupi
 class GameEngineServerMonitor : public GameEngineSingleton<GameEngineServerMonitor> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
-    static constexpr const char* kServerStats = "ServerStats";
-    static constexpr const char* kDeleteAccount = "DeleteAccount";
+    // The timed calls are named after the functions they call.
+    static constexpr const char* kServerStats = ServerFunctions::ServerStats.name;
+    static constexpr const char* kDeleteAccount = ServerFunctions::DeleteAccount.name;
 
     void Awake() override;
     void ServerStats();

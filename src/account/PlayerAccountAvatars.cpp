@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "account/GameEngineDownload.h"
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -79,8 +81,8 @@ void PlayerAccount::RemoveAvatarURL(std::function<void()> onDone) {
     const auto done = [onDone] {
         if (onDone) onDone();
     };
-    Execute(
-        "ClearPlayerAvatar", engine::Json::object(),
+    ExecuteTyped(
+        ServerFunctions::ClearPlayerAvatar, NoArguments{},
         [this, done](const engine::Json&) {
             if (auto& info = userProfile.userAccountInfo.TitleInfo) {
                 info->AvatarUrl.reset();

@@ -5,7 +5,10 @@
 
 #include "account/GameEnginePlayerAccountBackendUpdateProfileRequest.h"
 #include "account/GameEnginePlayerAccountExecuteRequest.h"
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountPlayerStats.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/text/CaseMapping.h"
@@ -130,10 +133,10 @@ void PlayerAccount::GetPlayerStats(const std::optional<std::string>& playerID,
         *playerID,
         [this, id = *playerID, onSuccess = std::move(onSuccess),
          failed](std::shared_ptr<PlayerAccountProfile> profile) {
-            Execute(
-                "GetPlayerStats", engine::Json{{"PlayerID", id}},
-                [profile, onSuccess](const engine::Json& reply) {
-                    PlayerAccountPlayerStats stats = engine::FromJson<PlayerAccountPlayerStats>(reply);
+            ExecuteTyped(
+                ServerFunctions::GetPlayerStats, GetPlayerStatsRequest{id},
+                [profile, onSuccess](const PlayerAccountPlayerStats& reply) {
+                    PlayerAccountPlayerStats stats = reply;
                     if (teamBuilder_)
                         stats.team = teamBuilder_(stats.TeamConfiguration, stats.PlayerConfigurations);
                     stats.profile = profile;

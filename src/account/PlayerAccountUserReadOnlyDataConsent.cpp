@@ -1,5 +1,6 @@
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
@@ -8,7 +9,7 @@ namespace courtrover {
 
 void PlayerAccountUserReadOnlyDataConsent::UpdateConsent() const {
     if (PlayerAccount* account = PlayerAccount::Instance())
-        account->Execute("UpdateConsent", engine::ToJson(*this), {}, {});
+        account->ExecuteTyped(ServerFunctions::UpdateConsent, *this, {}, {});
 }
 
 bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {

@@ -12,8 +12,7 @@ namespace courtrover {
 class Player;
 
 // The card of one player, as the card templates show it: the player, whether he is owned, and the skill
-// value with the role boost's mark. What the card draws comes with the card visuals; it keeps what it was
-// asked to show.
+// value with the role boost's mark. The card draws nothing itself; it keeps what it was asked to show.
 class PlayerCard : public engine::Component {
 public:
     std::shared_ptr<Player> player;

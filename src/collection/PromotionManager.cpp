@@ -1,6 +1,8 @@
 #include "collection/PromotionManager.h"
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/data/Json.h"
 
 namespace courtrover {
@@ -12,13 +14,8 @@ void PromotionManager::SendPromotionEvent(const std::string& action, const Promo
         !account->titleData->GameSettings_->SendPromotionEvents) {
         return;
     }
-    engine::Json arguments = engine::Json::object();
-    arguments["Action"] = action;
-    arguments["Name"] = promo.Name;
-    arguments["Store"] = promo.Store;
-    arguments["Context"] = context;
-    arguments["Impression"] = impression;
-    account->Execute("PromotionEvent", arguments, {}, {});
+    const PromotionEventRequest arguments{action, promo.Name, promo.Store, context, impression};
+    account->ExecuteTyped(ServerFunctions::PromotionEvent, arguments, {}, {});
 }
 
 }  // namespace courtrover

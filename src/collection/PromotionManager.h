@@ -19,7 +19,7 @@ public:
     void UpdatePromotions(const Promotions& update) { promotions = update; }
     // Whether the promotions' pictures may still be shown; FreeResources lets them go.
     bool resourcesValid = true;
-    // With active promotions, marks their resources invalid. The promotions hold no loaded pictures yet.
+    // With active promotions, marks their resources invalid. The promotions hold no loaded pictures.
     void FreeResources() {
         if (promotions) resourcesValid = false;
     }

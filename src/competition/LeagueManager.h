@@ -11,8 +11,8 @@
 
 namespace courtrover {
 
-// The player's league. The league queries of the back end are not built yet: an update reports itself done
-// at once, so that a screen waiting for it goes on.
+// The player's league. It asks the back end nothing: an update reports itself done at once, so that a screen
+// waiting for it goes on.
 class LeagueManager : public GameEngineSingleton<LeagueManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

@@ -4,8 +4,8 @@
 
 namespace courtrover {
 
-// The stadium's display of the league the match is played in. What it shows comes with the league screens;
-// it keeps whether it was set up.
+// The stadium's display of the league the match is played in. It draws nothing: it keeps whether it was set
+// up.
 class LeagueTier : public engine::Component {
 public:
     bool isSetUp = false;

@@ -13,8 +13,8 @@ namespace courtrover {
 
 struct RankInfo;
 
-// A rank badge: the player's rank and league. The badge's pictures come with the rank screens; it shows the
-// rank's number and keeps what it was asked to show.
+// A rank badge: the player's rank and league. It has no pictures; it shows the rank's number and keeps what
+// it was asked to show.
 class RankStatus : public engine::Component {
 public:
     engine::Ref<engine::Text> labelRank;

@@ -23,8 +23,8 @@ public:
 
     const SeasonConfiguration* GetActiveSeason() const { return activeSeason ? &*activeSeason : nullptr; }
 
-    // The record replaces the joined season whole. Matching it to the season configurations of the title
-    // data comes with the seasons themselves.
+    // The record replaces the joined season whole; it is not matched to the season configurations of the
+    // title data.
     void UpdateSeason(const Season& season) { joinedSeason = season; }
     // The season pass's perk of that name is active: the joined season is the running one, the player holds
     // its pass and the season lists the perk.

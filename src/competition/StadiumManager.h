@@ -48,7 +48,7 @@ struct StadiumsResource {
 
 // The arenas of the title data and the one of the next match: one definition per configured arena, in the
 // title data's order, the first kept as the selection until another is chosen. The arenas' catalogue and
-// asset packs are not read yet.
+// asset packs are not read.
 class StadiumManager : public GameEngineSingleton<StadiumManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{"StadiumManager"};

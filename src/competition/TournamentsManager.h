@@ -67,7 +67,7 @@ public:
     // "FINAL", "SEMI-FINAL", "QUARTER-FINAL" or "ROUND {0}", translated, for the tournament's round.
     static std::string GetRoundDescription(const Tournament& tournament);
     // The round's leader points: the tournament's base times its mode's multiplier for the round (a
-    // negative round is the tournament's own), rounded up. Session-tier rows are not read yet.
+    // negative round is the tournament's own), rounded up. Session-tier rows are not read.
     static int32_t GetLeaderPointsForRound(const Tournament* tournament, int32_t round);
     // Forgets the running tournament after its result screen unless it started, this match was won and
     // it is neither won nor lost.

@@ -16,8 +16,8 @@ class Sprite;
 
 namespace courtrover {
 
-// The trophies of the title data and those the player holds. The trophy catalogue is not read yet, so every
-// id is unknown: a load answers at once with no trophy and no picture, and nothing is held for release.
+// The trophies of the title data and those the player holds. The trophy catalogue is not read, so every id is
+// unknown: a load answers at once with no trophy and no picture, and nothing is held for release.
 class TrophyManager : public GameEngineSingleton<TrophyManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

@@ -10,8 +10,8 @@
 
 namespace courtrover {
 
-// The player's win-streak event: what the match screens ask of it. The event's own screen and its server
-// functions come with the win-streak screens.
+// The player's win-streak event: what the match screens ask of it. The event has no screen of its own and
+// calls no server function.
 class WinStreakManager : public GameEngineSingleton<WinStreakManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

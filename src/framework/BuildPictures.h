@@ -11,7 +11,7 @@ class Sprite;
 namespace courtrover {
 
 // The pictures the build data names, found by their names. The framework holds no art: the game says where
-// named pictures come from (for now, pictures drawn in code).
+// named pictures come from (today, pictures drawn in code).
 class BuildPictures {
 public:
     using Source = std::function<std::shared_ptr<engine::Sprite>(std::string_view name)>;

@@ -17,20 +17,20 @@ void SceneTransitionManager::SetupTransition(std::string returnToMenuName,
 }
 
 void SceneTransitionManager::StartTutorial(GameEngineMenu* /*caller*/, bool /*explicitTutorial*/) {
-    NoMatchScenes("StartTutorial");
+    NoMatchScenes(__func__);
 }
 
 void SceneTransitionManager::StartSpectate(GameEngineMenu* /*caller*/, const std::string& /*sceneName*/) {
-    NoMatchScenes("StartSpectate");
+    NoMatchScenes(__func__);
 }
 
 void SceneTransitionManager::StartSlamDunk(GameEngineMenu* /*caller*/, bool /*atGameStart*/) {
-    NoMatchScenes("StartSlamDunk");
+    NoMatchScenes(__func__);
 }
 
 void SceneTransitionManager::StartMatch(GameEngineMenu* /*caller*/, const std::string& /*sceneName*/,
                                         bool /*simulateWin*/, bool /*simulateLose*/) {
-    NoMatchScenes("StartMatch");
+    NoMatchScenes(__func__);
 }
 
 void SceneTransitionManager::LoadMenu() {

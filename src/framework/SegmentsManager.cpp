@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
@@ -64,7 +66,8 @@ void SegmentsManager::UpdateCobaltSegments(const std::optional<GameEngineCobalt:
         mirror[key] = value;
     // Nothing waits for the upload: a lost one is sent again with the next change.
     if (PlayerAccount* account = PlayerAccount::Instance())
-        account->Execute("SegmentsUpdateCobalt", engine::Json{{"Cobalt", mirror}}, {}, {});
+        account->ExecuteTyped(ServerFunctions::SegmentsUpdateCobalt, SegmentsUpdateCobaltRequest{mirror}, {},
+                              {});
 }
 
 std::string SegmentsManager::GetCobaltSegment(const std::string& key, const std::string& defaultValue) const {

@@ -149,7 +149,7 @@ void RegisterGame() {
     Autoplay::RegisterTemplate();
     StadiumManager::RegisterTemplate();
     RegisterUiTemplates();
-    // The build has no art of its own yet: the pictures its data names are drawn in code.
+    // The build has no art of its own: the pictures its data names are drawn in code.
     BuildPictures::SetSource(&PlaceholderArt::Picture);
     RegisterBootScene();
     RegisterScenes();

@@ -319,8 +319,8 @@ void Player::Upgrade(GameEngineMenu* menu, bool showSpinner, UpgradeDone done) c
         if (spinnerMenu) spinnerMenu->HideSpinner();
     };
     PlayerAccount* account = PlayerAccount::Instance();
-    account->Execute(
-        "PlayerUpgrade", arguments,
+    account->ExecuteTyped(
+        ServerFunctions::PlayerUpgrade, arguments,
         [hideSpinner, finish](const engine::Json& reply) {
             hideSpinner();
             PlayerAccount* replied = PlayerAccount::Instance();

@@ -4,6 +4,7 @@
 
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/CharacterManager.h"
 #include "collection/ClothDefinition.h"
@@ -90,10 +91,11 @@ std::optional<Record> ReplyRecord(const engine::Json& reply, const char* key) {
     return record;
 }
 
-void Send(const std::string& functionName, const engine::Json& arguments,
+template <class Request>
+void Send(const ServerFunction<Request, engine::Json>& function, const Request& arguments,
           std::function<void(const engine::Json&)> onReply, std::function<void()> onDone) {
-    PlayerAccount::Instance()->Execute(
-        functionName, arguments,
+    PlayerAccount::Instance()->ExecuteTyped(
+        function, arguments,
         [onReply = std::move(onReply), onDone](const engine::Json& reply) {
             onReply(reply);
             if (onDone) onDone();
@@ -498,7 +500,7 @@ void Team::UpdateTeam(std::function<void()> onDone) {
     arguments["DirtyPlayerConfigurations"] = std::move(dirty);
     arguments["TeamStrength"] = GetOverallSkillAverage(true);
     Send(
-        "UpdateTeam", arguments,
+        ServerFunctions::UpdateTeam, arguments,
         [team = weak_from_this()](const engine::Json& reply) {
             const auto self = team.lock();
             if (!self) return;
@@ -521,7 +523,7 @@ void Team::UpdateCloth(std::function<void()> onDone) {
     arguments["Celebrations"] = ItemIDs(clothDefinitionsCelebration);
     arguments["Dunks"] = ItemIDs(clothDefinitionsDunks);
     Send(
-        "UpdateTeamCloth", arguments,
+        ServerFunctions::UpdateTeamCloth, arguments,
         [team = weak_from_this()](const engine::Json& reply) {
             const auto self = team.lock();
             if (!self) return;
@@ -533,10 +535,9 @@ void Team::UpdateCloth(std::function<void()> onDone) {
 
 void Team::UpdateTeamConfiguration(const std::string& newTeamName, const std::string& teamAbbr,
                                    const std::string& countryCode, std::function<void()> onDone) {
-    const engine::Json arguments = {
-        {"TeamName", newTeamName}, {"TeamNameShort", teamAbbr}, {"TeamCountryCode", countryCode}};
+    const UpdateTeamConfigurationRequest arguments{newTeamName, teamAbbr, countryCode};
     Send(
-        "UpdateTeamConfiguration", arguments,
+        ServerFunctions::UpdateTeamConfiguration, arguments,
         [team = weak_from_this()](const engine::Json& reply) {
             const auto self = team.lock();
             const auto stored = ReplyRecord<TeamConfiguration>(reply, "TeamConfiguration");

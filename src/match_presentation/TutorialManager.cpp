@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "account/GameSettings.h"
 #include "account/GameEnginePlayerAccountJson.h"
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonMapping.h"
@@ -74,8 +75,8 @@ void TutorialManager::UpdateTutorial() {
     PlayerAccount* account = PlayerAccount::Instance();
     if (!account) return;
     // A failed save changes nothing here: the next one sends the whole list again.
-    account->Execute(
-        "TutorialUpdate", engine::Json{{"Tutorial", PlayerAccount::SerializeObject(tutorial)}},
+    account->ExecuteTyped(
+        ServerFunctions::TutorialUpdate, TutorialUpdateRequest{PlayerAccount::SerializeObject(tutorial)},
         [](const engine::Json&) {}, [](const GameEnginePlayerAccountErrorExecute&) {});
 }
 

@@ -10,6 +10,7 @@
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "account/ServerFunctionRequests.h"
 #include "engine/data/JsonMapping.h"
 
 namespace courtrover {
@@ -38,8 +39,8 @@ void SlamDunkManager::PrepareSlamDunk(std::function<void()> onDone, std::functio
         if (onError) onError();
         return;
     }
-    account->Execute(
-        "PrepareSlamDunk", engine::Json::object(),
+    account->ExecuteTyped(
+        ServerFunctions::PrepareSlamDunk, NoArguments{},
         [onDone](const engine::Json&) {
             if (onDone) onDone();
         },
@@ -56,9 +57,11 @@ void SlamDunkManager::SlamDunkStarted(bool wasGolden, const SlamDunkSetup& setup
         return;
     }
     account->ModifyLocalVirtualCurrencyBalance(wasGolden ? currencyPaid : currencyFree, -1);
-    account->ExecuteTyped<SlamDunkStartedResult>(
-        "SlamDunkStarted", engine::Json{{"Golden", wasGolden}, {"Setup", SetupArgument(setup)}},
-        [onUpdated](const SlamDunkStartedResult& result) {
+    account->ExecuteTyped(
+        ServerFunctions::SlamDunkStarted, SlamDunkStartedRequest{wasGolden, SetupArgument(setup)},
+        [onUpdated](const engine::Json& merged) {
+            SlamDunkStartedResult result{};
+            engine::FromJson(merged, result);
             if (onUpdated) onUpdated(result.Attempt);
         },
         [onUpdated](const GameEnginePlayerAccountErrorExecute&) {
@@ -69,7 +72,8 @@ void SlamDunkManager::SlamDunkStarted(bool wasGolden, const SlamDunkSetup& setup
 void SlamDunkManager::UpdateSlamDunkSetup(const SlamDunkSetup& setup) {
     PlayerAccount* account = PlayerAccount::Instance();
     if (!account) return;
-    account->Execute("UpdateSlamDunkSetup", engine::Json{{"Setup", SetupArgument(setup)}}, {}, {});
+    account->ExecuteTyped(ServerFunctions::UpdateSlamDunkSetup,
+                          UpdateSlamDunkSetupRequest{SetupArgument(setup)}, {}, {});
 }
 
 void SlamDunkManager::RewardPrize(bool wasGolden, int32_t randomPrizeIndex, int32_t resultScore,
@@ -80,15 +84,15 @@ void SlamDunkManager::RewardPrize(bool wasGolden, int32_t randomPrizeIndex, int3
         if (onDone) onDone(std::nullopt);
         return;
     }
-    const engine::Json arguments{{"Golden", wasGolden},
-                                 {"Result", resultScore},
-                                 {"Index", randomPrizeIndex},
-                                 {"Tier", account->userProfile.tier()},
-                                 {"UID", uid},
-                                 {"Attempt", attempt ? PlayerAccount::ToJson(*attempt) : engine::Json()}};
+    const SlamDunkRewardRequest arguments{wasGolden,
+                                          resultScore,
+                                          randomPrizeIndex,
+                                          account->userProfile.tier(),
+                                          uid,
+                                          attempt ? PlayerAccount::ToJson(*attempt) : engine::Json()};
     engine::Ref<SlamDunkManager> self(this);
-    account->Execute(
-        "SlamDunkReward", arguments,
+    account->ExecuteTyped(
+        ServerFunctions::SlamDunkReward, arguments,
         [self, onDone](const engine::Json& merged) {
             std::optional<std::vector<CardPack>> packs;
             if (merged.is_object() && merged.contains("CardPacks")) {
@@ -113,7 +117,8 @@ void SlamDunkManager::SlamDunkFinished(int32_t successfulDunks, std::function<vo
         if (onDone) onDone();
         return;
     }
-    account->Execute("SlamDunkFinished", engine::Json{{"Dunks", successfulDunks}}, done, done);
+    account->ExecuteTyped(ServerFunctions::SlamDunkFinished, SlamDunkFinishedRequest{successfulDunks}, done,
+                          done);
 }
 
 std::shared_ptr<GameEngineStoreItem> SlamDunkManager::GetGoldenSlamDunkItem() const {
@@ -158,8 +163,8 @@ void SlamDunkManager::PurchaseGoldenSlamDunk(engine::Component* menu, std::funct
             if (onFailed) onFailed(false);
             return;
         }
-        owner->Execute(
-            "PurchasedGoldenDunk", engine::Json::object(),
+        owner->ExecuteTyped(
+            ServerFunctions::PurchasedGoldenDunk, NoArguments{},
             [onPurchased](const engine::Json&) {
                 if (onPurchased) onPurchased();
             },

@@ -12,7 +12,7 @@ class GameEngineFirebase : public GameEngineSingleton<GameEngineFirebase> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
-    // The custom keys a crash report would carry; there is no crash-reporting service to hand them to yet.
+    // The custom keys a crash report would carry; no crash-reporting service receives them.
     std::map<std::string, std::string> customKeys;
 
     void SetCustomKey(const std::string& key, const std::string& value) { customKeys[key] = value; }

@@ -4,8 +4,8 @@
 
 namespace courtrover {
 
-// The crash and app-not-responding watchdog. Its native watcher and the reports it writes come with the
-// platform services; the boot screen starts it.
+// The crash and app-not-responding watchdog. The boot screen starts it, which only marks it initialised: no
+// native watcher runs and no report is written.
 class GameEngineNightjar : public GameEngineSingleton<GameEngineNightjar> {
 public:
     static constexpr TemplateAttribute templateAttribute{};

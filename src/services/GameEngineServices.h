@@ -9,8 +9,8 @@ class GameEngineServices : public GameEngineSingleton<GameEngineServices> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
-    // Looks again at whether the rating prompt may be offered. The title data's rate rules and the prompt
-    // come with the rating service; until then there is nothing to offer.
+    // Looks again at whether the rating prompt may be offered. The game has no rating prompt and reads no
+    // rate rules, so this does nothing.
     void CheckRateConditions() {}
 };
 

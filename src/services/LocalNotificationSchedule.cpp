@@ -73,8 +73,8 @@ std::vector<LocalNotificationRequest> LocalNotificationRows(const LocalNotificat
 
 LocalNotificationInputs CurrentLocalNotificationInputs() {
     LocalNotificationInputs inputs;
-    // The leagues, victory packs and hoop packs answer with their managers' rules; until then they tell of
-    // nothing. The free pack recharges in the currency "LV".
+    // The leagues, victory packs and hoop packs tell of nothing: no manager gives their times here. The free
+    // pack recharges in the currency "LV".
     if (const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr) {
         const int32_t recharge = account->GetVirtualCurrencyNextRechargeInSeconds("LV");
         if (account->GetVirtualCurrencyBalance("LV") <= 0 && recharge > 0)

@@ -32,7 +32,7 @@ public:
 };
 
 // An older coin flight: a pool of 100 coins that fly one after another along a straight wavy line between
-// two ends, fading in and out. No screen of the game uses it yet.
+// two ends, fading in and out. No screen of the game uses it.
 class CoinMover : public engine::Component {
 public:
     static constexpr int kPoolSize = 100;

@@ -36,7 +36,7 @@ public:
 };
 
 // A small particle engine for interface objects: copies of a template thrown out and falling. No screen of
-// the game uses it yet.
+// the game uses it.
 class GameEngineUIParticleEffect : public engine::Component {
 public:
     std::vector<GameEngineUIParticle> activeParticles;

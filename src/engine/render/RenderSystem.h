@@ -84,7 +84,7 @@ public:
     int globalMaximumLOD = INT_MAX;
     // The light that reaches every lit surface from all sides, added to the directional light's.
     Color ambientLight{0.4f, 0.4f, 0.4f, 1};
-    // The scene's sky; the backends clear to a camera's background colour and do not draw it yet.
+    // The scene's sky; the backends clear to a camera's background colour and do not draw it.
     std::shared_ptr<Material> skybox;
 
 private:

@@ -9,8 +9,8 @@ class Button;
 
 namespace courtrover {
 
-// The main menu hub. Its rows, badges and popup queue come with the main menu; here it is the screen the
-// loading screen routes a player to who has done the tutorial, and its play button.
+// The main menu hub: the screen the loading screen routes a player to who has done the tutorial, and its
+// play button. It has no rows, badges or popup queue.
 class MenuMain : public Menu {
 public:
     // Its layout, kept beside it.

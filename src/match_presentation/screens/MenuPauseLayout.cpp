@@ -99,7 +99,7 @@ Nodes Buttons() {
         MenuButton("ButtonGiveUp", -250, "GIVE UP", art::Plain()).Bind(&MenuPause::buttonGiveUp),
         MenuButton("ButtonResume", 250, "RESUME", art::Accent()).BackKey().Bind(&MenuPause::buttonResume),
         MenuButton("ButtonContinue", 0, "CONTINUE", art::Accent()).BackKey().Bind(&MenuPause::buttonContinue),
-        // Not offered yet: nothing in the match hides the menu or swaps the buttons from here.
+        // Never shown: nothing in the match hides the menu or swaps the buttons from here.
         MenuButton("ButtonHide", -250, "HIDE", art::Plain()).Inactive().Bind(&MenuPause::buttonHide),
         MenuButton("ButtonSwap", 250, "SWAP BUTTONS", art::Plain()).Inactive().Bind(&MenuPause::buttonSwap),
     };

@@ -398,11 +398,10 @@ void MenuMatch::ConfigureMatch() {
         return;
     }
     engine::Ref<MenuMatch> self(this);
-    account->Execute(
-        "StartMatch", request,
-        [self](const engine::Json& reply) {
-            if (!self) return;
-            self->OnStartMatchResult(engine::FromJson<StartMatchResult>(reply));
+    account->ExecuteTyped(
+        ServerFunctions::StartMatch, request,
+        [self](const StartMatchResult& reply) {
+            if (self) self->OnStartMatchResult(reply);
         },
         [self](const GameEnginePlayerAccountErrorExecute&) {
             if (self) self->ReConfigureMatch();

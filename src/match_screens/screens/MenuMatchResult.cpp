@@ -236,7 +236,7 @@ void MenuMatchResult::OnMenuOpen() {
     allowRematchButton = true;
     debugMenuUID = engine::NewGuid().ToString();
     StopTasks();
-    MenuManager::WriteDebugMatchMenu("FinishMatch", "OnMenuOpen", "fm1");
+    MenuManager::WriteDebugMatchMenu(ServerFunctions::FinishMatch.name, "OnMenuOpen", "fm1");
 
     const TeamManager* teams = TeamManager::Instance();
     const Team* own = teams ? teams->teamOwn.get() : nullptr;
@@ -375,8 +375,8 @@ void MenuMatchResult::ExecuteFinishMatch() {
     const FinishMatchRequest request(tutorialStepCompleted, finishMatchExecutes, debugMenuUID,
                                      allowRematchButton, false, finish);
     engine::Ref<MenuMatchResult> self(this);
-    account->Execute(
-        "FinishMatch", request,
+    account->ExecuteTyped(
+        ServerFunctions::FinishMatch, request,
         [self](const engine::Json& reply) {
             if (self) self->OnFinishMatchReply(reply);
         },
@@ -511,7 +511,7 @@ void MenuMatchResult::UpdateLeague() {
         done();
         return;
     }
-    leagues->UpdateLeague("FinishMatch", done, true,
+    leagues->UpdateLeague(ServerFunctions::FinishMatch.name, done, true,
                           finishMatchResult ? finishMatchResult->LeaderPointsWon : 0);
 }
 

@@ -63,8 +63,8 @@ public:
     void UpdateLock() override;
 };
 
-// Tournaments and the win streak: their services' rules come with their own screens; until then the cards
-// stay locked with no status.
+// Tournaments and the win streak: no rule of their services is read here, so the cards stay locked with no
+// status.
 class PanelGameModeNodeTournaments : public PanelGameModeNodeBase {
 public:
     void UpdateLock() override;

@@ -4,6 +4,7 @@
 
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/PlayerManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,12 +79,9 @@ void StaminaManager::UpdateStamina(int32_t refillCost,
     engine::Json records = engine::Json::array();
     for (const auto& record : players)
         if (record) records.push_back(PlayerAccount::ToJson(*record));
-    const engine::Json arguments{
-        {"Price", refillCost},
-        {"Players", std::move(records)},
-        {"EnableAutoRefill", enableAutoFill ? engine::Json(*enableAutoFill) : engine::Json()}};
-    account->Execute(
-        "StaminaUpdate", arguments,
+    const StaminaUpdateRequest arguments{refillCost, std::move(records), enableAutoFill};
+    account->ExecuteTyped(
+        ServerFunctions::StaminaUpdate, arguments,
         [done, onInsufficientFunds, refillCost](const engine::Json& reply) {
             const PlayerAccount* owner = PlayerAccount::Instance();
             std::optional<InsufficientFunds> shortfall;

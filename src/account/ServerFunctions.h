@@ -1,0 +1,117 @@
+#pragma once
+
+// Every server function the client calls, named once: its wire name, the record its arguments are written
+// from and the record its merged reply is read into. Calls go through
+// GameEnginePlayerAccount::ExecuteTyped(ServerFunctions::StartMatch, …), so a misspelt or renamed function
+// does not build. A reply of engine::Json is the merged reply map itself, for callers that read its keys
+// (update keys, insufficient funds, an empty reply) rather than one record. A request of engine::Json is an
+// argument map whose keys depend on the call (keys present only for some calls). The records are only
+// declared here, so that this header stays cheap; a call site includes the record's own header
+// (ServerFunctionRequests.h for the small ones).
+//
+// scripts/check-server-function-names reads the names below and fails on any string literal in src/ that
+// names one of them anywhere else.
+
+#include "engine/data/JsonFlags.h"
+#include "engine/data/JsonFwd.h"
+
+namespace playfab {
+struct ItemInstance;
+}  // namespace playfab
+
+namespace courtrover {
+
+struct FinishMatchRequest;
+struct GameEngineShopPurchaseResult;
+struct PlayerAccountPlayerStats;
+struct PlayerAccountUserReadOnlyDataConsent;
+struct ServerStatsReply;
+struct StartMatchRequest;
+struct StartMatchResult;
+
+struct NoArguments;
+struct PlayerMaintenanceRequest;
+struct ReportNewSessionRequest;
+struct ValidateServerVersionRequest;
+struct GetPlayerStatsRequest;
+struct GrantItemRequest;
+struct ProcessPendingPurchaseFailedRequest;
+struct PromotionEventRequest;
+struct SegmentsUpdateCobaltRequest;
+struct TutorialUpdateRequest;
+struct UpdateTeamConfigurationRequest;
+struct SlamDunkStartedRequest;
+struct UpdateSlamDunkSetupRequest;
+struct SlamDunkRewardRequest;
+struct SlamDunkFinishedRequest;
+struct StaminaUpdateRequest;
+
+// One server function: the wire name, and how its request record is written (the account's writer writes
+// what a record leaves absent as null, everywhere).
+template <class TRequest, class TReply>
+struct ServerFunction {
+    using Request = TRequest;
+    using Reply = TReply;
+    const char* name;
+    engine::JsonFlags writeFlags = engine::JsonFlags::NullForAbsentEverywhere;
+};
+
+namespace ServerFunctions {
+
+// ---- login and session ----
+inline constexpr ServerFunction<engine::Json, engine::Json> PlayerLogin{"PlayerLogin"};
+inline constexpr ServerFunction<PlayerMaintenanceRequest, engine::Json> PlayerMaintenance{
+    "PlayerMaintenance"};
+inline constexpr ServerFunction<ReportNewSessionRequest, engine::Json> ReportNewSession{"ReportNewSession"};
+inline constexpr ServerFunction<ValidateServerVersionRequest, engine::Json> ValidateServerVersion{
+    "ValidateServerVersion"};
+inline constexpr ServerFunction<PlayerAccountUserReadOnlyDataConsent, engine::Json> UpdateConsent{
+    "UpdateConsent"};
+
+// ---- profile ----
+inline constexpr ServerFunction<NoArguments, engine::Json> ClearPlayerAvatar{"ClearPlayerAvatar"};
+inline constexpr ServerFunction<GetPlayerStatsRequest, PlayerAccountPlayerStats> GetPlayerStats{
+    "GetPlayerStats"};
+inline constexpr ServerFunction<SegmentsUpdateCobaltRequest, engine::Json> SegmentsUpdateCobalt{
+    "SegmentsUpdateCobalt"};
+inline constexpr ServerFunction<TutorialUpdateRequest, engine::Json> TutorialUpdate{"TutorialUpdate"};
+
+// ---- economy ----
+inline constexpr ServerFunction<engine::Json, GameEngineShopPurchaseResult> ShopPurchase{"ShopPurchase"};
+inline constexpr ServerFunction<GrantItemRequest, engine::Json> GrantItem{"GrantItem"};
+inline constexpr ServerFunction<engine::Json, engine::Json> PurchaseRequest{"PurchaseRequest"};
+inline constexpr ServerFunction<engine::Json, engine::Json> PurchaseResult{"PurchaseResult"};
+inline constexpr ServerFunction<ProcessPendingPurchaseFailedRequest, engine::Json>
+    ProcessPendingPurchaseFailed{"ProcessPendingPurchaseFailed"};
+inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent"};
+inline constexpr ServerFunction<StaminaUpdateRequest, engine::Json> StaminaUpdate{"StaminaUpdate"};
+
+// ---- team and players ----
+inline constexpr ServerFunction<engine::Json, engine::Json> PlayerUpgrade{"PlayerUpgrade"};
+inline constexpr ServerFunction<engine::Json, engine::Json> UpdateTeam{"UpdateTeam"};
+inline constexpr ServerFunction<engine::Json, engine::Json> UpdateTeamCloth{"UpdateTeamCloth"};
+inline constexpr ServerFunction<UpdateTeamConfigurationRequest, engine::Json> UpdateTeamConfiguration{
+    "UpdateTeamConfiguration"};
+
+// ---- matches ----
+inline constexpr ServerFunction<StartMatchRequest, StartMatchResult> StartMatch{"StartMatch"};
+// The result screen reads the reply as FinishMatchResult once it has seen that the reply is not empty.
+inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"FinishMatch"};
+
+// ---- slam dunk ----
+inline constexpr ServerFunction<NoArguments, engine::Json> PrepareSlamDunk{"PrepareSlamDunk"};
+// The reply is read as SlamDunkStartedResult by the slam-dunk manager, whose layer owns that record.
+inline constexpr ServerFunction<SlamDunkStartedRequest, engine::Json> SlamDunkStarted{"SlamDunkStarted"};
+inline constexpr ServerFunction<UpdateSlamDunkSetupRequest, engine::Json> UpdateSlamDunkSetup{
+    "UpdateSlamDunkSetup"};
+inline constexpr ServerFunction<SlamDunkRewardRequest, engine::Json> SlamDunkReward{"SlamDunkReward"};
+inline constexpr ServerFunction<SlamDunkFinishedRequest, engine::Json> SlamDunkFinished{"SlamDunkFinished"};
+inline constexpr ServerFunction<NoArguments, engine::Json> PurchasedGoldenDunk{"PurchasedGoldenDunk"};
+
+// ---- debug probes ----
+inline constexpr ServerFunction<NoArguments, ServerStatsReply> ServerStats{"ServerStats"};
+inline constexpr ServerFunction<NoArguments, engine::Json> DeleteAccount{"DeleteAccount"};
+
+}  // namespace ServerFunctions
+
+}  // namespace courtrover

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "collection/ItemDefinition.h"
+#include "account/ItemDefinition.h"
 
 namespace courtrover {
 

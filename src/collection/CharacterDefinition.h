@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "account/ItemDefinition.h"
 #include "collection/CharacterConfiguration.h"
-#include "collection/ItemDefinition.h"
 #include "engine/math/Vector2.h"
 #include "framework/GameEngineAnimatedCharacterAddressable.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "account/ItemDefinition.h"
 #include "collection/Cloth.h"
 #include "collection/Hands.h"
-#include "collection/ItemDefinition.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/math/Color.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/ItemDefinition.h"
+#include "account/ItemDefinition.h"
 #include "collection/PlayerRole.h"
 #include "engine/core/Ref.h"
 #include "engine/data/JsonRecord.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection/ItemDefinition.h"
+#include "account/ItemDefinition.h"
 
 namespace courtrover {
 

@@ -84,8 +84,28 @@ protected:
 
     // The sign-in answer, with the given "Backend" and "Debugging" title data (null leaves a key out).
     void SignIn(const engine::Json& backend = DefaultBackend(), const engine::Json& debugging = nullptr,
-                const engine::Json& entityToken = engine::Json::parse(
-                    R"({"EntityToken":"ENTITY-TOKEN","TokenExpiration":"2026-12-27T10:00:00.5Z"})")) {
+                const engine::Json& entityToken = DefaultEntityToken()) {
+        EnqueueSignInAnswer(backend, debugging, entityToken);
+        bool done = false;
+        SignInDirectly(
+            *account, "device-1", true, [&] { done = true; },
+            [&](const courtrover::GameEnginePlayerAccountError& error) {
+                ADD_FAILURE() << error.errorMessage;
+                done = true;
+            });
+        ASSERT_TRUE(harness.StepUntil([&] { return done; }, 100));
+        transport->ClearRequests();
+    }
+
+    static engine::Json DefaultEntityToken() {
+        return engine::Json::parse(
+            R"({"EntityToken":"ENTITY-TOKEN","TokenExpiration":"2026-12-27T10:00:00.5Z"})");
+    }
+
+    // The answer the next sign-in request gets, whichever road sends it.
+    void EnqueueSignInAnswer(const engine::Json& backend = DefaultBackend(),
+                             const engine::Json& debugging = nullptr,
+                             const engine::Json& entityToken = DefaultEntityToken()) {
         engine::Json titleData = engine::Json::object();
         if (!backend.is_null()) titleData["Backend"] = backend.dump();
         if (!debugging.is_null()) titleData["Debugging"] = debugging.dump();
@@ -96,15 +116,6 @@ protected:
         if (!entityToken.is_null()) data["EntityToken"] = entityToken;
         transport->Enqueue(
             engine::ScriptedAnswer::Ok(engine::Json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump()));
-        bool done = false;
-        SignInDirectly(
-            *account, "device-1", true, [&] { done = true; },
-            [&](const courtrover::GameEnginePlayerAccountError& error) {
-                ADD_FAILURE() << error.errorMessage;
-                done = true;
-            });
-        ASSERT_TRUE(harness.StepUntil([&] { return done; }, 100));
-        transport->ClearRequests();
     }
 
     struct Outcome {

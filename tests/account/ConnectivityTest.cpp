@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEngineInternetReachability.h"
 #include "account/GameEngineServerMonitor.h"
+#include "account/LoginRequest.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -176,16 +178,38 @@ TEST_P(ConnectivityReasons, TheFirstFoundIsReportedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ConnectivityReasons, testing::ValuesIn(kReasons), testkit::CaseIndex());
 
+// The login road itself, as the loading screen starts it, signs in again over the expired session: the
+// sign-in lets the next loss be reported, and the answer for the player already signed in trusts the link
+// again, so the next look finds a reason other than the expired session.
 TEST_F(Connectivity, ANewDeviceSignInAllowsAnotherReportAndARelogInTrustsTheLinkAgain) {
     SignIn();
     connectivity->SetSessionExpired();
     connectivity->MonitorConnectivity();
-    connectivity->ResetForNewLogin();
-    connectivity->connectivityLossReportedInSession = false;
+    ASSERT_EQ(LossReports().size(), 1u);
+    EnqueueSignInAnswer();
+    // The rest of the road: the player's account, empty data from every other call of the service, {} from
+    // every server function.
+    transport->SetResponder([](const engine::HttpRequest& request) {
+        if (request.url.find("/Client/GetPlayerCombinedInfo") != std::string::npos)
+            return ScriptedAnswer::Ok(
+                R"({"code":200,"status":"OK","data":{"InfoResultPayload":{"AccountInfo":{"PlayFabId":"PLAYER1"}}}})");
+        if (request.url.find("/Client/") != std::string::npos)
+            return ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
+        return ScriptedAnswer::Ok("{}");
+    });
+    bool ended = false;
+    account->LoginWithDeviceID(
+        std::make_shared<LoginRequest>(LoginMethod::DeviceAccount),
+        [&](const GameEnginePlayerAccountLoginResult&) { ended = true; },
+        [&](const GameEnginePlayerAccountError&) { ended = true; });
+    ASSERT_TRUE(harness.StepUntil([&] { return ended; }, 600));
+    ASSERT_TRUE(account->IsUserLoggedIn());
+    EXPECT_FALSE(connectivity->sessionExpired);
     connectivity->syncPlayerAccountRequired = true;
     connectivity->MonitorConnectivity();
     const std::vector<Json> reports = LossReports();
     ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["Reason"], "SessionExpired");
     EXPECT_EQ(reports[1]["Reason"], "SyncPlayerAccountRequired");
 }
 

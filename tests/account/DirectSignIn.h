@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "account/GameEngineConnectivity.h"
 #include "account/GameEnginePlayerAccountBackendSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/data/JsonMapping.h"
@@ -38,8 +37,6 @@ inline void SignInDirectly(courtrover::PlayerAccount& account, const std::string
                 account.Backend =
                     engine::FromJsonText<courtrover::GameEnginePlayerAccountBackendSettings>(found->second);
             account.loginSessionUniqueID = "LOGIN-SESSION";
-            if (auto* connectivity = courtrover::GameEngineConnectivity::Instance())
-                connectivity->sessionExpired = false;
             account.OnPlayerLoggedIn({});
             if (onResult) onResult();
         },

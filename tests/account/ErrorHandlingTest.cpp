@@ -6,6 +6,7 @@
 #include "AccountFixture.h"
 #include "account/GameEnginePlayerAccountBackendAzureResponse.h"
 #include "account/GameEnginePlayerAccountExecuteRequest.h"
+#include "kit/CaseNames.h"
 #include "kit/LogCapture.h"
 
 using accounttest::AccountFixture;
@@ -97,13 +98,24 @@ TEST_F(Refusals, NotLoggedInRefusedBeforeReturnExceptTheLoginCall) {
     EXPECT_EQ(transport->Requests().size(), 1u);
 }
 
-TEST_F(Refusals, InvalidSessionTicketExpiresTheSession) {
+struct SessionEndingCase {
+    int32_t code;
+    const char* message;
+};
+
+// A session ticket the service no longer knows, and a banned account.
+const SessionEndingCase kSessionEndings[] = {{1100, "Session ticket gone"}, {1002, "The account is banned"}};
+
+class SessionEndingErrors : public AccountFixture, public testing::WithParamInterface<SessionEndingCase> {};
+
+TEST_P(SessionEndingErrors, ExpireTheSessionAndRefuseTheNextCalls) {
     SignIn();
-    playfab::PlayFabError expired;
-    expired.Error = 1100;
-    expired.ErrorMessage = "Session ticket gone";
-    account->FormatError(expired);
-    EXPECT_TRUE(account->ErrorOnInvalidState());
+    playfab::PlayFabError ending;
+    ending.Error = GetParam().code;
+    ending.ErrorMessage = GetParam().message;
+    EXPECT_FALSE(account->ErrorOnInvalidState());
+    account->FormatError(ending);
+    EXPECT_TRUE(account->ErrorOnInvalidState()) << GetParam().code;
 
     auto refused = Call("FinishMatch");
     ASSERT_TRUE(refused->error);
@@ -119,6 +131,9 @@ TEST_F(Refusals, InvalidSessionTicketExpiresTheSession) {
         })));
     EXPECT_TRUE(refusedRecord);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SessionEndingErrors, testing::ValuesIn(kSessionEndings),
+                         testkit::CaseIndex());
 
 TEST_F(Refusals, ErrorIfNotLoggedInCountsOnlyTheClient) {
     testkit::LogCapture log;

@@ -64,6 +64,14 @@ protected:
         harness.Engine().NotifyPause(false);
     }
 
+    // The device's wall clock set back, as a player may; the monotonic clock goes on unchanged.
+    void SetDeviceDateBack(engine::TimeSpan by) {
+        engine::ManualClock& clock = harness.Clock();
+        const int64_t start =
+            clock.UtcTicks() - static_cast<int64_t>(clock.RealSeconds() * engine::TimeSpan::TicksPerSecond);
+        clock.SetUtcTicks(start - by.Ticks());
+    }
+
     size_t SessionReports() {
         harness.StepFrames(3);
         size_t count = 0;
@@ -201,11 +209,16 @@ TEST_F(Session, PlayedTimeIsTheServersTotalPlusTheSecondsSinceTheLogin) {
     EXPECT_THROW(account->UpdatePlayerTime(Json{{"TotalPlayedSeconds", "12.5"}}), std::runtime_error);
 }
 
+// Once synchronised, the server's time runs on the monotonic clock: the player setting the device's date
+// back a day moves neither it nor anything timed by it.
 TEST_F(Session, ServerTimeIsTheDevicesUntilAReplySynchronisesIt) {
     EXPECT_EQ(account->serverTimeUTC(), account->UtcNow());
     const engine::DateTime server = account->UtcNow() + engine::TimeSpan::FromSeconds(3600);
     account->SyncServerTime(server, true);
     harness.Clock().Advance(5);
+    const engine::DateTime device = account->UtcNow();
+    SetDeviceDateBack(engine::TimeSpan::FromDays(1));
+    ASSERT_EQ(account->UtcNow(), device - engine::TimeSpan::FromDays(1));
     EXPECT_EQ(account->serverTimeUTC(), server + engine::TimeSpan::FromSeconds(5));
     account->SyncServerTime(server, false);
     EXPECT_EQ(account->serverTimeUTC(), account->UtcNow());

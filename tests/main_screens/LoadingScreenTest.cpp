@@ -278,13 +278,20 @@ INSTANTIATE_TEST_SUITE_P(Table, MessageEntry, testing::ValuesIn(kMessages), test
 TEST_F(LoadingScreen, AVersionBelowTheRecommendedOneOffersTheUpdateAndSkipGoesOnWithoutTheTeam) {
     account->buildValues.gameVersion = "1.0.0";
     Version("1.0.1");
+    courtrover::GameEngineConnectivity::Instance()->hasConnectivity = true;
     loading->OnLoginSuccess({});
     EXPECT_TRUE(Shown(loading->panelVersion));
+    EXPECT_EQ(loading->labelVersionText->GetText().find("INCOMPATIBLE"), std::string::npos)
+        << "an update is offered, not the incomplete team's text";
     EXPECT_TRUE(Shown(loading->buttonVersionSkip));
     EXPECT_FALSE(Shown(loading->buttonMaintenanceRetry));
+    harness.StepFrames(30);
+    EXPECT_TRUE(routes.empty()) << "the offer waits for the player";
     loading->OnSkipVersion();
     EXPECT_FALSE(Shown(loading->panelVersion));
-    EXPECT_FALSE(log.Contains("INCOMPATIBLE"));
+    // No team of their own yet: the new player goes on to the tutorial.
+    ASSERT_TRUE(harness.StepUntil([&] { return !routes.empty(); }, 100));
+    EXPECT_EQ(routes, std::vector<std::string>{"Tutorial"});
 }
 
 TEST_F(LoadingScreen, AnIncompleteTeamShowsTheIncompatibleDataText) {

@@ -677,7 +677,9 @@ TEST_F(LoadingScreen, CreatedUnderAutomatedPlayItTakesTheMenuTimeScaleAndFreesTh
     for (const bool automated : {false, true}) {
         SCOPED_TRACE(automated ? "automated play" : "a person playing");
         auto* autoplay = courtrover::Autoplay::Instance();
-        if (automated) ASSERT_TRUE(autoplay->EnableAutoplay());
+        if (automated) {
+            ASSERT_TRUE(autoplay->EnableAutoplay());
+        }
         autoplay->timeScaleMenu = 7;
         engine::Time::SetTimeScale(1);
         engine::Input::SetCursorLockState(engine::Input::CursorLockMode::Locked);

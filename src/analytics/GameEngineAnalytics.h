@@ -25,6 +25,9 @@ public:
     // Reports that the player linked an identity of that sign-in method ("Facebook", "Google", "Apple").
     void LinkedAccount(const std::string& /*method*/) {}
 
+    // The player is signed in and the services that need a player are starting.
+    void OnPlayerReady() { reportedEvents.emplace_back("PlayerReady"); }
+
     // The match's business events: a tip-off of the match with that id, a decided match, the player's
     // first decided match. With no adapter to hand them to, the hub keeps them in the order reported.
     void MatchStarted(const std::string& matchID) { reportedEvents.push_back("MatchStarted " + matchID); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -13,6 +14,14 @@ public:
     bool userConsentGDPR = false;
 
     void SetUserConsentGDPR(bool consent) { userConsentGDPR = consent; }
+
+    // Starts the mediation adapter once the player is signed in. No mediation network is linked into this
+    // build, so starting it only marks it started.
+    bool adapterInitialized = false;
+    void InitializeAdapter() {
+        adapterInitialized = true;
+        engine::Log::Info("GameEngineAds: ads adapter started");
+    }
 };
 
 }  // namespace courtrover

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -16,6 +17,15 @@ public:
     std::map<std::string, std::string> customKeys;
 
     void SetCustomKey(const std::string& key, const std::string& value) { customKeys[key] = value; }
+
+    // Starts messaging and crash reporting, once a run, when the player is signed in. Neither service is
+    // linked into this build, so starting them only marks them started.
+    bool initialized = false;
+    void Init() {
+        if (initialized) return;
+        initialized = true;
+        engine::Log::Info("GameEngineFirebase: messaging and crash reporting started");
+    }
 };
 
 }  // namespace courtrover

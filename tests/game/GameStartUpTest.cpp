@@ -29,10 +29,13 @@
 #include "engine/data/Json.h"
 #include "engine/device/FilesFolder.h"
 #include "engine/net/Net.h"
+#include "engine/render/FrameRate.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngine.h"
+#include "framework/GameEngineQuality.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SceneComponents.h"
 #include "game/Boot.h"
@@ -131,6 +134,30 @@ TEST_F(StartUp, TheBootScreenShowsTheVersionResetsTheCarouselAndLoadsTheMenuScen
     EXPECT_FALSE(manager->SpinnerCanvas->Owner().ActiveSelf());
     EXPECT_TRUE(ShaderManager::IsAwake());
     EXPECT_TRUE(log_.Contains("Boot: first manager up: ShaderManager"));
+}
+
+// The player's stored choice (battery saving, low resolution) is in effect when the boot screen opens; the
+// boot runs at full speed and resolution all the same, and leaves the choice stored.
+TEST_F(StartUp, TheBootScreenOpensAtFullPerformanceAndHighResolution) {
+    GameEngine::Initialize();
+    GameEngineQuality* quality = GameEngineQuality::Instance();
+    quality->SetPerformanceMode(PerformanceMode::SaveBattery);
+    quality->SetResolution(QualityResolution::Low, true);
+    GameEngineQuality::ApplyPerformanceMode(quality->performanceMode);
+    GameEngineQuality::ApplyResolution(quality->currentQualityResolution);
+    ASSERT_EQ(engine::FrameRate::Target(), 30);
+    engine::SceneManager::LoadScene(game::kBootSceneName);
+    const auto opened = [] {
+        const engine::SceneObject* boot = engine::SceneObject::Find("MenuStartup");
+        const GameEngineMenu* screen = boot ? boot->GetComponent<GameEngineMenu>() : nullptr;
+        return screen && (screen->menuState == GameEngineMenu::MenuState::Open ||
+                          screen->menuState == GameEngineMenu::MenuState::Opened);
+    };
+    ASSERT_TRUE(run_.StepUntil(opened, 60));
+    EXPECT_EQ(engine::FrameRate::Target(), 60);
+    EXPECT_FLOAT_EQ(engine::RenderPipeline::RenderScale(), 1.0f);
+    EXPECT_EQ(quality->performanceMode, PerformanceMode::SaveBattery);
+    EXPECT_EQ(quality->currentQualityResolution, QualityResolution::Low);
 }
 
 // A build whose pack "Menu" comes from the store: the boot screen's download menu offers a retry when the

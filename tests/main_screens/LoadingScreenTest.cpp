@@ -1,11 +1,14 @@
 // The loading screen as the menu scene builds it: the progress bar's arithmetic and easing, the panel each
-// way a login ends opens with its texts and buttons, the message entry, the way back from a match, and the
-// route after a good login.
+// way a login ends opens with its texts and buttons, the message entry, the way back from a match, the
+// services a signed-in player starts, the settings the screen takes when created and opened, and the route
+// after a good login.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +17,18 @@
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "debug/Autoplay.h"
 #include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/input/Input.h"
 #include "engine/net/Net.h"
+#include "engine/render/FrameRate.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "framework/BackgroundManager.h"
 #include "framework/GameEngineAddressableAssetPacks.h"
+#include "framework/GameEngineQuality.h"
 #include "framework/SceneTransitionManager.h"
 #include "game/GameRegistration.h"
 #include "kit/CaseNames.h"
@@ -38,6 +49,8 @@
 #include "main_screens/screens/MenuMain.h"
 #include "match/Global.h"
 #include "match_presentation/TutorialManager.h"
+#include "services/GameEngineAds.h"
+#include "services/GameEngineFirebase.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -593,6 +606,91 @@ TEST_P(MainMenuContent, OpensTheDownloadScreenUntilTheAfterTutorialContentIsTher
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MainMenuContent, testing::ValuesIn(kMainMenus), testkit::CaseIndex());
+
+// ---- the services a signed-in player starts, and the screen's own settings ----
+
+// Calls back at every log line, so that a test sees the services' state at the moment one of them speaks.
+class LineWatch : public engine::LogSink {
+public:
+    explicit LineWatch(std::function<void(std::string_view)> onLine) : onLine_(std::move(onLine)) {}
+    void Write(engine::LogLevel /*level*/, std::string_view text) override { onLine_(text); }
+
+private:
+    std::function<void(std::string_view)> onLine_;
+};
+
+TEST_F(LoadingScreen, APlayerReadyAppliesTheConsentThenStartsAdsAnalyticsAndMessagingBeforeTheContentCheck) {
+    auto* ads = courtrover::GameEngineAds::Instance();
+    auto* analytics = courtrover::GameEngineAnalytics::Instance();
+    auto* messaging = courtrover::GameEngineFirebase::Instance();
+    ads->userConsentGDPR = false;
+    analytics->reportedEvents.clear();
+    messaging->initialized = false;
+    account->userProfile.userReadOnlyData.Consent =
+        courtrover::PlayerAccountUserReadOnlyDataConsent{.ConsentGivenTargettedAds = true};
+    // Without connectivity the route after the content check is a new sign-in, which ends the test here.
+    courtrover::GameEngineConnectivity::Instance()->hasConnectivity = false;
+
+    std::vector<std::string> moments;
+    const auto playerReady = [&] {
+        return std::ranges::count(analytics->reportedEvents, std::string("PlayerReady")) == 1;
+    };
+    const auto watch = std::make_shared<LineWatch>([&](std::string_view text) {
+        if (!text.starts_with("GameEngineAds:") && !text.starts_with("GameEngineFirebase:") &&
+            !text.starts_with("MenuLoading: signing in"))
+            return;
+        moments.push_back(std::string(text) + " | consent " + (ads->userConsentGDPR ? "on" : "off") +
+                          ", ready " + (playerReady() ? "told" : "untold") + ", messaging " +
+                          (messaging->initialized ? "on" : "off"));
+    });
+    engine::Log::AddSink(watch);
+    loading->OnPlayerReady();
+    const bool routed = harness.StepUntil([&] { return moments.size() >= 3; }, 100);
+    engine::Log::RemoveSink(watch);
+    ASSERT_TRUE(routed);
+    const std::vector<std::string> expected = {
+        "GameEngineAds: ads adapter started | consent on, ready untold, messaging off",
+        "GameEngineFirebase: messaging and crash reporting started | consent on, ready told, messaging on",
+        "MenuLoading: signing in with DeviceAccount | consent on, ready told, messaging on"};
+    EXPECT_EQ(moments, expected);
+    EXPECT_TRUE(ads->adapterInitialized);
+}
+
+TEST_F(LoadingScreen, OpeningRunsAtFullPerformanceAndHighResolutionWithoutChangingTheStoredChoice) {
+    auto* quality = courtrover::GameEngineQuality::Instance();
+    quality->SetPerformanceMode(courtrover::PerformanceMode::SaveBattery);
+    quality->SetResolution(courtrover::QualityResolution::Low, true);
+    courtrover::GameEngineQuality::ApplyPerformanceMode(quality->performanceMode);
+    courtrover::GameEngineQuality::ApplyResolution(quality->currentQualityResolution);
+    ASSERT_EQ(engine::FrameRate::Target(), 30);
+    loading->OnMenuOpening();
+    EXPECT_EQ(engine::FrameRate::Target(), 60);
+    EXPECT_FLOAT_EQ(engine::RenderPipeline::RenderScale(), 1.0f);
+    EXPECT_EQ(quality->performanceMode, courtrover::PerformanceMode::SaveBattery)
+        << "the player's own choice";
+    EXPECT_EQ(quality->currentQualityResolution, courtrover::QualityResolution::Low);
+}
+
+// The screen's creation, before any frame runs: automated play's own per-frame update has not had a chance
+// to set its time scale yet.
+TEST_F(LoadingScreen, CreatedUnderAutomatedPlayItTakesTheMenuTimeScaleAndFreesTheCursor) {
+    for (const bool automated : {false, true}) {
+        SCOPED_TRACE(automated ? "automated play" : "a person playing");
+        auto* autoplay = courtrover::Autoplay::Instance();
+        if (automated) {
+            ASSERT_TRUE(autoplay->EnableAutoplay());
+        }
+        autoplay->timeScaleMenu = 7;
+        engine::Time::SetTimeScale(1);
+        engine::Input::SetCursorLockState(engine::Input::CursorLockMode::Locked);
+        engine::Input::SetCursorVisible(false);
+        engine::SceneObject::CreateWithRect("SecondLoading").AddComponent<MenuLoading>();
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), automated ? 7.0f : 1.0f);
+        EXPECT_EQ(engine::Input::CursorLockState(), engine::Input::CursorLockMode::None);
+        EXPECT_TRUE(engine::Input::CursorVisible());
+        autoplay->DisableAutoplay();
+    }
+}
 
 TEST_F(LoadingScreen, WithoutConnectivityTheRouteBecomesANewLogin) {
     courtrover::GameEngineConnectivity::Instance()->hasConnectivity = false;

@@ -152,6 +152,19 @@ void Input::SetMultiTouchEnabled(bool enabled) {
     Devices().multiTouch = enabled;
 }
 
+Input::CursorLockMode Input::CursorLockState() {
+    return Devices().cursorLockState;
+}
+void Input::SetCursorLockState(CursorLockMode mode) {
+    Devices().cursorLockState = mode;
+}
+bool Input::CursorVisible() {
+    return Devices().cursorVisible;
+}
+void Input::SetCursorVisible(bool visible) {
+    Devices().cursorVisible = visible;
+}
+
 bool Input::PrimaryPointerReleased() {
     if (TouchCount() > 0) {
         const TouchPhase phase = GetTouch(0).phase;

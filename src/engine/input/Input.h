@@ -39,6 +39,13 @@ public:
     static Touch GetTouch(int index);
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
+    // The mouse cursor as the game wants it: free, held at the window's centre, or kept inside the window;
+    // shown or hidden. The window's platform reads it; a headless run only keeps it.
+    enum class CursorLockMode { None, Locked, Confined };
+    static CursorLockMode CursorLockState();
+    static void SetCursorLockState(CursorLockMode mode);
+    static bool CursorVisible();
+    static void SetCursorVisible(bool visible);
     // The primary pointer (the first touch, or the left mouse button) was let go this frame.
     static bool PrimaryPointerReleased();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Controller.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputDeviceKind.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -63,6 +64,8 @@ public:
     Vector2 MouseScrollDelta() const { return scroll_; }
     const std::vector<Touch>& Touches() const { return touches_; }
     bool multiTouch = true;
+    Input::CursorLockMode cursorLockState = Input::CursorLockMode::None;
+    bool cursorVisible = true;
 
     // The input phase: connections first, then every report. Answers the connections and disconnections
     // that took effect, in the order they were reported.

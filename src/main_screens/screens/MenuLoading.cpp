@@ -7,6 +7,7 @@
 #include "account/GameEngineInternetReachability.h"
 #include "account/PlayerAccount.h"
 #include "analytics/GameEngineAnalytics.h"
+#include "debug/Autoplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -26,10 +27,12 @@
 #include "framework/GameEngineAddressableAssetPacks.h"
 #include "framework/GameEngineAddressablesAssetReference.h"
 #include "framework/GameEngineAudio.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineDevice.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMemoryManager.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameEngineQuality.h"
 #include "framework/SceneTransitionManager.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuStartup.h"
@@ -37,6 +40,8 @@
 #include "match/TeamManager.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_screens/SlamDunkManager.h"
+#include "services/GameEngineAds.h"
+#include "services/GameEngineFirebase.h"
 #include "services/GameEngineTrackingTransparency.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/screens/MenuManager.h"
@@ -113,6 +118,7 @@ void MenuLoading::Awake() {
     SetActive(panelNewUser, false);
     Menu::Awake();
     if (MenuManager* manager = MenuManager::Current()) manager->SetRequestAction(std::nullopt);
+    if (GameEngineAutoplayBase::Running()) engine::Time::SetTimeScale(Autoplay::Instance()->timeScaleMenu);
     if (GameEngineMemoryManager* memory = GameEngineMemoryManager::Instance())
         memory->ReleaseMemory(GameEngineMemoryManager::Condition::MenuSceneEnter);
     if (GameEngineAudio* audio = GameEngineAudio::Instance()) {
@@ -120,6 +126,10 @@ void MenuLoading::Awake() {
         if (!audio->IsBackgroundMusicPlaying(&audio->audioBackgroundPrimary))
             audio->PlayBackgroundMusic(false, {}, 1.0f);
         audio->SetBackgroundMusicVolume(1.0f, 0.0f);
+    }
+    if (GameEngine::buildConfiguration().mouseSupported()) {
+        engine::Input::SetCursorLockState(engine::Input::CursorLockMode::None);
+        engine::Input::SetCursorVisible(true);
     }
 }
 
@@ -138,6 +148,8 @@ void MenuLoading::OnMenuOpening() {
     SetActive(buttonGoogle, GameEngine::buildConfiguration().IsGoogleSigninSupported);
     engine::Input::SetMultiTouchEnabled(false);
     if (GameEngineDevice* device = GameEngineDevice::Instance()) device->SetDPIAwareDragThreshold();
+    GameEngineQuality::ApplyPerformanceMode(PerformanceMode::FullPerformance);
+    GameEngineQuality::ApplyResolution(QualityResolution::High);
     if (account) account->pauseFriendsAvatarDownloading = false;
     SetActive(imageProgress, false);
     SetAlpha(canvasProgress, 0);
@@ -440,6 +452,9 @@ void MenuLoading::OnPlayerReady() {
         device->OnPlayerLoggedIn();
         device->SetDPIAwareDragThreshold();
     }
+    if (GameEngineAds* ads = GameEngineAds::Instance()) ads->InitializeAdapter();
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance()) analytics->OnPlayerReady();
+    if (GameEngineFirebase* firebase = GameEngineFirebase::Instance()) firebase->Init();
     CheckDownloadableContent();
 }
 

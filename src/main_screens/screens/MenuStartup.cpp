@@ -11,6 +11,7 @@
 #include "framework/GameEngineAddressableAssetPacks.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineDevice.h"
+#include "framework/GameEngineQuality.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SceneTransitionManager.h"
 #include "services/GameEngineNightjar.h"
@@ -40,6 +41,8 @@ void MenuStartup::OnMenuOpening() {
     Menu::OnMenuOpening();
     engine::Input::SetMultiTouchEnabled(false);
     if (GameEngineDevice* device = GameEngineDevice::Instance()) device->SetDPIAwareDragThreshold();
+    GameEngineQuality::ApplyPerformanceMode(PerformanceMode::FullPerformance);
+    GameEngineQuality::ApplyResolution(QualityResolution::High);
 }
 
 void MenuStartup::OnMenuOpen() {

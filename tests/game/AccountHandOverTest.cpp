@@ -78,7 +78,7 @@ struct ActivationCase {
 // The build data offers Facebook on a phone and leaves it out on a television.
 const ActivationCase kActivations[] = {{"a phone", false, 1}, {"a television", true, 0}};
 
-class FacebookAtTheAccountsStart : public testing::TestWithParam<ActivationCase> {};
+class FacebookAtTheAccountsStart : public ::testing::TestWithParam<ActivationCase> {};
 
 TEST_P(FacebookAtTheAccountsStart, ReportsTheAppsOpeningWhereTheBuildHasFacebook) {
     testkit::EngineHarness run;
@@ -93,7 +93,7 @@ TEST_P(FacebookAtTheAccountsStart, ReportsTheAppsOpeningWhereTheBuildHasFacebook
     GameEngineFacebook::SetService(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FacebookAtTheAccountsStart, testing::ValuesIn(kActivations),
+INSTANTIATE_TEST_SUITE_P(Table, FacebookAtTheAccountsStart, ::testing::ValuesIn(kActivations),
                          testkit::CaseIndex());
 
 TEST_F(AccountHandOver, TheLocalPlayersNameComesFromTheSignedInGameService) {

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kInstallation = "Installation";
 constexpr const char* kLoginSession = "LoginSession";
 constexpr const char* kPlayTime = "PlayTime";
+constexpr const char* kTotalPlayedSeconds = "TotalPlayedSeconds";
 constexpr const char* kMaintenance = "Maintenance";
 constexpr const char* kMatchStates = "MatchStates";
 constexpr const char* kAccountDeletion = "AccountDeletion";
@@ -140,8 +141,8 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginContent& content,
     const int64_t sinceLast = previousMs ? std::max<int64_t>(0, (now - *previousMs) / 1000) : 0;
     const int64_t played = std::clamp<int64_t>(playedSeconds.value_or(0), 0, sinceLast);
     Json playTime = ReadOnlyObject(store, player, kPlayTime);
-    const int64_t total = std::min<int64_t>(IntegerOr(playTime, "TotalPlayedSeconds", 0) + played, INT32_MAX);
-    playTime["TotalPlayedSeconds"] = total;
+    const int64_t total = std::min<int64_t>(TotalPlayedSeconds(store, player) + played, INT32_MAX);
+    playTime[kTotalPlayedSeconds] = total;
     WriteReadOnly(store, player, kPlayTime, playTime);
 
     if (location && DumpJson(*location).size() <= kMaxRecordedBytes)
@@ -156,7 +157,7 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginContent& content,
 
     const Json installation = ReadOnlyObject(store, player, kInstallation);
     const Json configuration = {{"GameVersionInstalled", installation.value("GameVersionInstalled", "")},
-                                {"TotalPlayedSeconds", total}};
+                                {kTotalPlayedSeconds, total}};
     Json reply = Json::object();
     reply["Configuration"] = DumpJson(configuration);
     reply["LoginSession"] = loginSession;
@@ -227,6 +228,11 @@ FunctionReply DeleteAccount(FunctionCall& call) {
 }
 
 }  // namespace
+
+int32_t TotalPlayedSeconds(StoreTransaction& store, const std::string& playerId) {
+    const int64_t total = IntegerOr(ReadOnlyObject(store, playerId, kPlayTime), kTotalPlayedSeconds, 0);
+    return static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX));
+}
 
 void RegisterLoginFunctions(FunctionRegistry& functions, const LoginContent& content,
                             const StatisticSettings& statistics, ServerFacts facts) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "LoginContent.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Statistics.h"
+#include "backend/Store.h"
 
 namespace courtrover::backend {
 
@@ -13,6 +15,9 @@ struct ServerFacts {
     int32_t workerThreads = 0;
     int32_t requestTimeoutMs = 0;
 };
+
+// The seconds the player has played in all, as the logins have counted them from the sessions' reports.
+int32_t TotalPlayedSeconds(StoreTransaction& store, const std::string& playerId);
 
 // The login's server functions: "PlayerLogin", "PlayerMaintenance", "ReportNewSession",
 // "ValidateServerVersion", and the test users' "ServerStats" and "DeleteAccount". The content and the

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "LoginFunctions.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
 #include "Service.h"
@@ -34,7 +35,7 @@ std::optional<Json> ReadOnlyList(StoreTransaction& store, const std::string& pla
 }
 
 // What anyone may see of a player: team, players, clothes, recent games, trophies, statistics, country,
-// achievements. Read from the player's read-only data, which only the server writes.
+// played time, achievements. Read from the player's read-only data, which only the server writes.
 FunctionReply GetPlayerStats(FunctionCall& call) {
     RequestFields fields(call.argument);
     const std::string playerId = fields.Text("PlayerID").value_or("");
@@ -61,7 +62,7 @@ FunctionReply GetPlayerStats(FunctionCall& call) {
     stats["PlayerStatistics"] = statistics && statistics->is_object() ? *statistics : Json::object();
     if (auto location = ReadOnlyValue(call.store, playerId, "Location"))
         stats["Location"] = std::move(*location);
-    stats["TotalPlayedSeconds"] = 0;
+    stats["TotalPlayedSeconds"] = TotalPlayedSeconds(call.store, playerId);
     stats["Achievements"] = {
         {"Achievements",
          ReadOnlyList(call.store, playerId, "Achievements", "Achievements").value_or(Json::array())}};

@@ -86,9 +86,7 @@ void GameEngineConnectivity::ReportConnectivityLoss(const std::string& reason) {
     if (account->IsUserLoggedIn()) {
         engine::Json body = engine::Json::object();
         body["Reason"] = reason;
-        if (const GameEngineInternetReachability* reachability = GameEngineInternetReachability::Instance();
-            reachability && !reachability->listPings.empty())
-            body["Pings"] = reachability->listPings;
+        GameEngineInternetReachability::AddPings(body);
         if (const auto& addLocation = PlayerAccountEconomyHooks::Current().addMenuLocationData)
             addLocation(body);
         account->WritePlayerEvent("player_connectivity_loss", body);

@@ -1,8 +1,14 @@
 #include "account/GameEngineInternetReachability.h"
 
 #include "account/GameSettings.h"
+#include "engine/data/Json.h"
 
 namespace courtrover {
+
+void GameEngineInternetReachability::AddPings(engine::Json& body) {
+    const GameEngineInternetReachability* reachability = IsAwake() ? Instance() : nullptr;
+    if (reachability && !reachability->listPings.empty()) body["Pings"] = reachability->listPings;
+}
 
 void GameEngineInternetReachability::Awake() {
     listPings.clear();

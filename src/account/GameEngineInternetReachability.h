@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/data/JsonFwd.h"
 #include "engine/net/Net.h"
 #include "framework/GameEngineSingleton.h"
 
@@ -28,6 +29,9 @@ public:
     static bool IsReachable() {
         return engine::Net::InternetReachability() != engine::NetworkReachability::NotReachable;
     }
+
+    // Adds "Pings", the last ping times, to a diagnostic event's body when at least one is kept.
+    static void AddPings(engine::Json& body);
 
     void Awake() override;
 

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "account/GameEngineConnectivity.h"
+#include "account/GameEngineInternetReachability.h"
 #include "account/GameEnginePlayerAccountBackendAzure.h"
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountLoginHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/NewGuid.h"
@@ -96,6 +98,16 @@ PlayerAccountTitleData ReadTitleDataRecord(const engine::OrderedMap<std::string,
     return record;
 }
 
+// Facebook counts the app's openings; it hears of this one as soon as its SDK is up.
+void ActivateFacebookOnceInitialised() {
+    const PlayerAccountLoginHooks& hooks = PlayerAccountLoginHooks::Current();
+    if (!hooks.facebookInit) return;
+    hooks.facebookInit([](bool initialised) {
+        const PlayerAccountLoginHooks& bridge = PlayerAccountLoginHooks::Current();
+        if (initialised && bridge.facebookActivateApp) bridge.facebookActivateApp();
+    });
+}
+
 const PlayerAccountTitleDataDebugging* EarlyDebugging(const std::optional<PlayerAccountTitleData>& early) {
     return early ? &early->Debugging : nullptr;
 }
@@ -109,8 +121,9 @@ void GameEnginePlayerAccount<T>::Awake() {
     // A build without settings (tests, tools) keeps the values it was given.
     const GameEngineBuildSettings* settings = GameEngine::buildSettings();
     if (settings) buildValues.buildType = settings->buildType;
-    if (const GameEngineBuildConfiguration* configuration =
-            settings ? settings->GetActiveConfiguration() : nullptr) {
+    const GameEngineBuildConfiguration* configuration =
+        settings ? settings->GetActiveConfiguration() : nullptr;
+    if (configuration) {
         buildValues.gameVersion = configuration->gameVersion;
         buildValues.bundleVersionCode = configuration->bundleVersionCode;
         buildValues.catalogVersion = configuration->catalogVersion();
@@ -121,6 +134,7 @@ void GameEnginePlayerAccount<T>::Awake() {
     InitializeTime();
     CreateStores();
     InitializeCurrency();
+    if (configuration && configuration->isFacebookSDKSupported()) ActivateFacebookOnceInitialised();
 }
 
 template <class T>
@@ -562,6 +576,7 @@ void GameEnginePlayerAccount<T>::OnResponseError(
                 if (name != "X-EntityToken") headers[name] = value;
             body["Headers"] = std::move(headers);
         }
+        GameEngineInternetReachability::AddPings(body);
         WritePlayerEvent("player_azure_response_error", body);
     } catch (const std::exception&) {
         // Diagnostics never fail towards the call they describe.

@@ -28,12 +28,15 @@ struct PlayerAccountLoginHooks {
     std::function<void()> relinkPushNotifications;
     // Rebuilds the local notification schedule.
     std::function<void()> rescheduleLocalNotifications;
-    // The Facebook bridge: whether the build has it, a token (a new Facebook login with forceRelogin;
-    // empty with cancelled or a failure when there is none), its log-out, and clearing its note that the
-    // player cancelled a Facebook login in this run.
+    // The Facebook bridge: whether the build has it, its start (the callback hears whether it is up), the
+    // report that the app was opened, a token (a new Facebook login with forceRelogin; empty with cancelled
+    // or a failure when there is none), its log-out, and clearing its note that the player cancelled a
+    // Facebook login in this run.
     using FacebookTokenCallback =
         std::function<void(const std::string& token, bool cancelled, bool refreshed)>;
     std::function<bool()> facebookSupported;
+    std::function<void(std::function<void(bool initialised)> onInitialised)> facebookInit;
+    std::function<void()> facebookActivateApp;
     std::function<void(bool forceRelogin, FacebookTokenCallback onToken)> facebookAccessToken;
     std::function<void()> facebookLogout;
     std::function<void()> resetFacebookCancelState;

@@ -88,6 +88,13 @@ void ShowAccountDialog(const PlayerAccountLoginHooks::Dialog& spec) {
 
 void WireSocialServices(PlayerAccountLoginHooks& hooks) {
     hooks.facebookSupported = [] { return GameEngineFacebook::IsSupported(); };
+    hooks.facebookInit = [](std::function<void(bool)> onInitialised) {
+        if (GameEngineFacebook* facebook = GameEngineFacebook::Instance())
+            facebook->Init(std::move(onInitialised));
+    };
+    hooks.facebookActivateApp = [] {
+        if (GameEngineFacebook* facebook = GameEngineFacebook::Instance()) facebook->ActivateApp();
+    };
     hooks.facebookAccessToken = [](bool forceRelogin,
                                    PlayerAccountLoginHooks::FacebookTokenCallback onToken) {
         if (GameEngineFacebook* facebook = GameEngineFacebook::Instance())

@@ -35,6 +35,7 @@
 #include "game/MenuScene.h"
 #include "match/GameModes.h"
 #include "match/Joypad.h"
+#include "match/MatchManager.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
 #include "match/Team.h"
@@ -79,6 +80,11 @@ bool FacebookSignedIn() {
 std::optional<std::string> GameServicePlayerName() {
     if (!GameEngineGameCenter::IsAwake()) return std::nullopt;
     return GameEngineGameCenter::Instance()->GetLocalPlayerName();
+}
+
+// The current-match record says whether the last match was won once its result is redeemed.
+bool LastMatchWon() {
+    return MatchManager::IsAwake() && MatchManager::Instance()->IsLastMatchWin();
 }
 
 void HandAdsConsent(bool consent) {
@@ -135,6 +141,7 @@ void HandOverToTheAccount() {
     PlayerAccountUserReadOnlyDataConsent::SetAdsConsentReceiver(&HandAdsConsent);
     PlayerAccount::SetLocalPlayerStats(&FillLocalPlayerStats);
     PlayerAccount::SetTeamBuilder(&BuildOtherPlayersTeam);
+    PlayerAccountTitleDataRatePlatform::SetLastMatchWin(&LastMatchWon);
     GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
 }
 

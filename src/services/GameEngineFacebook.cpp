@@ -26,6 +26,10 @@ void GameEngineFacebook::Logout() {
     cancelledInThisRun = false;
 }
 
+void GameEngineFacebook::ActivateApp() {
+    if (service_) service_->ActivateApp();
+}
+
 void GameEngineFacebook::Update() {
     if (service_) service_->Poll(engine::Time::RealtimeSinceStartupAsDouble());
 }

@@ -41,6 +41,8 @@ public:
     // whether the player cancelled.
     void RefreshFacebookAccessToken(bool forceRelogin, TokenCallback onToken);
     void Logout();
+    // Reports an app activation to Facebook; nothing without the platform's Facebook.
+    void ActivateApp();
     void ResetCancelState() { cancelledInThisRun = false; }
     void Update() override;
 

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AccountFixture.h"
+#include "account/GameEngineInternetReachability.h"
 #include "account/GameEnginePlayerAccountBackendAzureResponse.h"
 #include "account/GameEnginePlayerAccountExecuteRequest.h"
 #include "kit/CaseNames.h"
@@ -188,6 +191,33 @@ TEST_F(DiagnosticEvents, FailedSendReportsHeadersWithoutTheToken) {
     EXPECT_EQ(body["Exception"], nullptr);
     EXPECT_EQ(body["Headers"], (Json{{"Content-Type", "application/json; charset=UTF-8"},
                                      {"X-EntityTokenExpire", "2026-12-27T10:00:00.5Z"}}));
+}
+
+TEST_F(DiagnosticEvents, FailedSendReportsThePingTimesLastAndOnlyWhenSomeAreKept) {
+    SignIn(accounttest::DefaultBackend(), Json{{"SendEventOnAzureResponseError", true}});
+    transport->SetResponder([](const engine::HttpRequest& request) -> std::optional<engine::ScriptedAnswer> {
+        if (request.url.find("/Client/") != std::string::npos)
+            return engine::ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
+        return engine::ScriptedAnswer::Status(400, "{}");
+    });
+    const std::vector<std::vector<int32_t>> kept = {
+        {}, {25, courtrover::GameEngineInternetReachability::kLostPing}};
+    for (const std::vector<int32_t>& pings : kept) {
+        courtrover::GameEngineInternetReachability::Instance()->listPings = pings;
+        transport->ClearRequests();
+        auto call = Call("ShopPurchase");
+        Finish(call);
+        harness.StepFrames(3);
+        const std::vector<Json> events = EventsNamed(*transport, "player_azure_response_error");
+        ASSERT_EQ(events.size(), 1u);
+        const std::vector<std::string> keys = Keys(events[0]);
+        if (pings.empty()) {
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), "Pings"), 0);
+        } else {
+            EXPECT_EQ(keys.back(), "Pings");
+            EXPECT_EQ(events[0]["Pings"], Json(pings));
+        }
+    }
 }
 
 TEST_F(DiagnosticEvents, FinishedEventCutsTheAnswerAtWholeCharactersOrLeavesItOut) {

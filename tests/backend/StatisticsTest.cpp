@@ -296,6 +296,28 @@ TEST_F(ProfileFunctions, GetPlayerStatsAnswersAnotherPlayersPublicRecordsAndNoOn
     EXPECT_TRUE(numbered.json["Error"]["PlayFabError"]["ErrorDetails"].contains("PlayerID")) << numbered.body;
 }
 
+TEST_F(ProfileFunctions, GetPlayerStatsAnswersThePlayedTimeTheLoginsCounted) {
+    const Player asker = SignIn("asker");
+    const Player other = SignIn("other");
+    const auto playedSeconds = [&] {
+        const Answer stats =
+            CallFunction("GetPlayerStats", {{"PlayerID", other.playFabId}}, asker.entityToken);
+        EXPECT_EQ(stats.status, 200) << stats.body;
+        return stats.json["ResponseData"]["TotalPlayedSeconds"];
+    };
+    EXPECT_EQ(playedSeconds(), 0) << "nothing played yet";
+    const auto login = [&](int reported) {
+        const Json arguments = {{"GameVersion", "1.0.0"}, {"PlayedSecondsInLastSession", reported}};
+        ASSERT_EQ(CallFunction("PlayerLogin", arguments, other.entityToken).status, 200);
+    };
+    login(0);
+    clock->AdvanceSeconds(600);
+    login(200);
+    clock->AdvanceSeconds(600);
+    login(250);
+    EXPECT_EQ(playedSeconds(), 450);
+}
+
 TEST_F(ProfileFunctions, UpdateConsentStoresFourBoolsOrNothing) {
     const Player player = SignIn("consent");
     const Json choices = {{"ConsentGivenTargettedAds", false},

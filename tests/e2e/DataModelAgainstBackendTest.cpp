@@ -212,6 +212,7 @@ TEST_F(DataModelAgainstBackend, GetPlayerStatsBuildsAnotherPlayersTeamAndAnUnkno
         store.SetUserData(other, backend::DataScope::ReadOnly, "Statistics",
                           R"({"GamesWon":4,"GamesLost":1})");
         store.SetUserData(other, backend::DataScope::ReadOnly, "Location", R"({"country":{"code":"BR"}})");
+        store.SetUserData(other, backend::DataScope::ReadOnly, "PlayTime", R"({"TotalPlayedSeconds":5400})");
         ASSERT_TRUE(store.Commit());
     }
     Write(other, "XP", 120);
@@ -228,6 +229,7 @@ TEST_F(DataModelAgainstBackend, GetPlayerStatsBuildsAnotherPlayersTeamAndAnUnkno
     ASSERT_TRUE(stats);
     EXPECT_EQ(built, std::vector<std::string>{"Rivals with P9"});
     EXPECT_TRUE(stats->team);
+    EXPECT_EQ(stats->TotalPlayedSeconds, 5400);
     ASSERT_TRUE(stats->profile);
     EXPECT_EQ(stats->profile->userPlayerAccountID, other);
     EXPECT_EQ(stats->profile->xp(), 120);

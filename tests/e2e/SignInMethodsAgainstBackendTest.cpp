@@ -45,6 +45,7 @@ public:
     }
     void Logout() override {}
     bool IsLoggedIn() const override { return true; }
+    void ActivateApp() override {}
     void Poll(double) override {}
 };
 

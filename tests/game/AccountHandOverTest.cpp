@@ -19,12 +19,15 @@
 #include "competition/StadiumManager.h"
 #include "competition/TrophyManager.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/device/DeviceInfo.h"
 #include "game/GameRegistration.h"
+#include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "match/Player.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match/TeamsFixture.h"
+#include "sdk/social/LocalSocialServices.h"
 #include "sdk/social/SocialSignIn.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
@@ -65,6 +68,33 @@ TEST_F(AccountHandOver, TheProfileAsksTheFacebookServiceWhetherItIsSignedIn) {
     GameEngineFacebook::Instance()->isUserLoggedIn = false;
     EXPECT_FALSE(profile.IsFacebookAccountAndLoggedIn());
 }
+
+struct ActivationCase {
+    const char* name;
+    bool television;
+    int activations;
+};
+
+// The build data offers Facebook on a phone and leaves it out on a television.
+const ActivationCase kActivations[] = {{"a phone", false, 1}, {"a television", true, 0}};
+
+class FacebookAtTheAccountsStart : public ::testing::TestWithParam<ActivationCase> {};
+
+TEST_P(FacebookAtTheAccountsStart, ReportsTheAppsOpeningWhereTheBuildHasFacebook) {
+    testkit::EngineHarness run;
+    if (GetParam().television)
+        engine::DeviceInfo::Current().MutableFacts().uiModeType = engine::UiModeType::Television;
+    auto facebook = std::make_shared<social::LocalFacebookService>(social::LocalSocialSettings{});
+    GameEngineFacebook::SetService(facebook);
+    game::RegisterGame();
+    EXPECT_EQ(facebook->ActivationCount(), 0);
+    ASSERT_TRUE(PlayerAccount::Instance());
+    EXPECT_EQ(facebook->ActivationCount(), GetParam().activations);
+    GameEngineFacebook::SetService(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FacebookAtTheAccountsStart, ::testing::ValuesIn(kActivations),
+                         testkit::CaseIndex());
 
 TEST_F(AccountHandOver, TheLocalPlayersNameComesFromTheSignedInGameService) {
     PlayerAccountProfile profile(true);

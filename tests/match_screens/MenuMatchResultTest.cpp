@@ -8,17 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "account/PlayerAccountTitleDataRate.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "competition/MultiplierEventsManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/PopUpLevelUp.h"
 #include "engine/anim/Animator.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "match/MatchManager.h"
@@ -207,6 +210,39 @@ TEST_P(MatchResultAnalytics, ReportsTheMatchOnceItsReplyIsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MatchResultAnalytics, testing::ValuesIn(kAnalytics), testkit::CaseIndex());
+
+struct RatingCase {
+    const char* name;
+    int own;
+    int opponent;
+    bool promptPasses;
+};
+
+const RatingCase kRatings[] = {
+    {"a won match", 21, 14, true},
+    {"a lost match", 10, 20, false},
+    {"a tie", 15, 15, false},
+};
+
+class MatchResultRating : public MatchResult, public testing::WithParamInterface<RatingCase> {};
+
+// A rating prompt whose only condition beyond being allowed once is a won last match.
+TEST_P(MatchResultRating, ThePromptThatNeedsAWinPassesOnceTheWonMatchIsRedeemed) {
+    auto& save = courtrover::GameEngineStorage::Instance()->plist;
+    save.setBool("RateDoneVersion", false);
+    save.setInt("RateCountVersion", 0);
+    const auto prompt = engine::FromJsonText<courtrover::PlayerAccountTitleDataRate>(
+        R"({"Android":{"IsEnabled":true,"IsLastMatchWinNeeded":true,"QuestionLimitPerVersion":1}})");
+    ASSERT_TRUE(prompt);
+    Score(GetParam().own, GetParam().opponent);
+    Answer("FinishMatch", Reply("match-1", 30, 30));
+    OpenResult();
+    EXPECT_FALSE(prompt->Platform().IsEligible()) << "the result is not redeemed yet";
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    EXPECT_EQ(prompt->Platform().IsEligible(), GetParam().promptPasses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatchResultRating, testing::ValuesIn(kRatings), testkit::CaseIndex());
 
 // A win-streak match pays the leader points its event named for it, offers no rematch, and ends the
 // streak's mark as the screen closes.

@@ -61,14 +61,18 @@ public:
     void Login(bool forceRelogin, SignInCallback onDone) override;
     void Logout() override { token_.clear(); }
     bool IsLoggedIn() const override { return !token_.empty(); }
+    // Nobody collects the figures here; the activations are only counted.
+    void ActivateApp() override { ++activations_; }
     void Poll(double nowSeconds) override { answers_.Poll(nowSeconds); }
     int LoginCount() const { return logins_; }
+    int ActivationCount() const { return activations_; }
 
 private:
     LocalSocialSettings settings_;
     LocalAnswers answers_;
     std::string token_;
     int logins_ = 0;
+    int activations_ = 0;
 };
 
 class LocalGooglePlayGamesService : public GooglePlayGamesService {

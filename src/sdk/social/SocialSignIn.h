@@ -26,6 +26,8 @@ public:
     virtual void Login(bool forceRelogin, SignInCallback onDone) = 0;
     virtual void Logout() = 0;
     virtual bool IsLoggedIn() const = 0;
+    // Tells Facebook that the app was opened, for its install and engagement figures.
+    virtual void ActivateApp() = 0;
     virtual void Poll(double nowSeconds) = 0;
 };
 

@@ -120,22 +120,27 @@ TEST_F(SdlPointerTest, AClickFromSdlPressesTheButtonOnceAsAnInjectedClickDoes) {
     button.onClick.Subscribe([&clicks] { ++clicks; });
     Frame();
 
-    Mouse(SDL_MOUSEMOTION, 150, 125);
+    // The window's middle: the display's own pointer rests at the middle of the screen, where the centred
+    // window lies, so an event of its own (the window mapped under it, another test's window going) tells
+    // the same place as the ones pushed here.
+    constexpr int kX = kWidth / 2;
+    constexpr int kY = kHeight - 1 - kHeight / 2;
+    Mouse(SDL_MOUSEMOTION, kX, kY);
     Frame();
     // The pointer is where the window put it, from the bottom left; the held mouse is also a touch.
-    EXPECT_NEAR(Input::MousePosition().x, 150.5f, 0.01f);
-    EXPECT_NEAR(Input::MousePosition().y, 125.5f, 0.01f);
-    Mouse(SDL_MOUSEBUTTONDOWN, 150, 125);
+    EXPECT_NEAR(Input::MousePosition().x, kX + 0.5f, 0.01f);
+    EXPECT_NEAR(Input::MousePosition().y, kY + 0.5f, 0.01f);
+    Mouse(SDL_MOUSEBUTTONDOWN, kX, kY);
     Frame();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::TouchCount(), 1);
-    Mouse(SDL_MOUSEBUTTONUP, 150, 125);
+    Mouse(SDL_MOUSEBUTTONUP, kX, kY);
     Frame();
     Frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Input::TouchCount(), 0);
 
-    Input::ReportMousePosition({150.5f, 125.5f});
+    Input::ReportMousePosition({kX + 0.5f, kY + 0.5f});
     Input::ReportMouseButton(0, true);
     Frame();
     Input::ReportMouseButton(0, false);

@@ -1,0 +1,166 @@
+// A night match in rain or snow as a player sees it in a window: the court shows through the weather. The
+// match is held still, and the same frame is drawn with the weather's emitter and without it: the drops or
+// flakes change a small share of the picture, and the rest keeps the court's colours.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/sdl/GlRenderBackend.h"
+#include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/GameRegistration.h"
+#include "game/MatchRun.h"
+#include "kit/EngineHarness.h"
+#include "match/Game.h"
+#include "match/Global.h"
+#include "match/MatchConfiguration.h"
+#include "match_presentation/Weather.h"
+#include "match_presentation/WeatherManager.h"
+
+namespace e2e {
+namespace {
+
+struct WeatherCase {
+    const char* weather;
+    const char* name;
+};
+
+// The unattended match of `courtrover --autoplay --match` in a window of the game's size, every frame read
+// back.
+class WeatherInAWindow : public ::testing::TestWithParam<WeatherCase> {
+protected:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    WeatherInAWindow() : harness(3, {"AutoPlay"}) {}
+
+    void SetUp() override {
+        if (!engine::sdl::SdlPlatform::DisplayAvailable())
+            GTEST_SKIP() << "no X display: the window tests run under Xvfb (.ci/run starts one)";
+        engine::sdl::PlatformOptions options;
+        options.title = "weather";
+        options.width = kWidth;
+        options.height = kHeight;
+        options.audio = false;
+        std::string error;
+        platform = engine::sdl::SdlPlatform::Open(options, error);
+        ASSERT_TRUE(platform) << error;
+        platform->Renderer().SetCaptureFrames(true);
+        courtrover::game::RegisterGame();
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        platform.reset();
+    }
+
+    // One frame: the window's events, then the engine's frame.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            platform->PumpEvents();
+            harness.Step();
+        }
+    }
+    // Frames until the condition holds, at most the given number.
+    bool FramesUntil(const std::function<bool()>& condition, int most) {
+        for (int i = 0; i < most; ++i) {
+            if (condition()) return true;
+            Frames(1);
+        }
+        return condition();
+    }
+    // Writes the last frame where the run keeps its files, to look at.
+    void Keep(const std::string& name) const {
+        const char* folder = std::getenv("COURTROVER_FILES_DIR");
+        if (!folder) return;
+        const auto& renderer = platform->Renderer();
+        std::string error;
+        engine::sdl::WritePng(std::string(folder) + "/" + name + ".png", renderer.CapturedWidth(),
+                              renderer.CapturedHeight(), renderer.CapturedPixels(), error);
+    }
+
+    // The share of pixels whose colour differs between two pictures of the same size.
+    static double ChangedShare(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+        if (a.empty() || a.size() != b.size()) return 1;
+        size_t changed = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const int red = std::abs(a[i].r - b[i].r), green = std::abs(a[i].g - b[i].g);
+            const int blue = std::abs(a[i].b - b[i].b);
+            if (red + green + blue > 12) ++changed;
+        }
+        return static_cast<double>(changed) / static_cast<double>(a.size());
+    }
+    std::vector<engine::Color32> Picture() const { return platform->Renderer().CapturedPixels(); }
+
+    static courtrover::Game* RunningGame() {
+        courtrover::Global* root = courtrover::Global::global();
+        return root ? root->game.Get() : nullptr;
+    }
+
+    testkit::EngineHarness harness;
+    std::unique_ptr<engine::sdl::SdlPlatform> platform;
+};
+
+TEST_P(WeatherInAWindow, AtNightTheCourtShowsThroughThinDropsOrSmallFlakes) {
+    const WeatherCase& c = GetParam();
+    courtrover::WeatherConfiguration configuration{"Night", c.weather};
+    // The weather the match-making screen would hand over before the stadium loads.
+    courtrover::game::MatchRunSettings settings;
+    courtrover::game::RegisterMatchRunScene(settings);
+    engine::SceneManager::LoadScene(courtrover::game::kMatchRunSceneName);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (!RunningGame())
+                if (auto* manager = courtrover::WeatherManager::Instance())
+                    manager->SetWeatherFromMatchConfig(&configuration);
+            const courtrover::Game* game = RunningGame();
+            return game && game->intro == 0 && game->kickoff == 0;
+        },
+        20000))
+        << (RunningGame() ? "the match is still in its intro or tip-off" : "no match started");
+    // Into open play, long enough for the first drops to reach the floor.
+    Frames(240);
+    auto* weather = dynamic_cast<courtrover::Weather*>(courtrover::Global::global()->weather.Get());
+    ASSERT_TRUE(weather);
+    engine::ParticleSystem* emitter = weather->Emitter();
+    ASSERT_TRUE(emitter);
+    ASSERT_TRUE(emitter->Owner().ActiveInHierarchy());
+    ASSERT_GT(emitter->ParticleCount(), 100);
+
+    engine::Time::SetTimeScale(0);
+    Frames(1);
+    Keep(std::string("night-") + c.name);
+    const std::vector<engine::Color32> wet = Picture();
+    emitter->Owner().SetActive(false);
+    Frames(1);
+    Keep("night-dry");
+    const std::vector<engine::Color32> dry = Picture();
+    Frames(1);
+    const std::vector<engine::Color32> dryAgain = Picture();
+    engine::Time::SetTimeScale(1);
+
+    const double weatherShare = ChangedShare(wet, dry);
+    // What moves on its own between two still frames (the crowd and the props run on real time).
+    const double stillShare = ChangedShare(dry, dryAgain);
+    EXPECT_GT(weatherShare, stillShare + 0.002) << "the " << c.name << " is hardly to be seen";
+    EXPECT_LT(weatherShare, 0.15) << "the " << c.name << " covers the court";
+}
+
+INSTANTIATE_TEST_SUITE_P(RainAndSnow, WeatherInAWindow,
+                         ::testing::Values(WeatherCase{"LightRain", "rain"},
+                                           WeatherCase{"HeavyRain", "storm"},
+                                           WeatherCase{"LightSnow", "snow"}),
+                         [](const ::testing::TestParamInfo<WeatherCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace e2e

@@ -87,15 +87,17 @@ protected:
                               renderer.CapturedHeight(), renderer.CapturedPixels(), error);
     }
 
-    // The share of pixels whose colour differs between two pictures of the same size.
-    static double ChangedShare(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
-        if (a.empty() || a.size() != b.size()) return 1;
+    static bool Changed(engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+    }
+    // The share of pixels whose colour differs between two pictures of the same size; with a third, only
+    // those that stay the same between the second and the third.
+    static double ChangedShare(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b,
+                               const std::vector<engine::Color32>* still = nullptr) {
+        if (a.empty() || a.size() != b.size() || (still && still->size() != b.size())) return 1;
         size_t changed = 0;
-        for (size_t i = 0; i < a.size(); ++i) {
-            const int red = std::abs(a[i].r - b[i].r), green = std::abs(a[i].g - b[i].g);
-            const int blue = std::abs(a[i].b - b[i].b);
-            if (red + green + blue > 12) ++changed;
-        }
+        for (size_t i = 0; i < a.size(); ++i)
+            if (Changed(a[i], b[i]) && !(still && Changed(b[i], (*still)[i]))) ++changed;
         return static_cast<double>(changed) / static_cast<double>(a.size());
     }
     std::vector<engine::Color32> Picture() const { return platform->Renderer().CapturedPixels(); }
@@ -121,7 +123,9 @@ TEST_P(WeatherInAWindow, AtNightTheCourtShowsThroughThinDropsOrSmallFlakes) {
             if (!RunningGame())
                 if (auto* manager = courtrover::WeatherManager::Instance())
                     manager->SetWeatherFromMatchConfig(&configuration);
-            const courtrover::Game* game = RunningGame();
+            courtrover::Game* game = RunningGame();
+            // Nobody is signed in: the dialog of a lost connection would hold the match.
+            if (game) game->suppressOfflineDialog = true;
             return game && game->intro == 0 && game->kickoff == 0;
         },
         20000))
@@ -147,11 +151,10 @@ TEST_P(WeatherInAWindow, AtNightTheCourtShowsThroughThinDropsOrSmallFlakes) {
     const std::vector<engine::Color32> dryAgain = Picture();
     engine::Time::SetTimeScale(1);
 
-    const double weatherShare = ChangedShare(wet, dry);
-    // What moves on its own between two still frames (the crowd and the props run on real time).
-    const double stillShare = ChangedShare(dry, dryAgain);
-    EXPECT_GT(weatherShare, stillShare + 0.002) << "the " << c.name << " is hardly to be seen";
-    EXPECT_LT(weatherShare, 0.15) << "the " << c.name << " covers the court";
+    // The crowd and the props run on real time: what moves between the two dry frames is left out.
+    const double weatherShare = ChangedShare(wet, dry, &dryAgain);
+    EXPECT_GT(weatherShare, 0.001) << "the " << c.name << " is hardly to be seen";
+    EXPECT_LT(ChangedShare(wet, dry), 0.15) << "the " << c.name << " covers the court";
 }
 
 INSTANTIATE_TEST_SUITE_P(RainAndSnow, WeatherInAWindow,

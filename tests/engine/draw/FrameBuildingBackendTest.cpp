@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +205,45 @@ TEST_F(FrameBuildingTest, StripsAndParticlesTurnToTheCamera) {
     EXPECT_NEAR(std::abs(c.position.y - a.position.y), 0.5f, 1e-4f);
     EXPECT_NEAR(a.position.z, c.position.z, 1e-5f);
     EXPECT_NEAR((a.position.y + c.position.y) / 2, 3, 1e-4f);
+}
+
+TEST_F(FrameBuildingTest, StretchedParticlesRunAlongTheirFlightInTheirMaterial) {
+    MakeCamera("Camera");
+    engine::SceneObject& drops = engine::SceneObject::Create("Drops");
+    drops.GetTransform().SetPosition({0, 3, 0});
+    // Its forward axis turned down: the drops fall.
+    drops.GetTransform().SetEulerAngles({90, 0, 0});
+    auto& particles = drops.AddComponent<engine::ParticleSystem>();
+    particles.Main().startSpeed = 10;
+    particles.Main().startSize = 0.1f;
+    particles.Emission().rateOverTime = 0;
+    particles.Shape().enabled = false;
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor({0.5f, 0.6f, 1, 0.4f});
+    material->SetMainTexture(std::make_shared<engine::Texture2D>(4, 4));
+    engine::ParticleSystem::RendererModule& look = particles.Renderer();
+    look.material = material;
+    look.renderMode = engine::ParticleSystemRenderMode::Stretch;
+    look.lengthScale = 3;
+    look.velocityScale = 0.02f;
+    particles.Emit(2);
+    harness.Step();
+
+    const engine::DrawFrame& frame = Last();
+    ASSERT_EQ(frame.items.size(), 1u);
+    const engine::DrawItem& quads = frame.items[0];
+    EXPECT_EQ(quads.indexCount, 12u);
+    EXPECT_TRUE(quads.blended);
+    EXPECT_EQ(quads.color, (Color{0.5f, 0.6f, 1, 0.4f}));
+    EXPECT_EQ(quads.texture, material->MainTexture());
+    const engine::DrawVertex& a = frame.vertices[frame.indices[quads.firstIndex]];
+    const engine::DrawVertex& b = frame.vertices[frame.indices[quads.firstIndex + 1]];
+    const engine::DrawVertex& d = frame.vertices[frame.indices[quads.firstIndex + 5]];
+    // Three sizes and a fiftieth of the speed long, straight down; a size wide, across the view.
+    EXPECT_NEAR((b.position - a.position).Magnitude(), 0.1f * 3 + 10 * 0.02f, 1e-4f);
+    EXPECT_NEAR(std::abs((b.position - a.position).Normalized().y), 1, 1e-4f);
+    EXPECT_NEAR(std::abs(d.position.x - a.position.x), 0.1f, 1e-4f);
+    EXPECT_NEAR(d.position.z, a.position.z, 1e-5f);
 }
 
 TEST_F(FrameBuildingTest, TheInterfaceComesLastInScreenPixelsWithClipsAndLabels) {

@@ -5,21 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "WindowAgainstBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/sdl/GlRenderBackend.h"
-#include "engine/platform/sdl/PngFile.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/GameRegistration.h"
 #include "game/MatchRun.h"
-#include "kit/EngineHarness.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchConfiguration.h"
@@ -36,55 +30,13 @@ struct WeatherCase {
 
 // The unattended match of `courtrover --autoplay --match` in a window of the game's size, every frame read
 // back.
-class WeatherInAWindow : public ::testing::TestWithParam<WeatherCase> {
+class WeatherInAWindow : public WindowAgainstBackend, public ::testing::WithParamInterface<WeatherCase> {
 protected:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
+    WeatherInAWindow() : WindowAgainstBackend(WindowSize(), 3, {"AutoPlay"}) {}
 
-    WeatherInAWindow() : harness(3, {"AutoPlay"}) {}
-
-    void SetUp() override {
-        if (!engine::sdl::SdlPlatform::DisplayAvailable())
-            GTEST_SKIP() << "no X display: the window tests run under Xvfb (.ci/run starts one)";
-        engine::sdl::PlatformOptions options;
-        options.title = "weather";
-        options.width = kWidth;
-        options.height = kHeight;
-        options.audio = false;
-        std::string error;
-        platform = engine::sdl::SdlPlatform::Open(options, error);
-        ASSERT_TRUE(platform) << error;
-        platform->Renderer().SetCaptureFrames(true);
-        courtrover::game::RegisterGame();
-    }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        platform.reset();
-    }
-
-    // One frame: the window's events, then the engine's frame.
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform->PumpEvents();
-            harness.Step();
-        }
-    }
-    // Frames until the condition holds, at most the given number.
-    bool FramesUntil(const std::function<bool()>& condition, int most) {
-        for (int i = 0; i < most; ++i) {
-            if (condition()) return true;
-            Frames(1);
-        }
-        return condition();
-    }
-    // Writes the last frame where the run keeps its files, to look at.
-    void Keep(const std::string& name) const {
-        const char* folder = std::getenv("COURTROVER_FILES_DIR");
-        if (!folder) return;
-        const auto& renderer = platform->Renderer();
-        std::string error;
-        engine::sdl::WritePng(std::string(folder) + "/" + name + ".png", renderer.CapturedWidth(),
-                              renderer.CapturedHeight(), renderer.CapturedPixels(), error);
+        WindowAgainstBackend::TearDown();
     }
 
     static bool Changed(engine::Color32 a, engine::Color32 b) {
@@ -106,9 +58,6 @@ protected:
         courtrover::Global* root = courtrover::Global::global();
         return root ? root->game.Get() : nullptr;
     }
-
-    testkit::EngineHarness harness;
-    std::unique_ptr<engine::sdl::SdlPlatform> platform;
 };
 
 TEST_P(WeatherInAWindow, AtNightTheCourtShowsThroughThinDropsOrSmallFlakes) {
@@ -128,7 +77,7 @@ TEST_P(WeatherInAWindow, AtNightTheCourtShowsThroughThinDropsOrSmallFlakes) {
             if (game) game->suppressOfflineDialog = true;
             return game && game->intro == 0 && game->kickoff == 0;
         },
-        20000))
+        300))
         << (RunningGame() ? "the match is still in its intro or tip-off" : "no match started");
     // Into open play, long enough for the first drops to reach the floor.
     Frames(240);
@@ -145,7 +94,7 @@ TEST_P(WeatherInAWindow, AtNightTheCourtShowsThroughThinDropsOrSmallFlakes) {
     const std::vector<engine::Color32> wet = Picture();
     emitter->Owner().SetActive(false);
     Frames(1);
-    Keep("night-dry");
+    Keep(std::string("night-dry-") + c.name);
     const std::vector<engine::Color32> dry = Picture();
     Frames(1);
     const std::vector<engine::Color32> dryAgain = Picture();

@@ -141,7 +141,7 @@ public:
 
     // How the particles are drawn: in the material's colour and texture (plain white without one), as
     // squares of their size facing the camera, or stretched along their flight: as wide as their size and
-    // as long as lengthScale sizes plus velocityScale times their speed.
+    // as long as lengthScale sizes plus velocityScale times their speed (a particle at rest as a square).
     struct RendererModule {
         std::shared_ptr<Material> material;
         ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;

@@ -54,6 +54,17 @@ protected:
         engine::RenderSystem::Current().SetBackend(std::make_unique<KeepingBackend>(frames));
     }
 
+    // A system at (0, 3, 0) that emits only when told, along its forward axis at the speed.
+    static engine::ParticleSystem& Particles(const std::string& name, float speed, float size) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.GetTransform().SetPosition({0, 3, 0});
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        particles.Main().startSpeed = speed;
+        particles.Main().startSize = size;
+        particles.Emission().rateOverTime = 0;
+        particles.Shape().enabled = false;
+        return particles;
+    }
     static engine::Camera& MakeCamera(const std::string& name, Vector3 position = {0, 0, -10}) {
         engine::SceneObject& object = engine::SceneObject::Create(name);
         object.GetTransform().SetPosition(position);
@@ -177,14 +188,7 @@ TEST_F(FrameBuildingTest, StripsAndParticlesTurnToTheCamera) {
     line.SetPositions({{-1, 0, 0}, {1, 0, 0}});
     line.SetStartWidth(0.4f);
     line.SetEndWidth(0.4f);
-    engine::SceneObject& sparks = engine::SceneObject::Create("Sparks");
-    sparks.GetTransform().SetPosition({0, 3, 0});
-    auto& particles = sparks.AddComponent<engine::ParticleSystem>();
-    particles.Main().startSpeed = 0;
-    particles.Main().startSize = 0.5f;
-    particles.Emission().rateOverTime = 0;
-    particles.Shape().enabled = false;
-    particles.Emit(3);
+    Particles("Sparks", 0, 0.5f).Emit(3);
     harness.Step();
 
     const engine::DrawFrame& frame = Last();
@@ -209,15 +213,9 @@ TEST_F(FrameBuildingTest, StripsAndParticlesTurnToTheCamera) {
 
 TEST_F(FrameBuildingTest, StretchedParticlesRunAlongTheirFlightInTheirMaterial) {
     MakeCamera("Camera");
-    engine::SceneObject& drops = engine::SceneObject::Create("Drops");
-    drops.GetTransform().SetPosition({0, 3, 0});
+    engine::ParticleSystem& particles = Particles("Drops", 10, 0.1f);
     // Its forward axis turned down: the drops fall.
-    drops.GetTransform().SetEulerAngles({90, 0, 0});
-    auto& particles = drops.AddComponent<engine::ParticleSystem>();
-    particles.Main().startSpeed = 10;
-    particles.Main().startSize = 0.1f;
-    particles.Emission().rateOverTime = 0;
-    particles.Shape().enabled = false;
+    particles.GetTransform().SetEulerAngles({90, 0, 0});
     auto material = std::make_shared<engine::Material>();
     material->SetColor({0.5f, 0.6f, 1, 0.4f});
     material->SetMainTexture(std::make_shared<engine::Texture2D>(4, 4));

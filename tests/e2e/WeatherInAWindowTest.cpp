@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct WeatherCase {
     const char* weather;
     const char* name;
 };
+void PrintTo(const WeatherCase& c, std::ostream* out) {
+    *out << c.weather;
+}
 
 // The unattended match of `courtrover --autoplay --match` in a window of the game's size, every frame read
 // back.

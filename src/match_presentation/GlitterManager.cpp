@@ -80,8 +80,10 @@ void Glitter::Update() {
 
 void GlitterManager::RegisterTemplate() {
     engine::Templates::Register(kGlitterTemplate, [](engine::SceneObject& root) {
-        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({kPieceWidth, kPieceHeight});
         auto& image = root.AddComponent<engine::Image>();
+        // Confetti over a screen never takes a tap meant for what lies below it.
+        image.SetRaycastTarget(false);
         root.AddComponent<Glitter>().spriteRenderer = &image;
     });
 }
@@ -90,6 +92,7 @@ void GlitterManager::Start() {
     isEmitting = true;
     collectedDeltaTime = 0;
     glitters.clear();
+    if (!prefabGlitter) prefabGlitter = engine::Templates::Find(kGlitterTemplate);
     if (prefabGlitter) {
         for (int32_t i = 0; i < MAX_CNT_GLITTER; ++i) {
             engine::SceneObject& piece = engine::Instantiate(*prefabGlitter, &GetTransform());

@@ -43,6 +43,11 @@ public:
 
 // Confetti over a canvas element: fifty pieces under it, each dropped in turn by chance every hundredth of a
 // second while it emits; a piece still falling is never dropped again.
+//
+// Pieces are placed from the element's pivot: with the pivot at its bottom-left corner they drop across its
+// whole width from its top edge and go 50 units below its bottom edge. The confetti starts with the
+// element's first frame (without a template of its own it takes the registered piece); Reset() puts every
+// piece away and starts again, and clearing isEmitting stops new pieces while the falling ones fall on.
 class GlitterManager : public engine::Component {
 public:
     static constexpr int32_t MAX_CNT_GLITTER = 50;
@@ -52,6 +57,9 @@ public:
     static constexpr const char* kGlitterTemplate = "Glitter";
     // The height below the manager where a piece ends.
     static constexpr float kDeactivationY = -50;
+    // A piece's size in canvas units before its own scale: a small card.
+    static constexpr float kPieceWidth = 14;
+    static constexpr float kPieceHeight = 22;
 
     const engine::Template* prefabGlitter = nullptr;
     bool isEmitting = false;

@@ -1,5 +1,6 @@
 #include "match_presentation/StadiumAmbience.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,9 +16,11 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "match/Global.h"
 #include "match_presentation/AtmosphereManager.h"
 #include "match_presentation/Comment.h"
@@ -40,8 +43,14 @@ struct EmitterData {
     float lifetime = 2;
     // The box the drops start in, across the court.
     ScenePoint area{60, 36, 0};
+    // Metres: a drop's width or a flake's diameter.
+    float size = 0.05f;
+    // A drop's length in sizes, drawn along its fall; 0 draws flakes facing the camera.
+    float length = 0;
+    // Red, green, blue and opacity.
+    std::vector<float> color{1, 1, 1, 0.8f};
 };
-ENGINE_RECORD(EmitterData, rate, speed, lifetime, area);
+ENGINE_RECORD(EmitterData, rate, speed, lifetime, area, size, length, color);
 
 struct WeatherData {
     std::optional<EmitterData> lightRain;
@@ -137,20 +146,58 @@ std::shared_ptr<engine::Material> CourtMaterial(std::string name, const ScenePoi
     return material;
 }
 
+// A round spot that fades to its rim: a flake as it is, a streak of rain when stretched along the fall.
+std::shared_ptr<engine::Texture2D> SoftSpot() {
+    constexpr int kSide = 16;
+    auto texture = std::make_shared<engine::Texture2D>(kSide, kSide);
+    texture->name = "SoftSpot";
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSide * 2 - 1;
+            const float v = (static_cast<float>(y) + 0.5f) / kSide * 2 - 1;
+            const float rim = engine::Mathf::Clamp01(1 - std::sqrt(u * u + v * v));
+            texture->SetPixel(x, y, {1, 1, 1, engine::Mathf::Clamp01(rim * 2)});
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<engine::Material> ParticleMaterial(const char* name, const EmitterData& data,
+                                                   const std::shared_ptr<engine::Texture2D>& spot) {
+    auto material = std::make_shared<engine::Material>();
+    material->name = name;
+    const auto channel = [&](size_t i, float otherwise) {
+        return i < data.color.size() ? data.color[i] : otherwise;
+    };
+    material->SetColor({channel(0, 1), channel(1, 1), channel(2, 1), channel(3, 1)});
+    material->SetMainTexture(spot);
+    return material;
+}
+
 // Drops fall from a box above the court along the emitter's forward axis, which points down: the shape's
 // x runs along the court, its y across it and its z upwards (negative above the floor).
 engine::Ref<engine::ParticleSystem> BuildEmitter(engine::Transform& parent, const char* name,
-                                                 const std::optional<EmitterData>& data) {
+                                                 const std::optional<EmitterData>& data,
+                                                 const std::shared_ptr<engine::Texture2D>& spot) {
     if (!data) return {};
     engine::SceneObject& object = SceneChild(parent, name);
     object.GetTransform().SetLocalEulerAngles({90, 0, 0});
     auto& particles = object.AddComponent<engine::ParticleSystem>();
     particles.Main().startLifetime = data->lifetime;
     particles.Main().startSpeed = data->speed;
+    particles.Main().startSize = data->size;
     particles.Main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    // Room for every drop of a full lifetime.
+    particles.Main().maxParticles = static_cast<int>(std::ceil(data->rate * data->lifetime)) + 1;
     particles.Emission().rateOverTime = data->rate;
     particles.Shape().shapeType = engine::ParticleSystemShapeType::Box;
     particles.Shape().boxSize = ToVector(data->area);
+    engine::ParticleSystem::RendererModule& look = particles.Renderer();
+    look.material = ParticleMaterial(name, *data, spot);
+    look.renderMode = data->length > 0 ? engine::ParticleSystemRenderMode::Stretch
+                                       : engine::ParticleSystemRenderMode::Billboard;
+    look.lengthScale = data->length;
     return &particles;
 }
 
@@ -158,10 +205,11 @@ void BuildWeather(const WeatherData& data, Global& global) {
     engine::SceneObject& root = engine::SceneObject::Create("Weather");
     auto& weather = root.AddComponent<Weather>();
     engine::Transform& parent = root.GetTransform();
-    weather.lightRainParticles = BuildEmitter(parent, "LightRain", data.lightRain);
-    weather.heavyRainParticles = BuildEmitter(parent, "HeavyRain", data.heavyRain);
-    weather.lightSnowParticles = BuildEmitter(parent, "LightSnow", data.lightSnow);
-    weather.heavySnowParticles = BuildEmitter(parent, "HeavySnow", data.heavySnow);
+    const std::shared_ptr<engine::Texture2D> spot = SoftSpot();
+    weather.lightRainParticles = BuildEmitter(parent, "LightRain", data.lightRain, spot);
+    weather.heavyRainParticles = BuildEmitter(parent, "HeavyRain", data.heavyRain, spot);
+    weather.lightSnowParticles = BuildEmitter(parent, "LightSnow", data.lightSnow, spot);
+    weather.heavySnowParticles = BuildEmitter(parent, "HeavySnow", data.heavySnow, spot);
     if (data.lawnRain) weather.lawnRain = CourtMaterial("CourtRain", *data.lawnRain);
     if (data.lawnSnow) weather.lawnSnow = CourtMaterial("CourtSnow", *data.lawnSnow);
     engine::SceneObject& lights = SceneChild(parent, "NightLights");

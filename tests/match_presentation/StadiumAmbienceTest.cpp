@@ -9,6 +9,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Json.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "kit/LogCapture.h"
 #include "match/ArenaBuilder.h"
 #include "match/CourtFixture.h"
@@ -80,6 +82,21 @@ TEST_F(Ambience, AnArenaWithoutThemHasNone) {
     EXPECT_EQ(CountOf<Commentator>(), 0u);
     EXPECT_EQ(CountOf<PalmWave>(), 0u);
     EXPECT_FALSE(court.global->weather);
+}
+
+TEST_F(Ambience, AnEmitterWithoutItsLookInTheFileFallsInSmallFlakesWithRoomForAllOfThem) {
+    engine::Json arena = engine::Json::object();
+    arena["weather"]["lightSnow"] = {{"rate", 400}, {"lifetime", 10}};
+    StadiumAmbience::Build(arena, *court.global);
+    harness.Step();
+    const auto* weather = dynamic_cast<Weather*>(court.global->weather.Get());
+    ASSERT_TRUE(weather && weather->lightSnowParticles);
+    engine::ParticleSystem& snow = *weather->lightSnowParticles;
+    EXPECT_LE(snow.Main().startSize.max, 0.1f) << "not the particle system's metre";
+    EXPECT_EQ(snow.Renderer().renderMode, engine::ParticleSystemRenderMode::Billboard);
+    ASSERT_TRUE(snow.Renderer().material);
+    EXPECT_TRUE(snow.Renderer().material->MainTexture());
+    EXPECT_GE(snow.Main().maxParticles, 4000) << "a full lifetime of flakes";
 }
 
 }  // namespace

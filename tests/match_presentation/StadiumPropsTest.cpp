@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -20,8 +22,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "kit/EngineHarness.h"
+#include "kit/PlaceRect.h"
 #include "match_presentation/GlitterManager.h"
 #include "match_presentation/StadiumProps.h"
 
@@ -200,6 +207,68 @@ protected:
         return manager;
     }
 };
+
+// Where each confetti piece shows on the screen this frame, by piece: its rectangle in pixels.
+std::map<const Glitter*, engine::Rect> DrawnPieces() {
+    std::map<const Glitter*, engine::Rect> drawn;
+    for (const engine::CanvasDraw& draw : engine::CanvasDrawList::Collect()) {
+        const auto* piece = draw.graphic->GetComponent<Glitter>();
+        if (!piece) continue;
+        const engine::Rect local = draw.graphic->GetPixelAdjustedRect();
+        const engine::Vector3 low = draw.toScreen.MultiplyPoint3x4({local.XMin(), local.YMin(), 0});
+        const engine::Vector3 high = draw.toScreen.MultiplyPoint3x4({local.XMax(), local.YMax(), 0});
+        drawn[piece] = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                                std::max(low.x, high.x), std::max(low.y, high.y));
+    }
+    return drawn;
+}
+
+TEST_F(Confetti, ACanvasElementShowsSmallPiecesFallingAcrossItWithoutTakingTaps) {
+    engine::SceneObject& canvas = engine::SceneObject::CreateWithRect("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    // A result screen's confetti area: 600 × 400 pixels from (100, 200), pivot at its bottom-left corner.
+    engine::RectTransform& area = testkit::PlaceRect(canvas.GetTransform(), "Confetti", {100, 200, 600, 400});
+    auto& manager = area.Owner().AddComponent<GlitterManager>();
+    for (int frame = 0; frame < 90; ++frame)
+        harness.Step();
+    const std::map<const Glitter*, engine::Rect> before = DrawnPieces();
+    ASSERT_GE(before.size(), 5u) << "ten percent a hundredth of a second: about nine pieces in 1.5 s";
+    for (const auto& [piece, rect] : before) {
+        // Turned, a card's outline is at most its diagonal wide.
+        const float diagonal = std::hypot(GlitterManager::kPieceWidth, GlitterManager::kPieceHeight);
+        EXPECT_LE(std::max(rect.width, rect.height), diagonal) << "a small card, not a screen-sized box";
+        EXPECT_GE(rect.Center().x, 100 - 100 * 1.5f) << "dropped across the area, drifting";
+        EXPECT_LE(rect.Center().x, 700 + 100 * 1.5f);
+        EXPECT_LE(rect.Center().y, 600 + 1) << "from its top edge down";
+    }
+    const engine::Vector2 over = before.begin()->second.Center();
+    const auto hits = engine::EventSystem::RaycastAll(over);
+    for (const auto& hit : hits)
+        EXPECT_FALSE(hit.gameObject && hit.gameObject->GetComponent<Glitter>()) << "a piece took a tap";
+
+    for (int frame = 0; frame < 15; ++frame)
+        harness.Step();
+    const std::map<const Glitter*, engine::Rect> after = DrawnPieces();
+    int fell = 0;
+    for (const auto& [piece, rect] : before) {
+        const auto still = after.find(piece);
+        if (still == after.end()) continue;
+        EXPECT_LT(still->second.Center().y, rect.Center().y - 20)
+            << "a quarter second at over a hundred a second";
+        ++fell;
+    }
+    EXPECT_GT(fell, 0);
+
+    // Stopped, the pieces in the air fall out and none follows; Reset starts the confetti again.
+    manager.isEmitting = false;
+    for (int frame = 0; frame < 600; ++frame)
+        harness.Step();
+    EXPECT_TRUE(DrawnPieces().empty());
+    manager.Reset();
+    for (int frame = 0; frame < 60; ++frame)
+        harness.Step();
+    EXPECT_FALSE(DrawnPieces().empty());
+}
 
 TEST_F(Confetti, APieceDropsInOneOfThreeColoursFasterFromHigherUp) {
     const engine::Color colours[] = {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/draw/FrameBuildingBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -243,6 +245,88 @@ TEST_P(WeatherPlacement, TheEmitterGoesWhereTheCurrentCameraLooks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WeatherPlacement, ::testing::ValuesIn(kPlaceCases), testkit::CaseIndex());
+
+// Keeps the last frame drawn.
+class LastFrameBackend final : public engine::FrameBuildingBackend {
+public:
+    engine::DrawFrame last;
+
+protected:
+    void Submit(const engine::DrawFrame& frame) override { last = frame; }
+};
+
+struct LookCase {
+    Strength rain;
+    Strength snow;
+    // A drop's or flake's width at most, and its length along the fall as a range (a flake is square).
+    float widest;
+    float shortest;
+    float longest;
+};
+
+class WeatherLooks : public WeatherFixture, public ::testing::WithParamInterface<LookCase> {};
+
+const LookCase kLookCases[] = {
+    {Strength::Light, Strength::No, 0.05f, 0.3f, 1.5f},
+    {Strength::Heavy, Strength::No, 0.05f, 0.3f, 1.5f},
+    {Strength::No, Strength::Light, 0.2f, 0, 0.2f},
+    {Strength::No, Strength::Heavy, 0.2f, 0, 0.2f},
+};
+
+TEST_P(WeatherLooks, RainFallsInThinStreaksAndSnowInSmallFlakesWhereTheCameraLooks) {
+    const LookCase& c = GetParam();
+    auto backend = std::make_unique<LastFrameBackend>();
+    const engine::DrawFrame& frame = backend->last;
+    engine::RenderSystem::Current().SetBackend(std::move(backend));
+    Look({4, 10, -20}, 30, 20);
+    Set(c.rain, c.snow, DayTime::Night);
+    weather->WeatherChanged(&ball(), nullptr);
+    harness.StepFrames(120);
+
+    engine::ParticleSystem& emitter = *weather->Emitter();
+    const std::shared_ptr<engine::Material>& material = emitter.Renderer().material;
+    ASSERT_TRUE(material && material->MainTexture())
+        << "drawn in a material of its own, not as white squares";
+    EXPECT_LT(material->GetColor().a, 1) << "the court shows through";
+    const engine::DrawItem* drawn = nullptr;
+    for (const engine::DrawItem& item : frame.items)
+        if (item.texture == material->MainTexture()) drawn = &item;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->blended);
+    EXPECT_EQ(drawn->color, material->GetColor());
+    const uint32_t quads = drawn->indexCount / 6;
+    ASSERT_GT(quads, 100u);
+    EXPECT_EQ(quads, static_cast<uint32_t>(emitter.ParticleCount()));
+    engine::Vector3 middle;
+    for (uint32_t quad = 0; quad < quads; ++quad) {
+        // Corners: start of one side, its end, the far side's end, the far side's start.
+        const auto corner = [&](uint32_t at) {
+            return frame.vertices[frame.indices[drawn->firstIndex + 6 * quad + at]].position;
+        };
+        const engine::Vector3 a = corner(0), b = corner(1), d = corner(5);
+        const float width = (d - a).Magnitude();
+        const float length = (b - a).Magnitude();
+        ASSERT_LE(width, c.widest) << quad;
+        ASSERT_GE(length, c.shortest) << quad;
+        ASSERT_LE(length, c.longest) << quad;
+        if (c.rain != Strength::No) {
+            ASSERT_GT(std::abs((b - a).Normalized().y), 0.99f) << "a streak runs along the fall";
+        } else {
+            ASSERT_NEAR(length, width, 1e-4f) << "a flake is round";
+        }
+        middle += (a + corner(2)) * (0.5f / static_cast<float>(quads));
+    }
+    // The drops fall around the floor spot the emitter was placed over, which lies ahead of the camera.
+    const engine::Vector3 spot = emitter.Shape().position;
+    EXPECT_NEAR(middle.x, spot.x, 3);
+    EXPECT_NEAR(middle.z, spot.y, 3);
+    const engine::Vector3 seen = camera->WorldToViewportPoint({spot.x, 0, spot.y});
+    EXPECT_GT(seen.z, 0);
+    EXPECT_GT(seen.x, 0);
+    EXPECT_LT(seen.x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WeatherLooks, ::testing::ValuesIn(kLookCases), testkit::CaseIndex());
 
 TEST_F(WeatherFixture, ADryMatchLeavesTheEmittersWhereTheyAre) {
     Look({4, 10, -20}, 30, 20);

@@ -244,15 +244,28 @@ void FrameBuildingBackend::AddParticles(const ParticleSystem& system, const Came
     if (system.GetParticles(particles_) == 0) return;
     const bool local = system.Main().simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4 world = system.GetTransform().LocalToWorldMatrix();
+    const ParticleSystem::RendererModule& look = system.Renderer();
+    const bool stretched = look.renderMode == ParticleSystemRenderMode::Stretch;
+    const Vector3 eye = camera.GetTransform().Position();
     const Vector3 right = camera.GetTransform().Right(), up = camera.GetTransform().Up();
     const Vector3 facing = -camera.GetTransform().Forward();
     const uint32_t firstIndex = static_cast<uint32_t>(frame_.indices.size());
     for (const ParticleSystem::Particle& particle : particles_) {
         const Vector3 center = local ? world.MultiplyPoint3x4(particle.position) : particle.position;
-        const float half = system.CurrentSize(particle) * 0.5f;
-        const float turn = particle.rotation * Mathf::Deg2Rad;
-        const Vector3 across = (right * Mathf::Cos(turn) + up * Mathf::Sin(turn)) * half;
-        const Vector3 along = (up * Mathf::Cos(turn) - right * Mathf::Sin(turn)) * half;
+        const Vector3 velocity = local ? world.MultiplyVector(particle.velocity) : particle.velocity;
+        const float size = system.CurrentSize(particle);
+        Vector3 across, along;
+        if (stretched && velocity.SqrMagnitude() > 0) {
+            // Along the flight, and across it as the camera sees it.
+            const Vector3 heading = velocity.Normalized();
+            const Vector3 toEye = camera.Orthographic() ? facing : eye - center;
+            across = Vector3::Cross(heading, toEye).Normalized() * (size * 0.5f);
+            along = heading * ((size * look.lengthScale + velocity.Magnitude() * look.velocityScale) * 0.5f);
+        } else {
+            const float turn = particle.rotation * Mathf::Deg2Rad;
+            across = (right * Mathf::Cos(turn) + up * Mathf::Sin(turn)) * (size * 0.5f);
+            along = (up * Mathf::Cos(turn) - right * Mathf::Sin(turn)) * (size * 0.5f);
+        }
         const Color32 color = ToBytes(system.CurrentColor(particle));
         const auto at = static_cast<uint32_t>(frame_.vertices.size());
         frame_.vertices.push_back({center - across - along, facing, {0, 0}, color});
@@ -261,7 +274,7 @@ void FrameBuildingBackend::AddParticles(const ParticleSystem& system, const Came
         frame_.vertices.push_back({center + across - along, facing, {1, 0}, color});
         AddQuadIndices(at);
     }
-    AddItem(frame_.items, firstIndex, nullptr).blended = true;
+    AddItem(frame_.items, firstIndex, look.material.get()).blended = true;
 }
 
 void FrameBuildingBackend::AddInterface() {

@@ -24,9 +24,10 @@ struct CanvasDraw;
 // background colour, as there are no skyboxes), its view and projection, and the first enabled directional
 // light with the ambient light. Then the renderers it sees in the engine's order: mesh renderers (their mesh
 // filter's mesh), skinned meshes (skinned on the CPU), sprites, line and trail strips facing the camera,
-// and finally the particle systems on layers it sees, as camera-facing quads. Materials give the main
-// colour, texture, its scale and offset; queues above 2500 and everything but meshes draw blended. Meshes
-// are lit unless their shader's name says "Unlit". After the cameras, the screen-space interface.
+// and finally the particle systems on layers it sees, as camera-facing quads (or quads stretched along the
+// particles' flight) in the system's material. Materials give the main colour, texture, its scale and
+// offset; queues above 2500 and everything but meshes draw blended. Meshes are lit unless their shader's
+// name says "Unlit". After the cameras, the screen-space interface.
 class FrameBuildingBackend : public RenderBackend {
 public:
     void BeginFrame(const RenderFrameInfo& frame) override;

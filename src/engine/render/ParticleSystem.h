@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,11 +14,15 @@
 
 namespace engine {
 
+class Material;
+
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 // What happens to the object once a stopped system's last particle has gone.
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemShapeType { Sphere = 0, Hemisphere = 2, Cone = 4, Box = 5, Circle = 10 };
+// Billboards are squares facing the camera; stretched billboards are drawn along the particle's flight.
+enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1 };
 
 // A value drawn anew for each particle between two constants; a constant when both are equal.
 struct MinMaxValue {
@@ -134,12 +139,24 @@ public:
         Gradient color;
     };
 
+    // How the particles are drawn: in the material's colour and texture (plain white without one), as
+    // squares of their size facing the camera, or stretched along their flight: as wide as their size and
+    // as long as lengthScale sizes plus velocityScale times their speed (a particle at rest as a square).
+    struct RendererModule {
+        std::shared_ptr<Material> material;
+        ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
+        float lengthScale = 2;
+        float velocityScale = 0;
+    };
+
     MainModule& Main() { return main_; }
     const MainModule& Main() const { return main_; }
     EmissionModule& Emission() { return emission_; }
     ShapeModule& Shape() { return shape_; }
     SizeOverLifetimeModule& SizeOverLifetime() { return sizeOverLifetime_; }
     ColorOverLifetimeModule& ColorOverLifetime() { return colorOverLifetime_; }
+    RendererModule& Renderer() { return renderer_; }
+    const RendererModule& Renderer() const { return renderer_; }
 
     bool UseAutoRandomSeed() const { return useAutoRandomSeed_; }
     void SetUseAutoRandomSeed(bool automatic) { useAutoRandomSeed_ = automatic; }
@@ -205,6 +222,7 @@ private:
     ShapeModule shape_;
     SizeOverLifetimeModule sizeOverLifetime_;
     ColorOverLifetimeModule colorOverLifetime_;
+    RendererModule renderer_;
     bool useAutoRandomSeed_ = true;
     uint32_t randomSeed_ = 0;
     RandomGenerator random_;

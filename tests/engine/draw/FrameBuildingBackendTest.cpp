@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,17 @@ protected:
         engine::RenderSystem::Current().SetBackend(std::make_unique<KeepingBackend>(frames));
     }
 
+    // A system at (0, 3, 0) that emits only when told, along its forward axis at the speed.
+    static engine::ParticleSystem& Particles(const std::string& name, float speed, float size) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.GetTransform().SetPosition({0, 3, 0});
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        particles.Main().startSpeed = speed;
+        particles.Main().startSize = size;
+        particles.Emission().rateOverTime = 0;
+        particles.Shape().enabled = false;
+        return particles;
+    }
     static engine::Camera& MakeCamera(const std::string& name, Vector3 position = {0, 0, -10}) {
         engine::SceneObject& object = engine::SceneObject::Create(name);
         object.GetTransform().SetPosition(position);
@@ -176,14 +188,7 @@ TEST_F(FrameBuildingTest, StripsAndParticlesTurnToTheCamera) {
     line.SetPositions({{-1, 0, 0}, {1, 0, 0}});
     line.SetStartWidth(0.4f);
     line.SetEndWidth(0.4f);
-    engine::SceneObject& sparks = engine::SceneObject::Create("Sparks");
-    sparks.GetTransform().SetPosition({0, 3, 0});
-    auto& particles = sparks.AddComponent<engine::ParticleSystem>();
-    particles.Main().startSpeed = 0;
-    particles.Main().startSize = 0.5f;
-    particles.Emission().rateOverTime = 0;
-    particles.Shape().enabled = false;
-    particles.Emit(3);
+    Particles("Sparks", 0, 0.5f).Emit(3);
     harness.Step();
 
     const engine::DrawFrame& frame = Last();
@@ -204,6 +209,39 @@ TEST_F(FrameBuildingTest, StripsAndParticlesTurnToTheCamera) {
     EXPECT_NEAR(std::abs(c.position.y - a.position.y), 0.5f, 1e-4f);
     EXPECT_NEAR(a.position.z, c.position.z, 1e-5f);
     EXPECT_NEAR((a.position.y + c.position.y) / 2, 3, 1e-4f);
+}
+
+TEST_F(FrameBuildingTest, StretchedParticlesRunAlongTheirFlightInTheirMaterial) {
+    MakeCamera("Camera");
+    engine::ParticleSystem& particles = Particles("Drops", 10, 0.1f);
+    // Its forward axis turned down: the drops fall.
+    particles.GetTransform().SetEulerAngles({90, 0, 0});
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor({0.5f, 0.6f, 1, 0.4f});
+    material->SetMainTexture(std::make_shared<engine::Texture2D>(4, 4));
+    engine::ParticleSystem::RendererModule& look = particles.Renderer();
+    look.material = material;
+    look.renderMode = engine::ParticleSystemRenderMode::Stretch;
+    look.lengthScale = 3;
+    look.velocityScale = 0.02f;
+    particles.Emit(2);
+    harness.Step();
+
+    const engine::DrawFrame& frame = Last();
+    ASSERT_EQ(frame.items.size(), 1u);
+    const engine::DrawItem& quads = frame.items[0];
+    EXPECT_EQ(quads.indexCount, 12u);
+    EXPECT_TRUE(quads.blended);
+    EXPECT_EQ(quads.color, (Color{0.5f, 0.6f, 1, 0.4f}));
+    EXPECT_EQ(quads.texture, material->MainTexture());
+    const engine::DrawVertex& a = frame.vertices[frame.indices[quads.firstIndex]];
+    const engine::DrawVertex& b = frame.vertices[frame.indices[quads.firstIndex + 1]];
+    const engine::DrawVertex& d = frame.vertices[frame.indices[quads.firstIndex + 5]];
+    // Three sizes and a fiftieth of the speed long, straight down; a size wide, across the view.
+    EXPECT_NEAR((b.position - a.position).Magnitude(), 0.1f * 3 + 10 * 0.02f, 1e-4f);
+    EXPECT_NEAR(std::abs((b.position - a.position).Normalized().y), 1, 1e-4f);
+    EXPECT_NEAR(std::abs(d.position.x - a.position.x), 0.1f, 1e-4f);
+    EXPECT_NEAR(d.position.z, a.position.z, 1e-5f);
 }
 
 TEST_F(FrameBuildingTest, TheInterfaceComesLastInScreenPixelsWithClipsAndLabels) {

@@ -165,6 +165,8 @@ Node Content() {
                 .Bind(&MenuMatch::playerLeft),
             Player("PlayerRight", kSideX, &MenuMatch::imageFrameOpponent, &MenuMatch::labelOpponentName)
                 .Bind(&MenuMatch::playerRight),
+            TeamLogo("TeamLogoOwn", -kSideX, kSidesY, &MenuMatch::imageTeamLogoOwn),
+            TeamLogo("TeamLogoOpponent", kSideX, kSidesY, &MenuMatch::imageTeamLogoOpponent),
         })
         .Children(TeamStrength("Own", -kSideX, -230, &MenuMatch::starsOwn, &MenuMatch::labelTeamStrengthOwn))
         .Children(TeamStrength("Opponent", kSideX, -230, &MenuMatch::starsOpponent,
@@ -286,6 +288,10 @@ const layout::Node& MenuMatch::Layout() {
             .Setup<MenuMatch>([](MenuMatch& menu) {
                 menu.audioClipMusic = Clip("MatchMakingMusic", 30);
                 menu.audioClipGameIntro = Clip("GameIntro", 10);
+                menu.audioClipIntro = Clip("MatchMakingIntro", 1);
+                menu.audioClipPlayerFound = Clip("PlayerFound", 1);
+                menu.audioClipCoinsAppear = Clip("CoinsAppear", 1);
+                menu.audioClipOutro = Clip("MatchMakingOutro", 2);
             })
             .Children({
                 Node("Background", Fill()).Picture(art::Backdrop()),

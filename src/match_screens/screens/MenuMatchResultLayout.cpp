@@ -87,17 +87,17 @@ Node Confetti() {
                        main.loop = false;
                        main.duration = 0.5f;
                        main.startLifetime = {1.6f, 2.4f};
-                       main.startSpeed = {380, 620};
+                       main.startSpeed = {260, 480};
                        main.startSize = {0.8f, 1.4f};
                        main.startColor = {palette::kGold, palette::kAccent};
-                       main.gravityModifier = 70;
+                       main.gravityModifier = 45;
                        main.maxParticles = 40;
                        auto& emission = particles.Emission();
                        emission.rateOverTime = 0;
                        emission.bursts = {{.time = 0, .count = 40}};
                        auto& shape = particles.Shape();
-                       shape.shapeType = engine::ParticleSystemShapeType::Cone;
-                       shape.angle = 40;
+                       // Out in every direction across the screen, then down.
+                       shape.shapeType = engine::ParticleSystemShapeType::Circle;
                        shape.radius = 20;
                    }));
 }

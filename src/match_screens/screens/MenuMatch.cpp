@@ -884,6 +884,8 @@ void MenuMatch::OnMenuClosing() {
 void MenuMatch::OnMenuClose() {
     Menu::OnMenuClose();
     if (MatchManager* matches = MatchManager::Instance()) matches->DoRematch = false;
+    if (impactEffect) impactEffect->StopEffect();
+    if (audioSourceSearchLoop) audioSourceSearchLoop->Stop();
 }
 
 void MenuMatch::ShowMainMenu() {

@@ -5,6 +5,7 @@
 // his rank's badge, his name, his team's strength), shared by match-making and the result screen so that
 // the result shows the players where match-making left them.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -16,6 +17,10 @@
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace courtrover::match_layout {
 
 // How far from the middle each side's player stands, and the size of his side.
@@ -26,6 +31,9 @@ inline constexpr engine::Vector2 kSideSize{440, 470};
 inline layout::TextStyle Reward(float size) {
     return {.size = size, .color = layout::palette::kGold, .wrap = false, .translate = false};
 }
+
+// A screen's sound of that length, silent until the build has its recordings.
+std::shared_ptr<engine::AudioClip> Clip(std::string name, float seconds);
 
 // The buttons' faces: the caller makes each a button with what it calls (.Button(&Screen::OnClicked)).
 //

@@ -37,15 +37,10 @@ namespace {
 using namespace layout;
 using namespace match_layout;
 
-constexpr int kSampleRate = 44100;
 // The players stand a little above the middle, over the stripes.
 constexpr float kSidesY = 70;
 constexpr engine::Vector2 kPrizePanel{320, 140};
 constexpr float kPrizeY = -200;
-
-std::shared_ptr<engine::AudioClip> Clip(std::string name, int seconds) {
-    return engine::AudioClip::Create(std::move(name), kSampleRate * seconds, 2, kSampleRate);
-}
 
 // An atlas of frames named prefix0, prefix1, ...: the build's stand-in for animated pictures until their
 // frames exist. Each frame shows the picture given, or nothing.

@@ -581,11 +581,14 @@ void MenuMatchResult::ShootGlitter() {
     const engine::Vector3 winner = IsWin() ? coinEndPositionLeft : coinEndPositionRight;
     if (glitter) {
         // The glitter rains over its area from the top: the area's middle goes to the winner.
-        engine::Vector3 corners[4];
-        if (const engine::RectTransform* area = glitter->Owner().GetRectTransform())
+        engine::Transform& placed = glitter->GetTransform();
+        engine::Vector3 offset;
+        if (const engine::RectTransform* area = glitter->Owner().GetRectTransform()) {
+            engine::Vector3 corners[4];
             area->GetWorldCorners(corners);
-        const engine::Vector3 fromCorner = glitter->GetTransform().Position() - corners[0];
-        glitter->GetTransform().SetPosition(winner - (corners[2] - corners[0]) * 0.5f + fromCorner);
+            offset = placed.Position() - (corners[0] + corners[2]) * 0.5f;
+        }
+        placed.SetPosition(winner + offset);
         // A manager that has not run yet starts emitting with its first frame.
         if (glitter->Owner().ActiveSelf()) glitter->Reset();
         glitter->Owner().SetActive(true);

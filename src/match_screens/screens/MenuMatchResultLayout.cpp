@@ -33,15 +33,9 @@ using namespace match_layout;
 
 constexpr float kSidesY = -10;
 constexpr engine::Vector2 kFeeSize{210, 64};
-constexpr int kSampleRate = 44100;
 // The area the glitter rains over, centred on the winner.
 constexpr engine::Vector2 kGlitterArea{560, 620};
 constexpr const char* kConfettiPieceTemplate = "MatchResultConfettiPiece";
-
-std::shared_ptr<engine::AudioClip> Clip(std::string name, float seconds) {
-    return engine::AudioClip::Create(std::move(name), static_cast<int>(kSampleRate * seconds), 2,
-                                     kSampleRate);
-}
 
 // One piece of the confetti: a small card that turns through its frames as it flies.
 const Node& ConfettiPiece() {

@@ -26,8 +26,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "game/MenuScene.h"
 #include "kit/EngineHarness.h"
+#include "match_presentation/GlitterManager.h"
 #include "match_presentation/PanelStars.h"
 #include "match_screens/MatchMenusFixture.h"
 #include "match_screens/screens/MatchMakingEffects.h"
@@ -40,6 +42,7 @@
 #include "match_screens/screens/PopupStaminaEmpty.h"
 #include "match_screens/screens/SlamDunkScene.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/CountingValue.h"
 #include "ui/ImpactEffect.h"
 #include "ui/LayoutBuilder.h"
@@ -74,6 +77,9 @@ template <class Side>
 std::vector<Part> SideParts(const std::string& name, const engine::Ref<Side>& side) {
     if (!side) return {{name, false}};
     return {{name + " picture", static_cast<bool>(side->imagePreview)},
+            {name + " picture's loader",
+             side->addressableImagePreview &&
+                 side->addressableImagePreview->image.Get() == side->imagePreview.Get()},
             {name + " rank badge", static_cast<bool>(side->imageRank)},
             {name + " rank", static_cast<bool>(side->labelRank)}};
 }
@@ -121,6 +127,12 @@ std::vector<Part> MatchMakingParts(const MenuMatch& menu) {
         PART(menu, canvasGroupHeader),
         PART(menu, audioClipMusic),
         PART(menu, audioClipGameIntro),
+        PART(menu, audioClipIntro),
+        PART(menu, audioClipPlayerFound),
+        PART(menu, audioClipCoinsAppear),
+        PART(menu, audioClipOutro),
+        PART(menu, imageTeamLogoOwn),
+        PART(menu, imageTeamLogoOpponent),
         PART(menu, imageBall),
         PART(menu, impactEffect),
         PART(menu, audioSourceSearchLoop),
@@ -174,6 +186,15 @@ std::vector<Part> ResultParts(const MenuMatchResult& menu) {
         PART(menu, imagePrizePackSummary),
         PART(menu, speechBubbleRematch),
         PART(menu, speechBubbleNoPack),
+        PART(menu, imageTeamLogoOwn),
+        PART(menu, imageTeamLogoOpponent),
+        PART(menu, audioClipIntro),
+        PART(menu, audioClipCoins),
+        PART(menu, audioClipWin),
+        PART(menu, audioClipLoose),
+        {"glitter's pieces", menu.glitter && menu.glitter->prefabGlitter},
+        {"confetti", menu.confetti && menu.confetti->particleSystem && menu.confetti->emitter &&
+                         menu.confetti->frameAnimation},
     };
     const auto* events = menu.animatorContent
                              ? menu.animatorContent->Owner().GetComponent<MatchResultAnimationEvents>()
@@ -226,16 +247,30 @@ std::vector<Part> StaminaParts(const PopupStaminaEmpty& popup) {
 }
 
 std::vector<Part> SlamDunkPopupParts(const PopupSlamDunk& popup) {
-    std::vector<Part> parts = {PART(popup, panelContentNormal), PART(popup, panelContentGolden),
-                               PART(popup, titleNormal),        PART(popup, titleGold),
-                               PART(popup, labelHeader),        PART(popup, buttonOk),
-                               PART(popup, labelButtonOk),      PART(popup, buttonCancel),
-                               PART(popup, labelFreeShots),     PART(popup, labelGoldenShots)};
+    std::vector<Part> parts = {PART(popup, panelContentNormal),
+                               PART(popup, panelContentGolden),
+                               PART(popup, titleNormal),
+                               PART(popup, titleGold),
+                               PART(popup, labelHeader),
+                               PART(popup, buttonOk),
+                               PART(popup, labelButtonOk),
+                               PART(popup, buttonCancel),
+                               PART(popup, labelFreeShots),
+                               PART(popup, labelGoldenShots),
+                               PART(popup, panelFrame),
+                               PART(popup, panelTitle),
+                               PART(popup, spritePopupFrameNormal),
+                               PART(popup, spritePopupFrameGolden),
+                               PART(popup, spriteTitleFrameNormal),
+                               PART(popup, spriteTitleFrameGolden),
+                               PART(popup, imageBackgroundDunksNormal),
+                               PART(popup, imageBackgroundDunksGolden)};
     for (size_t slot = 0; slot < popup.panelSlamDunkPrize.size(); ++slot) {
         const auto& prize = popup.panelSlamDunkPrize[slot];
         parts.push_back({"prize " + std::to_string(slot),
                          prize && prize->imageWon && prize->labelAmount && prize->labelDescription &&
-                             prize->imageCurrency && prize->imageBackground});
+                             prize->imageCurrency && prize->imageBackground &&
+                             prize->spriteBackgroundNormal && prize->spriteBackgroundGolden});
     }
     return parts;
 }
@@ -307,6 +342,8 @@ protected:
         engine::CanvasScreen::SetSize(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight));
         game::RegisterMenuSceneTemplates();
         SlamDunkScene::Register();
+        // The result screen's glitter pieces, which the game registers with the stadium's ambience.
+        GlitterManager::RegisterTemplate();
         canvas = &LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
     }
     void TearDown() override {

@@ -34,6 +34,7 @@
 #include "ui/CoinSpawner.h"
 #include "ui/CountingValue.h"
 #include "ui/MenuFixture.h"
+#include "ui/SpawnCoin.h"
 
 namespace matchmenustest {
 namespace {
@@ -105,12 +106,19 @@ protected:
                 at["coinsLanded"] = now - start;
             if (menu->spawnedLeaderPoints && !at.count("leaderPoints")) at["leaderPoints"] = now - start;
             if (menu->spawnedPack && !at.count("pack")) at["pack"] = now - start;
+            for (engine::Transform* flying : menu->packSpawner->GetTransform().Children()) {
+                const auto* item = flying->Owner().GetComponent<courtrover::SpawnCoin>();
+                if (item && item->coinImage && item->coinImage->GetSprite())
+                    flownPack = item->coinImage->GetSprite()->name;
+            }
             if (menu->menuFlowFinished) at["finished"] = now - start;
         }
         return at;
     }
 
     MenuMatchResult* menu = nullptr;
+    // The picture of the last item seen flying from the pack spawner.
+    std::string flownPack;
 };
 
 constexpr double kFrames = 3.0 / 60;
@@ -485,12 +493,15 @@ TEST_F(MatchResult, TheSidesShowTheirPlayersAndTheWonPackItsPicture) {
               courtrover::GameProfile::Instance()->colorProfileFrameGolden);
     ASSERT_TRUE(menu->playerLeft->imageRank->GetSprite());
     EXPECT_EQ(menu->playerLeft->imageRank->GetSprite()->name, "LeagueBack/Bronze");
-    EXPECT_FALSE(menu->imagePrizePackPicture->GetSprite());
+    ASSERT_TRUE(menu->imagePrizePackPicture->GetSprite());
+    EXPECT_NE(menu->imagePrizePackPicture->GetSprite()->name, "CardPacks/Gold");
     const auto at = RunSequence(30);
     ASSERT_TRUE(at.count("pack"));
     ASSERT_TRUE(menu->imagePrizePackPicture->GetSprite());
     EXPECT_EQ(menu->imagePrizePackPicture->GetSprite()->name, "CardPacks/Gold");
     EXPECT_EQ(menu->imagePrizePackSummary->GetSprite(), menu->imagePrizePackPicture->GetSprite());
+    // The pack that flew to the winner showed the won pack, not a coin.
+    EXPECT_EQ(flownPack, "CardPacks/Gold");
 }
 
 TEST_F(MatchResult, ALossShowsNoPackAndNoSummary) {

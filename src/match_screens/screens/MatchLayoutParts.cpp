@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "engine/audio/AudioClip.h"
+
 namespace courtrover::match_layout {
 
 using namespace layout;
+
+std::shared_ptr<engine::AudioClip> Clip(std::string name, float seconds) {
+    constexpr int kSampleRate = 44100;
+    return engine::AudioClip::Create(std::move(name), static_cast<int>(kSampleRate * seconds), 2,
+                                     kSampleRate);
+}
 
 Node IconButton(std::string name, const Place& place, std::string icon, std::string caption, const Art& art) {
     const float side = place.size.y * 0.6f;

@@ -5,14 +5,21 @@
 // his rank's badge, his name, his team's strength), shared by match-making and the result screen so that
 // the result shows the players where match-making left them.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "match_presentation/PanelStars.h"
+#include "match_presentation/PresentationLayout.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace courtrover::match_layout {
 
@@ -24,6 +31,9 @@ inline constexpr engine::Vector2 kSideSize{440, 470};
 inline layout::TextStyle Reward(float size) {
     return {.size = size, .color = layout::palette::kGold, .wrap = false, .translate = false};
 }
+
+// A screen's sound of that length, silent until the build has its recordings.
+std::shared_ptr<engine::AudioClip> Clip(std::string name, float seconds);
 
 // The buttons' faces: the caller makes each a button with what it calls (.Button(&Screen::OnClicked)).
 //
@@ -72,7 +82,10 @@ layout::Node PlayerSide(std::string name, float x, float y, engine::Ref<engine::
                 .Picture({.color = palette::kPanelLight, .radius = 32}),
             Node("ImagePreview", At(Anchor::Top, {0, -30}, {240, 240}))
                 .Picture(PicturePlaceholder())
-                .Bind(&Side::imagePreview),
+                .With<GameEngineAddressableImage>()
+                .Bind(&GameEngineAddressableImage::image)
+                .Bind(&Side::imagePreview)
+                .Bind(&Side::addressableImagePreview),
             Node("ImageRank", At(Anchor::Top, {130, 30}, {110, 110}))
                 .Picture(art::Icon({}, {}, palette::kGold))
                 .Bind(&Side::imageRank)
@@ -82,6 +95,16 @@ layout::Node PlayerSide(std::string name, float x, float y, engine::Ref<engine::
             Label("LabelName", At(Anchor::Top, {0, -316}, {kSideSize.x, 60}), {}, text::Value(44))
                 .Bind(playerName),
         });
+}
+
+// A team's logo beside its player, on the outer side of his frame: empty until it has loaded.
+template <class Screen>
+layout::Node TeamLogo(std::string name, float x, float y,
+                      engine::Ref<GameEngineAddressableImage> Screen::*field) {
+    const float outwards = x < 0 ? -1.0f : 1.0f;
+    return presentation::LoadedPicture(
+               std::move(name), layout::At(layout::Anchor::Centre, {x + outwards * 215, y + 160}, {110, 110}))
+        .Bind(field);
 }
 
 // A team's strength under its player: its number on a gold disc at the left end of the star bar.

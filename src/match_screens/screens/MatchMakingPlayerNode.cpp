@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "collection/Avatar.h"
+#include "collection/UserPics.h"
 #include "competition/LeagueManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -10,10 +12,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
+#include "match_screens/screens/OpponentPicture.h"
 #include "shop/ResourceProvider.h"
 #include "ui/PanelPlayerEntryFee.h"
 
 namespace courtrover {
+
+void MatchMakingPlayerNode::Awake() {
+    if (addressableImagePreview) addressableImagePreview->ShowLoading(false);
+}
 
 void MatchMakingPlayerNode::Update() {
     HandleScrollImages();
@@ -45,6 +53,17 @@ void MatchMakingPlayerNode::SetInfo(std::shared_ptr<engine::Sprite> sprite, int3
     SetLeagueBadge(imageRank.Get(), league);
     ShowEntryFee(showFeePanel);
     if (panelEntryFree) panelEntryFree->SetValue(entryFee, false);
+}
+
+void MatchMakingPlayerNode::SetInfo(const std::shared_ptr<UserPic>& userPic,
+                                    const std::shared_ptr<Avatar>& avatar, int32_t rank, int32_t league,
+                                    int32_t entryFee, bool showFeePanel) {
+    SetInfo(avatar    ? avatar->sprite
+            : userPic ? userPic->sprite
+                      : nullptr,
+            rank, league, entryFee, showFeePanel);
+    if (!OpponentPicture::LoadAvatar(imagePreview, avatar))
+        OpponentPicture::LoadUserPic(addressableImagePreview.Get(), userPic);
 }
 
 void MatchMakingPlayerNode::SetLeagueBadge(engine::Image* image, int32_t league) {

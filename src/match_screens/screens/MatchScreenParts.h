@@ -2,6 +2,7 @@
 
 // What the match-making and result screens do with their editor-set parts, each of which may be missing.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -59,6 +60,11 @@ inline std::optional<CurrencyPrice> AsPrice(const std::optional<StadiumCurrencyA
 
 inline void Click() {
     if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->Click(false);
+}
+
+// A screen's short sound, once, through the interface's own source.
+inline void PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (GameEngineAudio* audio = GameEngineAudio::Instance()) audio->PlayOneShot(clip, true, 1.0f);
 }
 
 }  // namespace courtrover::match_screens

@@ -39,6 +39,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
@@ -53,6 +54,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/PanelStars.h"
+#include "match_presentation/TeamLogo.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_presentation/WeatherManager.h"
 #include "match_screens/screens/MatchMakingEffects.h"
@@ -209,7 +211,7 @@ void MenuMatch::Awake() {
     BindInvoke(kConfigureMatchWithSegment, [this] { ConfigureMatchWithSegment(); });
     BindInvoke(kConfigureMatch, [this] { ConfigureMatch(); });
     BindInvoke(kStartGameIntroBackgroundMusic, [this] { StartGameIntroBackgroundMusic(); });
-    BindInvoke(kPlayOutroAudio, [] {});
+    BindInvoke(kPlayOutroAudio, [this] { PlayOutroAudio(); });
 }
 
 void MenuMatch::OnMenuOpening() {
@@ -282,6 +284,9 @@ void MenuMatch::OnMenuOpen() {
     if (panelMatchMakingDebugInfo) panelMatchMakingDebugInfo->Hide();
     const TeamManager* teams = TeamManager::Instance();
     ShowStrength(teams ? teams->teamOwn.get() : nullptr, starsOwn, labelTeamStrengthOwn);
+    LoadTeamLogo(imageTeamLogoOwn.Get(), teams ? teams->teamOwn.get() : nullptr);
+    // The opponent's logo shows once his team is known.
+    Show(imageTeamLogoOpponent, false);
     SetupPrizePanel();
     lastCountdownShown = -1;
     canExchangeToPinnaclePrize = false;
@@ -292,6 +297,7 @@ void MenuMatch::OnMenuOpen() {
 void MenuMatch::OnMenuOpened() {
     Menu::OnMenuOpened();
     MenuManager::WriteDebugMatchMenu("MenuMatch", "OnMenuOpened", "mm2");
+    PlayClip(audioClipIntro);
     if (GameEngineAudio* audio = GameEngineAudio::Instance()) {
         audio->SetBackgroundMusicVolume(0.0f, 0.0f, &audio->audioBackgroundSecondary);
         audio->PlayBackgroundMusic(audio->audioBackgroundSecondary, audioClipMusic, 1.0f, 0.6f, true);
@@ -461,11 +467,13 @@ void MenuMatch::OnStartMatchResult(const StartMatchResult& result) {
             panelMatchMakingDebugInfo->originalValueSkill1To10 = configuration.Opponent.Skill1To10;
         }
         if (TeamManager* teams = TeamManager::Instance()) teams->BuildOpponentTeam(configuration);
+        ShowOpponentTeamLogo();
         ShowOpponent(configuration);
         if (playerRight) playerRight->StopScroll();
         Trigger(animatorContent, "PlayerFound");
         if (stripes) stripes->Reset();
         if (audioSourceSearchLoop) audioSourceSearchLoop->Stop();
+        PlayClip(audioClipPlayerFound);
         if (GameEngineAudio* audio = GameEngineAudio::Instance())
             audio->SetBackgroundMusicVolume(0.0f, 0.5f, &audio->audioBackgroundSecondary, true);
         if (TeamManager* teams = TeamManager::Instance())
@@ -536,13 +544,10 @@ void MenuMatch::ShowOpponentSlot(const OpponentSlot& slot) {
         imageFrameOpponent->SetColor(profile->colorProfileFrameGolden);
     if (!playerRight) return;
     // A custom avatar's picture wins over the simulated player's.
-    std::shared_ptr<engine::Sprite> sprite = slot.picture ? slot.picture->sprite : nullptr;
     const AvatarManager* avatars = AvatarManager::Instance();
-    if (slot.useCustomAvatar && avatars) {
-        if (const auto avatar = avatars->GetAvatarWithModulo(slot.avatarModulo); avatar && avatar->sprite)
-            sprite = avatar->sprite;
-    }
-    playerRight->SetInfo(sprite, slot.rank, slot.league, slot.fee, slot.showFee);
+    const auto avatar =
+        slot.useCustomAvatar && avatars ? avatars->GetAvatarWithModulo(slot.avatarModulo) : nullptr;
+    playerRight->SetInfo(slot.picture, avatar, slot.rank, slot.league, slot.fee, slot.showFee);
     playerRight->ShowRank(true);
 }
 
@@ -627,6 +632,7 @@ void MenuMatch::SpawnCoins() {
         }
         coinSpawnerRight->Spawn(countSpawnCoins, FeeIcon(playerRight), WorldPosition(coinInterimRight),
                                 PilePosition(), 2.0f, InterfaceRef<ISpawnCoinDelegate>(this), 2.095f, 0.0f);
+        PlayClip(audioClipCoinsAppear);
     } else if (IsPayingCoins()) {
         // Without a coin flight the pot is there at once.
         canExchangeToPinnaclePrize = IsPinnacle();
@@ -660,12 +666,24 @@ void MenuMatch::OnCoinArrived(SpawnCoin& coin) {
             countingValuePrize->SetValue(prize->Amount, true);
         }
     }
+    if (coin.spawnIndex == 0) PlayOutroAudio();
     if (!coin.isLast) return;
     if (IsPinnacle()) {
         canExchangeToPinnaclePrize = true;
     } else if (const auto prize = StadiumManager::GetStadiumPrize(stadium.get())) {
         SetText(labelPrize, engine::Format("{0:N0}", prize->Amount));
     }
+}
+
+void MenuMatch::PlayOutroAudio() {
+    PlayClip(audioClipOutro);
+}
+
+void MenuMatch::ShowOpponentTeamLogo() {
+    const TeamManager* teams = TeamManager::Instance();
+    const Team* opponent = teams ? teams->teamOpponent.get() : nullptr;
+    Show(imageTeamLogoOpponent, opponent != nullptr);
+    LoadTeamLogo(imageTeamLogoOpponent.Get(), opponent);
 }
 
 void MenuMatch::StartGameIntroBackgroundMusic() {
@@ -884,6 +902,8 @@ void MenuMatch::OnMenuClosing() {
 void MenuMatch::OnMenuClose() {
     Menu::OnMenuClose();
     if (MatchManager* matches = MatchManager::Instance()) matches->DoRematch = false;
+    if (impactEffect) impactEffect->StopEffect();
+    if (audioSourceSearchLoop) audioSourceSearchLoop->Stop();
 }
 
 void MenuMatch::ShowMainMenu() {

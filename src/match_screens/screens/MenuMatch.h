@@ -26,6 +26,7 @@ namespace courtrover {
 
 class CoinSpawner;
 class CountingValue;
+class GameEngineAddressableImage;
 class ImpactEffect;
 class MatchMakingCoinPile;
 class MatchMakingEffects;
@@ -119,6 +120,14 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroupHeader;
     std::shared_ptr<engine::AudioClip> audioClipMusic;
     std::shared_ptr<engine::AudioClip> audioClipGameIntro;
+    // Heard once each, in this order: as the screen opens, as the opponent is found, as the fees set off,
+    // and as the first fee lands in the pot (or soon after the reveal when no fee is paid).
+    std::shared_ptr<engine::AudioClip> audioClipIntro;
+    std::shared_ptr<engine::AudioClip> audioClipPlayerFound;
+    std::shared_ptr<engine::AudioClip> audioClipCoinsAppear;
+    std::shared_ptr<engine::AudioClip> audioClipOutro;
+    engine::Ref<GameEngineAddressableImage> imageTeamLogoOwn;
+    engine::Ref<GameEngineAddressableImage> imageTeamLogoOpponent;
     engine::Ref<engine::Image> imageFrameOwn;
     engine::Ref<engine::Image> imageFrameOpponent;
     engine::Ref<PanelStars> starsOwn;
@@ -173,6 +182,7 @@ public:
     void StartGame();
     // The game-intro music and the stadium's picture, 3 s after the fee's coins set off.
     void StartGameIntroBackgroundMusic();
+    void PlayOutroAudio();
     // The panel of what this match plays for; in a tournament the round's prize node, made from the
     // template of its first content's type in place of the node the panel holds.
     void SetupPrizePanel();
@@ -222,6 +232,7 @@ private:
         bool premium = false;
     };
     void ShowOpponentSlot(const OpponentSlot& slot);
+    void ShowOpponentTeamLogo();
     // The fee paid (or the win streak's play cost) and the set-up, to analytics.
     static void ReportMatchFee(const MatchConfiguration& configuration);
     static engine::Vector3 FeeIcon(const engine::Ref<MatchMakingPlayerNode>& node);

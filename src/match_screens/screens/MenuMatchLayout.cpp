@@ -37,15 +37,10 @@ namespace {
 using namespace layout;
 using namespace match_layout;
 
-constexpr int kSampleRate = 44100;
 // The players stand a little above the middle, over the stripes.
 constexpr float kSidesY = 70;
 constexpr engine::Vector2 kPrizePanel{320, 140};
 constexpr float kPrizeY = -200;
-
-std::shared_ptr<engine::AudioClip> Clip(std::string name, int seconds) {
-    return engine::AudioClip::Create(std::move(name), kSampleRate * seconds, 2, kSampleRate);
-}
 
 // An atlas of frames named prefix0, prefix1, ...: the build's stand-in for animated pictures until their
 // frames exist. Each frame shows the picture given, or nothing.
@@ -165,6 +160,8 @@ Node Content() {
                 .Bind(&MenuMatch::playerLeft),
             Player("PlayerRight", kSideX, &MenuMatch::imageFrameOpponent, &MenuMatch::labelOpponentName)
                 .Bind(&MenuMatch::playerRight),
+            TeamLogo("TeamLogoOwn", -kSideX, kSidesY, &MenuMatch::imageTeamLogoOwn),
+            TeamLogo("TeamLogoOpponent", kSideX, kSidesY, &MenuMatch::imageTeamLogoOpponent),
         })
         .Children(TeamStrength("Own", -kSideX, -230, &MenuMatch::starsOwn, &MenuMatch::labelTeamStrengthOwn))
         .Children(TeamStrength("Opponent", kSideX, -230, &MenuMatch::starsOpponent,
@@ -286,6 +283,10 @@ const layout::Node& MenuMatch::Layout() {
             .Setup<MenuMatch>([](MenuMatch& menu) {
                 menu.audioClipMusic = Clip("MatchMakingMusic", 30);
                 menu.audioClipGameIntro = Clip("GameIntro", 10);
+                menu.audioClipIntro = Clip("MatchMakingIntro", 1);
+                menu.audioClipPlayerFound = Clip("PlayerFound", 1);
+                menu.audioClipCoinsAppear = Clip("CoinsAppear", 1);
+                menu.audioClipOutro = Clip("MatchMakingOutro", 2);
             })
             .Children({
                 Node("Background", Fill()).Picture(art::Backdrop()),

@@ -34,6 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineLocalization.h"
@@ -44,15 +45,19 @@
 #include "match/MatchManager.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "match_presentation/GlitterManager.h"
+#include "match_presentation/TeamLogo.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
 #include "match_screens/screens/MenuMatch.h"
+#include "match_screens/screens/OpponentPicture.h"
 #include "services/GameEngineServices.h"
 #include "shop/ResourceProvider.h"
 #include "shop/VictoryPackManager.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/CountingValue.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/SpawnCoin.h"
@@ -141,16 +146,21 @@ void MatchResultPlayerNode::SetInfo(std::shared_ptr<engine::Sprite> sprite, int3
 
 void MatchResultPlayerNode::SetInfo(const MatchConfiguration& configuration, bool showEntryFree) {
     SetInfo(nullptr, configuration.Opponent.Rank, configuration.Opponent.League, showEntryFree);
-    std::shared_ptr<engine::Sprite> sprite;
     const AvatarManager* avatars = AvatarManager::Instance();
     if (configuration.Opponent.UseCustomAvatar && avatars) {
-        if (const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo))
-            sprite = avatar->sprite;
-    } else if (const UserPics* pictures = UserPics::Instance()) {
-        if (const auto picture = pictures->GetUserPicForMatchConfiguration(configuration))
-            sprite = picture->sprite;
+        const auto avatar = avatars->GetAvatarWithModulo(configuration.Opponent.AvatarModulo);
+        if (avatar && avatar->sprite && imagePreview)
+            imagePreview->SetSprite(avatar->sprite);
+        else if (avatar)
+            OpponentPicture::LoadAvatar(imagePreview, avatar);
+        return;
     }
-    if (sprite && imagePreview) imagePreview->SetSprite(std::move(sprite));
+    const UserPics* pictures = UserPics::Instance();
+    const auto picture = pictures ? pictures->GetUserPicForMatchConfiguration(configuration) : nullptr;
+    if (picture && picture->sprite && imagePreview)
+        imagePreview->SetSprite(picture->sprite);
+    else
+        OpponentPicture::LoadUserPic(addressableImagePreview.Get(), picture);
 }
 
 // ---- derived values ----
@@ -294,7 +304,9 @@ void MenuMatchResult::OnMenuOpen() {
     if (playerLeft && account)
         playerLeft->SetInfo(MenuMatch::OwnPicture(), account->userProfile.rank(),
                             account->userProfile.league(), IsGettingCoins());
+    LoadTeamLogo(imageTeamLogoOwn.Get(), own);
     if (playerRight && configuration) playerRight->SetInfo(*configuration, IsGettingCoins());
+    LoadTeamLogo(imageTeamLogoOpponent.Get(), opponent);
     if (playerLeft) playerLeft->ShowWinner(IsWin());
     if (playerRight) playerRight->ShowWinner(!IsWin());
     SetText(labelResult, std::to_string(normalizedMatchResult.ScoreOwn) + "-" +
@@ -314,6 +326,8 @@ void MenuMatchResult::OnMenuOpen() {
     MenuMatch::ShowStrength(own, starsOwn, labelTeamStrengthOwn);
     MenuMatch::ShowStrength(opponent, starsOpponent, labelTeamStrengthOpponent);
     ShowWait(false);
+    StopGlitter();
+    PlayClip(audioClipIntro);
     Trigger(IsGettingCoins() ? "Intro" : "IntroTournament");
     SetPrizePanels();
 }
@@ -562,10 +576,37 @@ void MenuMatchResult::SpawnCoins() {
             IconPosition(CoinPanel(winner)), 2.0f, InterfaceRef<ISpawnCoinDelegate>(this), -1.0f, 0.0f);
     }
     ShootGlitter();
+    PlayClip(audioClipCoins);
 }
 
 void MenuMatchResult::ShootGlitter() {
+    if (shotGlitter) return;
     shotGlitter = true;
+    const engine::Vector3 winner = IsWin() ? coinEndPositionLeft : coinEndPositionRight;
+    if (glitter) {
+        // The glitter rains over its area from the top: the area's middle goes to the winner.
+        engine::Transform& placed = glitter->GetTransform();
+        engine::Vector3 offset;
+        if (const engine::RectTransform* area = glitter->Owner().GetRectTransform()) {
+            engine::Vector3 corners[4];
+            area->GetWorldCorners(corners);
+            offset = placed.Position() - (corners[0] + corners[2]) * 0.5f;
+        }
+        placed.SetPosition(winner + offset);
+        // A manager that has not run yet starts emitting with its first frame.
+        if (glitter->Owner().ActiveSelf()) glitter->Reset();
+        glitter->Owner().SetActive(true);
+    }
+    if (confetti) confetti->Play(winner, false);
+}
+
+void MenuMatchResult::StopGlitter() {
+    if (glitter) glitter->Owner().SetActive(false);
+    if (confetti) confetti->Stop();
+}
+
+void MenuMatchResult::PlayResultAudio() {
+    PlayClip(IsWin() ? audioClipWin : audioClipLoose);
 }
 
 void MenuMatchResult::SpawnLeaderpoints() {
@@ -581,6 +622,8 @@ void MenuMatchResult::SpawnLeaderpoints() {
 }
 
 void MenuMatchResult::OnCoinSpawned(SpawnCoin& coin) {
+    if (coin.coinSpawner.Get() == packSpawner.Get() && coin.coinImage && imagePrizePackPicture)
+        coin.coinImage->SetColor(imagePrizePackPicture->GetColor());
     if (coin.spawnIndex != 0) return;
     if (coin.coinSpawner.Get() == coinSpawner.Get() && countingValuePrize) {
         countingValuePrize->SetBaseValue(static_cast<int32_t>(coinAmountToShow));
@@ -603,6 +646,16 @@ void MenuMatchResult::OnCoinArrived(SpawnCoin& coin) {
         if (panel) panel->SetValue(coins ? static_cast<int32_t>(coinAmountToShow) : GetLeaderPoints(), true);
     }
     if (coin.isLast && !NeedsTournamentPrizePopup()) EnableButtons(true);
+}
+
+void MenuMatchResult::FlyAsThePrizePack(CoinSpawner& spawner) const {
+    const engine::Image* picture = imagePrizePackPicture.Get();
+    if (!picture) return;
+    const engine::Transform& placed = picture->GetTransform();
+    const engine::RectTransform* rect = picture->Owner().GetRectTransform();
+    const engine::Vector2 size = rect ? rect->GetRect().Size() : engine::Vector2{};
+    spawner.ReplaceImage(picture->GetSprite(), {size.x, size.y, 0}, placed.LocalScale(),
+                         placed.LocalRotation());
 }
 
 void MenuMatchResult::EnableButtons(bool needResultReceive) {
@@ -628,6 +681,7 @@ void MenuMatchResult::OnIntroAnimationFinished() {
 }
 
 engine::Routine MenuMatchResult::HandleMenuFlow() {
+    PlayResultAudio();
     if (IsGettingCoins()) {
         SpawnCoins();
         co_await engine::WaitSeconds(2.5f);
@@ -686,6 +740,7 @@ engine::Routine MenuMatchResult::HandleMenuFlow() {
             Trigger("LeaderpointsToPack");
             co_await engine::WaitSeconds(1.5f);
             if (packSpawner) {
+                FlyAsThePrizePack(*packSpawner);
                 packSpawner->Spawn(1, WorldPosition(imagePrizePack), WorldPosition(coinInterimLeft),
                                    playerLeft ? playerLeft->GetTransform().Position() : engine::Vector3{},
                                    1.5f, InterfaceRef<ISpawnCoinDelegate>(this), -1.0f, 0.0f);
@@ -928,6 +983,7 @@ void MenuMatchResult::OnMenuClosing() {
 void MenuMatchResult::OnMenuClosed() {
     Menu::OnMenuClosed();
     StopTasks();
+    StopGlitter();
     if (GameProfile* profile = GameProfile::Instance()) profile->LastMatchDiscardedVictoryPack.clear();
     if (TournamentsManager* tournaments = TournamentsManager::Instance())
         tournaments->ResetRunningTournamentOnFinishMatch(IsWin());

@@ -20,6 +20,7 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
 class Image;
 class Sprite;
 class Button;
@@ -29,7 +30,10 @@ class Text;
 namespace courtrover {
 
 class CoinSpawner;
+class ConfettiEffect;
 class CountingValue;
+class GameEngineAddressableImage;
+class GlitterManager;
 class MenuMatchResult;
 class PanelPlayerEntryFee;
 class PanelStars;
@@ -49,6 +53,8 @@ public:
 class MatchResultPlayerNode : public engine::Component {
 public:
     engine::Ref<engine::Image> imagePreview;
+    // Loads the pictures that are not built in into the picture.
+    engine::Ref<GameEngineAddressableImage> addressableImagePreview;
     engine::Ref<engine::Image> imageRank;
     engine::Ref<engine::Text> labelRank;
     engine::Ref<engine::SceneObject> labelWinner;
@@ -168,6 +174,15 @@ public:
     engine::Ref<PanelStars> starsOpponent;
     engine::Ref<engine::Text> labelTeamStrengthOwn;
     engine::Ref<engine::Text> labelTeamStrengthOpponent;
+    engine::Ref<GameEngineAddressableImage> imageTeamLogoOwn;
+    engine::Ref<GameEngineAddressableImage> imageTeamLogoOpponent;
+    // The glitter that rains over the winner and the confetti that bursts there as his prize comes.
+    engine::Ref<GlitterManager> glitter;
+    engine::Ref<ConfettiEffect> confetti;
+    std::shared_ptr<engine::AudioClip> audioClipIntro;
+    std::shared_ptr<engine::AudioClip> audioClipCoins;
+    std::shared_ptr<engine::AudioClip> audioClipWin;
+    std::shared_ptr<engine::AudioClip> audioClipLoose;
 
     // The derived values of the match just played.
     static bool IsTournament();
@@ -189,6 +204,8 @@ public:
     void OnCoinArrived(SpawnCoin& coin) override;
 
     void OnIntroAnimationFinished();
+    // The win clip after a win, else the lose clip.
+    void PlayResultAudio();
     void ExecuteFinishMatch();
     // Whether a request went out or is scheduled.
     bool ReExecuteFinishMatch(const GameEnginePlayerAccountErrorExecute* error, bool instant);
@@ -216,7 +233,10 @@ private:
     void SendAnalytics();
     void SpawnCoins();
     void ShootGlitter();
+    void StopGlitter();
     void SpawnLeaderpoints();
+    // The pack spawner's items look like the won pack's picture: its sprite, size, scale and turn.
+    void FlyAsThePrizePack(CoinSpawner& spawner) const;
     void SetPrizePanels();
     void BackToMainMenu(bool autoClose);
     void HandleFail();

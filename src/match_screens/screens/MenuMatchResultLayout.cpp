@@ -3,13 +3,26 @@
 // victory pack fly to the winner, the experience and season points along the bottom, and the buttons: back
 // to the menus at the left, the rematch or continue where a thumb rests at the right.
 
+#include <memory>
+#include <string>
+
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Template.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "match_presentation/GlitterManager.h"
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/CountingValue.h"
+#include "ui/LayoutBuilder.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/PlaceholderArt.h"
+#include "ui/SpriteAtlasFrameAnimation.h"
 
 namespace courtrover {
 
@@ -20,6 +33,79 @@ using namespace match_layout;
 
 constexpr float kSidesY = -10;
 constexpr engine::Vector2 kFeeSize{210, 64};
+// The area the glitter rains over, centred on the winner.
+constexpr engine::Vector2 kGlitterArea{560, 620};
+constexpr const char* kConfettiPieceTemplate = "MatchResultConfettiPiece";
+
+// One piece of the confetti: a small card that turns through its frames as it flies.
+const Node& ConfettiPiece() {
+    static const Node piece = Node("ConfettiPiece", At(Anchor::Centre, {}, {26, 16}))
+                                  .Picture(art::Flat(engine::Color::White()))
+                                  .With<SpriteAtlasFrameAnimation>([](SpriteAtlasFrameAnimation& animation) {
+                                      static const auto frames = [] {
+                                          auto atlas = std::make_shared<engine::SpriteAtlas>();
+                                          for (int frame = 0; frame < 2; ++frame) {
+                                              auto sprite =
+                                                  PlaceholderArt::Rounded(frame == 0 ? 2.0f : 6.0f)->Clone();
+                                              sprite->name = "confetti_" + std::to_string(frame);
+                                              atlas->Add(sprite);
+                                          }
+                                          return atlas;
+                                      }();
+                                      animation.spriteAtlas = frames;
+                                      animation.spritePrefix = "confetti_";
+                                      animation.nrEnd = 1;
+                                      animation.fps = 8;
+                                  });
+    return piece;
+}
+
+// The confetti that bursts over the winner: a burst of pieces thrown up and out that fall back.
+Node Confetti() {
+    return Node("Confetti", Fill())
+        .With<ConfettiEffect>([](ConfettiEffect& effect) {
+            effect.maxConfettiInstances = 40;
+            effect.frameAnimation = engine::Templates::Find(kConfettiPieceTemplate);
+        })
+        .Bind(&MenuMatchResult::confetti)
+        .Wire<ConfettiEffect>([](ConfettiEffect& effect, const NodeContext& node) {
+            effect.emitter = node.Part<engine::Transform>("ConfettiPieces");
+            effect.particleSystem = node.Part<engine::ParticleSystem>("ConfettiParticles");
+        })
+        // Stopping the confetti clears away its pieces, and only them.
+        .Child(Node("ConfettiPieces", Fill()))
+        .Child(Node("ConfettiParticles", At(Anchor::Centre, {}, {10, 10}))
+                   .With<engine::ParticleSystem>([](engine::ParticleSystem& particles) {
+                       auto& main = particles.Main();
+                       main.playOnAwake = false;
+                       main.loop = false;
+                       main.duration = 0.5f;
+                       main.startLifetime = {1.6f, 2.4f};
+                       main.startSpeed = {260, 480};
+                       main.startSize = {0.8f, 1.4f};
+                       main.startColor = {palette::kGold, palette::kAccent};
+                       main.gravityModifier = 45;
+                       main.maxParticles = 40;
+                       auto& emission = particles.Emission();
+                       emission.rateOverTime = 0;
+                       emission.bursts = {{.time = 0, .count = 40}};
+                       auto& shape = particles.Shape();
+                       // Out in every direction across the screen, then down.
+                       shape.shapeType = engine::ParticleSystemShapeType::Circle;
+                       shape.radius = 20;
+                   }));
+}
+
+// The glitter over the winner: inactive until it is shot there.
+Node Glitter() {
+    const Place area{.pivot = {0, 0}, .position = kGlitterArea * -0.5f, .size = kGlitterArea};
+    return Node("Glitter", area)
+        .Inactive()
+        .With<GlitterManager>([](GlitterManager& glitter) {
+            glitter.prefabGlitter = engine::Templates::Find(GlitterManager::kGlitterTemplate);
+        })
+        .Bind(&MenuMatchResult::glitter);
+}
 
 // The banner behind the word, shown for the result it names.
 Node Banner(std::string name, const Art& art, std::string word, engine::Color ink,
@@ -76,7 +162,7 @@ Nodes Middle() {
             .Group(0)
             .Bind(&MenuMatchResult::imagePrizePack)
             .Child(Node("ImagePrizePackPicture", Fill())
-                       .Picture(art::Flat(engine::Color::White()))
+                       .Picture({.color = palette::kAccent, .radius = 16, .rim = 6})
                        .Bind(&MenuMatchResult::imagePrizePackPicture)),
         Bubble("SpeechBubbleNoPack", At(Anchor::Centre, {0, -145}, {600, 110}))
             .Bind(&MenuMatchResult::speechBubbleNoPack),
@@ -127,6 +213,8 @@ Node Content() {
             Player("PlayerRight", kSideX, &MenuMatchResult::imageFrameOpponent,
                    &MenuMatchResult::labelOpponentName)
                 .Bind(&MenuMatchResult::playerRight),
+            TeamLogo("TeamLogoOwn", -kSideX, kSidesY, &MenuMatchResult::imageTeamLogoOwn),
+            TeamLogo("TeamLogoOpponent", kSideX, kSidesY, &MenuMatchResult::imageTeamLogoOpponent),
             // What the opponent says about a rematch, beside him.
             Bubble("SpeechBubbleRematch", At(Anchor::Centre, {kSideX + 260, 40}, {200, 160}))
                 .Bind(&MenuMatchResult::speechBubbleRematch),
@@ -140,6 +228,8 @@ Node Content() {
             Rewards(),
             Label("LabelTimeInfo", At(Anchor::Bottom, {0, 160}, {700, 40}), {}, text::Value(30))
                 .Bind(&MenuMatchResult::labelTimeInfo),
+            Glitter(),
+            Confetti(),
             CoinSpawner::Layout("CoinSpawner").Bind(&MenuMatchResult::coinSpawner),
             CoinSpawner::Layout("PackSpawner").Bind(&MenuMatchResult::packSpawner),
             CoinSpawner::Layout("LeaderPointSpawner")
@@ -174,7 +264,18 @@ Nodes Buttons() {
 }  // namespace
 
 const layout::Node& MenuMatchResult::Layout() {
+    static const bool piecesRegistered = [] {
+        LayoutBuilder::RegisterTemplate(kConfettiPieceTemplate, &ConfettiPiece);
+        return true;
+    }();
+    (void)piecesRegistered;
     static const Node layout = ScreenNode<MenuMatchResult>("MenuMatchResult")
+                                   .Setup<MenuMatchResult>([](MenuMatchResult& menu) {
+                                       menu.audioClipIntro = Clip("MatchResultIntro", 1);
+                                       menu.audioClipCoins = Clip("MatchResultCoins", 1.5f);
+                                       menu.audioClipWin = Clip("MatchResultWin", 3);
+                                       menu.audioClipLoose = Clip("MatchResultLose", 3);
+                                   })
                                    .Children({
                                        Node("Background", Fill()).Picture(art::Backdrop()),
                                        Content(),

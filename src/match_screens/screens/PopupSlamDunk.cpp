@@ -26,6 +26,10 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+void SetSprite(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (image) image->SetSprite(sprite);
+}
+
 std::string Translate(std::string_view text) {
     return GameEngineLocalization::Translate(text);
 }
@@ -73,8 +77,17 @@ void PopupSlamDunk::UpdateStyle(bool isGolden, int32_t attemptsLeft) {
     } else {
         SetOkLabel(Translate("BUY NOW"));
     }
-    for (const auto& panel : panelSlamDunkPrize)
-        if (panel) SetShown(panel->imageWon, false);
+    SetSprite(panelFrame, isGolden ? spritePopupFrameGolden : spritePopupFrameNormal);
+    SetSprite(panelTitle, isGolden ? spriteTitleFrameGolden : spriteTitleFrameNormal);
+    for (const auto& panel : panelSlamDunkPrize) {
+        if (!panel) continue;
+        SetShown(panel->imageWon, false);
+        SetSprite(panel->imageBackground,
+                  isGolden ? panel->spriteBackgroundGolden : panel->spriteBackgroundNormal);
+    }
+    const engine::Color counters = isGolden ? colorBackgroundDunksGolden : colorBackgroundDunksNormal;
+    for (const auto& background : {imageBackgroundDunksNormal, imageBackgroundDunksGolden})
+        if (background) background->SetColor(counters);
 }
 
 std::vector<CardPack> PopupSlamDunk::UpdatePrizes(bool isGolden, int32_t randomPrizeIndex, int32_t attemptsSD,

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "match_screens/SlamDunkRules.h"
 #include "shop/CardPack.h"
 #include "ui/GameEngineMenu.h"
@@ -15,6 +17,7 @@ class Animation;
 class Button;
 class Image;
 class SceneObject;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -24,6 +27,8 @@ namespace courtrover {
 class PanelSlamDunkPrize : public engine::Component {
 public:
     engine::Ref<engine::Image> imageBackground;
+    std::shared_ptr<engine::Sprite> spriteBackgroundNormal;
+    std::shared_ptr<engine::Sprite> spriteBackgroundGolden;
     // The won marker, with its own animation.
     engine::Ref<engine::SceneObject> imageWon;
     engine::Ref<engine::Image> imageCurrency;
@@ -38,10 +43,22 @@ class PopupSlamDunk : public Menu {
 public:
     static const layout::Node& Layout();
 
+    // The frame and the title plate, whose sprites follow the style.
+    engine::Ref<engine::Image> panelFrame;
+    engine::Ref<engine::Image> panelTitle;
     engine::Ref<engine::SceneObject> panelContentNormal;
     engine::Ref<engine::SceneObject> panelContentGolden;
     engine::Ref<engine::SceneObject> titleNormal;
     engine::Ref<engine::SceneObject> titleGold;
+    std::shared_ptr<engine::Sprite> spritePopupFrameNormal;
+    std::shared_ptr<engine::Sprite> spritePopupFrameGolden;
+    std::shared_ptr<engine::Sprite> spriteTitleFrameNormal;
+    std::shared_ptr<engine::Sprite> spriteTitleFrameGolden;
+    // The backgrounds of the attempt counters, tinted in the style's colour.
+    engine::Ref<engine::Image> imageBackgroundDunksNormal;
+    engine::Ref<engine::Image> imageBackgroundDunksGolden;
+    engine::Color colorBackgroundDunksNormal = engine::Color::White();
+    engine::Color colorBackgroundDunksGolden = engine::Color::White();
     engine::Ref<engine::Text> labelHeader;
     engine::Ref<engine::Button> buttonOk;
     engine::Ref<engine::Text> labelButtonOk;

@@ -95,7 +95,8 @@ TEST_F(Presentation, ThePlayerLabelsNameTheControlledPlayerAndTheOpponentInPlay)
     game().ShowPlayerInfo();
     EXPECT_EQ(hud->labelRight, &At(8)) << "the receiver of a pass in flight";
     for (const auto hide : {+[](Game& g) { g.foulStick = 6; }, +[](Game& g) { g.replay = TeamSide::Team2; },
-                            +[](Game& g) { g.end = 1; }, +[](Game& g) { g.start = 0; }}) {
+                            +[](Game& g) { g.end = 1; }, +[](Game& g) { g.start = 0; },
+                            +[](Game& g) { g.intro = 4; }, +[](Game& g) { g.isSlamDunk = true; }}) {
         hide(game());
         game().ShowPlayerInfo();
         EXPECT_EQ(hud->labelLeft, nullptr);
@@ -104,6 +105,8 @@ TEST_F(Presentation, ThePlayerLabelsNameTheControlledPlayerAndTheOpponentInPlay)
         game().replay = TeamSide::NotSet;
         game().end = 0;
         game().start = 1;
+        game().intro = 0;
+        game().isSlamDunk = false;
         game().ShowPlayerInfo();
         EXPECT_EQ(hud->labelLeft, &At(2));
     }

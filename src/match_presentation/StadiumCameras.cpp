@@ -167,10 +167,11 @@ void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& g
         });
         // The one intro camera moves from shot to shot: the follow camera copies it while the intro plays.
         timeline->AddSignalHandler(
-            kIntroShotEvent, [introCamera, home = *data.intro, shots = data.introShots](
-                                 const engine::AnimationEvent& event) {
+            kIntroShotEvent,
+            [introCamera, home = *data.intro, shots = data.introShots](const engine::AnimationEvent& event) {
                 if (!introCamera) return;
-                const bool isShot = event.intParameter >= 0 && static_cast<size_t>(event.intParameter) < shots.size();
+                const bool isShot =
+                    event.intParameter >= 0 && static_cast<size_t>(event.intParameter) < shots.size();
                 PlaceCamera(*introCamera, isShot ? shots[static_cast<size_t>(event.intParameter)] : home);
             });
     }

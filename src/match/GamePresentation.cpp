@@ -83,7 +83,7 @@ void Game::DoIntro() {
                     cameraMain = cameras->cameraIntro;
                 }
                 if (timeline) timeline->Pause();
-                if (audio && !isTutor) audio->Pause();
+                if (audio) audio->Pause();
                 timer = 0;
                 intro = 2;
                 if (skipIntro) userQuit = true;
@@ -101,12 +101,12 @@ void Game::DoIntro() {
                 intro = 3;
                 break;
             case 3:
-                timer = 0;
                 if (isTutor) {
+                    timer = 0;
                     intro = 4;
                     break;
                 }
-                if (CheckShowTrophy() && stadium->tropyhAward)
+                if (CheckShowTrophy() && stadium && stadium->tropyhAward)
                     stadium->tropyhAward->ShowTrophyAtLineUp(true, global->trophy3D.Get());
                 introWaitDelay -= dt;
                 if (introWaitDelay > 0) {
@@ -116,6 +116,7 @@ void Game::DoIntro() {
                 if (lineUp && lineUp->menuManager) lineUp->menuManager->ShowMenu(lineUp);
                 SetSpeed(timeline, 0.05f);
                 introWaitDelay = 0.5f;
+                timer = 0;
                 intro = 4;
                 break;
             case 4:
@@ -156,7 +157,7 @@ void Game::DoIntro() {
                 if (!isTutor && !(introCamera && introCamera->playersRunToPosition)) break;
                 if (!isTutor) {
                     if (stadium) stadium->ShowHiddenParts(false);
-                    if (CheckShowTrophy() && stadium->tropyhAward)
+                    if (CheckShowTrophy() && stadium && stadium->tropyhAward)
                         stadium->tropyhAward->ShowTrophyAtLineUp(false, global->trophy3D.Get());
                     PrepareKickoff();
                 }
@@ -230,7 +231,7 @@ void Game::EndIntro() {
     timer = 0;
     if (!isTutor) PrepareKickoff();
     if (stadium) stadium->ShowHiddenParts(false);
-    if (CheckShowTrophy() && stadium->tropyhAward)
+    if (CheckShowTrophy() && stadium && stadium->tropyhAward)
         stadium->tropyhAward->ShowTrophyAtLineUp(false, global ? global->trophy3D.Get() : nullptr);
     CancelIntro();
     EnableCamera(mainCamera.Get(), true);

@@ -40,17 +40,6 @@ class MatchIntroInAWindow : public WindowAgainstBackend {
 protected:
     MatchIntroInAWindow() : WindowAgainstBackend({640, 360}) {}
 
-    static courtrover::Game* RunningMatch() {
-        if (engine::SceneManager::ActiveScene().Name() == "Menu") return nullptr;
-        courtrover::Global* root = courtrover::Global::global();
-        courtrover::Game* game = root ? root->game.Get() : nullptr;
-        return game && !game->isTutor ? game : nullptr;
-    }
-    static courtrover::HUD* MatchHud() {
-        courtrover::Global* root = courtrover::Global::global();
-        return root ? dynamic_cast<courtrover::HUD*>(root->hud.Get()) : nullptr;
-    }
-
     // The last frame's pixel at a screen point (pixels from the bottom left).
     engine::Color32 PixelAt(const engine::Vector3& screen) const {
         const auto& renderer = platform->Renderer();

@@ -25,7 +25,7 @@ bool Shown(const engine::SceneObject& object) {
     return object.ActiveSelf();
 }
 
-class PresentationMode_ : public testing::CourtFixture {
+class HudPresentationModes : public testing::CourtFixture {
 protected:
     void SetUp() override {
         CourtFixture::SetUp();
@@ -54,7 +54,7 @@ protected:
     HUD& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<HUD>();
 };
 
-TEST_F(PresentationMode_, NoHudLeavesOnlyAnInvisiblePauseButtonThatStillWorks) {
+TEST_F(HudPresentationModes, NoHudLeavesOnlyAnInvisiblePauseButtonThatStillWorks) {
     hud.ferncastleTV->SetActive(true);
     hud.panelOverlay->Owner().SetActive(true);
     Joypad& pad = *game().joypad;
@@ -80,7 +80,7 @@ TEST_F(PresentationMode_, NoHudLeavesOnlyAnInvisiblePauseButtonThatStillWorks) {
     EXPECT_TRUE(button->Enabled() && button->IsInteractable());
 }
 
-TEST_F(PresentationMode_, NoHudWaitsWhileTheMatchHasEnded) {
+TEST_F(HudPresentationModes, NoHudWaitsWhileTheMatchHasEnded) {
     game().endMatch = 3;
     Apply(PresentationMode::NoHUD);
     EXPECT_TRUE(Panels());
@@ -88,7 +88,7 @@ TEST_F(PresentationMode_, NoHudWaitsWhileTheMatchHasEnded) {
     EXPECT_TRUE(hud.buttonPause->GetSprite());
 }
 
-TEST_F(PresentationMode_, NoDebugHidesTheDebugOverlayAlone) {
+TEST_F(HudPresentationModes, NoDebugHidesTheDebugOverlayAlone) {
     Apply(PresentationMode::NoDebug);
     EXPECT_FALSE(Debug());
     EXPECT_TRUE(Panels());
@@ -104,7 +104,7 @@ struct ComingBackCase {
     bool debug;
 };
 
-class ComingBack : public PresentationMode_, public ::testing::WithParamInterface<ComingBackCase> {};
+class ComingBack : public HudPresentationModes, public ::testing::WithParamInterface<ComingBackCase> {};
 
 TEST_P(ComingBack, EverythingTheHudHidComesBackAsTheMatchShowsIt) {
     const ComingBackCase& c = GetParam();
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Matches, ComingBack,
                                            ComingBackCase{false, true, false, true, true}),
                          testkit::CaseIndex());
 
-TEST_F(PresentationMode_, NormalPlayLeavesAHudItDidNotHideAlone) {
+TEST_F(HudPresentationModes, NormalPlayLeavesAHudItDidNotHideAlone) {
     hud.topHeader->SetActive(false);
     hud.debugHUD->Owner().SetActive(false);
     Apply(PresentationMode::Disabled);
@@ -136,7 +136,7 @@ TEST_F(PresentationMode_, NormalPlayLeavesAHudItDidNotHideAlone) {
     EXPECT_FALSE(Debug());
 }
 
-TEST_F(PresentationMode_, WhileTheDebugOptionsAreOpenThePlayersHoldStillAndNoModeApplies) {
+TEST_F(HudPresentationModes, WhileTheDebugOptionsAreOpenThePlayersHoldStillAndNoModeApplies) {
     hud.debugHUD->panelOptions->SetActive(true);
     Apply(PresentationMode::NoHUD);
     for (const auto& player : game().stick)

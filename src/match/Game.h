@@ -488,8 +488,10 @@ public:
     // A period banner plays; it ends when the HUD's banner does, or at its time limit.
     bool IsEffectsAnimationPlaying();
     void UpdatePresentationMode();
-    // The player labels: the controlled player left, the opponent in play right.
+    // The player labels (the controlled player left, the opponent in play right), the debug label over the
+    // ball's holder, else its last holder, and the user's shot on the shot meter.
     void ShowPlayerInfo();
+    void ShowPlayerNames();
     // The instant replay: set up, each run, and its end.
     void PrepareReplay();
     void RestartReplay();

@@ -83,7 +83,7 @@ void Game::DoIntro() {
                     cameraMain = cameras->cameraIntro;
                 }
                 if (timeline) timeline->Pause();
-                if (audio && !isTutor) audio->Pause();
+                if (audio) audio->Pause();
                 timer = 0;
                 intro = 2;
                 if (skipIntro) userQuit = true;
@@ -101,12 +101,12 @@ void Game::DoIntro() {
                 intro = 3;
                 break;
             case 3:
-                timer = 0;
                 if (isTutor) {
+                    timer = 0;
                     intro = 4;
                     break;
                 }
-                if (CheckShowTrophy() && stadium->tropyhAward)
+                if (CheckShowTrophy() && stadium && stadium->tropyhAward)
                     stadium->tropyhAward->ShowTrophyAtLineUp(true, global->trophy3D.Get());
                 introWaitDelay -= dt;
                 if (introWaitDelay > 0) {
@@ -116,6 +116,7 @@ void Game::DoIntro() {
                 if (lineUp && lineUp->menuManager) lineUp->menuManager->ShowMenu(lineUp);
                 SetSpeed(timeline, 0.05f);
                 introWaitDelay = 0.5f;
+                timer = 0;
                 intro = 4;
                 break;
             case 4:
@@ -156,7 +157,7 @@ void Game::DoIntro() {
                 if (!isTutor && !(introCamera && introCamera->playersRunToPosition)) break;
                 if (!isTutor) {
                     if (stadium) stadium->ShowHiddenParts(false);
-                    if (CheckShowTrophy() && stadium->tropyhAward)
+                    if (CheckShowTrophy() && stadium && stadium->tropyhAward)
                         stadium->tropyhAward->ShowTrophyAtLineUp(false, global->trophy3D.Get());
                     PrepareKickoff();
                 }
@@ -230,7 +231,7 @@ void Game::EndIntro() {
     timer = 0;
     if (!isTutor) PrepareKickoff();
     if (stadium) stadium->ShowHiddenParts(false);
-    if (CheckShowTrophy() && stadium->tropyhAward)
+    if (CheckShowTrophy() && stadium && stadium->tropyhAward)
         stadium->tropyhAward->ShowTrophyAtLineUp(false, global ? global->trophy3D.Get() : nullptr);
     CancelIntro();
     EnableCamera(mainCamera.Get(), true);
@@ -292,32 +293,24 @@ void Game::UpdateMascotAndCheerleaders() {
 }
 
 bool Game::IsEffectsAnimationPlaying() {
-    if (secondHalfAnimation == 1) {
-        if (BannerEnds(timer, hud && hud->IsSecondHalfAnimationPlaying(), kSecondHalfBannerLimit)) {
-            timer = 0;
-            secondHalfAnimation = 2;
-        }
-        return true;
-    }
-    if (overtimeAnimation == 1) {
-        if (BannerEnds(timer, hud && hud->IsOvertimeAnimationPlaying(), kBannerLimit)) {
-            timer = 0;
-            overtimeAnimation = 2;
-        }
-        return true;
-    }
-    // No rule shows the shoot-out or golden-score banners; they end at their limit should one start.
-    if (shootoutAnimation == 1) {
-        if (timer > kBannerLimit) {
-            timer = 0;
-            shootoutAnimation = 2;
-        }
-        return true;
-    }
-    if (goldenGoalAnimation == 1) {
-        if (timer > kBannerLimit) {
-            goldenGoalAnimation = 2;
-            timer = 0.5f;
+    struct Banner {
+        int32_t& state;
+        bool stillPlaying;
+        float limit;
+        float timerAfter;
+    };
+    // Only the first banner at state 1 is waited for; the golden score's wait starts half a second on.
+    const Banner banners[] = {
+        {secondHalfAnimation, hud && hud->IsSecondHalfAnimationPlaying(), kSecondHalfBannerLimit, 0},
+        {overtimeAnimation, hud && hud->IsOvertimeAnimationPlaying(), kBannerLimit, 0},
+        {shootoutAnimation, hud && hud->IsShootoutAnimationPlaying(), kBannerLimit, 0},
+        {goldenGoalAnimation, hud && hud->IsGoldenGoalAnimationPlaying(), kBannerLimit, 0.5f},
+    };
+    for (const Banner& banner : banners) {
+        if (banner.state != 1) continue;
+        if (BannerEnds(timer, banner.stillPlaying, banner.limit)) {
+            banner.state = 2;
+            timer = banner.timerAfter;
         }
         return true;
     }
@@ -332,31 +325,47 @@ void Game::UpdatePresentationMode() {
             if (character) character->dontMove = optionsOpen;
         }
     }
+    if (optionsOpen) return;
+    switch (gp ? gp->presentationMode : PresentationMode::Disabled) {
+        case PresentationMode::Disabled:
+            if (hud->IsHiddenForPresentation()) hud->ShowAllForPresentation(isTutor, isSlamDunk);
+            break;
+        case PresentationMode::NoHUD:
+            if (endMatch != 0) break;
+            // The controls' visibility is worked out anew every frame before this step.
+            if (joypad) joypad->showJoyLeft = joypad->showButton1 = joypad->showButtons2and3 = false;
+            hud->HideAllForPresentation();
+            break;
+        case PresentationMode::NoDebug:
+            hud->HideDebugOverlay();
+            break;
+    }
 }
 
 void Game::ShowPlayerInfo() {
     if (!hud) return;
-    // The meter follows the user's shot whether or not the players are named.
+    ShowPlayerNames();
+    const Stick* holder = HasBall();
+    hud->DebugShowPlayerInfo(holder ? holder : HadBall());
     hud->ShowShotMeter(*this);
-    const bool hidden =
-        start == 0 || end > 0 || foulStick != -1 || replay != TeamSide::NotSet || intro != 0 || isSlamDunk;
-    if (hidden) {
+}
+
+void Game::ShowPlayerNames() {
+    if (start == 0 || end > 0 || foulStick != -1 || replay != TeamSide::NotSet || intro != 0 || isSlamDunk) {
         hud->HidePlayerInfo(true, true);
         return;
     }
+    // The last holder of the ball, or when there is none the player it travels to.
     const Stick* inPlay = HadBall() ? HadBall() : GetBall();
+    const Stick* opponent = inPlay && inPlay->teamSide == TeamSide::Team2 ? inPlay : nullptr;
     if (gp && gp->demo) {
-        if (!inPlay) {
-            hud->HidePlayerInfo(true, true);
-            return;
-        }
-        const bool own = inPlay->teamSide == TeamSide::Team1;
-        hud->HidePlayerInfo(!own, own);
-        hud->ShowPlayerInfo(own ? inPlay : nullptr, own ? nullptr : inPlay);
+        // The demo names the player on the ball on his own side only.
+        const Stick* own = inPlay && inPlay->teamSide == TeamSide::Team1 ? inPlay : nullptr;
+        hud->HidePlayerInfo(!own, !opponent);
+        hud->ShowPlayerInfo(own, opponent);
         return;
     }
     const Stick* controlled = StickAt(hasCtrl);
-    const Stick* opponent = inPlay && inPlay->teamSide == TeamSide::Team2 ? inPlay : nullptr;
     hud->HidePlayerInfo(!controlled, !opponent);
     hud->ShowPlayerInfo(controlled, opponent);
 }

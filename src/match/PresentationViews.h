@@ -149,6 +149,8 @@ public:
     virtual void PlayOvertimeAnimation() {}
     virtual bool IsSecondHalfAnimationPlaying() const { return false; }
     virtual bool IsOvertimeAnimationPlaying() const { return false; }
+    virtual bool IsShootoutAnimationPlaying() const { return false; }
+    virtual bool IsGoldenGoalAnimationPlaying() const { return false; }
     // The pause menu shows the statistics after a period and after the match; the user closes it, and at
     // the match's end its back-to-menu step leaves the match.
     virtual void ShowStatsAfterPeriod(int32_t /*period*/) {}
@@ -165,6 +167,8 @@ public:
     // The two player labels.
     virtual void ShowPlayerInfo(const Stick* /*left*/, const Stick* /*right*/) {}
     virtual void HidePlayerInfo(bool /*left*/, bool /*right*/) {}
+    // The debug label with the player's statistics over him, when the game profile asks for it.
+    virtual void DebugShowPlayerInfo(const Stick* /*stick*/) {}
     // The user's shot on the shot meter, driven every frame the player labels are.
     virtual void ShowShotMeter(Game& /*game*/) {}
     // Asks whether to give the match up.
@@ -180,6 +184,14 @@ public:
     virtual void ShowReplayOverlay(bool /*show*/) {}
     // The HUD carries a debug overlay.
     virtual bool HasDebugOverlay() const { return false; }
+    // The presentation modes for clean recordings. The HUD is hidden for one (its left player panel is
+    // gone); everything comes back, the header less in the tutorial and the slam-dunk game, the header's
+    // player info and the debug overlay less in the tutorial; everything goes but a pause button that still
+    // works without its picture; the debug overlay alone goes.
+    virtual bool IsHiddenForPresentation() const { return false; }
+    virtual void ShowAllForPresentation(bool /*tutorial*/, bool /*slamDunk*/) {}
+    virtual void HideAllForPresentation() {}
+    virtual void HideDebugOverlay() {}
     // The pause button's press (and the Escape key in the spectator view).
     virtual void OnPauseClicked() {}
     // The debug overlay shows the bot's behaviour values again.

@@ -117,8 +117,7 @@ Game* HUD::TheGame() const {
 
 void HUD::Awake() {
     BindInvoke("HidePanelPenaltyScore", [this] { HidePanelPenaltyScore(); });
-    if (playerInfoLeft) playerInfoLeft->Owner().SetActive(true);
-    if (playerInfoRight) playerInfoRight->Owner().SetActive(true);
+    ShowPlayerPanels(true);
     if (animatorEffects) animatorEffects->Owner().SetActive(false);
     if (labelOvertime) labelOvertime->Owner().SetActive(false);
     if (labelGoldenGoal) labelGoldenGoal->Owner().SetActive(false);
@@ -460,6 +459,51 @@ void HUD::SetDebugOverlayEnabled(bool enabled) {
     if (debugHUD) debugHUD->SetEnabled(enabled);
 }
 
+// ---- the presentation modes ----
+
+bool HUD::IsHiddenForPresentation() const {
+    return playerInfoLeft && !playerInfoLeft->Owner().ActiveSelf();
+}
+
+// The action buttons come back with the joystick, as the pad shows them every frame.
+void HUD::ShowAllForPresentation(bool tutorial, bool slamDunk) {
+    if (buttonPause) {
+        buttonPause->Owner().SetActive(true);
+        buttonPause->SetSprite(tutorial ? spriteButtonExit : spriteButtonPause);
+        buttonPause->SetColor(engine::Color::White());
+    }
+    ShowPlayerPanels(true);
+    SetActive(topHeader, !tutorial && !slamDunk);
+    SetActive(topHeaderPlayerInfo, !tutorial);
+    if (debugHUD) debugHUD->Owner().SetActive(!tutorial);
+}
+
+void HUD::HideAllForPresentation() {
+    for (const auto& button : buttons) {
+        if (button) button->Owner().SetActive(false);
+    }
+    // The pause button goes on working where it was.
+    if (buttonPause) {
+        buttonPause->SetSprite(nullptr);
+        buttonPause->SetColor({1, 1, 1, 0});
+    }
+    ShowPlayerPanels(false);
+    SetActive(topHeader, false);
+    SetActive(topHeaderPlayerInfo, false);
+    HideDebugOverlay();
+    if (panelOverlay) panelOverlay->Owner().SetActive(false);
+    SetActive(ferncastleTV, false);
+}
+
+void HUD::HideDebugOverlay() {
+    if (debugHUD) debugHUD->Owner().SetActive(false);
+}
+
+void HUD::ShowPlayerPanels(bool show) {
+    if (playerInfoLeft) playerInfoLeft->Owner().SetActive(show);
+    if (playerInfoRight) playerInfoRight->Owner().SetActive(show);
+}
+
 void HUD::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
     GameEngineAudio* audio = GameEngineAudio::Instance();
     if (audio && clip) audio->PlayOneShot(clip, true, 1);
@@ -505,8 +549,7 @@ void HUD::ShowPanelTopBar(bool show) {
 }
 
 void HUD::ShowForSpectate() {
-    if (playerInfoLeft) playerInfoLeft->Owner().SetActive(false);
-    if (playerInfoRight) playerInfoRight->Owner().SetActive(false);
+    ShowPlayerPanels(false);
     SetActive(hudPenalties, false);
     if (panelOverlay) panelOverlay->Owner().SetActive(false);
     SetActive(topHeaderPlayerInfo, false);

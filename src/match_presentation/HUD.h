@@ -203,6 +203,10 @@ public:
     void PauseMenuBackToMenu() override;
     void SetDebugOverlayEnabled(bool enabled) override;
     bool HasDebugOverlay() const override { return static_cast<bool>(debugHUD); }
+    bool IsHiddenForPresentation() const override;
+    void ShowAllForPresentation(bool tutorial, bool slamDunk) override;
+    void HideAllForPresentation() override;
+    void HideDebugOverlay() override;
 
     // The top panel.
     void TopPanelUpdateState() override;
@@ -221,8 +225,8 @@ public:
     void PlayGoldenGoalAnimation();
     bool IsSecondHalfAnimationPlaying() const override { return EffectPlays(kSecondHalfBanner); }
     bool IsOvertimeAnimationPlaying() const override { return EffectPlays(kOvertimeBanner); }
-    bool IsShootoutAnimationPlaying() const { return EffectPlays(kShootoutBanner); }
-    bool IsGoldenGoalAnimationPlaying() const { return EffectPlays(kGoldenGoalBanner); }
+    bool IsShootoutAnimationPlaying() const override { return EffectPlays(kShootoutBanner); }
+    bool IsGoldenGoalAnimationPlaying() const override { return EffectPlays(kGoldenGoalBanner); }
     void HideOvertimeLabel() override;
     void HideGoldenGoalLabel();
 
@@ -234,7 +238,7 @@ public:
     void HidePlayerInfo(bool left, bool right) override;
     // The debug label with the player's shooting and passing values, over him; only while the profile shows
     // statistics and no presentation mode is on.
-    void DebugShowPlayerInfo(const Stick* stick);
+    void DebugShowPlayerInfo(const Stick* stick) override;
     void ShowShotMeter(Game& game) override;
 
     // The free-throw panel; the shoot-out's steps have no match that enters a shoot-out and do nothing.
@@ -278,6 +282,7 @@ public:
     void LoadMenu();
 
 private:
+    void ShowPlayerPanels(bool show);
     Game* TheGame() const;
     bool EffectPlays(const char* state) const;
     void PlayEffect(const char* state);

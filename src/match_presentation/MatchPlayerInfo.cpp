@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "framework/GameProfile.h"
 #include "match/Ball.h"
 #include "match/Game.h"
 #include "match/Stick.h"
@@ -32,55 +31,10 @@ MatchPlayerInfo::ShotReading GameShotReading(Game& game, int32_t who) {
     return reading;
 }
 
-bool Demo() {
-    return GameProfile::IsAwake() && GameProfile::Instance()->demo;
-}
-
-bool NamesHidden(const Game& game) {
-    return game.start == 0 || game.end > 0 || game.foulStick != -1 || game.replay != Game::TeamSide::NotSet ||
-           game.intro > 0 || game.isSlamDunk;
-}
-
-// The last holder of the ball, or when there is none the player it travels to.
-Stick* Named(const Game& game) {
-    if (Stick* holder = game.HadBall()) return holder;
-    return game.StickAt(game.getBall);
-}
-
-bool IsOpponent(const Stick* stick) {
-    return stick && stick->teamSide == Game::TeamSide::Team2;
-}
-
 }  // namespace
 
 void MatchPlayerInfo::SetShotModel(ShotModel model) {
     Holder().model = std::move(model);
-}
-
-void MatchPlayerInfo::ShowPlayerInfo(Game& game, HUD& hud) {
-    ShowNames(game, hud);
-    Stick* holder = game.HasBall();
-    hud.DebugShowPlayerInfo(holder ? holder : game.HadBall());
-    ShowShotMeter(game, hud);
-}
-
-void MatchPlayerInfo::ShowNames(Game& game, HUD& hud) {
-    if (NamesHidden(game)) {
-        hud.HidePlayerInfo(true, true);
-        return;
-    }
-    Stick* named = Named(game);
-    if (Demo()) {
-        const bool left = named && named->teamSide == Game::TeamSide::Team1;
-        const bool right = IsOpponent(named);
-        hud.HidePlayerInfo(!left, !right);
-        hud.ShowPlayerInfo(left ? named : nullptr, right ? named : nullptr);
-        return;
-    }
-    Stick* controlled = game.StickAt(game.hasCtrl);
-    Stick* opponent = IsOpponent(named) ? named : nullptr;
-    hud.HidePlayerInfo(!controlled, !opponent);
-    hud.ShowPlayerInfo(controlled, opponent);
 }
 
 void MatchPlayerInfo::ShowShotMeter(Game& game, HUD& hud) {

@@ -8,9 +8,8 @@ namespace courtrover {
 class Game;
 class HUD;
 
-// What the match shows of its players every frame of open play and of the tutorial: the names of the
-// players in play under the two player panels, the debug label over the ball holder, and the user's shot
-// on the shot meter. It is the driver's ShowPlayerInfo step.
+// The user's shot on the HUD's shot meter, which the driver's player-information step (Game::ShowPlayerInfo)
+// drives every frame of open play and of the tutorial after the player labels.
 class MatchPlayerInfo {
 public:
     // The shot success model's values for the shot of a shooter.
@@ -26,12 +25,8 @@ public:
     using ShotModel = std::function<ShotReading(Game& game, int32_t who)>;
     static void SetShotModel(ShotModel model);
 
-    static void ShowPlayerInfo(Game& game, HUD& hud);
     // The user's ball holder's shot or dunk on the HUD's shot meter; hidden for anyone else.
     static void ShowShotMeter(Game& game, HUD& hud);
-
-private:
-    static void ShowNames(Game& game, HUD& hud);
 };
 
 }  // namespace courtrover

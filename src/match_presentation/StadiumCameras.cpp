@@ -25,6 +25,9 @@ namespace courtrover {
 namespace {
 
 constexpr const char* kPlayersRunEvent = "EventPlayersRunToPosition";
+// The intro timeline's camera track: each of its signals puts the intro camera at the intro shot its int
+// names, or back where the arena places it (any index that is no shot's).
+constexpr const char* kIntroShotEvent = "ShowIntroShot";
 
 struct CameraData {
     std::vector<float> position;
@@ -66,13 +69,17 @@ engine::Vector3 Point(const std::vector<float>& values) {
             values.size() > 2 ? values[2] : 0};
 }
 
+void PlaceCamera(engine::Camera& camera, const CameraData& data) {
+    camera.GetTransform().SetPosition(Point(data.position));
+    camera.GetTransform().SetEulerAngles(Point(data.rotation));
+    camera.SetFieldOfView(data.fieldOfView);
+}
+
 engine::Camera& MakeCamera(engine::Transform& parent, const std::string& name, const CameraData& data) {
     engine::SceneObject& object = engine::SceneObject::Create(name);
     object.GetTransform().SetParent(&parent, false);
-    object.GetTransform().SetPosition(Point(data.position));
-    object.GetTransform().SetEulerAngles(Point(data.rotation));
     auto& camera = object.AddComponent<engine::Camera>();
-    camera.SetFieldOfView(data.fieldOfView);
+    PlaceCamera(camera, data);
     camera.SetEnabled(false);
     object.AddComponent<CameraSetting>();
     return camera;
@@ -150,6 +157,7 @@ void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& g
         Timeline(parent, "TimelineTutorialIntro", data.timelines->tutorialIntro);
     global.playableDirectorIntroAudio = Timeline(parent, "TimelineIntroAudio", data.timelines->introAudio);
     engine::Ref<engine::Camera> introCamera = into.cameraIntro;
+    if (!introCamera) return;
     for (engine::PlayableDirector* timeline :
          {global.playableDirectorIntro.Get(), global.playableDirectorTutorialIntro.Get()}) {
         if (!timeline) continue;
@@ -157,6 +165,15 @@ void StadiumCameras::Build(const engine::Json& cameras, Cameras& into, Global& g
             if (!introCamera) return;
             if (auto* intro = introCamera->GetComponent<CameraIntro>()) intro->EventPlayersRunToPosition();
         });
+        // The one intro camera moves from shot to shot: the follow camera copies it while the intro plays.
+        timeline->AddSignalHandler(
+            kIntroShotEvent,
+            [introCamera, home = *data.intro, shots = data.introShots](const engine::AnimationEvent& event) {
+                if (!introCamera) return;
+                const bool isShot =
+                    event.intParameter >= 0 && static_cast<size_t>(event.intParameter) < shots.size();
+                PlaceCamera(*introCamera, isShot ? shots[static_cast<size_t>(event.intParameter)] : home);
+            });
     }
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "main_screens/screens/MenuLoading.h"
+#include "match_presentation/HUD.h"
 #include "services/screens/PopupPolicy.h"
 #include "ui/Dialog.h"
 #include "ui/screens/MenuManager.h"
@@ -94,6 +95,19 @@ protected:
         Keep("policy-popup");
         EXPECT_TRUE(Shows("ACCEPT", policy->buttonAccept->Owner()));
         ClickOn(policy->buttonAccept->Owner());
+    }
+
+    // The match of the stadium scene, outside the tutorial; null in the menus and in the tutorial.
+    static courtrover::Game* RunningMatch() {
+        // The menu scene has no match, and asking it for one is an error.
+        if (engine::SceneManager::ActiveScene().Name() == "Menu") return nullptr;
+        courtrover::Global* root = courtrover::Global::global();
+        courtrover::Game* game = root ? root->game.Get() : nullptr;
+        return game && !game->isTutor ? game : nullptr;
+    }
+    static courtrover::HUD* MatchHud() {
+        courtrover::Global* root = courtrover::Global::global();
+        return root ? dynamic_cast<courtrover::HUD*>(root->hud.Get()) : nullptr;
     }
 
     // A screen rect of an interface object, in pixels from the bottom left.

@@ -59,17 +59,6 @@ protected:
     }
 
     static courtrover::MenuManager* Menus() { return courtrover::MenuManager::Current(); }
-    static courtrover::Game* RunningMatch() {
-        // The menu scene has no match, and asking it for one is an error.
-        if (engine::SceneManager::ActiveScene().Name() == "Menu") return nullptr;
-        courtrover::Global* root = courtrover::Global::global();
-        courtrover::Game* game = root ? root->game.Get() : nullptr;
-        return game && !game->isTutor ? game : nullptr;
-    }
-    static courtrover::HUD* MatchHud() {
-        courtrover::Global* root = courtrover::Global::global();
-        return root ? dynamic_cast<courtrover::HUD*>(root->hud.Get()) : nullptr;
-    }
     // The text a label of a screen shows.
     static std::string Caption(const engine::Ref<engine::Text>& label) {
         return label ? label->GetText() : "";

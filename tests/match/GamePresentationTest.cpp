@@ -25,19 +25,22 @@ using TeamSide = Game::TeamSide;
 using Presentation = DriverFixture;
 
 struct BannerCase {
-    bool overtime;
+    int32_t Game::*state;
+    bool RecordingHud::*playing;
     bool hudEnds;
     float endsAfter;
+    // The state timer as the banner leaves it.
+    float timerAfter;
 };
 
 class Banner : public DriverFixture, public ::testing::WithParamInterface<BannerCase> {};
 
 TEST_P(Banner, EndsWhenTheHudsBannerEndsOrAtItsLimit) {
     const BannerCase& c = GetParam();
-    int32_t& state = c.overtime ? game().overtimeAnimation : game().secondHalfAnimation;
+    int32_t& state = game().*c.state;
     state = 1;
     game().timer = 0;
-    (c.overtime ? hud->overtimePlaying : hud->secondHalfPlaying) = !c.hudEnds;
+    (*hud).*c.playing = !c.hudEnds;
     float endedAt = -1;
     for (int frame = 1; frame <= 200 && endedAt < 0; ++frame) {
         game().timer += 1.0f / 60;
@@ -47,14 +50,33 @@ TEST_P(Banner, EndsWhenTheHudsBannerEndsOrAtItsLimit) {
     }
     EXPECT_GT(endedAt, c.endsAfter);
     EXPECT_LT(endedAt, c.endsAfter + 1.5f / 60);
-    EXPECT_EQ(game().timer, 0);
+    EXPECT_EQ(game().timer, c.timerAfter);
     EXPECT_FALSE(game().IsEffectsAnimationPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Periods, Banner,
-                         ::testing::Values(BannerCase{false, false, 1}, BannerCase{true, false, 2},
-                                           BannerCase{false, true, 0.1f}, BannerCase{true, true, 0.1f}),
-                         testkit::CaseIndex());
+INSTANTIATE_TEST_SUITE_P(
+    Periods, Banner,
+    ::testing::Values(
+        BannerCase{&Game::secondHalfAnimation, &RecordingHud::secondHalfPlaying, false, 1, 0},
+        BannerCase{&Game::overtimeAnimation, &RecordingHud::overtimePlaying, false, 2, 0},
+        BannerCase{&Game::secondHalfAnimation, &RecordingHud::secondHalfPlaying, true, 0.1f, 0},
+        BannerCase{&Game::overtimeAnimation, &RecordingHud::overtimePlaying, true, 0.1f, 0},
+        BannerCase{&Game::shootoutAnimation, &RecordingHud::shootoutPlaying, false, 2, 0},
+        BannerCase{&Game::shootoutAnimation, &RecordingHud::shootoutPlaying, true, 0.1f, 0},
+        BannerCase{&Game::goldenGoalAnimation, &RecordingHud::goldenGoalPlaying, false, 2, 0.5f},
+        BannerCase{&Game::goldenGoalAnimation, &RecordingHud::goldenGoalPlaying, true, 0.1f, 0.5f}),
+    testkit::CaseIndex());
+
+// Only the first banner at state 1 is waited for: a later one waits its turn with its own clock untouched.
+TEST_F(Presentation, TheFirstBannerPlayingIsTheOneWaitedFor) {
+    game().secondHalfAnimation = 1;
+    game().overtimeAnimation = 1;
+    hud->overtimePlaying = false;
+    game().timer = 0.5f;
+    EXPECT_TRUE(game().IsEffectsAnimationPlaying());
+    EXPECT_EQ(game().overtimeAnimation, 1) << "the overtime banner waits for the second half's";
+    EXPECT_EQ(game().secondHalfAnimation, 2);
+}
 
 TEST_F(Presentation, DuringTheIntroTheMascotPacesAndTheCheerleadersDanceInStep) {
     Stick& mascot = *game().mascots[0];
@@ -95,7 +117,8 @@ TEST_F(Presentation, ThePlayerLabelsNameTheControlledPlayerAndTheOpponentInPlay)
     game().ShowPlayerInfo();
     EXPECT_EQ(hud->labelRight, &At(8)) << "the receiver of a pass in flight";
     for (const auto hide : {+[](Game& g) { g.foulStick = 6; }, +[](Game& g) { g.replay = TeamSide::Team2; },
-                            +[](Game& g) { g.end = 1; }, +[](Game& g) { g.start = 0; }}) {
+                            +[](Game& g) { g.end = 1; }, +[](Game& g) { g.start = 0; },
+                            +[](Game& g) { g.intro = 4; }, +[](Game& g) { g.isSlamDunk = true; }}) {
         hide(game());
         game().ShowPlayerInfo();
         EXPECT_EQ(hud->labelLeft, nullptr);
@@ -104,6 +127,8 @@ TEST_F(Presentation, ThePlayerLabelsNameTheControlledPlayerAndTheOpponentInPlay)
         game().replay = TeamSide::NotSet;
         game().end = 0;
         game().start = 1;
+        game().intro = 0;
+        game().isSlamDunk = false;
         game().ShowPlayerInfo();
         EXPECT_EQ(hud->labelLeft, &At(2));
     }

@@ -39,6 +39,8 @@ public:
     void PlayOvertimeAnimation() override { overtimePlaying = true; }
     bool IsSecondHalfAnimationPlaying() const override { return secondHalfPlaying; }
     bool IsOvertimeAnimationPlaying() const override { return overtimePlaying; }
+    bool IsShootoutAnimationPlaying() const override { return shootoutPlaying; }
+    bool IsGoldenGoalAnimationPlaying() const override { return goldenGoalPlaying; }
     void ShowPanelPenaltyScoreIngame(bool show, int32_t amount, Game::TeamSide side) override {
         penaltyPanel = show;
         penaltyPanelAmounts.push_back(amount);
@@ -70,6 +72,8 @@ public:
     int backToMenuSteps = 0;
     bool secondHalfPlaying = false;
     bool overtimePlaying = false;
+    bool shootoutPlaying = false;
+    bool goldenGoalPlaying = false;
     bool penaltyPanel = false;
     std::vector<int32_t> penaltyPanelAmounts;
     Game::TeamSide penaltyPanelSide = Game::TeamSide::NotSet;

@@ -36,7 +36,7 @@ protected:
         GameProfile::Instance()->demo = false;
         GameProfile::Instance()->prototypeShowStats = false;
     }
-    void Show() { MatchPlayerInfo::ShowPlayerInfo(game(), hud); }
+    void Show() { game().ShowPlayerInfo(); }
     std::string Left() const { return hud.labelPlayerLeft->GetText(); }
     std::string Right() const { return hud.labelPlayerRight->GetText(); }
     std::string NameOf(int index) { return At(index).player->playerName; }

@@ -229,7 +229,7 @@ struct StoreOptions {
     int busyTimeoutMs = 5000;
     // Where the ids of new players and entities come from: the given number of bytes as hexadecimal digits.
     // The system's secure source unless given.
-    std::function<std::string(size_t)> idDigits;
+    std::function<std::string(size_t)> idDigits = nullptr;
 };
 
 // The player state of the back end in SQLite: accounts with their identities, session tickets and entity

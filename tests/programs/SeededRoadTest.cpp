@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -21,6 +22,16 @@ std::string WithoutPort(std::string line) {
     const size_t digits = at + host.size();
     const size_t end = line.find_first_not_of("0123456789", digits);
     return line.replace(digits, (end == std::string::npos ? line.size() : end) - digits, "PORT");
+}
+
+// The first line where two logs part, for the failure message.
+std::string FirstDifference(const std::vector<std::string>& one, const std::vector<std::string>& two) {
+    const auto parted = std::mismatch(one.begin(), one.end(), two.begin(), two.end());
+    const auto line = [](const auto& at, const auto& end) {
+        return at == end ? std::string("(the end)") : *at;
+    };
+    return "line " + std::to_string(parted.first - one.begin() + 1) + ":\n  " +
+           line(parted.first, one.end()) + "\n  " + line(parted.second, two.end());
 }
 
 class SeededRoad : public ProgramFixture {
@@ -54,7 +65,7 @@ TEST_F(SeededRoad, TwoRunsWithOneSeedSayTheSameAtEveryStepAndEndTheSame) {
     EXPECT_THAT(one, said("courtrover: match-making: found "));
     EXPECT_THAT(one, said("courtrover: the result: "));
     EXPECT_THAT(one, said("courtrover: quit after "));
-    EXPECT_EQ(one, two);
+    EXPECT_EQ(one, two) << FirstDifference(one, two);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "GameDraws.h"
 
+#include <vector>
+
 #include "Database.h"
 
 namespace courtrover::backend {
@@ -21,16 +23,11 @@ size_t GameDraws::Index(size_t count) {
 
 std::string GameDraws::Hex(size_t bytes) {
     if (!seeded_) return RandomHex(bytes);
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes * 2);
+    std::vector<unsigned char> data(bytes);
     std::lock_guard lock(mutex_);
-    for (size_t i = 0; i < bytes; ++i) {
-        const auto byte = static_cast<unsigned>((*seeded_)() & 0xFF);
-        text.push_back(kDigits[byte >> 4]);
-        text.push_back(kDigits[byte & 0xF]);
-    }
-    return text;
+    for (unsigned char& byte : data)
+        byte = static_cast<unsigned char>((*seeded_)() & 0xFF);
+    return LowerHex(data);
 }
 
 }  // namespace courtrover::backend

@@ -1,5 +1,6 @@
 // Costs of the interface module and the menu system's widgets. Targets: one pointer raycast over 2,000 rect
-// transforms at most 50 us; a forced layout rebuild of a 500-cell grid (every cell moving) at most 1 ms; a
+// transforms at most 30 us (on a screen at rest: the pass keeps where every target lies until something
+// moves); a forced layout rebuild of a 500-cell grid (every cell moving) at most 1 ms; a
 // forced rebuild of a 500-item flow layout (every item moving) at most 1 ms; one frame of a 100-page snap
 // scroll view while it glides at most 20 us; welding a 20,000-vertex collision mesh at most 20 ms. Each
 // benchmark reports its mean against its target.
@@ -67,7 +68,7 @@ void BM_RaycastThroughTwoThousandRects(benchmark::State& state) {
     }
     world.Frame();
     size_t hits = 0;
-    Measure(state, 50e-6, [&] {
+    Measure(state, 30e-6, [&] {
         hits += engine::EventSystem::RaycastAll({76 * 12 + 10, 27 * 20 + 10}).size();
     });
     benchmark::DoNotOptimize(hits);

@@ -2,7 +2,8 @@
 // request id and the time it started on the play clock; its finish is paid only for a result the match could
 // have had by then, and once paid is kept with its reply, so that every later finish of the same match gets
 // that reply again and is paid nothing. A refused result leaves the match open: the client's real result,
-// sent again after a lost reply, is still paid.
+// sent again after a lost reply, is still paid. With stamina on, a start tires the line-up in the same
+// transaction as the fee, so that a match left unfinished tires it all the same.
 
 #include "MatchFunctions.h"
 
@@ -19,6 +20,7 @@
 #include "Ledger.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
+#include "TeamFunctions.h"
 #include "TutorialFunctions.h"
 
 namespace courtrover::backend {
@@ -116,6 +118,8 @@ std::optional<FunctionReply> RefuseOtherModes(const Json& argument) {
 struct StartArguments {
     std::string tierId;
     std::string createRequestUid;
+    // The stamina experiment is on for the player: the experiment service assigns the group to the device,
+    // so the game's word is all the back end has of it.
     bool staminaEnabled = false;
 };
 
@@ -149,6 +153,37 @@ Json OpponentFor(const MatchServices& services, const StadiumContent& stadium) {
     return Json::object({{"opponent", opponents[pick]->opponent},
                          {"team", opponents[pick]->team},
                          {"weather", opponents[pick]->weather}});
+}
+
+// A match that starts with stamina on tires every lined-up player by a unit of the stamina he has now, down
+// to 0; the records as the reply key "UpdatePlayers" carries them. Without the title data's stamina rules
+// nothing could refill a player, so nobody tires.
+Json TireLineUp(FunctionCall& call, const TeamContent& teams) {
+    Json tired = Json::array();
+    const std::optional<StaminaRules>& rules = teams.Stamina();
+    if (!rules) return tired;
+    const std::string& playerId = call.player.playerId;
+    const Json team = ReadOnlyRecord(call.store, playerId, "Team");
+    Json players = ReadOnlyRecord(call.store, playerId, "Players");
+    const auto lineUp = team.find("Players");
+    const auto owned = players.find("Players");
+    if (lineUp == team.end() || !lineUp->is_array() || owned == players.end() || !owned->is_array())
+        return tired;
+    for (const Json& slot : *lineUp) {
+        const std::string itemId = slot.is_object() ? slot.value("ItemID", "") : "";
+        const CharacterContent* character = teams.Character(itemId);
+        if (!character) continue;
+        for (Json& entry : *owned) {
+            if (!entry.is_object() || entry.value("ItemID", "") != itemId) continue;
+            const int64_t now = StaminaNow(entry, *character, rules, call.store.Now());
+            entry["Stamina"] = std::max<int64_t>(0, now - 1);
+            // A lined-up player regains nothing until he is benched again.
+            entry.erase("TimeBenched");
+            tired.push_back(entry);
+        }
+    }
+    if (!tired.empty()) WriteReadOnlyRecord(call.store, playerId, "Players", players);
+    return tired;
 }
 
 FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
@@ -197,11 +232,14 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
         {{"TierID", stadium->id},
          {"EntryFee", {{"Currency", stadium->entryFee.currency}, {"Amount", stadium->entryFee.amount}}},
          {"CreateRequestUID", start.createRequestUid},
-         {"StaminaEnabled", start.staminaEnabled},
          {"StartedMs", services.play.NowMilliseconds()}});
     Json reply = {{"MatchConfiguration", std::move(configuration)},
                   {"SendAnalytics", true},
                   {"VirtualCurrency", ledger.VirtualCurrency(playerId)}};
+    if (start.staminaEnabled) {
+        Json tired = TireLineUp(call, services.teams);
+        if (!tired.empty()) reply["UpdatePlayers"] = {{"Players", std::move(tired)}};
+    }
     if (call.store.Failed()) return StoreFailed(call);
     if (!start.createRequestUid.empty())
         KeepRecord(call, kRequestKey + start.createRequestUid, kStartMatch, reply);
@@ -314,28 +352,6 @@ std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack, 
     return uid;
 }
 
-// A match played with stamina on tires every lined-up player by one.
-Json TireLineUp(FunctionCall& call) {
-    const std::string& playerId = call.player.playerId;
-    const Json team = ReadOnlyRecord(call.store, playerId, "Team");
-    Json players = ReadOnlyRecord(call.store, playerId, "Players");
-    Json tired = Json::array();
-    const auto lineUp = team.find("Players");
-    auto owned = players.find("Players");
-    if (lineUp == team.end() || !lineUp->is_array() || owned == players.end() || !owned->is_array())
-        return tired;
-    for (const Json& slot : *lineUp) {
-        const std::string itemId = slot.is_object() ? slot.value("ItemID", "") : "";
-        for (Json& entry : *owned) {
-            if (itemId.empty() || !entry.is_object() || entry.value("ItemID", "") != itemId) continue;
-            entry["Stamina"] = std::max<int64_t>(0, Number(entry, "Stamina") - 1);
-            tired.push_back(entry);
-        }
-    }
-    if (!tired.empty()) WriteReadOnlyRecord(call.store, playerId, "Players", players);
-    return tired;
-}
-
 FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     auto read = ReadFinish(call.argument);
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
@@ -380,7 +396,6 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         if (!packUid) discardedPack = pack.value("SubType", "");
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
-    const Json tired = match->value("StaminaEnabled", false) ? TireLineUp(call) : Json::array();
 
     const int64_t rankBefore = std::max<int64_t>(1, services.teams.RankOf(xpBefore));
     const int64_t rankAfter = std::max<int64_t>(1, services.teams.RankOf(xp));
@@ -410,7 +425,6 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UserStatistics"] = std::move(userStatistics);
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
-    if (!tired.empty()) reply["UpdatePlayers"] = {{"Players", tired}};
     if (call.store.Failed()) return StoreFailed(call);
     KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);
     return FunctionReply::Data(std::move(reply));

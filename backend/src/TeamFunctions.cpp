@@ -121,9 +121,8 @@ void KeepTeamStrength(FunctionCall& call, const TeamContent& content, const Json
     WriteReadOnlyRecord(call.store, call.player.playerId, kTeam, InTeamOrder(team));
 }
 
-// The stamina a player has now: the stored value, plus a unit per refresh interval on the bench since his
-// TimeBenched (a time after now counts as none), at most his maximum. Without the title data's stamina
-// rules there is nothing to refill: the stored value stays.
+}  // namespace
+
 int64_t StaminaNow(const Json& entry, const CharacterContent& character,
                    const std::optional<StaminaRules>& rules, int64_t nowMs) {
     const int64_t stored = Number(entry, "Stamina");
@@ -136,6 +135,8 @@ int64_t StaminaNow(const Json& entry, const CharacterContent& character,
     }
     return std::min(stored + refill, rules->Maximum(character, LevelOf(entry, character)));
 }
+
+namespace {
 
 // ---- PlayerUpgrade ----
 

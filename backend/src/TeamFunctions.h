@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "EconomyContent.h"
 #include "TeamContent.h"
 #include "backend/FunctionRegistry.h"
@@ -12,5 +15,11 @@ namespace courtrover::backend {
 // "Team"; each call's changes and its reply, stored under its "ExecuteID", are one transaction.
 void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams,
                            const EconomyContent& economy, const StatisticSettings& statistics);
+
+// The stamina an owned player's record has now: the stored value, plus a unit per refresh interval on the
+// bench since his TimeBenched (a time after now counts as none), at most his maximum. Without the title
+// data's stamina rules there is nothing to refill: the stored value stays.
+int64_t StaminaNow(const Json& entry, const CharacterContent& character,
+                   const std::optional<StaminaRules>& rules, int64_t nowMs);
 
 }  // namespace courtrover::backend

@@ -320,19 +320,44 @@ TEST_F(MatchFunctions, AWinWithFourPacksHeldDiscardsItsPack) {
         EXPECT_EQ(packs[slot]["SlotIndex"], slot);
 }
 
-TEST_F(MatchFunctions, AMatchStartedWithStaminaTiresTheLineUpByOne) {
-    Seed("Players", Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer01","Level":0,"Stamina":3},
-        {"ItemID":"CharacterPlayer02","Level":0,"Stamina":0},{"ItemID":"CharacterPlayer03","Level":0,"Stamina":4}]})"));
-    Seed("Team",
-         Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer01"},{"ItemID":"CharacterPlayer02"}]})"));
-    const Json reply = Data(Function("FinishMatch", FinishArgument(Played(kBlock, "tired", true), 2, 0)));
-    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer01")["Stamina"], 2);
-    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer02")["Stamina"], 0);
-    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer03")["Stamina"], 4);
-    EXPECT_EQ(reply["UpdatePlayers"]["Players"].size(), 2u);
+// Stamina is spent when the match starts, a unit of what each lined-up player has now (the stored value
+// capped at his maximum of 5, a long bench's refill counted), and only then: the finish and a repeated
+// start tire nobody again.
+TEST_F(MatchFunctions, AMatchStartedWithStaminaTiresTheLineUpOnceFromWhatItHasNow) {
+    Seed("Players", Json::parse(R"({"Players":[{"ItemID":"CharacterPlayer01","Level":0,"Stamina":100},
+        {"ItemID":"CharacterPlayer02","Level":0,"Stamina":0},{"ItemID":"CharacterPlayer03","Level":0,"Stamina":2},
+        {"ItemID":"CharacterPlayer04","Level":0,"Stamina":1,"TimeBenched":"2000-01-01T00:00:00Z"}]})"));
+    Seed("Team", Json::parse(
+                     R"({"Players":[{"ItemID":"CharacterPlayer01"},{"ItemID":"CharacterPlayer02"},
+                         {"ItemID":"CharacterPlayer04"}]})"));
+    const auto stamina = [&](const char* itemId) {
+        return testkit::StoredPlayer(server->GetStore(), player.playFabId, itemId).value("Stamina", -1);
+    };
+    const auto staminas = [&] {
+        return std::vector<int>{stamina("CharacterPlayer01"), stamina("CharacterPlayer02"),
+                                stamina("CharacterPlayer03"), stamina("CharacterPlayer04")};
+    };
+    const Json started = Data(Function("StartMatch", StartArgument(kBlock, "tired", true)));
+    EXPECT_EQ(staminas(), (std::vector<int>{4, 0, 2, 4}));
+    const Json& tired = started["UpdatePlayers"]["Players"];
+    ASSERT_EQ(tired.size(), 3u) << started.dump();
+    EXPECT_EQ(tired[0]["ItemID"], "CharacterPlayer01");
+    EXPECT_EQ(tired[0]["Stamina"], 4);
+    EXPECT_EQ(tired[1]["Stamina"], 0);
+    EXPECT_EQ(tired[2]["Stamina"], 4);
+    EXPECT_FALSE(tired[2].contains("TimeBenched")) << "a lined-up player regains nothing";
+
+    EXPECT_EQ(Data(Function("StartMatch", StartArgument(kBlock, "tired", true))), started);
+    matchClock->AdvanceSeconds(kBlockSeconds);
+    const Json finished = Data(Function(
+        "FinishMatch", FinishArgument(started["MatchConfiguration"]["MatchID"].get<std::string>(), 2, 0)));
+    EXPECT_FALSE(finished.contains("UpdatePlayers"));
+    EXPECT_EQ(staminas(), (std::vector<int>{4, 0, 2, 4}));
+
     // Without stamina, nobody tires.
-    Data(Function("FinishMatch", FinishArgument(Played(kBlock, "rested", false), 2, 0)));
-    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), player.playFabId, "CharacterPlayer01")["Stamina"], 2);
+    EXPECT_FALSE(
+        Data(Function("StartMatch", StartArgument(kBlock, "rested", false))).contains("UpdatePlayers"));
+    EXPECT_EQ(staminas(), (std::vector<int>{4, 0, 2, 4}));
 }
 
 TEST_F(MatchFunctions, AnotherPlayersMatchIsRefusedAndStaysHisToFinish) {

@@ -15,16 +15,24 @@
 #include "account/AccountFixture.h"
 #include "account/DirectSignIn.h"
 #include "account/PlayerAccount.h"
+#include "collection/CharacterManager.h"
+#include "collection/PlayerConfiguration.h"
+#include "collection/PlayerManager.h"
 #include "competition/StadiumManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
+#include "framework/GameEngineCobalt.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/Player.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
+
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/playfab/PlayFabClient.h"
@@ -136,6 +144,36 @@ protected:
         manager->ShowMenu(menu);
         ASSERT_TRUE(
             harness.StepUntil([menu] { return menu->menuState == GameEngineMenu::MenuState::Opened; }));
+    }
+
+    // The stamina experiment in the group given ("Control" is off), five units at most at two gems a unit,
+    // automatic refill off, and a line-up of CharacterPlayer01 to 05 at level 0 with the stamina given.
+    void LineUpAt(const std::vector<int32_t>& staminas, const std::string& experimentGroup = "A") {
+        account->titleData->Stamina = engine::Json{{"SecondsForUnitRefresh", 600},
+                                                   {"SecondsForUnitRefreshStaging", 600},
+                                                   {"MaxStamina", {{5, 5, 5, 5, 5}, {5, 5, 5, 5, 5}}},
+                                                   {"RefillCost", {{2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}}};
+        courtrover::GameEngineCobalt::Instance()->SetDebugOverride("stamina", experimentGroup);
+        courtrover::PlayerManager::Instance()->PlayersConfiguration.emplace().StaminaAutoFill = false;
+        auto team = std::make_shared<courtrover::Team>();
+        for (size_t slot = 0; slot < staminas.size(); ++slot) {
+            const std::string itemID = "CharacterPlayer0" + std::to_string(slot + 1);
+            auto player = std::make_shared<courtrover::Player>(
+                courtrover::CharacterManager::Instance()->GetCharacterDefinition(itemID));
+            auto record = std::make_shared<courtrover::PlayerConfiguration>();
+            record->ItemID = itemID;
+            record->Stamina = staminas[slot];
+            player->SetFromPlayerConfiguration(record);
+            player->SetIsOwning(true);
+            team->players[slot] = player;
+        }
+        courtrover::TeamManager::Instance()->teamOwn = team;
+    }
+    // What LineUpAt changed, as it was before.
+    static void ResetLineUp() {
+        courtrover::GameEngineCobalt::Instance()->ResetDebugOverride("stamina");
+        courtrover::TeamManager::Instance()->teamOwn.reset();
+        courtrover::PlayerManager::Instance()->PlayersConfiguration.reset();
     }
 
     void SelectStadium(const std::string& id) {

@@ -27,6 +27,7 @@
 #include "match/MatchManager.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "match_presentation/TutorialManager.h"
 #include "match_screens/MatchMenusFixture.h"
 #include "shop/ResourceProvider.h"
 #include "shop/VictoryPackManager.h"
@@ -531,6 +532,48 @@ TEST_F(MatchResult, ATimeOutSendsOnceMoreAndTheLateDuplicateIsRefused) {
     }
     EXPECT_EQ(errors, (std::vector<std::string>{"Run into timeout", "Match already redeemed"}));
 }
+
+// A rematch is offered to the back end only for a line-up the match left with stamina in every player, and
+// only while the stamina experiment is on can a player run out.
+struct RematchCase {
+    const char* name;
+    std::vector<int32_t> staminas;
+    const char* experimentGroup;
+    bool allowRematch;
+};
+
+const RematchCase kRematches[] = {
+    {"a rested line-up", {5, 1, 5, 5, 5}, "A", true},
+    {"an exhausted player", {5, 0, 5, 5, 5}, "A", false},
+    {"an exhausted player with stamina off", {5, 0, 5, 5, 5}, "Control", true},
+};
+
+class MatchResultRematch : public MatchResult, public testing::WithParamInterface<RematchCase> {
+protected:
+    void TearDown() override {
+        courtrover::TutorialManager::Instance()->Reset();
+        ResetLineUp();
+        MatchResult::TearDown();
+    }
+};
+
+TEST_P(MatchResultRematch, IsAskedForOnlyWhenNoLinedUpPlayerIsExhausted) {
+    // Past the tutorial's matches, which never offer one.
+    courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
+    courtrover::TutorialManager::Instance()->MarkStepComplete("SecondMatch");
+    LineUpAt(GetParam().staminas, GetParam().experimentGroup);
+    auto* teams = courtrover::TeamManager::Instance();
+    teams->teamOwn->teamResult.SetScore(21);
+    teams->teamOpponent = std::make_shared<courtrover::Team>();
+    teams->teamOpponent->teamResult.SetScore(14);
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
+    ASSERT_EQ(Sent("FinishMatch").size(), 1u);
+    EXPECT_EQ(Sent("FinishMatch").at(0)["AllowRematch"], GetParam().allowRematch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatchResultRematch, testing::ValuesIn(kRematches), testkit::CaseIndex());
 
 struct ReplyCase {
     const char* name;

@@ -53,6 +53,11 @@ using courtrover::MenuMatch;
 
 class MatchMaking : public MatchMenusFixture {
 protected:
+    void TearDown() override {
+        ResetLineUp();
+        courtrover::GameProfile::Instance()->applyBotRulePurchaseBeforeMatch = false;
+        courtrover::GameProfile::Instance()->teamStrengthUpgradeBeforeMatch = 0;
+    }
     void OpenMatchMaking() {
         manager->ShowMatchScreen(nullptr, true);
         menu = manager->MenuMatch.Get();
@@ -81,6 +86,11 @@ protected:
 
 TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsTheOpponent) {
     Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
+    // Stamina is on, the player bought something and upgraded before the match; his line-up's last slot is
+    // empty.
+    LineUpAt({5, 0, 3, 5});
+    courtrover::GameProfile::Instance()->applyBotRulePurchaseBeforeMatch = true;
+    courtrover::GameProfile::Instance()->teamStrengthUpgradeBeforeMatch = 12.5f;
     OpenMatchMaking();
     // The content's intro schedules the request 1.5 to 4.5 s ahead.
     const std::vector<double> sends = SendTimes("StartMatch", 1, 6);
@@ -91,6 +101,10 @@ TEST_F(MatchMaking, AsksOnceForTheSelectedStadiumWithThisOpeningsIdAndRevealsThe
     EXPECT_EQ(sent["TierID"], "stadium_block");
     EXPECT_TRUE(sent.value("TournamentInfo", engine::Json()).is_null()) << "no cup runs";
     EXPECT_EQ(sent["Debug"]["CreateRequestUID"], menu->debugMenuUID);
+    // Each filled slot's skill with boosts, and their sum.
+    EXPECT_EQ(sent["Meta"], engine::Json::parse(R"({"DidPurchaseBeforeMatch":true,
+        "TeamStrengthUpgradeBeforeMatch":12.5,"StaminaEnabled":true,"PlayerTeamStrength":211,
+        "PlayerPlayersStrengths":[52,52,55,52]})"));
     EXPECT_EQ(menu->debugMenuUID.size(), 36u);
     EXPECT_EQ(menu->executeResult, MenuMatch::ExecuteResult::Success);
     EXPECT_TRUE(menu->paidMatchFee);
@@ -130,6 +144,7 @@ TEST_F(MatchMaking, AWinStreakMatchAsksForTheStreaksArenaAndReportsItsPlayCost) 
     const engine::Json sent = Sent("StartMatch").at(0);
     EXPECT_EQ(sent["TierID"], "stadium_pinnacle");
     EXPECT_EQ(sent["IsWinStreak"], true);
+    EXPECT_EQ(sent["Meta"]["StaminaEnabled"], false) << "the stamina experiment is at its default";
     ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 60));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"PaidWinStreakFee streak-7 1 TK",
                                                      "MatchConfigured match-1 stadium_block"}));

@@ -33,9 +33,7 @@ class PlayFromMainMenu : public MatchMenusFixture {
 protected:
     void TearDown() override {
         courtrover::TutorialManager::Instance()->Reset();
-        courtrover::GameEngineCobalt::Instance()->ResetDebugOverride("stamina");
-        courtrover::TeamManager::Instance()->teamOwn.reset();
-        courtrover::PlayerManager::Instance()->PlayersConfiguration.reset();
+        ResetLineUp();
     }
 
     // A tap through the interface's event system.
@@ -68,30 +66,8 @@ protected:
         WaitOpened(manager->MenuGameMode.Get());
     }
 
-    // Stamina on, five units at most at two gems a unit, automatic refill off, and a line-up of five whose
-    // first player has the stamina given.
-    void LineUpWithFirstPlayerAt(int32_t stamina) {
-        engine::OrderedMap<std::string, std::string> values;
-        values.insert_or_assign("Backend", accounttest::DefaultBackend().dump());
-        values.insert_or_assign("Stadiums", Stadiums().dump());
-        values.insert_or_assign("GameSettings", Settings().dump());
-        values.insert_or_assign("Stamina", engine::Json{{"SecondsForUnitRefresh", 600},
-                                                        {"SecondsForUnitRefreshStaging", 600},
-                                                        {"MaxStamina", {{5, 5, 5, 5, 5}, {5, 5, 5, 5, 5}}},
-                                                        {"RefillCost", {{2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}}}
-                                               .dump());
-        std::string problem;
-        ASSERT_TRUE(account->TitleDataReceived(values, &problem)) << problem;
-        courtrover::GameEngineCobalt::Instance()->SetDebugOverride("stamina", "A");
-        courtrover::PlayerManager::Instance()->PlayersConfiguration.emplace().StaminaAutoFill = false;
-        auto team = std::make_shared<courtrover::Team>();
-        for (size_t slot = 0; slot < 5; ++slot)
-            team->players[slot] = courtrover::testing::MakeCard(
-                courtrover::CharacterManager::Instance()->GetCharacterDefinition("CharacterPlayer0" +
-                                                                                 std::to_string(slot + 1)),
-                0, 0, slot == 0 ? stamina : 5);
-        courtrover::TeamManager::Instance()->teamOwn = team;
-    }
+    // Stamina on and a line-up of five whose first player has the stamina given.
+    void LineUpWithFirstPlayerAt(int32_t stamina) { LineUpAt({stamina, 5, 5, 5, 5}); }
 };
 
 TEST_F(PlayFromMainMenu, PlayGoesToMatchMakingBeforeTheFirstMatchAndToTheCarouselAfterIt) {

@@ -175,12 +175,25 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     return true;
 }
 
+void Graphic::SetRaycastTarget(bool value) {
+    if (raycastTarget_ == value) return;
+    raycastTarget_ = value;
+    detail::UiState::Get().HitTargetsChanged();
+}
+
+void Graphic::SetRaycastPadding(Vector4 padding) {
+    if (raycastPadding_ == padding) return;
+    raycastPadding_ = padding;
+    detail::UiState::Get().HitTargetsChanged();
+}
+
 void Graphic::CacheRectTransform() const {
     cachedTransform_ = &Owner().GetTransform();
     cachedRect_ = Owner().GetRectTransform();
 }
 
 void Graphic::OnEnable() {
+    detail::UiState::Get().HitTargetsChanged();
     auto& graphics = detail::UiState::Get().graphics;
     if (registrySlot_ == kNoSlot) {
         registrySlot_ = graphics.size();
@@ -192,6 +205,7 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
+    detail::UiState::Get().HitTargetsChanged();
     auto& graphics = detail::UiState::Get().graphics;
     if (registrySlot_ != kNoSlot && registrySlot_ < graphics.size() && graphics[registrySlot_] == this) {
         Graphic* last = graphics.back();

@@ -34,10 +34,10 @@ public:
     virtual void SetColor(Color color);
     // Whether pointer hits can land on it.
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    void SetRaycastTarget(bool value);
     // Shrinks (positive) or grows (negative) the hit area: left, bottom, right, top.
     Vector4 RaycastPadding() const { return raycastPadding_; }
-    void SetRaycastPadding(Vector4 padding) { raycastPadding_ = padding; }
+    void SetRaycastPadding(Vector4 padding);
 
     // The material set, or the shared default interface material.
     std::shared_ptr<Material> GetMaterial() const;

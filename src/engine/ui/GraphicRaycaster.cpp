@@ -65,14 +65,16 @@ Camera* GraphicRaycaster::EventCamera() const {
     return canvas->WorldCamera();
 }
 
-void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results,
-                                       const GraphicRaycaster* only) {
-    detail::UiState& state = detail::UiState::Get();
+void GraphicRaycaster::RefreshHitRects(detail::UiState& state) {
+    if (state.hitRectsTransformStamp == Transform::ChangeStamp() &&
+        state.hitRectsVersion == state.hitTargetsVersion)
+        return;
+    state.hitRectsTransformStamp = Transform::ChangeStamp();
+    state.hitRectsVersion = state.hitTargetsVersion;
+    state.hitBounds.clear();
+    state.turnedHitRects.clear();
     detail::PlacementCache& placements = state.placements;
     placements.NewPass();
-
-    // The cheap test first, over every graphic: is the point inside its rect?
-    std::vector<Graphic*> inside;
     const std::vector<Graphic*>& graphics = state.graphics;
     const size_t count = graphics.size();
     for (size_t i = 0; i < count; ++i) {
@@ -82,8 +84,37 @@ void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastR
         if (!graphic->RaycastTarget()) continue;
         const RectTransform* rect = graphic->CachedRectTransform();
         if (!rect) continue;
-        if (placements.OfRect(*rect).Contains(screenPoint, graphic->RaycastPadding()))
-            inside.push_back(graphic);
+        const detail::PlanarPlacement& placement = placements.OfRect(*rect);
+        if (!placement.hasRect) continue;
+        const Vector4 padding = graphic->RaycastPadding();
+        if (!placement.Unturned()) {
+            state.turnedHitRects.push_back({placement, padding, graphic});
+            continue;
+        }
+        // The same sums as the placement's own test, so that both agree to the last bit.
+        const Rect& r = placement.rect;
+        state.hitBounds.push_back({placement.a * (r.XMin() + padding.x) + placement.tx,
+                                   placement.a * (r.XMax() - padding.z) + placement.tx,
+                                   placement.d * (r.YMin() + padding.y) + placement.ty,
+                                   placement.d * (r.YMax() - padding.w) + placement.ty, graphic});
+    }
+}
+
+void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results,
+                                       const GraphicRaycaster* only) {
+    detail::UiState& state = detail::UiState::Get();
+    RefreshHitRects(state);
+
+    // The cheap test first, over one flat list: is the point inside the rect? All four comparisons are
+    // made, without a branch between them: which of them fails differs from one rect to the next.
+    std::vector<Graphic*> inside;
+    for (const detail::UiState::HitBounds& bounds : state.hitBounds) {
+        const bool insideX = (screenPoint.x >= bounds.xMin) & (screenPoint.x < bounds.xMax);
+        const bool insideY = (screenPoint.y >= bounds.yMin) & (screenPoint.y < bounds.yMax);
+        if (insideX & insideY) inside.push_back(bounds.graphic);
+    }
+    for (const detail::UiState::TurnedHitRect& turned : state.turnedHitRects) {
+        if (turned.placement.Contains(screenPoint, turned.padding)) inside.push_back(turned.graphic);
     }
 
     std::vector<Hit> hits;

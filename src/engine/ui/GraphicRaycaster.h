@@ -9,6 +9,9 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+namespace detail {
+struct UiState;
+}
 
 // Pointer hits on the graphics of its canvas (and of canvases nested in it that have no raycaster of their
 // own). A graphic is hit when it is a raycast target, enabled on an active object, its rect (less its
@@ -29,6 +32,8 @@ public:
                                 const GraphicRaycaster* only = nullptr);
 
 private:
+    // Brings the flat list of where every raycast target lies up to date, if anything has moved.
+    static void RefreshHitRects(detail::UiState& state);
     static void PrefetchGraphic(const Graphic& graphic);
     static void PrefetchPlacementInputs(const Graphic& graphic);
 };

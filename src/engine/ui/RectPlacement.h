@@ -29,6 +29,8 @@ struct PlanarPlacement {
     Vector2 ToWorld(Vector2 local) const {
         return {a * local.x + c * local.y + tx, b * local.x + d * local.y + ty};
     }
+    // Neither turned nor flipped: the rect's sides stay parallel to the screen's.
+    bool Unturned() const { return b == 0 && c == 0 && a > 0 && d > 0; }
     // False when the rect is seen edge-on.
     bool ToLocal(Vector2 world, Vector2& local) const;
     // The rect shrunk by the padding (left, bottom, right, top) contains the world point.
@@ -36,7 +38,7 @@ struct PlanarPlacement {
         if (!hasRect) return false;
         const float xMin = rect.XMin() + padding.x, xMax = rect.XMax() - padding.z;
         const float yMin = rect.YMin() + padding.y, yMax = rect.YMax() - padding.w;
-        if (b == 0 && c == 0 && a > 0 && d > 0) {
+        if (Unturned()) {
             // Unturned and unflipped, the common case: compare in world space, without dividing. All four
             // comparisons are made, without a branch between them: which of them fails differs from one
             // graphic to the next, so branches would be guessed wrong.

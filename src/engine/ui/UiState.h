@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/ui/RectPlacement.h"
 
 namespace engine {
@@ -56,6 +57,24 @@ struct UiState {
     std::vector<Ref<RectTransform>> deferredLayout;
     std::vector<Ref<Graphic>> graphicQueue;
     PlacementCache placements;
+    // Where every raycast target lies on the screen, for the pointer hit pass: unturned rects as bounds (the
+    // raycast padding taken off), turned ones with their whole placement. The lists stand while no transform
+    // has changed and no graphic has come, gone or changed how it takes hits.
+    struct HitBounds {
+        float xMin, xMax, yMin, yMax;
+        Graphic* graphic;
+    };
+    struct TurnedHitRect {
+        PlanarPlacement placement;
+        Vector4 padding;
+        Graphic* graphic;
+    };
+    std::vector<HitBounds> hitBounds;
+    std::vector<TurnedHitRect> turnedHitRects;
+    uint64_t hitRectsTransformStamp = 0;
+    uint64_t hitTargetsVersion = 1;
+    uint64_t hitRectsVersion = 0;
+    void HitTargetsChanged() { ++hitTargetsVersion; }
     bool performingLayout = false;
     bool updating = false;
 };

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "account/PlayerAccount.h"
+#include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
 #include "competition/screens/MenuStadium.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -70,9 +72,18 @@ void MenuGameMode::OnMenuOpen() {
         simpleScrollSnap->Setup();
     }
     UpdateLocks();
+    ForgetRunningModes();
     if (ftueMaskPlay1VS1) ftueMaskPlay1VS1->SetActive(false);
     CheckFTUE();
     BackOnPendingRequest();
+}
+
+// Choosing a way to play again forgets the win streak and the tournament the last match belonged to: their
+// own screens mark them again when the player picks one.
+void MenuGameMode::ForgetRunningModes() {
+    if (WinStreakManager* winStreak = WinStreakManager::Instance()) winStreak->IsWinStreakActive = false;
+    if (TournamentsManager* tournaments = TournamentsManager::Instance())
+        tournaments->runningTournamentUID.clear();
 }
 
 void MenuGameMode::OnMenuPoped(GameEngineMenu* popedMenu) {

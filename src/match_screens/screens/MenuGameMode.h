@@ -45,6 +45,7 @@ private:
     // the stamina gate lets the line-up play.
     void PlayMatch();
     void BackOnPendingRequest();
+    static void ForgetRunningModes();
 };
 
 }  // namespace courtrover

@@ -59,6 +59,7 @@
 #include "match_screens/screens/MatchMakingPlayerNode.h"
 #include "match_screens/screens/MatchScreenDiagnostics.h"
 #include "match_screens/screens/MatchScreenParts.h"
+#include "match_screens/screens/StaminaManager.h"
 #include "services/GameEngineFirebase.h"
 #include "shop/CardPack.h"
 #include "shop/PrizeNode.h"
@@ -346,6 +347,26 @@ void MenuMatch::ConfigureMatchWithSegment() {
     ConfigureMatch();
 }
 
+namespace {
+
+// What the match start tells the back end of the player before the match: his purchase and upgrade marks,
+// his team's strength and each line-up player's, and whether stamina is on for him.
+StartMatchRequest::MetaData StartMeta() {
+    StartMatchRequest::MetaData meta;
+    if (const GameProfile* profile = GameProfile::Instance()) {
+        meta.DidPurchaseBeforeMatch = profile->applyBotRulePurchaseBeforeMatch;
+        meta.TeamStrengthUpgradeBeforeMatch = profile->teamStrengthUpgradeBeforeMatch;
+    }
+    meta.StaminaEnabled = StaminaManager::IsStaminaAvailable();
+    if (const TeamManager* teams = TeamManager::Instance(); teams && teams->teamOwn) {
+        meta.PlayerTeamStrength = teams->teamOwn->GetOverallSkillAverage(true);
+        meta.PlayerPlayersStrengths = teams->teamOwn->GetPlayersSkillAverages(true);
+    }
+    return meta;
+}
+
+}  // namespace
+
 void MenuMatch::ConfigureMatch() {
     WriteDebugEvent(*this, "configure_match", engine::Json::object());
     Show(panelOpponentSkill, false);
@@ -376,10 +397,7 @@ void MenuMatch::ConfigureMatch() {
     if (const auto stadium = GetStadium()) start.selectedStadiumID = stadium->itemID;
     start.doRematch = IsRematch();
     start.segment = MatchMaking::GetSegment();
-    if (const GameProfile* profile = GameProfile::Instance())
-        start.meta.TeamStrengthUpgradeBeforeMatch = profile->teamStrengthUpgradeBeforeMatch;
-    if (const TeamManager* teams = TeamManager::Instance(); teams && teams->teamOwn)
-        start.meta.PlayerTeamStrength = teams->teamOwn->GetOverallSkillAverage(true);
+    start.meta = StartMeta();
     if (const UserPics* pictures = UserPics::Instance()) {
         start.userPics.CountMale = static_cast<int32_t>(pictures->userPicsMale.size());
         start.userPics.CountFemale = static_cast<int32_t>(pictures->userPicsFemale.size());

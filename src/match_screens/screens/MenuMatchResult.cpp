@@ -363,7 +363,11 @@ void MenuMatchResult::ExecuteFinishMatch() {
         if (const auto info = tournaments->GetTournamentInfo()) finish.tournamentInfo = engine::ToJson(*info);
     }
     const TeamManager* teams = TeamManager::Instance();
-    if (teams && teams->teamOwn) finish.teamResult = engine::ToJson(teams->teamOwn->teamResult);
+    if (teams && teams->teamOwn) {
+        finish.teamResult = engine::ToJson(teams->teamOwn->teamResult);
+        // No rematch for a line-up that the match has exhausted.
+        finish.hasStaminaDepletedPlayer = teams->teamOwn->HasStaminaDepletedPlayer();
+    }
     if (teams && teams->teamOpponent) {
         finish.scoreOpponent = teams->teamOpponent->teamResult.Score();
         finish.scoreOpponentShootout = teams->teamOpponent->teamResult.ShootoutPoints();

@@ -69,6 +69,8 @@ TEST_P(RaycastBlocking, SkipsWhatCannotBeHit) {
     engine::RectTransform& holder = MakeRect(canvas, "Holder", {100, 100, 100, 100});
     // The target reaches out of its holder: 100..300.
     engine::Image& target = MakeImage(holder, "Target", {0, 0, 200, 200});
+    // A hit before the change, so that the pass is seen to take up a change made between two pointer events.
+    ASSERT_EQ(FirstHitAt(c.point), "Target");
     c.change(target, holder);
     EXPECT_EQ(FirstHitAt(c.point), c.expected);
 }
@@ -143,6 +145,83 @@ const BlockCase kBlockCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RaycastBlocking, ::testing::ValuesIn(kBlockCases),
                          [](const ::testing::TestParamInfo<BlockCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct MoveCase {
+    const char* name;
+    std::function<void(engine::RectTransform& target, engine::RectTransform& holder, engine::Canvas& canvas)>
+        move;
+    // Where the target was and no longer is, and where it is now.
+    Vector2 left, reached;
+};
+
+class RaycastAfterAMove : public uitest::UiFixture, public ::testing::WithParamInterface<MoveCase> {};
+
+// Between two pointer events anything may move: the second hit finds the target where it is now.
+TEST_P(RaycastAfterAMove, FindsTheTargetWhereItIsNow) {
+    const MoveCase& c = GetParam();
+    engine::Canvas& canvas = MakeCanvas();
+    MakeImage(canvas, "Background", {0, 0, 1920, 1080});
+    engine::RectTransform& holder = MakeRect(canvas, "Holder", {100, 100, 200, 200});
+    engine::RectTransform& target = *MakeImage(holder, "Target", {0, 0, 100, 100}).GetRectTransform();
+    ASSERT_EQ(FirstHitAt(c.left), "Target");
+    ASSERT_EQ(FirstHitAt(c.reached), "Background");
+    c.move(target, holder, canvas);
+    EXPECT_EQ(FirstHitAt(c.left), "Background");
+    EXPECT_EQ(FirstHitAt(c.reached), "Target");
+}
+
+const MoveCase kMoveCases[] = {
+    {"Moved",
+     [](auto& t, auto&, auto&) {
+         t.SetAnchoredPosition({300, 0});
+     },
+     {150, 150},
+     {450, 150}},
+    {"Resized",
+     [](auto& t, auto&, auto&) {
+         t.SetSizeDelta({400, 50});
+     },
+     {150, 180},
+     {450, 120}},
+    {"HolderMoved",
+     [](auto&, auto& h, auto&) {
+         h.SetAnchoredPosition({700, 100});
+     },
+     {150, 150},
+     {750, 150}},
+    {"HolderScaled",
+     [](auto&, auto& h, auto&) {
+         h.SetLocalScale({4, 0.4f, 1});
+     },
+     {150, 180},
+     {450, 120}},
+    {"Turned",
+     [](auto& t, auto&, auto&) {
+         t.SetPivot({0, 0});
+         t.SetLocalEulerAngles({0, 0, 90});
+     },
+     {150, 150},
+     {50, 150}},
+    {"StretchedWithItsHolder",
+     [](auto& t, auto& h, auto&) {
+         // The right half of its holder, which then grows.
+         t.SetAnchorMin({0.5f, 0});
+         t.SetAnchorMax({1, 1});
+         t.SetSizeDelta({0, 0});
+         h.SetSizeDelta({600, 200});
+     },
+     {150, 150},
+     {650, 150}},
+    {"Reparented",
+     [](auto& t, auto&, auto& canvas) { t.SetParent(&canvas.GetTransform(), false); },
+     {150, 150},
+     {50, 50}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RaycastAfterAMove, ::testing::ValuesIn(kMoveCases),
+                         [](const ::testing::TestParamInfo<MoveCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "account/AccountFixture.h"
+#include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
 #include "competition/screens/MenuStadium.h"
 #include "engine/core/Time.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -15,6 +18,7 @@
 #include "framework/SceneTransitionManager.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_screens/screens/MenuGameMode.h"
+#include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/PanelGameModeNode.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -209,4 +213,20 @@ TEST_F(GameModeCarousel, TheMatchCardOpensTheStadiumChoiceWhereTheSceneHasOne) {
     harness.StepFrames(40);
     EXPECT_EQ(manager->CurrentMenu.Get(), &stadium);
     EXPECT_EQ(stadium.previousMenu.Get(), screen);
+}
+
+// The last match's win streak and tournament end with the carousel: a match chosen from it is a plain one
+// unless their own screens mark them again.
+TEST_F(GameModeCarousel, OpeningForgetsTheRunningWinStreakAndTournament) {
+    auto* tournaments = TournamentsManager::Instance();
+    tournaments->userConfiguration = engine::FromJson<TournamentsConfiguration>(Json::parse(
+        R"({"Tournaments":[{"Name":"CUP","UID":"t-1","TitleID":"cup","Round":2,"Started":true}]})"));
+    tournaments->runningTournamentUID = "t-1";
+    WinStreakManager::Instance()->IsWinStreakActive = true;
+    ASSERT_EQ(MenuMatch::GetMatchMode(), "Tournament");
+    Open();
+    EXPECT_EQ(MenuMatch::GetMatchMode(), "1vs1");
+    EXPECT_FALSE(MenuMatch::IsWinStreak());
+    EXPECT_FALSE(MenuMatch::IsTournament());
+    tournaments->userConfiguration.reset();
 }

@@ -13,6 +13,7 @@
 
 #include "AddressCheck.h"
 #include "EconomyFunctions.h"
+#include "GameDraws.h"
 #include "HttpServer.h"
 #include "LoginFunctions.h"
 #include "MatchContent.h"
@@ -103,6 +104,7 @@ struct BackendServer::Impl {
         : options(given), http(LimitsOf(given), RequestLog(given), Gate()) {}
 
     BackendOptions options;
+    std::shared_ptr<GameDraws> draws;
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
     std::optional<EconomyContent> economy;
@@ -268,10 +270,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
+    impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics,
-                           playClock);
+                           playClock, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
-    impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs}, &problem);
+    impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
+                              [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
+                             &problem);
     if (!impl.store) {
         if (error) *error = "back-end store: " + problem;
         return nullptr;

@@ -157,10 +157,14 @@ std::string RandomHex(size_t bytes) {
         // SQLite's own generator is seeded from the operating system too.
         sqlite3_randomness(static_cast<int>(bytes), data.data());
     }
+    return LowerHex(data);
+}
+
+std::string LowerHex(const std::vector<unsigned char>& data) {
     constexpr std::array<char, 16> kDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
                                               '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
     std::string text;
-    text.reserve(bytes * 2);
+    text.reserve(data.size() * 2);
     for (const unsigned char byte : data) {
         text.push_back(kDigits[byte >> 4]);
         text.push_back(kDigits[byte & 0xF]);

@@ -149,5 +149,7 @@ private:
 
 // Random bytes from the operating system, written as lower-case hexadecimal (two digits a byte).
 std::string RandomHex(size_t bytes);
+// Bytes written as lower-case hexadecimal, two digits a byte.
+std::string LowerHex(const std::vector<unsigned char>& data);
 
 }  // namespace courtrover::backend

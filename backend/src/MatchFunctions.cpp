@@ -44,11 +44,11 @@ struct MatchServices {
     const EconomyContent& economy;
     const StatisticSettings& statistics;
     PlayClock play;
+    GameDraws& draws;
 };
 
-// A GUID in its 36-character hyphenated form.
-std::string NewGuid() {
-    const std::string hex = RandomHex(16);
+// A GUID in its 36-character hyphenated form, from 32 hexadecimal digits.
+std::string Guid(const std::string& hex) {
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
            "-" + hex.substr(20);
 }
@@ -147,10 +147,9 @@ std::variant<StartArguments, FunctionReply> ReadStart(const Json& argument) {
     return start;
 }
 
-Json OpponentFor(const MatchServices& services, const StadiumContent& stadium, const std::string& matchId) {
+Json OpponentFor(const MatchServices& services, const StadiumContent& stadium) {
     const auto opponents = services.matches.OpponentsOf(stadium.tier);
-    // The match id is random: so is the pick.
-    const size_t pick = std::stoul(matchId.substr(0, 4), nullptr, 16) % opponents.size();
+    const size_t pick = services.draws.Index(opponents.size());
     return Json::object({{"opponent", opponents[pick]->opponent},
                          {"team", opponents[pick]->team},
                          {"weather", opponents[pick]->weather}});
@@ -216,8 +215,8 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
                                         {"InsufficientFundsAmount", stadium->entryFee.amount}});
     }
 
-    const std::string matchId = NewGuid();
-    const Json picked = OpponentFor(services, *stadium, matchId);
+    const std::string matchId = Guid(services.draws.Hex(16));
+    const Json picked = OpponentFor(services, *stadium);
     Json configuration = {{"Opponent", picked["opponent"]},
                           {"MatchID", matchId},
                           {"Tier", stadium->tier},
@@ -331,7 +330,7 @@ std::optional<FunctionReply> RefuseUnplayable(const FinishArguments& finish, con
 }
 
 // A new victory pack of the tier into the first free of the four slots; nothing when all four hold one.
-std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack) {
+std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack, GameDraws& draws) {
     Json packs = ReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks");
     Json& list = packs["CardPacks"];
     if (!list.is_array()) list = Json::array();
@@ -344,7 +343,7 @@ std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack) 
     const auto free = std::find(taken.begin(), taken.end(), false);
     if (free == taken.end()) return std::nullopt;
     Json added = pack;
-    const std::string uid = NewGuid();
+    const std::string uid = Guid(draws.Hex(16));
     added["UID"] = uid;
     added["State"] = "Locked";
     added["SlotIndex"] = free - taken.begin();
@@ -393,7 +392,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
             AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
         AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
         const Json& pack = *services.matches.VictoryPackOf(stadium->tier);
-        packUid = AddVictoryPack(call, pack);
+        packUid = AddVictoryPack(call, pack, services.draws);
         if (!packUid) discardedPack = pack.value("SubType", "");
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
@@ -402,7 +401,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     const int64_t rankAfter = std::max<int64_t>(1, services.teams.RankOf(xp));
     Json reply = {
         {"MatchID", finish.matchId},
-        {"SessionID", NewGuid()},
+        {"SessionID", Guid(RandomHex(16))},
         {"RequestShopUpdate", false},
         {"RankEvaluation",
          {{"RankBefore", rankBefore}, {"RankAfter", rankAfter}, {"RankUp", rankAfter > rankBefore}}},
@@ -435,8 +434,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
 
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
-                            const StatisticSettings& statistics, const PlayClock& playClock) {
-    const MatchServices services{matches, teams, economy, statistics, playClock};
+                            const StatisticSettings& statistics, const PlayClock& playClock,
+                            GameDraws& draws) {
+    const MatchServices services{matches, teams, economy, statistics, playClock, draws};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

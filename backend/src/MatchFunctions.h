@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EconomyContent.h"
+#include "GameDraws.h"
 #include "MatchContent.h"
 #include "PlayClock.h"
 #include "TeamContent.h"
@@ -12,9 +13,11 @@ namespace courtrover::backend {
 // The server functions of one-against-one matches: "StartMatch" charges the stadium's fee and sets the match
 // up with an opponent of the stadium's tier; "FinishMatch" pays the result of a started match once, when the
 // match could have played it by then on `playClock`. Fees, prizes, experience, points, packs and ranks come
-// from the content and the stored records, never from the call.
+// from the content and the stored records, never from the call. The opponent and the ids of matches and
+// packs come from `draws`.
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
-                            const StatisticSettings& statistics, const PlayClock& playClock);
+                            const StatisticSettings& statistics, const PlayClock& playClock,
+                            GameDraws& draws);
 
 }  // namespace courtrover::backend

@@ -240,8 +240,8 @@ std::string UpperCase(std::string text) {
 }
 
 // Player and entity ids: 16 upper-case hexadecimal digits, as the service writes them.
-std::string NewId() {
-    return UpperCase(RandomHex(8));
+std::string NewId(const std::function<std::string(size_t)>& digits) {
+    return UpperCase(digits ? digits(8) : RandomHex(8));
 }
 
 Account ReadAccount(const Statement& row) {
@@ -370,6 +370,7 @@ std::unique_ptr<Store> Store::Open(StoreOptions options, std::string* error) {
     store->impl_ = std::make_unique<Impl>();
     store->impl_->path = options.path;
     store->impl_->busyTimeoutMs = options.busyTimeoutMs;
+    store->impl_->idDigits = std::move(options.idDigits);
     store->impl_->db = std::move(db);
     store->impl_->checkpointer = std::move(checkpointer);
     if (inAFile)
@@ -422,8 +423,8 @@ std::optional<Account> StoreTransaction::CreateAccount(IdentityKind kind, std::s
     Database& db = Db();
     for (int attempt = 0; attempt < kIdAttempts; ++attempt) {
         Account account;
-        account.playerId = NewId();
-        account.entityId = NewId();
+        account.playerId = NewId(store_->impl_->idDigits);
+        account.entityId = NewId(store_->impl_->idDigits);
         account.createdMs = now_;
         account.origination = std::string(origination);
         Statement insert(db,

@@ -17,6 +17,7 @@ namespace courtrover::backend {
 struct Store::Impl {
     std::string path;
     int busyTimeoutMs = 0;
+    std::function<std::string(size_t)> idDigits;
     // The one connection that writes (and, in memory, also reads), and the lock its transactions take.
     std::unique_ptr<Database> db;
     // A file store's checkpoints, off the writer's commits; stops before the writer closes.

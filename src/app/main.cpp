@@ -33,6 +33,9 @@
 #include "engine/core/Template.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/FilesFolder.h"
+#include "engine/net/CurlHttpTransport.h"
+#include "engine/net/LockstepHttpTransport.h"
+#include "engine/net/Net.h"
 #include "framework/GameIdentity.h"
 #include "game/Boot.h"
 #include "game/GameRegistration.h"
@@ -143,8 +146,10 @@ struct LocalBackEnd {
 };
 
 // It trusts the receipts the store stand-in signs with the key given, and judges matches by `matchClock`.
+// A seeded run has the back end's draws seeded as well.
 LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem,
-                               std::shared_ptr<const courtrover::backend::Clock> matchClock) {
+                               std::shared_ptr<const courtrover::backend::Clock> matchClock,
+                               std::optional<uint32_t> seed) {
     LocalBackEnd local;
     const auto content = cli::Installation::BackendContent().Locate();
     if (const auto* problem = std::get_if<std::string>(&content)) {
@@ -156,6 +161,7 @@ LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem,
     options.dataDirectory = local.content.string();
     options.receiptPublicKeys = {storePublicKeyPem};
     options.matchClock = std::move(matchClock);
+    options.drawSeed = seed;
     options.log = [](std::string_view text) {
         engine::Log::Error("courtrover-backend: " + std::string(text));
     };
@@ -241,6 +247,11 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     }
     engine::Engine engine(std::move(options));
     gameTime.Follow(engine);
+    // A run on a clock of its own waits for each answer instead of playing on while it travels, so that what
+    // the frames do does not hang on how fast the machine and the back end are.
+    if (manual)
+        engine::Net::SetTransport(
+            std::make_shared<engine::LockstepHttpTransport>(std::make_shared<engine::CurlHttpTransport>()));
     engine::Log::Info("courtrover: build data in " + engine::Resources::DataDirectory().string());
     engine::Log::Info(
         "courtrover: save and preferences in " +
@@ -315,7 +326,7 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     LocalBackEnd local;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {
-        local = StartLocalBackEnd(billing->PublicKeyPem(), gameTime);
+        local = StartLocalBackEnd(billing->PublicKeyPem(), gameTime, line.seed);
         if (local.problem) return RefuseToStart(*local.problem);
         if (!local.server) {
             engine::Log::Error("courtrover: the local back end did not start: " + local.failure);

@@ -187,7 +187,7 @@ void Game::ReleasePenalty(Stick& shooter) {
     constexpr float kTwoPi = 6.2831855f;
     float g = 1.2f * m * BASKETRING_R * std::sin(kTwoPi * u);
     float h = m * BASKETRING_R * std::cos(kTwoPi * u);
-    // A miss that would fall short toward the shooter goes long instead, and wide of the ring.
+    // A miss that points past the basket, away from the shooter, goes twice as far and wide of the ring.
     if (!success && SignOf(g) == d) {
         g *= 2;
         if (std::abs(h) < BASKETRING_R) h += BASKETRING_R * SignOf(h);

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,58 @@ TEST_P(StartRefusals, AreErrorsNamingTheArgumentThatChargeNothing) {
     EXPECT_EQ(Balance("CN"), 1000);
 }
 INSTANTIATE_TEST_SUITE_P(Arguments, StartRefusals, testing::ValuesIn(kStartRefusals), testkit::CaseIndex());
+
+// What a new player meets on a fresh back end: his ids and tickets, and his first three matches' set-ups.
+struct NewPlayersRoad {
+    std::string playerId;
+    std::string sessionTicket;
+    std::string entityToken;
+    std::vector<Json> matches;
+};
+
+class SeededMatchFunctions : public MatchFunctions {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = MatchFunctions::Options();
+        options.drawSeed = drawSeed;
+        return options;
+    }
+    // The road on a back end of its own with the draw seed.
+    NewPlayersRoad Road(std::optional<uint32_t> seed) {
+        http.reset();
+        server.reset();
+        drawSeed = seed;
+        MatchFunctions::SetUp();
+        NewPlayersRoad road{player.playFabId, player.sessionTicket, player.entityToken, {}};
+        for (const char* request : {"request-1", "request-2", "request-3"})
+            road.matches.push_back(
+                Data(Function("StartMatch", StartArgument(kBlock, request)))["MatchConfiguration"]);
+        return road;
+    }
+
+    std::optional<uint32_t> drawSeed;
+};
+
+TEST_F(SeededMatchFunctions, OneSeedGivesTheSamePlayerIdsOpponentsAndMatchIdsButNeverTheSameTickets) {
+    const NewPlayersRoad one = Road(2);
+    const NewPlayersRoad two = Road(2);
+    EXPECT_EQ(one.playerId, two.playerId);
+    EXPECT_EQ(one.matches, two.matches) << "opponents, their teams, the weather and the match ids";
+    EXPECT_NE(one.sessionTicket, two.sessionTicket);
+    EXPECT_NE(one.entityToken, two.entityToken);
+    std::set<std::string> opponents;
+    for (const Json& match : one.matches)
+        opponents.insert(match["Opponent"].dump());
+    const NewPlayersRoad other = Road(3);
+    EXPECT_NE(other.playerId, one.playerId);
+    EXPECT_NE(other.matches, one.matches);
+    for (const Json& match : other.matches)
+        opponents.insert(match["Opponent"].dump());
+    EXPECT_GT(opponents.size(), 1u) << "the seed picks the opponent";
+
+    // Unseeded, every back end draws its own.
+    EXPECT_NE(Road(std::nullopt).playerId, Road(std::nullopt).playerId);
+}
 
 // ---- FinishMatch ----
 

@@ -117,6 +117,16 @@ void ExpectResultsAddUp(const PlayedMatch& match) {
     EXPECT_EQ(match.finalScene, "Menu");
     EXPECT_NE(match.won, TeamSide::NotSet) << "a winner";
     EXPECT_TRUE(match.autoplayDemo) << "the team AI plays both sides";
+    // Possession is counted a tick at a time for the side holding the ball; the shares follow the ticks.
+    const int ownTicks = match.results[0].ballPossessionTicks;
+    const int opponentTicks = match.results[1].ballPossessionTicks;
+    EXPECT_GT(ownTicks, 0);
+    EXPECT_GT(opponentTicks, 0);
+    if (ownTicks + opponentTicks > 0) {
+        const double allTicks = ownTicks + opponentTicks;
+        EXPECT_NEAR(match.possession[0], 100 * ownTicks / allTicks, 1);
+        EXPECT_NEAR(match.possession[1], 100 * opponentTicks / allTicks, 1);
+    }
     EXPECT_EQ(match.possession[0] + match.possession[1], 100);
     for (size_t i = 0; i < match.results.size(); ++i) {
         SCOPED_TRACE(i == 0 ? "Team1" : "Team2");
@@ -143,9 +153,9 @@ void ExpectResultsAddUp(const PlayedMatch& match) {
 // Most kinds of play happen in every match. A free throw does not: it needs a block from behind while the
 // shooter still holds the ball (a few percent a frame, unless the draw at the jump's start kept it clean) or
 // a steal from behind near the basket once the side has stolen often enough, and about one match in ten has
-// one. Seeds 1 to 4 have none; seed 24 has one, after a steal foul by the basket in overtime. Whatever changes
-// the random draws of the match or of its presentation shuffles which seeds have one: then replace 24 by
-// another seed whose match report (`courtrover --autoplay --match --seed N`) shows a "free throw" line.
+// one. Seeds 1 to 4 have none; seed 24 has one, after a steal foul by the basket in overtime. Whatever
+// changes the random draws of the match or of its presentation shuffles which seeds have one: then replace 24
+// by another seed whose match report (`courtrover --autoplay --match --seed N`) shows a "free throw" line.
 constexpr std::array<uint32_t, 5> kCoverageSeeds{1, 2, 3, 4, 24};
 
 TEST(UnattendedMatch, OverFiveSeedsTheResultsAddUpAndEveryKindOfPlayHappens) {

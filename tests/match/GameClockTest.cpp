@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DriverFixture.h"
@@ -384,6 +385,7 @@ TEST_F(MatchClock, AfterTheFirstHalfThePlayersWalkOffBeyondTheNearSidelineInTurn
 }
 
 TEST_F(MatchClock, ABasketIsBookedForTheScoringSideItsPasserAndItsShooter) {
+    At(2).player->roleApplied = PlayerRole::Wing;
     game().time = 30 * kMinute;
     game().goal = TeamSide::Team1;
     game().shotPoints = 3;
@@ -399,7 +401,9 @@ TEST_F(MatchClock, ABasketIsBookedForTheScoringSideItsPasserAndItsShooter) {
     EXPECT_EQ(result.AssistCount, 1);
     EXPECT_EQ(At(1).player->playerResult.assists, 1);
     EXPECT_FLOAT_EQ(result.ScoredFirstGoalMinutes, 30);
-    EXPECT_EQ(result.ScoredPost + result.ScoredWing + result.ScoredGuard, 1);
+    EXPECT_EQ(result.ScoredPost, 0);
+    EXPECT_EQ(result.ScoredWing, 1) << "the shooter plays on the wing";
+    EXPECT_EQ(result.ScoredGuard, 0);
 
     // A free throw of the other side: one point, no assist for a pass of the other team.
     game().goal = TeamSide::NotSet;
@@ -422,6 +426,33 @@ TEST_F(MatchClock, ABasketIsBookedForTheScoringSideItsPasserAndItsShooter) {
     EXPECT_EQ(opponent->teamResult.DunkCount, 2);
     EXPECT_FLOAT_EQ(opponent->teamResult.ScoredLastGoalMinutes, 31);
     EXPECT_EQ(result.biggestScoreDeficit, 2) << "5 against 3";
+}
+
+// The shooter's role, not the passer's, books the basket under the post's, the wing's or the guard's count.
+TEST_F(MatchClock, EachBasketCountsForTheRoleItsShooterPlays) {
+    struct Case {
+        PlayerRole shooter;
+        PlayerRole passer;
+        int post, wing, guard;
+    };
+    for (const Case& c : {Case{PlayerRole::Post, PlayerRole::Guard, 1, 0, 0},
+                          Case{PlayerRole::Wing, PlayerRole::Post, 0, 1, 0},
+                          Case{PlayerRole::Guard, PlayerRole::Wing, 0, 0, 1},
+                          Case{PlayerRole::Bench, PlayerRole::Post, 0, 0, 0}}) {
+        own->teamResult.Reset();
+        At(1).player->roleApplied = c.passer;
+        At(2).player->roleApplied = c.shooter;
+        game().goal = TeamSide::Team1;
+        game().shotPoints = 2;
+        game().lastPass = 1;
+        game().lastShot = 2;
+        game().CountGoalInTeamResult();
+        const TeamResult& result = own->teamResult;
+        const std::string role(engine::EnumToName(c.shooter).value_or("?"));
+        EXPECT_EQ(result.ScoredPost, c.post) << role;
+        EXPECT_EQ(result.ScoredWing, c.wing) << role;
+        EXPECT_EQ(result.ScoredGuard, c.guard) << role;
+    }
 }
 
 TEST_F(MatchClock, ASideWhoseFirstLineUpSlotHasNoCardStillScores) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "DriverFixture.h"
@@ -151,6 +152,66 @@ TEST_F(Fouls, ThreeFreeThrowsAtTheBuzzerAreAllTakenAndEachMadeOneIsAPoint) {
     EXPECT_FALSE(endedDuringFreeThrows);
     EXPECT_NE(game().end, 0) << "the half ends after the last attempt";
 }
+
+struct MissCase {
+    const char* name;
+    TeamSide side;
+    int shooter;
+    // Where the aim's angle draw lies.
+    float low, high;
+    // The miss points past the basket, away from the shooter.
+    bool isLong;
+};
+
+class FreeThrowMiss : public Fouls, public ::testing::WithParamInterface<MissCase> {};
+
+// A missed free throw is aimed off the ring: one that points past the basket goes twice as far along the
+// court and wide of the ring; one that points short stays as the shot model aimed it.
+TEST_P(FreeThrowMiss, ALongMissGoesTwiceAsFarAndWideOfTheRingAShortOneAsAimed) {
+    const MissCase& c = GetParam();
+    constexpr float R = Game::BASKETRING_R;
+    constexpr float kTwoPi = 6.2831855f;
+    game().penalty = c.side;
+    game().fouledStick = c.shooter;
+    game().penaltyCount = 1;
+    game().PreparePenalty();
+    Stick& shooter = At(c.shooter);
+    // Released long before the best moment: the shot model calls it a miss whatever it draws.
+    shooter.timer = 0;
+    game().penaltyStep = 4;
+    const engine::Vector3 from = ball().Position();
+    const float d = from.x < 0 ? -1.0f : 1.0f;
+    NextDrawIn(c.low, c.high);
+    engine::RandomGenerator probe = engine::Random::Generator();
+    const float u = probe.Value();
+    probe.Value();  // the shot model's verdict
+    const float m = probe.Range(1.0f, 1.5f + game().distToBasket(c.shooter) * 0.01f);
+    float g = 1.2f * m * R * std::sin(kTwoPi * u);
+    float h = m * R * std::cos(kTwoPi * u);
+    ASSERT_EQ(g * d > 0, c.isLong) << "the draw points the miss the case's way";
+    if (c.isLong) {
+        g *= 2;
+        if (std::abs(h) < R) h += h < 0 ? -R : R;
+    }
+
+    game().Penalty();
+    ASSERT_EQ(game().penaltyStep, 98) << "released";
+    const engine::Vector3 expected =
+        engine::Vector3{g + d * Game::BASKETX - from.x, 0, h - from.z}.Normalized();
+    EXPECT_NEAR(ball().dir.x, expected.x, 1e-3f);
+    EXPECT_NEAR(ball().dir.z, expected.z, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fouls, FreeThrowMiss,
+                         ::testing::Values(
+                             // Team 1 shoots at the basket at positive x, Team 2 at the one at negative x;
+                             // an angle near a quarter turn points the miss along the court, close to the
+                             // ring's middle line.
+                             MissCase{"Team1Long", TeamSide::Team1, 3, 0.2f, 0.3f, true},
+                             MissCase{"Team1Short", TeamSide::Team1, 3, 0.7f, 0.8f, false},
+                             MissCase{"Team2Long", TeamSide::Team2, 8, 0.7f, 0.8f, true},
+                             MissCase{"Team2Short", TeamSide::Team2, 8, 0.2f, 0.3f, false}),
+                         testkit::CaseName());
 
 struct DecisionCase {
     const char* name;

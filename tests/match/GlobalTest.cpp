@@ -8,6 +8,7 @@
 #include "TeamsFixture.h"
 #include "TournamentFinal.h"
 #include "collection/CharacterManager.h"
+#include "collection/ClothDefinition.h"
 #include "competition/TournamentsManager.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Scene.h"
@@ -75,21 +76,20 @@ TEST_F(MatchSceneRoot, WithoutTeamsItMakesTheDebugTeamsAndLoadsEveryCharacterBef
     ASSERT_TRUE(teams->teamOpponent);
     EXPECT_FALSE(court.game->Enabled()) << "the driver waits for its content";
 
+    // The players of both teams first, then the mascots of both and the own cheerleaders, the referees
+    // last.
     Characters expected = TeamCharacters(*teams->teamOwn);
     const Characters opponent = TeamCharacters(*teams->teamOpponent);
     expected.insert(expected.end(), opponent.begin(), opponent.end());
+    const auto addCloth = [&expected](const auto& cloth) {
+        if (cloth) expected.push_back(&cloth->animatedCharacterAddressable);
+    };
+    addCloth(teams->teamOwn->clothDefinitionMascot);
+    addCloth(teams->teamOpponent->clothDefinitionMascot);
+    addCloth(teams->teamOwn->clothDefinitionCheerleader);
     for (const auto& referee : CharacterManager::Instance()->refereeDefinitions)
         expected.push_back(&referee->animatedCharacterAddressable);
-    ASSERT_GE(global.animatedCharacterAddressables.size(), expected.size());
-    // The players of both teams first, the referees last; the teams' cosmetic characters between them.
-    EXPECT_TRUE(
-        std::equal(opponent.begin(), opponent.end(), global.animatedCharacterAddressables.begin() + 5));
-    EXPECT_TRUE(
-        std::equal(expected.begin(), expected.begin() + 5, global.animatedCharacterAddressables.begin()));
-    const size_t referees = CharacterManager::Instance()->refereeDefinitions.size();
-    EXPECT_TRUE(
-        std::equal(expected.end() - static_cast<std::ptrdiff_t>(referees), expected.end(),
-                   global.animatedCharacterAddressables.end() - static_cast<std::ptrdiff_t>(referees)));
+    EXPECT_EQ(global.animatedCharacterAddressables, expected);
 
     EXPECT_GT(FramesUntilTheDriverRuns(), 0);
     for (const auto* character : global.animatedCharacterAddressables)

@@ -108,6 +108,24 @@ protected:
     GameModeType Mode() const {
         return profile->gameMode ? profile->gameMode->gameModeType : GameModeType{-1};
     }
+    // The menu music playing, and the tutorial's intro ready for the switch to loop.
+    std::shared_ptr<engine::AudioClip> PlayMenuMusic() {
+        auto intro = std::make_shared<engine::AudioClip>("TutorialIntro", 44100 * 30, 1, 44100);
+        profile->audioClipTutorialIntro = intro;
+        GameEngineAudio::Instance()->PlayBackgroundMusic(
+            true, std::make_shared<engine::AudioClip>("Menu", 44100 * 60, 1, 44100), 1);
+        return intro;
+    }
+    // The menu music fades out and stops while the intro loops beside it.
+    static void ExpectTutorialMusic(const std::shared_ptr<engine::AudioClip>& intro) {
+        const GameEngineAudio* audio = GameEngineAudio::Instance();
+        const engine::AudioSource& secondary = *audio->audioBackgroundSecondary.audioSource;
+        EXPECT_EQ(secondary.Clip(), intro);
+        EXPECT_TRUE(secondary.Loop());
+        EXPECT_TRUE(audio->audioBackgroundPrimary.audioFade);
+        EXPECT_EQ(audio->audioBackgroundPrimary.audioFadeTarget, 0);
+        EXPECT_TRUE(audio->audioBackgroundPrimary.audioFadeAutoStop);
+    }
 
     SceneSwitcher* switcher = nullptr;
     CallerScreen* caller = nullptr;
@@ -161,21 +179,13 @@ TEST_F(SceneSwitch, ARunningTournamentMakesTheMatchATournamentMatch) {
 }
 
 TEST_F(SceneSwitch, TheTutorialFadesTheMenuMusicAndLoopsItsIntroBeforeTheSceneActivates) {
-    auto intro = std::make_shared<engine::AudioClip>("TutorialIntro", 44100 * 30, 1, 44100);
-    profile->audioClipTutorialIntro = intro;
-    GameEngineAudio* audio = GameEngineAudio::Instance();
-    audio->PlayBackgroundMusic(true, std::make_shared<engine::AudioClip>("Menu", 44100 * 60, 1, 44100), 1);
+    const auto intro = PlayMenuMusic();
     switcher->StartTutorial(caller, true);
     EXPECT_EQ(SpinnerText(), "LOADING TUTORIAL");
     EXPECT_EQ(Mode(), GameModeType::Tutorial);
     harness.Step();
     EXPECT_EQ(Active(), "Menu");
-    const engine::AudioSource& secondary = *audio->audioBackgroundSecondary.audioSource;
-    EXPECT_EQ(secondary.Clip(), intro);
-    EXPECT_TRUE(secondary.Loop());
-    EXPECT_TRUE(audio->audioBackgroundPrimary.audioFade);
-    EXPECT_EQ(audio->audioBackgroundPrimary.audioFadeTarget, 0);
-    EXPECT_TRUE(audio->audioBackgroundPrimary.audioFadeAutoStop);
+    ExpectTutorialMusic(intro);
     harness.Step();
     EXPECT_EQ(Active(), "StadiumTheBlock");
 }
@@ -188,12 +198,33 @@ TEST_F(SceneSwitch, TheSlamDunkGoesToTheProfilesSceneAndItsStadium) {
     auto dunk = std::make_shared<StadiumDefinition>(
         StadiumDefinition{"Dunk", kSlamDunkScene, true, nullptr, std::nullopt});
     stadiums->stadiums = {plain, dunk};
+    const auto intro = PlayMenuMusic();
     switcher->StartSlamDunk(caller, true);
     EXPECT_EQ(Mode(), GameModeType::SlamDunk);
     EXPECT_EQ(stadiums->selectedStadium, dunk);
     EXPECT_FALSE(caller->IsSpinnerActive()) << "its callers show their own";
-    harness.StepFrames(2);
+    harness.Step();
+    EXPECT_EQ(Active(), "Menu");
+    ExpectTutorialMusic(intro);
+    harness.Step();
     EXPECT_EQ(Active(), kSlamDunkScene);
+}
+
+TEST_F(SceneSwitch, WatchingEntersTheArenaInSpectateModeWithTheMenuMusicOn) {
+    PlayMenuMusic();
+    switcher->StartSpectate(caller, kStadium);
+    EXPECT_TRUE(caller->IsSpinnerActive());
+    EXPECT_EQ(SpinnerText(), "ENTERING ARENA");
+    EXPECT_EQ(caller->spinnerCanvas->spinnerPanel->imageBackground->GetColor().a, 0)
+        << "the menu shows through";
+    EXPECT_EQ(Mode(), GameModeType::Spectate);
+    harness.Step();
+    EXPECT_THAT(Record().events, ElementsAre("OnMenuClosing in Menu", "OnMenuClose", "OnMenuClosed"));
+    const GameEngineAudio* audio = GameEngineAudio::Instance();
+    EXPECT_EQ(audio->audioBackgroundSecondary.audioSource->Clip(), nullptr) << "no tutorial intro";
+    EXPECT_FALSE(audio->audioBackgroundPrimary.audioFade);
+    harness.Step();
+    EXPECT_EQ(Active(), kStadium);
 }
 
 TEST_F(SceneSwitch, ASceneThatCannotLoadLeavesTheGameInTheMenuWithoutTheSpinner) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ struct BackendOptions {
     // every match and attempt counts as under way for its longest length. What that length allows still
     // holds (a match's most points), so a result no match could have is refused all the same.
     bool unattendedClients = false;
+    // Seeds the draws that decide how a game goes (the opponent a match meets) and the ids of new records
+    // (players, entities, matches, packs), so that a game that plays the same each time meets the same back
+    // end each time: for a store that lives as long as the server. Tickets, tokens and other secrets come
+    // from the system's secure source all the same. Unseeded, the draws come from there too.
+    std::optional<uint32_t> drawSeed;
     int64_t sessionLifetimeMs = 24LL * 3600 * 1000;
     int64_t entityTokenLifetimeMs = 24LL * 3600 * 1000;
     // Where the server reports its own failures; standard error unless given.

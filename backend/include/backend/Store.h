@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -226,6 +227,9 @@ struct StoreOptions {
     // How long a write transaction waits for the write lock (held by another transaction, of this store or
     // of another process) before it fails.
     int busyTimeoutMs = 5000;
+    // Where the ids of new players and entities come from: the given number of bytes as hexadecimal digits.
+    // The system's secure source unless given.
+    std::function<std::string(size_t)> idDigits = nullptr;
 };
 
 // The player state of the back end in SQLite: accounts with their identities, session tickets and entity

@@ -1,0 +1,72 @@
+// `courtrover --headless --seed N`: the whole road a new device takes (sign-in, tutorial, match-making, the
+// match, the result) played twice from fresh files folders says the same at every step and ends the same.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+
+namespace programs {
+namespace {
+
+std::string WithoutPort(std::string line) {
+    const std::string host = "127.0.0.1:";
+    const size_t at = line.find(host);
+    if (at == std::string::npos) return line;
+    const size_t digits = at + host.size();
+    const size_t end = line.find_first_not_of("0123456789", digits);
+    return line.replace(digits, (end == std::string::npos ? line.size() : end) - digits, "PORT");
+}
+
+// The first line where two logs part, for the failure message.
+std::string FirstDifference(const std::vector<std::string>& one, const std::vector<std::string>& two) {
+    const auto parted = std::mismatch(one.begin(), one.end(), two.begin(), two.end());
+    const auto line = [](const auto& at, const auto& end) {
+        return at == end ? std::string("(the end)") : *at;
+    };
+    return "line " + std::to_string(parted.first - one.begin() + 1) + ":\n  " +
+           line(parted.first, one.end()) + "\n  " + line(parted.second, two.end());
+}
+
+class SeededRoad : public ProgramFixture {
+protected:
+    // The log of one run with the seed from an empty files folder, a line each. The back end's port is the
+    // system's pick for each run, so it reads as PORT.
+    std::vector<std::string> Road(const std::string& seed, int& status) {
+        const fs::path files = Temp() / "files";
+        fs::remove_all(files);
+        testkit::ChildProcess game(Program("courtrover"),
+                                   {"--headless", "--files", files.string(), "--seed", seed}, Environment());
+        status = game.Wait(std::chrono::seconds(240));
+        std::vector<std::string> lines;
+        std::istringstream output(game.Output());
+        for (std::string line; std::getline(output, line);)
+            lines.push_back(WithoutPort(line));
+        return lines;
+    }
+};
+
+TEST_F(SeededRoad, TwoRunsWithOneSeedSayTheSameAtEveryStepAndEndTheSame) {
+    int first = -1;
+    int second = -1;
+    const std::vector<std::string> one = Road("2", first);
+    const std::vector<std::string> two = Road("2", second);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    // The road went the whole way: the tutorial, a match against an opponent, its result.
+    const auto said = [&](const std::string& text) { return testing::Contains(testing::HasSubstr(text)); };
+    EXPECT_THAT(one, said("courtrover: the tutorial is over"));
+    EXPECT_THAT(one, said("courtrover: match-making: found "));
+    EXPECT_THAT(one, said("courtrover: the result: "));
+    EXPECT_THAT(one, said("courtrover: quit after "));
+    EXPECT_EQ(one, two) << FirstDifference(one, two);
+}
+
+}  // namespace
+}  // namespace programs

@@ -123,9 +123,8 @@ protected:
     // The bodies sent to a call or function of that name, in order.
     std::vector<engine::Json> Sent(const std::string& name) const {
         std::vector<engine::Json> bodies;
-        for (const auto& request : transport->Requests()) {
-            if (request.url.substr(request.url.rfind('/') + 1) != name) continue;
-            const auto body = engine::ParseJson(request.body);
+        for (const std::string& sent : BodiesSentTo(name)) {
+            const auto body = engine::ParseJson(sent);
             bodies.push_back(body ? *body : engine::Json());
         }
         return bodies;

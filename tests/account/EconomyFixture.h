@@ -79,7 +79,6 @@ protected:
     using Handler = std::function<engine::ScriptedAnswer(const engine::Json& body)>;
 
     void SetUp() override {
-        courtrover::PlayerAccountEconomyHooks::Reset();
         AccountFixture::SetUp();
         auto& hooks = courtrover::PlayerAccountEconomyHooks::Current();
         hooks.itemClasses.Register<PlainItem>("PlainItem");
@@ -94,7 +93,6 @@ protected:
                 return handler->second(body ? *body : engine::Json());
             });
     }
-    void TearDown() override { courtrover::PlayerAccountEconomyHooks::Reset(); }
 
     // A client call's success envelope.
     static engine::ScriptedAnswer Data(const engine::Json& data) {

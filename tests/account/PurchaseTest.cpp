@@ -230,11 +230,12 @@ TEST_F(Purchases, ShopRepliesWithoutItemsOrShortOfFunds) {
     request->shopItem = Offer("CN", 10);
     request->shopItem->shop = nullptr;
     request = Purchase(request);
-    EXPECT_EQ(testkit::CallersPart(BodiesSentTo("ShopPurchase").at(1)),
-              R"({"Agent":"client","FunctionName":"ShopPurchase","FunctionArgument":{"Store":"Main",)"
-              R"("UID":"offer-1","Price":{"purchaseWithVirtualCurrency":true,"purchaseWithRealCurrency":false,)"
-              R"("purchaseWithInApp":false,"purchaseCurrencyID":"CN","purchaseAble":true,"purchaseFree":false,)"
-              R"("purchasePrice":10,"purchaseInApp":"","source":"Shop"},)");
+    EXPECT_EQ(
+        testkit::CallersPart(BodiesSentTo("ShopPurchase").at(1)),
+        R"({"Agent":"client","FunctionName":"ShopPurchase","FunctionArgument":{"Store":"Main",)"
+        R"("UID":"offer-1","Price":{"purchaseWithVirtualCurrency":true,"purchaseWithRealCurrency":false,)"
+        R"("purchaseWithInApp":false,"purchaseCurrencyID":"CN","purchaseAble":true,"purchaseFree":false,)"
+        R"("purchasePrice":10,"purchaseInApp":"","source":"Shop"},)");
     EXPECT_TRUE(request->result.insufficientFunds);
     EXPECT_FALSE(request->result.error);
     EXPECT_TRUE(Sent("GetPlayerCombinedInfo").empty()) << "nothing granted, nothing reloaded";

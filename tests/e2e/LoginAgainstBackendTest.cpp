@@ -182,7 +182,6 @@ protected:
 
     void TearDown() override {
         receptions = nullptr;
-        PlayerAccount::SetUserDataReceivers(courtrover::game::GameUserDataReceivers());
         PlayerAccount::onResetPlayerAccount.Unsubscribe(resetConnection);
         PlayerAccount::onPlayerLogin.Unsubscribe(loginConnection);
         PlayerAccount::onPlayerLoginWithResult.Unsubscribe(resultConnection);
@@ -300,16 +299,15 @@ TEST_F(LoginAgainstBackend, PlayerLoginNamesItsArgumentsInTheirOrder) {
     // The game's keys byte for byte, before the account's defaults; the device's own facts and the clock's
     // times as they are.
     const engine::DeviceFacts& device = engine::DeviceInfo::Current().Facts();
-    EXPECT_EQ(testkit::CallersPart(arguments[0].dump()),
-              R"({"DeviceModel":)" + Json(device.model).dump() + R"(,"OS":)" +
-                  Json(device.operatingSystem).dump() +
-                  R"(,"ScreenWidth":1920,"ScreenHeight":1080,"ScreenDPI":0.0,"Quality":2,)"
-                  R"("LoginReason":"AppStart","NewlyCreated":true,"DateTimeLocal":)" +
-                  arguments[0]["DateTimeLocal"].dump() + R"(,"DateTimeUTC":)" +
-                  arguments[0]["DateTimeUTC"].dump() +
-                  R"(,"Location":{"country":{"code":"ROW","region":null}},"PlayedSecondsInLastSession":0,)"
-                  R"("LanguageActive":"","LanguageConfigured":"","LanguageSystem":"English",)"
-                  R"("LanguageSystemNative":"en","CountUserPicsMale":5,"CountUserPicsFemale":3,)");
+    EXPECT_EQ(
+        testkit::CallersPart(arguments[0].dump()),
+        R"({"DeviceModel":)" + Json(device.model).dump() + R"(,"OS":)" + Json(device.operatingSystem).dump() +
+            R"(,"ScreenWidth":1920,"ScreenHeight":1080,"ScreenDPI":0.0,"Quality":2,)"
+            R"("LoginReason":"AppStart","NewlyCreated":true,"DateTimeLocal":)" +
+            arguments[0]["DateTimeLocal"].dump() + R"(,"DateTimeUTC":)" + arguments[0]["DateTimeUTC"].dump() +
+            R"(,"Location":{"country":{"code":"ROW","region":null}},"PlayedSecondsInLastSession":0,)"
+            R"("LanguageActive":"","LanguageConfigured":"","LanguageSystem":"English",)"
+            R"("LanguageSystemNative":"en","CountUserPicsMale":5,"CountUserPicsFemale":3,)");
     const std::vector<std::string> game = {"DeviceModel",       "OS",
                                            "ScreenWidth",       "ScreenHeight",
                                            "ScreenDPI",         "Quality",

@@ -368,13 +368,14 @@ TEST_F(TeamRequests, UpdateTeamSendsRankFormationLineUpChangedRecordsAndStrength
     const int done = Answer([&](auto onDone) { team->UpdateTeam(onDone); },
                             ScriptedAnswer::Ok(R"({"Formation":"{\"ItemID\":\"formation_1_3_1\"}"})"));
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(testkit::CallersPart(transport->Requests().at(0).body),
-              R"({"Agent":"client","FunctionName":"UpdateTeam","FunctionArgument":{"PlayerRank":3,)"
-              R"("Formation":"formation_2_1_2","TeamPlayers":["CharacterPlayer01","CharacterPlayer02",)"
-              R"("CharacterPlayer05",null,null],"DirtyPlayerConfigurations":[{"Level":0,"Cards":0,"Stamina":0,)"
-              R"("TimeBenched":null,"TimeLinedUp":null,"ItemID":"CharacterPlayer01","PlayerResult":null,)"
-              R"("Dirty":true}],"TeamStrength":)" +
-                  std::to_string(strength) + ",");
+    EXPECT_EQ(
+        testkit::CallersPart(transport->Requests().at(0).body),
+        R"({"Agent":"client","FunctionName":"UpdateTeam","FunctionArgument":{"PlayerRank":3,)"
+        R"("Formation":"formation_2_1_2","TeamPlayers":["CharacterPlayer01","CharacterPlayer02",)"
+        R"("CharacterPlayer05",null,null],"DirtyPlayerConfigurations":[{"Level":0,"Cards":0,"Stamina":0,)"
+        R"("TimeBenched":null,"TimeLinedUp":null,"ItemID":"CharacterPlayer01","PlayerResult":null,)"
+        R"("Dirty":true}],"TeamStrength":)" +
+            std::to_string(strength) + ",");
     EXPECT_NE(team->GetOverallSkillAverage(true), strength) << "the new formation gives other roles";
     EXPECT_EQ(team->teamConfiguration.Formation->ItemID, "formation_1_3_1");
     EXPECT_EQ(team->formationDefinition, Formation("formation_1_3_1"));
@@ -395,11 +396,12 @@ TEST_F(TeamRequests, UpdateClothSendsTheOutfitInItsOrderAndTakesTheReplysOutfit)
                ScriptedAnswer::Ok(R"({"Cloth":{"Shirt":"ClothShirtBlue","Dunks":["ClothDunkBackflip"]}})"));
     EXPECT_EQ(done, 1);
     // In its order, an empty slot as null.
-    EXPECT_EQ(testkit::CallersPart(transport->Requests().at(0).body),
-              R"({"Agent":"client","FunctionName":"UpdateTeamCloth","FunctionArgument":{"Short":"ClothShortRed",)"
-              R"("Shirt":"ClothShirtRed","Shoes":"ClothShoesRed","Logo":"ClothLogoLions",)"
-              R"("Ball":"ClothBallStandard","Mascot":null,"Cheerleader":"ClothCheerleaderClassic",)"
-              R"("Celebrations":[],"Dunks":["ClothDunkTomahawk"],)");
+    EXPECT_EQ(
+        testkit::CallersPart(transport->Requests().at(0).body),
+        R"({"Agent":"client","FunctionName":"UpdateTeamCloth","FunctionArgument":{"Short":"ClothShortRed",)"
+        R"("Shirt":"ClothShirtRed","Shoes":"ClothShoesRed","Logo":"ClothLogoLions",)"
+        R"("Ball":"ClothBallStandard","Mascot":null,"Cheerleader":"ClothCheerleaderClassic",)"
+        R"("Celebrations":[],"Dunks":["ClothDunkTomahawk"],)");
     EXPECT_EQ(team->clothDefinitionShirt->itemID, "ClothShirtBlue");
     ASSERT_EQ(team->clothDefinitionsDunks.size(), 1u);
     EXPECT_EQ(team->clothDefinitionsDunks[0]->itemID, "ClothDunkBackflip");

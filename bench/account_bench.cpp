@@ -306,9 +306,9 @@ engine::ScriptedAnswer SignInAnswer() {
 
 void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);
+    World world;
     // The game's update keys are part of the handling.
     courtrover::game::RegisterGame();
-    World world;
     auto transport = std::make_shared<engine::ScriptedHttpTransport>(world.clock);
     engine::Net::SetTransport(transport);
     const Json replyRecord = MakeBigReply();
@@ -403,7 +403,6 @@ void BM_ApplyCatalogOf2000ItemsAndRebuild1000Instances(benchmark::State& state) 
     constexpr int kItems = 2000;
     constexpr int kBuildItems = 300;
     auto& hooks = courtrover::PlayerAccountEconomyHooks::Current();
-    courtrover::PlayerAccountEconomyHooks::Reset();
     hooks.itemClasses.Register<BenchItem>("BenchItem");
     PlayerAccount* account = PlayerAccount::Instance();
     account->catalogItems = MakeCatalog(kItems);
@@ -431,7 +430,6 @@ void BM_ApplyCatalogOf2000ItemsAndRebuild1000Instances(benchmark::State& state) 
     if (registry->items.size() != static_cast<size_t>(kItems))
         state.SkipWithError("not every item has a definition");
     if (owned != 1000) state.SkipWithError("not every instance is owned");
-    courtrover::PlayerAccountEconomyHooks::Reset();
 }
 BENCHMARK(BM_ApplyCatalogOf2000ItemsAndRebuild1000Instances)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/NewGuid.h"
@@ -141,7 +142,7 @@ template <class T>
 playfab::PlayFabClient& GameEnginePlayerAccount<T>::Client() {
     if (!playFabClient) {
         playfab::PlayFabSettings settings;
-        settings.baseUrl = serviceUrl_;
+        settings.baseUrl = ThisRun().serviceUrl;
         settings.titleId = buildValues.titleID;
         playFabClient = std::make_shared<playfab::PlayFabClient>(std::move(settings));
     }
@@ -208,6 +209,13 @@ template <class T>
 void GameEnginePlayerAccount<T>::SetCrashHandlerMetadata() {
     if (userProfile.userPlayerAccountID.empty()) return;
     crashHandlerUserId = userProfile.userPlayerAccountID;
+}
+
+template <class T>
+typename GameEnginePlayerAccount<T>::PerRun& GameEnginePlayerAccount<T>::ThisRun() {
+    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<PerRun>();
+    static PerRun withoutEngine;
+    return withoutEngine;
 }
 
 // ---- server-function calls ----
@@ -321,7 +329,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
         OnStatisticsUpdated();
     }
     if (has("RequestShopUpdate") && ReadReplyFlag(responseData["RequestShopUpdate"]).value_or(false)) {
-        if (shopUpdateRequest_) shopUpdateRequest_();
+        if (const auto& requestShopUpdate = ThisRun().shopUpdateRequest) requestShopUpdate();
     }
 }
 

@@ -165,8 +165,8 @@ public:
     // The back-end service's client; made from the build's settings and the service address unless given.
     std::shared_ptr<playfab::PlayFabClient> playFabClient;
     // Where the back-end service answers ("http://127.0.0.1:{port}" for the local back end); the program
-    // sets it once, before the first engine runs.
-    static void SetServiceUrl(std::string baseUrl) { serviceUrl_ = std::move(baseUrl); }
+    // sets it for the engine's run, before the account is made.
+    static void SetServiceUrl(std::string baseUrl) { ThisRun().serviceUrl = std::move(baseUrl); }
     // The catalog items last received, in catalog order.
     std::vector<std::shared_ptr<const playfab::CatalogItem>> catalogItems;
     // The stores loaded at login; a server reply can refresh only these. A store once added stays.
@@ -223,11 +223,11 @@ public:
                                                        const engine::Json& responseData,
                                                        std::function<void()> onDone);
 
-    // What a reply's "RequestShopUpdate" asks for: the shop's update. The game hands it over once, before the
-    // first engine runs, as the shop is a layer above the account; without it the request is read and
+    // What a reply's "RequestShopUpdate" asks for: the shop's update. The game hands it over as it starts
+    // the engine's run, as the shop is a layer above the account; without it the request is read and
     // dropped.
     static void SetShopUpdateRequest(std::function<void()> requestShopUpdate) {
-        shopUpdateRequest_ = std::move(requestShopUpdate);
+        ThisRun().shopUpdateRequest = std::move(requestShopUpdate);
     }
 
     // The value of a reply's update key read as its record (a text value is read as the JSON it holds);
@@ -565,8 +565,8 @@ private:
     // The steps of the login road after the sign-in answer, in their order.
     void CallPlayerLogin(LoginRequestPtr loginRequest, std::string loginReasonOfCall,
                          SignInAnswer loginResult, SignInResultCallback result, PlayFabErrorCallback error);
-    engine::Json PlayerLoginArguments(const std::string& loginReasonOfCall,
-                                      const playfab::LoginResult& answer);
+    PlayerLoginRequest PlayerLoginArguments(const std::string& loginReasonOfCall,
+                                            const playfab::LoginResult& answer);
     void CompletePlayerLogin(LoginRequestPtr loginRequest, SignInAnswer loginResult, engine::Json resultArgs,
                              SignInResultCallback result, PlayFabErrorCallback error);
     // Throws when the reply's "Configuration" or its "TotalPlayedSeconds" cannot be read.
@@ -601,8 +601,13 @@ private:
         const std::function<void(SignInResultCallback answered, PlayFabErrorCallback failed)>& send,
         LoginResultCallback result, AccountErrorCallback error);
 
-    static inline std::function<void()> shopUpdateRequest_;
-    static inline std::string serviceUrl_;
+    // What the program and the game hand over through the setters above. It belongs to the running engine,
+    // so every run starts without it.
+    struct PerRun {
+        std::function<void()> shopUpdateRequest;
+        std::string serviceUrl;
+    };
+    static PerRun& ThisRun();
 };
 
 }  // namespace courtrover

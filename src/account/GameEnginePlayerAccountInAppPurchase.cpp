@@ -133,17 +133,17 @@ void GameEnginePlayerAccount<T>::PurchaseItemWithRealCurrency(PurchaseRequestPtr
         return request.Done();
     }
     request.UID = engine::NewGuid().ToString();
-    engine::Json arguments = engine::Json::object();
-    arguments["UID"] = *request.UID;
-    arguments["ItemID"] = request.itemDefinition ? request.itemDefinition->itemID : std::string();
-    if (request.shopItem) arguments["ShopItemID"] = request.shopItem->ItemId;
+    PurchaseRequestArguments arguments;
+    arguments.UID = *request.UID;
+    if (request.itemDefinition) arguments.ItemID = request.itemDefinition->itemID;
+    if (request.shopItem) arguments.ShopItemID = request.shopItem->ItemId;
     if (request.shop) {
-        arguments["ShopID"] = request.shop->Store;
-        arguments["ShopName"] = request.shop->Name;
-        arguments["ShopStoreID"] = request.shop->Store;
+        arguments.ShopID = request.shop->Store;
+        arguments.ShopName = request.shop->Name;
+        arguments.ShopStoreID = request.shop->Store;
     }
     if (request.storeItem && request.storeItem->itemDefinition)
-        arguments["StoreItemID"] = request.storeItem->itemDefinition->itemID;
+        arguments.StoreItemID = request.storeItem->itemDefinition->itemID;
     ExecuteTyped(
         ServerFunctions::PurchaseRequest, arguments,
         [this, purchaseRequest](const engine::Json&) {
@@ -304,17 +304,17 @@ void GameEnginePlayerAccount<T>::OnPurchaseValidated(PurchaseRequestPtr purchase
                 if (instance) granted.push_back(instance->instanceId);
         }
     }
-    engine::Json arguments = engine::Json::object();
-    if (request.UID) arguments["UID"] = *request.UID;
-    arguments["Error"] = result.error.has_value();
+    PurchaseResultRequest arguments;
+    arguments.UID = request.UID;
+    arguments.Error = result.error.has_value();
     if (result.error) {
-        arguments["ErrorCode"] = result.error->playFabError.Error;
-        arguments["ErrorMessage"] = result.error->errorMessage;
+        arguments.ErrorCode = result.error->playFabError.Error;
+        arguments.ErrorMessage = result.error->errorMessage;
     }
-    if (result.purchasedProduct) arguments["ProductID"] = result.purchasedProduct->storeSpecificId;
-    arguments["ItemInstances"] = granted;
-    arguments["Spent"] = result.spent;
-    arguments["Receipt"] = result.receipt ? engine::Json(*result.receipt) : engine::Json(nullptr);
+    if (result.purchasedProduct) arguments.ProductID = result.purchasedProduct->storeSpecificId;
+    arguments.ItemInstances = std::move(granted);
+    arguments.Spent = result.spent;
+    arguments.Receipt = result.receipt;
     // Its own failure is no failure of the purchase.
     ExecuteTyped(
         ServerFunctions::PurchaseResult, arguments,

@@ -88,14 +88,8 @@ void GameEnginePlayerAccount<T>::ExecuteTyped(
     const ServerFunction<Request, Reply>& function, const std::type_identity_t<Request>& arguments,
     std::type_identity_t<std::function<void(const Reply&)>> onResult, ExecuteErrorCallback onError,
     bool noInvalidStateCheck, ExecuteIterationCallback onIteration) {
-    if constexpr (std::is_same_v<Request, engine::Json>) {
-        ExecuteTyped<Reply>(function.name, arguments, std::move(onResult), std::move(onError),
-                            noInvalidStateCheck, std::move(onIteration));
-    } else {
-        ExecuteTyped<Reply>(function.name, engine::ToJson(arguments, function.writeFlags),
-                            std::move(onResult), std::move(onError), noInvalidStateCheck,
-                            std::move(onIteration));
-    }
+    ExecuteTyped<Reply>(function.name, engine::ToJson(arguments, function.writeFlags), std::move(onResult),
+                        std::move(onError), noInvalidStateCheck, std::move(onIteration));
 }
 
 }  // namespace courtrover

@@ -191,36 +191,38 @@ void GameEnginePlayerAccount<T>::PerformPlayerLogin(LoginRequestPtr loginRequest
 }
 
 template <class T>
-engine::Json GameEnginePlayerAccount<T>::PlayerLoginArguments(const std::string& loginReasonOfCall,
-                                                              const playfab::LoginResult& answer) {
+PlayerLoginRequest GameEnginePlayerAccount<T>::PlayerLoginArguments(const std::string& loginReasonOfCall,
+                                                                    const playfab::LoginResult& answer) {
     const engine::DeviceFacts& device = engine::DeviceInfo::Current().Facts();
     const engine::Resolution resolution = engine::Screen::CurrentResolution();
     const PlayerAccountLoginHooks& hooks = PlayerAccountLoginHooks::Current();
     const GameEngineLocalization* localization =
         GameEngineLocalization::IsAwake() ? GameEngineLocalization::Instance() : nullptr;
-    const std::optional<std::string> nativeLanguage = GameEngineLocalization::GetNativeLanguage();
-    engine::Json arguments = engine::Json::object();
-    arguments["DeviceModel"] = device.model;
-    arguments["OS"] = device.operatingSystem;
-    arguments["ScreenWidth"] = resolution.width;
-    arguments["ScreenHeight"] = resolution.height;
-    arguments["ScreenDPI"] = engine::Screen::Dpi();
-    arguments["Quality"] = GameEngineQuality::GetQualityLevel();
-    arguments["LoginReason"] = loginReasonOfCall;
-    arguments["NewlyCreated"] = answer.NewlyCreated;
-    arguments["DateTimeLocal"] = WireDate(engine::Time::Now());
-    arguments["DateTimeUTC"] = WireDate(engine::Time::UtcNow());
-    arguments["Location"] = location ? ToJson(*location) : engine::Json(nullptr);
-    arguments["PlayedSecondsInLastSession"] = GetPlayedSecondsInLastSession();
+    PlayerLoginRequest arguments;
+    arguments.DeviceModel = device.model;
+    arguments.OS = device.operatingSystem;
+    arguments.ScreenWidth = resolution.width;
+    arguments.ScreenHeight = resolution.height;
+    arguments.ScreenDPI = engine::Screen::Dpi();
+    arguments.Quality = GameEngineQuality::GetQualityLevel();
+    arguments.LoginReason = loginReasonOfCall;
+    arguments.NewlyCreated = answer.NewlyCreated;
+    arguments.DateTimeLocal = WireDate(engine::Time::Now());
+    arguments.DateTimeUTC = WireDate(engine::Time::UtcNow());
+    if (location) arguments.Location = ToJson(*location);
+    arguments.PlayedSecondsInLastSession = GetPlayedSecondsInLastSession();
     // Read, not taken: the match leaves the save only once the back end has it.
-    std::optional<engine::Json> gameState = hooks.localGameState ? hooks.localGameState() : std::nullopt;
-    if (gameState) arguments["GameState"] = std::move(*gameState);
-    arguments["LanguageActive"] = localization ? LanguageName(localization->GetActiveLanguage(false)) : "";
-    arguments["LanguageConfigured"] = localization ? LanguageName(localization->GetActiveLanguage(true)) : "";
-    arguments["LanguageSystem"] = device.systemLanguage;
-    arguments["LanguageSystemNative"] = nativeLanguage.value_or("<unknown>");
-    arguments["CountUserPicsMale"] = hooks.userPicsCount ? hooks.userPicsCount("Male") : 0;
-    arguments["CountUserPicsFemale"] = hooks.userPicsCount ? hooks.userPicsCount("Female") : 0;
+    if (hooks.localGameState) arguments.GameState = hooks.localGameState();
+    if (localization) {
+        arguments.LanguageActive = LanguageName(localization->GetActiveLanguage(false));
+        arguments.LanguageConfigured = LanguageName(localization->GetActiveLanguage(true));
+    }
+    arguments.LanguageSystem = device.systemLanguage;
+    arguments.LanguageSystemNative = GameEngineLocalization::GetNativeLanguage().value_or("<unknown>");
+    if (hooks.userPicsCount) {
+        arguments.CountUserPicsMale = hooks.userPicsCount("Male");
+        arguments.CountUserPicsFemale = hooks.userPicsCount("Female");
+    }
     return arguments;
 }
 
@@ -230,8 +232,8 @@ void GameEnginePlayerAccount<T>::CallPlayerLogin(LoginRequestPtr loginRequest, s
                                                  PlayFabErrorCallback error) {
     loginRequest->OnProgress(LoginProgress::RequiredContentDownloaded);
     loginRequest->OnProgress(LoginProgress::PlayerLogin);
-    engine::Json arguments = PlayerLoginArguments(loginReasonOfCall, *loginResult);
-    const bool sentGameState = arguments.contains("GameState");
+    const PlayerLoginRequest arguments = PlayerLoginArguments(loginReasonOfCall, *loginResult);
+    const bool sentGameState = arguments.GameState.has_value();
     // The profile reset left no account info, so the call skips the logged-in check.
     ExecuteTyped(
         ServerFunctions::PlayerLogin, arguments,
@@ -473,7 +475,7 @@ template void GameEnginePlayerAccount<PlayerAccount>::FailLogin(const playfab::P
 template void GameEnginePlayerAccount<PlayerAccount>::PerformPlayerLogin(
     LoginRequestPtr, SignInResultCallback, SignInAnswer, PlayFabErrorCallback,
     const std::optional<playfab::PlayFabError>&);
-template engine::Json GameEnginePlayerAccount<PlayerAccount>::PlayerLoginArguments(
+template PlayerLoginRequest GameEnginePlayerAccount<PlayerAccount>::PlayerLoginArguments(
     const std::string&, const playfab::LoginResult&);
 template void GameEnginePlayerAccount<PlayerAccount>::CallPlayerLogin(LoginRequestPtr, std::string,
                                                                       SignInAnswer, SignInResultCallback,

@@ -145,11 +145,11 @@ void GameEnginePlayerAccount<T>::PurchaseShopItem(PurchaseRequestPtr purchaseReq
             request.result.error = error;
         }))
         return request.Done();
-    engine::Json arguments = engine::Json::object();
-    arguments["Store"] = shopItem.storeID;
-    if (shopItem.shop) arguments["Shop"] = shopItem.shop->Name;
-    arguments["UID"] = shopItem.UID;
-    arguments["Price"] = ToJson(price);
+    ShopPurchaseRequest arguments;
+    arguments.Store = shopItem.storeID;
+    if (shopItem.shop) arguments.Shop = shopItem.shop->Name;
+    arguments.UID = shopItem.UID;
+    arguments.Price = price;
     const auto fail = [this, purchaseRequest](const std::string& message, int32_t code) {
         purchaseRequest->result.error = FormatError(message, code);
         purchaseRequest->Done();

@@ -9,6 +9,7 @@
 #include "account/Items.h"
 #include "account/PlayerAccountEconomyHooks.h"
 #include "account/PlayerAccountLoginHooks.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Json.h"
 #include "framework/SegmentsManager.h"
 
@@ -26,7 +27,31 @@ constexpr PlayerAccount::UserDataReceiver kSegmentsOnly[] = {&HandSegments};
 
 }  // namespace
 
-std::span<const PlayerAccount::UserDataReceiver> PlayerAccount::userDataReceivers_ = kSegmentsOnly;
+std::span<const PlayerAccount::UserDataReceiver> PlayerAccount::SegmentsOnly() {
+    return kSegmentsOnly;
+}
+
+PlayerAccount::GameHandOver& PlayerAccount::HandOver() {
+    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<GameHandOver>();
+    static GameHandOver withoutEngine;
+    return withoutEngine;
+}
+
+void PlayerAccount::SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys) {
+    HandOver().updateKeys = keys;
+}
+
+void PlayerAccount::SetUserDataReceivers(std::span<const UserDataReceiver> receivers) {
+    HandOver().userDataReceivers = receivers;
+}
+
+void PlayerAccount::SetLocalPlayerStats(LocalPlayerStats fill) {
+    HandOver().localPlayerStats = std::move(fill);
+}
+
+void PlayerAccount::SetTeamBuilder(TeamBuilder createTeam) {
+    HandOver().teamBuilder = std::move(createTeam);
+}
 
 void PlayerAccount::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
                                                           const engine::Json& responseData,
@@ -37,7 +62,7 @@ void PlayerAccount::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccoun
         if (onDone) onDone();
     };
     if (!responseData.is_object()) return done();
-    for (const PlayerAccountUpdateKey& gameKey : gameUpdateKeys_)
+    for (const PlayerAccountUpdateKey& gameKey : HandOver().updateKeys)
         if (responseData.contains(gameKey.key)) gameKey.apply(responseData, gameKey.key);
     // Last, because the profile update may wait for PlayFab and then owns onDone.
     if (!responseData.contains("UpdateProfile")) return done();
@@ -53,7 +78,7 @@ void PlayerAccount::OnUserDataReceived(PlayerAccountProfile& profile,
     GameEnginePlayerAccount<PlayerAccount>::OnUserDataReceived(profile, userData, userReadOnlyData);
     // Other players' profiles reach no manager.
     if (&profile == &userProfile)
-        for (const UserDataReceiver receive : userDataReceivers_)
+        for (const UserDataReceiver receive : HandOver().userDataReceivers)
             receive(userData, userReadOnlyData);
     profile.OnUserDataReceived(userData, userReadOnlyData);
 }

@@ -47,10 +47,10 @@ public:
     static void OnCardPacksChanged(const std::string& uid) { onCardPacksChanged.Raise(uid); }
     static void OnCardsRedeemed(const std::string& uid) { onCardsRedeemed.Raise(uid); }
 
-    // The game's update keys of every account of this process, in the order they are applied after the
-    // account's own. The game hands them over once, before the first engine runs: the managers that keep
-    // them belong to layers above the account. Without them a reply applies only the account's own keys.
-    static void SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys) { gameUpdateKeys_ = keys; }
+    // The game's update keys, in the order they are applied after the account's own. The game hands them
+    // over as it starts each engine run: the managers that keep them belong to layers above the account.
+    // Without them a reply applies only the account's own keys.
+    static void SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys);
 
     // The general keys, then the game's, each handed to its manager; onDone once all are applied, through
     // the profile update when the reply asks for one.
@@ -64,12 +64,10 @@ public:
     // A manager that keeps per-player state: it hears of the local player's user data and read-only data.
     using UserDataReceiver = void (*)(const std::optional<UserDataTexts>& userData,
                                       const std::optional<UserDataTexts>& userReadOnlyData);
-    // The managers that hear of the local player's user data, in their order. The game hands them over once,
-    // before the first engine runs, as it does its update keys: most of them belong to layers above the
-    // account. Without the game only the segments mirror hears of the data.
-    static void SetUserDataReceivers(std::span<const UserDataReceiver> receivers) {
-        userDataReceivers_ = receivers;
-    }
+    // The managers that hear of the local player's user data, in their order. The game hands them over as it
+    // does its update keys: most of them belong to layers above the account. Without the game only the
+    // segments mirror hears of the data.
+    static void SetUserDataReceivers(std::span<const UserDataReceiver> receivers);
 
     using GameEnginePlayerAccount<PlayerAccount>::OnUserDataReceived;
     // The profile's records, then, for the local player, every manager that keeps per-player state, and last
@@ -135,14 +133,15 @@ public:
     template <class Configuration>
     static PlayerAccountTopPlayers<Configuration> GetTopPlayers(
         const std::vector<Configuration>& playerConfigurations);
-    // The managers and the team of the layers above, which the game hands over once: the local player's own
+    // The managers and the team of the layers above, which the game hands over for the run: the local
+    // player's own
     // team, its configuration, owned players and clothes; another player's team from a reply's
     // configurations. Without them stats carry no team.
     using LocalPlayerStats = std::function<void(PlayerAccountPlayerStats& stats)>;
     using TeamBuilder = std::function<std::shared_ptr<Team>(const engine::Json& teamConfiguration,
                                                             const engine::Json& playerConfigurations)>;
-    static void SetLocalPlayerStats(LocalPlayerStats fill) { localPlayerStats_ = std::move(fill); }
-    static void SetTeamBuilder(TeamBuilder createTeam) { teamBuilder_ = std::move(createTeam); }
+    static void SetLocalPlayerStats(LocalPlayerStats fill);
+    static void SetTeamBuilder(TeamBuilder createTeam);
 
     // ---- avatars ----
     // The build's picture, shown whenever no avatar is known.
@@ -270,10 +269,17 @@ public:
     void Awake() override;
 
 private:
-    static inline std::span<const PlayerAccountUpdateKey> gameUpdateKeys_;
-    static std::span<const UserDataReceiver> userDataReceivers_;
-    static inline LocalPlayerStats localPlayerStats_;
-    static inline TeamBuilder teamBuilder_;
+    // Without the game's receivers, only the segments mirror.
+    static std::span<const UserDataReceiver> SegmentsOnly();
+    // What the game hands over through the setters above. It belongs to the running engine, so every run
+    // starts without it.
+    struct GameHandOver {
+        std::span<const PlayerAccountUpdateKey> updateKeys;
+        std::span<const UserDataReceiver> userDataReceivers = SegmentsOnly();
+        LocalPlayerStats localPlayerStats;
+        TeamBuilder teamBuilder;
+    };
+    static GameHandOver& HandOver();
 };
 
 template <class Configuration>

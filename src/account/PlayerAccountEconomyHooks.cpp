@@ -1,20 +1,13 @@
 #include "account/PlayerAccountEconomyHooks.h"
 
+#include "engine/core/Engine.h"
+
 namespace courtrover {
 
-namespace {
-PlayerAccountEconomyHooks& Hooks() {
-    static PlayerAccountEconomyHooks hooks;
-    return hooks;
-}
-}  // namespace
-
 PlayerAccountEconomyHooks& PlayerAccountEconomyHooks::Current() {
-    return Hooks();
-}
-
-void PlayerAccountEconomyHooks::Reset() {
-    Hooks() = PlayerAccountEconomyHooks{};
+    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<PlayerAccountEconomyHooks>();
+    static PlayerAccountEconomyHooks withoutEngine;
+    return withoutEngine;
 }
 
 }  // namespace courtrover

@@ -41,8 +41,9 @@ struct PendingShopPurchase {
 };
 
 // What the account reaches of the game's features for its economy. The account sits below them, so the game
-// hands it these lists and callbacks (the game's composition root fills them once at start-up); an empty
-// one means the feature is not there.
+// hands it these lists and callbacks. They belong to the engine's run: the game's composition root fills
+// them as it starts the run (game::RegisterGame, through game::WireEconomy), and every run starts with none;
+// an empty one means the feature is not there.
 struct PlayerAccountEconomyHooks {
     using DefinitionList = std::vector<std::shared_ptr<GameEngineItemDefinition>>;
 
@@ -81,9 +82,9 @@ struct PlayerAccountEconomyHooks {
     // onDone(success) once the shop's request has finished.
     std::function<void(const PendingShopPurchase& purchase, std::function<void(bool)> onDone)> shopPurchase;
 
+    // The running engine's hooks (made empty at its first use, gone with the engine); without an engine, the
+    // process's own.
     static PlayerAccountEconomyHooks& Current();
-    // Everything empty again (tests).
-    static void Reset();
 };
 
 }  // namespace courtrover

@@ -1,22 +1,14 @@
 #include "account/PlayerAccountLoginHooks.h"
 
+#include "engine/core/Engine.h"
 #include "engine/data/Json.h"
 
 namespace courtrover {
 
-namespace {
-PlayerAccountLoginHooks& Hooks() {
-    static PlayerAccountLoginHooks hooks;
-    return hooks;
-}
-}  // namespace
-
 PlayerAccountLoginHooks& PlayerAccountLoginHooks::Current() {
-    return Hooks();
-}
-
-void PlayerAccountLoginHooks::Reset() {
-    Hooks() = PlayerAccountLoginHooks{};
+    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<PlayerAccountLoginHooks>();
+    static PlayerAccountLoginHooks withoutEngine;
+    return withoutEngine;
 }
 
 }  // namespace courtrover

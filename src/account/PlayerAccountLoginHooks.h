@@ -15,8 +15,9 @@ class Component;
 namespace courtrover {
 
 // What the login reaches of the layers above the account: the match's saved state, the simulated
-// opponents' pictures, the push-notification service and the screens. The game's composition root fills them
-// once at start-up (game::WireLogin); an empty one means the feature is not there, and the login goes on
+// opponents' pictures, the push-notification service and the screens. They belong to the engine's run: the
+// game's composition root fills them as it starts the run (game::RegisterGame, through game::WireLogin), and
+// every run starts with none; an empty one means the feature is not there, and the login goes on
 // without it.
 struct PlayerAccountLoginHooks {
     // The running match's state kept in the local save, read without taking it out, and taking it out.
@@ -65,9 +66,9 @@ struct PlayerAccountLoginHooks {
     // and no screen along its chain of previous screens that ignores the expiry.
     std::function<bool()> loginExpiryCountsOnScreen;
 
+    // The running engine's hooks (made empty at its first use, gone with the engine); without an engine, the
+    // process's own.
     static PlayerAccountLoginHooks& Current();
-    // Everything empty again (tests).
-    static void Reset();
 };
 
 }  // namespace courtrover

@@ -119,7 +119,7 @@ void PlayerAccount::GetPlayerStats(const std::optional<std::string>& playerID,
                                    std::function<void()> onError) {
     if (!playerID) {
         PlayerAccountPlayerStats stats;
-        if (localPlayerStats_) localPlayerStats_(stats);
+        if (const LocalPlayerStats& fill = HandOver().localPlayerStats) fill(stats);
         stats.GameHistory = userProfile.userReadOnlyData.GameHistory;
         // The account's own profile, not owned by the stats.
         stats.profile = std::shared_ptr<PlayerAccountProfile>(std::shared_ptr<void>(), &userProfile);
@@ -137,8 +137,8 @@ void PlayerAccount::GetPlayerStats(const std::optional<std::string>& playerID,
                 ServerFunctions::GetPlayerStats, GetPlayerStatsRequest{id},
                 [profile, onSuccess](const PlayerAccountPlayerStats& reply) {
                     PlayerAccountPlayerStats stats = reply;
-                    if (teamBuilder_)
-                        stats.team = teamBuilder_(stats.TeamConfiguration, stats.PlayerConfigurations);
+                    if (const TeamBuilder& build = HandOver().teamBuilder)
+                        stats.team = build(stats.TeamConfiguration, stats.PlayerConfigurations);
                     stats.profile = profile;
                     profile->playerStatistics = stats.PlayerStatistics;
                     profile->userReadOnlyData.Location = stats.Location;

@@ -1,12 +1,17 @@
 #pragma once
 
 // The arguments of the server functions whose call sites have no record of their own: each carries exactly
-// the keys the call sends, in the order it sends them (ServerFunctions.h names the functions).
+// the keys the call sends, in the order it sends them (ServerFunctions.h names the functions). The records of
+// calls that leave a key out when it has no value are written with their descriptor's own flags, so that an
+// empty optional is left out; a key such a call sends as null says so with its field's flag.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "account/GameEngineItemPrice.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
 #include "sdk/playfab/PlayFabModels.h"
@@ -22,6 +27,34 @@ struct PlayerMaintenanceRequest {
     int32_t Count = 0;
 };
 ENGINE_RECORD(PlayerMaintenanceRequest, Count);
+
+struct PlayerLoginRequest {
+    std::string DeviceModel;
+    std::string OS;
+    int32_t ScreenWidth = 0;
+    int32_t ScreenHeight = 0;
+    float ScreenDPI = 0;
+    int32_t Quality = 0;
+    std::string LoginReason;
+    bool NewlyCreated = false;
+    std::string DateTimeLocal;
+    std::string DateTimeUTC;
+    // The location record as the account's writer writes it; null when none is known.
+    engine::Json Location;
+    int32_t PlayedSecondsInLastSession = 0;
+    // The unfinished match's saved state; left out when there is none.
+    std::optional<engine::Json> GameState;
+    std::string LanguageActive;
+    std::string LanguageConfigured;
+    std::string LanguageSystem;
+    std::string LanguageSystemNative;
+    int32_t CountUserPicsMale = 0;
+    int32_t CountUserPicsFemale = 0;
+};
+ENGINE_RECORD(PlayerLoginRequest, DeviceModel, OS, ScreenWidth, ScreenHeight, ScreenDPI, Quality, LoginReason,
+              NewlyCreated, DateTimeLocal, DateTimeUTC, Location, PlayedSecondsInLastSession, GameState,
+              LanguageActive, LanguageConfigured, LanguageSystem, LanguageSystemNative, CountUserPicsMale,
+              CountUserPicsFemale);
 
 struct ReportNewSessionRequest {
     int32_t SessionCount = 0;
@@ -39,6 +72,46 @@ struct GetPlayerStatsRequest {
     std::string PlayerID;
 };
 ENGINE_RECORD(GetPlayerStatsRequest, PlayerID);
+
+struct ShopPurchaseRequest {
+    std::string Store;
+    // The offer's shop; left out for an offer of none.
+    std::optional<std::string> Shop;
+    std::string UID;
+    GameEngineItemPrice Price;
+};
+ENGINE_RECORD(ShopPurchaseRequest, Store, Shop, UID, Price);
+
+// The announcement of a purchase for real money ("PurchaseRequest"): what of the offer, shop and store item
+// the purchase has.
+struct PurchaseRequestArguments {
+    std::string UID;
+    std::string ItemID;
+    std::optional<std::string> ShopItemID;
+    std::optional<std::string> ShopID;
+    std::optional<std::string> ShopName;
+    std::optional<std::string> ShopStoreID;
+    std::optional<std::string> StoreItemID;
+};
+ENGINE_RECORD(PurchaseRequestArguments, UID, ItemID, ShopItemID, ShopID, ShopName, ShopStoreID, StoreItemID);
+
+// The report of a purchase for real money once the store and the validation have answered.
+struct PurchaseResultRequest {
+    std::optional<std::string> UID;
+    bool Error = false;
+    // With an error only.
+    std::optional<int32_t> ErrorCode;
+    std::optional<std::string> ErrorMessage;
+    std::optional<std::string> ProductID;
+    std::vector<std::string> ItemInstances;
+    int32_t Spent = 0;
+    // Null without a receipt.
+    std::optional<std::string> Receipt;
+};
+ENGINE_RECORD_FIELDS(PurchaseResultRequest, engine::JsonFlags::None, ENGINE_FIELD(UID), ENGINE_FIELD(Error),
+                     ENGINE_FIELD(ErrorCode), ENGINE_FIELD(ErrorMessage), ENGINE_FIELD(ProductID),
+                     ENGINE_FIELD(ItemInstances), ENGINE_FIELD(Spent),
+                     ENGINE_FIELD(Receipt, engine::JsonFlags::NullForAbsent));
 
 struct GrantItemRequest {
     std::string Item;
@@ -70,6 +143,43 @@ struct TutorialUpdateRequest {
     std::string Tutorial;
 };
 ENGINE_RECORD(TutorialUpdateRequest, Tutorial);
+
+struct PlayerUpgradeRequest {
+    std::string ItemID;
+    bool Rewarded = false;
+    // The player's record as the account's writer writes it; left out while it is unchanged.
+    std::optional<engine::Json> DirtyPlayerConfiguration;
+    // Sent only while the debug switch for players is on.
+    std::optional<bool> DebugPlayers;
+};
+ENGINE_RECORD(PlayerUpgradeRequest, ItemID, Rewarded, DirtyPlayerConfiguration, DebugPlayers);
+
+struct UpdateTeamRequest {
+    int32_t PlayerRank = 0;
+    // Null without a formation.
+    std::optional<std::string> Formation;
+    // The line-up's players by slot, null for an empty slot.
+    std::vector<std::optional<std::string>> TeamPlayers;
+    // The changed players' records as the account's writer writes them.
+    engine::Json DirtyPlayerConfigurations = engine::Json::array();
+    int32_t TeamStrength = 0;
+};
+ENGINE_RECORD(UpdateTeamRequest, PlayerRank, Formation, TeamPlayers, DirtyPlayerConfigurations, TeamStrength);
+
+// The outfit by slot, null for an empty slot, then the celebrations and dunks chosen.
+struct UpdateTeamClothRequest {
+    std::optional<std::string> Short;
+    std::optional<std::string> Shirt;
+    std::optional<std::string> Shoes;
+    std::optional<std::string> Logo;
+    std::optional<std::string> Ball;
+    std::optional<std::string> Mascot;
+    std::optional<std::string> Cheerleader;
+    std::vector<std::string> Celebrations;
+    std::vector<std::string> Dunks;
+};
+ENGINE_RECORD(UpdateTeamClothRequest, Short, Shirt, Shoes, Logo, Ball, Mascot, Cheerleader, Celebrations,
+              Dunks);
 
 struct UpdateTeamConfigurationRequest {
     std::string TeamName;

@@ -4,8 +4,8 @@
 // from and the record its merged reply is read into. Calls go through
 // GameEnginePlayerAccount::ExecuteTyped(ServerFunctions::StartMatch, …), so a misspelt or renamed function
 // does not build. A reply of engine::Json is the merged reply map itself, for callers that read its keys
-// (update keys, insufficient funds, an empty reply) rather than one record. A request of engine::Json is an
-// argument map whose keys depend on the call (keys present only for some calls). The records are only
+// (update keys, insufficient funds, an empty reply) rather than one record. A call that leaves a key out
+// when it has no value writes its request with JsonFlags::None (kOmitAbsent). The records are only
 // declared here, so that this header stays cheap; a call site includes the record's own header
 // (ServerFunctionRequests.h for the small ones).
 //
@@ -30,6 +30,13 @@ struct StartMatchRequest;
 struct StartMatchResult;
 
 struct NoArguments;
+struct PlayerLoginRequest;
+struct ShopPurchaseRequest;
+struct PurchaseRequestArguments;
+struct PurchaseResultRequest;
+struct PlayerUpgradeRequest;
+struct UpdateTeamRequest;
+struct UpdateTeamClothRequest;
 struct PlayerMaintenanceRequest;
 struct ReportNewSessionRequest;
 struct ValidateServerVersionRequest;
@@ -58,8 +65,11 @@ struct ServerFunction {
 
 namespace ServerFunctions {
 
+// The writing of a request whose empty optionals are left out rather than sent as null.
+inline constexpr engine::JsonFlags kOmitAbsent = engine::JsonFlags::None;
+
 // ---- login and session ----
-inline constexpr ServerFunction<engine::Json, engine::Json> PlayerLogin{"PlayerLogin"};
+inline constexpr ServerFunction<PlayerLoginRequest, engine::Json> PlayerLogin{"PlayerLogin", kOmitAbsent};
 inline constexpr ServerFunction<PlayerMaintenanceRequest, engine::Json> PlayerMaintenance{
     "PlayerMaintenance"};
 inline constexpr ServerFunction<ReportNewSessionRequest, engine::Json> ReportNewSession{"ReportNewSession"};
@@ -77,19 +87,23 @@ inline constexpr ServerFunction<SegmentsUpdateCobaltRequest, engine::Json> Segme
 inline constexpr ServerFunction<TutorialUpdateRequest, engine::Json> TutorialUpdate{"TutorialUpdate"};
 
 // ---- economy ----
-inline constexpr ServerFunction<engine::Json, GameEngineShopPurchaseResult> ShopPurchase{"ShopPurchase"};
+inline constexpr ServerFunction<ShopPurchaseRequest, GameEngineShopPurchaseResult> ShopPurchase{
+    "ShopPurchase", kOmitAbsent};
 inline constexpr ServerFunction<GrantItemRequest, engine::Json> GrantItem{"GrantItem"};
-inline constexpr ServerFunction<engine::Json, engine::Json> PurchaseRequest{"PurchaseRequest"};
-inline constexpr ServerFunction<engine::Json, engine::Json> PurchaseResult{"PurchaseResult"};
+inline constexpr ServerFunction<PurchaseRequestArguments, engine::Json> PurchaseRequest{"PurchaseRequest",
+                                                                                        kOmitAbsent};
+inline constexpr ServerFunction<PurchaseResultRequest, engine::Json> PurchaseResult{"PurchaseResult",
+                                                                                    kOmitAbsent};
 inline constexpr ServerFunction<ProcessPendingPurchaseFailedRequest, engine::Json>
     ProcessPendingPurchaseFailed{"ProcessPendingPurchaseFailed"};
 inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent"};
 inline constexpr ServerFunction<StaminaUpdateRequest, engine::Json> StaminaUpdate{"StaminaUpdate"};
 
 // ---- team and players ----
-inline constexpr ServerFunction<engine::Json, engine::Json> PlayerUpgrade{"PlayerUpgrade"};
-inline constexpr ServerFunction<engine::Json, engine::Json> UpdateTeam{"UpdateTeam"};
-inline constexpr ServerFunction<engine::Json, engine::Json> UpdateTeamCloth{"UpdateTeamCloth"};
+inline constexpr ServerFunction<PlayerUpgradeRequest, engine::Json> PlayerUpgrade{"PlayerUpgrade",
+                                                                                  kOmitAbsent};
+inline constexpr ServerFunction<UpdateTeamRequest, engine::Json> UpdateTeam{"UpdateTeam"};
+inline constexpr ServerFunction<UpdateTeamClothRequest, engine::Json> UpdateTeamCloth{"UpdateTeamCloth"};
 inline constexpr ServerFunction<UpdateTeamConfigurationRequest, engine::Json> UpdateTeamConfiguration{
     "UpdateTeamConfiguration"};
 

@@ -7,6 +7,7 @@
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/PanelPlayerNode.h"
 #include "collection/PlayerCard.h"
@@ -309,12 +310,11 @@ void Player::Upgrade(GameEngineMenu* menu, bool showSpinner, UpgradeDone done) c
     }
     engine::Ref<GameEngineMenu> spinnerMenu = menu;
     if (showSpinner && menu) menu->ShowSpinner("", 0);
-    engine::Json arguments = engine::Json::object();
-    arguments["ItemID"] = characterDefinition->itemID;
-    arguments["Rewarded"] = false;
+    PlayerUpgradeRequest arguments;
+    arguments.ItemID = characterDefinition->itemID;
     if (playerConfiguration && playerConfiguration->Dirty)
-        arguments["DirtyPlayerConfiguration"] = PlayerAccount::ToJson(*playerConfiguration);
-    if (DebugPlayers()) arguments["DebugPlayers"] = true;
+        arguments.DirtyPlayerConfiguration = PlayerAccount::ToJson(*playerConfiguration);
+    if (DebugPlayers()) arguments.DebugPlayers = true;
     const auto hideSpinner = [spinnerMenu] {
         if (spinnerMenu) spinnerMenu->HideSpinner();
     };

@@ -65,12 +65,13 @@ std::string ItemIDOf(const std::shared_ptr<ClothDefinition>& item) {
     return item ? item->itemID : std::string();
 }
 
-engine::Json ItemIDOrNull(const std::shared_ptr<ClothDefinition>& item) {
-    return item ? engine::Json(item->itemID) : engine::Json();
+std::optional<std::string> ItemIDOrNone(const std::shared_ptr<ClothDefinition>& item) {
+    return item ? std::optional(item->itemID) : std::nullopt;
 }
 
-engine::Json ItemIDs(const std::vector<std::shared_ptr<ClothDefinition>>& items) {
-    engine::Json list = engine::Json::array();
+std::vector<std::string> ItemIDs(const std::vector<std::shared_ptr<ClothDefinition>>& items) {
+    std::vector<std::string> list;
+    list.reserve(items.size());
     for (const auto& item : items)
         list.push_back(item->itemID);
     return list;
@@ -485,20 +486,15 @@ void Team::ResetResults() {
 // ---- server calls ----
 
 void Team::UpdateTeam(std::function<void()> onDone) {
-    PlayerAccount* account = PlayerAccount::Instance();
-    engine::Json arguments = engine::Json::object();
-    arguments["PlayerRank"] = account->userProfile.rank();
-    arguments["Formation"] = formationDefinition ? engine::Json(formationDefinition->itemID) : engine::Json();
-    engine::Json teamPlayers = engine::Json::array();
-    for (const auto& itemID : GetPlayerList())
-        teamPlayers.push_back(itemID ? engine::Json(*itemID) : engine::Json());
-    arguments["TeamPlayers"] = std::move(teamPlayers);
-    engine::Json dirty = engine::Json::array();
+    UpdateTeamRequest arguments;
+    arguments.PlayerRank = PlayerAccount::Instance()->userProfile.rank();
+    if (formationDefinition) arguments.Formation = formationDefinition->itemID;
+    const auto lineUp = GetPlayerList();
+    arguments.TeamPlayers.assign(lineUp.begin(), lineUp.end());
     if (const PlayerManager* owned = PlayerManager::Instance())
         for (const auto& record : owned->GetDirtyPlayerConfigurations())
-            dirty.push_back(PlayerAccount::ToJson(*record));
-    arguments["DirtyPlayerConfigurations"] = std::move(dirty);
-    arguments["TeamStrength"] = GetOverallSkillAverage(true);
+            arguments.DirtyPlayerConfigurations.push_back(PlayerAccount::ToJson(*record));
+    arguments.TeamStrength = GetOverallSkillAverage(true);
     Send(
         ServerFunctions::UpdateTeam, arguments,
         [team = weak_from_this()](const engine::Json& reply) {
@@ -512,16 +508,15 @@ void Team::UpdateTeam(std::function<void()> onDone) {
 }
 
 void Team::UpdateCloth(std::function<void()> onDone) {
-    engine::Json arguments = engine::Json::object();
-    arguments["Short"] = ItemIDOrNull(clothDefinitionShort);
-    arguments["Shirt"] = ItemIDOrNull(clothDefinitionShirt);
-    arguments["Shoes"] = ItemIDOrNull(clothDefinitionShoes);
-    arguments["Logo"] = ItemIDOrNull(clothDefinitionLogo);
-    arguments["Ball"] = ItemIDOrNull(clothDefinitionBall);
-    arguments["Mascot"] = ItemIDOrNull(clothDefinitionMascot);
-    arguments["Cheerleader"] = ItemIDOrNull(clothDefinitionCheerleader);
-    arguments["Celebrations"] = ItemIDs(clothDefinitionsCelebration);
-    arguments["Dunks"] = ItemIDs(clothDefinitionsDunks);
+    const UpdateTeamClothRequest arguments{ItemIDOrNone(clothDefinitionShort),
+                                           ItemIDOrNone(clothDefinitionShirt),
+                                           ItemIDOrNone(clothDefinitionShoes),
+                                           ItemIDOrNone(clothDefinitionLogo),
+                                           ItemIDOrNone(clothDefinitionBall),
+                                           ItemIDOrNone(clothDefinitionMascot),
+                                           ItemIDOrNone(clothDefinitionCheerleader),
+                                           ItemIDs(clothDefinitionsCelebration),
+                                           ItemIDs(clothDefinitionsDunks)};
     Send(
         ServerFunctions::UpdateTeamCloth, arguments,
         [team = weak_from_this()](const engine::Json& reply) {

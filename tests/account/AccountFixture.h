@@ -148,6 +148,14 @@ protected:
         return engine::Json::parse(transport->Requests().at(index).body)["FunctionArgument"];
     }
 
+    // The bodies sent to a call or function of that name, as sent, in order.
+    std::vector<std::string> BodiesSentTo(const std::string& name) const {
+        std::vector<std::string> bodies;
+        for (const engine::HttpRequest& request : transport->Requests())
+            if (request.url.substr(request.url.rfind('/') + 1) == name) bodies.push_back(request.body);
+        return bodies;
+    }
+
     testkit::EngineHarness harness;
     std::shared_ptr<engine::ScriptedHttpTransport> transport =
         std::make_shared<engine::ScriptedHttpTransport>();

@@ -79,7 +79,6 @@ protected:
     using Handler = std::function<engine::ScriptedAnswer(const engine::Json& body)>;
 
     void SetUp() override {
-        courtrover::PlayerAccountEconomyHooks::Reset();
         AccountFixture::SetUp();
         auto& hooks = courtrover::PlayerAccountEconomyHooks::Current();
         hooks.itemClasses.Register<PlainItem>("PlainItem");
@@ -94,7 +93,6 @@ protected:
                 return handler->second(body ? *body : engine::Json());
             });
     }
-    void TearDown() override { courtrover::PlayerAccountEconomyHooks::Reset(); }
 
     // A client call's success envelope.
     static engine::ScriptedAnswer Data(const engine::Json& data) {
@@ -123,9 +121,8 @@ protected:
     // The bodies sent to a call or function of that name, in order.
     std::vector<engine::Json> Sent(const std::string& name) const {
         std::vector<engine::Json> bodies;
-        for (const auto& request : transport->Requests()) {
-            if (request.url.substr(request.url.rfind('/') + 1) != name) continue;
-            const auto body = engine::ParseJson(request.body);
+        for (const std::string& sent : BodiesSentTo(name)) {
+            const auto body = engine::ParseJson(sent);
             bodies.push_back(body ? *body : engine::Json());
         }
         return bodies;

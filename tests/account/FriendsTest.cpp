@@ -89,7 +89,6 @@ TEST_F(Friends, AnExpiredFacebookLinkIsRenewedOnceAndTheListAskedAgainWithFacebo
     ASSERT_EQ(Calls("GetFriendsList"), 2u);
     const Json second = Json::parse(transport->Requests().back().body);
     EXPECT_EQ(second["IncludeFacebookFriends"], true);
-    PlayerAccountLoginHooks::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "account/GameSettings.h"
 #include "debug/Autoplay.h"
 #include "framework/GameEngineDevice.h"
+#include "kit/CallersPart.h"
 #include "kit/CaseNames.h"
 
 using accounttest::EconomyFixture;
@@ -104,15 +105,12 @@ TEST_F(RealMoney, AValidatedReceiptGrantsReportsAndConfirms) {
     price = "1.99";
     account->PurchaseItem(nullptr, request);
     ASSERT_TRUE(harness.StepUntil([&] { return bridge.started != nullptr; }, 100));
-    const Json announced = Sent("PurchaseRequest")[0]["FunctionArgument"];
-    EXPECT_EQ(announced["UID"], *request->UID);
     EXPECT_EQ(request->UID->size(), 36u);
-    EXPECT_EQ(announced["ItemID"], "gems");
-    EXPECT_EQ(announced["ShopItemID"], "DailyDeal_Gems");
-    EXPECT_EQ(announced["ShopID"], "MainStore");
-    EXPECT_EQ(announced["ShopStoreID"], "MainStore");
-    EXPECT_EQ(announced["ShopName"], "DailyDeals");
-    EXPECT_FALSE(announced.contains("StoreItemID"));
+    EXPECT_EQ(testkit::CallersPart(BodiesSentTo("PurchaseRequest").at(0)),
+              R"({"Agent":"client","FunctionName":"PurchaseRequest","FunctionArgument":{"UID":")" +
+                  *request->UID +
+                  R"(","ItemID":"gems","ShopItemID":"DailyDeal_Gems","ShopID":"MainStore",)"
+                  R"("ShopName":"DailyDeals","ShopStoreID":"MainStore",)");
     StoreAnswers();
 
     EXPECT_EQ(Sent("ValidateGooglePlayPurchase")[0],
@@ -123,12 +121,11 @@ TEST_F(RealMoney, AValidatedReceiptGrantsReportsAndConfirms) {
     EXPECT_EQ(request->result.itemInstances[0]->instanceId, "G1");
     EXPECT_EQ(bridge.confirmed, std::vector<std::string>{"token-1"});
     EXPECT_FALSE(request->isProcessing);
-    EXPECT_EQ(LastReport(), (Json{{"UID", *request->UID},
-                                  {"Error", false},
-                                  {"ProductID", "gems.sku"},
-                                  {"ItemInstances", {"G1"}},
-                                  {"Spent", 0},
-                                  {"Receipt", "{\"productId\":\"gems\"}"}}));
+    EXPECT_EQ(testkit::CallersPart(BodiesSentTo("PurchaseResult").at(0)),
+              R"({"Agent":"client","FunctionName":"PurchaseResult","FunctionArgument":{"UID":")" +
+                  *request->UID +
+                  R"(","Error":false,"ProductID":"gems.sku","ItemInstances":["G1"],"Spent":0,)"
+                  R"("Receipt":"{\"productId\":\"gems\"}",)");
     EXPECT_TRUE(Sent("WritePlayerEvent").empty());
 }
 
@@ -146,15 +143,20 @@ TEST_F(RealMoney, ThePriceTravelsInHundredthsReadFromItsDigits) {
 
 TEST_F(RealMoney, ACancelInTheStoreIsReportedAsAnErrorWithoutAFailureEventOrConfirmation) {
     auto request = Start();
+    // A definition alone: the announcement names no shop, offer or store item.
+    EXPECT_EQ(testkit::CallersPart(BodiesSentTo("PurchaseRequest").at(0)),
+              R"({"Agent":"client","FunctionName":"PurchaseRequest","FunctionArgument":{"UID":")" +
+                  *request->UID + R"(","ItemID":"gems",)");
     StoreAnswers(20000);
     ASSERT_TRUE(request->result.error);
     EXPECT_EQ(request->result.error->playFabError.Error, 20000);
     EXPECT_TRUE(request->result.userCancelled);
     EXPECT_TRUE(Sent("ValidateGooglePlayPurchase").empty());
-    EXPECT_EQ(LastReport()["Error"], true);
-    EXPECT_EQ(LastReport()["ErrorCode"], 20000);
-    EXPECT_EQ(LastReport()["ItemInstances"], Json::array());
-    EXPECT_FALSE(LastReport().contains("ProductID"));
+    EXPECT_EQ(testkit::CallersPart(BodiesSentTo("PurchaseResult").at(0)),
+              R"({"Agent":"client","FunctionName":"PurchaseResult","FunctionArgument":{"UID":")" +
+                  *request->UID +
+                  R"(","Error":true,"ErrorCode":20000,"ErrorMessage":"Cancelled","ItemInstances":[],)"
+                  R"("Spent":0,"Receipt":null,)");
     EXPECT_TRUE(Sent("WritePlayerEvent").empty());
     EXPECT_TRUE(bridge.confirmed.empty());
 

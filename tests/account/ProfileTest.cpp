@@ -277,11 +277,31 @@ TEST(PlayerStats, TheLocalPlayersComeAtOnceFromTheManagers) {
     std::optional<courtrover::PlayerAccountPlayerStats> got;
     account->GetPlayerStats(std::nullopt, [&](courtrover::PlayerAccountPlayerStats& stats) { got = stats; },
                             {});
-    PlayerAccount::SetLocalPlayerStats({});
     ASSERT_TRUE(got);
     EXPECT_EQ(got->TeamConfiguration["Name"], "Own");
     EXPECT_EQ(got->GameHistory->Games.size(), 2u);
     EXPECT_EQ(got->profile.get(), &account->userProfile);
+}
+
+TEST(PlayerStats, TheManagersHandedOverServeOnlyTheirRun) {
+    const auto localStats = [] {
+        std::optional<courtrover::PlayerAccountPlayerStats> got;
+        PlayerAccount::Instance()->GetPlayerStats(
+            std::nullopt, [&](courtrover::PlayerAccountPlayerStats& stats) { got = stats; }, {});
+        return got;
+    };
+    {
+        testkit::EngineHarness run;
+        PlayerAccount::SetLocalPlayerStats([](courtrover::PlayerAccountPlayerStats& stats) {
+            stats.TeamConfiguration = {{"Name", "Own"}};
+        });
+        ASSERT_TRUE(localStats());
+        ASSERT_EQ(localStats()->TeamConfiguration["Name"], "Own");
+    }
+    testkit::EngineHarness next;
+    const auto got = localStats();
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->TeamConfiguration.contains("Name")) << "the next run starts without the managers";
 }
 
 class ProfileWidgets : public AccountFixture {};

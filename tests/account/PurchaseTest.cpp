@@ -7,6 +7,7 @@
 
 #include "EconomyFixture.h"
 #include "account/GameEngineStore.h"
+#include "kit/CallersPart.h"
 #include "kit/CaseNames.h"
 
 using accounttest::EconomyFixture;
@@ -121,6 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
                     RoadCase{"relic", "", false, ""}, RoadCase{"", "", false, ""}),
     testkit::CaseIndex());
 
+TEST_F(Purchases, AStoreItemForRealMoneyIsAnnouncedWithTheOfferAndTheStoreItem) {
+    Answer("PurchaseRequest", Reply(Json{{"UID", "x"}}));
+    auto request = std::make_shared<Request>();
+    request->itemDefinition = Definition("ball");
+    request->storeItem = store->GetStoreItem("gems");
+    request->shopItem = Offer("CN", 100);
+    account->PurchaseItem(nullptr, request);
+    ASSERT_TRUE(harness.StepUntil([&] { return !BodiesSentTo("PurchaseRequest").empty(); }, 100));
+    ASSERT_TRUE(request->UID);
+    // The store item's product is the one bought.
+    EXPECT_EQ(testkit::CallersPart(BodiesSentTo("PurchaseRequest").at(0)),
+              R"({"Agent":"client","FunctionName":"PurchaseRequest","FunctionArgument":{"UID":")" +
+                  *request->UID + R"(","ItemID":"gems","ShopItemID":"coins","StoreItemID":"gems",)");
+}
+
 TEST_F(Purchases, TheStoresPriceIsPaidAndTheLocalBalanceLowersUntilTheBackEndsArrives) {
     std::vector<int32_t> gemsSeen;
     auto changed = courtrover::PlayerAccount::onVirtualCurrencyChanged.Subscribe(
@@ -186,14 +202,12 @@ TEST_F(Purchases, AShopOfferSendsItsArgumentsAndLowersTheBalanceByWhatTheItemsCo
     request->shopItem->PurchasesLeft = 3;
     request = Purchase(request);
     courtrover::PlayerAccount::onVirtualCurrencyChanged.Unsubscribe(changed);
-    const Json sent = Sent("ShopPurchase")[0]["FunctionArgument"];
-    EXPECT_EQ(sent["Store"], "Main");
-    EXPECT_EQ(sent["Shop"], "DailyDeals");
-    EXPECT_EQ(sent["UID"], "offer-1");
-    EXPECT_EQ(sent["Price"],
-              Json::parse(R"({"purchaseWithVirtualCurrency":true,"purchaseWithRealCurrency":false,
-        "purchaseWithInApp":false,"purchaseCurrencyID":"CN","purchaseAble":true,"purchaseFree":false,"purchasePrice":150,
-        "purchaseInApp":"","source":"Shop"})"));
+    EXPECT_EQ(testkit::CallersPart(BodiesSentTo("ShopPurchase").at(0)),
+              R"({"Agent":"client","FunctionName":"ShopPurchase","FunctionArgument":{"Store":"Main",)"
+              R"("Shop":"DailyDeals","UID":"offer-1","Price":{"purchaseWithVirtualCurrency":true,)"
+              R"("purchaseWithRealCurrency":false,"purchaseWithInApp":false,"purchaseCurrencyID":"CN",)"
+              R"("purchaseAble":true,"purchaseFree":false,"purchasePrice":150,"purchaseInApp":"",)"
+              R"("source":"Shop"},)");
     EXPECT_THAT(coinsSeen, ElementsAre(350, 321));
     EXPECT_EQ(request->result.eventUID, "event-7");
     EXPECT_EQ(request->shopItem->PurchasesLeft, 2);
@@ -210,10 +224,18 @@ TEST_F(Purchases, ShopRepliesWithoutItemsOrShortOfFunds) {
     EXPECT_EQ(request->result.error->playFabError.Error, 1047);
     EXPECT_EQ(request->result.error->errorMessage, "Invalid shop item offer-1");
 
+    // An offer of no shop sends no "Shop".
     Answer("ShopPurchase", Reply(Json{{"InsufficientFunds", true}, {"Success", false}}));
     request = std::make_shared<Request>();
     request->shopItem = Offer("CN", 10);
+    request->shopItem->shop = nullptr;
     request = Purchase(request);
+    EXPECT_EQ(
+        testkit::CallersPart(BodiesSentTo("ShopPurchase").at(1)),
+        R"({"Agent":"client","FunctionName":"ShopPurchase","FunctionArgument":{"Store":"Main",)"
+        R"("UID":"offer-1","Price":{"purchaseWithVirtualCurrency":true,"purchaseWithRealCurrency":false,)"
+        R"("purchaseWithInApp":false,"purchaseCurrencyID":"CN","purchaseAble":true,"purchaseFree":false,)"
+        R"("purchasePrice":10,"purchaseInApp":"","source":"Shop"},)");
     EXPECT_TRUE(request->result.insufficientFunds);
     EXPECT_FALSE(request->result.error);
     EXPECT_TRUE(Sent("GetPlayerCombinedInfo").empty()) << "nothing granted, nothing reloaded";

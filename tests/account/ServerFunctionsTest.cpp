@@ -14,6 +14,7 @@
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
 #include "engine/data/JsonMapping.h"
+#include "kit/CallersPart.h"
 
 using accounttest::AccountFixture;
 using engine::Json;
@@ -24,11 +25,7 @@ namespace {
 namespace functions = courtrover::ServerFunctions;
 using courtrover::PlayerAccount;
 
-// The envelope and the caller's own keys: everything of the body before the account's defaults, which
-// follow the caller's keys and carry values that change from call to call (the call's id, the times).
-std::string CallersPart(const std::string& body) {
-    return body.substr(0, body.find("\"Platform\":"));
-}
+using testkit::CallersPart;
 
 struct SameBytesCase {
     const char* name;

@@ -42,7 +42,6 @@ protected:
         PlayerAccount::onSessionEnded.Unsubscribe(ended);
         PlayerAccount::onSessionResumed.Unsubscribe(resumed);
         PlayerAccount::onSessionPaused.Unsubscribe(paused);
-        courtrover::PlayerAccountLoginHooks::Reset();
     }
 
     void Settings(int32_t sessionTimeOut, int32_t reloginTimeOut, int32_t hard = 21600,

@@ -25,7 +25,6 @@ protected:
         AccountFixture::SetUp();
         courtrover::PlayerAccount::SetShopUpdateRequest([this] { ++shopUpdates; });
     }
-    void TearDown() override { courtrover::PlayerAccount::SetShopUpdateRequest({}); }
 
     int shopUpdates = 0;
 };

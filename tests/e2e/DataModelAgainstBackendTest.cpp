@@ -66,10 +66,7 @@ protected:
         account = PlayerAccount::Instance();
         e2e::PointAccountAt(*account, server->BaseUrl(), 5);
     }
-    void TearDown() override {
-        courtrover::GameSettings::SetLoaded(std::nullopt);
-        PlayerAccount::SetTeamBuilder({});
-    }
+    void TearDown() override { courtrover::GameSettings::SetLoaded(std::nullopt); }
 
     bool FramesUntil(const std::function<bool()>& condition) {
         return e2e::FramesUntil(harness, condition, std::chrono::seconds(10), std::chrono::milliseconds(1));

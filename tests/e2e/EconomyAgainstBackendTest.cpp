@@ -116,7 +116,6 @@ std::shared_ptr<courtrover::GameEngineShopItem> Offer(const char* uid, const cha
 class EconomyAgainstBackend : public testing::Test {
 protected:
     void SetUp() override {
-        courtrover::PlayerAccountEconomyHooks::Reset();
         courtrover::game::RegisterGame();
         billing = TrustedStore();
         ASSERT_NE(billing, nullptr);
@@ -150,7 +149,6 @@ protected:
     // The clock the back end judges a slam-dunk attempt's length by; the real one otherwise.
     std::shared_ptr<backend::ManualClock> playClock =
         std::make_shared<backend::ManualClock>(backend::SystemClock().NowMilliseconds());
-    void TearDown() override { courtrover::PlayerAccountEconomyHooks::Reset(); }
 
     bool FramesUntil(const std::function<bool()>& condition) {
         return e2e::FramesUntil(harness, condition, std::chrono::seconds(20), std::chrono::milliseconds(1));

@@ -59,10 +59,7 @@ protected:
         routed = courtrover::MenuLoading::onRouted.Subscribe(
             [this](const std::string& where) { routes.push_back(where); });
     }
-    void TearDown() override {
-        courtrover::MenuLoading::onRouted.Unsubscribe(routed);
-        courtrover::PlayerAccount::SetServiceUrl("");
-    }
+    void TearDown() override { courtrover::MenuLoading::onRouted.Unsubscribe(routed); }
 
     // Frames, with a moment for the server between them, until the condition holds or the real seconds
     // pass.

@@ -27,9 +27,11 @@
 #include "backend/Misbehaviour.h"
 #include "backend/Statistics.h"
 #include "engine/data/Json.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/net/Net.h"
 #include "game/GameUserData.h"
 #include "kit/BackendContentFolder.h"
+#include "kit/CallersPart.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "match/MatchManager.h"
@@ -180,7 +182,6 @@ protected:
 
     void TearDown() override {
         receptions = nullptr;
-        PlayerAccount::SetUserDataReceivers(courtrover::game::GameUserDataReceivers());
         PlayerAccount::onResetPlayerAccount.Unsubscribe(resetConnection);
         PlayerAccount::onPlayerLogin.Unsubscribe(loginConnection);
         PlayerAccount::onPlayerLoginWithResult.Unsubscribe(resultConnection);
@@ -295,6 +296,18 @@ TEST_F(LoginAgainstBackend, PlayerLoginNamesItsArgumentsInTheirOrder) {
                                  });
     ASSERT_TRUE(Login(true).success);
     ASSERT_EQ(arguments.size(), 1u);
+    // The game's keys byte for byte, before the account's defaults; the device's own facts and the clock's
+    // times as they are.
+    const engine::DeviceFacts& device = engine::DeviceInfo::Current().Facts();
+    EXPECT_EQ(
+        testkit::CallersPart(arguments[0].dump()),
+        R"({"DeviceModel":)" + Json(device.model).dump() + R"(,"OS":)" + Json(device.operatingSystem).dump() +
+            R"(,"ScreenWidth":1920,"ScreenHeight":1080,"ScreenDPI":0.0,"Quality":2,)"
+            R"("LoginReason":"AppStart","NewlyCreated":true,"DateTimeLocal":)" +
+            arguments[0]["DateTimeLocal"].dump() + R"(,"DateTimeUTC":)" + arguments[0]["DateTimeUTC"].dump() +
+            R"(,"Location":{"country":{"code":"ROW","region":null}},"PlayedSecondsInLastSession":0,)"
+            R"("LanguageActive":"","LanguageConfigured":"","LanguageSystem":"English",)"
+            R"("LanguageSystemNative":"en","CountUserPicsMale":5,"CountUserPicsFemale":3,)");
     const std::vector<std::string> game = {"DeviceModel",       "OS",
                                            "ScreenWidth",       "ScreenHeight",
                                            "ScreenDPI",         "Quality",
@@ -327,8 +340,23 @@ TEST_F(LoginAgainstBackend, AnUnfinishedMatchLeavesTheSaveOnlyOnceTheBackEndHasI
     EXPECT_TRUE(matches->GetLocalGameState(false)) << "a failed login keeps the state for the next";
 
     server->Behave("PlayerLogin");
+    std::vector<std::string> sentKeys;
+    const auto playerLogin = server->Functions().Find("PlayerLogin");
+    ASSERT_TRUE(playerLogin);
+    server->Functions().Register("PlayerLogin",
+                                 [&sentKeys, handler = playerLogin->handler](backend::FunctionCall& call) {
+                                     for (const auto& [key, value] : call.argument.items())
+                                         sentKeys.push_back(key);
+                                     return handler(call);
+                                 });
     ASSERT_TRUE(Login(false).success);
     EXPECT_FALSE(matches->GetLocalGameState(false));
+    // The state goes between the last session's seconds and the languages.
+    const auto gameState = std::find(sentKeys.begin(), sentKeys.end(), "GameState");
+    ASSERT_NE(gameState, sentKeys.end());
+    ASSERT_NE(gameState, sentKeys.begin());
+    EXPECT_EQ(*(gameState - 1), "PlayedSecondsInLastSession");
+    EXPECT_EQ(*(gameState + 1), "LanguageActive");
     auto store = server->GetStore().BeginRead();
     const std::vector<std::string> key = {"MatchStates"};
     const auto stored =

@@ -62,7 +62,6 @@ constexpr const char* kOwnedClothes = R"({"Clothes":[{"ItemID":"ClothShirtBlue"}
 class TeamsAgainstBackend : public testing::Test {
 protected:
     void SetUp() override {
-        courtrover::PlayerAccountEconomyHooks::Reset();
         backend::BackendOptions options;
         options.titleId = e2e::kTitleId;
         options.clock = serverClock;
@@ -87,7 +86,6 @@ protected:
         team = courtrover::TeamManager::Instance()->teamOwn;
         ASSERT_TRUE(team);
     }
-    void TearDown() override { courtrover::PlayerAccountEconomyHooks::Reset(); }
 
     bool FramesUntil(const std::function<bool()>& condition) {
         return e2e::FramesUntil(harness, condition, std::chrono::seconds(20), std::chrono::milliseconds(1));

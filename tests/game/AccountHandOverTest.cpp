@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountEconomyHooks.h"
+#include "account/PlayerAccountLoginHooks.h"
 #include "account/PlayerAccountProfile.h"
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
 #include "collection/ClothManager.h"
@@ -67,6 +69,24 @@ TEST_F(AccountHandOver, TheProfileAsksTheFacebookServiceWhetherItIsSignedIn) {
     EXPECT_TRUE(profile.IsFacebookAccountAndLoggedIn());
     GameEngineFacebook::Instance()->isUserLoggedIn = false;
     EXPECT_FALSE(profile.IsFacebookAccountAndLoggedIn());
+}
+
+// The hooks belong to the run that filled them: the next run starts with none until the game fills them.
+TEST(AccountHooks, LastOneEngineRun) {
+    {
+        testkit::EngineHarness run;
+        game::RegisterGame();
+        ASSERT_TRUE(PlayerAccountLoginHooks::Current().userPicsCount);
+        ASSERT_TRUE(PlayerAccountEconomyHooks::Current().storeBridge);
+        ASSERT_FALSE(PlayerAccountEconomyHooks::Current().catalogReceivers.empty());
+    }
+    testkit::EngineHarness next;
+    EXPECT_FALSE(PlayerAccountLoginHooks::Current().userPicsCount);
+    EXPECT_FALSE(PlayerAccountEconomyHooks::Current().storeBridge);
+    EXPECT_TRUE(PlayerAccountEconomyHooks::Current().catalogReceivers.empty());
+    game::RegisterGame();
+    EXPECT_TRUE(PlayerAccountLoginHooks::Current().userPicsCount);
+    EXPECT_EQ(PlayerAccountEconomyHooks::Current().catalogReceivers.size(), 4u) << "the game's four managers";
 }
 
 struct ActivationCase {

@@ -1,8 +1,9 @@
 // The main of the test programs that use the kit. Before any test runs, the process is named as the game
 // names itself, and a program run straight from a shell or a debugger stays away from the player's own
-// files: unless the environment names a files folder, the tests get a fresh temporary one, removed at the
-// end. The build data folder is the environment's or the source tree's; a missing one stops the program
-// with its name.
+// files: unless the environment names a files folder, every test gets a fresh temporary one of its own,
+// removed after it, so that what one test saves (the language, the local save, the device's account) is not
+// there for the next, in whichever order they run. The build data folder is the environment's or the source
+// tree's; a missing one stops the program with its name.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,10 +25,11 @@ bool IsSet(const std::string& variable) {
     return value != nullptr && *value != '\0';
 }
 
-// A temporary files folder for the run, named in the environment, removed with the object.
-class TemporaryFilesFolder {
+// A temporary folder for the run's files folders, removed with the object: each test's own, fresh, is named
+// in the environment while the test runs.
+class TemporaryFilesFolder : public testing::EmptyTestEventListener {
 public:
-    explicit TemporaryFilesFolder(const std::string& variable) {
+    explicit TemporaryFilesFolder(const std::string& variable) : variable_(variable) {
         if (IsSet(variable)) return;
         std::error_code error;
         std::string pattern =
@@ -39,15 +41,30 @@ public:
         folder_ = pattern;
         ::setenv(variable.c_str(), pattern.c_str(), 1);
     }
-    ~TemporaryFilesFolder() {
+    ~TemporaryFilesFolder() override {
         std::error_code ignored;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
     TemporaryFilesFolder(const TemporaryFilesFolder&) = delete;
     TemporaryFilesFolder& operator=(const TemporaryFilesFolder&) = delete;
 
+    void OnTestStart(const testing::TestInfo&) override {
+        if (folder_.empty()) return;
+        testFolder_ = folder_ / std::to_string(++tests_);
+        ::setenv(variable_.c_str(), testFolder_.c_str(), 1);
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        if (folder_.empty()) return;
+        ::setenv(variable_.c_str(), folder_.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(testFolder_, ignored);
+    }
+
 private:
+    std::string variable_;
     std::filesystem::path folder_;
+    std::filesystem::path testFolder_;
+    int tests_ = 0;
 };
 
 // The environment's build data folder, else the source tree's; false, after saying which folder is
@@ -71,6 +88,10 @@ int main(int argc, char** argv) {
     const engine::AppIdentity identity = courtrover::GameIdentity();
     engine::AppIdentity::Install(identity);
     if (!FindDataFolder(identity.dataFolderVariable)) return 1;
-    const TemporaryFilesFolder files(identity.filesFolderVariable);
-    return RUN_ALL_TESTS();
+    TemporaryFilesFolder files(identity.filesFolderVariable);
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(&files);
+    const int result = RUN_ALL_TESTS();
+    listeners.Release(&files);
+    return result;
 }

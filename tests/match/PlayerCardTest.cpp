@@ -12,6 +12,7 @@
 #include "competition/RankManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/ScriptedHttpTransport.h"
+#include "kit/CallersPart.h"
 #include "kit/CaseNames.h"
 #include "kit/LogCapture.h"
 #include "ui/GameEngineMenu.h"
@@ -328,13 +329,11 @@ TEST_F(Upgrade, SendsThePlayerWithItsChangedRecordAndReportsTheBackEndsSuccess) 
     EXPECT_EQ(outcome->rankEvaluation->RankAfter, 4);
     EXPECT_TRUE(outcome->rankEvaluation->RankUp);
 
-    const Json sent = Argument(0);
     EXPECT_EQ(transport->Requests().at(0).url, "https://role1.test/api/PlayerUpgrade");
-    EXPECT_EQ(sent["ItemID"], "Guard");
-    EXPECT_EQ(sent["Rewarded"], false);
-    EXPECT_EQ(sent["DirtyPlayerConfiguration"]["ItemID"], "Guard");
-    EXPECT_EQ(sent["DirtyPlayerConfiguration"]["Dirty"], true);
-    EXPECT_FALSE(sent.contains("DebugPlayers"));
+    EXPECT_EQ(testkit::CallersPart(transport->Requests().at(0).body),
+              R"({"Agent":"client","FunctionName":"PlayerUpgrade","FunctionArgument":{"ItemID":"Guard",)"
+              R"("Rewarded":false,"DirtyPlayerConfiguration":{"Level":0,"Cards":10,"Stamina":0,)"
+              R"("TimeBenched":null,"TimeLinedUp":null,"ItemID":"Guard","PlayerResult":null,"Dirty":true},)");
 }
 
 TEST_F(Upgrade, AnUnchangedRecordStaysHomeAndAReplyWithoutPlayersOrARankUpPackIsNoRankEvaluation) {
@@ -342,7 +341,9 @@ TEST_F(Upgrade, AnUnchangedRecordStaysHomeAndAReplyWithoutPlayersOrARankUpPackIs
         ScriptedAnswer::Ok(R"({"UpdatePlayers":{"Players":[]},"RankEvaluation":{"RankAfter":4}})"));
     auto outcome = Start(false);
     Settle();
-    EXPECT_FALSE(Argument(0).contains("DirtyPlayerConfiguration"));
+    EXPECT_EQ(testkit::CallersPart(transport->Requests().at(0).body),
+              R"({"Agent":"client","FunctionName":"PlayerUpgrade","FunctionArgument":{"ItemID":"Guard",)"
+              R"("Rewarded":false,)");
     EXPECT_TRUE(outcome->success);
     EXPECT_FALSE(outcome->rankEvaluation) << "read only while a rank-up pack waits";
 
@@ -352,6 +353,17 @@ TEST_F(Upgrade, AnUnchangedRecordStaysHomeAndAReplyWithoutPlayersOrARankUpPackIs
     Settle();
     EXPECT_EQ(without->calls, 1);
     EXPECT_FALSE(without->success);
+
+    // The debug switch for players says so.
+    transport->ClearRequests();
+    profile->debugPlayer.setValue(true);
+    transport->Enqueue(ScriptedAnswer::Ok(R"({"UpdatePlayers":{"Players":[]}})"));
+    Start(false);
+    Settle();
+    profile->debugPlayer.setValue(false);
+    EXPECT_EQ(testkit::CallersPart(transport->Requests().at(0).body),
+              R"({"Agent":"client","FunctionName":"PlayerUpgrade","FunctionArgument":{"ItemID":"Guard",)"
+              R"("Rewarded":false,"DebugPlayers":true,)");
 }
 
 TEST_F(Upgrade, ARefusalForWantOfCoinsGoesToTheTeamScreenAndNotToDone) {

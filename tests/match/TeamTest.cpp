@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "framework/GameEngineCobalt.h"
+#include "kit/CallersPart.h"
 #include "kit/LogCapture.h"
 #include "match/FormationDefinition.h"
 #include "match/FormationManager.h"
@@ -367,18 +368,14 @@ TEST_F(TeamRequests, UpdateTeamSendsRankFormationLineUpChangedRecordsAndStrength
     const int done = Answer([&](auto onDone) { team->UpdateTeam(onDone); },
                             ScriptedAnswer::Ok(R"({"Formation":"{\"ItemID\":\"formation_1_3_1\"}"})"));
     EXPECT_EQ(done, 1);
-    const Json sent = Argument(0);
-    const std::vector<std::string> keys = Keys(sent);
-    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 5),
-              (std::vector<std::string>{"PlayerRank", "Formation", "TeamPlayers", "DirtyPlayerConfigurations",
-                                        "TeamStrength"}));
-    EXPECT_EQ(sent["PlayerRank"], 3);
-    EXPECT_EQ(sent["Formation"], "formation_2_1_2");
-    EXPECT_EQ(sent["TeamPlayers"],
-              Json::parse(R"(["CharacterPlayer01","CharacterPlayer02","CharacterPlayer05",null,null])"));
-    ASSERT_EQ(sent["DirtyPlayerConfigurations"].size(), 1u);
-    EXPECT_EQ(sent["DirtyPlayerConfigurations"][0]["ItemID"], "CharacterPlayer01");
-    EXPECT_EQ(sent["TeamStrength"], strength);
+    EXPECT_EQ(
+        testkit::CallersPart(transport->Requests().at(0).body),
+        R"({"Agent":"client","FunctionName":"UpdateTeam","FunctionArgument":{"PlayerRank":3,)"
+        R"("Formation":"formation_2_1_2","TeamPlayers":["CharacterPlayer01","CharacterPlayer02",)"
+        R"("CharacterPlayer05",null,null],"DirtyPlayerConfigurations":[{"Level":0,"Cards":0,"Stamina":0,)"
+        R"("TimeBenched":null,"TimeLinedUp":null,"ItemID":"CharacterPlayer01","PlayerResult":null,)"
+        R"("Dirty":true}],"TeamStrength":)" +
+            std::to_string(strength) + ",");
     EXPECT_NE(team->GetOverallSkillAverage(true), strength) << "the new formation gives other roles";
     EXPECT_EQ(team->teamConfiguration.Formation->ItemID, "formation_1_3_1");
     EXPECT_EQ(team->formationDefinition, Formation("formation_1_3_1"));
@@ -393,17 +390,18 @@ TEST_F(TeamRequests, UpdateTeamSendsRankFormationLineUpChangedRecordsAndStrength
 TEST_F(TeamRequests, UpdateClothSendsTheOutfitInItsOrderAndTakesTheReplysOutfit) {
     auto team = Stored();
     team->Equip(Cloth::ClothType::Dunk, Item("ClothDunkTomahawk"));
+    team->clothDefinitionMascot = nullptr;
     const int done =
         Answer([&](auto onDone) { team->UpdateCloth(onDone); },
                ScriptedAnswer::Ok(R"({"Cloth":{"Shirt":"ClothShirtBlue","Dunks":["ClothDunkBackflip"]}})"));
     EXPECT_EQ(done, 1);
-    const Json sent = Argument(0);
-    const std::vector<std::string> keys = Keys(sent);
-    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 9),
-              (std::vector<std::string>{"Short", "Shirt", "Shoes", "Logo", "Ball", "Mascot", "Cheerleader",
-                                        "Celebrations", "Dunks"}));
-    EXPECT_EQ(sent["Shirt"], "ClothShirtRed");
-    EXPECT_EQ(sent["Dunks"], Json::array({"ClothDunkTomahawk"}));
+    // In its order, an empty slot as null.
+    EXPECT_EQ(
+        testkit::CallersPart(transport->Requests().at(0).body),
+        R"({"Agent":"client","FunctionName":"UpdateTeamCloth","FunctionArgument":{"Short":"ClothShortRed",)"
+        R"("Shirt":"ClothShirtRed","Shoes":"ClothShoesRed","Logo":"ClothLogoLions",)"
+        R"("Ball":"ClothBallStandard","Mascot":null,"Cheerleader":"ClothCheerleaderClassic",)"
+        R"("Celebrations":[],"Dunks":["ClothDunkTomahawk"],)");
     EXPECT_EQ(team->clothDefinitionShirt->itemID, "ClothShirtBlue");
     ASSERT_EQ(team->clothDefinitionsDunks.size(), 1u);
     EXPECT_EQ(team->clothDefinitionsDunks[0]->itemID, "ClothDunkBackflip");

@@ -22,7 +22,6 @@ namespace {
 class StoreBridge : public testing::Test {
 protected:
     void SetUp() override {
-        courtrover::PlayerAccountEconomyHooks::Reset();
         courtrover::PlayerAccountEconomyHooks::Current().storeBridge = [] {
             return GameEngineInAppPurchase::Instance();
         };
@@ -40,7 +39,6 @@ protected:
         bridge = GameEngineInAppPurchase::Instance();
         bridge->SetBillingService(billing);
     }
-    void TearDown() override { courtrover::PlayerAccountEconomyHooks::Reset(); }
 
     void Connect() {
         bridge->AddAdditionalProducts();

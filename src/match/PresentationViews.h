@@ -165,6 +165,8 @@ public:
     // The two player labels.
     virtual void ShowPlayerInfo(const Stick* /*left*/, const Stick* /*right*/) {}
     virtual void HidePlayerInfo(bool /*left*/, bool /*right*/) {}
+    // The debug label over a player; nobody empties it.
+    virtual void DebugShowPlayerInfo(const Stick* /*stick*/) {}
     // The user's shot on the shot meter, driven every frame the player labels are.
     virtual void ShowShotMeter(Game& /*game*/) {}
     // Asks whether to give the match up.

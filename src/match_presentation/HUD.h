@@ -234,7 +234,7 @@ public:
     void HidePlayerInfo(bool left, bool right) override;
     // The debug label with the player's shooting and passing values, over him; only while the profile shows
     // statistics and no presentation mode is on.
-    void DebugShowPlayerInfo(const Stick* stick);
+    void DebugShowPlayerInfo(const Stick* stick) override;
     void ShowShotMeter(Game& game) override;
 
     // The free-throw panel; the shoot-out's steps have no match that enters a shoot-out and do nothing.

@@ -447,8 +447,9 @@ TEST_F(StadiumDisplays, TheScreensShowTheScoreAfterEachBasketAndTheClocksAsTheyR
                 ++baskets;
                 EXPECT_EQ(Pair(Big().labelScoreOwn, Big().labelScoreOpponent), score) << "the basket's frame";
             }
-            // The screens copy the HUD's clocks as the driver runs them, before or after the HUD's own step.
-            if (game.isGameRunning()) {
+            // The screens copy the HUD's clocks as the driver runs or resets them, before or after the HUD's
+            // own step; a replay switches the small one off.
+            if (!game.playbackModeActive) {
                 for (const DisplayScreenProvider* screen : {&Big(), &Small()}) {
                     const std::string shown = Clocks(*screen);
                     EXPECT_TRUE(shown == HudClocks() || shown == hudBefore)
@@ -465,6 +466,17 @@ TEST_F(StadiumDisplays, TheScreensShowTheScoreAfterEachBasketAndTheClocksAsTheyR
     EXPECT_GT(gameTimes.size(), 20u) << "the game clock runs on the screens";
     EXPECT_GT(shotClocks.size(), 5u) << "and the shot clock";
     EXPECT_EQ(Text(Big().labelPeriod), "1st");
+}
+
+TEST_F(StadiumDisplays, TheCrowdMovesFromTheStartAndTheScreensShowTheTipOffsClocks) {
+    StartMatchAfterTheIntro();
+    EXPECT_EQ(Clocks(Big()), HudClocks());
+    EXPECT_EQ(Clocks(Small()), HudClocks());
+    EXPECT_EQ(Pair(Big().labelScoreOwn, Big().labelScoreOpponent), "0:0");
+    const engine::Material& crowd = *Atmosphere().materials[0];
+    const engine::Vector2 before = crowd.MainTextureOffset();
+    EXPECT_TRUE(harness.StepUntil([&] { return crowd.MainTextureOffset() != before; }, 10))
+        << "the crowd's strip runs at 30 frames a second";
 }
 
 TEST_F(StadiumDisplays, TheBigScreenShowsEachSidesFoulsFromTheFoulOn) {

@@ -24,8 +24,8 @@ class SceneObject;
 
 namespace courtrover {
 
-class Ball;
 class AtmosphereView;
+class Ball;
 class CameraMove;
 class Recorder;
 class CamerasView;

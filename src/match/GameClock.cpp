@@ -102,7 +102,8 @@ void Game::UpdateTime() {
     const bool clockRuns = start != 0 && end == 0 && !IsPause() && !isTutor && !isSlamDunk;
     const bool test1vs1 = gp && gp->test1vs1;
     AtmosphereView* atmosphere = Atmosphere();
-    // A stopped clock is when a score can change outside open play (free throws, the debug tools).
+    // While the clock stands (before a tip-off, between periods) the big screen keeps up with a score set
+    // from outside play, as the debug tools set it.
     if (!clockRuns && atmosphere) atmosphere->OnScoreChanged();
     if (clockRuns && isGameRunning() && !IsDunking() && !test1vs1) {
         time += (period < 3 ? timeStep : timeStepOvertime) * deltaTime() * 60;

@@ -223,6 +223,10 @@ void Game::PlayRecordableAudioClip(const std::shared_ptr<engine::AudioClip>& cli
         audio->PlayOneShot(clip, engine::Vector3::Zero(), volume);
 }
 
+AtmosphereView* Game::Atmosphere() const {
+    return global ? global->atmosphereManager.Get() : nullptr;
+}
+
 void Game::RemoveDelegates() {
     if (GameProfile* profile = GameProfile::Instance()) {
         profile->test1vs1 = false;

@@ -24,6 +24,7 @@ class SceneObject;
 
 namespace courtrover {
 
+class AtmosphereView;
 class Ball;
 class CameraMove;
 class Recorder;
@@ -773,6 +774,8 @@ private:
     void ShowScoreBanner(const Stick& shooter, int32_t pointsBefore) const;
     // The overlay banner of the HUD, or nothing.
     PanelOverlay* Overlay() const;
+    // The stadium's crowd, screens and boards, or nothing in a scene without them.
+    AtmosphereView* Atmosphere() const;
 };
 
 ENGINE_ENUM_NAMES(Game::TeamSide, NotSet, Team1, Team2);

@@ -101,6 +101,10 @@ void Game::UpdateTime() {
     }
     const bool clockRuns = start != 0 && end == 0 && !IsPause() && !isTutor && !isSlamDunk;
     const bool test1vs1 = gp && gp->test1vs1;
+    AtmosphereView* atmosphere = Atmosphere();
+    // While the clock stands (before a tip-off, between periods) the big screen keeps up with a score set
+    // from outside play, as the debug tools set it.
+    if (!clockRuns && atmosphere) atmosphere->OnScoreChanged();
     if (clockRuns && isGameRunning() && !IsDunking() && !test1vs1) {
         time += (period < 3 ? timeStep : timeStepOvertime) * deltaTime() * 60;
         if (hasBall != -1) {
@@ -109,6 +113,7 @@ void Game::UpdateTime() {
             const int32_t after = static_cast<int32_t>(timeShot);
             if (before <= 5 && after < before) PlayShotClockWarning();
         }
+        if (atmosphere) atmosphere->OnClockChanged();
     }
     const Stick* toucher = StickAt(lastTouch);
     const Stick* holder = HasBall();
@@ -129,6 +134,7 @@ void Game::UpdateTime() {
     throwin = Out::NotSet;
     foulStick = fouledStick = -1;
     if (hud) hud->HideOvertimeLabel();
+    if (atmosphere) atmosphere->OnClockChanged();
     const int32_t own = TeamScore(TeamSide::Team1);
     const int32_t opponent = TeamScore(TeamSide::Team2);
     if (period >= 2 && own != opponent) {
@@ -184,6 +190,8 @@ void Game::EndOfMatchSequence(bool pressed) {
         if (won != TeamSide::NotSet && stadium) PlayClip(stadium->audioClipCrowdEndGame, 1);
         if (CheckShowTrophy() && won == TeamSide::Team1 && hud) hud->ShowPauseButton(false);
         if (hud) hud->HidePauseMenu();
+        // The boards stood still since the intro: they scroll again over the end of the match.
+        if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->SetPerimetersPaused(false);
     }
     if (endMatch == 2 && timer > 1) {
         CloseOverlay(hud);
@@ -377,6 +385,7 @@ void Game::CountGoalInTeamResult() {
         own->teamResult.biggestScoreDeficit = std::max(
             own->teamResult.biggestScoreDeficit, TeamScore(TeamSide::Team2) - TeamScore(TeamSide::Team1));
     }
+    if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->OnScoreChanged();
     if (fakeUser) fakeUser->AdjustSkillWinAfterGoal();
 }
 

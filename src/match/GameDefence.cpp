@@ -292,6 +292,7 @@ void Game::CommitFoul(Stick& fouler, Stick& fouled, bool isPenalty, int32_t free
     fouled.doFaint(true);
     if (fouler.player) ++fouler.player->playerResult.fouls;
     if (Team* team = fouler.team()) ++team->teamResult.FoulCount;
+    if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->OnFoulsChanged();
     if (isTutor) return;
     foulStick = fouler.KI;
     fouledStick = fouled.KI;

@@ -145,6 +145,7 @@ void Game::FirstFrameSetUp() {
     if (spectateMode) {
         if (cameras) cameras->InitCameras();
         if (stadiumSpectate && global) stadiumSpectate->Prepare(*this, *global);
+        if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->SetupIntroAtmosphere(true);
         if (gp && static_cast<bool>(gp->debugSceneLoad) && global) global->BackToMenu();
         return;
     }
@@ -157,6 +158,8 @@ void Game::FirstFrameSetUp() {
     InitRecording();
     StartRoutine(RecordEveryFrame());
 
+    // The crowd starts, and the screens and boards show the match from its first frame.
+    if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->SetupIntroAtmosphere(false);
     if (cameras) cameras->InitCameras();
     cameraMain = mainCamera;
     if (mainCamera) mainCamera->SetEnabled(true);
@@ -369,7 +372,10 @@ void Game::MatchStep() {
     if (IsEffectsAnimationPlaying()) return;
     GameStarters();
     if (playbackModeActive) {
+        // The small screen's clocks would contradict the recorded frames; the big screen keeps them.
+        if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->SwitchOffSmallScreen();
         if (stadium) stadium->ShowHiddenParts(replay != TeamSide::NotSet);
+        if (hud) hud->DebugShowPlayerInfo(nullptr);
         return;
     }
     CheckBall();

@@ -17,6 +17,7 @@
 #include "match/PanelOverlay.h"
 #include "match/Player.h"
 #include "match/PresentationViews.h"
+#include "match/Recorder.h"
 #include "match/Stick.h"
 #include "match/Team.h"
 
@@ -124,6 +125,8 @@ void Game::CheckBall() {
                     crowd.SetClip(stadium->audioClipCrowdGoldenGoal);
                     crowd.SetVolume(1);
                     crowd.Play();
+                    // Into the next frame's slot: the basket's own sounds keep this frame's.
+                    if (recorder) recorder->RecordAudioClip(stadium->audioClipCrowdGoldenGoal, 1, 1);
                 }
             }
         }

@@ -521,6 +521,7 @@ void Game::ResetForNextPlay(bool lerpSticks) {
     timeShot = kShotClockReset;
     CloseOverlay(hud);
     if (hud) hud->UpdateTimeDisplay(true);
+    if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->OnClockChanged();
     joyRunTo = engine::Vector2::Zero();
     if (engine::Time::TimeScale() > 0 && !isTutor) engine::Time::SetTimeScale(InMatchTimeScale());
 }

@@ -3,6 +3,7 @@
 #include "collection/CharacterManager.h"
 #include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -62,6 +63,8 @@ std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
     crowd.audioClipCrowdStartGame = SilentClip("CrowdStartGame", 3);
     crowd.audioClipCrowdEndGame = SilentClip("CrowdEndGame", 4);
     crowd.audioClipCrowdShotOnTargetBar = SilentClip("CrowdShotOnTargetBar", 2);
+    // The crowd's cheer at a basket plays on a source of the stadium's own, which the tip-off fades out.
+    crowd.audioSourceCrowdGoal = &crowd.Owner().AddComponent<engine::AudioSource>();
     court.ball = engine::Instantiate(*ballTemplate).GetComponent<Ball>();
     court.game->ball = court.ball;
     court.ball->game = court.game;

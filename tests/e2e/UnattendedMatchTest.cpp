@@ -153,10 +153,10 @@ void ExpectResultsAddUp(const PlayedMatch& match) {
 // Most kinds of play happen in every match. A free throw does not: it needs a block from behind while the
 // shooter still holds the ball (a few percent a frame, unless the draw at the jump's start kept it clean) or
 // a steal from behind near the basket once the side has stolen often enough, and about one match in ten has
-// one. Seeds 1 to 4 have none; seed 24 has one, after a steal foul by the basket in overtime. Whatever
-// changes the random draws of the match or of its presentation shuffles which seeds have one: then replace 24
-// by another seed whose match report (`courtrover --autoplay --match --seed N`) shows a "free throw" line.
-constexpr std::array<uint32_t, 5> kCoverageSeeds{1, 2, 3, 4, 24};
+// one. Seeds 1 to 4 have none; seed 25 has one. Whatever changes the random draws of the match or of its
+// presentation (the crowd's animation draws every frame) shuffles which seeds have one: then replace 25 by
+// another seed whose match report (`courtrover --autoplay --match --seed N`) shows a "free throw" line.
+constexpr std::array<uint32_t, 5> kCoverageSeeds{1, 2, 3, 4, 25};
 
 TEST(UnattendedMatch, OverFiveSeedsTheResultsAddUpAndEveryKindOfPlayHappens) {
     std::vector<PlayedMatch> matches;

@@ -1,11 +1,14 @@
 // A whole match in the stadium scene, headless: the root makes the debug teams and loads the characters,
 // the driver starts, the intro hands over to the tip-off, open play runs the clock to the end of the first
 // half, the statistics show and the bot starts the second half after its wait, the second half ends with a
-// winner, and the end of the match goes through its statistics back to the menu.
+// winner, and the end of the match goes through its statistics back to the menu. The stadium's screens, its
+// boards and the instant replay as the match drives them.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "../StadiumSceneFixture.h"
@@ -14,18 +17,25 @@
 #include "collection/CollectionTemplates.h"
 #include "competition/StadiumManager.h"
 #include "debug/DebugHUD.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngineAnimatedCharacter.h"
 #include "framework/GameEngineBuildConfiguration.h"
+#include "framework/GameProfile.h"
 #include "kit/EngineHarness.h"
 #include "match/Ball.h"
 #include "match/FakeUser.h"
 #include "match/Game.h"
+#include "match/GameStadium.h"
 #include "match/Global.h"
 #include "match/Joypad.h"
 #include "match/MatchManager.h"
@@ -35,9 +45,13 @@
 #include "match/Stick.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "match_presentation/AtmosphereManager.h"
+#include "match_presentation/DisplayScreenProvider.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/MatchScenes.h"
+#include "match_presentation/Perimeters.h"
 #include "match_presentation/PlayerInfoOnline.h"
+#include "match_presentation/screens/DrawnGraphics.h"
 #include "match_presentation/screens/MatchScreens.h"
 #include "match_presentation/screens/MenuPause.h"
 #include "ui/Dialog.h"
@@ -347,6 +361,218 @@ TEST_F(MatchFlow, TheFreeThrowPanelMarksEachAttemptAndHidesASecondAfterTheLast) 
     EXPECT_FALSE(hud.hudPenalties->ActiveSelf());
     EXPECT_EQ(Marks(Game::TeamSide::Team2), "....");
     EXPECT_TRUE(hud.playerInfoRight->labelTeamAbbr->Owner().ActiveSelf());
+}
+
+// The stadium's screens, boards and the HUD over a match long enough for baskets and their replays: 150 real
+// seconds of regulation.
+class StadiumDisplays : public MatchFlow {
+protected:
+    void SetUp() override {
+        MatchFlow::SetUp();
+        StadiumManager::Instance()->selectedStadium->stadiumConfiguration->Duration = 150;
+    }
+    void TearDown() override {
+        GameProfile::Instance()->prototypeShowStats = false;
+        MatchFlow::TearDown();
+    }
+    static AtmosphereManager& Atmosphere() {
+        return *dynamic_cast<AtmosphereManager*>(Global::global()->atmosphereManager.Get());
+    }
+    static const DisplayScreenProvider& Big() { return *Atmosphere().displayScreenProviderBig; }
+    static const DisplayScreenProvider& Small() { return *Atmosphere().displayScreenProviderSmall; }
+    static std::string Text(const engine::Ref<engine::Text>& label) { return label->GetText(); }
+    static std::string Pair(const engine::Ref<engine::Text>& own, const engine::Ref<engine::Text>& opponent) {
+        return Text(own) + ":" + Text(opponent);
+    }
+    // Both teams' counts as the screens write them, own first.
+    template <class Count>
+    static std::string Teams(Count count) {
+        const TeamManager& teams = *TeamManager::Instance();
+        return std::to_string(count(teams.teamOwn->teamResult)) + ":" +
+               std::to_string(count(teams.teamOpponent->teamResult));
+    }
+    static std::string Scores() {
+        return Teams([](const TeamResult& result) { return result.Score(); });
+    }
+    static std::string Fouls() {
+        return Teams([](const TeamResult& result) { return result.FoulCount; });
+    }
+    // Game time, shot clock and period.
+    static std::string Clocks(const DisplayScreenProvider& screen) {
+        return Text(screen.labelGameTime) + " " + Text(screen.labelShotClock) + " " +
+               Text(screen.labelPeriod);
+    }
+    std::string HudClocks() {
+        return Text(Hud().labelTime) + " " + Text(Hud().labelShotClock) + " " + Text(Hud().labelPeriod);
+    }
+    // The holder can be fouled: open play, the ball held, no shot, dunk or spin under way.
+    static bool FoulableHolder(const Game& game) {
+        const Stick* holder = game.HasBall();
+        return game.isGameRunning() && holder && holder->shot == 0 && holder->dunk == 0 && holder->spin == 0;
+    }
+    // A defender of the other side reaches in from right behind the holder once his side has stolen often
+    // enough: a foul.
+    static void FoulTheHolder(Game& game) {
+        Stick& holder = *game.HasBall();
+        Stick* defender = nullptr;
+        for (const auto& player : game.stick) {
+            if (player && player->active && player->teamSide != holder.teamSide) defender = player.Get();
+        }
+        ASSERT_NE(defender, nullptr);
+        const engine::Transform& at = holder.GetTransform();
+        const engine::Vector3 behind = at.TransformPoint({0, 0, -1}) - at.Position();
+        defender->pos3d = holder.pos3d + behind.Normalized();
+        defender->timer = 0.2f;
+        defender->team()->teamSteals = defender->team()->teamSteals2pointArea = 99;
+        game.avoidFoul = game.avoidSteal = false;
+        if (game.fakeUser) game.fakeUser->attackPlayerPassingAround = false;
+        game.StealEnd(defender->KI);
+    }
+    std::vector<std::string> DrawnEffects() {
+        return testing::DrawnUnder(Hud().animatorEffects->GetTransform());
+    }
+};
+
+TEST_F(StadiumDisplays, TheScreensShowTheScoreAfterEachBasketAndTheClocksAsTheyRun) {
+    Game& game = StartMatchAfterTheIntro();
+    std::string score = Scores();
+    int baskets = 0;
+    std::set<std::string> gameTimes;
+    std::set<std::string> shotClocks;
+    std::string hudBefore = HudClocks();
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (Scores() != score) {
+                score = Scores();
+                ++baskets;
+                EXPECT_EQ(Pair(Big().labelScoreOwn, Big().labelScoreOpponent), score) << "the basket's frame";
+            }
+            // The screens copy the HUD's clocks as the driver runs or resets them, before or after the HUD's
+            // own step; a replay switches the small one off.
+            if (!game.playbackModeActive) {
+                for (const DisplayScreenProvider* screen : {&Big(), &Small()}) {
+                    const std::string shown = Clocks(*screen);
+                    EXPECT_TRUE(shown == HudClocks() || shown == hudBefore)
+                        << screen->Owner().Name() << " shows " << shown << ", the HUD " << HudClocks();
+                }
+                gameTimes.insert(Text(Big().labelGameTime));
+                shotClocks.insert(Text(Big().labelShotClock));
+            }
+            hudBefore = HudClocks();
+            return baskets == 2;
+        },
+        9000))
+        << "two baskets";
+    EXPECT_GT(gameTimes.size(), 20u) << "the game clock runs on the screens";
+    EXPECT_GT(shotClocks.size(), 5u) << "and the shot clock";
+    EXPECT_EQ(Text(Big().labelPeriod), "1st");
+}
+
+TEST_F(StadiumDisplays, TheCrowdMovesFromTheStartAndTheScreensShowTheTipOffsClocks) {
+    StartMatchAfterTheIntro();
+    EXPECT_EQ(Clocks(Big()), HudClocks());
+    EXPECT_EQ(Clocks(Small()), HudClocks());
+    EXPECT_EQ(Pair(Big().labelScoreOwn, Big().labelScoreOpponent), "0:0");
+    const engine::Material& crowd = *Atmosphere().materials[0];
+    const engine::Vector2 before = crowd.MainTextureOffset();
+    EXPECT_TRUE(harness.StepUntil([&] { return crowd.MainTextureOffset() != before; }, 10))
+        << "the crowd's strip runs at 30 frames a second";
+}
+
+TEST_F(StadiumDisplays, TheBigScreenShowsEachSidesFoulsFromTheFoulOn) {
+    Game& game = StartMatchAfterTheIntro();
+    std::set<Game::TeamSide> fouled;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (!FoulableHolder(game) || fouled.count(game.HasBall()->teamSide)) return false;
+            const Game::TeamSide holderSide = game.HasBall()->teamSide;
+            const std::string before = Fouls();
+            FoulTheHolder(game);
+            EXPECT_NE(Fouls(), before) << "a foul from behind";
+            EXPECT_EQ(Pair(Big().labelFoulsOwn, Big().labelFoulsOpponent), Fouls()) << "at once";
+            fouled.insert(holderSide);
+            return fouled.size() == 2;
+        },
+        9000))
+        << "a foul on each side's holder";
+    harness.StepFrames(60);
+    EXPECT_EQ(Pair(Big().labelFoulsOwn, Big().labelFoulsOpponent), "1:1");
+    EXPECT_EQ(Fouls(), "1:1");
+}
+
+TEST_F(StadiumDisplays, AReplayPlaysTheLiveCheerWithTheSmallScreenOffAndLeavesNothingOverTheCourt) {
+    // The HUD's debug label shows its text.
+    GameProfile::Instance()->prototypeShowStats = true;
+    Game& game = StartMatchAfterTheIntro();
+    const engine::AudioPlayLog& log = engine::AudioSystem::Current().PlayLog();
+    const std::string cheer = game.stadium->audioClipCrowdGoldenGoal->name;
+    const std::string crowd = game.stadium->audioSourceCrowdGoal->Owner().Name();
+    const std::string replayed = game.recorder->Owner().Name();
+    const auto cheers = [&](const std::string& source) {
+        int count = 0;
+        for (const auto& record : log.Of(engine::AudioPlayEvent::Play))
+            count += record.clip == cheer && record.source == source;
+        return count;
+    };
+    // The first replay whose last 4 s (240 frames) hold the live cheer of its basket.
+    int liveCheers = cheers(crowd);
+    int cheerFrame = -1;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (cheers(crowd) != liveCheers) {
+                liveCheers = cheers(crowd);
+                cheerFrame = engine::Time::FrameCount();
+            }
+            return game.replay != Game::TeamSide::NotSet && cheerFrame >= 0 &&
+                   engine::Time::FrameCount() - cheerFrame < 235;
+        },
+        20000))
+        << "a basket's replay";
+    Hud().debugLabelPlayer->SetText("ShootingInside: 9");
+    const int replayedBefore = cheers(replayed);
+    harness.Step();
+    int playbackFrames = 0;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (!game.playbackModeActive) return game.replay == Game::TeamSide::NotSet;
+            ++playbackFrames;
+            EXPECT_EQ(Text(Small().labelGameTime) + Text(Small().labelShotClock), "")
+                << "the small screen is off";
+            EXPECT_NE(Text(Big().labelGameTime), "") << "the big one keeps its clocks";
+            EXPECT_EQ(Text(Hud().debugLabelPlayer), "") << "the debug label is cleared";
+            return false;
+        },
+        3000))
+        << "the replay ends";
+    EXPECT_GT(playbackFrames, 60);
+    EXPECT_GT(cheers(replayed), replayedBefore) << "the replay plays the cheer the basket's frame played";
+    EXPECT_EQ(cheers(crowd), liveCheers) << "from the recording, not the crowd's source";
+    for (int frame = 0; frame < 120; ++frame) {
+        harness.Step();
+        if (Hud().IsSecondHalfAnimationPlaying()) continue;
+        ASSERT_EQ(DrawnEffects(), std::vector<std::string>{}) << "nothing covers the court, frame " << frame;
+    }
+}
+
+TEST_F(MatchFlow, TheBoardsStandStillAfterTheIntroAndScrollAgainOverTheEndOfTheMatch) {
+    Game& game = StartMatchAfterTheIntro();
+    const auto& atmosphere = *dynamic_cast<AtmosphereManager*>(Global::global()->atmosphereManager.Get());
+    const Perimeters& boards = *atmosphere.perimeters;
+    const auto offset = [&] {
+        return boards.perimetersAnimation->materials[0].material->MainTextureOffset();
+    };
+    EXPECT_TRUE(boards.isPaused());
+    // A direction drawn before the intro ended is scrolled after its 3 s wait, within a second.
+    harness.StepFrames(300);
+    const engine::Vector2 still = offset();
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            EXPECT_EQ(offset(), still) << "paused boards draw no new direction";
+            return game.endMatch >= 2;
+        },
+        20000));
+    EXPECT_FALSE(boards.isPaused());
+    EXPECT_TRUE(harness.StepUntil([&] { return offset() != still; }, 300)) << "the next scroll within 3 s";
 }
 
 }  // namespace

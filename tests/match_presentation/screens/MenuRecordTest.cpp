@@ -23,6 +23,7 @@
 #include "match/CameraMove.h"
 #include "match/Recorder.h"
 #include "match_presentation/Cameras.h"
+#include "match_presentation/screens/DrawnGraphics.h"
 #include "match_presentation/screens/MatchScreensFixture.h"
 #include "match_presentation/screens/MenuRecord.h"
 
@@ -251,7 +252,13 @@ TEST_F(ViewerControls, PlaybackMovesTheSliderWithoutSeekingSoTheFramesSoundPlays
     EXPECT_TRUE(recorder->audioSources[0]->IsPlaying()) << "a seek would have stopped the frame's sound";
 }
 
-class InstantReplayOverlay : public ViewerControls {};
+class InstantReplayOverlay : public ViewerControls {
+protected:
+    // What the HUD's effects layer (the period banners) draws now.
+    std::vector<std::string> DrawnEffects() {
+        return testing::DrawnUnder(hud.animatorEffects->GetTransform());
+    }
+};
 
 TEST_F(InstantReplayOverlay, TheReplayShowsTheOverlayInsteadOfTheTopBarAndEndsWithTheReplayCamerasOff) {
     auto& cameras = engine::SceneObject::Create("Cameras").AddComponent<Cameras>();
@@ -278,9 +285,9 @@ TEST_F(InstantReplayOverlay, TheReplayShowsTheOverlayInsteadOfTheTopBarAndEndsWi
               1);
     harness.StepFrames(10);
     game().EndReplay();
+    EXPECT_TRUE(DrawnEffects().empty()) << "not even for the frame the replay ends in";
     EXPECT_FALSE(hud.ferncastleTV->ActiveSelf());
     EXPECT_TRUE(hud.panelTopBar->ActiveSelf());
-    EXPECT_TRUE(hud.animatorEffects->Owner().ActiveSelf());
     EXPECT_FALSE(game().playbackModeActive);
     EXPECT_EQ(marker->Position(), kLive);
     for (const auto& camera : cameras.camerasReplay)
@@ -288,6 +295,10 @@ TEST_F(InstantReplayOverlay, TheReplayShowsTheOverlayInsteadOfTheTopBarAndEndsWi
     Settle();
     EXPECT_EQ(menus().CurrentMenu.Get(), nullptr);
     EXPECT_TRUE(game().mainCamera->Enabled()) << "the viewer's close re-enables the match camera";
+    EXPECT_TRUE(DrawnEffects().empty()) << "an idle effects layer covers nothing of the court";
+    hud.PlaySecondHalfAnimation();
+    harness.Step();
+    EXPECT_FALSE(DrawnEffects().empty()) << "a period banner still shows after a replay";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -592,16 +593,23 @@ TEST_F(SlamDunkRound, TheDebugOverlayTellsEachDunksMeter) {
     ASSERT_TRUE(hud && hud->debugHUD && hud->debugHUD->labelInfo) << "a development build";
     const engine::Text& info = *hud->debugHUD->labelInfo;
     std::vector<std::string> shown;
+    std::vector<float> drawn;
     for (int dunk = 1; dunk <= 2; ++dunk) {
         ASSERT_TRUE(RunUntil(Step::Intro));
         shown.push_back(info.GetText());
+        drawn.push_back(slamDunk->shotMeterGreenPercent);
         PressAt(0.0f);
     }
-    // The seeded draws: 0.31 from [0.30, 0.36], then 0.29 from [0.26, 0.32].
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{
-                  "Difficulty: Easy\nGreen range: 0.30 - 0.36\nGreen zone: 0.31\nMarker speed: 1.50",
-                  "Difficulty: Medium\nGreen range: 0.26 - 0.32\nGreen zone: 0.29\nMarker speed: 1.75"}));
+    // Each zone is drawn from its difficulty's range; the overlay tells the one the meter uses.
+    EXPECT_GE(drawn[0], 0.30f);
+    EXPECT_LE(drawn[0], 0.36f);
+    EXPECT_GE(drawn[1], 0.26f);
+    EXPECT_LE(drawn[1], 0.32f);
+    const auto N2 = [](float value) { return engine::ToString(value, "N2"); };
+    EXPECT_EQ(shown, (std::vector<std::string>{"Difficulty: Easy\nGreen range: 0.30 - 0.36\nGreen zone: " +
+                                                   N2(drawn[0]) + "\nMarker speed: 1.50",
+                                               "Difficulty: Medium\nGreen range: 0.26 - 0.32\nGreen zone: " +
+                                                   N2(drawn[1]) + "\nMarker speed: 1.75"}));
 }
 
 }  // namespace

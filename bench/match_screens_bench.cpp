@@ -1,6 +1,6 @@
 // The match screens' calls of the local back end over loopback on one kept connection, replies with their
 // update keys: "StartMatch" (fee charged, opponent set up) and "FinishMatch" of a started match (prize,
-// statistics, victory pack, tutorial steps, stored reply). Target: a median round trip of at most 2 ms each.
+// statistics, victory pack, tutorial steps, stored reply). Target: a median round trip of at most 1 ms each.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -18,7 +18,7 @@ namespace {
 
 namespace backend = courtrover::backend;
 
-constexpr double kTargetSeconds = 0.002;
+constexpr double kTargetSeconds = 0.001;
 
 // A signed-in player of a running back end, calling functions as the game's transport does.
 class MatchCalls {
@@ -27,6 +27,8 @@ public:
         backend::BackendOptions options;
         options.log = [](std::string_view) {};
         options.dataDirectory = content_.root.string();
+        // Each match finishes the moment it starts: the back end takes it as played for its longest length.
+        options.unattendedClients = true;
         server_ = backend::BackendServer::Start(options, error);
         if (!server_) return false;
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());

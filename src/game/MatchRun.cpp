@@ -51,6 +51,9 @@ engine::Routine MatchRun::Run() {
         while (frames < settings.framesPerMatch) {
             co_await engine::NextFrame();
             ++frames;
+            // Unattended matches are played without signing in: nobody is offline, so the match must not
+            // stop for the connection dialog a signed-out player's match shows.
+            if (Game* game = MatchReport::RunningGame()) game->suppressOfflineDialog = true;
             if (BackInMenu(started)) break;
         }
         if (frames >= settings.framesPerMatch) {

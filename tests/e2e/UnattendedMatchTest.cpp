@@ -21,6 +21,7 @@
 #include "game/MatchRun.h"
 #include "kit/EngineHarness.h"
 #include "match/Game.h"
+#include "match/Global.h"
 #include "match/MatchReport.h"
 #include "match/Player.h"
 #include "match/Stick.h"
@@ -42,6 +43,8 @@ struct PlayedMatch {
     int endMatch = 0;
     TeamSide won = TeamSide::NotSet;
     bool autoplayDemo = false;
+    // Whether anything stopped the match (a dialog over it pauses it) while it ran.
+    bool everPaused = false;
     std::string finalScene;
     int exitCode = -1;
     std::array<TeamResult, 2> results;
@@ -91,6 +94,8 @@ PlayedMatch PlayMatch(uint32_t seed) {
             played.endMatch = game->endMatch;
             played.won = game->won;
             played.autoplayDemo = played.autoplayDemo || GameProfile::Instance()->demo;
+            const Global* root = Global::global();
+            played.everPaused = played.everPaused || (root && root->isPaused);
         }
         played.exitCode = engine::Application::IsQuitting() ? engine::Application::ExitCode() : -1;
         played.finalScene = engine::SceneManager::ActiveScene().Name();
@@ -117,6 +122,9 @@ void ExpectResultsAddUp(const PlayedMatch& match) {
     EXPECT_EQ(match.finalScene, "Menu");
     EXPECT_NE(match.won, TeamSide::NotSet) << "a winner";
     EXPECT_TRUE(match.autoplayDemo) << "the team AI plays both sides";
+    // Nobody signs in for an unattended match: the connection dialog of a signed-out player's match must
+    // not stop it.
+    EXPECT_FALSE(match.everPaused) << "the match was paused";
     // Possession is counted a tick at a time for the side holding the ball; the shares follow the ticks.
     const int ownTicks = match.results[0].ballPossessionTicks;
     const int opponentTicks = match.results[1].ballPossessionTicks;
@@ -153,10 +161,10 @@ void ExpectResultsAddUp(const PlayedMatch& match) {
 // Most kinds of play happen in every match. A free throw does not: it needs a block from behind while the
 // shooter still holds the ball (a few percent a frame, unless the draw at the jump's start kept it clean) or
 // a steal from behind near the basket once the side has stolen often enough, and about one match in ten has
-// one. Seeds 1 to 4 have none; seed 25 has one. Whatever changes the random draws of the match or of its
-// presentation (the crowd's animation draws every frame) shuffles which seeds have one: then replace 25 by
-// another seed whose match report (`courtrover --autoplay --match --seed N`) shows a "free throw" line.
-constexpr std::array<uint32_t, 5> kCoverageSeeds{1, 2, 3, 4, 25};
+// one. Seed 16 has one. Whatever changes the random draws of the match or of its presentation (the crowd's
+// animation draws every frame) shuffles which seeds have one: then replace 16 by another seed whose match in
+// this test counts a free-throw attempt (the command line's `--match` plays a different match for a seed).
+constexpr std::array<uint32_t, 5> kCoverageSeeds{1, 2, 3, 4, 16};
 
 TEST(UnattendedMatch, OverFiveSeedsTheResultsAddUpAndEveryKindOfPlayHappens) {
     std::vector<PlayedMatch> matches;

@@ -76,9 +76,7 @@ TEST_P(WeatherInAWindow, AtNightTheCourtShowsThroughThinDropsOrSmallFlakes) {
             if (!RunningGame())
                 if (auto* manager = courtrover::WeatherManager::Instance())
                     manager->SetWeatherFromMatchConfig(&configuration);
-            courtrover::Game* game = RunningGame();
-            // Nobody is signed in: the dialog of a lost connection would hold the match.
-            if (game) game->suppressOfflineDialog = true;
+            const courtrover::Game* game = RunningGame();
             return game && game->intro == 0 && game->kickoff == 0;
         },
         300))

@@ -74,10 +74,9 @@ protected:
         int settled = 0;
         for (int frame = 0; frame < kFrameLimit && settled < kSettledFrames; ++frame) {
             Frame();
-            courtrover::Game* game = courtrover::MatchReport::RunningGame();
-            // Nobody signs in here, and a match without a signed-in player offers to go back to the menus
-            // over the play; what is looked at here is the play.
-            if (game) game->suppressOfflineDialog = true;
+            // Nobody signs in here: an unattended match that stopped for the connection dialog a signed-out
+            // player's match shows would never reach open play.
+            const courtrover::Game* game = courtrover::MatchReport::RunningGame();
             settled = game && InOpenPlay(*game) ? settled + 1 : 0;
         }
         return settled == kSettledFrames ? courtrover::MatchReport::RunningGame() : nullptr;

@@ -55,10 +55,11 @@ bench: deps
 	@$(BENCH)/bin/bench_summary $(BENCH)/results/*.json
 
 # Every library is compiled with clang's coverage for libFuzzer (-fsanitize=fuzzer-no-link), ASan and UBSan;
-# the fuzz targets are added to the build by fuzz/fuzz.cmake.
+# the fuzz targets are added to the build by fuzz/fuzz.cmake. Line tables (-g1) are all a sanitizer's or a
+# crash's stack needs, and compile in about two thirds of the time full debug information takes.
 $(CLANG)/build.ninja: deps-clang
 	@cmake -S . -B $(CLANG) $(GENERATOR) -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_CXX_FLAGS_FUZZ="-O1 -g -fsanitize=fuzzer-no-link" -DCOURTROVER_SANITIZE=ON \
+		-DCMAKE_CXX_FLAGS_FUZZ="-O1 -g1 -fsanitize=fuzzer-no-link" -DCOURTROVER_SANITIZE=ON \
 		-DCOURTROVER_WERROR=ON -DCOURTROVER_BENCH=ON \
 		-DCMAKE_PROJECT_courtrover_INCLUDE=$(CURDIR)/fuzz/fuzz.cmake >/dev/null
 

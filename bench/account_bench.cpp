@@ -2,7 +2,7 @@
 // local back end on loopback (client account and back end in one process, frames stepped until the result
 // arrives) at most 1 ms as a median; a whole device login on loopback at most 40 ms as a median; handling a
 // 256 KB reply with 20 update keys (parse, apply the keys, result callback; the answer comes from a scripted
-// transport, so no socket is timed) at most 2 ms as the best of the repetitions; applying a 2,000-item
+// transport, so no socket is timed) at most 1 ms as the best of the repetitions; applying a 2,000-item
 // catalog to the item registry and rebuilding 1,000 owned instances at most 10 ms; a PurchaseItem round trip
 // on loopback (the back end pays and grants in one transaction) at most 2 ms as a median; building a
 // leaderboard of 100 entries from the back end's answers at most 100 us; decoding a 256 x 256 PNG picture (as
@@ -339,7 +339,7 @@ void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
     bool answered = true;
     std::string failure;
     Measure(
-        state, 2e-3,
+        state, 1e-3,
         [&] { answered = CallUntilResult(world, *account, "FinishMatch", arguments, failure) && answered; },
         benchkit::Target::Best);
     if (!answered) state.SkipWithError(("a call ended without its result: " + failure).c_str());

@@ -278,6 +278,21 @@ void GameEnginePlayerAccount<T>::ExecuteBackendGetDefaultArguments(engine::Json&
     }
 }
 
+namespace {
+
+// The records' values; taken from them, not copied: a delivery's texts can be large.
+template <class Records>
+std::optional<engine::OrderedMap<std::string, std::string>> RecordValues(std::optional<Records> records) {
+    if (!records) return std::nullopt;
+    engine::OrderedMap<std::string, std::string> values;
+    values.reserve(records->size());
+    for (auto& [key, record] : *records)
+        values.insert_or_assign(key, std::move(record.Value));
+    return values;
+}
+
+}  // namespace
+
 template <class T>
 void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest&,
                                                                        const engine::Json& responseData,
@@ -312,8 +327,8 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
             ReadUpdateKey<GameEnginePlayerAccountPlayerSegmentsResult>(responseData, "PlayerSegments"));
     // After the segments, so that the managers see the player's new segments with the new data.
     if (userData || userReadOnlyData) {
-        OnUserDataReceived(userProfile, userData ? userData->Data : std::nullopt,
-                           userReadOnlyData ? userReadOnlyData->Data : std::nullopt);
+        OnUserDataReceived(userProfile, RecordValues(userData ? std::move(userData->Data) : std::nullopt),
+                           RecordValues(userReadOnlyData ? std::move(userReadOnlyData->Data) : std::nullopt));
     }
     if (has("UserStatistics")) {
         for (const playfab::StatisticValue& statistic :
@@ -639,16 +654,6 @@ bool GameEnginePlayerAccount<T>::TitleDataReceived(const engine::OrderedMap<std:
 // ---- user data ----
 
 namespace {
-
-template <class Records>
-std::optional<engine::OrderedMap<std::string, std::string>> RecordValues(
-    const std::optional<Records>& records) {
-    if (!records) return std::nullopt;
-    engine::OrderedMap<std::string, std::string> values;
-    for (const auto& [key, record] : *records)
-        values.insert_or_assign(key, record.Value);
-    return values;
-}
 
 // One delivery as the JSON object the record reader fills the record's fields from: an empty value clears its
 // field, a bracketed one is JSON, any other is text. Keys of other readers are not even parsed.

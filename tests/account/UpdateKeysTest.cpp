@@ -183,7 +183,10 @@ TEST_F(UpdateKeys, EveryGeneralKeyIsAppliedAndRaisesItsEventsBeforeTheResult) {
     EXPECT_THAT(events, ElementsAre("inventory", "info", "currency", "info", "info"));
     EXPECT_EQ(account->userProfile.userVirtualCurrency.at("CO"), 250);
     EXPECT_EQ(shopUpdates, 1);
-    EXPECT_TRUE(call->result->contains("UserInventory"));  // the update keys are part of the result
+    // The update keys are part of the result, each with the value it came with: applying a key leaves the
+    // reply's values as they were sent.
+    for (const GeneralKey& key : kGeneralKeys)
+        EXPECT_EQ(call->result->value(key.key, Json()), Json::parse(key.readable)) << key.key;
 }
 
 TEST_F(UpdateKeys, ShopUpdateOnlyWhenTheFlagReadsTrue) {

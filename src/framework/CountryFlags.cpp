@@ -284,7 +284,6 @@ ENGINE_RECORD(CountryFlagsData, countryFlags, spriteRow, countryFlagROW);
 
 }  // namespace
 
-
 const std::vector<std::pair<std::string_view, std::string_view>>& CountryFlags::CountryCodeNames() {
     static const std::vector<std::pair<std::string_view, std::string_view>> names(
         std::begin(kCountryCodeNames), std::end(kCountryCodeNames));

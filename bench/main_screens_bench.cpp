@@ -1,6 +1,7 @@
 // Costs of the main screens' services. Targets (each benchmark reports its mean against its own):
 //   - 10,000 country look-ups by code (the codes of the build's table in mixed case, "UK", unknown and empty
-//     codes) at most 2 ms.
+//     codes) at most 2 ms;
+//   - loading the country table (its 249 flags drawn from their descriptions, the list sorted) at most 5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,14 @@ void BM_TenThousandCountryLookUps(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_TenThousandCountryLookUps)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadCountryTable(benchmark::State& state) {
+    engine::Resources::SetDataDirectory(COURTROVER_BENCH_DATA_DIR);
+    size_t countries = 0;
+    benchkit::Measure(state, 5e-3, [&] { countries = CountryFlags::Load("CountryFlags")->countries.size(); });
+    if (countries == 0) state.SkipWithError("the build has no country table");
+}
+BENCHMARK(BM_LoadCountryTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -88,18 +88,22 @@ std::optional<Design> ParseDesign(const std::vector<std::string>& tokens) {
     return design;
 }
 
-bool InStar(float x, float y) {
-    // A five-pointed star, point up, by the crossing test over its ten corners.
+// The ten corners of a five-pointed star, point up, in the middle of the flag.
+std::array<std::pair<float, float>, 10> StarCorners() {
     constexpr float kOuter = 0.32f;
     constexpr float kInner = kOuter * 0.4f;
-    constexpr float kCentreX = kAspect / 2;
-    constexpr float kCentreY = 0.5f;
     std::array<std::pair<float, float>, 10> corners{};
     for (size_t k = 0; k < corners.size(); ++k) {
         const float radius = k % 2 == 0 ? kOuter : kInner;
         const float angle = static_cast<float>(k) * 3.14159265f / 5;
-        corners[k] = {kCentreX + radius * std::sin(angle), kCentreY - radius * std::cos(angle)};
+        corners[k] = {kAspect / 2 + radius * std::sin(angle), 0.5f - radius * std::cos(angle)};
     }
+    return corners;
+}
+
+// The crossing test over the star's corners.
+bool InStar(float x, float y) {
+    static const std::array<std::pair<float, float>, 10> corners = StarCorners();
     bool inside = false;
     for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
         const auto [xi, yi] = corners[i];

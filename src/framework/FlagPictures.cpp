@@ -88,9 +88,16 @@ std::optional<Design> ParseDesign(const std::vector<std::string>& tokens) {
     return design;
 }
 
+constexpr float kDiscRadius = 0.28f;
+constexpr float kStarRadius = 0.32f;
+
+constexpr float Square(float value) {
+    return value * value;
+}
+
 // The ten corners of a five-pointed star, point up, in the middle of the flag.
 std::array<std::pair<float, float>, 10> StarCorners() {
-    constexpr float kOuter = 0.32f;
+    constexpr float kOuter = kStarRadius;
     constexpr float kInner = kOuter * 0.4f;
     std::array<std::pair<float, float>, 10> corners{};
     for (size_t k = 0; k < corners.size(); ++k) {
@@ -104,6 +111,7 @@ std::array<std::pair<float, float>, 10> StarCorners() {
 // The crossing test over the star's corners.
 bool InStar(float x, float y) {
     static const std::array<std::pair<float, float>, 10> corners = StarCorners();
+    if (Square(x - kAspect / 2) + Square(y - 0.5f) > Square(kStarRadius)) return false;
     bool inside = false;
     for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
         const auto [xi, yi] = corners[i];

@@ -57,9 +57,9 @@ void AddMissing(engine::Json& result, const std::optional<Values>& values, Value
         if (!result.contains(key)) result[key] = valueOf(value);
 }
 
-std::shared_ptr<engine::Sprite> CountryFlag(const std::string& countryCode) {
+std::shared_ptr<engine::Sprite> FlagOfCountry(const std::string& countryCode) {
     const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
-    return profile ? profile->GetFlagWithIsoCode(countryCode) : nullptr;
+    return profile ? profile->countryFlags->GetFlagWithIsoCode(countryCode) : nullptr;
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ void PlayerAccount::SetProfile(const PlayerAccountProfile& profile, engine::Text
     if (rankStatus) rankStatus(rankInfo, profile.league());
     if (xpBar) xpBar(rankInfo);
     if (imageCountry) {
-        std::shared_ptr<engine::Sprite> flag = CountryFlag(profile.countryCode());
+        std::shared_ptr<engine::Sprite> flag = FlagOfCountry(profile.countryCode());
         imageCountry->Owner().SetActive(flag != nullptr);
         if (flag) imageCountry->SetSprite(std::move(flag));
     }

@@ -17,15 +17,20 @@ namespace courtrover {
 ENGINE_ENUM_NAMES(PresentationMode, Disabled, NoDebug, NoHUD);
 
 // The values the editor sets on the profile, read straight onto it from the build data ("GameProfile"
-// resource); the flags' pictures are not part of the data.
-ENGINE_RECORD(GameProfile::CountryFlag, countryCode, countryName);
+// resource). The country table is a resource of its own, which the profile names.
 ENGINE_RECORD(GameProfile, disableAnalytics, sendAnalyticsInEditorMode, debugAnalytics, debugAds,
-              presentationMode, rankDefinition, countryFlags, enablePlayerDebugGizmo, enableBrainDebug,
-              sceneNameTutorial, countFieldPlayers, stringCharacterPosition, previewPlayerIndex, demo,
-              test1vs1, testDontSteal, prototypeOpponentPlaySkillDefending, prototypeOpponentPlaySkillRunning,
+              presentationMode, rankDefinition, enablePlayerDebugGizmo, enableBrainDebug, sceneNameTutorial,
+              countFieldPlayers, stringCharacterPosition, previewPlayerIndex, demo, test1vs1, testDontSteal,
+              prototypeOpponentPlaySkillDefending, prototypeOpponentPlaySkillRunning,
               prototypeOpponentPlaySkillPassing, prototypeOpponentPlaySkillShooting);
 
 namespace {
+
+// The resources the profile refers to by name.
+struct GameProfileReferences {
+    std::string countryFlags;
+};
+ENGINE_RECORD(GameProfileReferences, countryFlags);
 
 template <class Wanted>
 Wanted ReadAs(const GameProfile::DefaultValue& value) {
@@ -46,23 +51,16 @@ void GameProfile::RegisterTemplate() {
         engine::FromJsonText(*text, profile, &problems);
         for (const auto& problem : problems)
             engine::Log::Warning("GameProfile: " + problem.ToString());
+        const std::optional<GameProfileReferences> references =
+            engine::FromJsonText<GameProfileReferences>(*text);
+        if (references && !references->countryFlags.empty())
+            profile.countryFlags = CountryFlags::Load(references->countryFlags);
     });
 }
 
 void GameProfile::Awake() {
     tips.clear();
     Items::Initialize();
-}
-
-const GameProfile::CountryFlag* GameProfile::GetCountryWithIsoCode(const std::string& countryCode) const {
-    for (const CountryFlag& country : countryFlags)
-        if (country.countryCode == countryCode) return &country;
-    return nullptr;
-}
-
-std::shared_ptr<engine::Sprite> GameProfile::GetFlagWithIsoCode(const std::string& countryCode) const {
-    const CountryFlag* country = GetCountryWithIsoCode(countryCode);
-    return country ? country->flag : nullptr;
 }
 
 void GameProfile::MemorizeDefaultValue(const std::string& key, DefaultValue value) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "framework/CountryFlags.h"
 #include "framework/GameEngineGameProfile.h"
 #include "framework/GameMode.h"
 
@@ -29,19 +30,13 @@ public:
     // The memory test loop of the scene switcher and the result screen.
     enum class MemoryTest : int32_t { OFF = 0, QUICK_MATCHES = 1, EMPTY_SCENE_MATCHES = 2 };
 
-    // One country of the flag table.
-    struct CountryFlag {
-        std::string countryCode;
-        std::string countryName;
-        std::shared_ptr<engine::Sprite> flag;
-    };
-
     // A first default of the debug overlay.
     using DefaultValue = std::variant<float, bool, int32_t>;
 
     // XP needed for each rank, from the first rank up.
     std::vector<int32_t> rankDefinition;
-    std::vector<CountryFlag> countryFlags;
+    // The country table; the build data names the resource it comes from.
+    std::shared_ptr<CountryFlags> countryFlags = std::make_shared<CountryFlags>();
     // The frames of profile pictures: the usual one and the one of season-pass holders.
     engine::Color colorProfileFrameDefault = engine::Color::White();
     engine::Color colorProfileFrameGolden{1, 0.78f, 0.2f, 1};
@@ -113,10 +108,6 @@ public:
     std::string lastActiveMenu;
     std::vector<std::shared_ptr<engine::Texture2D>> cheerleadersDetailsTextures;
     std::shared_ptr<engine::AudioClip> audioClipTutorialIntro;
-
-    // The flag table's country of a two-letter ISO code, and its flag; nothing for an unknown code.
-    const CountryFlag* GetCountryWithIsoCode(const std::string& countryCode) const;
-    std::shared_ptr<engine::Sprite> GetFlagWithIsoCode(const std::string& countryCode) const;
 
     // The first value memorized under a key wins.
     void MemorizeDefaultValue(const std::string& key, DefaultValue value);

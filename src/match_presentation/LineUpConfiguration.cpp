@@ -90,11 +90,10 @@ engine::RectTransform* LineUpConfiguration::ParentOfRole(const Team& team, int32
 
 void LineUpConfiguration::SetCountry(const Team& team) {
     const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
-    const GameProfile::CountryFlag* country =
-        profile ? profile->GetCountryWithIsoCode(team.teamCountryCode) : nullptr;
-    if (!country) return;
-    if (labelCountry) labelCountry->SetText(country->countryName);
-    if (imageCountry) imageCountry->SetSprite(country->flag);
+    if (!profile) return;
+    const CountryFlag& country = profile->countryFlags->GetCountryWithIsoCode(team.teamCountryCode);
+    if (labelCountry) labelCountry->SetText(country.displayName);
+    if (imageCountry) imageCountry->SetSprite(country.sprite);
 }
 
 }  // namespace courtrover

@@ -117,7 +117,7 @@ void PlayerInfoOnline::SetName(const std::string& name) {
 void PlayerInfoOnline::SetFlag(const std::string& countryCode) {
     const GameProfile* profile = Profile();
     if (!profile || !imageCountry) return;
-    if (std::shared_ptr<engine::Sprite> flag = profile->GetFlagWithIsoCode(countryCode))
+    if (std::shared_ptr<engine::Sprite> flag = profile->countryFlags->GetFlagWithIsoCode(countryCode))
         imageCountry->SetSprite(std::move(flag));
 }
 

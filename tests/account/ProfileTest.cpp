@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/CountryFlags.h"
+#include "framework/GameProfile.h"
 #include "kit/CaseNames.h"
 #include "kit/LogCapture.h"
 
@@ -332,8 +334,40 @@ TEST_F(ProfileWidgets, NameInUpperCaseRankAndXPAndAHiddenFlagWithoutOne) {
         false);
     EXPECT_EQ(label.GetText(), "LEONARDO");
     EXPECT_EQ(shown, (std::vector<std::string>{"rank 1 league 2", "xp 50"}));
-    // No flag for "ROW": the flag's object is hidden.
+    // Without a game profile there is no country table, so no flag: the flag's object is hidden.
     EXPECT_FALSE(flag.Owner().ActiveSelf());
+}
+
+// The flag comes from the game profile's country table: the country's own, "UK" read as "GB", and the rest of
+// the world's for a player without a country.
+TEST_F(ProfileWidgets, TheFlagIsTheCountryTablesForThePlayersCountry) {
+    SignIn();
+    account->titleData = engine::FromJsonText<courtrover::PlayerAccountTitleData>(
+        R"({"PlayerProgression":{"Levels":[{"XP":0},{"XP":100}]}})");
+    account->titleData->OnTitleDataReceived();
+    auto table = std::make_shared<courtrover::CountryFlags>();
+    table->countryFlags = {std::make_shared<engine::Sprite>()};
+    table->countryFlags[0]->name = "GB";
+    table->spriteRow = std::make_shared<engine::Sprite>();
+    table->countryFlagROW.sprite = table->spriteRow;
+    table->OnBuild();
+    courtrover::GameProfile::Instance()->countryFlags = table;
+    const struct {
+        const char* country;  // nullptr: none stored
+        std::shared_ptr<engine::Sprite> shown;
+    } cases[] = {{"uk", table->countryFlags[0]}, {"XX", table->spriteRow}, {nullptr, table->spriteRow}};
+    for (const auto& c : cases) {
+        PlayerAccountProfile profile(false);
+        if (c.country) profile.userReadOnlyData.Location->country.code = c.country;
+        engine::SceneObject& object = engine::SceneObject::Create("Widgets");
+        auto& label = object.AddComponent<engine::Text>();
+        auto& picture = engine::SceneObject::Create("Picture").AddComponent<engine::Image>();
+        auto& flag = engine::SceneObject::Create("Flag").AddComponent<engine::Image>();
+        flag.Owner().SetActive(false);
+        account->SetProfile(profile, label, picture, nullptr, &flag, nullptr, false);
+        EXPECT_TRUE(flag.Owner().ActiveSelf()) << (c.country ? c.country : "none");
+        EXPECT_EQ(flag.GetSprite(), c.shown) << (c.country ? c.country : "none");
+    }
 }
 
 // ---- the display name kept in step with the title display name the back end holds ----

@@ -97,10 +97,14 @@ TEST_F(Root, ProfileTakesEveryEditorValue) {
         folder_.Path() / "data" / "resources" / "GameProfile.json",
         R"({"disableAnalytics":true,"sendAnalyticsInEditorMode":true,"debugAnalytics":true,"debugAds":true,)"
         R"("presentationMode":"NoDebug","rankDefinition":[0,7],)"
-        R"("countryFlags":[{"countryCode":"FR","countryName":"France"}],)"
+        R"("countryFlags":"Countries",)"
         R"("enablePlayerDebugGizmo":false,"enableBrainDebug":false,"sceneNameTutorial":"StadiumX",)"
         R"("countFieldPlayers":3,"stringCharacterPosition":["Post"],"previewPlayerIndex":4,)"
         R"("demo":true,"test1vs1":true,"testDontSteal":true})");
+    testing_folders::WriteFile(
+        folder_.Path() / "data" / "resources" / "Countries.json",
+        R"({"countryFlags":["FR v 002395 FFFFFF ED2939"],"spriteRow":"h 1E3A5F",)"
+        R"("countryFlagROW":{"isoCode":"ROW","fullname":"Rest of World","displayName":"Rest of World"}})");
     GameEngine::Initialize();
     EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 0u);
     const GameProfile& profile = *GameProfile::Instance();
@@ -110,10 +114,9 @@ TEST_F(Root, ProfileTakesEveryEditorValue) {
     EXPECT_TRUE(profile.debugAds);
     EXPECT_EQ(profile.presentationMode, PresentationMode::NoDebug);
     EXPECT_EQ(profile.rankDefinition, (std::vector<int32_t>{0, 7}));
-    ASSERT_EQ(profile.countryFlags.size(), 1u);
-    EXPECT_EQ(profile.countryFlags[0].countryCode, "FR");
-    EXPECT_EQ(profile.countryFlags[0].countryName, "France");
-    EXPECT_EQ(profile.countryFlags[0].flag, nullptr);
+    ASSERT_EQ(profile.countryFlags->countries.size(), 1u) << "the country table the profile names";
+    EXPECT_EQ(profile.countryFlags->countries[0].fullname, "France");
+    EXPECT_EQ(profile.countryFlags->GetCountryWithIsoCode("XX").displayName, "Rest of World");
     EXPECT_FALSE(profile.enablePlayerDebugGizmo);
     EXPECT_FALSE(profile.enableBrainDebug);
     EXPECT_EQ(profile.sceneNameTutorial, "StadiumX");

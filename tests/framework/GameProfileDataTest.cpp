@@ -16,7 +16,8 @@ TEST(GameProfileData, TheBuildsProfileReadsWithoutProblems) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(profile->countFieldPlayers, 5) << "five a side on the court";
     EXPECT_FALSE(profile->sceneNameTutorial.empty());
-    EXPECT_FALSE(profile->countryFlags.empty());
+    EXPECT_EQ(profile->countryFlags->countries.size(), 248u) << "the profile holds the build's country table";
+    EXPECT_EQ(profile->countryFlags->GetCountryWithIsoCode("uk").fullname, "United Kingdom");
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ protected:
         side->labelTeamName = &Rect(root.GetTransform(), "Name").Owner().AddComponent<engine::Text>();
         side->labelCountry = &Rect(root.GetTransform(), "Country").Owner().AddComponent<engine::Text>();
         side->imageCountry = &Rect(root.GetTransform(), "Flag").Owner().AddComponent<engine::Image>();
-        GameProfile::Instance()->countryFlags = {{"DE", "Germany", flag}};
+        flag->name = "DE";
+        GameProfile::Instance()->countryFlags = std::make_shared<CountryFlags>();
+        GameProfile::Instance()->countryFlags->countryFlags = {flag};
+        GameProfile::Instance()->countryFlags->OnBuild();
         GameProfile::Instance()->countFieldPlayers = 5;
         team = MakeTeam(0);
         team->teamName = "Berlin Bears";

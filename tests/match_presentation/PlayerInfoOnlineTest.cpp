@@ -38,7 +38,10 @@ protected:
         hud.BuildLayout();
         harness.Step();
         GameProfile& profile = *GameProfile::Instance();
-        profile.countryFlags = {{"DE", "Germany", germanFlag}};
+        germanFlag->name = "DE";
+        profile.countryFlags = std::make_shared<CountryFlags>();
+        profile.countryFlags->countryFlags = {germanFlag};
+        profile.countryFlags->OnBuild();
         picture->playerName = "Lena";
         picture->countryCode = "DE";
         picture->sprite = std::make_shared<engine::Sprite>();

@@ -285,12 +285,13 @@ std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
     if (result.Problem()) return InvalidParams(*result.Problem());
     if (!score) return InvalidArgument("TeamResult.Score", "The team's score is required");
     finish.score = *score;
-    if (finish.threePointers * 3 > finish.score)
-        return InvalidArgument("TeamResult.ThreePointerCount", "More three-pointers than a score of " +
-                                                                   std::to_string(finish.score) + " holds");
     const auto aborted = ReadAborted(*teamResult);
     if (!aborted) return InvalidArgument("TeamResult.abortReason", "Expected an abort reason");
     finish.aborted = *aborted;
+    // An abandoned match's three-pointers count for nothing, whatever its score says.
+    if (!finish.aborted && finish.threePointers * 3 > finish.score)
+        return InvalidArgument("TeamResult.ThreePointerCount", "More three-pointers than a score of " +
+                                                                   std::to_string(finish.score) + " holds");
     if (meta) {
         RequestFields metaFields(*meta, "Meta.");
         finish.tutorialStep = metaFields.Text("TutorialStepCompleted").value_or("");
@@ -397,7 +398,6 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         if (!packUid) discardedPack = pack.value("SubType", "");
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
-    // An abandoned match counts as lost 0:30: its three-pointers count for nothing.
     const MatchOutcome outcome{won, stadium->id, finish.aborted ? 0 : finish.threePointers};
     Json achievements = AdvanceAchievements(call.store, playerId, services.achievements, outcome);
 

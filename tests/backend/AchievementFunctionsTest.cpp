@@ -124,16 +124,18 @@ TEST_F(AchievementFunctions, AWonMatchCountsAWinAWinInItsStadiumAndItsThreesAndR
     EXPECT_EQ(Achievement("WinMatches"), changed[0]);
     EXPECT_EQ(Achievement("WinInStadium", "stadium_harbor")["Value"], 0);
 
-    // A loss counts only its threes; an abandoned match counts nothing at all.
+    // A loss counts only its threes; an abandoned match counts nothing at all, whatever the score it left.
     const Answer lost = Finish(9, 20, 2);
     const Json afterLoss = Data(lost)["UpdateAchievements"]["Achievements"];
     ASSERT_EQ(afterLoss.size(), 1u) << lost.body;
     EXPECT_EQ(afterLoss[0]["Value"], 6);
     const Answer started = Function("StartMatch", {{"TierID", kBlock}});
-    Json abandoned = FinishArgument(Data(started)["MatchConfiguration"]["MatchID"], 6, 0, 2);
+    Json abandoned = FinishArgument(Data(started)["MatchConfiguration"]["MatchID"], 0, 0, 2);
     abandoned["TeamResult"]["abortReason"] = "GiveUp";
     matchClock->AdvanceSeconds(kBlockSeconds);
-    EXPECT_FALSE(Data(Function("FinishMatch", abandoned)).contains("UpdateAchievements"));
+    const Answer given = Function("FinishMatch", abandoned);
+    ASSERT_TRUE(Data(given).contains("MatchID")) << given.body;
+    EXPECT_FALSE(Data(given).contains("UpdateAchievements"));
     EXPECT_EQ(Achievement("ScorePoints")["Value"], 6);
     EXPECT_EQ(Achievement("WinMatches")["Value"], 1);
 }

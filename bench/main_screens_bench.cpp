@@ -1,7 +1,9 @@
 // Costs of the main screens' services. Targets (each benchmark reports its mean against its own):
 //   - 10,000 country look-ups by code (the codes of the build's table in mixed case, "UK", unknown and empty
 //     codes) at most 2 ms;
-//   - loading the country table (its 249 flags drawn from their descriptions, the list sorted) at most 5 ms.
+//   - loading the country table (its 249 flags drawn from their descriptions, the list sorted) at most 5 ms;
+//   - a reply's 50 changed achievements merged into the player's 200 (some becoming redeemable with the
+//     reminders on, some new), the list sorted again, in at most 500 us.
 
 #include <benchmark/benchmark.h>
 
@@ -11,12 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "account/PlayerAccount.h"
+#include "account/PlayerAccountTitleData.h"
 #include "engine/core/Template.h"
 #include "engine/text/CaseMapping.h"
 #include "framework/CountryFlags.h"
+#include "main_screens/AchievementsManager.h"
 
 namespace {
 
+using courtrover::Achievement;
+using courtrover::AchievementsConfiguration;
+using courtrover::AchievementsManager;
 using courtrover::CountryFlags;
 
 // The codes a run of look-ups asks for, as players' profiles and teams carry them: every code of the table,
@@ -57,6 +65,59 @@ void BM_LoadCountryTable(benchmark::State& state) {
     if (countries == 0) state.SkipWithError("the build has no country table");
 }
 BENCHMARK(BM_LoadCountryTable)->Unit(benchmark::kMillisecond);
+
+constexpr int kHeld = 200;
+constexpr int kChanged = 50;
+
+std::string Kind(int i) {
+    return "Kind" + std::to_string(i);
+}
+
+// One definition per achievement kind, four steps each, in an order unlike the achievements'.
+void GiveTitleData() {
+    auto& titleData = courtrover::PlayerAccount::Instance()->titleData.emplace();
+    courtrover::PlayerAccountTitleDataAchievements record;
+    for (int i = kHeld; i-- > 0;) {
+        courtrover::PlayerAccountTitleDataAchievement definition;
+        definition.Type = Kind(i);
+        definition.SubType = i % 3 == 0 ? "ThreePointer" : "";
+        definition.Description = "WIN {0} MATCHES";
+        definition.Values = {10, 50, 100, 500};
+        record.Achievements.push_back(std::move(definition));
+    }
+    record.Rewards = {{"CN", 100}};
+    titleData.Achievements = std::move(record);
+    titleData.GameSettings_.emplace().ReminderShowAchievements = true;
+}
+
+Achievement Made(int i, int32_t value) {
+    Achievement achievement;
+    achievement.UID = "achievement-" + std::to_string(i);
+    achievement.Type = Kind(i);
+    achievement.SubType = i % 3 == 0 ? "ThreePointer" : "";
+    achievement.RequestedValue = 10;
+    achievement.Value = value;
+    achievement.Finalized = i % 17 == 0;
+    return achievement;
+}
+
+void BM_MergeFiftyChangedIntoTwoHundredAchievements(benchmark::State& state) {
+    benchkit::World world;
+    GiveTitleData();
+    AchievementsManager* manager = AchievementsManager::Instance();
+    AchievementsConfiguration held;
+    for (int i = 0; i < kHeld; ++i)
+        held.Achievements.push_back(Made(i, i % 11));
+    // Every fourth achievement moves on, past its target; the last five are new to the list.
+    AchievementsConfiguration reply;
+    for (int i = 0; i < kChanged; ++i)
+        reply.Achievements.push_back(Made(i < kChanged - 5 ? i * 4 + 1 : kHeld + i, 10 + i));
+    benchkit::MeasureAfter(
+        state, 500e-6, [&] { manager->UpdateAchievements(held, true); },
+        [&] { manager->UpdateAchievements(reply, false); });
+    benchmark::DoNotOptimize(manager->userConfiguration.Achievements.data());
+}
+BENCHMARK(BM_MergeFiftyChangedIntoTwoHundredAchievements)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

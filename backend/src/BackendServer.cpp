@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "AchievementFunctions.h"
 #include "AddressCheck.h"
 #include "EconomyFunctions.h"
 #include "GameDraws.h"
@@ -111,6 +112,7 @@ struct BackendServer::Impl {
     std::optional<TeamContent> teams;
     std::optional<MatchContent> matches;
     std::optional<SlamDunkContent> slamDunk;
+    std::optional<AchievementContent> achievements;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
@@ -243,6 +245,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.achievements = AchievementContent::Load(*impl.titleData, *impl.matches, *impl.economy, &problem);
+    if (!impl.achievements) {
+        if (error)
+            *error = "back-end content: " +
+                     (std::filesystem::path(options.dataDirectory) / "title" / problem).string();
+        return nullptr;
+    }
     impl.slamDunk = SlamDunkContent::Load(*impl.titleData, &problem);
     if (!impl.slamDunk) {
         if (error)
@@ -266,13 +275,14 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
-    RegisterLoginFunctions(impl.functions, *impl.login, *impl.statistics,
+    impl.draws = std::make_shared<GameDraws>(options.drawSeed);
+    RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
-    impl.draws = std::make_shared<GameDraws>(options.drawSeed);
-    RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics,
-                           playClock, *impl.draws);
+    RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
+                           *impl.statistics, playClock, *impl.draws);
+    RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},

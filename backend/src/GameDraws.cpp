@@ -30,4 +30,9 @@ std::string GameDraws::Hex(size_t bytes) {
     return LowerHex(data);
 }
 
+std::string GameDraws::GuidOf(const std::string& hex) {
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
+}
+
 }  // namespace courtrover::backend

@@ -21,6 +21,10 @@ public:
     size_t Index(size_t count);
     // `bytes` bytes as lower-case hexadecimal digits.
     std::string Hex(size_t bytes);
+    // A new record id: a GUID in its 36-character hyphenated form.
+    std::string Guid() { return GuidOf(Hex(16)); }
+    // 32 hexadecimal digits as a GUID.
+    static std::string GuidOf(const std::string& hex);
 
 private:
     std::mutex mutex_;

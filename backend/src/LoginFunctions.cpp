@@ -76,12 +76,21 @@ int32_t StatisticValue(StoreTransaction& store, const StatisticSettings& statist
     return store.Statistic(playerId, name, *now.version).value_or(0);
 }
 
+// What a login reads beyond the login's own content.
+struct LoginServices {
+    const LoginContent& content;
+    const AchievementContent& achievements;
+    const StatisticSettings& statistics;
+    GameDraws& draws;
+};
+
 // The start data of a new account, once: the first "PlayerLogin" of an account finds no installation record.
-void GiveStartData(FunctionCall& call, const LoginContent& content, const std::string& gameVersion) {
+void GiveStartData(FunctionCall& call, const LoginServices& services, const std::string& gameVersion) {
     const std::string& player = call.player.playerId;
     if (HasReadOnly(call.store, player, kInstallation)) return;
-    for (const auto& [key, text] : content.StartReadOnlyData())
+    for (const auto& [key, text] : services.content.StartReadOnlyData())
         if (!call.store.SetUserData(player, DataScope::ReadOnly, key, text)) StoreFailed(call.store);
+    GiveStartAchievements(call.store, player, services.achievements, services.draws);
     WriteReadOnly(call.store, player, kInstallation,
                   {{"GameVersionInstalled", gameVersion}, {"Created", FormatUtc(call.store.Now())}});
 }
@@ -105,8 +114,9 @@ void RecordMatchState(FunctionCall& call, const Json& gameState) {
     WriteReadOnly(call.store, call.player.playerId, kMatchStates, record);
 }
 
-FunctionReply PlayerLogin(FunctionCall& call, const LoginContent& content,
-                          const StatisticSettings& statistics) {
+FunctionReply PlayerLogin(FunctionCall& call, const LoginServices& services) {
+    const LoginContent& content = services.content;
+    const StatisticSettings& statistics = services.statistics;
     RequestFields fields(call.argument);
     const auto loginReason = fields.Text("LoginReason");
     const auto deviceModel = fields.Text("DeviceModel");
@@ -120,7 +130,7 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginContent& content,
     StoreTransaction& store = call.store;
     const std::string& player = call.player.playerId;
     const int64_t now = store.Now();
-    GiveStartData(call, content, Recorded(gameVersion));
+    GiveStartData(call, services, Recorded(gameVersion));
 
     // The login session: this login is the last one, the one before it the previous.
     const Json previous = ReadOnlyObject(store, player, kLoginSession);
@@ -235,11 +245,12 @@ int32_t TotalPlayedSeconds(StoreTransaction& store, const std::string& playerId)
 }
 
 void RegisterLoginFunctions(FunctionRegistry& functions, const LoginContent& content,
-                            const StatisticSettings& statistics, ServerFacts facts) {
+                            const AchievementContent& achievements, const StatisticSettings& statistics,
+                            GameDraws& draws, ServerFacts facts) {
     // Sent again after a lost answer, a call counts once.
-    functions.Register("PlayerLogin",
-                       ReplayedByExecuteId("PlayerLogin", [&content, &statistics](FunctionCall& call) {
-                           return PlayerLogin(call, content, statistics);
+    const LoginServices services{content, achievements, statistics, draws};
+    functions.Register("PlayerLogin", ReplayedByExecuteId("PlayerLogin", [services](FunctionCall& call) {
+                           return PlayerLogin(call, services);
                        }));
     functions.Register("PlayerMaintenance",
                        ReplayedByExecuteId("PlayerMaintenance", [&content](FunctionCall& call) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "AchievementFunctions.h"
+#include "GameDraws.h"
 #include "LoginContent.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Statistics.h"
@@ -20,9 +22,11 @@ struct ServerFacts {
 int32_t TotalPlayedSeconds(StoreTransaction& store, const std::string& playerId);
 
 // The login's server functions: "PlayerLogin", "PlayerMaintenance", "ReportNewSession",
-// "ValidateServerVersion", and the test users' "ServerStats" and "DeleteAccount". The content and the
-// statistics' settings must outlive the registry.
+// "ValidateServerVersion", and the test users' "ServerStats" and "DeleteAccount". A new account's first login
+// gives it its achievements, their ids drawn from `draws`. The content, the statistics' settings and the
+// draws must outlive the registry.
 void RegisterLoginFunctions(FunctionRegistry& functions, const LoginContent& content,
-                            const StatisticSettings& statistics, ServerFacts facts);
+                            const AchievementContent& achievements, const StatisticSettings& statistics,
+                            GameDraws& draws, ServerFacts facts);
 
 }  // namespace courtrover::backend

@@ -42,16 +42,11 @@ struct MatchServices {
     const MatchContent& matches;
     const TeamContent& teams;
     const EconomyContent& economy;
+    const AchievementContent& achievements;
     const StatisticSettings& statistics;
     PlayClock play;
     GameDraws& draws;
 };
-
-// A GUID in its 36-character hyphenated form, from 32 hexadecimal digits.
-std::string Guid(const std::string& hex) {
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
-           "-" + hex.substr(20);
-}
 
 // ---- the kept records ----
 
@@ -215,7 +210,7 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
                                         {"InsufficientFundsAmount", stadium->entryFee.amount}});
     }
 
-    const std::string matchId = Guid(services.draws.Hex(16));
+    const std::string matchId = services.draws.Guid();
     const Json picked = OpponentFor(services, *stadium);
     Json configuration = {{"Opponent", picked["opponent"]},
                           {"MatchID", matchId},
@@ -254,6 +249,8 @@ struct FinishArguments {
     int64_t shootout = 0;
     int64_t opponentScore = 0;
     int64_t opponentShootout = 0;
+    // The team's three-pointers, as many as its score holds at most.
+    int64_t threePointers = 0;
     bool aborted = false;
     std::string tutorialStep;
 };
@@ -284,12 +281,17 @@ std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
     RequestFields result(*teamResult, "TeamResult.");
     const auto score = result.Integer("Score", 0, kHighestScore);
     finish.shootout = result.Integer("ShootoutPoints", 0, kHighestScore).value_or(0);
+    finish.threePointers = result.Integer("ThreePointerCount", 0, kHighestScore).value_or(0);
     if (result.Problem()) return InvalidParams(*result.Problem());
     if (!score) return InvalidArgument("TeamResult.Score", "The team's score is required");
     finish.score = *score;
     const auto aborted = ReadAborted(*teamResult);
     if (!aborted) return InvalidArgument("TeamResult.abortReason", "Expected an abort reason");
     finish.aborted = *aborted;
+    // An abandoned match's three-pointers count for nothing, whatever its score says.
+    if (!finish.aborted && finish.threePointers * 3 > finish.score)
+        return InvalidArgument("TeamResult.ThreePointerCount", "More three-pointers than a score of " +
+                                                                   std::to_string(finish.score) + " holds");
     if (meta) {
         RequestFields metaFields(*meta, "Meta.");
         finish.tutorialStep = metaFields.Text("TutorialStepCompleted").value_or("");
@@ -343,7 +345,7 @@ std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack, 
     const auto free = std::find(taken.begin(), taken.end(), false);
     if (free == taken.end()) return std::nullopt;
     Json added = pack;
-    const std::string uid = Guid(draws.Hex(16));
+    const std::string uid = draws.Guid();
     added["UID"] = uid;
     added["State"] = "Locked";
     added["SlotIndex"] = free - taken.begin();
@@ -396,12 +398,14 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         if (!packUid) discardedPack = pack.value("SubType", "");
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
+    const MatchOutcome outcome{won, stadium->id, finish.aborted ? 0 : finish.threePointers};
+    Json achievements = AdvanceAchievements(call.store, playerId, services.achievements, outcome);
 
     const int64_t rankBefore = std::max<int64_t>(1, services.teams.RankOf(xpBefore));
     const int64_t rankAfter = std::max<int64_t>(1, services.teams.RankOf(xp));
     Json reply = {
         {"MatchID", finish.matchId},
-        {"SessionID", Guid(RandomHex(16))},
+        {"SessionID", GameDraws::GuidOf(RandomHex(16))},
         {"RequestShopUpdate", false},
         {"RankEvaluation",
          {{"RankBefore", rankBefore}, {"RankAfter", rankAfter}, {"RankUp", rankAfter > rankBefore}}},
@@ -425,6 +429,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UserStatistics"] = std::move(userStatistics);
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
+    if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
     if (call.store.Failed()) return StoreFailed(call);
     KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);
     return FunctionReply::Data(std::move(reply));
@@ -434,9 +439,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
 
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
-                            const StatisticSettings& statistics, const PlayClock& playClock,
-                            GameDraws& draws) {
-    const MatchServices services{matches, teams, economy, statistics, playClock, draws};
+                            const AchievementContent& achievements, const StatisticSettings& statistics,
+                            const PlayClock& playClock, GameDraws& draws) {
+    const MatchServices services{matches, teams, economy, achievements, statistics, playClock, draws};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AchievementFunctions.h"
 #include "EconomyContent.h"
 #include "GameDraws.h"
 #include "MatchContent.h"
@@ -13,11 +14,11 @@ namespace courtrover::backend {
 // The server functions of one-against-one matches: "StartMatch" charges the stadium's fee and sets the match
 // up with an opponent of the stadium's tier; "FinishMatch" pays the result of a started match once, when the
 // match could have played it by then on `playClock`. Fees, prizes, experience, points, packs and ranks come
-// from the content and the stored records, never from the call. The opponent and the ids of matches and
-// packs come from `draws`.
+// from the content and the stored records, never from the call; so does what a finish counts for the
+// player's achievements. The opponent and the ids of matches and packs come from `draws`.
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
-                            const StatisticSettings& statistics, const PlayClock& playClock,
-                            GameDraws& draws);
+                            const AchievementContent& achievements, const StatisticSettings& statistics,
+                            const PlayClock& playClock, GameDraws& draws);
 
 }  // namespace courtrover::backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct PlayerAccountTitleDataAchievement {
     std::vector<int32_t> Values;
     // The lowest game version that offers it; empty for every version.
     std::string MinVersion;
-    std::vector<PlayerAccountTitleDataAchievementReward> Rewards;
+    // The reward of each step; absent, the record's default rewards apply.
+    std::optional<std::vector<PlayerAccountTitleDataAchievementReward>> Rewards;
 
     // True unless the build's game version is lower than MinVersion (or cannot be compared with it).
     bool IsEligible() const;
@@ -37,7 +39,9 @@ ENGINE_RECORD(PlayerAccountTitleDataAchievement, Type, SubType, Description, Des
 
 // The title data "Achievements".
 struct PlayerAccountTitleDataAchievements {
+    // In the order the achievements are shown.
     std::vector<PlayerAccountTitleDataAchievement> Achievements;
+    // The rewards by step of every achievement without rewards of its own.
     std::vector<PlayerAccountTitleDataAchievementReward> Rewards;
 };
 ENGINE_RECORD(PlayerAccountTitleDataAchievements, Achievements, Rewards);

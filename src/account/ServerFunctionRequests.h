@@ -197,6 +197,11 @@ struct StaminaUpdateRequest {
 };
 ENGINE_RECORD(StaminaUpdateRequest, Price, Players, EnableAutoRefill);
 
+struct RedeemAchievementRequest {
+    std::string AchievementUID;
+};
+ENGINE_RECORD(RedeemAchievementRequest, AchievementUID);
+
 // The slam-dunk calls carry the set-up and attempt as the slam-dunk manager writes them, as those records
 // belong to its layer.
 struct SlamDunkStartedRequest {

@@ -52,6 +52,7 @@ struct UpdateSlamDunkSetupRequest;
 struct SlamDunkRewardRequest;
 struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
+struct RedeemAchievementRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -111,6 +112,10 @@ inline constexpr ServerFunction<UpdateTeamConfigurationRequest, engine::Json> Up
 inline constexpr ServerFunction<StartMatchRequest, StartMatchResult> StartMatch{"StartMatch"};
 // The result screen reads the reply as FinishMatchResult once it has seen that the reply is not empty.
 inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"FinishMatch"};
+
+// ---- achievements ----
+inline constexpr ServerFunction<RedeemAchievementRequest, engine::Json> RedeemAchievement{
+    "RedeemAchievement"};
 
 // ---- slam dunk ----
 inline constexpr ServerFunction<NoArguments, engine::Json> PrepareSlamDunk{"PrepareSlamDunk"};

@@ -1,6 +1,16 @@
 #include "collection/PiggyBankManager.h"
 
+#include "account/PlayerAccount.h"
+#include "framework/GameEngineCobalt.h"
+
 namespace courtrover {
+
+bool PiggyBankManager::IsEligible() {
+    if (!CobaltTestPiggyBank::IsPiggyBankEnabled()) return false;
+    const PlayerAccount* account = PlayerAccount::Instance();
+    return account && account->titleData && account->titleData->PiggyBank &&
+           account->titleData->PiggyBank->IsEligible();
+}
 
 void PiggyBankManager::UpdatePiggyBank(const PiggyBankUpdate& update) {
     if (!userConfiguration) return;

@@ -16,6 +16,9 @@ public:
     // Nothing until the bank arrives with the read-only data.
     std::optional<PiggyBankUserData> userConfiguration;
 
+    // The piggy-bank experiment is on for the player and the title data's piggy bank admits him.
+    static bool IsEligible();
+
     // Takes the points and the expiry that the update carries; without a bank there is nothing to update.
     void UpdatePiggyBank(const PiggyBankUpdate& update);
 };

@@ -33,6 +33,8 @@
 #include "game/GameUpdateKeys.h"
 #include "game/GameUserData.h"
 #include "game/MenuScene.h"
+#include "goals/MissionProgressReminder.h"
+#include "main_screens/AchievementsManager.h"
 #include "match/GameModes.h"
 #include "match/Joypad.h"
 #include "match/MatchManager.h"
@@ -51,6 +53,7 @@
 #include "ui/GameEngineMenu.h"
 #include "ui/PlaceholderArt.h"
 #include "ui/UiTemplates.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover::game {
 
@@ -129,6 +132,12 @@ PlayerManager::CardOperations UserCards() {
     return cards;
 }
 
+// An achievement's progress reminder goes to the banner of the scene's menu manager, when it has one.
+void AddAchievementReminder(const Achievement& achievement) {
+    MenuManager* menus = MenuManager::Current();
+    if (menus && menus->MissionProgressReminder) menus->MissionProgressReminder->AddReminder(achievement);
+}
+
 // What the account reaches of the layers above it.
 void HandOverToTheAccount() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
@@ -170,6 +179,7 @@ void RegisterGame() {
     WireLogin();
     GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
     PlayerManager::SetCardOperations(UserCards());
+    AchievementsManager::SetProgressReminder(&AddAchievementReminder);
 }
 
 }  // namespace courtrover::game

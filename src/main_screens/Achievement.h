@@ -19,6 +19,11 @@ struct Achievement {
     int32_t Value = 0;
     // Every step is done and redeemed.
     bool Finalized = false;
+    // The player has seen it while it was redeemable; kept in memory only, never read or written.
+    bool HasSeen = false;
+
+    // The current step's target is reached and not yet redeemed.
+    bool CanRedeem() const { return Value >= RequestedValue && !Finalized; }
 };
 ENGINE_RECORD(Achievement, UID, Type, SubType, Stadium, PrevValue, RequestedValue, Value, Finalized);
 

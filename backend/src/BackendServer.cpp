@@ -19,6 +19,7 @@
 #include "MatchContent.h"
 #include "MatchFunctions.h"
 #include "PlayClock.h"
+#include "RankDebugFunctions.h"
 #include "Service.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
@@ -269,6 +270,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.statistics,
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
+    RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.statistics,

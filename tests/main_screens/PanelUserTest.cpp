@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "account/PlayerAccount.h"
 #include "account/RankDefinition.h"
@@ -62,16 +63,22 @@ protected:
         panel.viewOnlyMode = viewOnly;
         return panel;
     }
+    static courtrover::Achievement Achievement(std::string uid, int32_t value, bool finalized = false) {
+        courtrover::Achievement achievement;
+        achievement.UID = std::move(uid);
+        achievement.RequestedValue = 10;
+        achievement.Value = value;
+        achievement.Finalized = finalized;
+        return achievement;
+    }
     void RedeemableAchievements(int count) {
-        achievements->userConfiguration.Achievements.clear();
+        auto& list = achievements->userConfiguration.Achievements;
+        list.clear();
         for (int i = 0; i < count; ++i)
-            achievements->userConfiguration.Achievements.push_back(
-                {.UID = "A" + std::to_string(i), .RequestedValue = 10, .Value = 10});
+            list.push_back(Achievement("A" + std::to_string(i), 10));
         // Not yet reached, and done for good: neither counts.
-        achievements->userConfiguration.Achievements.push_back(
-            {.UID = "B", .RequestedValue = 10, .Value = 9});
-        achievements->userConfiguration.Achievements.push_back(
-            {.UID = "C", .RequestedValue = 10, .Value = 10, .Finalized = true});
+        list.push_back(Achievement("B", 9));
+        list.push_back(Achievement("C", 10, true));
     }
     void NewAvatar(bool isNew) {
         auto avatar = std::make_shared<courtrover::Avatar>();
@@ -111,16 +118,16 @@ TEST_F(UserPanel, ShowsTheSignedInPlayerAndFollowsEveryAccountUpdateWhileEnabled
     EXPECT_FLOAT_EQ(panel.xpBar->imageFill->FillAmount(), 50.0f / 140.0f);
 
     account->userProfile.userStatistics.insert_or_assign("XP", 240);
-    PlayerAccount::onAccountInfoUpdated.Raise();
+    account->OnAccountInfoUpdated();
     EXPECT_EQ(panel.rankStatus->labelRank->GetText(), "2");
     account->userProfile.userDisplayName = "Vessik";
-    PlayerAccount::onPlayerLogin.Raise();
+    account->OnAccountInfoUpdated();
     EXPECT_EQ(panel.labelUserName->GetText(), "VESSIK");
 
     // Disabled, it hears nothing more.
     panel.SetEnabled(false);
     account->userProfile.userStatistics.insert_or_assign("XP", 420);
-    PlayerAccount::onAccountInfoUpdated.Raise();
+    account->OnAccountInfoUpdated();
     EXPECT_EQ(panel.rankStatus->labelRank->GetText(), "2");
 }
 
@@ -142,7 +149,7 @@ TEST_F(UserPanel, TheFrameIsGoldenOnlyWhileTheSeasonPerkIsOn) {
     EXPECT_EQ(panel.imageFrame->GetColor(), profile->colorProfileFrameGolden);
 
     GoldenFramePerk(false);
-    PlayerAccount::onAccountInfoUpdated.Raise();
+    account->OnAccountInfoUpdated();
     EXPECT_EQ(panel.imageFrame->GetColor(), profile->colorProfileFrameDefault);
 }
 
@@ -157,7 +164,7 @@ TEST_F(UserPanel, TheFlagShowsTheCountrysPictureAndHidesWithoutOne) {
     EXPECT_EQ(panel.imageCountry->GetSprite(), flag);
 
     account->userProfile.userReadOnlyData.Location->country.code = "FR";
-    PlayerAccount::onAccountInfoUpdated.Raise();
+    account->OnAccountInfoUpdated();
     EXPECT_FALSE(panel.imageCountry->Owner().ActiveSelf());
 }
 

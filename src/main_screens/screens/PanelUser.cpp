@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
@@ -67,8 +68,9 @@ void DebugCallAnswered(const engine::Ref<GameEngineMenu>& screen) {
 }  // namespace
 
 void PanelUser::Awake() {
-    GameEngine::Initialize();
+    // Bringing the engine up may wake the card at once (and fill it): the id is cleared before, not after.
     profileID.clear();
+    GameEngine::Initialize();
     UpdateBadge();
 }
 

@@ -13,6 +13,7 @@
 #include "account/RankDefinition.h"
 #include "collection/Avatar.h"
 #include "collection/AvatarManager.h"
+#include "collection/screens/MenuCloth.h"
 #include "competition/Badge.h"
 #include "competition/RankStatus.h"
 #include "competition/SeasonsManager.h"
@@ -26,8 +27,10 @@
 #include "kit/EngineHarness.h"
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/screens/PanelUser.h"
+#include "main_screens/screens/PopupProfile.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/screens/MenuManager.h"
 
 namespace {
 
@@ -227,6 +230,37 @@ TEST_F(UserPanel, TheExperienceButtonsShowOnlyWhileTheRankSwitchIsOn) {
     EXPECT_TRUE(panel.buttonDebugAddXP->Owner().ActiveSelf());
     EXPECT_TRUE(panel.buttonDebugResetXP->Owner().ActiveSelf());
     profile->debugRank.setValue(false);
+}
+
+// The edit button opens the player's own profile, passing on what the card allows; a team edit chosen there
+// opens the outfit screen on the team's logo once the profile has closed.
+TEST_F(UserPanel, EditOpensTheOwnProfileAndATeamEditChosenThereOpensTheOutfitOnTheLogo) {
+    using courtrover::layout::ScreenNode;
+    auto& manager = courtrover::MenuManager::AddTo(engine::SceneObject::Create("MenuManager"));
+    engine::Transform& canvas = courtrover::LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
+    const auto popupLayout = ScreenNode<courtrover::PopupProfile>("PopupProfile");
+    const auto clothLayout = ScreenNode<courtrover::MenuCloth>("MenuCloth");
+    manager.PopupProfile =
+        courtrover::LayoutBuilder::Build(popupLayout, &canvas).GetComponent<courtrover::PopupProfile>();
+    manager.MenuCloth =
+        courtrover::LayoutBuilder::Build(clothLayout, &canvas).GetComponent<courtrover::MenuCloth>();
+    harness.StepFrames(3);
+    SignIn(150);
+    PanelUser& panel = MakePanel(true);
+    panel.allowEditTeam = true;
+    courtrover::PopupProfile& popup = *manager.PopupProfile;
+    popup.PlayerId = "SOMEONE-ELSE";
+
+    panel.OnEditClicked();
+    ASSERT_TRUE(harness.StepUntil([&] { return popup.IsOpen(); }, 600));
+    EXPECT_FALSE(popup.PlayerId.has_value()) << "the player's own profile";
+    EXPECT_TRUE(popup.IsEditTeamAllowed);
+    EXPECT_TRUE(popup.IsViewOnlyMode);
+
+    popup.IsEditTeamClicked = true;
+    popup.PopMenu();
+    ASSERT_TRUE(harness.StepUntil([&] { return manager.MenuCloth->editTeamClothType.has_value(); }, 600));
+    EXPECT_EQ(*manager.MenuCloth->editTeamClothType, courtrover::Cloth::ClothType::Logo);
 }
 
 }  // namespace

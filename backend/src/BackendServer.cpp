@@ -20,6 +20,7 @@
 #include "MatchContent.h"
 #include "MatchFunctions.h"
 #include "PlayClock.h"
+#include "RankDebugFunctions.h"
 #include "Service.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
@@ -279,6 +280,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
+    RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws);

@@ -385,4 +385,10 @@ int64_t TeamContent::RankOf(int64_t xp) const {
     return std::max<int64_t>(static_cast<int64_t>(rankXp_.size()) - 1, 1);
 }
 
+int64_t TeamContent::XpMissingForNextRank(int64_t xp) const {
+    for (size_t i = 1; i < rankXp_.size(); ++i)
+        if (rankXp_[i] > xp) return rankXp_[i] - xp;
+    return 0;
+}
+
 }  // namespace courtrover::backend

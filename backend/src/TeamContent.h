@@ -96,6 +96,9 @@ public:
     // The rank an amount of experience reaches in the title data's "PlayerProgression" (the index of the
     // last level whose XP it reaches, at most the last index); 0 without a table.
     int64_t RankOf(int64_t xp) const;
+    // The experience still missing from that amount to the next level of the table; 0 past its last level
+    // or without a table.
+    int64_t XpMissingForNextRank(int64_t xp) const;
     const std::optional<StaminaRules>& Stamina() const { return stamina_; }
 
 private:

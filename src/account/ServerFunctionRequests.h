@@ -56,6 +56,12 @@ ENGINE_RECORD(PlayerLoginRequest, DeviceModel, OS, ScreenWidth, ScreenHeight, Sc
               LanguageActive, LanguageConfigured, LanguageSystem, LanguageSystemNative, CountUserPicsMale,
               CountUserPicsFemale);
 
+struct DebugAddXPRequest {
+    // How much experience to add; the back end adds no more than the next rank still lacks.
+    int32_t XP = 0;
+};
+ENGINE_RECORD(DebugAddXPRequest, XP);
+
 struct ReportNewSessionRequest {
     int32_t SessionCount = 0;
     int32_t SessionCountTotal = 0;

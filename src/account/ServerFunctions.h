@@ -52,6 +52,7 @@ struct UpdateSlamDunkSetupRequest;
 struct SlamDunkRewardRequest;
 struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
+struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
@@ -130,6 +131,9 @@ inline constexpr ServerFunction<NoArguments, engine::Json> PurchasedGoldenDunk{"
 // ---- debug probes ----
 inline constexpr ServerFunction<NoArguments, ServerStatsReply> ServerStats{"ServerStats"};
 inline constexpr ServerFunction<NoArguments, engine::Json> DeleteAccount{"DeleteAccount"};
+// Test accounts only: experience up to the next rank, and back to none. The replies carry "RankEvaluation".
+inline constexpr ServerFunction<DebugAddXPRequest, engine::Json> DebugAddXP{"DebugAddXP"};
+inline constexpr ServerFunction<NoArguments, engine::Json> DebugResetXP{"DebugResetXP"};
 
 }  // namespace ServerFunctions
 

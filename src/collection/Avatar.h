@@ -20,6 +20,8 @@ public:
     AvatarDefinition* avatarDefinition = nullptr;
     // Kept here by the screens that loaded it, for the next one that shows the avatar.
     std::shared_ptr<engine::Sprite> sprite;
+    // The player has not looked at it since it became his to choose.
+    bool isNew = false;
 };
 
 }  // namespace courtrover

@@ -1,10 +1,17 @@
 #include "collection/AvatarManager.h"
 
+#include <algorithm>
+
 #include "account/Items.h"
 #include "collection/Avatar.h"
 #include "collection/AvatarDefinition.h"
 
 namespace courtrover {
+
+bool AvatarManager::HasNewAvatarsAvailable() const {
+    return std::any_of(avatarList.begin(), avatarList.end(),
+                       [](const std::shared_ptr<Avatar>& avatar) { return avatar && avatar->isNew; });
+}
 
 void AvatarManager::OnCatalogItemsReceived() {
     avatars.clear();

@@ -25,6 +25,8 @@ public:
     void OnCatalogItemsReceived();
     // The avatar at the modulo's remainder of the avatar count; nothing without avatars.
     std::shared_ptr<Avatar> GetAvatarWithModulo(int32_t modulo) const;
+    // Some avatar is new to the player.
+    bool HasNewAvatarsAvailable() const;
 };
 
 }  // namespace courtrover

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "competition/RankEvaluation.h"
 #include "framework/GameEngineSingleton.h"
 #include "shop/CardPack.h"
 
@@ -17,6 +18,13 @@ public:
     std::vector<CardPack> rankUpCardPacks;
 
     int32_t GetCountRankUpCardPacks() const { return static_cast<int32_t>(rankUpCardPacks.size()); }
+
+    // Rank-ups waiting to be celebrated, lowest rank reached first.
+    std::vector<RankEvaluation> rankEvaluationsToHandle;
+    // One reaching the same rank is queued.
+    bool ContainsRankEvaluation(const RankEvaluation& evaluation) const;
+    // Queues it unless one reaching the same rank is queued already.
+    void AddRankEvaluationToHandle(const RankEvaluation& evaluation);
 };
 
 }  // namespace courtrover

@@ -13,6 +13,9 @@ struct SeasonConfiguration {
     std::string ID;
     // The perks the season pass gives ("GoldenFrame", ...).
     std::optional<std::vector<std::string>> Perks = std::nullopt;
+    // The picture behind the main menu's header for the season's premium players; none or empty: no
+    // picture.
+    std::optional<std::string> UrlImageMenuHeader = std::nullopt;
 };
 
 // The title data "Seasons"; its seasons join with the season screens.

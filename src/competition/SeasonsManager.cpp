@@ -14,6 +14,11 @@ bool SeasonsManager::IsPerkActive(const std::string& perk) const {
     return perks && std::find(perks->begin(), perks->end(), perk) != perks->end();
 }
 
+const SeasonConfiguration* SeasonsManager::GetPlayingSeason() const {
+    if (!joinedSeason || !activeSeason || activeSeason->ID != joinedSeason->SeasonID) return nullptr;
+    return &*activeSeason;
+}
+
 void SeasonsManager::OnTitleDataReceived() {
     seasonsConfiguration = ReadTitleDataRecord<SeasonsConfiguration>(&PlayerAccountTitleData::Seasons);
 }

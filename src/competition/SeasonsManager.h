@@ -22,6 +22,10 @@ public:
     std::optional<SeasonConfiguration> activeSeason;
 
     const SeasonConfiguration* GetActiveSeason() const { return activeSeason ? &*activeSeason : nullptr; }
+    // A season is running.
+    bool IsSeasonAvailable() const { return activeSeason.has_value(); }
+    // The joined season's configuration: the running season when it is the one joined; none otherwise.
+    const SeasonConfiguration* GetPlayingSeason() const;
 
     // The record replaces the joined season whole; it is not matched to the season configurations of the
     // title data.

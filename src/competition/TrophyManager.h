@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ public:
         if (onFinished) onFinished(nullptr, nullptr);
     }
     void ReleaseUnusedAddressables() {}
+    // Without the catalogue no trophy is held, so none is new.
+    int32_t CountNewTrophies() const { return 0; }
 };
 
 }  // namespace courtrover

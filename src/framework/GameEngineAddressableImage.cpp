@@ -72,16 +72,16 @@ void GameEngineAddressableImage::LoadByReference(engine::AssetReference assetRef
 }
 
 template <class T>
-void GameEngineAddressableImage::LoadAsset(const std::string& url, int /*request*/,
+void GameEngineAddressableImage::LoadAsset(const std::string& url, const GameEngineCache::Request& request,
                                            std::function<void(std::shared_ptr<T>)> onLoaded) {
-    AfterDelay([this, url, onLoaded = std::move(onLoaded)] {
+    AfterDelay([this, url, request, onLoaded = std::move(onLoaded)] {
         ShowLoading(true);
         if (!imageDownloader) {
             if (onLoaded) onLoaded(nullptr);
             return;
         }
         engine::Ref<GameEngineAddressableImage> self(this);
-        imageDownloader(url, [self, onLoaded](std::shared_ptr<engine::Texture2D> texture) {
+        imageDownloader(url, request, [self, onLoaded](std::shared_ptr<engine::Texture2D> texture) {
             if constexpr (std::is_same_v<T, engine::Sprite>) {
                 if (texture && self) {
                     auto sprite =
@@ -180,8 +180,10 @@ template void GameEngineAddressableImage::LoadAsset<engine::Sprite>(
 template void GameEngineAddressableImage::LoadAsset<engine::Texture2D>(
     const engine::AssetReference&, std::function<void(std::shared_ptr<engine::Texture2D>)>);
 template void GameEngineAddressableImage::LoadAsset<engine::Sprite>(
-    const std::string&, int, std::function<void(std::shared_ptr<engine::Sprite>)>);
+    const std::string&, const GameEngineCache::Request&,
+    std::function<void(std::shared_ptr<engine::Sprite>)>);
 template void GameEngineAddressableImage::LoadAsset<engine::Texture2D>(
-    const std::string&, int, std::function<void(std::shared_ptr<engine::Texture2D>)>);
+    const std::string&, const GameEngineCache::Request&,
+    std::function<void(std::shared_ptr<engine::Texture2D>)>);
 
 }  // namespace courtrover

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "account/GameEngineCache.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,10 +26,11 @@ namespace courtrover {
 // and gives it back when it shows another, is disabled (when asked) or destroyed.
 class GameEngineAddressableImage : public engine::Component {
 public:
-    // Fetches an image by URL through the account's download service (memory and disk image caches); set by
-    // that service. Without one, URL loads end with nothing.
+    // Fetches an image by URL through the account's download service, reading and writing the image caches
+    // the request names; set by that service. Without one, URL loads end with nothing.
     using ImageDownloader =
-        std::function<void(const std::string& url, std::function<void(std::shared_ptr<engine::Texture2D>)>)>;
+        std::function<void(const std::string& url, const GameEngineCache::Request& request,
+                           std::function<void(std::shared_ptr<engine::Texture2D>)>)>;
     static inline ImageDownloader imageDownloader;
 
     engine::Ref<engine::SceneObject> panelLoading;
@@ -46,10 +48,9 @@ public:
     template <class T>
     void LoadAsset(const engine::AssetReference& assetReference,
                    std::function<void(std::shared_ptr<T>)> onLoaded = {});
-    // Downloads and shows an image as a sprite; the request is not consulted (every download reads and writes
-    // both image caches).
+    // Downloads and shows an image as a sprite, through the image caches the request names.
     template <class T>
-    void LoadAsset(const std::string& url, int request,
+    void LoadAsset(const std::string& url, const GameEngineCache::Request& request,
                    std::function<void(std::shared_ptr<T>)> onLoaded = {});
 
     void ShowLoading(bool loading);

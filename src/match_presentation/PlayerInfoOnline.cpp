@@ -75,7 +75,8 @@ void PlayerInfoOnline::SetOpponentPicture(const MatchConfiguration& matchConfigu
         } else if (avatar->avatarDefinition && !avatar->avatarDefinition->avatarConfiguration.URL.empty() &&
                    addressableImagePreview) {
             addressableImagePreview->LoadAsset<engine::Sprite>(
-                avatar->avatarDefinition->avatarConfiguration.URL, 0,
+                avatar->avatarDefinition->avatarConfiguration.URL,
+                GameEngineCache::Request::DefaultGetAvatar(),
                 [avatar](std::shared_ptr<engine::Sprite> sprite) {
                     if (sprite) avatar->sprite = std::move(sprite);
                 });

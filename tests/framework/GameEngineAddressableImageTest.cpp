@@ -128,28 +128,31 @@ TEST_F(AddressableImage, DestroyingWhileTheApplicationQuitsLeavesTheCacheAlone) 
 
 TEST_F(AddressableImage, UrlImagesBecomeSpritesOfTheWholeTexture) {
     auto texture = std::make_shared<engine::Texture2D>(6, 3);
-    GameEngineAddressableImage::imageDownloader = [&](const std::string& url, auto done) {
+    GameEngineAddressableImage::imageDownloader = [&](const std::string& url, const auto&, auto done) {
         done(url == "https://example.org/a.png" ? texture : nullptr);
     };
     std::shared_ptr<engine::Sprite> shown;
     int calls = 0;
-    picture->LoadAsset<engine::Sprite>("https://example.org/a.png", 0, [&](auto sprite) {
-        ++calls;
-        shown = sprite;
-    });
+    picture->LoadAsset<engine::Sprite>("https://example.org/a.png",
+                                       courtrover::GameEngineCache::Request::None(), [&](auto sprite) {
+                                           ++calls;
+                                           shown = sprite;
+                                       });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->rect.width, 6);
     EXPECT_EQ(shown->rect.height, 3);
     EXPECT_FALSE(picture->loadedAssetReference);
 
-    picture->LoadAsset<engine::Texture2D>("https://example.org/a.png", 0, [&](auto result) {
-        ++calls;
-        EXPECT_EQ(result, nullptr);
-    });
-    picture->LoadAsset<engine::Sprite>("https://example.org/missing.png", 0, [&](auto result) {
-        ++calls;
-        EXPECT_EQ(result, nullptr);
-    });
+    picture->LoadAsset<engine::Texture2D>("https://example.org/a.png",
+                                          courtrover::GameEngineCache::Request::None(), [&](auto result) {
+                                              ++calls;
+                                              EXPECT_EQ(result, nullptr);
+                                          });
+    picture->LoadAsset<engine::Sprite>("https://example.org/missing.png",
+                                       courtrover::GameEngineCache::Request::None(), [&](auto result) {
+                                           ++calls;
+                                           EXPECT_EQ(result, nullptr);
+                                       });
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(loading->ActiveSelf());
 }

@@ -48,7 +48,7 @@ protected:
         UserPics::Instance()->userPics = {picture};
         configuration.Opponent.Rank = 7;
         configuration.Opponent.League = 2;
-        GameEngineAddressableImage::imageDownloader = [this](const std::string& url, auto done) {
+        GameEngineAddressableImage::imageDownloader = [this](const std::string& url, const auto&, auto done) {
             downloads.push_back(url);
             done(std::make_shared<engine::Texture2D>(4, 4));
         };

@@ -8,4 +8,8 @@ void MenuCloth::OnEnterIdleAnimation() {
     if (renderVolumePlayer) renderVolumePlayer->ShowBall();
 }
 
+void MenuCloth::OnEditTeam(Cloth::ClothType clothType) {
+    editTeamClothType = clothType;
+}
+
 }  // namespace courtrover

@@ -35,6 +35,108 @@ void MenuMain::OnPlayClicked() {
     if (manager->MenuMatch) manager->ShowMatchScreen(nullptr, false);
 }
 
+void MenuMain::EnableNavigation() {
+    Menu::EnableNavigation();
+}
+void MenuMain::OnReloginRequested() {
+    Menu::OnReloginRequested();
+}
+void MenuMain::OnMenuClosing() {
+    Menu::OnMenuClosing();
+}
+void MenuMain::OnMenuOpen() {
+    Menu::OnMenuOpen();
+}
+void MenuMain::OnMenuPoped(GameEngineMenu* popedMenu) {
+    Menu::OnMenuPoped(popedMenu);
+}
+void MenuMain::HandlePossiblePopups() {}
+bool MenuMain::CanShowPossiblePopups() const {
+    return false;
+}
+bool MenuMain::ShowRankUpPopup() {
+    return false;
+}
+bool MenuMain::RedeemSkippedCardPacks() {
+    return false;
+}
+bool MenuMain::ShowPromotion(PromotionImpression) {
+    return false;
+}
+bool MenuMain::ShowFacebookLogin() {
+    return false;
+}
+bool MenuMain::ShowPiggyBankLastChance() {
+    return false;
+}
+bool MenuMain::IntroduceCommunityChallenges() {
+    return false;
+}
+void MenuMain::ShowCommunityMissions() {}
+void MenuMain::ShowFacebookPopup(bool) {}
+void MenuMain::AddDiscardedRankUpPopUps() {}
+void MenuMain::OnRankChanged(int) {}
+void MenuMain::OnCardPacksChanged(const std::string&) {}
+void MenuMain::OnCardsRedeemed(const std::string&) {}
+void MenuMain::OnPlayerLogin() {}
+void MenuMain::OnSessionStarted() {}
+void MenuMain::OnShopUpdated() {}
+void MenuMain::OnPromotionReady() {}
+void MenuMain::OnMissionsUpdated() {}
+void MenuMain::OnChallengesUpdated() {}
+void MenuMain::CheckFTUE(bool) {}
+bool MenuMain::IsAnyFTUEActive() const {
+    return false;
+}
+void MenuMain::UpdateTeams() {}
+void MenuMain::UpdateCloth() {}
+void MenuMain::UpdateMissions() {}
+void MenuMain::UpdateShopNotification() {}
+void MenuMain::UpdatePlayNotification() {}
+void MenuMain::UpdateBadge() {}
+void MenuMain::UpdateFacebookLogin() {}
+void MenuMain::UpdateFacebookPrize() {}
+bool MenuMain::CanEditCloth() {
+    return false;
+}
+void MenuMain::UpdatePreviewPlayer() {}
+void MenuMain::OnChangeCharacter(GameEngineSwipe::DraggedDirection) {}
+void MenuMain::EnablePigOnConditions() {}
+void MenuMain::UpdatePigWeight() {}
+void MenuMain::OnTeamClicked() {}
+void MenuMain::OnKitsClicked() {}
+void MenuMain::OnPreviewClicked() {}
+void MenuMain::OnMissionsClicked() {}
+void MenuMain::OnShopClicked() {}
+void MenuMain::OnLeaderboardClicked() {}
+void MenuMain::OnTournamentClicked() {}
+void MenuMain::OnProgressiveRewardsClicked() {}
+void MenuMain::OnSeasonPassClicked() {}
+void MenuMain::OnOptionsClicked() {}
+void MenuMain::OnFacebookLoginClicked() {}
+void MenuMain::OnPiggyClicked() {}
+void MenuMain::OnVictoryPackOpenClicked(const VictoryCardPack&) {}
+void MenuMain::OnCardPacksHideSpeechBubbles() {}
+void MenuMain::OnDebugAnimationsClicked() {}
+void MenuMain::OnDebugDesignCardsClicked() {}
+void MenuMain::OnDebugDesignPacksClicked() {}
+void MenuMain::OnDebugGiveVictoryPackClicked() {}
+void MenuMain::Subscribe() {}
+void MenuMain::Unsubscribe() {}
+void MenuMain::UpdateDebugElements() {}
+bool MenuMain::RunRequestAction() {
+    return false;
+}
+bool MenuMain::ShowLeagueResults() {
+    return false;
+}
+void MenuMain::ShowRenderTextures() {}
+void MenuMain::HideFTUEMasks() {}
+void MenuMain::ShowMask(FTUEMask*) {}
+void MenuMain::ShowTeamAndMissions(bool) {}
+void MenuMain::ShowEquipment() {}
+void MenuMain::OpenShopOn(int, bool) {}
+
 void MenuMain::OnBackClicked() {
     if (MenuManager* manager = MenuManager::Current()) manager->OnAskQuit();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace courtrover {
+
+// A count badge on a button: the count followed by a suffix, hidden when there is nothing to count.
+class Badge : public engine::Component {
+public:
+    engine::Ref<engine::Text> label;
+
+    // With `singleDigit` a count above nine shows as "9", the suffix and "+".
+    void Set(int32_t value, const std::string& preffix, bool singleDigit);
+    // What the badge reads: empty while it is hidden.
+    std::string Shown() const;
+};
+
+}  // namespace courtrover

@@ -101,30 +101,15 @@ const QueueCase kQueue[] = {
          t.manager->SetRequestAction(Navigation("CommunityMissions"));
      },
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupMissions.Get(); }},
-    {"CommunityMissionsLinkWithoutChallengeFallsThrough",
-     [](PopupQueue& t) {
-         t.manager->SetRequestAction(Navigation("CommunityMissions"));
-         t.QueueRankUps({2});
-     },
-     LevelUp},
-    {"PiggyBankLinkForAPlayerWithoutBankFallsThrough",
-     [](PopupQueue& t) {
-         t.manager->SetRequestAction(Navigation("PiggyBank"));
-         t.QueueRankUps({2});
-     },
-     LevelUp},
+    {"CommunityMissionsLinkWithoutChallengeFallsThrough", LinkAndALevelUp("CommunityMissions"), LevelUp},
+    {"PiggyBankLinkForAPlayerWithoutBankFallsThrough", LinkAndALevelUp("PiggyBank"), LevelUp},
     {"PiggyBankLinkForAnEligiblePlayer",
      [](PopupQueue& t) {
          courtrover::PiggyBankManager::Instance()->userConfiguration.emplace().PointsRequired = 300;
          t.manager->SetRequestAction(Navigation("PiggyBank"));
      },
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupShop.Get(); }},
-    {"UnknownMenuFallsThrough",
-     [](PopupQueue& t) {
-         t.manager->SetRequestAction(Navigation("MenuNowhere"));
-         t.QueueRankUps({2});
-     },
-     LevelUp},
+    {"UnknownMenuFallsThrough", LinkAndALevelUp("MenuNowhere"), LevelUp},
     {"LeagueResultsAtRankOneWait",
      [](PopupQueue& t) {
          t.SetRank(1);

@@ -86,6 +86,14 @@ GameEngineMenu* LevelUp(PopupQueue& test) {
     return test.manager->PopupLevelUp.Get();
 }
 
+// A navigation link to the menu, and a level-up waiting behind it.
+std::function<void(PopupQueue&)> LinkAndALevelUp(std::string menu) {
+    return [menu](PopupQueue& t) {
+        t.manager->SetRequestAction(Navigation(menu));
+        t.QueueRankUps({2});
+    };
+}
+
 const QueueCase kQueue[] = {
     {"NothingConsumesTheLinkAndShowsNothing",
      [](PopupQueue& t) { t.manager->SetRequestAction(Action("Nothing")); }, Nothing},

@@ -71,14 +71,12 @@ protected:
 };
 
 TEST_F(PlayFromMainMenu, PlayGoesToMatchMakingBeforeTheFirstMatchAndToTheCarouselAfterIt) {
-    courtrover::TutorialManager::Instance()->Reset();
     Tap(manager->MenuMain->buttonPlay);
     WaitOpened(manager->MenuMatch.Get());
     EXPECT_FALSE(Opened(manager->MenuGameMode.Get()));
     EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), nullptr) << "match-making does not lead back";
 
-    courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
-    Open(manager->MenuMain.Get());
+    OpenMainMenu();
     OpenCarousel();
     EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuGameMode.Get());
     EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
@@ -97,7 +95,7 @@ TEST_F(PlayFromMainMenu, TheMatchCardLetsARestedLineUpIntoMatchMakingAndShowsAnE
     EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), manager->MenuGameMode.Get());
     EXPECT_FALSE(Opened(manager->PopupStaminaEmpty.Get()));
 
-    Open(manager->MenuMain.Get());
+    OpenMainMenu();
     LineUpWithFirstPlayerAt(0);
     OpenCarousel();
     transport->ClearRequests();

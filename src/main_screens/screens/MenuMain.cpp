@@ -38,10 +38,10 @@
 #include "goals/screens/PopupMissions.h"
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/MenuMainSeasonPremiumBanner.h"
-#include "main_screens/PanelUser.h"
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMainHelpers.h"
+#include "main_screens/screens/PanelUser.h"
 #include "match/TeamManager.h"
 #include "match_presentation/FTUEMask.h"
 #include "match_presentation/RenderVolumePlayer.h"
@@ -217,6 +217,7 @@ void MenuMain::OnMenuOpen() {
 
 void MenuMain::OnMenuOpened() {
     Menu::OnMenuOpened();
+    engine::Log::Info("MenuMain: opened");
     if (IsAnyFTUEActive()) return;
     if (auto* league = Service<LeagueManager>()) {
         const auto runQueue = [self = engine::Ref<MenuMain>(this)] {

@@ -14,6 +14,7 @@
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "game/GameRegistration.h"
+#include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_presentation/TutorialManager.h"
 #include "sdk/playfab/PlayFabClient.h"

@@ -2,6 +2,7 @@
 
 #include "account/PlayerAccount.h"
 #include "framework/GameEngineCobalt.h"
+#include "engine/text/DateTime.h"
 
 namespace courtrover {
 
@@ -16,6 +17,12 @@ void PiggyBankManager::UpdatePiggyBank(const PiggyBankUpdate& update) {
     if (!userConfiguration) return;
     if (update.Points) userConfiguration->Points = *update.Points;
     if (update.ExpireDate) userConfiguration->ExpireDate = update.ExpireDate;
+}
+
+bool PiggyBankManager::IsLastChance() const {
+    if (!CanRedeem() || !userConfiguration->ExpireDate) return false;
+    const auto expiry = engine::DateTime::ParseIso8601(*userConfiguration->ExpireDate);
+    return expiry && PlayerAccount::IsAwake() && *expiry <= PlayerAccount::Instance()->serverTimeUTC();
 }
 
 }  // namespace courtrover

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "competition/RankEvaluation.h"
+#include "competition/RankUpCardPack.h"
 #include "framework/GameEngineSingleton.h"
-#include "shop/CardPack.h"
 
 namespace courtrover {
 
@@ -15,7 +16,7 @@ public:
     static constexpr TemplateAttribute templateAttribute{};
 
     // The rank-up card packs the player holds; they arrive with the rank-up data.
-    std::vector<CardPack> rankUpCardPacks;
+    std::vector<RankUpCardPack> rankUpCardPacks;
 
     int32_t GetCountRankUpCardPacks() const { return static_cast<int32_t>(rankUpCardPacks.size()); }
 
@@ -25,6 +26,12 @@ public:
     bool ContainsRankEvaluation(const RankEvaluation& evaluation) const;
     // Queues it unless one reaching the same rank is queued already.
     void AddRankEvaluationToHandle(const RankEvaluation& evaluation);
+    void RemoveRankEvaluationToHandle(const RankEvaluation& evaluation) {
+        std::erase_if(rankEvaluationsToHandle,
+                      [&](const RankEvaluation& queued) { return queued.RankAfter == evaluation.RankAfter; });
+    }
+    bool HasCardPacks() const { return !rankUpCardPacks.empty(); }
+    const std::vector<RankUpCardPack>& GetCardPacks() const { return rankUpCardPacks; }
 };
 
 }  // namespace courtrover

@@ -33,6 +33,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 
+#include "match_presentation/TutorialManager.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/playfab/PlayFabClient.h"
@@ -79,7 +80,7 @@ protected:
         }));
         manager = courtrover::MenuManager::Current();
         SignIn();
-        Open(manager->MenuMain.Get());
+        OpenMainMenu();
     }
 
     void SignIn() {
@@ -133,6 +134,16 @@ protected:
             }
             return ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})");
         });
+    }
+
+    // The main menu as a player past the first match sees it (before it the menu sends him on to
+    // match-making); the tutorial's steps are as they were afterwards.
+    void OpenMainMenu() {
+        auto* tutorial = courtrover::TutorialManager::Instance();
+        const courtrover::TutorialProgress steps = tutorial->tutorial;
+        tutorial->MarkStepComplete("FirstMatch");
+        Open(manager->MenuMain.Get());
+        tutorial->tutorial = steps;
     }
 
     void Answer(const std::string& function, ScriptedAnswer answer) { answers[function].push_back(answer); }

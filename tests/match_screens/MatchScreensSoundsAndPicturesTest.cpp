@@ -295,7 +295,7 @@ TEST_F(MatchScreensPresentation, TheOpponentsPictureIsFetchedFromItsAvatarsAddre
         courtrover::UserPics::Instance()->GetUserPicForMatchConfiguration(*matches->GetMatchConfiguration());
     ASSERT_TRUE(picture);
     picture->sprite = nullptr;
-    Open(manager->MenuMain.Get());
+    OpenMainMenu();
     OpenResult(21, 14);
     ASSERT_TRUE(harness.StepUntil([&] { return picture->sprite != nullptr; }, 60)) << picture->pictureID;
     EXPECT_EQ(result->playerRight->imagePreview->GetSprite(), picture->sprite);

@@ -2,7 +2,6 @@
 // reply it accepts, and its retries.
 
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <string>
@@ -13,6 +12,7 @@
 #include "competition/MultiplierEventsManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
+#include "competition/screens/MenuTournamentGrid.h"
 #include "competition/screens/PopUpLevelUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/JsonMapping.h"
@@ -381,6 +381,8 @@ TEST_F(MatchResult, TheBackKeyLeavesOnlyOnceTheBackButtonShows) {
     ASSERT_TRUE(harness.StepUntil([this] { return menu->buttonBack->Owner().ActiveSelf(); }, 30 * 60));
     ASSERT_TRUE(harness.StepUntil([this] { return menu->IsInteractable(); }, 60));
     EXPECT_TRUE(menu->IsOpen());
+    // The first match is over: the main menu opens rather than sending the player on to match-making.
+    courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
     pressBack();
     EXPECT_TRUE(menu->triggeredMenuLeave);
     ASSERT_TRUE(
@@ -428,6 +430,9 @@ TEST_F(TournamentResult, TheRoundsNamesAndLeaderPointsFollowTheCup) {
 // A won tournament match pays its round's leader points, offers no rematch and keeps the tournament
 // running; the time on the screen is kept for the bracket's pacing.
 TEST_F(TournamentResult, AWonMatchPaysTheRoundsLeaderPointsAndKeepsTheCupRunning) {
+    // A won round goes on to the bracket (the main menu would forget the running cup).
+    manager->MenuTournamentGrid = &uitest::MakeScreenObject<courtrover::MenuTournamentGrid>(
+        *manager->MenuMain->GetTransform().Parent(), "MenuTournamentGrid");
     Score(21, 14);
     Answer("FinishMatch", Reply("match-1", 30, 0));
     OpenResult();

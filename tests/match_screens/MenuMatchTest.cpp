@@ -252,7 +252,7 @@ TEST_F(MatchMaking, TheOpponentsSideSearchesThenShowsHisPictureFrameRankLeagueBa
 TEST_F(MatchMaking, TheImpactShakesTheContentThenPutsItBackAndStartsTheSearchLoopUnlessARematch) {
     for (const bool rematch : {false, true}) {
         SCOPED_TRACE(rematch ? "rematch" : "new match");
-        Open(manager->MenuMain.Get());
+        OpenMainMenu();
         courtrover::MatchManager::Instance()->DoRematch = rematch;
         Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
         OpenMatchMaking();
@@ -352,7 +352,7 @@ TEST_F(MatchMaking, ATournamentShowsTheBracketsNextOpponentAtOnceAndNamesHisSlot
               engine::Json::parse(R"({"UID":"t-1","TitleID":"cup","OpponentIndex":7})"));
     EXPECT_TRUE(accounttest::PlayerEventsNamed(*transport, "player_client_error").empty());
 
-    Open(manager->MenuMain.Get());
+    OpenMainMenu();
     RunTournament();
     OpenMatchMaking();
     const auto errors = accounttest::PlayerEventsNamed(*transport, "player_client_error");
@@ -409,9 +409,10 @@ TEST_F(MatchMaking, ATournamentsPrizePanelShowsTheRoundsPrizeFromItsContentTypes
     for (const auto& [finalPrize, built] :
          std::vector<std::pair<std::string, bool>>{{pack("Currency", 3), true}, {pack("Kit", 3), false}}) {
         SCOPED_TRACE(finalPrize);
+        // The main menu forgets the running cup as it opens.
+        OpenMainMenu();
         RunTournament(R"(,"Prizes":[)" + pack("Currency", 1) + "," + pack("Currency", 2) + "," + finalPrize +
                       "]");
-        Open(manager->MenuMain.Get());
         engine::Transform& placed =
             manager->MenuMatch->panelPrizeTournament->GetComponentInChildren<courtrover::PrizeNode>(true)
                 ->GetTransform();

@@ -76,7 +76,7 @@ TEST_F(PlayFromMainMenu, PlayGoesToMatchMakingBeforeTheFirstMatchAndToTheCarouse
     EXPECT_FALSE(Opened(manager->MenuGameMode.Get()));
     EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), nullptr) << "match-making does not lead back";
 
-    Open(manager->MenuMain.Get());
+    OpenMainMenu();
     OpenCarousel();
     EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuGameMode.Get());
     EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
@@ -95,7 +95,7 @@ TEST_F(PlayFromMainMenu, TheMatchCardLetsARestedLineUpIntoMatchMakingAndShowsAnE
     EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), manager->MenuGameMode.Get());
     EXPECT_FALSE(Opened(manager->PopupStaminaEmpty.Get()));
 
-    Open(manager->MenuMain.Get());
+    OpenMainMenu();
     LineUpWithFirstPlayerAt(0);
     OpenCarousel();
     transport->ClearRequests();

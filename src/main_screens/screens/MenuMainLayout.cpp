@@ -19,12 +19,12 @@
 #include "main_screens/PanelUser.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuMainDialogs.h"
-#include "main_screens/screens/TitleArt.h"
 #include "match/GameEngineSwipe.h"
 #include "match_presentation/FTUEMask.h"
 #include "match_presentation/RenderVolumePlayer.h"
 #include "shop/screens/PanelProgressiveRewards.h"
 #include "shop/screens/PanelPromotionBadge.h"
+#include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineUIRaycastMask.h"
@@ -192,6 +192,15 @@ Nodes RightFeatures() {
     };
 }
 
+// The court's floor along the bottom and its line.
+Node Court() {
+    return Node("Court", Fill())
+        .Children({
+            Node("Floor", BottomBand(330)).Picture(art::Flat(palette::kCourt)),
+            Node("Line", BottomBand(12, 330)).Picture(art::Flat(palette::kInk)),
+        });
+}
+
 // The player shown in the preview's spotlight, the team's logo beside him, and the piggy bank at his side.
 // A swipe over him shows the next player of the line-up, a tap his kits.
 Node Preview() {
@@ -241,14 +250,42 @@ Node Preview() {
         });
 }
 
-// One victory-pack slot: empty until a won match fills it.
+// One victory-pack slot: the pack's box with its kind and its wait, or an empty slot; a tap hands the pack
+// to the hub.
 Node VictoryPackSlot(int index) {
     return Node("Slot" + std::to_string(index), At(Anchor::Left, {}, kSlotSize))
-        .Picture(art::Panel(palette::kPanelLight))
+        .Picture(art::Plain())
+        .With<PanelVictoryPackSlot>([index](PanelVictoryPackSlot& slot) { slot.slotIndex = index; })
+        .Button(&PanelVictoryPackSlot::OnClicked)
+        .Bind(&PanelVictoryPacks::slots)
+        .Wire<PanelVictoryPackSlot>([](PanelVictoryPackSlot& slot, const NodeContext& node) {
+            engine::Ref<MenuMain> menu = node.Nearest<MenuMain>();
+            slot.onOpenClicked = [menu](const VictoryCardPack& pack) {
+                if (menu) menu->OnVictoryPackOpenClicked(pack);
+            };
+            slot.onEmptyClicked = [menu] {
+                if (menu) menu->OnCardPacksHideSpeechBubbles();
+            };
+        })
         .Children({
-            Node("Slot", At(Anchor::Centre, {0, 18}, {150, 150}))
+            Node("Hollow", At(Anchor::Centre, {0, 18}, {150, 150}))
                 .Picture({.shape = Shape::Rounded, .color = {0, 0, 0, 0.25f}, .radius = 20}),
-            Label("LabelEmpty", At(Anchor::Bottom, {0, 14}, {200, 60}), "EMPTY SLOT", text::Small()),
+            Label("LabelEmpty", At(Anchor::Bottom, {0, 14}, {200, 60}), "EMPTY SLOT", text::Small())
+                .Bind(&PanelVictoryPackSlot::labelEmpty),
+            Node("PanelPack", Fill())
+                .Inactive()
+                .Bind(&PanelVictoryPackSlot::panelPack)
+                .Children({
+                    Node("Box", At(Anchor::Centre, {0, 26}, {140, 140}))
+                        .Picture(
+                            {.sprite = "CardPacks/Basic", .color = palette::kAccent, .radius = 22, .rim = 6}),
+                    Node("Ribbon", At(Anchor::Centre, {0, 26}, {140, 34})).Picture(art::Flat(palette::kGold)),
+                    Label("LabelName", At(Anchor::Top, {0, -6}, {210, 44}), {}, text::Value(30))
+                        .Bind(&PanelVictoryPackSlot::labelName),
+                    Label("LabelState", At(Anchor::Bottom, {0, 12}, {210, 50}), {},
+                          {.size = 32, .color = palette::kGold, .wrap = false})
+                        .Bind(&PanelVictoryPackSlot::labelState),
+                }),
         });
 }
 
@@ -399,7 +436,7 @@ const layout::Node& MenuMain::Layout() {
             .Setup<engine::Animator>([](engine::Animator& animator) { animator.SetController("main_menu"); })
             .Children({
                 Node("Background", Fill()).Picture(art::Backdrop()).BackKey(&MenuMain::OnBackClicked),
-                title::Floor("Court"),
+                Court(),
                 Preview(),
                 Header(),
             })

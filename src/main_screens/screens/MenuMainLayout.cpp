@@ -3,6 +3,7 @@
 // victory-pack slots along the floor and the play button where a thumb rests. The first-time hints lie over
 // everything, each with its hole over the button it points at.
 
+#include <memory>
 #include <string>
 
 #include "collection/RenderVolumePig.h"
@@ -12,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -106,7 +108,15 @@ Node Header() {
             Node("PanelUser", At(Anchor::TopLeft, {30, -15}, {640, 140}))
                 .Picture(art::Panel(palette::kPanelLight))
                 .With<PanelUser>()
-                .Bind(&MenuMain::panelUser),
+                .Bind(&MenuMain::panelUser)
+                .Children({
+                    Node("ImageFrame", At(Anchor::Left, {14, 0}, {112, 112}))
+                        .Picture({.shape = Shape::Ellipse, .color = palette::kInk, .rim = 0.1f}),
+                    Node("ImageProfilePicture", At(Anchor::Left, {22, 0}, {96, 96}))
+                        .Picture({.shape = Shape::Ellipse, .color = palette::kBlue}),
+                    Node("XpBar", At(Anchor::BottomLeft, {150, 26}, {460, 30}))
+                        .Picture({.color = palette::kPanel, .radius = 14}),
+                }),
             Node("PanelSeasonBadge", At(Anchor::TopLeft, {700, -15}, {260, 140}))
                 .Picture(art::Panel(palette::kPanelLight))
                 .With<PanelSeasonBadge>()
@@ -192,6 +202,36 @@ Nodes RightFeatures() {
     };
 }
 
+// What a preview's image shows until its render volume hands it a texture: nothing.
+std::shared_ptr<engine::Texture2D> Clear() {
+    static const std::shared_ptr<engine::Texture2D> clear = [] {
+        auto texture = std::make_shared<engine::Texture2D>(1, 1);
+        texture->SetPixel(0, 0, engine::Color(0, 0, 0, 0));
+        texture->Apply();
+        return texture;
+    }();
+    return clear;
+}
+
+// A player in the own team's kit, standing for the preview until it draws one.
+Node PlayerStandIn() {
+    return Node("PlayerStandIn", At(Anchor::Centre, {0, 60}, {360, 560}))
+        .Children({
+            Node("LegLeft", At(Anchor::Bottom, {-48, 0}, {70, 210}))
+                .Picture({.color = palette::kCourt, .radius = 30}),
+            Node("LegRight", At(Anchor::Bottom, {48, 0}, {70, 210}))
+                .Picture({.color = palette::kCourt, .radius = 30}),
+            Node("Shorts", At(Anchor::Bottom, {0, 150}, {230, 120}))
+                .Picture({.color = palette::kBlue, .radius = 26}),
+            Node("Jersey", At(Anchor::Bottom, {0, 250}, {260, 200}))
+                .Picture({.color = palette::kAccent, .radius = 40, .rim = 5})
+                .Child(
+                    Caption("7", {.size = 110, .color = palette::kInk, .wrap = false, .translate = false})),
+            Node("Head", At(Anchor::Top, {0, -10}, {120, 120}))
+                .Picture({.shape = Shape::Ellipse, .color = palette::kCourt}),
+        });
+}
+
 // The court's floor along the bottom and its line.
 Node Court() {
     return Node("Court", Fill())
@@ -222,8 +262,12 @@ Node Preview() {
                     if (auto* menu = node.Nearest<MenuMain>())
                         menu->renderVolume = node.Object().GetComponentInChildren<RenderVolumePlayer>(true);
                 }),
+            PlayerStandIn(),
             Node("RawImage", At(Anchor::Centre, {0, 90}, {540, 600}))
-                .With<engine::RawImage>([](engine::RawImage& image) { image.SetRaycastTarget(false); })
+                .With<engine::RawImage>([](engine::RawImage& image) {
+                    image.SetTexture(Clear());
+                    image.SetRaycastTarget(false);
+                })
                 .Bind(&MenuMain::rawImage),
             Node("CharacterSwipe", At(Anchor::Centre, {0, 90}, {540, 600}))
                 .Picture({.shape = Shape::Rectangle, .color = {1, 1, 1, 0}, .takesTaps = true})
@@ -234,13 +278,18 @@ Node Preview() {
                 .Picture(Drawn("Ball", palette::kAccent))
                 .Bind(&MenuMain::imageLogo),
             Node("RenderVolumePig", At(Anchor::Centre, {450, -40}, {10, 10}))
+                .Inactive()
                 .AddPart(volume("RenderVolumePig"))
                 .AddLink([](const NodeContext& node) {
                     if (auto* menu = node.Nearest<MenuMain>())
                         menu->renderVolumePig = node.Object().GetComponentInChildren<RenderVolumePig>(true);
                 }),
             Node("RawImagePig", At(Anchor::Centre, {450, -40}, {260, 260}))
-                .With<engine::RawImage>([](engine::RawImage& image) { image.SetRaycastTarget(false); })
+                .Inactive()
+                .With<engine::RawImage>([](engine::RawImage& image) {
+                    image.SetTexture(Clear());
+                    image.SetRaycastTarget(false);
+                })
                 .Bind(&MenuMain::rawImagePig),
             ButtonNode("ButtonPig", At(Anchor::Centre, {450, -200}, {240, 90}), "BREAK IT", art::Accent(),
                        {.size = 34, .color = palette::kInk, .wrap = false})
@@ -268,7 +317,7 @@ Node VictoryPackSlot(int index) {
             };
         })
         .Children({
-            Node("Hollow", At(Anchor::Centre, {0, 18}, {150, 150}))
+            Node("Hollow", At(Anchor::Centre, {0, 6}, {140, 140}))
                 .Picture({.shape = Shape::Rounded, .color = {0, 0, 0, 0.25f}, .radius = 20}),
             Label("LabelEmpty", At(Anchor::Bottom, {0, 14}, {200, 60}), "EMPTY SLOT", text::Small())
                 .Bind(&PanelVictoryPackSlot::labelEmpty),
@@ -276,10 +325,10 @@ Node VictoryPackSlot(int index) {
                 .Inactive()
                 .Bind(&PanelVictoryPackSlot::panelPack)
                 .Children({
-                    Node("Box", At(Anchor::Centre, {0, 26}, {140, 140}))
+                    Node("Box", At(Anchor::Centre, {0, 6}, {120, 120}))
                         .Picture(
                             {.sprite = "CardPacks/Basic", .color = palette::kAccent, .radius = 22, .rim = 6}),
-                    Node("Ribbon", At(Anchor::Centre, {0, 26}, {140, 34})).Picture(art::Flat(palette::kGold)),
+                    Node("Ribbon", At(Anchor::Centre, {0, 6}, {120, 30})).Picture(art::Flat(palette::kGold)),
                     Label("LabelName", At(Anchor::Top, {0, -6}, {210, 44}), {}, text::Value(30))
                         .Bind(&PanelVictoryPackSlot::labelName),
                     Label("LabelState", At(Anchor::Bottom, {0, 12}, {210, 50}), {},

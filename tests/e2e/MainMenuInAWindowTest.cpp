@@ -1,0 +1,121 @@
+// The main menu hub at a full-HD window against the local back end, as a signed-in player sees it: every
+// feature button with its caption where the layout puts it, the victory packs in their slots, the header
+// sliding in from the login screen; and a new player's first-time hint, whose hole lets a click through to
+// the slot it points at while the rest of the screen takes no clicks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WindowAgainstBackend.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "main_screens/screens/MenuMain.h"
+#include "match_presentation/FTUEMask.h"
+#include "shop/screens/PanelVictoryPackSlot.h"
+#include "shop/screens/PanelVictoryPacks.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+using courtrover::MenuMain;
+
+class MainMenuInAWindow : public WindowAgainstBackend {
+protected:
+    MainMenuInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+
+    static MenuMain* Hub() { return courtrover::MenuManager::Current()->MenuMain.Get(); }
+    static const engine::SceneObject& Part(const MenuMain& hub, const std::string& path) {
+        return hub.GetTransform().Find(path)->Owner();
+    }
+    courtrover::PanelVictoryPackSlot& Slot(int index) { return *Hub()->panelVictoryPacks->slots.at(index); }
+
+    // A player the back end knows, with what the test gives him, signed in again: the hub opens.
+    void ReturningPlayer(const std::string& tutorial, const std::string& victoryPacks, int gamesTotal) {
+        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+        {
+            auto store = server->GetStore().Begin();
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial", tutorial);
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
+                              victoryPacks);
+            ASSERT_TRUE(store.StartStatistic("GamesTotal"));
+            ASSERT_TRUE(store.SetStatistic(PlayerID(), "GamesTotal", 0, gamesTotal));
+            ASSERT_TRUE(store.Commit());
+        }
+        LoginToMainMenu();
+    }
+
+    static std::string Pack(int slot, const std::string& subType, const std::string& state, bool free) {
+        return R"({"UID":"pack-)" + std::to_string(slot) + R"(","DisplayName":")" + subType +
+               R"( Pack","Type":"VictoryCardPack","SubType":")" + subType +
+               R"(","Tier":1,"UnlockTime":900,)" + R"("State":")" + state + R"(","SlotIndex":)" +
+               std::to_string(slot) + R"(,"IsFree":)" + (free ? "true" : "false") +
+               R"(,"Content":[{"Type":"Currency","Currency":"CN","Amount":60}]})";
+    }
+};
+
+TEST_F(MainMenuInAWindow, ASignedInPlayerSeesEveryFeatureWithItsCaptionAndHisPacksInTheirSlots) {
+    ReturningPlayer(
+        R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
+        R"("OpenFirstVictoryPackStartUnlocking","OpenFirstVictoryPackOpenNow","TeamManagerEnter",)"
+        R"("OpenLeaderboard"]})",
+        R"({"CardPacks":[)" + Pack(0, "Basic", "Unlocked", false) + "," + Pack(1, "Super", "Locked", false) +
+            "]}",
+        6);
+    MenuMain* hub = Hub();
+    // From the login screen the header slides in after the rest has faded in.
+    const auto* header = Part(*hub, "Header").GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_LT(header->Alpha(), 1.0f) << "the header is still on its way in as the hub has opened";
+    Frames(60);
+    EXPECT_FLOAT_EQ(header->Alpha(), 1.0f);
+    Keep("main-menu");
+
+    EXPECT_TRUE(Shows("PLAY", hub->buttonPlay->Owner()));
+    EXPECT_TRUE(Shows("SHOP", hub->buttonShop->Owner()));
+    EXPECT_TRUE(Shows("TEAM", hub->buttonTeam->Owner()));
+    EXPECT_TRUE(Shows("MISSIONS", hub->buttonMissions->Owner()));
+    EXPECT_TRUE(Shows("KITS", hub->buttonCloth->Owner()));
+    EXPECT_TRUE(Shows("LEADERBOARD", hub->buttonLeaders->Owner()));
+    EXPECT_TRUE(Shows("TOURNAMENTS", Part(*hub, "ButtonTournament")));
+    EXPECT_TRUE(Shows("SEASON PASS", Part(*hub, "ButtonSeasonPass")));
+    EXPECT_TRUE(Shows("BASIC", Slot(0).Owner()));
+    EXPECT_TRUE(Shows("OPEN", Slot(0).Owner()));
+    EXPECT_TRUE(Shows("SUPER", Slot(1).Owner()));
+    EXPECT_TRUE(Shows("EMPTY SLOT", Slot(2).Owner()));
+    EXPECT_FALSE(hub->IsAnyFTUEActive());
+}
+
+TEST_F(MainMenuInAWindow, TheFirstPackHintLetsAClickThroughToItsSlotAloneAndGoesOnceThePackIsOpened) {
+    ReturningPlayer(R"({"StepsCompleted":["GameTutorial","FirstMatch"]})",
+                    R"({"CardPacks":[)" + Pack(0, "Basic", "Locked", true) + "]}", 1);
+    MenuMain* hub = Hub();
+    ASSERT_TRUE(hub->ftueMaskOpenFirstVictoryPack->Owner().ActiveInHierarchy());
+    Frames(60);
+    Keep("main-menu-first-pack-hint");
+    const engine::SceneObject& note = Part(*hub, "FTUEMaskOpenFirstVictoryPack/Note/LabelNote");
+    EXPECT_TRUE(Shows(note.GetComponent<engine::Text>()->GetText(), note));
+    EXPECT_TRUE(
+        ScreenRect(hub->ftueMaskOpenFirstVictoryPack->Owner()).Contains(ScreenRect(Slot(0).Owner()).Center()))
+        << "the hint's hole is not over the first slot";
+
+    // PLAY lies under the shade: the click goes nowhere.
+    ClickOn(hub->buttonPlay->Owner());
+    Frames(10);
+    EXPECT_EQ(courtrover::MenuManager::Current()->CurrentMenu.Get(), hub)
+        << "a click under the shade went through";
+
+    // The slot lies in the hole: the click opens the pack, the step is stored and the hint goes.
+    ClickOn(Slot(0).Owner());
+    ASSERT_TRUE(FramesUntil([&] {
+        const engine::Json tutorial = ReadOnly("Tutorial");
+        return tutorial.is_object() &&
+               tutorial["StepsCompleted"].dump().find("\"OpenFirstVictoryPack\"") != std::string::npos;
+    })) << "the click on the slot did not reach it; over it lies "
+        << TopmostOver(Slot(0).Owner());
+    EXPECT_FALSE(hub->ftueMaskOpenFirstVictoryPack->Owner().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace e2e

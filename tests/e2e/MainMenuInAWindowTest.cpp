@@ -70,7 +70,7 @@ TEST_F(MainMenuInAWindow, ASignedInPlayerSeesEveryFeatureWithItsCaptionAndHisPac
     EXPECT_LT(header->Alpha(), 1.0f) << "the header is still on its way in as the hub has opened";
     Frames(60);
     EXPECT_FLOAT_EQ(header->Alpha(), 1.0f);
-    Keep("main-menu");
+    Keep("hub");
 
     EXPECT_TRUE(Shows("PLAY", hub->buttonPlay->Owner()));
     EXPECT_TRUE(Shows("SHOP", hub->buttonShop->Owner()));
@@ -93,7 +93,7 @@ TEST_F(MainMenuInAWindow, TheFirstPackHintLetsAClickThroughToItsSlotAloneAndGoes
     MenuMain* hub = Hub();
     ASSERT_TRUE(hub->ftueMaskOpenFirstVictoryPack->Owner().ActiveInHierarchy());
     Frames(60);
-    Keep("main-menu-first-pack-hint");
+    Keep("hub-first-pack-hint");
     const engine::SceneObject& note = Part(*hub, "FTUEMaskOpenFirstVictoryPack/Note/LabelNote");
     EXPECT_TRUE(Shows(note.GetComponent<engine::Text>()->GetText(), note));
     EXPECT_TRUE(

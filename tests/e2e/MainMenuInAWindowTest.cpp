@@ -14,6 +14,7 @@
 #include "match_presentation/FTUEMask.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
+#include "ui/Dialog.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -115,6 +116,32 @@ TEST_F(MainMenuInAWindow, TheFirstPackHintLetsAClickThroughToItsSlotAloneAndGoes
     })) << "the click on the slot did not reach it; over it lies "
         << TopmostOver(Slot(0).Owner());
     EXPECT_FALSE(hub->ftueMaskOpenFirstVictoryPack->Owner().ActiveInHierarchy());
+}
+
+// The dialog the hub makes from its own template when the community challenges are new: its texts are the
+// template's, and its two buttons answer.
+TEST_F(MainMenuInAWindow, TheCommunityChallengesIntroductionShowsItsOwnTextsAndTwoButtons) {
+    ReturningPlayer(R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
+                    R"("TeamManagerEnter","OpenLeaderboard"]})",
+                    R"({"CardPacks":[]})", 2);
+    MenuMain* hub = Hub();
+    ASSERT_NE(hub->dialogCommunityChallengesIntroduction, nullptr);
+    std::string answered;
+    courtrover::Dialog* dialog = courtrover::MenuManager::Current()->ShowDialog(
+        hub->dialogCommunityChallengesIntroduction, [&](courtrover::Dialog&) { answered = "left"; },
+        [&](courtrover::Dialog&) { answered = "right"; });
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return Opened(dialog); }));
+    Frames(2);
+    Keep("hub-community-challenges");
+    EXPECT_TRUE(Shows("COMMUNITY CHALLENGES", dialog->labelHeader->Owner()));
+    EXPECT_TRUE(Shows(dialog->labelTitle->GetText(), dialog->labelTitle->Owner()));
+    EXPECT_NE(dialog->labelTitle->GetText().find("COMMUNITY"), std::string::npos);
+    EXPECT_TRUE(Shows("SHOW ME", dialog->labelButtonLeft->Owner()));
+    EXPECT_TRUE(Shows("LATER", dialog->labelButtonRight->Owner()));
+    EXPECT_FALSE(dialog->panelButtonMiddle->ActiveSelf());
+    ClickOn(dialog->buttonImageRight->Owner());
+    EXPECT_TRUE(FramesUntil([&] { return answered == "right"; })) << "LATER does not answer";
 }
 
 }  // namespace

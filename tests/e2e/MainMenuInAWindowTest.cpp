@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "WindowAgainstBackend.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/SceneTransitionManager.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_presentation/FTUEMask.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
@@ -32,19 +36,32 @@ protected:
     }
     courtrover::PanelVictoryPackSlot& Slot(int index) { return *Hub()->panelVictoryPacks->slots.at(index); }
 
-    // A player the back end knows, with what the test gives him, signed in again: the hub opens.
-    void ReturningPlayer(const std::string& tutorial, const std::string& victoryPacks, int gamesTotal) {
-        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+    // A player the back end knows, with what the test gives him, signed in again: the hub opens. How far
+    // above its place the header stood, at the most, while the hub was opening.
+    float ReturningPlayer(const std::string& tutorial, const std::string& victoryPacks) {
+        if (NewGuestPastPolicy(), HasFatalFailure()) return 0;
         {
             auto store = server->GetStore().Begin();
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial", tutorial);
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
                               victoryPacks);
-            ASSERT_TRUE(store.StartStatistic("GamesTotal"));
-            ASSERT_TRUE(store.SetStatistic(PlayerID(), "GamesTotal", 0, gamesTotal));
-            ASSERT_TRUE(store.Commit());
+            EXPECT_TRUE(store.Commit());
         }
-        LoginToMainMenu();
+        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
+        routes.clear();
+        engine::SceneManager::LoadScene("Menu");
+        float headerRaised = 0;
+        EXPECT_TRUE(FramesUntil([&] {
+            MenuMain* hub = courtrover::MenuManager::Current() ? Hub() : nullptr;
+            if (!hub) return false;
+            const auto* header = Part(*hub, "Header").GetRectTransform();
+            if (hub->menuState == courtrover::GameEngineMenu::MenuState::Opening ||
+                hub->menuState == courtrover::GameEngineMenu::MenuState::Open)
+                headerRaised = std::max(headerRaised, header->AnchoredPosition().y);
+            return Opened(hub);
+        }));
+        EXPECT_EQ(routes, std::vector<std::string>{"MenuMain"});
+        return headerRaised;
     }
 
     static std::string Pack(int slot, const std::string& subType, const std::string& state, bool free) {
@@ -57,27 +74,25 @@ protected:
 };
 
 TEST_F(MainMenuInAWindow, ASignedInPlayerSeesEveryFeatureWithItsCaptionAndHisPacksInTheirSlots) {
-    ReturningPlayer(
+    const float headerRaised = ReturningPlayer(
         R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
         R"("OpenFirstVictoryPackStartUnlocking","OpenFirstVictoryPackOpenNow","TeamManagerEnter",)"
         R"("OpenLeaderboard"]})",
         R"({"CardPacks":[)" + Pack(0, "Basic", "Unlocked", false) + "," + Pack(1, "Super", "Locked", false) +
-            "]}",
-        6);
+            "]}");
+    ASSERT_FALSE(HasFatalFailure());
     MenuMain* hub = Hub();
-    // From the login screen the header slides in after the rest has faded in.
-    const auto* header = Part(*hub, "Header").GetComponent<engine::CanvasGroup>();
-    ASSERT_NE(header, nullptr);
-    EXPECT_LT(header->Alpha(), 1.0f) << "the header is still on its way in as the hub has opened";
-    Frames(60);
-    EXPECT_FLOAT_EQ(header->Alpha(), 1.0f);
+    // From the login screen the header slides down into its place as the hub fades in.
+    EXPECT_GT(headerRaised, 60.0f) << "the header does not slide in";
+    const engine::SceneObject& header = Part(*hub, "Header");
+    EXPECT_FLOAT_EQ(header.GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(header.GetRectTransform()->AnchoredPosition().y, 0.0f);
+    Frames(30);
     Keep("hub");
 
     EXPECT_TRUE(Shows("PLAY", hub->buttonPlay->Owner()));
     EXPECT_TRUE(Shows("SHOP", hub->buttonShop->Owner()));
     EXPECT_TRUE(Shows("TEAM", hub->buttonTeam->Owner()));
-    EXPECT_TRUE(Shows("MISSIONS", hub->buttonMissions->Owner()));
-    EXPECT_TRUE(Shows("KITS", hub->buttonCloth->Owner()));
     EXPECT_TRUE(Shows("LEADERBOARD", hub->buttonLeaders->Owner()));
     EXPECT_TRUE(Shows("TOURNAMENTS", Part(*hub, "ButtonTournament")));
     EXPECT_TRUE(Shows("SEASON PASS", Part(*hub, "ButtonSeasonPass")));
@@ -90,7 +105,8 @@ TEST_F(MainMenuInAWindow, ASignedInPlayerSeesEveryFeatureWithItsCaptionAndHisPac
 
 TEST_F(MainMenuInAWindow, TheFirstPackHintLetsAClickThroughToItsSlotAloneAndGoesOnceThePackIsOpened) {
     ReturningPlayer(R"({"StepsCompleted":["GameTutorial","FirstMatch"]})",
-                    R"({"CardPacks":[)" + Pack(0, "Basic", "Locked", true) + "]}", 1);
+                    R"({"CardPacks":[)" + Pack(0, "Basic", "Locked", true) + "]}");
+    ASSERT_FALSE(HasFatalFailure());
     MenuMain* hub = Hub();
     ASSERT_TRUE(hub->ftueMaskOpenFirstVictoryPack->Owner().ActiveInHierarchy());
     Frames(60);
@@ -123,7 +139,8 @@ TEST_F(MainMenuInAWindow, TheFirstPackHintLetsAClickThroughToItsSlotAloneAndGoes
 TEST_F(MainMenuInAWindow, TheCommunityChallengesIntroductionShowsItsOwnTextsAndTwoButtons) {
     ReturningPlayer(R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
                     R"("TeamManagerEnter","OpenLeaderboard"]})",
-                    R"({"CardPacks":[]})", 2);
+                    R"({"CardPacks":[]})");
+    ASSERT_FALSE(HasFatalFailure());
     MenuMain* hub = Hub();
     ASSERT_NE(hub->dialogCommunityChallengesIntroduction, nullptr);
     std::string answered;

@@ -392,7 +392,7 @@ Nodes DebugButtons() {
         ButtonNode("ButtonDebugGiveVictoryPack", At(Anchor::Bottom, {-150, 300}, {360, 70}),
                    "GIVE VICTORY PACK", art::Plain(), {.size = 28, .color = palette::kInk, .wrap = false})
             .Inactive()
-            .Button(&MenuMain::OnDebugGiveVictoryPackClicked)
+            .Button()
             .Bind(&MenuMain::buttonDebugGiveVictoryPack),
     };
 }

@@ -194,8 +194,9 @@ TEST_F(MainMenuRoads, AReturningPlayersUnopenedAchievementPackIsOpenedAsTheHubOp
     // The same day's second sign-in goes straight to the hub, whose first run opens the pack.
     courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
     routes.clear();
+    const MenuManager* before = Menus();
     engine::SceneManager::LoadScene("Menu");
-    ASSERT_TRUE(FramesUntil([&] { return Hub() != nullptr; }));
+    ASSERT_TRUE(FramesUntil([&] { return Menus() != before && Hub() != nullptr; }));
     courtrover::PopupPackOpen& popup = BarePackOpeningPopup();
     ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
     ASSERT_EQ(routes, std::vector<std::string>{"MenuMain"});

@@ -109,7 +109,7 @@ struct GameSettings {
     bool EnableGoogleSignIn = false;
     int32_t SessionTimeOutSeconds = 0;
     int32_t SessionReLoginTimeOutSeconds = 0;
-    bool RedeemSkippedCardPacksInMainMenu = false;
+    bool RedeemSkippedCardPacksInMainMenu = true;
     float CobaltResponseMaxDelay = 0.0f;
     int32_t MaxPlayerStrength = 0;
     bool DisposeShopResourcesOnGameLoad = false;

@@ -122,6 +122,10 @@ inline constexpr ServerFunction<SlamDunkRewardRequest, engine::Json> SlamDunkRew
 inline constexpr ServerFunction<SlamDunkFinishedRequest, engine::Json> SlamDunkFinished{"SlamDunkFinished"};
 inline constexpr ServerFunction<NoArguments, engine::Json> PurchasedGoldenDunk{"PurchasedGoldenDunk"};
 
+// ---- missions and challenges ----
+inline constexpr ServerFunction<NoArguments, engine::Json> CommunityChallengesMarkIntroduced{
+    "CommunityChallengesMarkIntroduced"};
+
 // ---- debug probes ----
 inline constexpr ServerFunction<NoArguments, ServerStatsReply> ServerStats{"ServerStats"};
 inline constexpr ServerFunction<NoArguments, engine::Json> DeleteAccount{"DeleteAccount"};

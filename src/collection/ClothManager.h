@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,11 @@ public:
 
     // Registers the "ClothManager" template, whose catalogue comes from the build data.
     static void RegisterTemplate();
+
+    // Catalog ids of the cloth items still marked new.
+    std::vector<std::string> newClothItemIDs;
+    int32_t CountNewClothes() const { return static_cast<int32_t>(newClothItemIDs.size()); }
+    void MarkAllClothesAsNonNew() { newClothItemIDs.clear(); }
 };
 
 }  // namespace courtrover

@@ -47,6 +47,10 @@ public:
         // The card takes the stored record of its player: his level and cards.
         std::function<void(Player& card, std::shared_ptr<PlayerConfiguration> record)> takeRecord;
         std::function<void(Player& card, bool owning)> setOwning;
+        // Whether the card can be upgraded with the cards held; whether it is marked new; clearing the mark.
+        std::function<bool(const Player& card)> canUpgrade;
+        std::function<bool(const Player& card)> isNew;
+        std::function<void(Player& card)> markNotNew;
     };
     static void SetCardOperations(CardOperations operations) { cards_ = std::move(operations); }
 
@@ -59,11 +63,31 @@ public:
     // The owned players' records changed on the device and not yet sent, in list order.
     std::vector<std::shared_ptr<PlayerConfiguration>> GetDirtyPlayerConfigurations() const;
 
+    int32_t CountUpgradablePlayers() const { return CountPlayers(cards_.canUpgrade); }
+    int32_t CountUpgradableOrNewPlayers() const {
+        return CountPlayers([](const Player& card) {
+            return (cards_.canUpgrade && cards_.canUpgrade(card)) || (cards_.isNew && cards_.isNew(card));
+        });
+    }
+    void MarkAllPlayersAsNonNew() const {
+        if (!cards_.markNotNew) return;
+        for (const auto& [id, card] : players)
+            if (card) cards_.markNotNew(*card);
+    }
+
 private:
     // The card of the record's player takes it and is owned; a record of no player's is passed over.
     void TakeRecord(const std::shared_ptr<PlayerConfiguration>& record) const;
 
     static inline CardOperations cards_;
+
+    int32_t CountPlayers(const std::function<bool(const Player&)>& test) const {
+        if (!test) return 0;
+        int32_t count = 0;
+        for (const auto& [id, card] : players)
+            count += card && test(*card) ? 1 : 0;
+        return count;
+    }
 };
 
 }  // namespace courtrover

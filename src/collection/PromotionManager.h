@@ -4,6 +4,7 @@
 #include <string>
 
 #include "collection/Promotions.h"
+#include "engine/core/Event.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -28,6 +29,23 @@ public:
     // ask for promotion events; nobody waits for the answer.
     void SendPromotionEvent(const std::string& action, const Promotion& promo, const std::string& context,
                             const std::string& impression);
+
+    // Raised when a promotion's pictures are ready to be shown.
+    static inline engine::Event<PromotionManager> onPromotionReady;
+
+    // Fetches the active promotions' pictures again once they were let go.
+    void LoadResources() {
+        if (!promotions || resourcesValid) return;
+        resourcesValid = true;
+        onPromotionReady.Raise();
+    }
+    // The first active promotion due to pop up on its own, or none.
+    const Promotion* GetAutoPopupPromotion() const {
+        if (!promotions) return nullptr;
+        for (const Promotion& promotion : promotions->PromotionsActive)
+            if (!promotion.DidPopup) return &promotion;
+        return nullptr;
+    }
 };
 
 }  // namespace courtrover

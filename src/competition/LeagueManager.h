@@ -6,7 +6,6 @@
 #include <string>
 
 #include "competition/LeagueConfiguration.h"
-
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -25,6 +24,19 @@ public:
     // Asks for the player's league after leader points were won (tag names the caller); onDone runs once.
     void UpdateLeague(const std::string& tag, std::function<void()> onDone, bool force,
                       int32_t leaderPointsWon);
+
+    // Leaderboard results or a league end wait to be shown.
+    bool resultsToShow = false;
+    // The player's table position improved since it was last shown.
+    bool rankedUpInLeague = false;
+
+    // Refreshes the last leaderboard results and then calls onResult; they are held fresh, so it calls at
+    // once.
+    void UpdateLastLeaderboardResults(std::function<void()> onResult, bool /*force*/) {
+        if (onResult) onResult();
+    }
+    bool ShouldShowAnyResults() const { return resultsToShow; }
+    bool DidRankUpInLeague() const { return rankedUpInLeague; }
 };
 
 }  // namespace courtrover

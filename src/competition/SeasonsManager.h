@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "competition/Season.h"
 #include "competition/SeasonsConfiguration.h"
@@ -31,6 +32,14 @@ public:
     bool IsPerkActive(const std::string& perk) const;
     // Takes the new title data's seasons.
     void OnTitleDataReceived();
+
+    // The joined season's unopened card packs.
+    bool HasCardPacks() const {
+        return joinedSeason && joinedSeason->CardPacks && !joinedSeason->CardPacks->empty();
+    }
+    std::vector<CardPack> GetCardPacks() const {
+        return HasCardPacks() ? *joinedSeason->CardPacks : std::vector<CardPack>{};
+    }
 };
 
 }  // namespace courtrover

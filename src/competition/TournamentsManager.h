@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-
-#include <memory>
 #include <vector>
 
 #include "competition/PlayerAccountTitleDataTournamentsConfiguration.h"
@@ -76,6 +75,11 @@ public:
     std::vector<CardPack> GetCardPacks() const {
         return userConfiguration ? userConfiguration->CardPacks : std::vector<CardPack>{};
     }
+
+    // Forgets the tournament the player was running.
+    void ResetRunningTournament() { runningTournamentUID.clear(); }
+    // Tournaments refreshed since the player last looked.
+    int32_t GetRefreshedCount() const { return refreshedTournamentsCount; }
 };
 
 }  // namespace courtrover

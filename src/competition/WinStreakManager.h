@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "competition/WinStreakConfiguration.h"
 #include "framework/GameEngineSingleton.h"
@@ -33,6 +34,11 @@ public:
     std::optional<CurrencyPrice> GetPlayCost() const;
     // The event's id; empty without event.
     std::string GetEventID() const;
+
+    // Win streaks refreshed since the player last looked.
+    int32_t GetRefreshedCount(bool /*requireMinRank*/) const { return refreshedWinStreaksCount; }
+    bool HasCardPacks() const { return !userConfiguration.CardPacks.empty(); }
+    const std::vector<CardPack>& GetCardPacks() const { return userConfiguration.CardPacks; }
 };
 
 }  // namespace courtrover

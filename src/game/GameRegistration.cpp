@@ -126,6 +126,9 @@ PlayerManager::CardOperations UserCards() {
         card.SetFromPlayerConfiguration(std::move(record));
     };
     cards.setOwning = [](Player& card, bool owning) { card.SetIsOwning(owning); };
+    cards.canUpgrade = [](const Player& card) { return card.CanUpgrade(false); };
+    cards.isNew = [](const Player& card) { return card.isNewPlayer; };
+    cards.markNotNew = [](Player& card) { card.isNewPlayer = false; };
     return cards;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "framework/GameEngineSingleton.h"
@@ -17,6 +19,16 @@ public:
 
     // Each pushed pack replaces the player's pack of the same hoop type in place, or joins the list.
     void UpdateHoopPacks(const HoopPacksConfiguration& configuration);
+
+    // Held packs whose hoops are all shot and that were not redeemed yet.
+    int32_t GetRedeemablePacksCount() const {
+        if (!userConfiguration) return 0;
+        return static_cast<int32_t>(std::count_if(
+            userConfiguration->CardPacks.begin(), userConfiguration->CardPacks.end(),
+            [](const HoopPack& pack) {
+                return !pack.Redeemed && pack.HoopsRequired > 0 && pack.HoopsShot >= pack.HoopsRequired;
+            }));
+    }
 };
 
 }  // namespace courtrover

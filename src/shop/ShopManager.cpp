@@ -1,5 +1,8 @@
 #include "shop/ShopManager.h"
 
+#include "account/PlayerAccount.h"
+#include "framework/GameEngineStorage.h"
+
 namespace courtrover {
 
 namespace {
@@ -18,6 +21,14 @@ void ShopManager::UpdateShops(const Shops& update) {
     TakeWhenPresent(shops.PlayerDeal, update.PlayerDeal);
     TakeWhenPresent(shops.ProgressiveVideoRewards, update.ProgressiveVideoRewards);
     TakeWhenPresent(shops.CardPacks, update.CardPacks);
+}
+
+int32_t ShopManager::GetShopNotificationCount() const {
+    const GameEngineStorage* storage = GameEngineStorage::IsAwake() ? GameEngineStorage::Instance() : nullptr;
+    const bool hidden = storage && storage->plist.getBool("HideShopFreePackNotification", false);
+    const bool freePack =
+        PlayerAccount::IsAwake() && PlayerAccount::Instance()->GetVirtualCurrencyBalance("LV") > 0;
+    return freePack && !hidden ? 1 : 0;
 }
 
 }  // namespace courtrover

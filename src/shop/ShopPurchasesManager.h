@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
 #include "framework/GameEngineSingleton.h"
+#include "shop/CardPack.h"
 
 namespace courtrover {
 
@@ -15,6 +18,13 @@ public:
     static constexpr const char* kKey = "Purchases";
 
     std::optional<engine::Json> purchases;
+
+    // The bought packs not opened yet, from the "CardPacks" of the purchases record.
+    std::vector<CardPack> GetCardPacks() const {
+        if (!purchases || !purchases->is_object() || !purchases->contains("CardPacks")) return {};
+        return engine::FromJson<std::vector<CardPack>>((*purchases)["CardPacks"]);
+    }
+    bool HasCardPacks() const { return !GetCardPacks().empty(); }
 };
 
 }  // namespace courtrover

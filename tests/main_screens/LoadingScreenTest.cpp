@@ -79,6 +79,8 @@ protected:
         harness.StepFrames(5);
         loading = courtrover::MenuManager::Current()->MenuLoading.Get();
         account = PlayerAccount::Instance();
+        // A player past the first match: before it the main menu sends him straight on to match-making.
+        courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
         routed =
             MenuLoading::onRouted.Subscribe([this](const std::string& where) { routes.push_back(where); });
     }
@@ -91,6 +93,11 @@ protected:
         error.playFabError.Error = code;
         error.playFabError.CustomData = customData;
         return error;
+    }
+
+    static void MarkPastTheFirstMatch() {
+        for (const char* step : {"GameTutorial", "FirstMatch"})
+            courtrover::TutorialManager::Instance()->MarkStepComplete(step);
     }
 
     static bool Shown(const engine::Ref<engine::SceneObject>& object) {
@@ -427,7 +434,7 @@ class Routes : public ScriptedLogin, public testing::WithParamInterface<RouteCas
 TEST_P(Routes, AfterAGoodLoginLeadToTheTutorialTheSlamDunkOrTheMainMenu) {
     const RouteCase& route = GetParam();
     ASSERT_NO_FATAL_FAILURE(SignInScripted());
-    if (route.tutorialDone) courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
+    if (route.tutorialDone) MarkPastTheFirstMatch();
     LoginSession(route.newSessionDay);
     account->titleData.emplace();
     account->titleData->SlamDunk = engine::Json::object();
@@ -445,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Routes, testing::ValuesIn(kRoutes), testkit::Cas
 // background, the night court.
 TEST_F(ScriptedLogin, TheSlamDunkAtGameStartLeavesOverTheDefaultBackground) {
     ASSERT_NO_FATAL_FAILURE(SignInScripted());
-    courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
+    MarkPastTheFirstMatch();
     LoginSession(true);
     account->titleData.emplace();
     account->titleData->SlamDunk = engine::Json::object();
@@ -522,7 +529,7 @@ class FailedInstallDownload : public ContentChecks, public testing::WithParamInt
 TEST_P(FailedInstallDownload, ShowsTheDownloadMenusRetryAndARetryThatSucceedsRoutesThePlayerOn) {
     const RetryCase& retry = GetParam();
     ASSERT_NO_FATAL_FAILURE(SignInScripted());
-    if (retry.tutorialDone) courtrover::TutorialManager::Instance()->MarkStepComplete("GameTutorial");
+    if (retry.tutorialDone) MarkPastTheFirstMatch();
     LoginSession(false);
     engine::Net::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     // The connection drops half way through the install pack.

@@ -33,6 +33,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 
+#include "match_presentation/TutorialManager.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/playfab/PlayFabClient.h"
@@ -79,6 +80,8 @@ protected:
         }));
         manager = courtrover::MenuManager::Current();
         SignIn();
+        // Before the first match the main menu sends the player on to match-making.
+        courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
         Open(manager->MenuMain.Get());
     }
 

@@ -71,11 +71,13 @@ protected:
 };
 
 TEST_F(PlayFromMainMenu, PlayGoesToMatchMakingBeforeTheFirstMatchAndToTheCarouselAfterIt) {
+    courtrover::TutorialManager::Instance()->Reset();
     Tap(manager->MenuMain->buttonPlay);
     WaitOpened(manager->MenuMatch.Get());
     EXPECT_FALSE(Opened(manager->MenuGameMode.Get()));
     EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), nullptr) << "match-making does not lead back";
 
+    courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
     Open(manager->MenuMain.Get());
     OpenCarousel();
     EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuGameMode.Get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -63,6 +64,9 @@ public:
     engine::Ref<engine::RawImage> rawImagePig;
     engine::Ref<engine::Image> imageLogo;
     engine::Ref<GameEngineSwipe> characterSwipe;
+    // The pictures the preview and the pig draw last.
+    std::shared_ptr<engine::RenderTexture> previewTexture;
+    std::shared_ptr<engine::RenderTexture> pigTexture;
 
     // Feature buttons.
     engine::Ref<engine::Button> buttonPlay;
@@ -95,6 +99,7 @@ public:
     // The two-button dialog that introduces the community challenges.
     const engine::Template* dialogCommunityChallengesIntroduction = nullptr;
 
+    void Awake() override;
     // The screen's life cycle, in slot order.
     void EnableNavigation() override;
     // Without the content that comes after the tutorial the hub opens the download screen instead, which
@@ -179,7 +184,6 @@ public:
     void OnDebugAnimationsClicked();
     void OnDebugDesignCardsClicked();
     void OnDebugDesignPacksClicked();
-    void OnDebugGiveVictoryPackClicked();
     // The back key: asks whether to quit the game.
     void OnBackClicked();
 
@@ -194,7 +198,11 @@ private:
     void ShowMask(FTUEMask* mask);
     void ShowTeamAndMissions(bool canShowMissions);
     void ShowEquipment();
-    void OpenShopOn(int tab, bool animated);
+    // Pushes the shop and brings a tab to the front as it opens (or only once it is opened).
+    void OpenShopOn(int tab, bool animated, bool onceOpened);
+    void Log(const std::string& decision);
+
+    std::string lastDecision_;
 };
 
 }  // namespace courtrover

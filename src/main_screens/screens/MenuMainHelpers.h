@@ -1,0 +1,101 @@
+#pragma once
+
+// Small reads the main menu makes of the run's services; every service may be absent.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/GameEngineConnectivity.h"
+#include "account/GameSettings.h"
+#include "account/PlayerAccount.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/ui/Button.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameProfile.h"
+#include "match_presentation/TutorialManager.h"
+#include "services/FacebookLogin.h"
+#include "shop/CardPack.h"
+
+namespace courtrover::mainmenu {
+
+// The run's service, or none while it is not up.
+template <class T>
+T* Service() {
+    return T::IsAwake() ? T::Instance() : nullptr;
+}
+
+inline void Click() {
+    if (auto* audio = Service<GameEngineAudio>()) audio->Click(false);
+}
+
+inline bool StepDone(const std::string& step) {
+    const TutorialManager* tutorial = Service<TutorialManager>();
+    return tutorial && tutorial->DidCompleteStep(step);
+}
+
+inline const GameSettings* Settings() {
+    const PlayerAccount* account = Service<PlayerAccount>();
+    return account && account->titleData && account->titleData->GameSettings_
+               ? &*account->titleData->GameSettings_
+               : nullptr;
+}
+
+inline bool Online() {
+    const GameEngineConnectivity* connectivity = Service<GameEngineConnectivity>();
+    return connectivity && connectivity->hasConnectivity;
+}
+
+inline bool LoggedIn() {
+    const PlayerAccount* account = Service<PlayerAccount>();
+    return account && account->IsUserLoggedIn();
+}
+
+inline int32_t Rank() {
+    const PlayerAccount* account = Service<PlayerAccount>();
+    return account ? account->CurrentRank() : 0;
+}
+
+inline bool DebugMenus() {
+    const GameProfile* profile = Service<GameProfile>();
+    return profile && profile->debugMenus;
+}
+
+inline bool DebugCards() {
+    const GameProfile* profile = Service<GameProfile>();
+    return profile && profile->debugCards;
+}
+
+inline bool Shown(const engine::Ref<engine::Button>& button) {
+    return button && button->Owner().ActiveSelf();
+}
+
+inline void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->Owner().SetActive(shown);
+}
+
+// A pack list of a kind derived from CardPack, as plain card packs.
+template <class T>
+std::vector<CardPack> Sliced(const std::vector<T>& packs) {
+    return std::vector<CardPack>(packs.begin(), packs.end());
+}
+
+// The packs a service holds, none without it.
+template <class Manager, class Read>
+std::vector<CardPack> Packs(Manager* manager, Read read) {
+    return manager ? read(*manager) : std::vector<CardPack>{};
+}
+
+// The player's entry of the rewarded social login, when the read-only data holds one.
+inline std::optional<FacebookLogin> FacebookLoginEntry() {
+    const PlayerAccount* account = Service<PlayerAccount>();
+    if (!account) return std::nullopt;
+    const auto& facebook = account->userProfile.userReadOnlyData.Facebook;
+    if (!facebook || !facebook->FacebookLogin.is_object() || facebook->FacebookLogin.empty())
+        return std::nullopt;
+    return engine::FromJson<FacebookLogin>(facebook->FacebookLogin);
+}
+
+}  // namespace courtrover::mainmenu

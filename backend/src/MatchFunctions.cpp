@@ -393,7 +393,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         statistics["LeaderPoints"] =
             AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
         AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
-        const Json& pack = *services.matches.VictoryPackOf(stadium->tier);
+        // The pack of the player's first match costs no wait: the first-time hints have him open it at once.
+        Json pack = *services.matches.VictoryPackOf(stadium->tier);
+        if (!TutorialStepDone(call, "FirstMatch")) pack["IsFree"] = true;
         packUid = AddVictoryPack(call, pack, services.draws);
         if (!packUid) discardedPack = pack.value("SubType", "");
     }

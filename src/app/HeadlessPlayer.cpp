@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -126,6 +127,9 @@ void HeadlessPlayer::Update() {
         case Step::Result:
             PlayResult();
             break;
+        case Step::MainMenu:
+            WatchMainMenu();
+            break;
         case Step::Done:
             break;
     }
@@ -144,13 +148,15 @@ void HeadlessPlayer::PlaySignIn() {
         if (policy && Opened(*policy) && policy->buttonAccept)
             Tap(*policy->buttonAccept, "the privacy policy asks: pressing \"ACCEPT\"");
     }
-    if (routedToMainMenu_ && inMenuScene && manager->MenuMain && Opened(*manager->MenuMain) &&
-        manager->MenuMatch) {
-        Say("the main menu: opening match-making");
-        manager->ShowMatchScreen(nullptr, true);
+    // Before his first match the main menu sends the player on to match-making.
+    if (inMenuScene && manager->MenuMatch && manager->MenuMatch->IsOpen()) {
+        Say("match-making opens");
         step_ = Step::MatchMaking;
         shownState_ = -1;
+        return;
     }
+    if (routedToMainMenu_ && inMenuScene && manager->MenuMain && Opened(*manager->MenuMain))
+        StartWatchingMainMenu();
 }
 
 void HeadlessPlayer::PlayTutorial() {
@@ -232,15 +238,35 @@ void HeadlessPlayer::PlayResult() {
             (result->rewardedCardPack ? "a " + result->rewardedCardPack->SubType + " victory pack"
                                       : std::string("no victory pack")));
     }
-    if (result->buttonBack && result->buttonBack->Owner().ActiveSelf()) {
-        Say("the result screen shows its buttons; done");
-        Quit(0);
+    if (result->buttonBack && result->buttonBack->Owner().ActiveSelf() &&
+        Tap(*result->buttonBack,
+            "the result screen shows its buttons: pressing the one back to the main menu")) {
+        step_ = Step::SigningIn;
+        routedToMainMenu_ = true;
         return;
     }
     if (!result->IsOpen()) {
         Say("the result screen closed without showing its buttons");
         Quit(1);
     }
+}
+
+void HeadlessPlayer::StartWatchingMainMenu() {
+    Say("the main menu is open; waiting for its popup queue");
+    step_ = Step::MainMenu;
+    mainMenuWatchedUntil_ = engine::Time::ScaledTime() + kMainMenuWatchSeconds;
+}
+
+void HeadlessPlayer::WatchMainMenu() {
+    if (engine::Time::ScaledTime() < mainMenuWatchedUntil_) return;
+    const MenuManager* manager = MenuManager::Current();
+    const GameEngineMenu* top = manager ? manager->CurrentMenu.Get() : nullptr;
+    if (!top || top == manager->MenuMain.Get()) {
+        Say("the main menu's popup queue shows nothing; done");
+    } else {
+        Say("the main menu's popup queue shows " + top->Owner().Name() + "; done");
+    }
+    Quit(0);
 }
 
 }  // namespace courtrover::app

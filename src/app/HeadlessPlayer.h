@@ -12,11 +12,12 @@ class Button;
 namespace courtrover::app {
 
 // Plays the game where nobody can: on a headless run it taps, through the interface's event system, the
-// buttons a person would press (the guest sign-in of a new device, the privacy policy's accept). Once the
-// loading screen has sent the player to the main menu it starts a match through match-making, lets the
-// device play both teams, waits for the result screen's buttons and ends the run, saying at each step what
-// happens. A new player is first sent to the tutorial: the device plays its drills, the player presses its
-// dialogs' buttons, and the main menu follows. A route elsewhere ends the run.
+// buttons a person would press (the guest sign-in of a new device, the privacy policy's accept). A new player
+// is first sent to the tutorial: the device plays its drills and the player presses its dialogs' buttons;
+// the main menu then sends him on to his first match, which the device plays for both teams, and the result
+// screen's button leads back to the main menu. Once the main menu is open it waits for its popup queue's
+// first timed run, says what it put on top (or that it showed nothing), and ends the run. It says at each
+// step what happens; a route elsewhere ends the run.
 class HeadlessPlayer : public engine::Component {
 public:
     void Awake() override;
@@ -27,7 +28,10 @@ public:
     static HeadlessPlayer& Create();
 
 private:
-    enum class Step { SigningIn, Tutorial, MatchMaking, Playing, Result, Done };
+    // Long enough for the main menu's popup queue to run at its opening and once more on its timer.
+    static constexpr float kMainMenuWatchSeconds = 3.5f;
+
+    enum class Step { SigningIn, Tutorial, MatchMaking, Playing, Result, MainMenu, Done };
 
     // Taps the middle of the button when it is shown and can be pressed, saying why; true when it took the
     // tap.
@@ -37,6 +41,8 @@ private:
     void PlayMatchMaking();
     void PlayMatch();
     void PlayResult();
+    void StartWatchingMainMenu();
+    void WatchMainMenu();
     void Quit(int exitCode);
 
     engine::Connection routed_;
@@ -48,6 +54,8 @@ private:
     bool shownReply_ = false;
     // The loading screen sent the player to the main menu.
     bool routedToMainMenu_ = false;
+    // The game time at which the open main menu's popup queue has had its first timed run.
+    float mainMenuWatchedUntil_ = -1;
     bool tutorialStarted_ = false;
     // The tutorial's dialog last tapped, so that a closing one is not tapped again.
     const void* lastTappedDialog_ = nullptr;

@@ -7,6 +7,7 @@
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "main_screens/screens/MenuMainDialogs.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -25,6 +26,8 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(kDialogTemplate, &Dialog::Layout);
     LayoutBuilder::RegisterTemplate(kDownloadPanelTemplate, &PanelDownloadAssets::Layout);
     LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
+    LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
+                                    &CommunityChallengesIntroductionLayout);
 }
 
 const engine::Template* DownloadPanelTemplate() {
@@ -39,6 +42,8 @@ void BuildMenuScene(engine::Scene&) {
     manager.Dialog = engine::Templates::Find(kDialogTemplate);
     auto& loading = LayoutBuilder::Build<MenuLoading>(canvas);
     auto& main = LayoutBuilder::Build<MenuMain>(canvas);
+    main.dialogCommunityChallengesIntroduction =
+        engine::Templates::Find(kCommunityChallengesIntroductionTemplate);
     auto& download = LayoutBuilder::Build<MenuDownload>(canvas);
     loading.templateDownloadPanel = DownloadPanelTemplate();
     download.templateDownloadPanel = DownloadPanelTemplate();

@@ -28,8 +28,15 @@ public:
 // destroyed when its close animation ends.
 class Dialog : public Menu {
 public:
-    // Its layout, kept beside it.
+    // The translation keys a dialog template shows until the code that opens it sets others.
+    struct Texts {
+        std::string header, text, left, middle, right;
+    };
+
+    // Its layout, kept beside it: the generic template, with no texts.
     static const layout::Node& Layout();
+    // The layout of a template of its own, showing those texts.
+    static layout::Node Layout(std::string name, const Texts& texts);
 
     engine::Ref<engine::SceneObject> panelButtonLeft, panelButtonRight, panelButtonMiddle;
     engine::Ref<engine::Image> buttonImageLeft, buttonImageRight, buttonImageMiddle;

@@ -306,6 +306,17 @@ TEST_F(MatchFunctions, ALossAndAnAbortedMatchPayOnlyTheExperienceOfALoss) {
     EXPECT_TRUE(Stored("VictoryPacks").is_null());
 }
 
+// The back end knows the first match from its own record of the tutorial, not from what the call says.
+TEST_F(MatchFunctions, OnlyThePackOfThePlayersFirstMatchIsFree) {
+    for (const char* request : {"r0", "r1"})
+        ASSERT_TRUE(Data(Function("FinishMatch", FinishArgument(Played(kBlock, request), 2, 0, "FirstMatch")))
+                        .contains("RewardedVictoryCardPackUID"));
+    const Json packs = Stored("VictoryPacks")["CardPacks"];
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[0]["IsFree"], true);
+    EXPECT_EQ(packs[1]["IsFree"], false);
+}
+
 TEST_F(MatchFunctions, AWinWithFourPacksHeldDiscardsItsPack) {
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(

@@ -29,6 +29,7 @@
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match_presentation/Tutorial.h"
+#include "match_screens/screens/MenuMatch.h"
 #include "services/screens/PopupPolicy.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
@@ -113,22 +114,26 @@ protected:
         if (!root || !root->game || !root->game->isTutor || root->game->intro != 0) return nullptr;
         return dynamic_cast<courtrover::Tutorial*>(root->game->tutorial.Get());
     }
-    // The back end counts the tutorial as done.
+    // The back end counts the tutorial and the first match as done: the main menu opens for the player
+    // rather than sending him on to his first match.
     void CompleteTutorial() {
         auto store = server->GetStore().Begin();
         store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
-                          R"({"StepsCompleted":["GameTutorial"]})");
+                          R"({"StepsCompleted":["GameTutorial","FirstMatch"]})");
         ASSERT_TRUE(store.Commit());
     }
     // The menu scene again, without a match to return to: its loading screen signs in once more and routes
-    // the player to the main menu, which opens.
+    // the player to the main menu, which opens (or, before his first match, sends him on to match-making).
     void LoginToMainMenu() {
         courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
         routes.clear();
         engine::SceneManager::LoadScene("Menu");
         ASSERT_TRUE(FramesUntil([&] { return !routes.empty(); }));
         ASSERT_EQ(routes, std::vector<std::string>{"MenuMain"});
-        ASSERT_TRUE(FramesUntil([&] { return Opened(courtrover::MenuManager::Current()->MenuMain.Get()); }));
+        ASSERT_TRUE(FramesUntil([&] {
+            const courtrover::MenuManager* menus = courtrover::MenuManager::Current();
+            return Opened(menus->MenuMain.Get()) || (menus->MenuMatch && menus->MenuMatch->IsOpen());
+        }));
     }
 
     // Runs before each frame FramesUntil steps (a window's event pump).

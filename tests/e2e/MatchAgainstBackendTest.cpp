@@ -65,7 +65,6 @@ TEST_F(MatchAgainstBackend, APlayedMatchIsPaidForReportedOnceAndStaysAfterTheNex
     courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
     const int32_t coinsBefore = account->GetVirtualCurrencyBalance("CN");
     const int32_t xpBefore = account->userProfile.xp();
-    ASSERT_FALSE(courtrover::TutorialManager::Instance()->DidCompleteStep("FirstMatch"));
 
     // Match-making: the fee goes with the reply.
     MenuManager::Current()->ShowMatchScreen(nullptr, true);

@@ -1,6 +1,7 @@
 // A new player's road at a window, against the local back end, with nothing but the mouse and the keyboard
-// through SDL: the sign-in choice and the policy by clicks, the tutorial's drills by keys, the main menu,
-// match-making and the first match, its result screen, and quitting from the main menu with status 0. Each
+// through SDL: the sign-in choice and the policy by clicks, the tutorial's drills by keys, the match-making
+// the main menu sends him on to and the first match, its result screen, and quitting from the main menu with
+// status 0. Each
 // screen on the way is drawn with its own captions where its layout puts them.
 
 #include <gtest/gtest.h>
@@ -158,20 +159,13 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     ASSERT_EQ(drills, (std::vector<Step>{Step::Run, Step::Sprint, Step::Pass, Step::Shoot, Step::Dunk,
                                          Step::Steal, Step::Block, Step::Switch, Step::Dribble, Step::End}));
     EXPECT_EQ(dialogPresses, 10);
-    // Back in the menus, the main menu opens.
+    // Back in the menus, the main menu sends the player on to his first match.
     ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveScene().Name() == "Menu"; }, 60));
     courtrover::MenuMain* main = nullptr;
-    ASSERT_TRUE(FramesUntil([&] { return Menus() && Opened(main = Menus()->MenuMain.Get()); }, 60))
-        << "after the tutorial the main menu never opens; the top screen: "
-        << (Menus() && Menus()->CurrentMenu ? Menus()->CurrentMenu->Owner().Name() : "none");
-    Frames(2);
-    Keep("road-main-menu");
-    ASSERT_TRUE(Shows("PLAY", main->buttonPlay->Owner()));
-    ClickOn(main->buttonPlay->Owner());
-    // Match-making finds the opponent and the match starts.
     courtrover::MenuMatch* making = nullptr;
-    ASSERT_TRUE(FramesUntil([&] { return Opened(making = Menus()->MenuMatch.Get()); }))
-        << "PLAY opens no match-making";
+    ASSERT_TRUE(FramesUntil([&] { return Menus() && Opened(making = Menus()->MenuMatch.Get()); }, 60))
+        << "after the tutorial no match-making opens; the top screen: "
+        << (Menus() && Menus()->CurrentMenu ? Menus()->CurrentMenu->Owner().Name() : "none");
     ASSERT_TRUE(FramesUntil([&] { return making->state == courtrover::MenuMatch::State::StartingMatch; }));
     Keep("road-match-making");
     EXPECT_TRUE(Shows(Caption(making->labelOwnName), making->labelOwnName->Owner()));

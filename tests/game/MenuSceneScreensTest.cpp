@@ -21,6 +21,7 @@
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "match_presentation/TutorialManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
 
@@ -87,6 +88,8 @@ TEST_F(MenuSceneScreens, EveryScreenIsBuiltFromItsLayoutWithoutAProblem) {
 TEST_F(MenuSceneScreens, AScreenThatOpensFadesInAndDrawsEveryLabelItShows) {
     MenuManager* manager = MenuManager::Current();
     ASSERT_NE(manager, nullptr);
+    // Before the first match the main menu would send the player on to match-making instead of opening.
+    TutorialManager::Instance()->MarkStepComplete("FirstMatch");
     for (const char* name : {"MenuMain", "PopupPolicy", "PopupShop"}) {
         SCOPED_TRACE(name);
         GameEngineMenu* screen = nullptr;

@@ -63,9 +63,10 @@ TEST_F(Run, FromACopyOfTheBuildFolderElsewhereWithItsOwnData) {
     EXPECT_EQ(backend.Wait(), 0) << backend.Output();
 }
 
-// A new guest is routed to the tutorial, whose drills the device plays; its last dialog is pressed, and the
-// main menu's match-making finds a match that the device plays to the result screen.
-TEST_F(Run, AFreshDeviceSignsInAsANewGuestPlaysTheTutorialAndThenAMatch) {
+// A new guest is routed to the tutorial, whose drills the device plays; its last dialog is pressed, the main
+// menu sends him on to his first match, which the device plays to the result screen, and its button leads
+// back to the main menu, whose popup queue's decision ends the run.
+TEST_F(Run, AFreshDeviceSignsInAsANewGuestPlaysTheTutorialAndAMatchAndReachesTheMainMenu) {
     const fs::path files = Temp() / "files";
     ChildProcess game(Program("courtrover"), {"--files", files.string()}, Environment());
     EXPECT_EQ(game.Wait(), 0) << game.Output();
@@ -79,11 +80,13 @@ TEST_F(Run, AFreshDeviceSignsInAsANewGuestPlaysTheTutorialAndThenAMatch) {
         "courtrover: the tutorial starts in StadiumTheBlock",
         "courtrover: the tutorial says \"WELL DONE!",
         "courtrover: the tutorial is over; back to the menus",
-        "courtrover: the main menu: opening match-making",
+        "courtrover: match-making opens",
         "; the entry fee is paid",
         "courtrover: the match starts in StadiumTheBlock; the device plays both teams",
         "courtrover: the result: ",
-        "courtrover: the result screen shows its buttons; done",
+        "courtrover: the result screen shows its buttons: pressing the one back to the main menu",
+        "courtrover: the main menu is open; waiting for its popup queue",
+        "courtrover: the main menu's popup queue shows ",
     };
     size_t from = 0;
     for (const std::string& line : inOrder) {
@@ -95,9 +98,9 @@ TEST_F(Run, AFreshDeviceSignsInAsANewGuestPlaysTheTutorialAndThenAMatch) {
 
 // The road to a back end of its own process that keeps the players: courtrover-backend with a database file,
 // for clients that play unattended faster than real time, and two runs of the game against it. The first
-// plays the tutorial and a match, the second signs the same device in and goes straight to a match; the back
-// end pays both matches.
-TEST_F(Run, TwoRunsAgainstABackEndOfItsOwnForUnattendedClientsArePaid) {
+// plays the tutorial and the first match, which the back end pays, and reaches the main menu; the second
+// signs the same device in and goes straight to the main menu.
+TEST_F(Run, TwoRunsAgainstABackEndOfItsOwnPlayTheFirstMatchOnceAndThenSignInStraightToTheMainMenu) {
     const fs::path files = Temp() / "files";
     ChildProcess backend(Program("courtrover-backend"),
                          {"--port", "0", "--db", (Temp() / "players.db").string(), "--unattended-clients"},
@@ -112,9 +115,11 @@ TEST_F(Run, TwoRunsAgainstABackEndOfItsOwnForUnattendedClientsArePaid) {
         EXPECT_EQ(game.Wait(), 0) << game.Output();
         const std::string& output = game.Output();
         EXPECT_EQ(output.find("route Tutorial") != std::string::npos, first) << output;
-        EXPECT_THAT(output,
-                    testing::ContainsRegex("courtrover: the result: (won|lost) [0-9]+:[0-9]+, \\+[1-9]"));
-        EXPECT_THAT(output, testing::HasSubstr("courtrover: the result screen shows its buttons; done"));
+        EXPECT_EQ(output.find("route MenuMain") != std::string::npos, !first) << output;
+        const bool paid = testing::Value(
+            output, testing::ContainsRegex("courtrover: the result: (won|lost) [0-9]+:[0-9]+, \\+[1-9]"));
+        EXPECT_EQ(paid, first) << output;
+        EXPECT_THAT(output, testing::HasSubstr("courtrover: the main menu's popup queue shows "));
     }
     backend.Signal(SIGTERM);
     EXPECT_EQ(backend.Wait(), 0) << backend.Output();
@@ -135,7 +140,7 @@ TEST_P(StopSignal, QuitsTheGameThroughItsQuitWithTheSaveWrittenAndTheBackEndStop
 
     const std::string& output = game.Output();
     EXPECT_THAT(output, testing::HasSubstr("[info] courtrover: " + Name() + " received; quitting\n"));
-    EXPECT_THAT(output, testing::Not(testing::HasSubstr("the result screen shows its buttons; done")))
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("the main menu's popup queue shows ")))
         << "the signal ended the run";
     EXPECT_THAT(output, testing::HasSubstr("courtrover: quit after"));
     EXPECT_THAT(output, testing::EndsWith("[info] courtrover: local back end stopped\n"));

@@ -1,5 +1,6 @@
 // `courtrover --headless --seed N`: the whole road a new device takes (sign-in, tutorial, match-making, the
-// match, the result) played twice from fresh files folders says the same at every step and ends the same.
+// match, the result, the main menu) played twice from fresh files folders says the same at every step and
+// ends the same.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,11 +60,12 @@ TEST_F(SeededRoad, TwoRunsWithOneSeedSayTheSameAtEveryStepAndEndTheSame) {
     const std::vector<std::string> two = Road("2", second);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
-    // The road went the whole way: the tutorial, a match against an opponent, its result.
+    // The road went the whole way: the tutorial, a match against an opponent, its result, the main menu.
     const auto said = [&](const std::string& text) { return testing::Contains(testing::HasSubstr(text)); };
     EXPECT_THAT(one, said("courtrover: the tutorial is over"));
     EXPECT_THAT(one, said("courtrover: match-making: found "));
     EXPECT_THAT(one, said("courtrover: the result: "));
+    EXPECT_THAT(one, said("courtrover: the main menu's popup queue shows "));
     EXPECT_THAT(one, said("courtrover: quit after "));
     EXPECT_EQ(one, two) << FirstDifference(one, two);
 }

@@ -1,24 +1,511 @@
-// The main menu: the court at night with the game's name, and the play button where a thumb rests; the back
-// key asks whether to quit.
+// The main menu hub: the night court with the player's preview in its spotlight, the header with the player's
+// card, the season and the shop, the feature buttons down both sides with their count badges, the four
+// victory-pack slots along the floor and the play button where a thumb rests. The first-time hints lie over
+// everything, each with its hole over the button it points at.
 
+#include <memory>
+#include <string>
+
+#include "collection/RenderVolumePig.h"
+#include "competition/Badge.h"
+#include "competition/screens/PanelSeasonBadge.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "main_screens/MenuMainSeasonPremiumBanner.h"
+#include "main_screens/PanelUser.h"
 #include "main_screens/screens/MenuMain.h"
-#include "main_screens/screens/TitleArt.h"
+#include "main_screens/screens/MenuMainDialogs.h"
+#include "match/GameEngineSwipe.h"
+#include "match_presentation/FTUEMask.h"
+#include "match_presentation/RenderVolumePlayer.h"
+#include "shop/screens/PanelProgressiveRewards.h"
+#include "shop/screens/PanelPromotionBadge.h"
+#include "shop/screens/PanelVictoryPackSlot.h"
+#include "shop/screens/PanelVictoryPacks.h"
+#include "ui/Dialog.h"
+#include "ui/GameEngineUIRaycastMask.h"
+#include "ui/Layout.h"
+#include "ui/LayoutStyle.h"
+#include "ui/PanelAnimation.h"
 
 namespace courtrover {
 
+namespace {
+
+using namespace layout;
+
+constexpr float kHeaderHeight = 170;
+// The feature buttons down the sides.
+constexpr engine::Vector2 kFeatureSize{230, 168};
+constexpr float kFeatureStep = kFeatureSize.y + 22;
+constexpr float kSideInset = 40;
+constexpr float kFirstFeatureY = -(kHeaderHeight + 40);
+constexpr engine::Vector2 kSlotSize{220, 250};
+constexpr int kVictoryPackSlots = 4;
+
+TextStyle FeatureCaption() {
+    return {.size = 30, .align = Align::Bottom, .color = palette::kInk, .wrap = false};
+}
+
+// A count badge at a button's top right corner: a red disc with the count, hidden until there is one.
+Node CountBadge(std::string name = "Badge") {
+    return Node(std::move(name), At(Anchor::TopRight, {18, 18}, {70, 70}))
+        .Inactive()
+        .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
+        .With<Badge>()
+        .Child(Caption({}, text::Number(36)).Bind(&Badge::label));
+}
+
+// A feature button: its picture (a drawn icon, or a disc with a short sign), its caption below, and a count
+// badge when it counts something.
+Node Feature(std::string name, const Place& place, const Art& icon, std::string caption,
+             void (MenuMain::*onClick)()) {
+    return Node(std::move(name), place)
+        .Picture(art::Plain())
+        .Button(onClick)
+        .Children({
+            Node("Icon", At(Anchor::Top, {0, -18}, {96, 96})).Picture(icon),
+            Label("Caption", Fill({8, 12, 8, 0}), std::move(caption), FeatureCaption()),
+        });
+}
+
+// A sign on a gold disc, standing for the button's icon until the build has its picture.
+Art Sign(std::string sprite, std::string sign, engine::Color color = palette::kGold) {
+    return art::Icon(std::move(sprite), std::move(sign), color);
+}
+// One of the icons drawn in code, in the colour given.
+Art Drawn(std::string icon, engine::Color color = palette::kGold) {
+    return {.sprite = std::move(icon), .color = color};
+}
+
+Place LeftColumn(int row) {
+    return At(Anchor::TopLeft, {kSideInset, kFirstFeatureY - row * kFeatureStep}, kFeatureSize);
+}
+Place RightColumn(int row) {
+    return At(Anchor::TopRight, {-kSideInset, kFirstFeatureY - row * kFeatureStep}, kFeatureSize);
+}
+
+// The player's card (the user panel fills it), the season badge, and on the right the Facebook login with
+// its prize, the shop and the options. The premium banner's picture lies behind it all; the hub's animator
+// slides the header in when the hub comes from the login screen.
+Node Header() {
+    return Node("Header", TopBand(kHeaderHeight))
+        .Group()
+        .Children({
+            Node("Band", Fill()).Picture(art::Flat(palette::kPanel)),
+            Node("PremiumSeasonBanner", Fill())
+                .Picture(art::Flat(palette::kGold))
+                .Setup<engine::Image>([](engine::Image& banner) { banner.SetEnabled(false); })
+                .With<MenuMainSeasonPremiumBanner>()
+                .Bind(&MenuMain::menuPremiumSeasonBanner),
+            Node("Edge", BottomBand(6)).Picture(art::Flat(palette::kAccent)),
+            Node("PanelUser", At(Anchor::TopLeft, {30, -15}, {640, 140}))
+                .Picture(art::Panel(palette::kPanelLight))
+                .With<PanelUser>()
+                .Bind(&MenuMain::panelUser)
+                .Children({
+                    Node("ImageFrame", At(Anchor::Left, {14, 0}, {112, 112}))
+                        .Picture({.shape = Shape::Ellipse, .color = palette::kInk, .rim = 0.1f}),
+                    Node("ImageProfilePicture", At(Anchor::Left, {22, 0}, {96, 96}))
+                        .Picture({.shape = Shape::Ellipse, .color = palette::kBlue}),
+                    Node("XpBar", At(Anchor::BottomLeft, {150, 26}, {460, 30}))
+                        .Picture({.color = palette::kPanel, .radius = 14}),
+                }),
+            Node("PanelSeasonBadge", At(Anchor::TopLeft, {700, -15}, {260, 140}))
+                .Picture(art::Panel(palette::kPanelLight))
+                .With<PanelSeasonBadge>()
+                .Bind(&MenuMain::panelSeasonBadge)
+                .Children({
+                    Node("Icon", At(Anchor::Left, {20, 0}, {90, 90})).Picture(Drawn("Star")),
+                    Label("Caption", Fill({120, 10, 14, 10}), "SEASON", text::Small()),
+                }),
+            Node("ButtonFacebookLogin", At(Anchor::TopRight, {-600, -20}, {330, 130}))
+                .Picture({.color = palette::kBlue, .radius = 24, .rim = 4, .takesTaps = true})
+                .Button(&MenuMain::OnFacebookLoginClicked)
+                .Bind(&MenuMain::buttonFacebookLogin)
+                .Children({
+                    Label("Caption", Fill({10, 56, 10, 8}), "CONNECT", text::Button()),
+                    Label("LabelFacebookPrize", Fill({10, 8, 10, 76}), {},
+                          {.size = 32, .color = palette::kGold, .wrap = false, .translate = false})
+                        .Bind(&MenuMain::labelFacebookPrize),
+                }),
+            Node("ButtonShop", At(Anchor::TopRight, {-200, -20}, {370, 130}))
+                .Picture(art::Accent())
+                .Button(&MenuMain::OnShopClicked)
+                .Bind(&MenuMain::buttonShop)
+                .Children({
+                    Node("Icon", At(Anchor::Left, {24, 0}, {84, 84})).Picture(Drawn("Coin")),
+                    Label("Caption", Fill({120, 0, 16, 0}), "SHOP", text::Button()),
+                    CountBadge("BadgeShopNotification").Bind(&MenuMain::badgeShopNotification),
+                }),
+            Node("ButtonOptions", At(Anchor::TopRight, {-40, -25}, {120, 120}))
+                .Picture(
+                    {.shape = Shape::Ellipse, .color = palette::kPanelLight, .rim = 0.08f, .takesTaps = true})
+                .Button(&MenuMain::OnOptionsClicked)
+                .Child(Label("Caption", Fill(), "...",
+                             {.size = 56, .color = palette::kInk, .wrap = false, .translate = false})),
+        });
+}
+
+// The features that open as the player walks the first-time road, down the left side.
+Nodes LeftFeatures() {
+    return {
+        Feature("ButtonTeam", LeftColumn(0), Drawn("Ball", palette::kAccent), "TEAM",
+                &MenuMain::OnTeamClicked)
+            .Bind(&MenuMain::buttonTeam)
+            .Child(CountBadge()),
+        Feature("ButtonCloth", LeftColumn(1), Sign("UI/IconCloth", "#"), "KITS", &MenuMain::OnKitsClicked)
+            .Bind(&MenuMain::buttonCloth)
+            .Child(CountBadge()),
+        Feature("ButtonMissions", LeftColumn(2), Drawn("Check", palette::kGreen), "MISSIONS",
+                &MenuMain::OnMissionsClicked)
+            .Animator("main_menu_missions")
+            .Bind(&MenuMain::buttonMissions)
+            .Bind(&MenuMain::animatorMissions)
+            .Child(CountBadge()),
+        Feature("ButtonLeaders", LeftColumn(3), Sign("UI/IconLeaderboard", "1"), "LEADERBOARD",
+                &MenuMain::OnLeaderboardClicked)
+            .Bind(&MenuMain::buttonLeaders),
+    };
+}
+
+// The events and offers down the right side; the promotion badge shows only while a promotion runs.
+Nodes RightFeatures() {
+    return {
+        Feature("ButtonTournament", RightColumn(0), Drawn("Star"), "TOURNAMENTS",
+                &MenuMain::OnTournamentClicked),
+        Feature("ButtonSeasonPass", RightColumn(1), Sign("UI/IconSeasonPass", "S", palette::kAccent),
+                "SEASON PASS", &MenuMain::OnSeasonPassClicked),
+        Feature("PanelProgressiveRewards", RightColumn(2), Drawn("Play", palette::kGreen), "FREE REWARDS",
+                &MenuMain::OnProgressiveRewardsClicked)
+            .Inactive()
+            .With<PanelProgressiveRewards>()
+            .Bind(&MenuMain::panelProgressiveRewards),
+        Node("PanelPromotionBadge",
+             At(Anchor::TopRight, {-kSideInset - kFeatureSize.x - 24, kFirstFeatureY}, {220, 150}))
+            .Inactive()
+            .Picture({.color = palette::kGold, .radius = 24, .rim = 4, .takesTaps = true})
+            .Button()
+            .With<PanelPromotionBadge>()
+            .Bind(&MenuMain::panelPromotionBadge)
+            .Children({
+                Label("Caption", Fill({8, 60, 8, 10}), "OFFER", {.size = 40, .color = palette::kNight}),
+                Label("LabelTime", Fill({8, 12, 8, 90}), {},
+                      {.size = 28, .color = palette::kNight, .wrap = false, .translate = false}),
+            }),
+    };
+}
+
+// What a preview's image shows until its render volume hands it a texture: nothing.
+std::shared_ptr<engine::Texture2D> Clear() {
+    static const std::shared_ptr<engine::Texture2D> clear = [] {
+        auto texture = std::make_shared<engine::Texture2D>(1, 1);
+        texture->SetPixel(0, 0, engine::Color(0, 0, 0, 0));
+        texture->Apply();
+        return texture;
+    }();
+    return clear;
+}
+
+// A player in the own team's kit, standing for the preview until it draws one.
+Node PlayerStandIn() {
+    return Node("PlayerStandIn", At(Anchor::Centre, {0, 60}, {360, 560}))
+        .Children({
+            Node("LegLeft", At(Anchor::Bottom, {-48, 0}, {70, 210}))
+                .Picture({.color = palette::kCourt, .radius = 30}),
+            Node("LegRight", At(Anchor::Bottom, {48, 0}, {70, 210}))
+                .Picture({.color = palette::kCourt, .radius = 30}),
+            Node("Shorts", At(Anchor::Bottom, {0, 150}, {230, 120}))
+                .Picture({.color = palette::kBlue, .radius = 26}),
+            Node("Jersey", At(Anchor::Bottom, {0, 250}, {260, 200}))
+                .Picture({.color = palette::kAccent, .radius = 40, .rim = 5})
+                .Child(
+                    Caption("7", {.size = 110, .color = palette::kInk, .wrap = false, .translate = false})),
+            Node("Head", At(Anchor::Top, {0, -10}, {120, 120}))
+                .Picture({.shape = Shape::Ellipse, .color = palette::kCourt}),
+        });
+}
+
+// The court's floor along the bottom and its line.
+Node Court() {
+    return Node("Court", Fill())
+        .Children({
+            Node("Floor", BottomBand(330)).Picture(art::Flat(palette::kCourt)),
+            Node("Line", BottomBand(12, 330)).Picture(art::Flat(palette::kInk)),
+        });
+}
+
+// The player shown in the preview's spotlight, the team's logo beside him, and the piggy bank at his side.
+// A swipe over him shows the next player of the line-up, a tap his kits.
+Node Preview() {
+    const auto volume = [](const char* templateName) {
+        return [templateName](const NodeContext& node) {
+            if (const engine::Template* volumeTemplate = engine::Templates::Find(templateName))
+                engine::Instantiate(*volumeTemplate, &node.Object().GetTransform());
+        };
+    };
+    return Node("Preview", Fill())
+        .Children({
+            Node("Spotlight", At(Anchor::Bottom, {0, 300}, {760, 150}))
+                .Picture({.shape = Shape::Ellipse, .color = {0.30f, 0.38f, 0.58f, 0.55f}}),
+            Node("Glow", At(Anchor::Centre, {0, 90}, {620, 620}))
+                .Picture({.shape = Shape::Ellipse, .color = {0.20f, 0.27f, 0.45f, 0.45f}}),
+            Node("RenderVolume", At(Anchor::Centre, {0, 90}, {10, 10}))
+                .AddPart(volume("RenderVolumePlayer"))
+                .AddLink([](const NodeContext& node) {
+                    if (auto* menu = node.Nearest<MenuMain>())
+                        menu->renderVolume = node.Object().GetComponentInChildren<RenderVolumePlayer>(true);
+                }),
+            PlayerStandIn(),
+            Node("RawImage", At(Anchor::Centre, {0, 90}, {540, 600}))
+                .With<engine::RawImage>([](engine::RawImage& image) {
+                    image.SetTexture(Clear());
+                    image.SetRaycastTarget(false);
+                })
+                .Bind(&MenuMain::rawImage),
+            Node("CharacterSwipe", At(Anchor::Centre, {0, 90}, {540, 600}))
+                .Picture({.shape = Shape::Rectangle, .color = {1, 1, 1, 0}, .takesTaps = true})
+                .Button(&MenuMain::OnPreviewClicked)
+                .With<GameEngineSwipe>([](GameEngineSwipe& swipe) { swipe.threshold = 40; })
+                .Bind(&MenuMain::characterSwipe),
+            Node("ImageLogo", At(Anchor::Centre, {-330, 260}, {150, 150}))
+                .Picture(Drawn("Ball", palette::kAccent))
+                .Bind(&MenuMain::imageLogo),
+            Node("RenderVolumePig", At(Anchor::Centre, {450, -40}, {10, 10}))
+                .Inactive()
+                .AddPart(volume("RenderVolumePig"))
+                .AddLink([](const NodeContext& node) {
+                    if (auto* menu = node.Nearest<MenuMain>())
+                        menu->renderVolumePig = node.Object().GetComponentInChildren<RenderVolumePig>(true);
+                }),
+            Node("RawImagePig", At(Anchor::Centre, {450, -40}, {260, 260}))
+                .Inactive()
+                .With<engine::RawImage>([](engine::RawImage& image) {
+                    image.SetTexture(Clear());
+                    image.SetRaycastTarget(false);
+                })
+                .Bind(&MenuMain::rawImagePig),
+            ButtonNode("ButtonPig", At(Anchor::Centre, {450, -200}, {240, 90}), "BREAK IT", art::Accent(),
+                       {.size = 34, .color = palette::kInk, .wrap = false})
+                .Inactive()
+                .Button(&MenuMain::OnPiggyClicked)
+                .Bind(&MenuMain::buttonPig),
+        });
+}
+
+// One victory-pack slot: the pack's box with its kind and its wait, or an empty slot; a tap hands the pack
+// to the hub.
+Node VictoryPackSlot(int index) {
+    return Node("Slot" + std::to_string(index), At(Anchor::Left, {}, kSlotSize))
+        .Picture(art::Plain())
+        .With<PanelVictoryPackSlot>([index](PanelVictoryPackSlot& slot) { slot.slotIndex = index; })
+        .Button(&PanelVictoryPackSlot::OnClicked)
+        .Bind(&PanelVictoryPacks::slots)
+        .Wire<PanelVictoryPackSlot>([](PanelVictoryPackSlot& slot, const NodeContext& node) {
+            engine::Ref<MenuMain> menu = node.Nearest<MenuMain>();
+            slot.onOpenClicked = [menu](const VictoryCardPack& pack) {
+                if (menu) menu->OnVictoryPackOpenClicked(pack);
+            };
+            slot.onEmptyClicked = [menu] {
+                if (menu) menu->OnCardPacksHideSpeechBubbles();
+            };
+        })
+        .Children({
+            Node("Hollow", At(Anchor::Centre, {0, 6}, {140, 140}))
+                .Picture({.shape = Shape::Rounded, .color = {0, 0, 0, 0.25f}, .radius = 20}),
+            Label("LabelEmpty", At(Anchor::Bottom, {0, 14}, {200, 60}), "EMPTY SLOT", text::Small())
+                .Bind(&PanelVictoryPackSlot::labelEmpty),
+            Node("PanelPack", Fill())
+                .Inactive()
+                .Bind(&PanelVictoryPackSlot::panelPack)
+                .Children({
+                    Node("Box", At(Anchor::Centre, {0, 6}, {120, 120}))
+                        .Picture(
+                            {.sprite = "CardPacks/Basic", .color = palette::kAccent, .radius = 22, .rim = 6}),
+                    Node("Ribbon", At(Anchor::Centre, {0, 6}, {120, 30})).Picture(art::Flat(palette::kGold)),
+                    Label("LabelName", At(Anchor::Top, {0, -6}, {210, 44}), {}, text::Value(30))
+                        .Bind(&PanelVictoryPackSlot::labelName),
+                    Label("LabelState", At(Anchor::Bottom, {0, 12}, {210, 50}), {},
+                          {.size = 32, .color = palette::kGold, .wrap = false})
+                        .Bind(&PanelVictoryPackSlot::labelState),
+                }),
+        });
+}
+
+// The four victory-pack slots along the floor.
+Node VictoryPacks() {
+    Node slots =
+        Node("PanelVictoryPacks", At(Anchor::Bottom, {-150, 28}, {4 * kSlotSize.x + 3 * 24, kSlotSize.y}))
+            .Row(24)
+            .With<PanelVictoryPacks>()
+            .With<PanelAnimation>([](PanelAnimation& animation) {
+                animation.normalizeChildNames = false;
+                engine::AnimationClip appear;
+                appear.name = "PanelVictoryPacksAppear";
+                appear.length = 0.4f;
+                animation.animationClip = appear;
+            })
+            .Bind(&MenuMain::panelVictoryPacks)
+            .Wire<PanelVictoryPacks>([](PanelVictoryPacks& panel, const NodeContext& node) {
+                panel.panelAnimation = node.Part<PanelAnimation>();
+            });
+    for (int i = 0; i < kVictoryPackSlots; ++i)
+        slots.Child(VictoryPackSlot(i));
+    return slots;
+}
+
+Node PlayButton() {
+    return Node("ButtonPlay", At(Anchor::BottomRight, {-40, 40}, {460, 190}))
+        .Picture(art::Accent())
+        .Button(&MenuMain::OnPlayClicked)
+        .Bind(&MenuMain::buttonPlay)
+        .Children({
+            Node("Icon", At(Anchor::Left, {36, 0}, {100, 100})).Picture(Drawn("Play", palette::kInk)),
+            Label("Caption", Fill({140, 0, 20, 0}), "PLAY",
+                  {.size = 88, .color = palette::kInk, .wrap = false}),
+            CountBadge("BadgePlayNotification").Bind(&MenuMain::badgePlayNotification),
+        });
+}
+
+// The tester's buttons: the debug screens, and a victory pack for the asking.
+Nodes DebugButtons() {
+    const auto debug = [](std::string name, float x, std::string caption, void (MenuMain::*onClick)()) {
+        return ButtonNode(std::move(name), At(Anchor::Left, {x, 0}, {250, 80}), std::move(caption),
+                          art::Plain(), {.size = 28, .color = palette::kInk, .wrap = false})
+            .Button(onClick);
+    };
+    return {
+        Node("PanelDebugButtons", At(Anchor::Top, {0, -kHeaderHeight - 16}, {810, 80}))
+            .Inactive()
+            .Bind(&MenuMain::panelDebugButtons)
+            .Children({
+                debug("ButtonDebugAnimations", 0, "ANIMATIONS", &MenuMain::OnDebugAnimationsClicked),
+                debug("ButtonDebugCards", 280, "DESIGN CARDS", &MenuMain::OnDebugDesignCardsClicked),
+                debug("ButtonDebugPacks", 560, "DESIGN PACKS", &MenuMain::OnDebugDesignPacksClicked),
+            }),
+        ButtonNode("ButtonDebugGiveVictoryPack", At(Anchor::Bottom, {-150, 300}, {360, 70}),
+                   "GIVE VICTORY PACK", art::Plain(), {.size = 28, .color = palette::kInk, .wrap = false})
+            .Inactive()
+            .Button()
+            .Bind(&MenuMain::buttonDebugGiveVictoryPack),
+    };
+}
+
+// The shade around a first-time hint's hole, one side each: above and below across the whole screen, left
+// and right as tall as the hole.
+Nodes Shade() {
+    constexpr float kFar = 8000;
+    const Art shade = art::Flat(palette::kShade);
+    return {
+        Node("ShadeTop",
+             {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0}, .size = {kFar, kFar}})
+            .Picture(shade),
+        Node("ShadeBottom",
+             {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 1}, .size = {kFar, kFar}})
+            .Picture(shade),
+        Node("ShadeLeft", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {1, 0.5f}, .size = {kFar, 0}})
+            .Picture(shade),
+        Node("ShadeRight", {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .size = {kFar, 0}})
+            .Picture(shade),
+    };
+}
+
+// A first-time hint: its hole follows the control at `target` (a path below the hub) with a margin, taps
+// through the hole reach that control and every other tap is taken; a note above says what to do and a hand
+// at the hole's left points at it.
+Node Hint(std::string name, std::string target, std::string note, float noteX,
+          engine::Ref<FTUEMask> MenuMain::*field) {
+    return Node(std::move(name), At(Anchor::Centre, {}, {200, 200}))
+        .Inactive()
+        .With<FTUEMask>([](FTUEMask& mask) {
+            mask.autoCenter = true;
+            mask.autoSize = true;
+            mask.borderWidth = 36;
+            mask.borderHeight = 36;
+        })
+        .Bind(field)
+        .Wire<FTUEMask>([target = std::move(target)](FTUEMask& mask, const NodeContext& node) {
+            const MenuMain* menu = node.Nearest<MenuMain>();
+            engine::Transform* control = menu ? menu->GetTransform().Find(target) : nullptr;
+            auto* rect = dynamic_cast<engine::RectTransform*>(control);
+            if (!rect) {
+                node.Problem("finds no control at \"" + target + "\" to point at");
+                return;
+            }
+            mask.rectTransfromCenterTo = rect;
+            mask.button = control->Owner().GetComponent<engine::Button>();
+            mask.imageHand = node.Part<engine::Transform>("Hand");
+            mask.raycastMask = node.Part<GameEngineUIRaycastMask>("Blocker");
+            if (mask.raycastMask) mask.raycastMask->imageMask = &node.Rect();
+        })
+        .Children(Shade())
+        .Children({
+            Node("Blocker", At(Anchor::Centre, {}, {8000, 8000})).With<GameEngineUIRaycastMask>(),
+            Node("Note", {.anchorMin = {0.5f, 1},
+                          .anchorMax = {0.5f, 1},
+                          .pivot = {0.5f, 0},
+                          .position = {noteX, 40},
+                          .size = {660, 170}})
+                .Picture(art::Panel())
+                .Child(Label("LabelNote", Fill({30, 16, 30, 16}), std::move(note), text::Body())),
+            Node("Hand", {.anchorMin = {0, 0.5f},
+                          .anchorMax = {0, 0.5f},
+                          .pivot = {1, 0.5f},
+                          .position = {-14, 0},
+                          .size = {100, 100}})
+                .Picture(Drawn("Play")),
+        });
+}
+
+Nodes Hints() {
+    return {
+        Hint("FTUEMaskOpenFirstVictoryPack", "PanelVictoryPacks/Slot0",
+             "YOU WON A VICTORY PACK! TAP IT TO SEE WHAT IS INSIDE.", 220,
+             &MenuMain::ftueMaskOpenFirstVictoryPack),
+        Hint("FTUEMaskOpenTeamManager", "ButtonTeam", "A PLAYER CAN BE UPGRADED! OPEN YOUR TEAM.", 240,
+             &MenuMain::ftueMaskOpenTeamManager),
+        Hint("FTUEMaskOpenLeaderboard", "ButtonLeaders", "SEE HOW YOU RANK AGAINST THE OTHER PLAYERS!", 240,
+             &MenuMain::ftueMaskOpenLeaderboard),
+        Hint("FTUEMaskPlay", "ButtonPlay", "READY FOR YOUR NEXT MATCH? TAP PLAY!", -120,
+             &MenuMain::ftueMaskPlay),
+    };
+}
+
+}  // namespace
+
 const layout::Node& MenuMain::Layout() {
-    using namespace layout;
     static const Node layout =
         ScreenNode<MenuMain>("MenuMain")
+            .Setup<engine::Animator>([](engine::Animator& animator) { animator.SetController("main_menu"); })
             .Children({
                 Node("Background", Fill()).Picture(art::Backdrop()).BackKey(&MenuMain::OnBackClicked),
-                title::Floor("Court"),
-                title::Logo(),
-                ButtonNode("ButtonPlay", At(Anchor::BottomRight, {-80, 80}, {460, 180}), "PLAY",
-                           art::Accent(), {.size = 84, .color = palette::kInk, .wrap = false})
-                    .Button(&MenuMain::OnPlayClicked)
-                    .Bind(&MenuMain::buttonPlay),
-            });
+                Court(),
+                Preview(),
+                Header(),
+            })
+            .Children(LeftFeatures())
+            .Children(RightFeatures())
+            .Children({VictoryPacks(), PlayButton()})
+            .Children(DebugButtons())
+            .Children(Hints());
+    return layout;
+}
+
+const layout::Node& CommunityChallengesIntroductionLayout() {
+    static const Node layout = Dialog::Layout(
+        kCommunityChallengesIntroductionTemplate,
+        {.header = "COMMUNITY CHALLENGES",
+         .text = "NEW: CHALLENGES FOR THE WHOLE COMMUNITY! EVERY MATCH YOU WIN COUNTS TOWARDS A GOAL "
+                 "WE ALL SHARE, AND EVERY GRADE THE COMMUNITY REACHES BRINGS YOU A REWARD.",
+         .left = "SHOW ME",
+         .middle = {},
+         .right = "LATER"});
     return layout;
 }
 

@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "shop/VictoryPackManager.h"
+#include "shop/screens/PanelVictoryPackSlot.h"
 #include "ui/PanelAnimation.h"
 
 namespace courtrover {
 
-void PanelVictoryPacks::UpdateSlots() {}
+void PanelVictoryPacks::UpdateSlots() {
+    for (const auto& slot : slots)
+        if (slot) slot->Refresh();
+}
 
-void PanelVictoryPacks::HideSpeechBubbles() {}
+void PanelVictoryPacks::HideSpeechBubbles() {
+    for (const auto& slot : slots)
+        if (slot) slot->HideSpeechBubble();
+}
 
 void PanelVictoryPacks::PlayAppearAnimation() {
     if (panelAnimation) panelAnimation->Animate({}, {});

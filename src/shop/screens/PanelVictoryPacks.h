@@ -1,17 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace courtrover {
 
 class PanelAnimation;
+class PanelVictoryPackSlot;
 
 // The main menu's row of victory-pack slots.
 class PanelVictoryPacks : public engine::Component {
 public:
     // Played by the main menu when it opens.
     engine::Ref<PanelAnimation> panelAnimation;
+    // In slot order.
+    std::vector<engine::Ref<PanelVictoryPackSlot>> slots;
 
     void UpdateSlots();
     void HideSpeechBubbles();

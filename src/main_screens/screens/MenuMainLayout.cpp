@@ -17,10 +17,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "main_screens/MenuMainSeasonPremiumBanner.h"
-#include "main_screens/PanelUser.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuMainDialogs.h"
+#include "main_screens/screens/PanelUser.h"
 #include "match/GameEngineSwipe.h"
 #include "match_presentation/FTUEMask.h"
 #include "match_presentation/RenderVolumePlayer.h"
@@ -102,21 +103,14 @@ Node Header() {
             Node("PremiumSeasonBanner", Fill())
                 .Picture(art::Flat(palette::kGold))
                 .Setup<engine::Image>([](engine::Image& banner) { banner.SetEnabled(false); })
+                .With<GameEngineAddressableImage>()
                 .With<MenuMainSeasonPremiumBanner>()
-                .Bind(&MenuMain::menuPremiumSeasonBanner),
+                .Bind(&MenuMain::menuPremiumSeasonBanner)
+                .Bind(&MenuMainSeasonPremiumBanner::image)
+                .Bind(&MenuMainSeasonPremiumBanner::addressableImage),
             Node("Edge", BottomBand(6)).Picture(art::Flat(palette::kAccent)),
-            Node("PanelUser", At(Anchor::TopLeft, {30, -15}, {640, 140}))
-                .Picture(art::Panel(palette::kPanelLight))
-                .With<PanelUser>()
-                .Bind(&MenuMain::panelUser)
-                .Children({
-                    Node("ImageFrame", At(Anchor::Left, {14, 0}, {112, 112}))
-                        .Picture({.shape = Shape::Ellipse, .color = palette::kInk, .rim = 0.1f}),
-                    Node("ImageProfilePicture", At(Anchor::Left, {22, 0}, {96, 96}))
-                        .Picture({.shape = Shape::Ellipse, .color = palette::kBlue}),
-                    Node("XpBar", At(Anchor::BottomLeft, {150, 26}, {460, 30}))
-                        .Picture({.color = palette::kPanel, .radius = 14}),
-                }),
+            PanelUser::Layout("PanelUser", At(Anchor::TopLeft, {30, -15}, {640, 140}))
+                .Bind(&MenuMain::panelUser),
             Node("PanelSeasonBadge", At(Anchor::TopLeft, {700, -15}, {260, 140}))
                 .Picture(art::Panel(palette::kPanelLight))
                 .With<PanelSeasonBadge>()

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// Sorts as std::stable_sort does (elements that compare equal keep their order, so the result is the same
-// one), without the buffer std::stable_sort allocates: a short list, as most per-frame lists are, is sorted
-// by insertion in place.
+// Sorts as std::stable_sort does, without the buffer std::stable_sort allocates: a short list, as most
+// per-frame lists are, is sorted by insertion in place. Elements that compare equal keep their order, so for
+// an ordering that std::stable_sort accepts (a strict weak one) the result is the same to the element.
 template <class Iterator, class Less>
 void StableSort(Iterator first, Iterator last, Less less) {
     constexpr std::ptrdiff_t kInsertionLimit = 32;

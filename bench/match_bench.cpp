@@ -1,6 +1,6 @@
 // Unattended matches as `courtrover --autoplay --match` plays them, in the real match scene with the debug
 // teams. Targets: one frame of open play (ten players, the ball, their decisions and the rules) at most
-// 0.1 ms on average; a whole match, from the switch into the stadium to the menu, at least 300 times faster
+// 0.1 ms on average; a whole match, from the switch into the stadium to the menu, at least 450 times faster
 // than the engine time it covers (counter `speedup`); the peak resident memory after ten matches in a row
 // within 10 % of the peak after the first (counter `rss_ratio`, at most 1.10).
 
@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kScene = courtrover::game::MatchRunSettings::kDefaultScene;
 constexpr int kFrameBound = courtrover::game::MatchRunSettings::kFramesPerMatch;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kTargetSpeedup = 450;
 
 // The game registered and its services up, with automated play on: the world a match runs in.
 struct MatchWorld {
@@ -90,8 +91,8 @@ void BM_WholeMatch(benchmark::State& state) {
     }
     const double speedup = wallSeconds > 0 ? engineSeconds / wallSeconds : 0;
     state.counters["speedup"] = speedup;
-    state.counters["target_speedup"] = 300;
-    state.counters["within_target"] = speedup >= 300 ? 1 : 0;
+    state.counters["target_speedup"] = kTargetSpeedup;
+    state.counters["within_target"] = speedup >= kTargetSpeedup ? 1 : 0;
 }
 
 void BM_TenMatchesMemory(benchmark::State& state) {

@@ -72,36 +72,32 @@ void GameEngineInput::OnControllerDisconnected() {
     onControllerDisconnected.Raise();
 }
 
-std::vector<engine::InputPlayer*> GameEngineInput::Asked(int playerId) {
-    std::vector<engine::InputPlayer*> asked;
-    if (playerId == -1) {
-        for (auto* player : players)
-            if (player) asked.push_back(player);
-    } else if (playerId >= 0 && playerId < static_cast<int>(players.size()) &&
-               players[static_cast<size_t>(playerId)]) {
-        asked.push_back(players[static_cast<size_t>(playerId)]);
-    }
-    return asked;
+std::span<engine::InputPlayer* const> GameEngineInput::Asked(int playerId) const {
+    if (playerId == -1) return players;
+    if (playerId < 0 || playerId >= static_cast<int>(players.size()) ||
+        !players[static_cast<size_t>(playerId)])
+        return {};
+    return std::span(players).subspan(static_cast<size_t>(playerId), 1);
 }
 
 bool GameEngineInput::GetButton(std::string_view action, int playerId) {
     if (!IsReady()) return false;
     for (auto* player : Asked(playerId))
-        if (player->GetButton(action)) return true;
+        if (player && player->GetButton(action)) return true;
     return false;
 }
 
 bool GameEngineInput::GetButtonDown(std::string_view action, int playerId) {
     if (!IsReady()) return false;
     for (auto* player : Asked(playerId))
-        if (player->GetButtonDown(action)) return true;
+        if (player && player->GetButtonDown(action)) return true;
     return false;
 }
 
 bool GameEngineInput::IsAnyButtonDown(int playerId) {
     if (!IsReady()) return false;
     for (auto* player : Asked(playerId))
-        if (player->GetAnyButtonDown()) return true;
+        if (player && player->GetAnyButtonDown()) return true;
     return false;
 }
 
@@ -129,7 +125,7 @@ std::optional<std::string> GameEngineInput::GetConnectedControllerName() {
 void GameEngineInput::SetCategoryActive(std::string_view category, bool active, int playerId) {
     if (!IsReady()) return;
     for (auto* player : Asked(playerId))
-        player->SetMapsEnabled(active, category);
+        if (player) player->SetMapsEnabled(active, category);
 }
 
 int GameEngineInput::touchCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,9 @@ private:
     void OnControllerConnected();
     void OnControllerDisconnected();
     void TrackFocus();
-    // The players a query asks: one, or all for -1; none for an unknown id.
-    std::vector<engine::InputPlayer*> Asked(int playerId);
+    // The players a query asks: one, or all for -1 (a player not made yet is null there); none for an
+    // unknown id.
+    std::span<engine::InputPlayer* const> Asked(int playerId) const;
 
     bool initialized_ = false;
     bool subscribed_ = false;

@@ -33,7 +33,8 @@ RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t 
       local(static_cast<size_t>(frames)),
       position(static_cast<size_t>(frames)),
       rotation(static_cast<size_t>(frames)),
-      isRect(dynamic_cast<const engine::RectTransform*>(&recorded) != nullptr) {
+      isRect(dynamic_cast<const engine::RectTransform*>(&recorded) != nullptr),
+      transformAddress(&recorded) {
     if (!(flags & RecordSpriteRendererActive)) return;
     spriteRenderer = recorded.GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer) spriteRendererActive.assign(static_cast<size_t>(frames), false);
@@ -249,6 +250,38 @@ bool Recorder::LookWayUp(RecordObject& object) const {
     return stands;
 }
 
+namespace {
+
+// The passes over every object wait on memory, not on arithmetic: each object, its transform and its slots
+// of the ring lie apart on the heap. Their lines are asked for this many objects ahead, in two steps, as the
+// object tells where the rest lie.
+constexpr size_t kFetchAhead = 4;
+constexpr size_t kLine = 64;
+constexpr size_t kTransformFieldsRead = 3 * kLine;
+
+template <class T>
+void FetchLines(const T* first, size_t bytes) {
+    const auto* at = reinterpret_cast<const char*>(first);
+    for (size_t offset = 0; offset < bytes; offset += kLine)
+        __builtin_prefetch(at + offset);
+}
+
+}  // namespace
+
+void Recorder::FetchObject(const RecordObject* object) {
+    FetchLines(object, sizeof(RecordObject));
+}
+
+void Recorder::FetchSlots(const RecordObject& object, size_t slot, size_t next) {
+    // The transform's local values, parent and change stamp; its world matrices after them are not read.
+    FetchLines(object.transformAddress, kTransformFieldsRead);
+    FetchLines(object.local.data() + slot, sizeof(LocalPlacement));
+    if (next != slot) FetchLines(object.local.data() + next, sizeof(LocalPlacement));
+    if (object.chained) return;
+    __builtin_prefetch(object.position.data() + slot);
+    __builtin_prefetch(object.rotation.data() + slot);
+}
+
 void Recorder::RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot) {
     // A chained object's world values follow from the local values of its way up.
     if (!object.chained) {
@@ -266,7 +299,11 @@ void Recorder::RecordObjectAt(RecordObject& object, const engine::Transform& tra
 
 void Recorder::RecordAll(size_t slot) {
     if (objects.size() != indexedCount_) IndexHierarchy();
-    for (const auto& object : objects) {
+    const size_t count = objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kFetchAhead < count) FetchObject(objects[i + 2 * kFetchAhead].get());
+        if (i + kFetchAhead < count) FetchSlots(*objects[i + kFetchAhead], slot, slot);
+        const auto& object = objects[i];
         engine::Transform* transform = object->transform.Get();
         if (!transform) continue;
         if (WayUpStands(*object)) {
@@ -419,8 +456,12 @@ void Recorder::ApplyFrame(bool interpolated) {
     const bool again = frame == shown_;
     ++showing_;
     const bool sameHierarchy = slotHierarchy_[slot] == hierarchy_ && slotHierarchy_[next] == hierarchy_;
-    for (const size_t index : PlaybackOrder()) {
-        RecordObject& object = *objects[index];
+    const std::vector<size_t>& order = PlaybackOrder();
+    const size_t count = order.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kFetchAhead < count) FetchObject(objects[order[i + 2 * kFetchAhead]].get());
+        if (i + kFetchAhead < count) FetchSlots(*objects[order[i + kFetchAhead]], slot, next);
+        RecordObject& object = *objects[order[i]];
         if (!object.transform) continue;
         engine::Transform& transform = *object.transform;
         if (!again || !transform.UnchangedSince(shownStamp_)) {

@@ -101,6 +101,9 @@ private:
     uint64_t writtenStamp = 0;
     // A rect transform's local position follows its parent's rectangle: it is always written.
     bool isRect = false;
+    // Where the transform lies, for the passes that fetch it ahead (a prefetch never faults, even once the
+    // transform is gone).
+    const engine::Transform* transformAddress = nullptr;
 };
 
 // The instant replay's store: every frame of the registered objects, the match clock, the frame's duration
@@ -185,6 +188,10 @@ private:
     // Whether the transforms above the object still are the way up looked up (or, unchained, its parent).
     bool WayUpStands(RecordObject& object) const;
     bool LookWayUp(RecordObject& object) const;
+    // Asks for the cache lines a pass over the objects reads of one of them: the object itself a few objects
+    // ahead, its transform and its slots of the ring nearer.
+    static void FetchObject(const RecordObject* object);
+    static void FetchSlots(const RecordObject& object, size_t slot, size_t next);
     // Records the values of an object and of its way up in the slot.
     void RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot);
     void RecordAll(size_t slot);

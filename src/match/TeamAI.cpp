@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Random.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
@@ -378,11 +379,12 @@ void Stick::AIPassTo() {
     const Behaviour bot = BehaviourOf(game.Get());
     const float a = AttackDirection();
     // Only opponents block the probes.
-    std::vector<engine::SphereCollider*> switchedOff;
+    thread_local engine::ScratchVector<engine::SphereCollider*> switchedOffKept;
+    auto switchedOff = switchedOffKept.Borrow();
     ForEachOnCourt(true, [&](Stick& mate) {
         if (mate.basicCollider && mate.basicCollider->Enabled()) {
             mate.basicCollider->SetEnabled(false);
-            switchedOff.push_back(mate.basicCollider.Get());
+            switchedOff->push_back(mate.basicCollider.Get());
         }
     });
     const bool nearArc = game->IsNear3PointLine(KI, 2);

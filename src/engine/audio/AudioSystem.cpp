@@ -51,16 +51,15 @@ void AudioSystem::Remove(AudioSource& source) {
 void AudioSystem::BeginFrame() {
     const double seconds = Time::UnscaledDeltaTime();
     // Sources leave the list as they fall silent: work on a copy and skip the ones that left.
-    const std::vector<AudioSource*> sounding = sounding_;
-    for (AudioSource* source : sounding) {
+    for (AudioSource* source : soundingCopy_.Copy(sounding_)) {
         if (!source->joined_) continue;
         if (listenerPaused && !source->IgnoreListenerPause()) continue;
         source->Advance(seconds);
     }
-    std::vector<AudioVoice> voices;
+    auto voices = voices_.Borrow();
     for (const AudioSource* source : sounding_)
-        source->CollectVoices(voices);
-    backend_->Update(voices);
+        source->CollectVoices(*voices);
+    backend_->Update(*voices);
 }
 
 }  // namespace engine

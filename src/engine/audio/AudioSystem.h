@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioPlayLog.h"
+#include "engine/core/ScratchVector.h"
 
 namespace engine {
 
@@ -65,6 +66,9 @@ private:
     std::vector<AudioListener*> listeners_;
     std::vector<AudioSource*> sounding_;
     uint64_t lastVoiceId_ = 0;
+    // The frame's working lists, kept from frame to frame.
+    ScratchVector<AudioSource*> soundingCopy_;
+    ScratchVector<AudioVoice> voices_;
 };
 
 }  // namespace engine

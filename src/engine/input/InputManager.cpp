@@ -82,7 +82,7 @@ InputPlayer* InputManager::GetPlayer(std::string_view name) {
 }
 
 const InputAction* InputManager::GetAction(std::string_view name) const {
-    const auto found = actionByName_.find(std::string(name));
+    const auto found = actionByName_.find(name);
     return found == actionByName_.end() ? nullptr
                                         : &configuration_.actions[static_cast<size_t>(found->second)];
 }
@@ -93,7 +93,7 @@ const InputAction* InputManager::GetAction(int id) const {
 }
 
 int InputManager::ActionIndex(std::string_view name) const {
-    const auto found = actionByName_.find(std::string(name));
+    const auto found = actionByName_.find(name);
     if (found != actionByName_.end()) return found->second;
     if (warned_.insert(std::string(name)).second)
         Log::Warning("InputManager: no action \"" + std::string(name) + "\"");

@@ -97,7 +97,12 @@ private:
     InputConfiguration configuration_;
     bool ready_ = false;
     std::vector<std::unique_ptr<InputPlayer>> players_;
-    std::unordered_map<std::string, int> actionByName_;
+    // Looked up by the caller's view of the name, without a string made of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> actionByName_;
     mutable std::unordered_set<std::string> warned_;
     Event<InputManager, const ControllerStatusChangedEventArgs&> controllerConnected_;
     Event<InputManager, const ControllerStatusChangedEventArgs&> controllerDisconnected_;

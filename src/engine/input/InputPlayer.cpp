@@ -158,8 +158,12 @@ void InputPlayer::ReportAxis(std::string_view action, float value) {
 void InputPlayer::Evaluate(float unscaledDeltaTime) {
     injected_.BeginFrame();
     const size_t count = actions_.size();
-    std::vector<float> analog(count), digital(count);
-    std::vector<uint8_t> pressed(count);
+    std::vector<float>& analog = analog_;
+    std::vector<float>& digital = digital_;
+    std::vector<uint8_t>& pressed = pressed_;
+    analog.assign(count, 0);
+    digital.assign(count, 0);
+    pressed.assign(count, 0);
     const InputConfiguration& configuration = manager_.configuration_;
     for (const ControllerMap& map : maps_) {
         if (!map.enabled) continue;

@@ -82,6 +82,10 @@ private:
     std::vector<ActionState> actions_;
     // What automated play reported, as a controller with one button and one axis per action.
     Controller injected_;
+    // The frame's sums per action, kept from frame to frame.
+    std::vector<float> analog_;
+    std::vector<float> digital_;
+    std::vector<uint8_t> pressed_;
 };
 
 }  // namespace engine

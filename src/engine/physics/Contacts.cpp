@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/StableSort.h"
+
 namespace engine::detail {
 
 namespace {
@@ -49,7 +51,7 @@ public:
     }
 
     int Finish(ContactGeometry* out, bool flip) {
-        std::stable_sort(
+        StableSort(
             items_.begin(), items_.begin() + count_,
             [](const ContactGeometry& x, const ContactGeometry& y) { return x.separation < y.separation; });
         const int kept = std::min(count_, kMaxContacts);

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -107,15 +107,15 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
 }
 bool Physics::CheckSphere(Vector3 position, float radius, int32_t layerMask,
                           QueryTriggerInteraction triggers) {
-    return !World().OverlapSphere(position, radius, layerMask, triggers, true).empty();
+    return World().CheckSphere(position, radius, layerMask, triggers);
 }
 bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int32_t layerMask,
                            QueryTriggerInteraction triggers) {
-    return !World().OverlapCapsule(start, end, radius, layerMask, triggers, true).empty();
+    return World().CheckCapsule(start, end, radius, layerMask, triggers);
 }
 bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int32_t layerMask,
                        QueryTriggerInteraction triggers) {
-    return !World().OverlapBox(center, halfExtents, orientation, layerMask, triggers, true).empty();
+    return World().CheckBox(center, halfExtents, orientation, layerMask, triggers);
 }
 
 }  // namespace engine

@@ -292,19 +292,36 @@ std::vector<RaycastHit> PhysicsWorld::CastSphere(Vector3 origin, float radius, V
                 });
 }
 
-std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& shape, int32_t layerMask,
-                                             QueryTriggerInteraction triggers, bool firstOnly) {
-    std::vector<Collider*> found;
+template <class Found>
+void PhysicsWorld::ForEachOverlap(const WorldShape& shape, int32_t layerMask,
+                                  QueryTriggerInteraction triggers, Found found) {
     EnsureShapes();
     const bool hitTriggers = HitsTriggers(*this, triggers);
     for (const ColliderSim& sim : state_->colliderSims) {
         if (!PassesFilter(sim, layerMask, hitTriggers)) continue;
         if (!sim.shape.infinite && !detail::BoundsOverlap(sim.shape.bounds, shape.bounds)) continue;
         if (!detail::ShapesOverlap(shape, sim.shape)) continue;
-        found.push_back(sim.collider);
-        if (firstOnly) break;
+        if (!found(sim.collider)) return;
     }
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& shape, int32_t layerMask,
+                                             QueryTriggerInteraction triggers, bool firstOnly) {
+    std::vector<Collider*> found;
+    ForEachOverlap(shape, layerMask, triggers, [&](Collider* collider) {
+        found.push_back(collider);
+        return !firstOnly;
+    });
     return found;
+}
+
+bool PhysicsWorld::Overlaps(const WorldShape& shape, int32_t layerMask, QueryTriggerInteraction triggers) {
+    bool any = false;
+    ForEachOverlap(shape, layerMask, triggers, [&](Collider*) {
+        any = true;
+        return false;
+    });
+    return any;
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
@@ -328,33 +345,63 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     return CastSphere(origin, radius, direction, maxDistance, layerMask, triggers, false);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, int32_t layerMask,
-                                                   QueryTriggerInteraction triggers, bool firstOnly) {
+namespace {
+
+WorldShape SphereShape(Vector3 position, float radius) {
     WorldShape shape;
     shape.kind = detail::ShapeKind::Sphere;
     shape.center = position;
     shape.radius = Mathf::Max(0.0f, radius);
     detail::FinishShape(shape);
-    return Overlap(shape, layerMask, triggers, firstOnly);
+    return shape;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
-                                                    int32_t layerMask, QueryTriggerInteraction triggers,
-                                                    bool firstOnly) {
-    return Overlap(detail::SegmentCapsule(point0, point1, Mathf::Max(0.0f, radius)), layerMask, triggers,
-                   firstOnly);
+WorldShape CapsuleShape(Vector3 point0, Vector3 point1, float radius) {
+    return detail::SegmentCapsule(point0, point1, Mathf::Max(0.0f, radius));
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                                int32_t layerMask, QueryTriggerInteraction triggers,
-                                                bool firstOnly) {
+WorldShape BoxShape(Vector3 center, Vector3 halfExtents, Quaternion orientation) {
     WorldShape shape;
     shape.kind = detail::ShapeKind::Box;
     shape.center = center;
     shape.rotation = orientation.Normalized();
     shape.halfExtents = {Mathf::Abs(halfExtents.x), Mathf::Abs(halfExtents.y), Mathf::Abs(halfExtents.z)};
     detail::FinishShape(shape);
-    return Overlap(shape, layerMask, triggers, firstOnly);
+    return shape;
+}
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, int32_t layerMask,
+                                                   QueryTriggerInteraction triggers, bool firstOnly) {
+    return Overlap(SphereShape(position, radius), layerMask, triggers, firstOnly);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
+                                                    int32_t layerMask, QueryTriggerInteraction triggers,
+                                                    bool firstOnly) {
+    return Overlap(CapsuleShape(point0, point1, radius), layerMask, triggers, firstOnly);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                int32_t layerMask, QueryTriggerInteraction triggers,
+                                                bool firstOnly) {
+    return Overlap(BoxShape(center, halfExtents, orientation), layerMask, triggers, firstOnly);
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 position, float radius, int32_t layerMask,
+                               QueryTriggerInteraction triggers) {
+    return Overlaps(SphereShape(position, radius), layerMask, triggers);
+}
+
+bool PhysicsWorld::CheckCapsule(Vector3 start, Vector3 end, float radius, int32_t layerMask,
+                                QueryTriggerInteraction triggers) {
+    return Overlaps(CapsuleShape(start, end, radius), layerMask, triggers);
+}
+
+bool PhysicsWorld::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int32_t layerMask,
+                            QueryTriggerInteraction triggers) {
+    return Overlaps(BoxShape(center, halfExtents, orientation), layerMask, triggers);
 }
 
 }  // namespace engine

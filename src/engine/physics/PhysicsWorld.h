@@ -69,6 +69,12 @@ public:
     std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                       int32_t layerMask, QueryTriggerInteraction triggers,
                                       bool firstOnly = false);
+    // Whether the shape overlaps any collider the filters let through, without listing them.
+    bool CheckSphere(Vector3 position, float radius, int32_t layerMask, QueryTriggerInteraction triggers);
+    bool CheckCapsule(Vector3 start, Vector3 end, float radius, int32_t layerMask,
+                      QueryTriggerInteraction triggers);
+    bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int32_t layerMask,
+                  QueryTriggerInteraction triggers);
 
     // Components join while enabled on an active object.
     void Add(Rigidbody& body);
@@ -101,6 +107,11 @@ private:
                                        int32_t layerMask, QueryTriggerInteraction triggers, bool nearestOnly);
     std::vector<Collider*> Overlap(const detail::WorldShape& shape, int32_t layerMask,
                                    QueryTriggerInteraction triggers, bool firstOnly);
+    bool Overlaps(const detail::WorldShape& shape, int32_t layerMask, QueryTriggerInteraction triggers);
+    // Hands `found` every collider the shape overlaps, in the world's order, until it answers false.
+    template <class Found>
+    void ForEachOverlap(const detail::WorldShape& shape, int32_t layerMask, QueryTriggerInteraction triggers,
+                        Found found);
 
     Engine* engine_;
     std::unique_ptr<detail::WorldState> state_;

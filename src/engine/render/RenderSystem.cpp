@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StableSort.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -156,21 +157,21 @@ void RenderSystem::DrawFrame() {
     const int frame = Time::FrameCount();
     backend_->BeginFrame({frame, Screen::Width(), Screen::Height(), renderScale});
     // A camera may switch others (or itself) off while it draws: work on a copy, skip the ones gone.
-    std::vector<Camera*> cameras = cameras_;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    auto cameras = camerasDrawn_.Copy(cameras_);
+    StableSort(cameras.begin(), cameras.end(),
+               [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     // Every camera of the frame sees the renderers where they stand now: their bounds are taken once. A
     // backend that moves or adds renderers while drawing shows that from the next frame on.
     // A frame no camera draws needs none.
-    std::vector<Bounds> bounds;
+    auto bounds = bounds_.Borrow();
     bool measured = false;
     for (Camera* camera : cameras) {
         if (!camera->IsActiveAndEnabled()) continue;
         if (!measured) {
-            bounds = RendererBounds();
+            RendererBounds(*bounds);
             measured = true;
         }
-        DrawCamera(*camera, bounds);
+        DrawCamera(*camera, *bounds);
     }
     backend_->EndFrame();
     lastDrawFrame_ = frame;
@@ -180,47 +181,45 @@ void RenderSystem::DrawFrame() {
 void RenderSystem::AdvanceEffects() {
     // Stop actions may switch systems off or destroy them, which changes the lists: work on copies. A
     // component destroyed during this phase is still in memory until the frame ends.
-    const std::vector<ParticleSystem*> systems = particleSystems_;
-    for (ParticleSystem* system : systems) {
+    for (ParticleSystem* system : systemsAdvanced_.Copy(particleSystems_)) {
         if (system->IsActiveAndEnabled()) system->AdvanceFrame();
     }
-    const std::vector<TrailRenderer*> trails = trails_;
-    for (TrailRenderer* trail : trails) {
+    for (TrailRenderer* trail : trailsAdvanced_.Copy(trails_)) {
         if (trail->IsActiveAndEnabled()) trail->Advance();
     }
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
-    DrawCamera(camera, RendererBounds());
+    auto bounds = bounds_.Borrow();
+    RendererBounds(*bounds);
+    DrawCamera(camera, *bounds);
 }
 
-std::vector<Bounds> RenderSystem::RendererBounds() const {
-    std::vector<Bounds> bounds;
+void RenderSystem::RendererBounds(std::vector<Bounds>& bounds) const {
     bounds.reserve(renderers_.size());
     for (const Renderer* renderer : renderers_)
         bounds.push_back(renderer->GetBounds());
-    return bounds;
 }
 
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds) {
     if (camera.targetTexture_ && !camera.targetTexture_->IsCreated()) camera.targetTexture_->Create();
     const int frame = Time::FrameCount();
     const Frustum frustum = FrustumOf(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
-    std::vector<const Renderer*> visible;
-    // One allocation per camera rather than one per doubling: a camera often sees most renderers.
-    visible.reserve(renderers_.size());
+    auto visible = visible_.Borrow();
+    // Room for every renderer at once rather than growth by doubling: a camera often sees most of them.
+    visible->reserve(renderers_.size());
     for (size_t i = 0; i < renderers_.size() && i < bounds.size(); ++i) {
         Renderer* renderer = renderers_[i];
         if (!camera.SeesLayer(renderer->Owner().Layer()) || !Intersects(frustum, bounds[i])) continue;
         renderer->visibleFrame_ = frame;
-        visible.push_back(renderer);
+        visible->push_back(renderer);
     }
-    if (backend_->NeedsDrawOrder()) SortForDrawing(visible);
+    if (backend_->NeedsDrawOrder()) SortForDrawing(*visible);
     ++camera.renderCount_;
     camera.lastRenderFrame_ = frame;
     Camera* previous = currentCamera_;
     currentCamera_ = &camera;
-    backend_->DrawCamera(camera, visible);
+    backend_->DrawCamera(camera, *visible);
     currentCamera_ = previous;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderBackend.h"
@@ -96,7 +97,7 @@ private:
 
     void DrawFrame();
     void AdvanceEffects();
-    std::vector<Bounds> RendererBounds() const;
+    void RendererBounds(std::vector<Bounds>& bounds) const;
     void DrawCamera(Camera& camera, const std::vector<Bounds>& bounds);
     void FreeUnusedTemporaries();
 
@@ -110,6 +111,12 @@ private:
     int lastDrawFrame_ = -1;
     std::weak_ptr<RenderTexture> activeTarget_;
     std::vector<Temporary> temporaries_;
+    // The frame's working lists, kept from frame to frame.
+    ScratchVector<Camera*> camerasDrawn_;
+    ScratchVector<Bounds> bounds_;
+    ScratchVector<const Renderer*> visible_;
+    ScratchVector<ParticleSystem*> systemsAdvanced_;
+    ScratchVector<TrailRenderer*> trailsAdvanced_;
 };
 
 }  // namespace engine

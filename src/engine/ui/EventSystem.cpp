@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StableSort.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/BaseRaycaster.h"
@@ -44,7 +45,7 @@ void RaycastEverything(const PointerEventData& data, std::vector<RaycastResult>&
         }
         raycaster->Raycast(data, results);
     }
-    std::stable_sort(results.begin(), results.end(), TopmostFirst);
+    StableSort(results.begin(), results.end(), TopmostFirst);
 }
 
 // Down, up and click as a tap on the object would send them.

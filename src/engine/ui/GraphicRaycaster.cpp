@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasOrder.h"
@@ -107,30 +108,33 @@ void GraphicRaycaster::RaycastGraphics(Vector2 screenPoint, std::vector<RaycastR
 
     // The cheap test first, over one flat list: is the point inside the rect? All four comparisons are
     // made, without a branch between them: which of them fails differs from one rect to the next.
-    std::vector<Graphic*> inside;
+    // Kept from call to call, per thread: a raycast allocates only while its lists grow.
+    thread_local ScratchVector<Graphic*> insideKept;
+    thread_local ScratchVector<Hit> hitsKept;
+    auto inside = insideKept.Borrow();
     for (const detail::UiState::HitBounds& bounds : state.hitBounds) {
         const bool insideX = (screenPoint.x >= bounds.xMin) & (screenPoint.x < bounds.xMax);
         const bool insideY = (screenPoint.y >= bounds.yMin) & (screenPoint.y < bounds.yMax);
-        if (insideX & insideY) inside.push_back(bounds.graphic);
+        if (insideX & insideY) inside->push_back(bounds.graphic);
     }
     for (const detail::UiState::TurnedHitRect& turned : state.turnedHitRects) {
-        if (turned.placement.Contains(screenPoint, turned.padding)) inside.push_back(turned.graphic);
+        if (turned.placement.Contains(screenPoint, turned.padding)) inside->push_back(turned.graphic);
     }
 
-    std::vector<Hit> hits;
+    auto hits = hitsKept.Borrow();
     for (Graphic* graphic : inside) {
         const detail::CanvasChain chain = detail::ChainOf(graphic->Owner());
         if (chain.hidden || !chain.root || !chain.raycaster) continue;
         if (only && chain.raycaster != only) continue;
         if (!graphic->Raycast(screenPoint)) continue;
-        hits.push_back({graphic, chain.raycaster, detail::DrawOrder::Of(chain, graphic->GetTransform())});
+        hits->push_back({graphic, chain.raycaster, detail::DrawOrder::Of(chain, graphic->GetTransform())});
     }
     std::sort(hits.begin(), hits.end(),
               [](const Hit& a, const Hit& b) { return detail::DrawnAbove(a.order, b.order); });
 
-    const int hitCount = static_cast<int>(hits.size());
+    const int hitCount = static_cast<int>(hits->size());
     for (int i = 0; i < hitCount; ++i) {
-        const Hit& hit = hits[static_cast<size_t>(i)];
+        const Hit& hit = (*hits)[static_cast<size_t>(i)];
         RaycastResult result;
         result.gameObject = &hit.graphic->Owner();
         result.module = hit.raycaster;

@@ -88,9 +88,9 @@ void StandaloneInputModule::UpdatePointer(PointerEventData& data, Vector2 positi
     data.delta = position - data.position;
     data.position = position;
     data.scrollDelta = {};
-    std::vector<RaycastResult> hits;
-    GetEventSystem()->RaycastAll(data, hits);
-    const RaycastResult* first = FindFirstRaycast(hits);
+    auto hits = hits_.Borrow();
+    GetEventSystem()->RaycastAll(data, *hits);
+    const RaycastResult* first = FindFirstRaycast(*hits);
     data.pointerCurrentRaycast = first ? *first : RaycastResult{};
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/EventData.h"
@@ -79,6 +80,8 @@ private:
     void ReleaseAll();
 
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    // A pointer's hits, kept from frame to frame.
+    ScratchVector<RaycastResult> hits_;
     // What the pointers clicked in this Process: a submit in the same frame does not press it again.
     std::vector<Ref<SceneObject>> clickedThisFrame_;
     std::vector<MoveDirection> queuedMoves_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/StableSort.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScreen.h"
 #include "engine/ui/Graphic.h"
@@ -33,7 +34,7 @@ UiState& UiState::Get() {
 }
 
 void UiState::DriveRootCanvases() {
-    for (Canvas* canvas : std::vector<Canvas*>(canvases))
+    for (Canvas* canvas : canvasesDriven_.Copy(canvases))
         canvas->DriveScreenRect();
 }
 
@@ -41,26 +42,30 @@ void UiState::PerformUpdate() {
     if (updating) return;
     updating = true;
     DriveRootCanvases();
-    for (LayoutGroup* group : std::vector<LayoutGroup*>(layoutGroups))
+    for (LayoutGroup* group : groupsChecked_.Copy(layoutGroups))
         group->CheckChildren();
-    for (const Ref<RectTransform>& rect : std::exchange(deferredLayout, {})) {
+    // Each queue is taken whole and left with the emptied storage of the last frame: marks made while it is
+    // worked through wait for the next update.
+    auto deferred = rectsTaken_.Borrow();
+    deferred->swap(deferredLayout);
+    for (const Ref<RectTransform>& rect : deferred) {
         if (rect) LayoutRebuilder::MarkLayoutForRebuild(*rect);
     }
 
     // Outer layouts first: they size the rects the inner ones fill.
-    std::vector<Ref<RectTransform>> layouts = std::move(layoutQueue);
-    layoutQueue.clear();
+    auto layouts = rectsTaken_.Borrow();
+    layouts->swap(layoutQueue);
     queuedLayoutIds.clear();
-    std::erase_if(layouts, [](const Ref<RectTransform>& rect) { return !rect; });
-    std::stable_sort(
-        layouts.begin(), layouts.end(),
-        [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) { return DepthOf(*a) < DepthOf(*b); });
+    std::erase_if(*layouts, [](const Ref<RectTransform>& rect) { return !rect; });
+    StableSort(layouts.begin(), layouts.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+        return DepthOf(*a) < DepthOf(*b);
+    });
     for (const Ref<RectTransform>& rect : layouts) {
         if (rect && rect->Owner().ActiveInHierarchy()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
 
-    std::vector<Ref<Graphic>> dirty = std::move(graphicQueue);
-    graphicQueue.clear();
+    auto dirty = graphicsTaken_.Borrow();
+    dirty->swap(graphicQueue);
     for (const Ref<Graphic>& graphic : dirty) {
         if (graphic && graphic->IsActive()) graphic->Rebuild();
     }

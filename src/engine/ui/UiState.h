@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/RectPlacement.h"
@@ -77,6 +78,13 @@ struct UiState {
     void HitTargetsChanged() { ++hitTargetsVersion; }
     bool performingLayout = false;
     bool updating = false;
+
+private:
+    // The update's working lists, kept from frame to frame.
+    ScratchVector<Canvas*> canvasesDriven_;
+    ScratchVector<LayoutGroup*> groupsChecked_;
+    ScratchVector<Ref<RectTransform>> rectsTaken_;
+    ScratchVector<Ref<Graphic>> graphicsTaken_;
 };
 
 template <class T>

@@ -40,7 +40,7 @@ public:
     void UpdatePlayers(const courtrover::PlayersConfiguration& playersConfiguration);
 
     // What the player manager does with the user's cards, which belong to the match, a layer above: the game
-    // sets it. Without it there are no cards.
+    // sets it at boot, for the engine run. Without it there are no cards.
     struct CardOperations {
         // The user's card of a player character.
         std::function<std::shared_ptr<Player>(std::shared_ptr<CharacterDefinition>)> make;
@@ -48,7 +48,7 @@ public:
         std::function<void(Player& card, std::shared_ptr<PlayerConfiguration> record)> takeRecord;
         std::function<void(Player& card, bool owning)> setOwning;
     };
-    static void SetCardOperations(CardOperations operations) { cards_ = std::move(operations); }
+    static void SetCardOperations(CardOperations operations) { Cards() = std::move(operations); }
 
     // The catalog was applied: one card per player character in catalog order, each character keeping the
     // card it had (the teams refer to it); none without the card operations.
@@ -63,7 +63,7 @@ private:
     // The card of the record's player takes it and is owned; a record of no player's is passed over.
     void TakeRecord(const std::shared_ptr<PlayerConfiguration>& record) const;
 
-    static inline CardOperations cards_;
+    static CardOperations& Cards();
 };
 
 }  // namespace courtrover

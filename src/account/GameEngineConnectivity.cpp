@@ -5,10 +5,15 @@
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
 #include "account/ServerFunctionRequests.h"
+#include "engine/core/RunService.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 
 namespace courtrover {
+
+GameEngineConnectivity::HandOvers& GameEngineConnectivity::ThisRun() {
+    return engine::RunService<HandOvers>();
+}
 
 namespace {
 
@@ -50,7 +55,8 @@ void GameEngineConnectivity::OnApplicationPause(bool paused) {
 void GameEngineConnectivity::MonitorConnectivity() {
     UpdateConnectivity();
     if (hasConnectivity) return;
-    if (anySpinnerActive_ && anySpinnerActive_()) return;
+    if (const auto& anySpinnerActive = ThisRun().anySpinnerActive; anySpinnerActive && anySpinnerActive())
+        return;
     if (PlayerAccount* account = PlayerAccount::Instance()) account->OnReLoginRequired();
 }
 

@@ -61,14 +61,17 @@ public:
     // check off).
     void CheckServerVersion();
 
-    // Whether some screen shows a spinner. The game hands it over once, before the first engine runs, as the
-    // screens are a layer above the account; without it no spinner counts as shown.
+    // Whether some screen shows a spinner. The game hands it over at boot, for the engine run, as the screens
+    // are a layer above the account; without it no spinner counts as shown.
     static void SetSpinnerWatch(std::function<bool()> anySpinnerActive) {
-        anySpinnerActive_ = std::move(anySpinnerActive);
+        ThisRun().anySpinnerActive = std::move(anySpinnerActive);
     }
 
 private:
-    static inline std::function<bool()> anySpinnerActive_;
+    struct HandOvers {
+        std::function<bool()> anySpinnerActive;
+    };
+    static HandOvers& ThisRun();
 };
 
 }  // namespace courtrover

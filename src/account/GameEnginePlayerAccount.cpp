@@ -11,8 +11,8 @@
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunService.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/Json.h"
@@ -213,9 +213,7 @@ void GameEnginePlayerAccount<T>::SetCrashHandlerMetadata() {
 
 template <class T>
 typename GameEnginePlayerAccount<T>::PerRun& GameEnginePlayerAccount<T>::ThisRun() {
-    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<PerRun>();
-    static PerRun withoutEngine;
-    return withoutEngine;
+    return engine::RunService<PerRun>();
 }
 
 // ---- server-function calls ----

@@ -4,6 +4,7 @@
 
 #include "account/PlayerAccount.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunService.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/text/Utf.h"
 #include "framework/GameEngineMisc.h"
@@ -92,9 +93,14 @@ std::optional<std::string> GameEnginePlayerAccountProfile::GameCenterID() const 
     return LinkedId(isLocalUser, info ? &info->GameCenterId : nullptr);
 }
 
+GameEnginePlayerAccountProfile::HandOvers& GameEnginePlayerAccountProfile::ThisRun() {
+    return engine::RunService<HandOvers>();
+}
+
 bool GameEnginePlayerAccountProfile::IsFacebookAccountAndLoggedIn() const {
     if (IsGuest() || !IsFacebookAccount()) return false;
-    return isFacebookLoggedIn_ && isFacebookLoggedIn_();
+    const auto& isLoggedIn = ThisRun().isFacebookLoggedIn;
+    return isLoggedIn && isLoggedIn();
 }
 
 bool GameEnginePlayerAccountProfile::IsAppleAccount() const {
@@ -120,8 +126,9 @@ std::optional<std::string> GameEnginePlayerAccountProfile::PlatformName() const 
     const auto& gameCenter = userAccountInfo.GameCenterInfo;
     const bool linked =
         (google && !google->GoogleId.empty()) || (gameCenter && !gameCenter->GameCenterId.empty());
-    if (!linked || !gameServicePlayerName_) return std::nullopt;
-    std::optional<std::string> name = gameServicePlayerName_();
+    const auto& playerName = ThisRun().gameServicePlayerName;
+    if (!linked || !playerName) return std::nullopt;
+    std::optional<std::string> name = playerName();
     if (!NotEmpty(name)) return std::nullopt;
     return name;
 }

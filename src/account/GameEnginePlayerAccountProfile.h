@@ -98,20 +98,24 @@ public:
     // for the local player). White space runs become one blank, both ends trimmed.
     std::string GetDisplayUserName() const;
 
-    // The platform services of the layer above, which the game hands over once; without them nobody is
-    // signed in. Whether Facebook is initialised and signed in; the game service's signed-in player's name.
+    // The platform services of the layer above, which the game hands over at boot, for the engine run;
+    // without them nobody is signed in. Whether Facebook is initialised and signed in; the game service's
+    // signed-in player's name.
     static void SetFacebookSignIn(std::function<bool()> isLoggedIn) {
-        isFacebookLoggedIn_ = std::move(isLoggedIn);
+        ThisRun().isFacebookLoggedIn = std::move(isLoggedIn);
     }
     static void SetGameServicePlayerName(std::function<std::optional<std::string>()> playerName) {
-        gameServicePlayerName_ = std::move(playerName);
+        ThisRun().gameServicePlayerName = std::move(playerName);
     }
 
 private:
     std::optional<std::string> PlatformName() const;
 
-    static inline std::function<bool()> isFacebookLoggedIn_;
-    static inline std::function<std::optional<std::string>()> gameServicePlayerName_;
+    struct HandOvers {
+        std::function<bool()> isFacebookLoggedIn;
+        std::function<std::optional<std::string>()> gameServicePlayerName;
+    };
+    static HandOvers& ThisRun();
 };
 
 }  // namespace courtrover

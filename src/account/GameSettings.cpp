@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/core/RunService.h"
 #include "engine/text/CaseMapping.h"
 
 namespace courtrover {
@@ -16,9 +16,7 @@ struct LoadedGameSettings {
 };
 
 LoadedGameSettings& CurrentLoaded() {
-    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<LoadedGameSettings>();
-    static LoadedGameSettings withoutEngine;
-    return withoutEngine;
+    return engine::RunService<LoadedGameSettings>();
 }
 
 // Both sides of every comparison are upper-cased, the combined country and region code too, so that a

@@ -9,7 +9,7 @@
 #include "account/Items.h"
 #include "account/PlayerAccountEconomyHooks.h"
 #include "account/PlayerAccountLoginHooks.h"
-#include "engine/core/Engine.h"
+#include "engine/core/RunService.h"
 #include "engine/data/Json.h"
 #include "framework/SegmentsManager.h"
 
@@ -32,9 +32,7 @@ std::span<const PlayerAccount::UserDataReceiver> PlayerAccount::SegmentsOnly() {
 }
 
 PlayerAccount::GameHandOver& PlayerAccount::HandOver() {
-    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<GameHandOver>();
-    static GameHandOver withoutEngine;
-    return withoutEngine;
+    return engine::RunService<GameHandOver>();
 }
 
 void PlayerAccount::SetGameUpdateKeys(std::span<const PlayerAccountUpdateKey> keys) {

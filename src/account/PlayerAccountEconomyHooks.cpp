@@ -1,13 +1,11 @@
 #include "account/PlayerAccountEconomyHooks.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/RunService.h"
 
 namespace courtrover {
 
 PlayerAccountEconomyHooks& PlayerAccountEconomyHooks::Current() {
-    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<PlayerAccountEconomyHooks>();
-    static PlayerAccountEconomyHooks withoutEngine;
-    return withoutEngine;
+    return engine::RunService<PlayerAccountEconomyHooks>();
 }
 
 }  // namespace courtrover

@@ -82,14 +82,17 @@ struct PlayerAccountTitleData : GameEnginePlayerAccountTitleData {
     // trophies, seasons) that the game hands the account.
     void OnTitleDataReceived() override;
 
-    // The managers' title-data steps, in the order they run. The game hands them over once, before the first
-    // engine runs: the managers belong to the feature layer above the account.
+    // The managers' title-data steps, in the order they run. The game hands them over at boot, for the engine
+    // run: the managers belong to the feature layer above the account.
     static void SetManagerSteps(std::vector<std::function<void()>> steps) {
-        managerSteps_ = std::move(steps);
+        ThisRun().managerSteps = std::move(steps);
     }
 
 private:
-    static inline std::vector<std::function<void()>> managerSteps_;
+    struct HandOvers {
+        std::vector<std::function<void()>> managerSteps;
+    };
+    static HandOvers& ThisRun();
 };
 ENGINE_RECORD_FIELDS(PlayerAccountTitleData, engine::JsonFlags::None, ENGINE_FIELD(Stores),
                      ENGINE_FIELD(Translation), ENGINE_FIELD(PlayerProgression),

@@ -1,11 +1,16 @@
 #include "account/PlayerAccountTitleDataRate.h"
 
 #include "account/PlayerAccount.h"
+#include "engine/core/RunService.h"
 #include "engine/core/Time.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
 
 namespace courtrover {
+
+PlayerAccountTitleDataRatePlatform::HandOvers& PlayerAccountTitleDataRatePlatform::ThisRun() {
+    return engine::RunService<HandOvers>();
+}
 
 bool PlayerAccountTitleDataRatePlatform::IsEligible() const {
     if (!IsEnabled) return false;
@@ -23,7 +28,8 @@ bool PlayerAccountTitleDataRatePlatform::IsEligible() const {
     PlayerAccount* account = PlayerAccount::Instance();
     if (!account || account->GetPlayerStatisticValue("GamesWon", 0) < MinWonGames) return false;
     if (!IsLastMatchWinNeeded) return true;
-    return isLastMatchWin_ && isLastMatchWin_();
+    const auto& isLastMatchWin = ThisRun().isLastMatchWin;
+    return isLastMatchWin && isLastMatchWin();
 }
 
 }  // namespace courtrover

@@ -31,13 +31,16 @@ struct PlayerAccountTitleDataRatePlatform {
     bool IsEligible() const;
 
     // Whether the last match was won, from the current-match record of the match layer, which the game hands
-    // over once; without it no match counts as won.
+    // over at boot, for the engine run; without it no match counts as won.
     static void SetLastMatchWin(std::function<bool()> isLastMatchWin) {
-        isLastMatchWin_ = std::move(isLastMatchWin);
+        ThisRun().isLastMatchWin = std::move(isLastMatchWin);
     }
 
 private:
-    static inline std::function<bool()> isLastMatchWin_;
+    struct HandOvers {
+        std::function<bool()> isLastMatchWin;
+    };
+    static HandOvers& ThisRun();
 };
 ENGINE_RECORD(PlayerAccountTitleDataRatePlatform, IsEnabled, CanUseNativePopup, CanShowGiveFeedbackUpdate,
               IsLastMatchWinNeeded, MinWonGames, MinStartedSessions, MinGamesPerSession,

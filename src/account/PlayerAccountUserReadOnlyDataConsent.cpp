@@ -2,10 +2,15 @@
 
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
+#include "engine/core/RunService.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 
 namespace courtrover {
+
+PlayerAccountUserReadOnlyDataConsent::HandOvers& PlayerAccountUserReadOnlyDataConsent::ThisRun() {
+    return engine::RunService<HandOvers>();
+}
 
 void PlayerAccountUserReadOnlyDataConsent::UpdateConsent() const {
     if (PlayerAccount* account = PlayerAccount::Instance())
@@ -24,7 +29,7 @@ bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
 }
 
 void PlayerAccountUserReadOnlyDataConsent::ApplyAdsConsent() const {
-    if (setUserConsent_) setUserConsent_(GetAdsConsent());
+    if (const auto& setUserConsent = ThisRun().setUserConsent) setUserConsent(GetAdsConsent());
 }
 
 }  // namespace courtrover

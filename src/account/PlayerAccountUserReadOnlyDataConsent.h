@@ -25,13 +25,17 @@ struct PlayerAccountUserReadOnlyDataConsent {
     // Hands GetAdsConsent to the ads service.
     void ApplyAdsConsent() const;
 
-    // Where the consent goes: the ads service, which the game hands over once; without it nowhere.
+    // Where the consent goes: the ads service, which the game hands over at boot, for the engine run;
+    // without it nowhere.
     static void SetAdsConsentReceiver(std::function<void(bool)> setUserConsent) {
-        setUserConsent_ = std::move(setUserConsent);
+        ThisRun().setUserConsent = std::move(setUserConsent);
     }
 
 private:
-    static inline std::function<void(bool)> setUserConsent_;
+    struct HandOvers {
+        std::function<void(bool)> setUserConsent;
+    };
+    static HandOvers& ThisRun();
 };
 ENGINE_RECORD(PlayerAccountUserReadOnlyDataConsent, ConsentGivenTargettedAds, ConsentGivenPolicy,
               ConsentAskedTargettedAds, ConsentAskedPolicy);

@@ -5,10 +5,15 @@
 #include "collection/CharacterDefinition.h"
 #include "collection/CharacterManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunService.h"
 #include "engine/data/JsonMapping.h"
 #include "framework/ListMerge.h"
 
 namespace courtrover {
+
+PlayerManager::CardOperations& PlayerManager::Cards() {
+    return engine::RunService<CardOperations>();
+}
 
 void PlayerManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*userData*/,
                                        const std::optional<UserDataTexts>& userReadOnlyData) {
@@ -24,9 +29,9 @@ void PlayerManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*use
         return;
     }
     PlayersConfiguration = std::move(*record);
-    if (cards_.setOwning)
+    if (const CardOperations& cards = Cards(); cards.setOwning)
         for (const auto& [itemID, card] : players)
-            if (card) cards_.setOwning(*card, false);
+            if (card) cards.setOwning(*card, false);
     for (const std::shared_ptr<PlayerConfiguration>& owned : PlayersConfiguration->Players)
         TakeRecord(owned);
 }
@@ -47,8 +52,9 @@ void PlayerManager::UpdatePlayers(const courtrover::PlayersConfiguration& player
 void PlayerManager::TakeRecord(const std::shared_ptr<PlayerConfiguration>& record) const {
     const std::shared_ptr<Player> card = record ? GetPlayerWithItemID(record->ItemID) : nullptr;
     if (!card) return;
-    if (cards_.takeRecord) cards_.takeRecord(*card, record);
-    if (cards_.setOwning) cards_.setOwning(*card, true);
+    const CardOperations& cards = Cards();
+    if (cards.takeRecord) cards.takeRecord(*card, record);
+    if (cards.setOwning) cards.setOwning(*card, true);
 }
 
 std::shared_ptr<Player> PlayerManager::GetPlayerWithItemID(const std::string& itemID) const {
@@ -67,11 +73,12 @@ std::vector<std::shared_ptr<PlayerConfiguration>> PlayerManager::GetDirtyPlayerC
 void PlayerManager::OnCatalogItemsReceived() {
     const Items* registry = Items::Instance();
     const CharacterManager* characters = CharacterManager::Instance();
-    if (!registry || !characters || !cards_.make) return;
+    const auto& make = Cards().make;
+    if (!registry || !characters || !make) return;
     engine::OrderedMap<std::string, std::shared_ptr<Player>> cards;
     for (const CharacterDefinition* character : registry->GetItemsOfType<CharacterDefinition>()) {
         std::shared_ptr<Player> card = GetPlayerWithItemID(character->itemID);
-        if (!card) card = cards_.make(characters->GetCharacterDefinition(character->itemID));
+        if (!card) card = make(characters->GetCharacterDefinition(character->itemID));
         if (card) cards.insert_or_assign(character->itemID, std::move(card));
     }
     players = std::move(cards);

@@ -40,7 +40,7 @@ public:
     void UpdatePlayers(const courtrover::PlayersConfiguration& playersConfiguration);
 
     // What the player manager does with the user's cards, which belong to the match, a layer above: the game
-    // sets it. Without it there are no cards.
+    // sets it at boot, for the engine run. Without it there are no cards.
     struct CardOperations {
         // The user's card of a player character.
         std::function<std::shared_ptr<Player>(std::shared_ptr<CharacterDefinition>)> make;
@@ -52,7 +52,7 @@ public:
         std::function<bool(const Player& card)> isNew;
         std::function<void(Player& card)> markNotNew;
     };
-    static void SetCardOperations(CardOperations operations) { cards_ = std::move(operations); }
+    static void SetCardOperations(CardOperations operations) { Cards() = std::move(operations); }
 
     // The catalog was applied: one card per player character in catalog order, each character keeping the
     // card it had (the teams refer to it); none without the card operations.
@@ -63,23 +63,25 @@ public:
     // The owned players' records changed on the device and not yet sent, in list order.
     std::vector<std::shared_ptr<PlayerConfiguration>> GetDirtyPlayerConfigurations() const;
 
-    int32_t CountUpgradablePlayers() const { return CountPlayers(cards_.canUpgrade); }
+    int32_t CountUpgradablePlayers() const { return CountPlayers(Cards().canUpgrade); }
     int32_t CountUpgradableOrNewPlayers() const {
         return CountPlayers([](const Player& card) {
-            return (cards_.canUpgrade && cards_.canUpgrade(card)) || (cards_.isNew && cards_.isNew(card));
+            const CardOperations& cards = Cards();
+            return (cards.canUpgrade && cards.canUpgrade(card)) || (cards.isNew && cards.isNew(card));
         });
     }
     void MarkAllPlayersAsNonNew() const {
-        if (!cards_.markNotNew) return;
+        const CardOperations& cards = Cards();
+        if (!cards.markNotNew) return;
         for (const auto& [id, card] : players)
-            if (card) cards_.markNotNew(*card);
+            if (card) cards.markNotNew(*card);
     }
 
 private:
     // The card of the record's player takes it and is owned; a record of no player's is passed over.
     void TakeRecord(const std::shared_ptr<PlayerConfiguration>& record) const;
 
-    static inline CardOperations cards_;
+    static CardOperations& Cards();
 
     int32_t CountPlayers(const std::function<bool(const Player&)>& test) const {
         if (!test) return 0;

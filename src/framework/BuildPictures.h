@@ -10,8 +10,8 @@ class Sprite;
 
 namespace courtrover {
 
-// The pictures the build data names, found by their names. The framework holds no art: the game says where
-// named pictures come from (today, pictures drawn in code).
+// The pictures the build data names, found by their names. The framework holds no art: the game says at boot,
+// for the engine run, where named pictures come from (today, pictures drawn in code).
 class BuildPictures {
 public:
     using Source = std::function<std::shared_ptr<engine::Sprite>(std::string_view name)>;
@@ -22,7 +22,10 @@ public:
     static std::shared_ptr<engine::Sprite> Find(std::string_view name);
 
 private:
-    static inline Source source_;
+    struct HandOvers {
+        Source source;
+    };
+    static HandOvers& ThisRun();
 };
 
 }  // namespace courtrover

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunService.h"
 #include "engine/render/FrameRate.h"
 
 namespace courtrover {
@@ -20,12 +20,11 @@ struct RootState {
     engine::Event<GameEngine, const std::string&> locationChanged;
     engine::Event<GameEngine> screenPropertiesChanged;
     bool quitting = false;
+    std::vector<GameEngineService> services;
 };
 
 RootState& CurrentRootState() {
-    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<RootState>();
-    static RootState withoutEngine;
-    return withoutEngine;
+    return engine::RunService<RootState>();
 }
 
 const GameEngineBuildConfiguration& EmptyConfiguration() {
@@ -112,8 +111,12 @@ void GameEngine::Awake() {
     InvokeRepeating("PollScreen", kScreenPollSeconds, kScreenPollSeconds);
 }
 
+void GameEngine::SetServices(std::vector<GameEngineService> services) {
+    CurrentRootState().services = std::move(services);
+}
+
 void GameEngine::StartServices() {
-    for (const GameEngineService& service : services_) {
+    for (const GameEngineService& service : CurrentRootState().services) {
         service.bringUp();
         // Noted once it is up, so the start-up order can be read back.
         engine::Log::Info(std::string("GameEngine: Started ") + service.name);

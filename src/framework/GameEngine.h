@@ -44,10 +44,10 @@ public:
     // True once the application quits; asset releases and focus handling skip their work then.
     static bool isQuitting();
 
-    // The services every root of this process brings up when it wakes, in this order, each noted in the log
-    // ("GameEngine: Started <name>"). The game hands them over once, before the first engine runs: most of
-    // them belong to layers above the framework.
-    static void SetServices(std::vector<GameEngineService> services) { services_ = std::move(services); }
+    // The services the root brings up when it wakes, in this order, each noted in the log ("GameEngine:
+    // Started <name>"). The game hands them over at boot, for the engine run: most of them belong to layers
+    // above the framework.
+    static void SetServices(std::vector<GameEngineService> services);
 
     const std::string& location() const { return _location; }
     void setLocation(std::string location);
@@ -69,7 +69,6 @@ private:
     int prevScreenHeight = 0;
     engine::ScreenOrientation prevScreenOrientation = engine::ScreenOrientation::LandscapeLeft;
     std::string _location;
-    static inline std::vector<GameEngineService> services_;
 };
 
 }  // namespace courtrover

@@ -1,15 +1,13 @@
 #include "framework/GameEngineBuildConfiguration.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/RunService.h"
 #include "framework/GameEngineBuildSettings.h"
 #include "framework/GameEngineDevice.h"
 
 namespace courtrover {
 
 GameEngineBuildConfiguration::DeviceSignals& GameEngineBuildConfiguration::DeviceSignals::Current() {
-    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Service<DeviceSignals>();
-    static DeviceSignals phone;
-    return phone;
+    return engine::RunService<DeviceSignals>();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RunService.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/data/Json.h"
@@ -266,8 +267,13 @@ int CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(int tier, bool isLeagu
     return table[static_cast<size_t>(index)];
 }
 
+CobaltTestTeamStrengthUnlock::HandOvers& CobaltTestTeamStrengthUnlock::ThisRun() {
+    return engine::RunService<HandOvers>();
+}
+
 bool CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(int tier, bool isLeagueTier) {
-    const int32_t strength = userTeamStrength_ ? userTeamStrength_() : 0;
+    const auto& userTeamStrength = ThisRun().userTeamStrength;
+    const int32_t strength = userTeamStrength ? userTeamStrength() : 0;
     return strength >= GetRequiredTeamStrength(tier, isLeagueTier);
 }
 

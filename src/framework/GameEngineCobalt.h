@@ -109,10 +109,10 @@ private:
 // Turns the team-strength experiment into the team strength each arena tier requires.
 class CobaltTestTeamStrengthUnlock {
 public:
-    // The strength of the user's own team (its line-up with role boosts). The game hands it over once,
-    // before the first engine runs, as the team belongs to the match; without it the strength is 0.
+    // The strength of the user's own team (its line-up with role boosts). The game hands it over at boot,
+    // for the engine run, as the team belongs to the match; without it the strength is 0.
     static void SetUserTeamStrength(std::function<int32_t()> userTeamStrength) {
-        userTeamStrength_ = std::move(userTeamStrength);
+        ThisRun().userTeamStrength = std::move(userTeamStrength);
     }
 
     static int GetRequiredTeamStrength(int tier, bool isLeagueTier);
@@ -120,7 +120,10 @@ public:
     static bool HasUserRequiredTeamStrength(int tier, bool isLeagueTier);
 
 private:
-    static inline std::function<int32_t()> userTeamStrength_;
+    struct HandOvers {
+        std::function<int32_t()> userTeamStrength;
+    };
+    static HandOvers& ThisRun();
 };
 
 }  // namespace courtrover

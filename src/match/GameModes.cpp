@@ -1,6 +1,7 @@
 #include "match/GameModes.h"
 
 #include "collection/ClothDefinition.h"
+#include "engine/core/RunService.h"
 #include "engine/ui/Sprite.h"
 #include "framework/GameEngineAddressables.h"
 #include "framework/GameMode.h"
@@ -27,8 +28,12 @@ void PreloadLogo(const std::shared_ptr<Team>& team) {
 
 }  // namespace
 
+GameModes::HandOvers& GameModes::ThisRun() {
+    return engine::RunService<HandOvers>();
+}
+
 void GameModes::ResetWeather() {
-    if (resetWeather_) resetWeather_();
+    if (const auto& resetWeather = ThisRun().resetWeather) resetWeather();
 }
 
 void GameModes::StartMatchScene(const std::string& sceneName) {

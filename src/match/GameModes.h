@@ -20,16 +20,19 @@ public:
     static void SetOneVsOne(const std::string& sceneName);
 
     // What resets the weather for the coming match. The weather belongs to the match presentation, a layer
-    // above, so the game hands it over once; without it there is no weather to reset.
+    // above, so the game hands it over at boot, for the engine run; without it there is no weather to reset.
     static void SetWeatherReset(std::function<void()> resetWeather) {
-        resetWeather_ = std::move(resetWeather);
+        ThisRun().resetWeather = std::move(resetWeather);
     }
 
 private:
     static void ResetWeather();
     static void StartMatchScene(const std::string& sceneName);
 
-    static inline std::function<void()> resetWeather_;
+    struct HandOvers {
+        std::function<void()> resetWeather;
+    };
+    static HandOvers& ThisRun();
 };
 
 }  // namespace courtrover

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunService.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -87,19 +88,15 @@ void BuildBlends(Global& global) {
     AnimateBlends(global);
 }
 
-MatchScenes::ScreensBuilder& Screens() {
-    static MatchScenes::ScreensBuilder builder;
-    return builder;
-}
+// What the layers above build into a match scene, handed over by the game for the engine run.
+struct SceneBuilders {
+    MatchScenes::ScreensBuilder screens;
+    MatchScenes::SlamDunkBuilder slamDunk;
+    MatchScenes::MenuManagerBuilder menuManager;
+};
 
-MatchScenes::SlamDunkBuilder& SlamDunkGame() {
-    static MatchScenes::SlamDunkBuilder builder;
-    return builder;
-}
-
-MatchScenes::MenuManagerBuilder& MenuManagers() {
-    static MatchScenes::MenuManagerBuilder builder;
-    return builder;
+SceneBuilders& Builders() {
+    return engine::RunService<SceneBuilders>();
 }
 
 std::string Text(const engine::Json& item, const char* key) {
@@ -110,15 +107,15 @@ std::string Text(const engine::Json& item, const char* key) {
 }  // namespace
 
 void MatchScenes::SetScreensBuilder(ScreensBuilder builder) {
-    Screens() = std::move(builder);
+    Builders().screens = std::move(builder);
 }
 
 void MatchScenes::SetSlamDunkBuilder(SlamDunkBuilder builder) {
-    SlamDunkGame() = std::move(builder);
+    Builders().slamDunk = std::move(builder);
 }
 
 void MatchScenes::SetMenuManagerBuilder(MenuManagerBuilder builder) {
-    MenuManagers() = std::move(builder);
+    Builders().menuManager = std::move(builder);
 }
 
 std::vector<MatchSceneEntry> MatchScenes::ReadSceneTable() {
@@ -157,8 +154,9 @@ void MatchScenes::Build(const std::string& arena, const std::string& tutorial, c
     engine::SceneObject& events = engine::SceneObject::Create("EventSystem");
     events.AddComponent<engine::EventSystem>();
     events.AddComponent<engine::StandaloneInputModule>();
-    global.menuManager = MenuManagers() ? &MenuManagers()(global.Owner())
-                                        : &global.Owner().AddComponent<GameEngineMenuManager>();
+    const SceneBuilders& builders = Builders();
+    global.menuManager = builders.menuManager ? &builders.menuManager(global.Owner())
+                                              : &global.Owner().AddComponent<GameEngineMenuManager>();
     HUD& hud = engine::SceneObject::CreateWithRect("HUD").AddComponent<HUD>();
     hud.BuildLayout();
     global.hud = &hud;
@@ -185,8 +183,8 @@ void MatchScenes::Build(const std::string& arena, const std::string& tutorial, c
     if (file) StadiumAmbience::Build(*file, global);
     if (!tutorial.empty()) TutorialScene::Build(tutorial, *court->game, hud);
     BuildBlends(global);
-    if (Screens()) Screens()(global, hud);
-    if (!slamDunk.empty() && SlamDunkGame()) SlamDunkGame()(slamDunk, global, hud);
+    if (builders.screens) builders.screens(global, hud);
+    if (!slamDunk.empty() && builders.slamDunk) builders.slamDunk(slamDunk, global, hud);
 }
 
 }  // namespace courtrover

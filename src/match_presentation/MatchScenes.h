@@ -41,7 +41,8 @@ public:
                       const std::string& slamDunk = "");
 
     // The screens of a match scene (pause, line-up, dialogs) sit above this layer; the game hands over
-    // their builder, which gets the scene's root and HUD. Without one a scene has no screens.
+    // their builder at boot, for the engine run, and so the builders below; it gets the scene's root and
+    // HUD. Without one a scene has no screens.
     using ScreensBuilder = std::function<void(Global& global, HUD& hud)>;
     static void SetScreensBuilder(ScreensBuilder builder);
     // The slam-dunk game sits above this layer too: its builder gets the scene's slam-dunk file

@@ -27,7 +27,8 @@ public:
     // The player cancelled a Facebook login in this run.
     bool cancelledInThisRun = false;
 
-    // The platform's login; the program hands it over before the first engine runs.
+    // The platform's login; the program hands it over before the first engine runs. It stands for the
+    // device's own login, so it is the process's and outlives every engine run, unlike the game's hand-overs.
     static void SetService(std::shared_ptr<social::FacebookService> service) {
         service_ = std::move(service);
     }

@@ -20,6 +20,8 @@ class GameEngineGameCenter : public GameEngineSingleton<GameEngineGameCenter> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
+    // The platform's sign-in; the program hands it over before the first engine runs. It stands for the
+    // device's own games service, so it is the process's and outlives every engine run.
     static void SetService(std::shared_ptr<social::GooglePlayGamesService> service) {
         service_ = std::move(service);
     }

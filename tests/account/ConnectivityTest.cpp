@@ -44,13 +44,7 @@ protected:
         account->titleData = titleData;
         GameSettings::SetLoaded(titleData.GameSettings_);
     }
-    void TearDown() override {
-        PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
-        GameEngineConnectivity::SetSpinnerWatch({});
-        GameSettings::SetLoaded(std::nullopt);
-        engine::Net::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::Net::SetPingAnswer(std::nullopt);
-    }
+    void TearDown() override { PlayerAccount::onReLoginRequired.Unsubscribe(relogin); }
 
     void Reachable(bool reachable) {
         engine::Net::SetInternetReachability(reachable

@@ -57,8 +57,6 @@ protected:
                      R"("QuestionLimitPerVersion":2,"MinDaysInterval":2.5}})")
                      .Platform();
     }
-    void TearDown() override { PlayerAccountTitleDataRatePlatform::SetLastMatchWin({}); }
-
     testkit::EngineHarness run;
     courtrover::PlayerAccountTitleDataRatePlatform prompt;
 };

@@ -136,7 +136,6 @@ TEST_P(DisplayName, FollowsThePlatformNameThenTheTitleNameThenTheGuestName) {
     PlayerAccountProfile profile(c.local);
     profile.userAccountInfo = Info(c.info);
     EXPECT_EQ(profile.GetDisplayUserName(), c.name);
-    PlayerAccountProfile::SetGameServicePlayerName({});
 }
 
 INSTANTIATE_TEST_SUITE_P(

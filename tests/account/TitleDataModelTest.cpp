@@ -25,14 +25,6 @@ using courtrover::PlayerAccount;
 using courtrover::PlayerAccountTitleData;
 using courtrover::RankDefinition;
 
-// The game hands the managers' steps over for the life of the object.
-struct ManagerStepsScope {
-    explicit ManagerStepsScope(std::vector<std::function<void()>> steps) {
-        PlayerAccountTitleData::SetManagerSteps(std::move(steps));
-    }
-    ~ManagerStepsScope() { PlayerAccountTitleData::SetManagerSteps({}); }
-};
-
 TEST(TitleDataModel, ANewRecordHasOnlyGameConfigurationAndDebuggingAndReadsOnlyTheKeysItIsGiven) {
     const PlayerAccountTitleData fresh;
     EXPECT_FALSE(fresh.PlayerProgression || fresh.Stadiums || fresh.Facebook || fresh.Leaderboard ||
@@ -84,7 +76,7 @@ TEST(TitleDataModel, CompletionFillsTheRankTableBeforeTheManagersHearInTheirOrde
             manager();
         };
     };
-    const ManagerStepsScope steps({
+    PlayerAccountTitleData::SetManagerSteps({
         step("stadiums", [] { courtrover::StadiumManager::Instance()->OnTitleDataReceived(); }),
         step("trophies", [] { courtrover::TrophyManager::Instance()->OnTitleDataReceived(); }),
         step("seasons", [] { courtrover::SeasonsManager::Instance()->OnTitleDataReceived(); }),

@@ -81,10 +81,6 @@ protected:
         courtrover::GameSettings::SetLoaded(engine::FromJsonText<courtrover::GameSettings>(
             R"({"Consent":{"RequireTargettedAdsConsentCountries":["DE","FR"]}})"));
     }
-    void TearDown() override {
-        courtrover::GameSettings::SetLoaded(std::nullopt);
-        PlayerAccountUserReadOnlyDataConsent::SetAdsConsentReceiver({});
-    }
     testkit::EngineHarness run;
 };
 

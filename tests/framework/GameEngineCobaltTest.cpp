@@ -140,7 +140,6 @@ TEST(ExperimentRules, DeactivatedTrialsAndTheTeamStrengthTable) {
         EXPECT_EQ(CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(2, false), strength == 85)
             << strength;
     }
-    CobaltTestTeamStrengthUnlock::SetUserTeamStrength({});
     EXPECT_EQ(CobaltTestPiggyBank::GetUserRewardsType(), CobaltTestPiggyBank::RewardsType::Reduced);
     EXPECT_TRUE(cobalt->IsInSegment("piggy_bank_abtest", "C"));
     EXPECT_FALSE(cobalt->IsInSegment("piggy_bank_abtest", ""));

@@ -43,8 +43,6 @@ protected:
              }},
         });
     }
-    ~Root() override { GameEngine::SetServices({}); }
-
     std::vector<std::string> StartedServices() const {
         std::vector<std::string> started;
         const std::string prefix = "GameEngine: Started ";

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
 #include "account/PlayerAccountLoginHooks.h"
 #include "account/PlayerAccountProfile.h"
+#include "account/PlayerAccountTitleDataRate.h"
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
 #include "collection/ClothManager.h"
 #include "collection/PlayerManager.h"
@@ -20,20 +22,30 @@
 #include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/TrophyManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/device/DeviceInfo.h"
+#include "framework/BuildPictures.h"
+#include "framework/GameEngine.h"
+#include "framework/GameEngineStorage.h"
 #include "game/GameRegistration.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+#include "kit/TestFilesFolder.h"
+#include "match/GameModes.h"
+#include "match/MatchManager.h"
 #include "match/Player.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match/TeamsFixture.h"
+#include "match_presentation/WeatherManager.h"
 #include "sdk/social/LocalSocialServices.h"
 #include "sdk/social/SocialSignIn.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
+#include "ui/GameEngineMenu.h"
 
 namespace courtrover {
 namespace {
@@ -71,6 +83,15 @@ TEST_F(AccountHandOver, TheProfileAsksTheFacebookServiceWhetherItIsSignedIn) {
     EXPECT_FALSE(profile.IsFacebookAccountAndLoggedIn());
 }
 
+// The platform's games service, signed in or not.
+struct GamesService : social::GooglePlayGamesService {
+    bool signedIn = false;
+    void RequestServerAuthCode(social::SignInCallback) override {}
+    bool IsSignedIn() const override { return signedIn; }
+    std::string PlayerName() const override { return signedIn ? "Courtney Hale" : ""; }
+    void Poll(double) override {}
+};
+
 // The hooks belong to the run that filled them: the next run starts with none until the game fills them.
 TEST(AccountHooks, LastOneEngineRun) {
     {
@@ -87,6 +108,137 @@ TEST(AccountHooks, LastOneEngineRun) {
     game::RegisterGame();
     EXPECT_TRUE(PlayerAccountLoginHooks::Current().userPicsCount);
     EXPECT_EQ(PlayerAccountEconomyHooks::Current().catalogReceivers.size(), 4u) << "the game's four managers";
+}
+
+// Each of the game's other hand-overs, seen through the operation of the lower layer that uses it: true when
+// that operation reaches the layer above.
+bool TitleDataReachesTheStadiums() {
+    PlayerAccount* account = PlayerAccount::Instance();
+    account->TitleDataReceived({{"Stadiums", R"({"Stadiums":[{"ID":"S1","Name":"Dockside"}]})"},
+                                {"Trophies", "{}"},
+                                {"Seasons", "{}"}});
+    account->OnTitleDataReceived();
+    return StadiumManager::Instance()->stadiumsConfiguration.has_value();
+}
+
+bool TheProfileSeesTheFacebookSignIn() {
+    PlayerAccountProfile profile(true);
+    profile.userAccountInfo.FacebookInfo.emplace().FacebookId = "fb-7";
+    GameEngineFacebook::Instance()->isUserLoggedIn = true;
+    return profile.IsFacebookAccountAndLoggedIn();
+}
+
+bool TheProfileShowsTheGameServicesName() {
+    PlayerAccountProfile profile(true);
+    profile.userAccountInfo.PlayFabId = "ABCDEF123456";
+    profile.userAccountInfo.GameCenterInfo.emplace().GameCenterId = "gc-1";
+    auto games = std::make_shared<GamesService>();
+    games->signedIn = true;
+    GameEngineGameCenter::SetService(games);
+    GameEngineGameCenter::Initialize();
+    const bool named = profile.GetDisplayUserName() == "Courtney";
+    GameEngineGameCenter::SetService(nullptr);
+    return named;
+}
+
+bool TheConsentReachesTheAdsService() {
+    PlayerAccountUserReadOnlyDataConsent consent;
+    consent.ConsentGivenTargettedAds = true;
+    consent.ApplyAdsConsent();
+    return GameEngineAds::Instance()->userConsentGDPR;
+}
+
+// A prompt whose only condition beyond being allowed once is a won last match, after a match won 3:1.
+bool AWonMatchLetsThePromptPass() {
+    auto& save = GameEngineStorage::Instance()->plist;
+    save.setBool("RateDoneVersion", false);
+    save.setInt("RateCountVersion", 0);
+    MatchManager& matches = *MatchManager::Instance();
+    matches.OnStartMatch();
+    matches.OnStartedMatch(MatchConfiguration{});
+    matches.OnRedeemMatch();
+    TeamManager& teams = *TeamManager::Instance();
+    teams.teamOwn = std::make_shared<Team>();
+    teams.teamOpponent = std::make_shared<Team>();
+    teams.teamOwn->teamResult.SetScore(3);
+    teams.teamOpponent->teamResult.SetScore(1);
+    matches.OnRedeemedMatch();
+    const auto prompt = engine::FromJsonText<PlayerAccountTitleDataRate>(
+        R"({"Android":{"IsEnabled":true,"IsLastMatchWinNeeded":true,"QuestionLimitPerVersion":1}})");
+    return prompt && prompt->Platform().IsEligible();
+}
+
+// Offline, a shown spinner keeps the connectivity watch from asking for a new login.
+bool ASpinnerHoldsTheReloginBack() {
+    engine::SceneObject::Create("Menu").AddComponent<GameEngineMenu>().ShowSpinner(std::nullopt, 0);
+    int relogins = 0;
+    const engine::Connection relogin = PlayerAccount::onReLoginRequired.Subscribe([&] { ++relogins; });
+    GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance();
+    connectivity->syncPlayerAccountRequired = true;
+    connectivity->MonitorConnectivity();
+    PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
+    return !connectivity->hasConnectivity && relogins == 0;
+}
+
+bool TheCatalogMakesTheUsersCards() {
+    PlayerManager* players = PlayerManager::Instance();
+    players->OnCatalogItemsReceived();
+    return players->GetPlayerWithItemID("CharacterPlayer01") != nullptr;
+}
+
+bool ASpectatedMatchStartsWithoutTheLastRain() {
+    WeatherManager::Instance()->isRaining = WeatherManager::WeatherStrength::Heavy;
+    GameModes::SetSpectate();
+    return WeatherManager::Instance()->isRaining == WeatherManager::WeatherStrength::No;
+}
+
+bool TheRootBringsUpTheGamesServices() {
+    testkit::LogCapture log;
+    GameEngine::Initialize();
+    return log.Contains("GameEngine: Started GameProfile");
+}
+
+bool TheBuildsPicturesAreDrawn() {
+    return BuildPictures::Find("NightCourt") != nullptr;
+}
+
+struct HandOverCase {
+    const char* name;
+    bool (*reachesTheLayerAbove)();
+};
+
+const HandOverCase kHandOvers[] = {
+    {"the managers' title-data steps", &TitleDataReachesTheStadiums},
+    {"the Facebook sign-in", &TheProfileSeesTheFacebookSignIn},
+    {"the game service's player name", &TheProfileShowsTheGameServicesName},
+    {"where the ads consent goes", &TheConsentReachesTheAdsService},
+    {"whether the last match was won", &AWonMatchLetsThePromptPass},
+    {"whether a screen shows a spinner", &ASpinnerHoldsTheReloginBack},
+    {"the user's player cards", &TheCatalogMakesTheUsersCards},
+    {"the weather reset", &ASpectatedMatchStartsWithoutTheLastRain},
+    {"the root's services", &TheRootBringsUpTheGamesServices},
+    {"where the build's pictures come from", &TheBuildsPicturesAreDrawn},
+};
+
+// Each hand-over belongs to the run the game filled it in: a run that has not registered the game reaches
+// nothing above, and registering the game in the next run reaches it again.
+TEST(GameHandOvers, LastOneEngineRunAndRegisteringTheGameFillsThemAgain) {
+    const testkit::TestFilesFolder files("courtrover-handovers");
+    for (const HandOverCase& handOver : kHandOvers) {
+        SCOPED_TRACE(handOver.name);
+        {
+            testkit::EngineHarness run;
+            game::RegisterGame();
+            EXPECT_TRUE(handOver.reachesTheLayerAbove()) << "in the run the game filled";
+        }
+        {
+            testkit::EngineHarness run;
+            EXPECT_FALSE(handOver.reachesTheLayerAbove()) << "the next run starts without it";
+        }
+        testkit::EngineHarness run;
+        game::RegisterGame();
+        EXPECT_TRUE(handOver.reachesTheLayerAbove()) << "registering the game fills it again";
+    }
 }
 
 struct ActivationCase {
@@ -120,15 +272,7 @@ TEST_F(AccountHandOver, TheLocalPlayersNameComesFromTheSignedInGameService) {
     PlayerAccountProfile profile(true);
     profile.userAccountInfo.PlayFabId = "ABCDEF123456";
     profile.userAccountInfo.GameCenterInfo.emplace().GameCenterId = "gc-1";
-    // The platform's games service, signed in or not.
-    struct Games : social::GooglePlayGamesService {
-        bool signedIn = false;
-        void RequestServerAuthCode(social::SignInCallback) override {}
-        bool IsSignedIn() const override { return signedIn; }
-        std::string PlayerName() const override { return signedIn ? "Courtney Hale" : ""; }
-        void Poll(double) override {}
-    };
-    auto games = std::make_shared<Games>();
+    auto games = std::make_shared<GamesService>();
     GameEngineGameCenter::SetService(games);
     GameEngineGameCenter::Initialize();
     EXPECT_EQ(profile.GetDisplayUserName(), PlayerAccount::GetGuestName("ABCDEF123456")) << "not signed in";

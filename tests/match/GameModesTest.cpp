@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override {
         ForgetGameState();
-        GameModes::SetWeatherReset({});
         TeamManager::Instance()->teamOpponent.reset();
     }
     // The local save outlives the test's engine.

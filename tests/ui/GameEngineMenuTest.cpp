@@ -196,7 +196,6 @@ TEST_F(ScreenLife, AScreenClosingOfflineHasTheAccountAskForALoginUnlessASpinnerS
     closeB();
     EXPECT_EQ(requests, beforeSpinner) << "a spinner shows";
     courtrover::PlayerAccount::onReLoginRequired.Unsubscribe(relogin);
-    courtrover::GameEngineConnectivity::SetSpinnerWatch({});
 }
 
 class Spinners : public MenuFixture {};

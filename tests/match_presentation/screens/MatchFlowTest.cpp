@@ -78,7 +78,6 @@ protected:
         MatchManager::Instance()->GetMatchConfiguration()->MatchID = "M-1";
     }
     void TearDown() override {
-        MatchScenes::SetScreensBuilder({});
         StadiumManager::Instance()->selectedStadium.reset();
         StadiumSceneFixture::TearDown();
     }

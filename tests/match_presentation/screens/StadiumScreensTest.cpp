@@ -49,7 +49,6 @@ protected:
         ASSERT_NE(global, nullptr);
     }
     void TearDown() override {
-        MatchScenes::SetScreensBuilder({});
         TeamManager::Instance()->teamOwn.reset();
         TeamManager::Instance()->teamOpponent.reset();
     }

@@ -180,7 +180,9 @@ void RegisterGame() {
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
     WireLogin();
-    GameModes::SetWeatherReset([] { WeatherManager::Instance()->ResetWeather(); });
+    GameModes::SetWeatherReset([] {
+        if (WeatherManager* weather = WeatherManager::Instance()) weather->ResetWeather();
+    });
     PlayerManager::SetCardOperations(UserCards());
     AchievementsManager::SetProgressReminder(&AddAchievementReminder);
 }

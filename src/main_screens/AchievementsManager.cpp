@@ -9,6 +9,7 @@
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "collection/PiggyBankManager.h"
+#include "engine/core/RunService.h"
 #include "engine/data/Json.h"
 #include "framework/GameEngineLocalization.h"
 
@@ -40,6 +41,10 @@ const AchievementsManager::Definition* DefinitionOrLookUp(const Achievement& ach
 }
 
 }  // namespace
+
+AchievementsManager::ReminderHandOver& AchievementsManager::ProgressReminder() {
+    return engine::RunService<ReminderHandOver>();
+}
 
 void AchievementsManager::Awake() {
     PlayerAccount::onResetPlayerAccount.Subscribe(*this, [this] { Reset(); });
@@ -84,7 +89,7 @@ void AchievementsManager::MergeChanged(const std::vector<Achievement>& received)
         if (const auto current = FindUID(held, incoming.UID); current != held.end()) {
             if (remind && !current->CanRedeem() && incoming.CanRedeem()) {
                 incoming.PrevValue = current->Value;
-                if (addReminder_) addReminder_(incoming);
+                if (const auto& add = ProgressReminder().add) add(incoming);
             }
             held.erase(current);
         }

@@ -99,10 +99,10 @@ public:
     void RedeemAchievement(const Achievement& achievement, std::function<void(bool)> onDone);
 
     // Where a reply merge queues the progress reminder of an achievement that has just become redeemable:
-    // the menu's reminder banner, which belongs to a layer above. The game hands it over once; without it
-    // no reminder is queued.
+    // the menu's reminder banner, which belongs to a layer above. The game hands it over as each run starts;
+    // without it no reminder is queued.
     static void SetProgressReminder(std::function<void(const Achievement&)> addReminder) {
-        addReminder_ = std::move(addReminder);
+        ProgressReminder().add = std::move(addReminder);
     }
 
 private:
@@ -118,7 +118,11 @@ private:
     void MergeReset(const std::vector<Achievement>& received);
     void MergeChanged(const std::vector<Achievement>& received);
 
-    static inline std::function<void(const Achievement&)> addReminder_;
+    struct ReminderHandOver {
+        std::function<void(const Achievement&)> add;
+    };
+    // Held with the engine run.
+    static ReminderHandOver& ProgressReminder();
 };
 
 }  // namespace courtrover

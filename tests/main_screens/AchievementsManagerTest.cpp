@@ -86,7 +86,6 @@ protected:
                                            : -1);
         });
     }
-    void TearDown() override { AchievementsManager::SetProgressReminder({}); }
 
     PlayerAccountTitleDataAchievements& TitleAchievements() {
         return *PlayerAccount::Instance()->titleData->Achievements;

@@ -88,7 +88,6 @@ std::optional<Design> ParseDesign(const std::vector<std::string>& tokens) {
     return design;
 }
 
-constexpr float kDiscRadius = 0.28f;
 constexpr float kStarRadius = 0.32f;
 
 constexpr float Square(float value) {

@@ -54,7 +54,13 @@ public:
             R"({"WonGamesSinceLastShow":2,"RewardCardPack":{"UID":"fb","Content":[
                 {"Type":"Currency","Currency":"GM","Amount":25}]}})");
     }
+    // The title data offers the piggy bank (the experiment's default group has it on).
+    static void OfferPiggyBank() {
+        auto& titleData = courtrover::PlayerAccount::Instance()->titleData;
+        (titleData ? *titleData : titleData.emplace()).PiggyBank.emplace();
+    }
     void LastChance() {
+        OfferPiggyBank();
         auto& bank = courtrover::PiggyBankManager::Instance()->userConfiguration.emplace();
         bank.Points = bank.PointsRequired = 300;
         bank.IsPurchaseOpen = true;
@@ -113,6 +119,7 @@ const QueueCase kQueue[] = {
     {"PiggyBankLinkForAPlayerWithoutBankFallsThrough", LinkAndALevelUp("PiggyBank"), LevelUp},
     {"PiggyBankLinkForAnEligiblePlayer",
      [](PopupQueue& t) {
+         PopupQueue::OfferPiggyBank();
          courtrover::PiggyBankManager::Instance()->userConfiguration.emplace().PointsRequired = 300;
          t.manager->SetRequestAction(Navigation("PiggyBank"));
      },
@@ -451,6 +458,8 @@ TEST_F(PopupQueue, FollowsNineEventsWhileOpenAndNoneOnceClosed) {
     std::vector<size_t> open = before;
     for (size_t& count : open)
         ++count;
+    // The player card in the hub's header follows the login as well while the hub shows it.
+    ++open[3];
     EXPECT_EQ(Followers(), open);
     manager->ShowMenu(manager->MenuSeason.Get());
     Settle();

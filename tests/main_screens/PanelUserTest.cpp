@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/CountryFlags.h"
 #include "framework/GameProfile.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
@@ -34,6 +35,7 @@
 
 namespace {
 
+using courtrover::CountryFlags;
 using courtrover::PanelUser;
 using courtrover::PlayerAccount;
 
@@ -75,6 +77,9 @@ protected:
         return achievement;
     }
     void RedeemableAchievements(int count) {
+        // One definition without a type, which every achievement here is of: only defined ones count.
+        auto& titleData = account->titleData ? *account->titleData : account->titleData.emplace();
+        titleData.Achievements.emplace().Achievements.emplace_back();
         auto& list = achievements->userConfiguration.Achievements;
         list.clear();
         for (int i = 0; i < count; ++i)
@@ -159,9 +164,13 @@ TEST_F(UserPanel, TheFrameIsGoldenOnlyWhileTheSeasonPerkIsOn) {
 TEST_F(UserPanel, TheFlagShowsTheCountrysPictureAndHidesWithoutOne) {
     SignIn(150);
     account->userProfile.userReadOnlyData.Location->country.code = "DE";
+    // A table that knows Germany's flag and has no picture for the rest of the world.
+    auto table = std::make_shared<CountryFlags>();
     auto flag = std::make_shared<engine::Sprite>();
-    for (auto& country : profile->countryFlags)
-        country.flag = country.countryCode == "DE" ? flag : nullptr;
+    flag->name = "DE";
+    table->countryFlags = {flag};
+    table->OnBuild();
+    profile->countryFlags = table;
     PanelUser& panel = MakePanel();
     EXPECT_TRUE(panel.imageCountry->Owner().ActiveSelf());
     EXPECT_EQ(panel.imageCountry->GetSprite(), flag);

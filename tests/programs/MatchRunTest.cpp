@@ -34,8 +34,8 @@ protected:
 TEST_F(MatchRun, TwoRunsWithOneSeedPrintTheSameMatch) {
     int first = -1;
     int second = -1;
-    const std::vector<std::string> one = Report("5", "one", first);
-    const std::vector<std::string> two = Report("5", "two", second);
+    const std::vector<std::string> one = Report("6", "one", first);
+    const std::vector<std::string> two = Report("6", "two", second);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
     ASSERT_GT(one.size(), 3u);

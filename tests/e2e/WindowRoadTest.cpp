@@ -223,8 +223,9 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
             result = Menus() ? Menus()->MenuMatchResult.Get() : nullptr;
             return result && result->IsOpen() && result->buttonBack->Owner().ActiveInHierarchy();
         },
-        // A tie goes on to overtime and a shoot-out: on a loaded machine that takes minutes.
-        240))
+        // The match runs at real time in the window, and a tie goes on to overtime and a shoot-out: on a
+        // loaded machine that takes over four minutes.
+        420))
         << "the match never ends in its result screen: " << MatchState();
     ASSERT_FALSE(HasFailure()) << "the match stopped where a person could not go on";
     EXPECT_GT(periodEnds, 0) << "the periods end with their statistics";

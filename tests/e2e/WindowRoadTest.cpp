@@ -25,6 +25,8 @@
 #include "match_presentation/screens/MenuPause.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
+#include "shop/screens/PanelVictoryPackSlot.h"
+#include "shop/screens/PanelVictoryPacks.h"
 #include "ui/Dialog.h"
 #include "ui/screens/MenuManager.h"
 
@@ -240,6 +242,17 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
     // The main menu again; Escape asks to quit, QUIT ends the run with status 0.
     ASSERT_TRUE(FramesUntil([&] { return Opened(main = Menus()->MenuMain.Get()) && main->IsInteractable(); }))
         << "the result screen's button does not lead to the main menu";
+    // A new player's first pack is hinted, and the hint holds the keys until he opens the pack it points at:
+    // a click on its slot; whatever the tap opens over the main menu, the back key closes.
+    if (main->IsAnyFTUEActive()) {
+        ASSERT_TRUE(main->panelVictoryPacks && !main->panelVictoryPacks->slots.empty());
+        ClickOn(main->panelVictoryPacks->slots[0]->Owner());
+        ASSERT_TRUE(FramesUntil([&] { return !main->IsAnyFTUEActive(); })) << "the first pack's hint stays";
+        Frames(30);
+        if (Menus()->CurrentMenu.Get() != main) PressKey(SDLK_ESCAPE);
+        ASSERT_TRUE(FramesUntil([&] { return Menus()->CurrentMenu.Get() == main && main->IsInteractable(); }))
+            << "the back key does not close what the pack's slot opened";
+    }
     PressKey(SDLK_ESCAPE);
     courtrover::Dialog* dialog = nullptr;
     ASSERT_TRUE(FramesUntil([&] { return Opened(dialog = TopDialog()); })) << "Escape asks nothing";

@@ -71,9 +71,7 @@ int64_t IntegerOr(const Json& record, const char* key, int64_t fallback) {
 
 int32_t StatisticValue(StoreTransaction& store, const StatisticSettings& statistics,
                        const std::string& playerId, const char* name) {
-    const StatisticNow now = CurrentStatistic(store, statistics, name);
-    if (!now.version) return 0;
-    return store.Statistic(playerId, name, *now.version).value_or(0);
+    return ReadStatistic(store, statistics, playerId, name).value_or(0);
 }
 
 // What a login reads beyond the login's own content.

@@ -64,9 +64,7 @@ bool TutorialStepDone(FunctionCall& call, const std::string& step) {
 
 // The player's value of the statistic now; 0 before his first.
 int64_t StatisticValue(FunctionCall& call, const StatisticSettings& settings, const char* name) {
-    const StatisticNow now = CurrentStatistic(call.store, settings, name);
-    std::optional<int32_t> value;
-    if (now.version) value = call.store.Statistic(call.player.playerId, name, *now.version);
+    const std::optional<int32_t> value = ReadStatistic(call.store, settings, call.player.playerId, name);
     if (call.store.Failed()) StoreFailed(call);
     return value.value_or(0);
 }

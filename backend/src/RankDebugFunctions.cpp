@@ -21,9 +21,7 @@ struct RankDebugServices {
 };
 
 int64_t StoredXp(FunctionCall& call, const StatisticSettings& statistics) {
-    const StatisticNow now = CurrentStatistic(call.store, statistics, kXp);
-    std::optional<int32_t> value;
-    if (now.version) value = call.store.Statistic(call.player.playerId, kXp, *now.version);
+    const std::optional<int32_t> value = ReadStatistic(call.store, statistics, call.player.playerId, kXp);
     if (call.store.Failed()) StoreFailed(call);
     return value.value_or(0);
 }

@@ -148,6 +148,13 @@ std::optional<int64_t> NextResetMs(StatisticReset reset, int64_t nowMs) {
 
 }  // namespace statistic_versions
 
+std::optional<int32_t> ReadStatistic(StoreTransaction& store, const StatisticSettings& settings,
+                                     std::string_view playerId, std::string_view name) {
+    const StatisticNow now = CurrentStatistic(store, settings, name);
+    if (!now.version) return std::nullopt;
+    return store.Statistic(playerId, name, *now.version);
+}
+
 StatisticNow CurrentStatistic(StoreTransaction& store, const StatisticSettings& settings,
                               std::string_view name) {
     StatisticNow now;

@@ -71,9 +71,8 @@ int64_t LevelOf(const Json& entry, const CharacterContent& character) {
 
 // The rank the player's experience reaches; 1 while he has none.
 int64_t StoredRank(FunctionCall& call, const TeamServices& services) {
-    const StatisticNow xp = CurrentStatistic(call.store, services.statistics, "XP");
-    std::optional<int32_t> value;
-    if (xp.version) value = call.store.Statistic(call.player.playerId, "XP", *xp.version);
+    const std::optional<int32_t> value =
+        ReadStatistic(call.store, services.statistics, call.player.playerId, "XP");
     if (call.store.Failed()) StoreFailed(call);
     return value ? std::max<int64_t>(1, services.teams.RankOf(*value)) : 1;
 }

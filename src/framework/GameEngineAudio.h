@@ -58,6 +58,11 @@ public:
     void PlayOneShot(std::shared_ptr<engine::AudioClip> clip, bool useUIAudioSource, float volume);
     void PlayOneShot(std::shared_ptr<engine::AudioClip> clip, engine::Vector3 position, float volume);
     void Click(bool forceImmediately);
+    // The click of a button or a tap, when the audio manager is up: a screen never brings it up just for a
+    // click.
+    static void ClickIfAwake(bool forceImmediately = false) {
+        if (IsAwake()) Instance()->Click(forceImmediately);
+    }
     void PlayRandomClip(const std::vector<std::shared_ptr<engine::AudioClip>>& clips,
                         engine::AudioSource* audioSource);
 

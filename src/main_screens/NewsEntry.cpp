@@ -5,7 +5,7 @@
 namespace courtrover {
 
 void NewsEntry::OnClicked() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     if (onClicked) onClicked();
 }
 

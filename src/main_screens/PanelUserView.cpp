@@ -4,7 +4,6 @@
 #include "collection/AvatarManager.h"
 #include "competition/SeasonsManager.h"
 #include "competition/TrophyManager.h"
-#include "framework/CountryFlags.h"
 #include "framework/GameEngine.h"
 #include "framework/GameProfile.h"
 #include "main_screens/AchievementsManager.h"
@@ -30,12 +29,6 @@ bool DebugXpButtons() {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> PanelUserView::CountryFlag(const std::string& countryCode) {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
-    return profile && profile->countryFlags ? profile->countryFlags->GetFlagWithIsoCode(countryCode)
-                                            : nullptr;
-}
-
 PanelUserView PanelUserView::Current() {
     PanelUserView view;
     view.debugXpButtons = DebugXpButtons();
@@ -47,12 +40,8 @@ PanelUserView PanelUserView::Current() {
     if (profile.userPlayerAccountID.empty() || !account.titleData || !account.titleData->PlayerProgression)
         return view;
     view.ready = true;
-    view.displayName = profile.userDisplayName;
-    view.picture = profile.userProfilePicture;
     view.frameColor = FrameColor();
     view.rankInfo = RankDefinition::GetRankInfo(profile.xp());
-    view.league = profile.league();
-    view.flag = CountryFlag(profile.countryCode());
     return view;
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "account/RankDefinition.h"
 #include "engine/math/Color.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace courtrover {
 
-// What the player's card in the main menu shows, read from the account and the managers in one place, so
-// that the card itself reaches no manager.
+// What the player's card in the main menu needs beyond the profile widgets the account fills (name,
+// picture, rank, experience, flag: PlayerAccount::SetProfile), read from the account and the managers in one
+// place, so that the card itself reaches no manager.
 struct PanelUserView {
     // Which counts the card's badge adds.
     struct BadgeParts {
@@ -28,24 +24,17 @@ struct PanelUserView {
     std::string profileID;
     // The profile is the signed-in player's own.
     bool isLocalUser = false;
-    std::string displayName;
-    std::shared_ptr<engine::Sprite> picture;
     // Golden while the season pass's golden frame is on.
     engine::Color frameColor = engine::Color::White();
     RankInfo rankInfo;
-    int32_t league = 0;
-    // None: the country has no flag.
-    std::shared_ptr<engine::Sprite> flag;
     // The test builds' switch that offers the experience buttons.
     bool debugXpButtons = false;
 
-    // The signed-in player as the account and the managers know him now.
+    // The signed-in player as the account and the managers know him now; rankInfo is his rank's breakdown.
     static PanelUserView Current();
     // The badge's count for the signed-in player: redeemable achievements not seen yet, 1 for new
     // avatars, new trophies, each when asked for.
     static int32_t BadgeCount(const BadgeParts& parts);
-    // The flag picture of a country code.
-    static std::shared_ptr<engine::Sprite> CountryFlag(const std::string& countryCode);
 };
 
 }  // namespace courtrover

@@ -11,8 +11,7 @@ namespace courtrover {
 namespace {
 
 void ClickSound() {
-    // The audio manager is up from start-up on; a screen never brings it up just for a click.
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
 }
 
 // A panel stays shown only when it is and its caption is not the empty text (a missing caption counts as

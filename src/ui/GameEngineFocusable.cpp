@@ -164,7 +164,7 @@ void GameEngineFocusable::Update() {
         Flash();
     }
     if (confirm.empty() || !ConfirmPressed()) return;
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     if (IsSelectable(confirm.front().Get())) switchFocusOnLateTo = confirm.front()->Owner();
 }
 

@@ -167,7 +167,7 @@ void GameEngineTabLayoutGroup::Select(GameEngineTabLayoutButton& button, bool an
 }
 
 void GameEngineTabLayoutGroup::OnSelected(GameEngineTabLayoutButton& button) {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     Select(button, true);
 }
 

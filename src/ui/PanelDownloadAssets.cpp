@@ -66,7 +66,7 @@ void PanelDownloadAssets::ResetDownload() {
 }
 
 void PanelDownloadAssets::OnRetryClicked() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     ResetDownload();
 }
 

@@ -386,6 +386,16 @@ protected:
     int MarkedIntroduced() const {
         return static_cast<int>(Sent("CommunityChallengesMarkIntroduced").size());
     }
+    // The hub opened with the introduction shown, whose mark the back end answers only after 5 s.
+    courtrover::Dialog* IntroductionAnsweredLate() {
+        engine::ScriptedAnswer late = engine::ScriptedAnswer::Ok("{}");
+        late.delaySeconds = 5;
+        Answer("CommunityChallengesMarkIntroduced", late);
+        OpenHub();
+        courtrover::Dialog* dialog = IntroductionDialog();
+        if (dialog) Settle();
+        return dialog;
+    }
 };
 
 TEST_F(Introduction, LeftAfterTheServerAnsweredOpensTheChallengesTab) {
@@ -403,13 +413,8 @@ TEST_F(Introduction, LeftAfterTheServerAnsweredOpensTheChallengesTab) {
 }
 
 TEST_F(Introduction, LeftBeforeTheAnswerWaitsBehindTheSpinner) {
-    engine::ScriptedAnswer late = engine::ScriptedAnswer::Ok("{}");
-    late.delaySeconds = 5;
-    Answer("CommunityChallengesMarkIntroduced", late);
-    OpenHub();
-    courtrover::Dialog* dialog = IntroductionDialog();
+    courtrover::Dialog* dialog = IntroductionAnsweredLate();
     ASSERT_TRUE(dialog);
-    Settle();
     dialog->OnLeftButtonClicked();
     Settle();
     EXPECT_TRUE(hub->IsSpinnerActive());
@@ -421,13 +426,8 @@ TEST_F(Introduction, LeftBeforeTheAnswerWaitsBehindTheSpinner) {
 }
 
 TEST_F(Introduction, RightBeforeTheAnswerOnlyShowsTheSpinnerUntilItComes) {
-    engine::ScriptedAnswer late = engine::ScriptedAnswer::Ok("{}");
-    late.delaySeconds = 5;
-    Answer("CommunityChallengesMarkIntroduced", late);
-    OpenHub();
-    courtrover::Dialog* dialog = IntroductionDialog();
+    courtrover::Dialog* dialog = IntroductionAnsweredLate();
     ASSERT_TRUE(dialog);
-    Settle();
     dialog->OnRightButtonClicked();
     Settle();
     EXPECT_TRUE(hub->IsSpinnerActive());

@@ -50,6 +50,11 @@ struct StatisticNow {
 StatisticNow CurrentStatistic(StoreTransaction& store, const StatisticSettings& settings,
                               std::string_view name);
 
+// A player's value of the statistic's current version; none before his first value (or while the
+// statistic has none).
+std::optional<int32_t> ReadStatistic(StoreTransaction& store, const StatisticSettings& settings,
+                                     std::string_view playerId, std::string_view name);
+
 // Sets a player's value of the statistic's current version (starting the statistic at its first value):
 // what the server functions that change statistics call.
 bool WriteStatistic(StoreTransaction& store, const StatisticSettings& settings, std::string_view playerId,

@@ -23,7 +23,7 @@ void PanelMatchMakingDebugInfo::Hide() {
 }
 
 void PanelMatchMakingDebugInfo::OnCloseClicked() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     if (matchConfiguration) {
         if (TeamManager* teams = TeamManager::Instance()) teams->BuildOpponentTeam(*matchConfiguration);
     }

@@ -76,7 +76,7 @@ void Fade(const engine::Ref<engine::CanvasGroup>& group, float alpha, float seco
 }
 
 void Click() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
 }
 
 std::string Translate(const std::string& key) {

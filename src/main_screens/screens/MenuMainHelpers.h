@@ -28,7 +28,7 @@ T* Service() {
 }
 
 inline void Click() {
-    if (auto* audio = Service<GameEngineAudio>()) audio->Click(false);
+    GameEngineAudio::ClickIfAwake();
 }
 
 inline bool StepDone(const std::string& step) {

@@ -14,7 +14,6 @@
 #include "competition/RankStatus.h"
 #include "competition/XPBar.h"
 #include "engine/core/SceneObject.h"
-#include "engine/text/CaseMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,7 +31,7 @@ namespace {
 constexpr const char* kRankEvaluationKey = "RankEvaluation";
 
 void ClickSound() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
 }
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
@@ -95,15 +94,22 @@ void PanelUser::UpdatePanel() {
     if (!view.ready) return;
     profileID = view.profileID;
     UpdateBadge();
-    if (labelUserName) labelUserName->SetText(engine::ToUpperInvariant(view.displayName));
-    if (imageProfilePicture && view.picture) imageProfilePicture->SetSprite(view.picture);
     if (imageFrame) imageFrame->SetColor(view.frameColor);
-    if (rankStatus) rankStatus->SetRank(view.rankInfo, view.league);
-    if (xpBar) xpBar->Set(view.rankInfo);
-    if (imageCountry) {
-        imageCountry->Owner().SetActive(view.flag != nullptr);
-        if (view.flag) imageCountry->SetSprite(view.flag);
-    }
+    if (!labelUserName || !imageProfilePicture) return;
+    // The account fills the profile widgets as it does wherever a player's profile is shown.
+    PlayerAccount& account = *PlayerAccount::Instance();
+    const engine::Ref<RankStatus> rank = rankStatus;
+    const engine::Ref<XPBar> bar = xpBar;
+    account.SetProfile(
+        account.userProfile, *labelUserName, *imageProfilePicture,
+        [rank](const RankInfo& info, int32_t league) {
+            if (rank) rank->SetRank(info, league);
+        },
+        imageCountry.Get(),
+        [bar](const RankInfo& info) {
+            if (bar) bar->Set(info);
+        },
+        false);
 }
 
 void PanelUser::UpdateBadge() {

@@ -9,7 +9,7 @@
 namespace courtrover {
 
 void ClickNow() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(true);
+    GameEngineAudio::ClickIfAwake(true);
 }
 
 void ReloadMatchScene() {

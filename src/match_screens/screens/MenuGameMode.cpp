@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kSecondMatch = "SecondMatch";
 
 void Click() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
 }
 
 bool SecondMatchDone() {

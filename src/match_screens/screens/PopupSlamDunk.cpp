@@ -153,12 +153,12 @@ void PopupSlamDunk::ShowPrize(bool isGolden, int32_t prize) {
 }
 
 void PopupSlamDunk::OnOkClicked() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     if (onOk) onOk();
 }
 
 void PopupSlamDunk::OnCancelClicked() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     if (onCancel) onCancel();
 }
 

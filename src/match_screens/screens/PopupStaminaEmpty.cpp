@@ -18,7 +18,7 @@ namespace courtrover {
 namespace {
 
 void Click() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {

@@ -7,7 +7,7 @@
 namespace courtrover {
 
 void PopupPolicy::OnAcceptClicked() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     PlayerAccount* account = PlayerAccount::Instance();
     if (account) {
         auto& consent = account->userProfile.userReadOnlyData.Consent;

@@ -65,7 +65,7 @@ void PanelVictoryPackSlot::HideSpeechBubble() {
 }
 
 void PanelVictoryPackSlot::OnClicked() {
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     if (cardPack) {
         if (onOpenClicked) onOpenClicked(*cardPack);
     } else if (onEmptyClicked) {

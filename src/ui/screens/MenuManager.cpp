@@ -225,7 +225,7 @@ void MenuManager::OnDialogDone(courtrover::Dialog& /*dialog*/) {
 
 void MenuManager::OnAskQuit() {
     if (_isQuitDialogOpen) return;
-    if (GameEngineAudio::IsAwake()) GameEngineAudio::Instance()->Click(false);
+    GameEngineAudio::ClickIfAwake();
     const std::string appName = engine::ToUpperInvariant(GameEngine::buildConfiguration().appName);
     courtrover::Dialog* dialog = ShowDialog(
         nullptr, "EXIT GAME", GameEngineLocalization::Translate("DO YOU WANT TO CLOSE {0} ?", appName),

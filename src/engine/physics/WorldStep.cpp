@@ -1,6 +1,7 @@
 #include "engine/physics/WorldStep.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -487,6 +488,51 @@ Vector3 RespondToHit(BodySim& ball, const BodySim* other, Vector3 point, Vector3
     return total;
 }
 
+// The surfaces a swept ball touches where a piece of its path starts, at most this many.
+constexpr int kTouchingSurfaces = 4;
+struct TouchingSurfaces {
+    std::array<Vector3, kTouchingSurfaces> normals{};
+    int count = 0;
+    void Add(Vector3 normal) {
+        if (count < kTouchingSurfaces) normals[static_cast<size_t>(count++)] = normal;
+    }
+};
+
+// After a bounce off one of several surfaces the ball touches (a ball wedged between the ring and the board),
+// its velocity may still point into another: each later piece of the path would then stop where it starts,
+// one surface after the other, and the ball would hang there with its speed unspent. Its velocity is kept
+// out of all of them: along the one it goes into, along the crease of two, or to rest in a corner of three.
+// Returns the impulse that took.
+Vector3 SlideAlongTouching(BodySim& ball, const TouchingSurfaces& touching) {
+    constexpr float kInto = -1e-5f;
+    const auto goesInto = [&](Vector3 velocity, int skip) {
+        for (int i = 0; i < touching.count; ++i)
+            if (i != skip && Vector3::Dot(velocity, touching.normals[static_cast<size_t>(i)]) < kInto)
+                return i;
+        return -1;
+    };
+    const int first = goesInto(ball.velocity, -1);
+    if (first < 0) return Vector3::Zero();
+    const Vector3 firstNormal = touching.normals[static_cast<size_t>(first)];
+    Vector3 velocity = ball.velocity - firstNormal * Vector3::Dot(ball.velocity, firstNormal);
+    if (const int second = goesInto(velocity, first); second >= 0) {
+        const Vector3 crease = Vector3::Cross(firstNormal, touching.normals[static_cast<size_t>(second)]);
+        velocity = crease.SqrMagnitude() < 1e-8f
+                       ? Vector3::Zero()
+                       : crease * (Vector3::Dot(ball.velocity, crease) / crease.SqrMagnitude());
+        if (goesInto(velocity, -1) >= 0) velocity = Vector3::Zero();
+    }
+    // Along a frozen axis the velocity stays as it is.
+    Vector3 impulse;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float inverse = ball.inverseMass[axis];
+        if (inverse <= 0) continue;
+        impulse[axis] = (velocity[axis] - ball.velocity[axis]) / inverse;
+        ball.velocity[axis] = velocity[axis];
+    }
+    return impulse;
+}
+
 void RecordSweptContact(WorldState& state, int ball, int other, const ShapeHit& hit, Vector3 impulseOnBall,
                         Vector3 relativeVelocity) {
     const bool ballFirst = ball < other;
@@ -534,11 +580,13 @@ void SweepBall(WorldState& state, int bodyIndex, float step, float bounceThresho
         float nearest = length;
         int hitIndex = -1;
         ShapeHit hit;
+        TouchingSurfaces touching;
         for (int candidate : state.candidates) {
             ShapeHit result;
             const SweepOutcome outcome = SweepSphere(state.colliderSims[static_cast<size_t>(candidate)].shape,
                                                      center, direction, length, radius, kSweepSkin, result);
             if (outcome == SweepOutcome::Miss) continue;
+            if (outcome == SweepOutcome::StartsTouching) touching.Add(result.normal);
             // Touching already: only a move into the surface stops the ball; sliding along it goes on.
             if (outcome == SweepOutcome::StartsTouching && Vector3::Dot(direction, result.normal) > -1e-4f)
                 continue;
@@ -560,8 +608,9 @@ void SweepBall(WorldState& state, int bodyIndex, float step, float bounceThresho
         const ColliderSim& other = state.colliderSims[static_cast<size_t>(hitIndex)];
         const BodySim* otherBody = BodyOf(state, other.body);
         const Vector3 before = body.velocity;
-        const Vector3 impulse = RespondToHit(body, otherBody, hit.point, hit.normal, *ball.material,
-                                             *other.material, bounceThreshold);
+        Vector3 impulse = RespondToHit(body, otherBody, hit.point, hit.normal, *ball.material,
+                                       *other.material, bounceThreshold);
+        if (nearest <= 0) impulse += SlideAlongTouching(body, touching);
         const Vector3 otherVelocity = otherBody ? otherBody->velocity : Vector3::Zero();
         RecordSweptContact(state, body.sweptSphere, hitIndex, hit, impulse, otherVelocity - before);
     }

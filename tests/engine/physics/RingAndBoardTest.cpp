@@ -159,5 +159,27 @@ TEST_F(Basket, DiscreteBallsAt30MetresPerSecondCanPassThroughTheBoard) {
     EXPECT_GT(through, 0);
 }
 
+// A ball that comes to lie in the crease between the back of the ring and the board touches both: each
+// bounce off one sends it into the other, and it must still roll off rather than hang there.
+TEST_F(Basket, ABallWedgedBetweenTheRingAndTheBoardRollsOff) {
+    const float x = kBoardFront - kBallRadius;
+    const float across = x - (kRingCenter.x + kRingRadius);
+    const float y =
+        kRingCenter.y + std::sqrt((kBallRadius + kTube) * (kBallRadius + kTube) - across * across);
+    Rigidbody& ball =
+        LaunchBall({x, y + 0.001f, -0.03f}, Vector3::Zero(), CollisionDetectionMode::ContinuousDynamic);
+    Vector3 previous = ball.GetTransform().Position();
+    float travelled = 0;
+    for (int step = 0; step < 180; ++step) {
+        harness.Step();
+        const Vector3 p = ball.GetTransform().Position();
+        travelled += (p - previous).Magnitude();
+        previous = p;
+    }
+    EXPECT_LT(previous.y, kRingCenter.y) << "the ball still lies on the ring";
+    EXPECT_GT(travelled, 1.0f);
+    EXPECT_GE(DistanceToTubeCore(previous), kBallRadius + kTube - 0.005f) << "the ball went into the tube";
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -18,14 +18,14 @@ GameEngineConnectivity::HandOvers& GameEngineConnectivity::ThisRun() {
 namespace {
 
 const GameSettings* Settings() {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return account && account->titleData && account->titleData->GameSettings_
                ? &*account->titleData->GameSettings_
                : nullptr;
 }
 
 bool LoggedIn() {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return account && account->IsUserLoggedIn();
 }
 
@@ -62,7 +62,7 @@ void GameEngineConnectivity::MonitorConnectivity() {
 
 void GameEngineConnectivity::UpdateConnectivity() {
     hasConnectivity = true;
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const auto lose = [this](const char* reason) {
         ReportConnectivityLoss(reason);
         hasConnectivity = false;
@@ -112,7 +112,7 @@ void GameEngineConnectivity::ResetForNewLogin() {
 }
 
 bool GameEngineConnectivity::ShouldAbortGame() const {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return !LoggedIn() || sessionExpired || (account && account->LoginTimeExpired());
 }
 

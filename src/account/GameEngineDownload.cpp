@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kCdnScheme = "cdnazure://";
 
 std::optional<std::string> ConfiguredCdn() {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account || !account->Backend || !account->Backend->BackendsConfiguration) return std::nullopt;
     const auto& azure = account->Backend->BackendsConfiguration->Azure;
     if (!azure || !azure->CDN || azure->CDN->empty()) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<std::string> ConfiguredCdn() {
 }
 
 const PlayerAccountTitleDataFacebook* FacebookSettings() {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account || !account->titleData || !account->titleData->Facebook) return nullptr;
     return &*account->titleData->Facebook;
 }
@@ -160,7 +160,7 @@ void GameEngineDownload::DownloadToFileAndCache(const std::string& url, FileCall
                 if (onDownloaded) onDownloaded(GameEngineCache::Result::None());
                 return;
             }
-            const GameEngineDownload* download = IsAwake() ? Instance() : nullptr;
+            const GameEngineDownload* download = InstanceIfAwake();
             if (download && download->logDownloads) {
                 const std::string& error = operation.Response().error;
                 engine::Log::Warning("GameEngineDownload: Failed to download '" + operation.Request().url +

@@ -6,7 +6,7 @@
 namespace courtrover {
 
 void GameEngineInternetReachability::AddPings(engine::Json& body) {
-    const GameEngineInternetReachability* reachability = IsAwake() ? Instance() : nullptr;
+    const GameEngineInternetReachability* reachability = InstanceIfAwake();
     if (reachability && !reachability->listPings.empty()) body["Pings"] = reachability->listPings;
 }
 

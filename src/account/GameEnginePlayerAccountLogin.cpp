@@ -196,8 +196,7 @@ PlayerLoginRequest GameEnginePlayerAccount<T>::PlayerLoginArguments(const std::s
     const engine::DeviceFacts& device = engine::DeviceInfo::Current().Facts();
     const engine::Resolution resolution = engine::Screen::CurrentResolution();
     const PlayerAccountLoginHooks& hooks = PlayerAccountLoginHooks::Current();
-    const GameEngineLocalization* localization =
-        GameEngineLocalization::IsAwake() ? GameEngineLocalization::Instance() : nullptr;
+    const GameEngineLocalization* localization = GameEngineLocalization::InstanceIfAwake();
     PlayerLoginRequest arguments;
     arguments.DeviceModel = device.model;
     arguments.OS = device.operatingSystem;

@@ -58,7 +58,7 @@ void AddMissing(engine::Json& result, const std::optional<Values>& values, Value
 }
 
 std::shared_ptr<engine::Sprite> FlagOfCountry(const std::string& countryCode) {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     return profile ? profile->countryFlags->GetFlagWithIsoCode(countryCode) : nullptr;
 }
 

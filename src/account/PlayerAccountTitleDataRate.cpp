@@ -22,7 +22,7 @@ bool PlayerAccountTitleDataRatePlatform::IsEligible() const {
     const engine::DateTime lastAsked = save.getDate("RateLastDate", engine::DateTime::MinValue());
     if ((engine::Time::UtcNow() - lastAsked).TotalDays() < MinDaysInterval) return false;
     if (save.getInt("PlayedSessions", 0) < MinStartedSessions) return false;
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     if ((profile ? profile->sessionGamesPlayed : 0) < MinGamesPerSession) return false;
     if (static_cast<float>(storage->playedSecondsSession()) < MinActiveTimePerSession) return false;
     PlayerAccount* account = PlayerAccount::Instance();

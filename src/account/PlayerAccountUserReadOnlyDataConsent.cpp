@@ -19,7 +19,7 @@ void PlayerAccountUserReadOnlyDataConsent::UpdateConsent() const {
 
 bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
     const GameSettings* settings = GameSettings::Loaded();
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const GameEngineTallpineLocationService::Location location =
         account && account->location ? *account->location : GameEngineTallpineLocationService::Location{};
     const bool required = !settings || settings->RequireTargettedAdsConsentForCountry(

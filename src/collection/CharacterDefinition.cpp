@@ -32,7 +32,7 @@ bool CharacterDefinition::IsRole(PlayerRole role) const {
 }
 
 std::shared_ptr<engine::Sprite> CharacterDefinition::GetPositionSprite() const {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     const auto index = static_cast<size_t>(characterConfiguration.RoleDefault);
     if (!profile || index >= profile->spriteCharacterPosition.size()) return nullptr;
     return profile->spriteCharacterPosition[index];

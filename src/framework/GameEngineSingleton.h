@@ -29,6 +29,8 @@ public:
     // Whether an instance exists, without making one.
     static bool IsAwake() { return static_cast<bool>(_instance); }
     static bool Instantiated() { return static_cast<bool>(_instance); }
+    // The instance when it exists, else nothing; never makes one.
+    static T* InstanceIfAwake() { return _instance ? _instance.Get() : nullptr; }
 
     // Managers that override it do their own work first, then call this one.
     void OnApplicationQuit() override {}

@@ -54,7 +54,7 @@ MatchLog& TheLog() {
 }
 
 std::optional<GameModeType> CurrentMode() {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     if (!profile || !profile->gameMode) return std::nullopt;
     return profile->gameMode->gameModeType;
 }
@@ -261,7 +261,7 @@ void Game::ResetCheckedTimes() {
 }
 
 void Game::Log(const std::string& txt, bool addTime) {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     if (!profile || !profile->enablePlayerDebugGizmo) return;
     std::string& text = TheLog().text;
     if (addTime) text += std::to_string(engine::Time::TimeSinceLevelLoad());

@@ -69,7 +69,7 @@ engine::Rect OnScreen(const engine::RectTransform* rect) {
 }
 
 GameEngineInput* ControllerInput() {
-    return GameEngineInput::IsAwake() ? GameEngineInput::Instance() : nullptr;
+    return GameEngineInput::InstanceIfAwake();
 }
 
 }  // namespace

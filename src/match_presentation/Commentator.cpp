@@ -81,7 +81,7 @@ void Commentator::ReportEvent(CommentEvent commentEvent) {
 }
 
 bool Commentator::Silenced() const {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     return Muted && !(profile && profile->debugCommentatorEnabled.value());
 }
 

@@ -17,7 +17,7 @@ void FormationNodeField::SetFormation(std::shared_ptr<FormationDefinition> defin
     const Formation* formation = formationDefinition ? formationDefinition->templateFormation.Get() : nullptr;
     if (!formation) return;
     const engine::Rect area = rectTransformPlayers ? rectTransformPlayers->GetRect() : engine::Rect{};
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     const int32_t slots =
         profile ? profile->countFieldPlayers : static_cast<int32_t>(rectTransformFieldPlayers.size());
     for (int32_t slot = 0;

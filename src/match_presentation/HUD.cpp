@@ -641,7 +641,7 @@ void HUD::ShowShotMeter(Game& game) {
 
 void HUD::DebugShowPlayerInfo(const Stick* stick) {
     if (!debugLabelPlayer) return;
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     const bool shown =
         profile && profile->prototypeShowStats && profile->presentationMode == PresentationMode::Disabled;
     debugLabelPlayer->Owner().SetActive(shown);

@@ -208,7 +208,7 @@ void HUD::ShowTutorDialog(const std::string& info, bool endTutorial) {
 void HUD::OnTutorDialogOK(Dialog& /*dialog*/) {
     Click();
     const Game* game = TheGame();
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     const bool unchosenTutorial =
         game && game->isTutor && profile && profile->gameMode && !profile->gameMode->tutorialExplicit;
     if (!(GameEngine::IsProductionBuild() && unchosenTutorial)) ShowPauseButton(true);

@@ -89,7 +89,7 @@ engine::RectTransform* LineUpConfiguration::ParentOfRole(const Team& team, int32
 }
 
 void LineUpConfiguration::SetCountry(const Team& team) {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     if (!profile) return;
     const CountryFlag& country = profile->countryFlags->GetCountryWithIsoCode(team.teamCountryCode);
     if (labelCountry) labelCountry->SetText(country.displayName);

@@ -18,7 +18,7 @@ namespace courtrover {
 namespace {
 
 std::optional<GameModeType> CurrentMode() {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     if (!profile || !profile->gameMode) return std::nullopt;
     return profile->gameMode->gameModeType;
 }

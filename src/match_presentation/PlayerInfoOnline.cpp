@@ -26,7 +26,7 @@ constexpr const char* kGuestPrefix = "guest_";
 constexpr const char* kGoldenFramePerk = "GoldenFrame";
 
 const GameProfile* Profile() {
-    return GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    return GameProfile::InstanceIfAwake();
 }
 
 void ShowSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> sprite) {
@@ -96,7 +96,7 @@ void PlayerInfoOnline::SetOpponentPicture(const MatchConfiguration& matchConfigu
 }
 
 void PlayerInfoOnline::SetUser() {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account) {
         SetName("");
         SetFrame(false);

@@ -37,7 +37,7 @@ constexpr float kSettleSeconds = 0.01f;
 constexpr int kRememberedLayers = 2;
 
 const Team* OwnTeam() {
-    const TeamManager* teams = TeamManager::IsAwake() ? TeamManager::Instance() : nullptr;
+    const TeamManager* teams = TeamManager::InstanceIfAwake();
     return teams ? teams->teamOwn.get() : nullptr;
 }
 

@@ -128,7 +128,7 @@ void ShotMeterHorizontal::WritePercentage(float percentSuccess) {
 }
 
 void ShotMeterHorizontal::UpdatePosition() {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     auto* rect = Owner().GetRectTransform();
     if (!profile || !rect) return;
     if (profile->prototypeGaugePos == 1) Place(*rect, {0.5f, 1}, {0, -230});

@@ -65,7 +65,7 @@ std::string Lines(std::initializer_list<const char*> keys) {
 }
 
 bool TutorialExplicit() {
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     return profile && profile->gameMode && profile->gameMode->tutorialExplicit;
 }
 

@@ -59,7 +59,7 @@ public:
 
 private:
     static const PlayerAccountTitleDataFacebook* Settings() {
-        const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+        const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
         return account && account->titleData && account->titleData->Facebook ? &*account->titleData->Facebook
                                                                              : nullptr;
     }

@@ -28,7 +28,7 @@ void GameEnginePushNotificationManager::AddScheduledLocalPushNotification(
     const std::string& picked =
         texts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(texts.size())))];
     std::optional<std::string> facebookName;
-    if (const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr) {
+    if (const PlayerAccount* account = PlayerAccount::InstanceIfAwake()) {
         const auto& info = account->userProfile.userAccountInfo.FacebookInfo;
         if (account->userProfile.IsFacebookAccount() && info) facebookName = info->FullName;
     }

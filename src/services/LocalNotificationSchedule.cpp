@@ -75,7 +75,7 @@ LocalNotificationInputs CurrentLocalNotificationInputs() {
     LocalNotificationInputs inputs;
     // The leagues, victory packs and hoop packs tell of nothing: no manager gives their times here. The free
     // pack recharges in the currency "LV".
-    if (const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr) {
+    if (const PlayerAccount* account = PlayerAccount::InstanceIfAwake()) {
         const int32_t recharge = account->GetVirtualCurrencyNextRechargeInSeconds("LV");
         if (account->GetVirtualCurrencyBalance("LV") <= 0 && recharge > 0)
             inputs.secondsUntilNextFreePack = recharge;

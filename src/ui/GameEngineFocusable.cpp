@@ -117,7 +117,7 @@ void GameEngineFocusable::OnDeselect(engine::BaseEventData& /*eventData*/) {
 void GameEngineFocusable::OnUpdateSelected(engine::BaseEventData& /*eventData*/) {}
 
 bool GameEngineFocusable::ControllerConnected() const {
-    GameEngineInput* input = GameEngineInput::IsAwake() ? GameEngineInput::Instance() : nullptr;
+    GameEngineInput* input = GameEngineInput::InstanceIfAwake();
     return input && input->IsControllerConnected();
 }
 
@@ -169,7 +169,7 @@ void GameEngineFocusable::Update() {
 }
 
 bool GameEngineFocusable::ConfirmPressed() const {
-    GameEngineInput* input = GameEngineInput::IsAwake() ? GameEngineInput::Instance() : nullptr;
+    GameEngineInput* input = GameEngineInput::InstanceIfAwake();
     if (!input || !input->IsAnyButtonDown(-1) || !input->GetButtonDown(kSubmitButton, -1)) return false;
     if (GameEngineInput::selectedObject() != &Owner()) return false;
     if (selectable && !selectable->IsInteractable()) return false;

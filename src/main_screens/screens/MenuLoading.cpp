@@ -526,7 +526,7 @@ void MenuLoading::Route(const std::string& where) {
 
 void MenuLoading::UpdateGameVersionString() {
     std::string text = MenuStartup::GameVersionString();
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (account && !account->userProfile.userPlayerAccountID.empty())
         text += "/" + account->userProfile.userPlayerAccountID.substr(0, 8);
     SetText(labelVersion, text);

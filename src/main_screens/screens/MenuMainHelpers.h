@@ -24,7 +24,7 @@ namespace courtrover::mainmenu {
 // The run's service, or none while it is not up.
 template <class T>
 T* Service() {
-    return T::IsAwake() ? T::Instance() : nullptr;
+    return T::InstanceIfAwake();
 }
 
 inline void Click() {

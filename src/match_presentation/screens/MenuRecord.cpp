@@ -24,7 +24,7 @@ namespace {
 constexpr float kTick = 1.0f / 60;
 
 GameEngineRecord* ScreenRecorder() {
-    return GameEngineRecord::IsAwake() ? GameEngineRecord::Instance() : nullptr;
+    return GameEngineRecord::InstanceIfAwake();
 }
 
 bool ScreenRecording() {

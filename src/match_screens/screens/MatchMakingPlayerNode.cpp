@@ -68,7 +68,7 @@ void MatchMakingPlayerNode::SetInfo(const std::shared_ptr<UserPic>& userPic,
 
 void MatchMakingPlayerNode::SetLeagueBadge(engine::Image* image, int32_t league) {
     const LeagueManager* leagues = LeagueManager::Instance();
-    const ResourceProvider* resources = ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
     if (!image || !leagues || !resources) return;
     if (const auto configuration = leagues->GetLeagueConfiguration(league))
         image->SetSprite(resources->GetResource<engine::Sprite>("LeagueBack/" + configuration->Image));

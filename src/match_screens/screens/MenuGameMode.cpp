@@ -33,7 +33,7 @@ void Click() {
 }
 
 bool SecondMatchDone() {
-    const TutorialManager* tutorial = TutorialManager::IsAwake() ? TutorialManager::Instance() : nullptr;
+    const TutorialManager* tutorial = TutorialManager::InstanceIfAwake();
     return tutorial && tutorial->DidCompleteStep(kSecondMatch);
 }
 

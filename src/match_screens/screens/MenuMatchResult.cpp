@@ -725,8 +725,7 @@ engine::Routine MenuMatchResult::HandleMenuFlow() {
     }
     spawnedPack = false;
     if (IsWin() && rewardedCardPack) {
-        const ResourceProvider* resources =
-            ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+        const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
         const auto sprite =
             resources ? resources->GetResource<engine::Sprite>("CardPacks/" + rewardedCardPack->SubType)
                       : nullptr;

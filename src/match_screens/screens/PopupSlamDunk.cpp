@@ -106,8 +106,7 @@ std::vector<CardPack> PopupSlamDunk::UpdatePrizes(bool isGolden, int32_t randomP
                 GameEngineLocalization::Translate("{0} DUNKS", prize->requiredDunks));
         if (pack.Content.empty()) continue;
         const CardPackContent& content = pack.Content.front();
-        const ResourceProvider* resources =
-            ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+        const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
         std::string picture;
         float turn = 0;
         if (content.Type == "Currency") {

@@ -191,7 +191,7 @@ engine::Routine SlamDunk::WaitForUpdateSlamDunkResult(engine::Ref<PopupSlamDunk>
 void SlamDunk::ReportPlayed(const std::vector<CardPack>& possiblePrizes) const {
     GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
     if (!analytics) return;
-    const GameProfile* profile = GameProfile::IsAwake() ? GameProfile::Instance() : nullptr;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
     const bool atGameStart = profile && profile->gameMode && profile->gameMode->slamDunkAtGameStart;
     analytics->SlamDunkPlayed(isGolden, levelID, resultLastDunks, possiblePrizes, uid, atGameStart);
 }

@@ -24,7 +24,7 @@ namespace courtrover {
 namespace {
 
 const Team* OwnTeam() {
-    const TeamManager* teams = TeamManager::IsAwake() ? TeamManager::Instance() : nullptr;
+    const TeamManager* teams = TeamManager::InstanceIfAwake();
     return teams ? teams->teamOwn.get() : nullptr;
 }
 
@@ -58,7 +58,7 @@ std::vector<std::shared_ptr<PlayerConfiguration>> StaminaManager::Records(
 }
 
 bool StaminaManager::IsAutoFillOn() {
-    const PlayerManager* owned = PlayerManager::IsAwake() ? PlayerManager::Instance() : nullptr;
+    const PlayerManager* owned = PlayerManager::InstanceIfAwake();
     return owned && owned->PlayersConfiguration &&
            owned->PlayersConfiguration->StaminaAutoFill.value_or(false);
 }

@@ -22,6 +22,8 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "Service.h"
+#include "ShopContent.h"
+#include "ShopFunctions.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
@@ -119,6 +121,7 @@ struct BackendServer::Impl {
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    std::optional<ShopContent> shops;
     // Made at start, held only here: the ads network's reports are signed with it.
     VideoReportKey videoReportKey = VideoReportKey::Generate();
     FunctionRegistry functions;
@@ -242,6 +245,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.shops = ShopContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
+    if (!impl.shops) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.teams = TeamContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
     if (!impl.teams) {
         if (error) *error = "back-end content: " + problem;
@@ -285,6 +293,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
+    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);

@@ -15,6 +15,7 @@
 #include "AddressCheck.h"
 #include "EconomyFunctions.h"
 #include "GameDraws.h"
+#include "HoopPackFunctions.h"
 #include "HttpServer.h"
 #include "LoginFunctions.h"
 #include "MatchContent.h"
@@ -26,6 +27,7 @@
 #include "TeamContent.h"
 #include "TeamFunctions.h"
 #include "TutorialFunctions.h"
+#include "VictoryPackFunctions.h"
 
 namespace courtrover::backend {
 
@@ -113,6 +115,7 @@ struct BackendServer::Impl {
     std::optional<TeamContent> teams;
     std::optional<MatchContent> matches;
     std::optional<SlamDunkContent> slamDunk;
+    std::optional<HoopPackContent> hoopPacks;
     std::optional<AchievementContent> achievements;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
@@ -286,6 +289,14 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                            *impl.statistics, playClock, *impl.draws);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
+    impl.hoopPacks = HoopPackContent::Load(options.dataDirectory, *impl.economy, &problem);
+    if (!impl.hoopPacks) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    RegisterHoopPackFunctions(impl.functions, *impl.hoopPacks, *impl.teams, *impl.statistics, *impl.draws);
+    RegisterVictoryPackFunctions(impl.functions, *impl.economy,
+                                 [](FunctionCall&, std::string_view, const std::string&) { return false; });
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
                              &problem);

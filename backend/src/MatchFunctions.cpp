@@ -17,6 +17,7 @@
 #include "Database.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
+#include "HoopPackFunctions.h"
 #include "Ledger.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
@@ -75,18 +76,6 @@ int64_t AddToStatistic(FunctionCall& call, const StatisticSettings& settings, co
     if (!WriteStatistic(call.store, settings, call.player.playerId, name, static_cast<int32_t>(value)))
         StoreFailed(call);
     return value;
-}
-
-// The read-only records as the reply key "UserReadOnlyData" carries them, so that the client's copy follows.
-Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys) {
-    Json data = Json::object();
-    for (const UserDataEntry& entry : call.store.UserData(call.player.playerId, DataScope::ReadOnly, &keys))
-        data[entry.key] = {{"Value", entry.value},
-                           {"LastUpdated", FormatUtc(entry.updatedMs)},
-                           {"Permission", entry.permission}};
-    const uint32_t version = call.store.DataVersion(call.player.playerId, DataScope::ReadOnly);
-    if (call.store.Failed()) StoreFailed(call);
-    return {{"Data", std::move(data)}, {"DataVersion", version}};
 }
 
 // Tournament and win-streak matches have rules of their own, which this back end does not keep yet.
@@ -365,6 +354,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     // A match kept before starts were timed reads as started long ago.
     const double seconds = services.play.SecondsSince(Number(*match, "StartedMs"), stadium->LongestSeconds());
     if (auto refused = RefuseUnplayable(finish, *stadium, seconds)) return std::move(*refused);
+    auto hoopShots = ReadHoopShots(call.argument.at("TeamResult"), finish.aborted ? 0 : finish.score);
+    if (auto* refused = std::get_if<FunctionReply>(&hoopShots)) return std::move(*refused);
 
     const std::string& playerId = call.player.playerId;
     const bool won = Won(finish);
@@ -430,6 +421,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
     if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
+    if (auto hoopPacks = FeedHoopPacks(call, std::get<HoopShots>(hoopShots)))
+        reply["UpdateHoopPacks"] = std::move(*hoopPacks);
     if (call.store.Failed()) return StoreFailed(call);
     KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);
     return FunctionReply::Data(std::move(reply));

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "backend/FunctionRegistry.h"
 #include "backend/Json.h"
 #include "backend/Store.h"
 
@@ -22,5 +24,9 @@ Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const 
 // Writes the record under the key; throws when the store fails.
 void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
                          const Json& record);
+
+// The call's player's records under the keys as the reply key "UserReadOnlyData" carries them, so that the
+// client's copy follows; throws when the store fails.
+Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys);
 
 }  // namespace courtrover::backend

@@ -1,0 +1,275 @@
+// Hoop packs: free packs that open once the player has shot enough hoops of their type in matches. The back
+// end counts the hoops from the finished matches it accepted, never more than their scores hold, and decides
+// when a pack is replaced by its own clock.
+
+#include "HoopPackFunctions.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+#include "ContentCheck.h"
+#include "EconomyFunctions.h"
+#include "FunctionErrors.h"
+#include "ReadOnlyRecords.h"
+#include "RequestFields.h"
+#include "SeasonPerks.h"
+#include "Service.h"
+#include "backend/Clock.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+constexpr const char* kEnsure = "EnsureHoopPack";
+constexpr const char* kSimulateComplete = "HoopPackSimulateComplete";
+constexpr const char* kHoopTypeNames[kHoopTypes] = {"Score", "Pointer2", "Pointer3", "Dunk"};
+constexpr int64_t kMostShots = 999;
+constexpr int64_t kLongestPeriodSeconds = 366LL * 24 * 3600;
+constexpr int64_t kMostHoops = 100000;
+
+enum HoopType : int64_t { kScore = 0, kPointer2 = 1, kPointer3 = 2, kDunk = 3 };
+
+struct HoopServices {
+    const HoopPackContent& content;
+    const TeamContent& teams;
+    const StatisticSettings& statistics;
+    GameDraws& draws;
+};
+
+int64_t Whole(const Json& pack, const char* key) {
+    const auto found = pack.find(key);
+    return found != pack.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+}
+
+bool Redeemed(const Json& pack) {
+    const auto found = pack.find("Redeemed");
+    return found != pack.end() && found->is_boolean() && found->get<bool>();
+}
+
+// The end of the pack's period; a pack without a readable one has ended.
+int64_t EndOf(const Json& pack) {
+    const auto found = pack.find("EndTime");
+    if (found == pack.end() || !found->is_string()) return INT64_MIN;
+    return ParseUtc(found->get<std::string>()).value_or(INT64_MIN);
+}
+
+// The player's hoop packs, with the list made when there is none.
+Json HeldPacks(FunctionCall& call) {
+    Json record = ReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey);
+    if (!record["CardPacks"].is_array()) record["CardPacks"] = Json::array();
+    return record;
+}
+
+Json* HeldOfType(Json& record, int64_t hoopType) {
+    for (Json& pack : record["CardPacks"])
+        if (pack.is_object() && Whole(pack, "HoopType") == hoopType) return &pack;
+    return nullptr;
+}
+
+int64_t PlayerRank(FunctionCall& call, const HoopServices& services) {
+    const auto xp = ReadStatistic(call.store, services.statistics, call.player.playerId, "XP");
+    if (call.store.Failed()) StoreFailed(call);
+    return std::max<int64_t>(1, services.teams.RankOf(xp.value_or(0)));
+}
+
+Json NewPack(const HoopPackOffer& offer, int64_t rank, int64_t nowMs, GameDraws& draws) {
+    Json pack = offer.pack;
+    pack["UID"] = draws.Guid();
+    pack["Type"] = "HoopPack";
+    pack["SubType"] = "Hoop";
+    pack["HoopType"] = offer.hoopType;
+    pack["PlayerRank"] = rank;
+    pack["HoopsRequired"] = offer.hoopsRequired;
+    pack["HoopsShot"] = 0;
+    pack["Redeemed"] = false;
+    pack["EndTime"] = FormatUtc(nowMs + offer.periodSeconds * 1000);
+    return pack;
+}
+
+Json Pushed(Json packs) {
+    return {{"CardPacks", std::move(packs)}};
+}
+
+// A hoop type by number or by name, as the client's record writes it.
+std::optional<int64_t> ReadHoopType(const Json& argument) {
+    const auto found = argument.find("HoopType");
+    if (found == argument.end()) return std::nullopt;
+    if (found->is_number_integer()) {
+        const int64_t type = found->get<int64_t>();
+        if (type >= 0 && type < kHoopTypes) return type;
+    } else if (found->is_string()) {
+        for (int64_t type = 0; type < kHoopTypes; ++type)
+            if (found->get_ref<const std::string&>() == kHoopTypeNames[type]) return type;
+    }
+    return std::nullopt;
+}
+
+// ---- the functions ----
+
+FunctionReply EnsureHoopPack(FunctionCall& call, const HoopServices& services) {
+    Json record = HeldPacks(call);
+    const int64_t now = call.store.Now();
+    std::optional<int64_t> rank;
+    bool changed = false;
+    for (int64_t type = 0; type < kHoopTypes; ++type) {
+        Json* held = HeldOfType(record, type);
+        if (held && !(Redeemed(*held) && now >= EndOf(*held))) continue;
+        if (!rank) rank = PlayerRank(call, services);
+        const HoopPackOffer* offer = services.content.OfferFor(type, *rank);
+        if (!offer) continue;
+        Json made = NewPack(*offer, *rank, now, services.draws);
+        if (held)
+            *held = std::move(made);
+        else
+            record["CardPacks"].push_back(std::move(made));
+        changed = true;
+    }
+    if (changed) WriteReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey, record);
+    // The record travels whole as well: a client that forgot its own takes it from there.
+    Json reply = {{"UpdateHoopPacks", Pushed(record["CardPacks"])},
+                  {"UserReadOnlyData", ReadOnlyUpdate(call, {kHoopPacksKey})},
+                  {"Success", true}};
+    return FunctionReply::Data(std::move(reply));
+}
+
+FunctionReply SimulateComplete(FunctionCall& call) {
+    const std::optional<int64_t> type = ReadHoopType(call.argument);
+    if (!type) return InvalidArgument("HoopType", "Expected a hoop type: 0 to 3, or its name");
+    Json record = HeldPacks(call);
+    Json* held = HeldOfType(record, *type);
+    if (!held || Redeemed(*held))
+        return InvalidArgument("HoopType", "The player holds no unopened hoop pack of this type");
+    const int64_t percent = SeasonPerkPercent(call.store, call.player.playerId, kHoopPacksPercentage);
+    (*held)["HoopsShot"] =
+        std::max(Whole(*held, "HoopsShot"), HoopsRequiredAt(Whole(*held, "HoopsRequired"), percent));
+    WriteReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey, record);
+    return FunctionReply::Data({{"UpdateHoopPacks", Pushed(Json::array({*held}))}, {"Success", true}});
+}
+
+// ---- content ----
+
+bool ReadOffer(Checker& check, const Json& entry, const std::string& path, const EconomyContent& economy,
+               HoopPackOffer& offer) {
+    if (!entry.is_object()) return check.Fail(path, "expected an object");
+    offer.hoopType = check.ReadInteger(entry, path, "HoopType", 0, kHoopTypes - 1, true).value_or(0);
+    offer.minRank = check.ReadInteger(entry, path, "MinRank", 1, 1000, true).value_or(1);
+    offer.hoopsRequired = check.ReadInteger(entry, path, "HoopsRequired", 1, kMostHoops, true).value_or(1);
+    offer.periodSeconds =
+        check.ReadInteger(entry, path, "PeriodSeconds", 1, kLongestPeriodSeconds, true).value_or(1);
+    const Json* pack = check.Ok() ? check.Object(entry, path, "CardPack", true) : nullptr;
+    if (!pack) return false;
+    const std::string at = path + ".CardPack";
+    check.ReadText(*pack, at, "DisplayName", true);
+    const Json* contents = check.Ok() ? check.Array(*pack, at, "Content", true) : nullptr;
+    for (size_t n = 0; contents && n < contents->size() && check.Ok(); ++n) {
+        const Json& prize = (*contents)[n];
+        const std::string prizeAt = at + ".Content[" + std::to_string(n) + "]";
+        if (!prize.is_object()) return check.Fail(prizeAt, "expected an object");
+        if (check.ReadText(prize, prizeAt, "Type", true) == "Currency") {
+            const auto currency = check.ReadText(prize, prizeAt, "Currency", true);
+            if (currency && !economy.Currency(*currency))
+                check.Fail(prizeAt + ".Currency", "not a currency of currencies.json");
+        }
+    }
+    offer.pack = *pack;
+    return check.Ok();
+}
+
+}  // namespace
+
+std::optional<HoopPackContent> HoopPackContent::Load(const std::string& dataDirectory,
+                                                     const EconomyContent& economy, std::string* error) {
+    const std::string file = (std::filesystem::path(dataDirectory) / "hooppacks.json").string();
+    const std::optional<Json> value = ReadJsonFile(file, error);
+    if (!value) return std::nullopt;
+    Checker check;
+    const Json* list = value->is_object() ? check.Array(*value, "", "HoopPacks", true) : nullptr;
+    if (!value->is_object()) check.Fail("", "expected an object");
+    HoopPackContent content;
+    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
+        HoopPackOffer offer;
+        if (ReadOffer(check, (*list)[i], "HoopPacks[" + std::to_string(i) + "]", economy, offer))
+            content.offers_.push_back(std::move(offer));
+    }
+    for (int64_t type = 0; type < kHoopTypes && check.Ok(); ++type)
+        if (!content.OfferFor(type, 1))
+            check.Fail("HoopPacks",
+                       std::string("no pack of hoop type ") + kHoopTypeNames[type] + " from rank 1");
+    if (!check.Ok()) {
+        if (error) *error = file + ": " + check.Problem();
+        return std::nullopt;
+    }
+    return content;
+}
+
+const HoopPackOffer* HoopPackContent::OfferFor(int64_t hoopType, int64_t rank) const {
+    const HoopPackOffer* found = nullptr;
+    for (const HoopPackOffer& offer : offers_)
+        if (offer.hoopType == hoopType && offer.minRank <= rank && (!found || offer.minRank > found->minRank))
+            found = &offer;
+    return found;
+}
+
+int64_t HoopsRequiredAt(int64_t hoopsRequired, int64_t percent) {
+    const float share = static_cast<float>(PerkPercent(percent)) * 0.01f * static_cast<float>(hoopsRequired);
+    // The default rounding mode rounds halves to the even neighbour.
+    return std::lrint(share);
+}
+
+bool HoopPackRedeemable(FunctionCall& call, const Json& pack) {
+    const int64_t percent = SeasonPerkPercent(call.store, call.player.playerId, kHoopPacksPercentage);
+    return !Redeemed(pack) &&
+           Whole(pack, "HoopsShot") >= HoopsRequiredAt(Whole(pack, "HoopsRequired"), percent);
+}
+
+std::variant<HoopShots, FunctionReply> ReadHoopShots(const Json& teamResult, int64_t acceptedScore) {
+    RequestFields fields(teamResult, "TeamResult.");
+    const int64_t fieldGoals = fields.Integer("FieldGoalCount", 0, kMostShots).value_or(0);
+    const int64_t threes = fields.Integer("ThreePointerCount", 0, kMostShots).value_or(0);
+    const int64_t freeThrows = fields.Integer("FreeThrowCount", 0, kMostShots).value_or(0);
+    const int64_t dunks = fields.Integer("DunkCount", 0, kMostShots).value_or(0);
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    int64_t points = std::max<int64_t>(0, acceptedScore);
+    HoopShots shots;
+    int64_t(&by)[kHoopTypes] = shots.byType;
+    by[kPointer3] = std::min(threes, points / 3);
+    points -= 3 * by[kPointer3];
+    by[kPointer2] = std::min(std::max<int64_t>(0, fieldGoals - threes), points / 2);
+    points -= 2 * by[kPointer2];
+    by[kDunk] = std::min(dunks, by[kPointer2]);
+    by[kScore] = by[kPointer3] + by[kPointer2] + std::min(freeThrows, points);
+    return shots;
+}
+
+std::optional<Json> FeedHoopPacks(FunctionCall& call, const HoopShots& shots) {
+    Json record = ReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey);
+    const auto list = record.find("CardPacks");
+    if (list == record.end() || !list->is_array()) return std::nullopt;
+    Json fed = Json::array();
+    for (Json& pack : *list) {
+        if (!pack.is_object() || Redeemed(pack)) continue;
+        const int64_t type = Whole(pack, "HoopType");
+        if (type < 0 || type >= kHoopTypes || shots.byType[type] == 0) continue;
+        pack["HoopsShot"] = std::min<int64_t>(INT32_MAX, Whole(pack, "HoopsShot") + shots.byType[type]);
+        fed.push_back(pack);
+    }
+    if (fed.empty()) return std::nullopt;
+    WriteReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey, record);
+    return Pushed(std::move(fed));
+}
+
+void RegisterHoopPackFunctions(FunctionRegistry& functions, const HoopPackContent& content,
+                               const TeamContent& teams, const StatisticSettings& statistics,
+                               GameDraws& draws) {
+    const HoopServices services{content, teams, statistics, draws};
+    functions.Register(kEnsure, ReplayedByExecuteId(kEnsure, [services](FunctionCall& call) {
+                           return EnsureHoopPack(call, services);
+                       }));
+    functions.Register(kSimulateComplete, ReplayedByExecuteId(kSimulateComplete, &SimulateComplete),
+                       FunctionAccess::TestUsersOnly);
+}
+
+}  // namespace courtrover::backend

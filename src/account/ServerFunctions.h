@@ -54,6 +54,11 @@ struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
+struct CardPackStartUnlockingRequest;
+struct CardPackSpeedUpRequest;
+struct CardPackPurchaseVictoryCardPackRequest;
+struct EnsureHoopPackRequest;
+struct HoopPackSimulateCompleteRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -117,6 +122,21 @@ inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"F
 // ---- achievements ----
 inline constexpr ServerFunction<RedeemAchievementRequest, engine::Json> RedeemAchievement{
     "RedeemAchievement"};
+
+// ---- victory and hoop packs ----
+// The replies push the changed pack as "UpdateVictoryPack"; a purchase short of gems answers
+// "InsufficientFunds".
+inline constexpr ServerFunction<CardPackStartUnlockingRequest, engine::Json> CardPackStartUnlocking{
+    "CardPackStartUnlocking"};
+inline constexpr ServerFunction<CardPackSpeedUpRequest, engine::Json> CardPackSpeedUp{"CardPackSpeedUp",
+                                                                                      kOmitAbsent};
+inline constexpr ServerFunction<CardPackPurchaseVictoryCardPackRequest, engine::Json>
+    CardPackPurchaseVictoryCardPack{"CardPackPurchaseVictoryCardPack"};
+// The replies push the player's hoop packs as "UpdateHoopPacks".
+inline constexpr ServerFunction<EnsureHoopPackRequest, engine::Json> EnsureHoopPack{"EnsureHoopPack"};
+// Test accounts only.
+inline constexpr ServerFunction<HoopPackSimulateCompleteRequest, engine::Json> HoopPackSimulateComplete{
+    "HoopPackSimulateComplete"};
 
 // ---- slam dunk ----
 inline constexpr ServerFunction<NoArguments, engine::Json> PrepareSlamDunk{"PrepareSlamDunk"};

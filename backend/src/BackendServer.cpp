@@ -28,6 +28,7 @@
 #include "TeamFunctions.h"
 #include "TutorialFunctions.h"
 #include "VictoryPackFunctions.h"
+#include "VideoReports.h"
 
 namespace courtrover::backend {
 
@@ -50,7 +51,8 @@ void Write(const Outgoing& outgoing, httplib::Response& response) {
 
 Incoming ReadIncoming(const httplib::Request& request) {
     return {request.matches.size() > 1 ? request.matches[1].str() : std::string(), request.body,
-            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken")};
+            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken"),
+            request.get_header_value(std::string(kVideoReportSignatureHeader))};
 }
 
 // The path as a log shows it: printable, and short whatever a client sent.
@@ -120,6 +122,8 @@ struct BackendServer::Impl {
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    // Made at start, held only here: the ads network's reports are signed with it.
+    VideoReportKey videoReportKey = VideoReportKey::Generate();
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -128,6 +132,8 @@ struct BackendServer::Impl {
         {"POST", "/Client/", true, &HandleClientCall},
         {"POST", "/Functions/", true, &HandleFunctionCall},
         {"POST", "/Identity/", true, &HandleIdentityProviderCall},
+        // The ads network's calls back, server to server; a report's signature is its only proof.
+        {"POST", "/Ads/", true, &HandleAdsNetworkCall},
         // The name is checked by its handler, so that every refused name gets the same answer.
         {"GET", "/cdn/", false, &HandleCdnFile},
     };
@@ -324,7 +330,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  options.log,
                                  [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
                                  *impl.statistics,
-                                 options.dataDirectory});
+                                 options.dataDirectory,
+                                 &impl.videoReportKey});
     RegisterProfileFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
@@ -376,6 +383,10 @@ const TitleData& BackendServer::GetTitleData() const {
 
 const StatisticSettings& BackendServer::GetStatisticSettings() const {
     return *impl_->statistics;
+}
+
+std::string BackendServer::VideoReportKeyHex() const {
+    return impl_->videoReportKey.Hex();
 }
 
 }  // namespace courtrover::backend

@@ -301,8 +301,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         return nullptr;
     }
     RegisterHoopPackFunctions(impl.functions, *impl.hoopPacks, *impl.teams, *impl.statistics, *impl.draws);
-    RegisterVictoryPackFunctions(impl.functions, *impl.economy,
-                                 [](FunctionCall&, std::string_view, const std::string&) { return false; });
+    RegisterVictoryPackFunctions(impl.functions, *impl.economy);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
                              &problem);

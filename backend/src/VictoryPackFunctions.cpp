@@ -15,6 +15,7 @@
 #include "RequestFields.h"
 #include "SeasonPerks.h"
 #include "Service.h"
+#include "VideoReports.h"
 #include "backend/Clock.h"
 
 namespace courtrover::backend {
@@ -124,7 +125,7 @@ FunctionReply StartUnlocking(FunctionCall& call) {
     return Changed(call, named);
 }
 
-FunctionReply SpeedUp(FunctionCall& call, const VideoSpender& spendVideo) {
+FunctionReply SpeedUp(FunctionCall& call) {
     RequestFields fields(call.argument);
     const std::string refId = fields.Text("RefId").value_or("");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
@@ -143,8 +144,7 @@ FunctionReply SpeedUp(FunctionCall& call, const VideoSpender& spendVideo) {
         return InvalidArgument("CardUID", "This victory pack is not sped up by videos");
     if (const auto next = Time(pack, "NextReduceTime"); next && now < *next)
         return InvalidArgument("CardUID", "The next speed-up video counts from " + FormatUtc(*next));
-    if (!spendVideo(call, kSpeedUpPlacement, refId))
-        return InvalidArgument("RefId", "No unspent PackSpeedUp video of the player has this reference id");
+    if (auto refused = SpendCallersVideoReport(call, kSpeedUpPlacement, refId)) return std::move(*refused);
     // The start moves back, so that the wait and the price it leaves are both that much shorter, whatever
     // the season's speed. One video counts per span it takes off.
     pack["StartUnlock"] = FormatUtc(Time(pack, "StartUnlock").value_or(now) - reduce * 1000);
@@ -205,13 +205,9 @@ bool VictoryPackOpenable(FunctionCall& call, const Json& pack) {
     return VictoryPackUnlocked(pack, call.store.Now(), SpeedUpPercent(call));
 }
 
-void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy,
-                                  VideoSpender spendVideo) {
+void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy) {
     functions.Register(kStartUnlocking, ReplayedByExecuteId(kStartUnlocking, &StartUnlocking));
-    functions.Register(
-        kSpeedUp, ReplayedByExecuteId(kSpeedUp, [spendVideo = std::move(spendVideo)](FunctionCall& call) {
-            return SpeedUp(call, spendVideo);
-        }));
+    functions.Register(kSpeedUp, ReplayedByExecuteId(kSpeedUp, &SpeedUp));
     functions.Register(kPurchase, ReplayedByExecuteId(kPurchase, [&economy](FunctionCall& call) {
                            return Purchase(call, economy);
                        }));

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "EconomyContent.h"
 #include "backend/FunctionRegistry.h"
@@ -35,17 +33,11 @@ int64_t VictoryPackPrice(const Json& pack, int64_t nowMs);
 // The player's pack is unlocked now, by the store clock and his perk: what opening it asks.
 bool VictoryPackOpenable(FunctionCall& call, const Json& pack);
 
-// Spends one unspent server-to-server video report of the player for the placement and reference id; false,
-// spending nothing, when there is none.
-using VideoSpender =
-    std::function<bool(FunctionCall& call, std::string_view placement, const std::string& refId)>;
-
 // "CardPackStartUnlocking" starts the named locked pack's timer on the store clock (the client's start time
 // is not read) while no other pack unlocks; "CardPackSpeedUp" takes the pack's "ReduceTime" off its wait for
-// a watched "PackSpeedUp" video, once per "NextReduceTime"; "CardPackPurchaseVictoryCardPack" opens it for
-// the gems its remaining time costs. Each pushes the changed pack as "UpdateVictoryPack"; a refusal changes
-// nothing.
-void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy,
-                                  VideoSpender spendVideo);
+// the player's unspent "PackSpeedUp" video report of the call's "RefId", once per "NextReduceTime";
+// "CardPackPurchaseVictoryCardPack" opens it for the gems its remaining time costs. Each pushes the changed
+// pack as "UpdateVictoryPack"; a refusal changes nothing.
+void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy);
 
 }  // namespace courtrover::backend

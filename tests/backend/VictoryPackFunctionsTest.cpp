@@ -3,6 +3,8 @@
 // has; a refusal changes nothing.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <string>
 
@@ -53,6 +55,33 @@ protected:
     Json Pushed(const Answer& answer) {
         const Json data = Data(answer);
         return data.is_object() ? data.value("UpdateVictoryPack", Json()) : Json();
+    }
+    // The ads network's signed report of a video the player watched, as it sends it to the back end.
+    void ReportVideo(const std::string& placement, const std::string& refId, const std::string& reportId) {
+        const std::string body = Json{
+            {"ReportId", reportId},
+            {"PlayerId", player.playFabId},
+            {"Placement", placement},
+            {"RefId", refId}}.dump();
+        const Answer answer = Post("/Ads/VideoWatched", body, {{"X-Report-Signature", Signature(body)}});
+        ASSERT_EQ(answer.status, 200) << answer.body;
+    }
+    std::string Signature(const std::string& body) const {
+        const std::string hexKey = server->VideoReportKeyHex();
+        std::string key;
+        for (size_t i = 0; i + 1 < hexKey.size(); i += 2)
+            key.push_back(static_cast<char>(std::stoi(hexKey.substr(i, 2), nullptr, 16)));
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(body.data()), body.size(), digest, &length);
+        static const char* kHex = "0123456789abcdef";
+        std::string hex;
+        for (unsigned int i = 0; i < length; ++i) {
+            hex.push_back(kHex[digest[i] >> 4]);
+            hex.push_back(kHex[digest[i] & 15]);
+        }
+        return hex;
     }
     std::string Now() const { return backend::FormatUtc(clock->NowMilliseconds()); }
     void ExpectRefusedUnchanged(const Answer& answer, const Json& before) {
@@ -173,12 +202,61 @@ TEST_F(VictoryPackFunctions, AResentPurchaseIsChargedOnce) {
     EXPECT_EQ(Balance("GM"), 32);
 }
 
+TEST_F(VictoryPackFunctions, AWatchedVideoTakesTheReduceTimeOffOncePerSpan) {
+    Hold(Json::array({LockedPack("pack-a", 0)}));
+    const int64_t started = clock->NowMilliseconds();
+    ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", "pack-a"))["State"], "Unlocking");
+    clock->AdvanceSeconds(60);
+    ReportVideo("PackSpeedUp", "ref-1", "report-1");
+    ReportVideo("PackSpeedUp", "ref-2", "report-2");
+    const Answer first = OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref-1"}});
+    // Fifteen minutes off the wait.
+    EXPECT_EQ(Pushed(first)["StartUnlock"], backend::FormatUtc(started - 900 * 1000)) << first.body;
+    EXPECT_EQ(Pushed(first)["NextReduceTime"], backend::FormatUtc(clock->NowMilliseconds() + 900 * 1000));
+    EXPECT_EQ(HeldPack("pack-a"), Pushed(first));
+
+    // The next video counts only from NextReduceTime; the one watched before stays unspent until then.
+    clock->AdvanceSeconds(899);
+    const Json before = Held();
+    ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref-2"}}), before);
+    clock->AdvanceSeconds(1);
+    // A spent report does not count again.
+    ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref-1"}}), before);
+    EXPECT_EQ(Pushed(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref-2"}}))["StartUnlock"],
+              backend::FormatUtc(started - 1800 * 1000));
+    // And off the price: 10,800 s less 960 run and 1,800 taken off leave 8,040 s, 14 gems.
+    const Answer open = OnPack("CardPackPurchaseVictoryCardPack", "pack-a");
+    EXPECT_EQ(Data(open)["VirtualCurrency"]["GM"], 50 - 14) << open.body;
+}
+
 TEST_F(VictoryPackFunctions, ASpeedUpWithoutAWatchedVideoIsRefused) {
     Hold(Json::array({LockedPack("pack-a", 0)}));
     ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", "pack-a"))["State"], "Unlocking");
     const Json before = Held();
     ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref00001"}}), before);
     ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-a"), before);
+    // A video of another placement, or watched for another pack, pays for nothing here.
+    ReportVideo("ExtraCard", "ref00001", "report-1");
+    ReportVideo("PackSpeedUp", "ref00002", "report-2");
+    ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref00001"}}), before);
+}
+
+TEST_F(VictoryPackFunctions, OnlyAnUnlockingPackThatVideosSpeedUpIsSpedUp) {
+    Json free = LockedPack("pack-free", 1);
+    free["IsFree"] = true;
+    Hold(Json::array({LockedPack("pack-a", 0), free}));
+    ReportVideo("PackSpeedUp", "ref-1", "report-1");
+    const Json before = Held();
+    // Locked, not unlocking.
+    ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref-1"}}), before);
+    ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", "pack-free"))["State"], "Unlocking");
+    const Json unlocking = Held();
+    ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-free", {{"RefId", "ref-1"}}), unlocking);
+    // The report was not spent by the refusals.
+    clock->AdvanceSeconds(10800);
+    ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", "pack-a"))["State"], "Unlocking");
+    EXPECT_EQ(Pushed(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref-1"}}))["NextReduceTime"],
+              backend::FormatUtc(clock->NowMilliseconds() + 900 * 1000));
 }
 
 }  // namespace

@@ -39,16 +39,6 @@ struct HoopServices {
     GameDraws& draws;
 };
 
-int64_t Whole(const Json& pack, const char* key) {
-    const auto found = pack.find(key);
-    return found != pack.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
-}
-
-bool Redeemed(const Json& pack) {
-    const auto found = pack.find("Redeemed");
-    return found != pack.end() && found->is_boolean() && found->get<bool>();
-}
-
 // The end of the pack's period; a pack without a readable one has ended.
 int64_t EndOf(const Json& pack) {
     const auto found = pack.find("EndTime");
@@ -65,7 +55,7 @@ Json HeldPacks(FunctionCall& call) {
 
 Json* HeldOfType(Json& record, int64_t hoopType) {
     for (Json& pack : record["CardPacks"])
-        if (pack.is_object() && Whole(pack, "HoopType") == hoopType) return &pack;
+        if (pack.is_object() && RecordNumber(pack, "HoopType") == hoopType) return &pack;
     return nullptr;
 }
 
@@ -116,7 +106,7 @@ FunctionReply EnsureHoopPack(FunctionCall& call, const HoopServices& services) {
     bool changed = false;
     for (int64_t type = 0; type < kHoopTypes; ++type) {
         Json* held = HeldOfType(record, type);
-        if (held && !(Redeemed(*held) && now >= EndOf(*held))) continue;
+        if (held && !(RecordFlag(*held, "Redeemed") && now >= EndOf(*held))) continue;
         if (!rank) rank = PlayerRank(call, services);
         const HoopPackOffer* offer = services.content.OfferFor(type, *rank);
         if (!offer) continue;
@@ -140,11 +130,11 @@ FunctionReply SimulateComplete(FunctionCall& call) {
     if (!type) return InvalidArgument("HoopType", "Expected a hoop type: 0 to 3, or its name");
     Json record = HeldPacks(call);
     Json* held = HeldOfType(record, *type);
-    if (!held || Redeemed(*held))
+    if (!held || RecordFlag(*held, "Redeemed"))
         return InvalidArgument("HoopType", "The player holds no unopened hoop pack of this type");
     const int64_t percent = SeasonPerkPercent(call.store, call.player.playerId, kHoopPacksPercentage);
-    (*held)["HoopsShot"] =
-        std::max(Whole(*held, "HoopsShot"), HoopsRequiredAt(Whole(*held, "HoopsRequired"), percent));
+    (*held)["HoopsShot"] = std::max(RecordNumber(*held, "HoopsShot"),
+                                    HoopsRequiredAt(RecordNumber(*held, "HoopsRequired"), percent));
     WriteReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey, record);
     return FunctionReply::Data({{"UpdateHoopPacks", Pushed(Json::array({*held}))}, {"Success", true}});
 }
@@ -221,8 +211,8 @@ int64_t HoopsRequiredAt(int64_t hoopsRequired, int64_t percent) {
 
 bool HoopPackRedeemable(FunctionCall& call, const Json& pack) {
     const int64_t percent = SeasonPerkPercent(call.store, call.player.playerId, kHoopPacksPercentage);
-    return !Redeemed(pack) &&
-           Whole(pack, "HoopsShot") >= HoopsRequiredAt(Whole(pack, "HoopsRequired"), percent);
+    return !RecordFlag(pack, "Redeemed") &&
+           RecordNumber(pack, "HoopsShot") >= HoopsRequiredAt(RecordNumber(pack, "HoopsRequired"), percent);
 }
 
 std::variant<HoopShots, FunctionReply> ReadHoopShots(const Json& teamResult, int64_t acceptedScore) {
@@ -250,10 +240,11 @@ std::optional<Json> FeedHoopPacks(FunctionCall& call, const HoopShots& shots) {
     if (list == record.end() || !list->is_array()) return std::nullopt;
     Json fed = Json::array();
     for (Json& pack : *list) {
-        if (!pack.is_object() || Redeemed(pack)) continue;
-        const int64_t type = Whole(pack, "HoopType");
+        if (!pack.is_object() || RecordFlag(pack, "Redeemed")) continue;
+        const int64_t type = RecordNumber(pack, "HoopType");
         if (type < 0 || type >= kHoopTypes || shots.byType[type] == 0) continue;
-        pack["HoopsShot"] = std::min<int64_t>(INT32_MAX, Whole(pack, "HoopsShot") + shots.byType[type]);
+        pack["HoopsShot"] =
+            std::min<int64_t>(INT32_MAX, RecordNumber(pack, "HoopsShot") + shots.byType[type]);
         fed.push_back(pack);
     }
     if (fed.empty()) return std::nullopt;

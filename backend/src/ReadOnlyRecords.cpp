@@ -32,6 +32,21 @@ void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, c
         throw std::runtime_error("the store failed: " + store.Error());
 }
 
+int64_t RecordNumber(const Json& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+}
+
+bool RecordFlag(const Json& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::string RecordText(const Json& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys) {
     Json data = Json::object();
     for (const UserDataEntry& entry : call.store.UserData(call.player.playerId, DataScope::ReadOnly, &keys))

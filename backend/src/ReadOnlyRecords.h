@@ -2,6 +2,7 @@
 
 // The player's read-only data as the server functions read and keep it: one JSON text per key.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const 
 // Writes the record under the key; throws when the store fails.
 void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
                          const Json& record);
+
+// A member of a kept record as the functions read it: a whole number (0 when absent or of another type), a
+// flag (false likewise) or a text (empty likewise).
+int64_t RecordNumber(const Json& record, const char* key);
+bool RecordFlag(const Json& record, const char* key);
+std::string RecordText(const Json& record, const char* key);
 
 // The call's player's records under the keys as the reply key "UserReadOnlyData" carries them, so that the
 // client's copy follows; throws when the store fails.

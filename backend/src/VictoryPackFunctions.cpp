@@ -29,23 +29,8 @@ constexpr std::string_view kSpeedUpPlacement = "PackSpeedUp";
 constexpr int64_t kDefaultSecondsPerGem = 600;
 constexpr size_t kLongestRefId = 128;
 
-int64_t Whole(const Json& pack, const char* key) {
-    const auto found = pack.find(key);
-    return found != pack.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
-}
-
-std::string Text(const Json& pack, const char* key) {
-    const auto found = pack.find(key);
-    return found != pack.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-bool Flag(const Json& pack, const char* key) {
-    const auto found = pack.find(key);
-    return found != pack.end() && found->is_boolean() && found->get<bool>();
-}
-
 std::optional<int64_t> Time(const Json& pack, const char* key) {
-    const std::string text = Text(pack, key);
+    const std::string text = RecordText(pack, key);
     if (text.empty()) return std::nullopt;
     return ParseUtc(text);
 }
@@ -53,7 +38,7 @@ std::optional<int64_t> Time(const Json& pack, const char* key) {
 // Milliseconds until the pack is unlocked; at `speedUpPercent` the unlock time lasts 100 / percent as long.
 int64_t UnlockMillisecondsLeft(const Json& pack, int64_t nowMs, int64_t speedUpPercent) {
     const int64_t lasts =
-        Whole(pack, "UnlockTime") * 1000 * kDefaultPerkPercent / PerkPercent(speedUpPercent);
+        RecordNumber(pack, "UnlockTime") * 1000 * kDefaultPerkPercent / PerkPercent(speedUpPercent);
     const std::optional<int64_t> started = Time(pack, "StartUnlock");
     return started ? *started + lasts - nowMs : lasts;
 }
@@ -83,7 +68,7 @@ std::variant<NamedPack, FunctionReply> FindNamedPack(FunctionCall& call) {
     if (list != named.record.end() && list->is_array()) {
         for (size_t i = 0; i < list->size(); ++i) {
             const Json& pack = (*list)[i];
-            if (pack.is_object() && Text(pack, "UID") == *uid) {
+            if (pack.is_object() && RecordText(pack, "UID") == *uid) {
                 named.index = i;
                 return named;
             }
@@ -101,7 +86,7 @@ FunctionReply Changed(FunctionCall& call, NamedPack& named, Json reply = Json::o
 }
 
 std::string StateOf(const Json& pack) {
-    const std::string state = Text(pack, "State");
+    const std::string state = RecordText(pack, "State");
     return state.empty() ? std::string("Locked") : state;
 }
 
@@ -139,8 +124,8 @@ FunctionReply SpeedUp(FunctionCall& call) {
     const int64_t now = call.store.Now();
     if (!VictoryPackUnlocking(pack, now, SpeedUpPercent(call)))
         return InvalidArgument("CardUID", "Only an unlocking victory pack with time left is sped up");
-    const int64_t reduce = Whole(pack, "ReduceTime");
-    if (Flag(pack, "IsFree") || reduce <= 0)
+    const int64_t reduce = RecordNumber(pack, "ReduceTime");
+    if (RecordFlag(pack, "IsFree") || reduce <= 0)
         return InvalidArgument("CardUID", "This victory pack is not sped up by videos");
     if (const auto next = Time(pack, "NextReduceTime"); next && now < *next)
         return InvalidArgument("CardUID", "The next speed-up video counts from " + FormatUtc(*next));
@@ -195,9 +180,9 @@ bool VictoryPackUnlocking(const Json& pack, int64_t nowMs, int64_t speedUpPercen
 
 int64_t VictoryPackPrice(const Json& pack, int64_t nowMs) {
     const int64_t left = UnlockSecondsLeft(pack, nowMs, kDefaultPerkPercent);
-    if (Flag(pack, "IsFree") || left <= 0) return 0;
+    if (RecordFlag(pack, "IsFree") || left <= 0) return 0;
     const int64_t perGem =
-        Whole(pack, "TimePerCost") > 0 ? Whole(pack, "TimePerCost") : kDefaultSecondsPerGem;
+        RecordNumber(pack, "TimePerCost") > 0 ? RecordNumber(pack, "TimePerCost") : kDefaultSecondsPerGem;
     return (left + perGem - 1) / perGem;
 }
 

@@ -60,17 +60,6 @@ protected:
             if (pack["HoopType"] == type) pack[key] = value;
         Hold(held);
     }
-    void SetXp(int32_t xp) {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(
-            backend::WriteStatistic(store, server->GetStatisticSettings(), player.playFabId, "XP", xp));
-        ASSERT_TRUE(store.Commit());
-    }
-    void MakeTestUser() {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(store.SetTestUser(player.playFabId, true));
-        ASSERT_TRUE(store.Commit());
-    }
     uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
 };
 

@@ -60,6 +60,13 @@ protected:
             if (pack["HoopType"] == type) pack[key] = value;
         Hold(held);
     }
+    // A match of THE BLOCK started and finished with the team's result against an opponent's 0.
+    Answer Finish(const Json& teamResult) {
+        const Answer start = Function("StartMatch", {{"TierID", "stadium_block"}});
+        const std::string matchId = Data(start)["MatchConfiguration"].value("MatchID", "");
+        return Function("FinishMatch",
+                        {{"MatchID", matchId}, {"TeamResult", teamResult}, {"ScoreOpponent", 0}});
+    }
     uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
 };
 
@@ -176,15 +183,7 @@ const ShotsCase kShots[] = {
     {"AbortedMatch", 12, {{"FieldGoalCount", 6}, {"DunkCount", 6}}, true, {0, 0, 0, 0}},
 };
 
-class HoopsFromMatches : public HoopPackFunctions, public testing::WithParamInterface<ShotsCase> {
-protected:
-    Answer Finish(const Json& teamResult) {
-        const Answer start = Function("StartMatch", {{"TierID", "stadium_block"}});
-        const std::string matchId = Data(start)["MatchConfiguration"].value("MatchID", "");
-        return Function("FinishMatch",
-                        {{"MatchID", matchId}, {"TeamResult", teamResult}, {"ScoreOpponent", 0}});
-    }
-};
+class HoopsFromMatches : public HoopPackFunctions, public testing::WithParamInterface<ShotsCase> {};
 
 TEST_P(HoopsFromMatches, CountNoFurtherThanTheAcceptedScoreHolds) {
     const ShotsCase& shots = GetParam();
@@ -217,12 +216,12 @@ TEST_F(HoopPackFunctions, AnOpenedPackGainsNoHoopsAndACountOfTheWrongTypeRefuses
                         {{"MatchID", matchId}, {"TeamResult", teamResult}, {"ScoreOpponent", 0}});
     };
     const Json before = Held();
-    const Answer refused = finish({{"Score", 4}, {"FieldGoalCount", "2"}, {"abortReason", 0}});
+    const Answer refused = Finish({{"Score", 4}, {"FieldGoalCount", "2"}, {"abortReason", 0}});
     EXPECT_EQ(FunctionErrorCode(refused), 1000) << refused.body;
     EXPECT_TRUE(refused.json["Error"]["PlayFabError"]["ErrorDetails"].contains("TeamResult.FieldGoalCount"));
     EXPECT_EQ(Held(), before);
 
-    ASSERT_TRUE(Data(finish({{"Score", 4}, {"FieldGoalCount", 2}, {"abortReason", 0}})).contains("MatchID"));
+    ASSERT_TRUE(Data(Finish({{"Score", 4}, {"FieldGoalCount", 2}, {"abortReason", 0}})).contains("MatchID"));
     EXPECT_EQ(OfType(0)["HoopsShot"], 2);
     EXPECT_EQ(OfType(1)["HoopsShot"], 15);
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/Clock.h"
+
 namespace courtrover::backend {
 
 std::optional<Json> ReadOnlyValue(StoreTransaction& store, const std::string& playerId,
@@ -28,6 +30,18 @@ void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, c
                          const Json& record) {
     if (!store.SetUserData(playerId, DataScope::ReadOnly, key, DumpJson(record)))
         throw std::runtime_error("the store failed: " + store.Error());
+}
+
+Json ReadOnlyUpdate(StoreTransaction& store, const std::string& playerId,
+                    const std::vector<std::string>& keys) {
+    Json data = Json::object();
+    for (const UserDataEntry& entry : store.UserData(playerId, DataScope::ReadOnly, &keys))
+        data[entry.key] = {{"Value", entry.value},
+                           {"LastUpdated", FormatUtc(entry.updatedMs)},
+                           {"Permission", entry.permission}};
+    const uint32_t version = store.DataVersion(playerId, DataScope::ReadOnly);
+    if (store.Failed()) throw std::runtime_error("the store failed: " + store.Error());
+    return {{"Data", std::move(data)}, {"DataVersion", version}};
 }
 
 }  // namespace courtrover::backend

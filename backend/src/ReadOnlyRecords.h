@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/Json.h"
 #include "backend/Store.h"
@@ -22,5 +23,10 @@ Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const 
 // Writes the record under the key; throws when the store fails.
 void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
                          const Json& record);
+
+// The read-only records of the keys as the reply key "UserReadOnlyData" carries them, so that the client's
+// copy follows; throws when the store fails.
+Json ReadOnlyUpdate(StoreTransaction& store, const std::string& playerId,
+                    const std::vector<std::string>& keys);
 
 }  // namespace courtrover::backend

@@ -224,7 +224,7 @@ FunctionReply CreateCardPacks(FunctionCall& call, const CardPackServices& servic
             pack.pack["Context"] = Context(source, instance.unitCurrency, instance.unitPrice,
                                            services.draws.Guid(), instance.itemId);
             if (!held.Hold(playerId, {pack.pack["UID"], std::string(kPurchasePacks), instance.instanceId,
-                                      pack.pack, pack.credited, false}))
+                                      pack.pack, pack.credited}))
                 return StoreFailed(call);
             made.push_back(std::move(pack.pack));
         }
@@ -234,7 +234,7 @@ FunctionReply CreateCardPacks(FunctionCall& call, const CardPackServices& servic
         if (!ledger.RemoveInstance(instance.instanceId)) return StoreFailed(call);
     ShowPurchasePacks(call);
     return FunctionReply::Data({{"Purchases", {{"CardPacks", std::move(made)}}},
-                                {"UserReadOnlyData", ReadOnlyUpdate(call.store, playerId, {"Purchases"})}});
+                                {"UserReadOnlyData", ReadOnlyUpdate(call, {"Purchases"})}});
 }
 
 // ---- victory packs ----
@@ -260,7 +260,7 @@ FunctionReply RewardVictoryCardPack(FunctionCall& call, const CardPackServices& 
     if (!tier || !services.packs.VictoryTierOf(*tier))
         return InvalidArgument("Tier", "No victory pack of this tier");
     const AwardedVictoryPack awarded = AwardVictoryPack(call, services, *tier, cycleIndex.value_or(0));
-    Json reply = {{"UserReadOnlyData", ReadOnlyUpdate(call.store, call.player.playerId, {"VictoryPacks"})}};
+    Json reply = {{"UserReadOnlyData", ReadOnlyUpdate(call, {"VictoryPacks"})}};
     if (awarded.uid) reply["RewardedVictoryCardPackUID"] = *awarded.uid;
     if (!awarded.discardedSubType.empty()) reply["DiscardedVictoryPack"] = awarded.discardedSubType;
     return FunctionReply::Data(std::move(reply));
@@ -304,7 +304,7 @@ AwardedVictoryPack AwardVictoryPack(FunctionCall& call, const CardPackServices& 
     pack["SlotIndex"] = *slot;
     // The first pack costs no wait: the first-time hints have the player open it at once.
     pack["IsFree"] = first;
-    if (!held.Hold(playerId, {uid, std::string(kVictoryPacks), "", pack, {}, false})) StoreFailed(call);
+    if (!held.Hold(playerId, {uid, std::string(kVictoryPacks), "", pack, {}})) StoreFailed(call);
     PackList(record).push_back(std::move(pack));
     WriteReadOnlyRecord(call.store, playerId, std::string(kVictoryPacks), record);
     return {uid, ""};
@@ -329,14 +329,8 @@ std::optional<Json> HoldHoopPack(FunctionCall& call, const CardPackServices& ser
     pack["HoopType"] = hoopType;
     pack["Description"] = row->description;
     HeldPacks held(call.store);
-    if (!held.Hold(call.player.playerId, {uid, std::string(kHoopPacks), "", pack, {}, false}))
-        StoreFailed(call);
+    if (!held.Hold(call.player.playerId, {uid, std::string(kHoopPacks), "", pack, {}})) StoreFailed(call);
     return pack;
-}
-
-void MarkVictoryPackPaid(FunctionCall& call, std::string_view uid) {
-    HeldPacks held(call.store);
-    if (!held.MarkPaid(call.player.playerId, uid)) StoreFailed(call);
 }
 
 void RegisterCardPackFunctions(FunctionRegistry& functions, const CardPackServices& services) {

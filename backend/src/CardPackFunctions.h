@@ -52,7 +52,4 @@ AwardedVictoryPack AwardVictoryPack(FunctionCall& call, const CardPackServices& 
 std::optional<Json> HoldHoopPack(FunctionCall& call, const CardPackServices& services, int64_t hoopType,
                                  int64_t rank);
 
-// Marks a held victory pack as paid for: it opens whatever its timer says.
-void MarkVictoryPackPaid(FunctionCall& call, std::string_view uid);
-
 }  // namespace courtrover::backend

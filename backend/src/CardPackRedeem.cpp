@@ -37,9 +37,10 @@ bool Flag(const Json& record, const char* key) {
     return found != record.end() && found->is_boolean() && found->get<bool>();
 }
 
-// A victory pack opens when it is free or paid for, unlocked, or unlocking with its time run out.
-bool VictoryPackOpens(const HeldPack& held, const Json& entry, int64_t nowMs) {
-    if (held.paid || Flag(entry, "IsFree")) return true;
+// A victory pack opens when it is free, unlocked (its timer ran out, or it was paid for), or unlocking with
+// its time run out.
+bool VictoryPackOpens(const Json& entry, int64_t nowMs) {
+    if (Flag(entry, "IsFree")) return true;
     const std::string state = entry.value("State", "");
     if (state == "Unlocked") return true;
     if (state != "Unlocking") return false;
@@ -55,7 +56,7 @@ std::optional<FunctionReply> RefuseClosed(FunctionCall& call, const HeldPack& he
     record = ReadOnlyRecord(call.store, call.player.playerId, held.kind);
     const Json* entry = PackEntry(record, held.uid);
     if (!entry) return InvalidArgument("CardUID", "The pack is not in the player's " + held.kind);
-    if (held.kind == kVictoryPacks && !VictoryPackOpens(held, *entry, call.store.Now()))
+    if (held.kind == kVictoryPacks && !VictoryPackOpens(*entry, call.store.Now()))
         return InvalidArgument("CardUID", "The victory pack is still locked");
     if (held.kind == kHoopPacks &&
         (Flag(*entry, "Redeemed") || Number(*entry, "HoopsShot", 0) < Number(*entry, "HoopsRequired", 0)))
@@ -108,7 +109,7 @@ public:
         }
         reply["VirtualCurrency"] = ledger_.VirtualCurrency(playerId);
         if (call_.store.Failed()) StoreFailed(call_);
-        reply["UserReadOnlyData"] = ReadOnlyUpdate(call_.store, playerId, shownKeys);
+        reply["UserReadOnlyData"] = ReadOnlyUpdate(call_, shownKeys);
         return reply;
     }
 

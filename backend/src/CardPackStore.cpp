@@ -6,7 +6,7 @@ namespace courtrover::backend {
 
 namespace {
 
-constexpr std::string_view kPackColumns = "uid, kind, item_instance_id, pack, credited, paid";
+constexpr std::string_view kPackColumns = "uid, kind, item_instance_id, pack, credited";
 
 HeldPack PackOf(const Statement& row) {
     HeldPack pack;
@@ -17,7 +17,6 @@ HeldPack PackOf(const Statement& row) {
     const Json credited = ParseJson(row.Text(4)).value_or(Json::array());
     for (const Json& index : credited)
         if (index.is_number_integer()) pack.credited.push_back(index.get<int64_t>());
-    pack.paid = row.Integer(5) != 0;
     return pack;
 }
 
@@ -25,19 +24,17 @@ HeldPack PackOf(const Statement& row) {
 
 bool HeldPacks::Hold(std::string_view playerId, const HeldPack& pack) {
     if (!store_.Usable()) return false;
-    Statement insert(store_.Db(),
-                     "INSERT INTO card_packs (uid, player_id, kind, item_instance_id, pack, credited, paid,"
-                     " created_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    Statement insert(
+        store_.Db(),
+        "INSERT INTO card_packs (uid, player_id, kind, item_instance_id, pack, credited, created_ms)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     insert.Bind(1, pack.uid).Bind(2, playerId).Bind(3, pack.kind);
     if (pack.itemInstanceId.empty()) {
         insert.BindNull(4);
     } else {
         insert.Bind(4, pack.itemInstanceId);
     }
-    insert.Bind(5, DumpJson(pack.pack))
-        .Bind(6, DumpJson(Json(pack.credited)))
-        .Bind(7, int64_t{pack.paid ? 1 : 0})
-        .Bind(8, store_.Now());
+    insert.Bind(5, DumpJson(pack.pack)).Bind(6, DumpJson(Json(pack.credited))).Bind(7, store_.Now());
     return insert.Run() || store_.Fail(insert.Error());
 }
 
@@ -68,13 +65,6 @@ bool HeldPacks::Remove(std::string_view playerId, std::string_view uid) {
     Statement remove(store_.Db(), "DELETE FROM card_packs WHERE player_id = ?1 AND uid = ?2");
     remove.Bind(1, playerId).Bind(2, uid);
     return remove.Run() || store_.Fail(remove.Error());
-}
-
-bool HeldPacks::MarkPaid(std::string_view playerId, std::string_view uid) {
-    if (!store_.Usable()) return false;
-    Statement update(store_.Db(), "UPDATE card_packs SET paid = 1 WHERE player_id = ?1 AND uid = ?2");
-    update.Bind(1, playerId).Bind(2, uid);
-    return update.Run() || store_.Fail(update.Error());
 }
 
 std::optional<int64_t> HeldPacks::Count(std::string_view playerId, Counter counter) {

@@ -26,8 +26,6 @@ struct HeldPack {
     // The positions in the pack's content of the prizes its purchase credited already: shown, never
     // granted again.
     std::vector<int64_t> credited;
-    // Opened early for gems: a victory pack that opens whatever its timer says.
-    bool paid = false;
 };
 
 // The player's unopened packs by UID through the call's store transaction. A failed step fails the
@@ -42,7 +40,6 @@ public:
     // The player's packs of a kind, oldest first.
     std::vector<HeldPack> OfKind(std::string_view playerId, std::string_view kind);
     bool Remove(std::string_view playerId, std::string_view uid);
-    bool MarkPaid(std::string_view playerId, std::string_view uid);
     // Counts one more pack opened, or victory pack won, by the player: the count with it; nothing when a
     // step failed.
     enum class Counter { Opened, VictoryPacks };

@@ -391,7 +391,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         userStatistics.push_back({{"StatisticName", name}, {"Value", value}});
     reply["UserStatistics"] = std::move(userStatistics);
     reply["UpdatePlayerStatistics"] = std::move(statistics);
-    reply["UserReadOnlyData"] = ReadOnlyUpdate(call.store, playerId, {"Tutorial", "VictoryPacks"});
+    reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
     if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
     if (call.store.Failed()) return StoreFailed(call);
     KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);

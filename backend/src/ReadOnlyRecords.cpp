@@ -32,15 +32,14 @@ void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, c
         throw std::runtime_error("the store failed: " + store.Error());
 }
 
-Json ReadOnlyUpdate(StoreTransaction& store, const std::string& playerId,
-                    const std::vector<std::string>& keys) {
+Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys) {
     Json data = Json::object();
-    for (const UserDataEntry& entry : store.UserData(playerId, DataScope::ReadOnly, &keys))
+    for (const UserDataEntry& entry : call.store.UserData(call.player.playerId, DataScope::ReadOnly, &keys))
         data[entry.key] = {{"Value", entry.value},
                            {"LastUpdated", FormatUtc(entry.updatedMs)},
                            {"Permission", entry.permission}};
-    const uint32_t version = store.DataVersion(playerId, DataScope::ReadOnly);
-    if (store.Failed()) throw std::runtime_error("the store failed: " + store.Error());
+    const uint32_t version = call.store.DataVersion(call.player.playerId, DataScope::ReadOnly);
+    if (call.store.Failed()) throw std::runtime_error("the store failed: " + call.store.Error());
     return {{"Data", std::move(data)}, {"DataVersion", version}};
 }
 

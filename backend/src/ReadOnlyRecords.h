@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/FunctionRegistry.h"
 #include "backend/Json.h"
 #include "backend/Store.h"
 
@@ -24,9 +25,8 @@ Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const 
 void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
                          const Json& record);
 
-// The read-only records of the keys as the reply key "UserReadOnlyData" carries them, so that the client's
-// copy follows; throws when the store fails.
-Json ReadOnlyUpdate(StoreTransaction& store, const std::string& playerId,
-                    const std::vector<std::string>& keys);
+// The call's player's records under the keys as the reply key "UserReadOnlyData" carries them, so that the
+// client's copy follows; throws when the store fails.
+Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys);
 
 }  // namespace courtrover::backend

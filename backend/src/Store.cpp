@@ -215,7 +215,6 @@ constexpr std::array kMigrations = {
         item_instance_id TEXT,
         pack TEXT NOT NULL,
         credited TEXT NOT NULL,
-        paid INTEGER NOT NULL DEFAULT 0,
         created_ms INTEGER NOT NULL
     );
     CREATE INDEX card_packs_by_player ON card_packs(player_id, kind);

@@ -13,6 +13,8 @@
 
 #include "AchievementFunctions.h"
 #include "AddressCheck.h"
+#include "CardPackContent.h"
+#include "CardPackFunctions.h"
 #include "EconomyFunctions.h"
 #include "GameDraws.h"
 #include "HoopPackFunctions.h"
@@ -116,8 +118,8 @@ struct BackendServer::Impl {
     std::optional<EconomyContent> economy;
     std::optional<TeamContent> teams;
     std::optional<MatchContent> matches;
+    std::optional<CardPackContent> cardPacks;
     std::optional<SlamDunkContent> slamDunk;
-    std::optional<HoopPackContent> hoopPacks;
     std::optional<AchievementContent> achievements;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
@@ -255,6 +257,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.cardPacks = CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, &problem);
+    if (!impl.cardPacks) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.achievements = AchievementContent::Load(*impl.titleData, *impl.matches, *impl.economy, &problem);
     if (!impl.achievements) {
         if (error)
@@ -291,16 +298,14 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
+    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams, *impl.titleData,
+                                     *impl.draws,     options.log,   nullptr};
+    RegisterCardPackFunctions(impl.functions, cardPacks);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws);
+                           *impl.statistics, playClock, *impl.draws, cardPacks);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
-    impl.hoopPacks = HoopPackContent::Load(options.dataDirectory, *impl.economy, &problem);
-    if (!impl.hoopPacks) {
-        if (error) *error = "back-end content: " + problem;
-        return nullptr;
-    }
-    RegisterHoopPackFunctions(impl.functions, *impl.hoopPacks, *impl.teams, *impl.statistics, *impl.draws);
+    RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);
     RegisterVictoryPackFunctions(impl.functions, *impl.economy);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},

@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
-#include "ContentCheck.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
 #include "ReadOnlyRecords.h"
@@ -27,16 +25,12 @@ constexpr const char* kEnsure = "EnsureHoopPack";
 constexpr const char* kSimulateComplete = "HoopPackSimulateComplete";
 constexpr const char* kHoopTypeNames[kHoopTypes] = {"Score", "Pointer2", "Pointer3", "Dunk"};
 constexpr int64_t kMostShots = 999;
-constexpr int64_t kLongestPeriodSeconds = 366LL * 24 * 3600;
-constexpr int64_t kMostHoops = 100000;
 
 enum HoopType : int64_t { kScore = 0, kPointer2 = 1, kPointer3 = 2, kDunk = 3 };
 
 struct HoopServices {
-    const HoopPackContent& content;
-    const TeamContent& teams;
+    CardPackServices cardPacks;
     const StatisticSettings& statistics;
-    GameDraws& draws;
 };
 
 // The end of the pack's period; a pack without a readable one has ended.
@@ -62,21 +56,7 @@ Json* HeldOfType(Json& record, int64_t hoopType) {
 int64_t PlayerRank(FunctionCall& call, const HoopServices& services) {
     const auto xp = ReadStatistic(call.store, services.statistics, call.player.playerId, "XP");
     if (call.store.Failed()) StoreFailed(call);
-    return std::max<int64_t>(1, services.teams.RankOf(xp.value_or(0)));
-}
-
-Json NewPack(const HoopPackOffer& offer, int64_t rank, int64_t nowMs, GameDraws& draws) {
-    Json pack = offer.pack;
-    pack["UID"] = draws.Guid();
-    pack["Type"] = "HoopPack";
-    pack["SubType"] = "Hoop";
-    pack["HoopType"] = offer.hoopType;
-    pack["PlayerRank"] = rank;
-    pack["HoopsRequired"] = offer.hoopsRequired;
-    pack["HoopsShot"] = 0;
-    pack["Redeemed"] = false;
-    pack["EndTime"] = FormatUtc(nowMs + offer.periodSeconds * 1000);
-    return pack;
+    return std::max<int64_t>(1, services.cardPacks.teams.RankOf(xp.value_or(0)));
 }
 
 Json Pushed(Json packs) {
@@ -108,13 +88,13 @@ FunctionReply EnsureHoopPack(FunctionCall& call, const HoopServices& services) {
         Json* held = HeldOfType(record, type);
         if (held && !(RecordFlag(*held, "Redeemed") && now >= EndOf(*held))) continue;
         if (!rank) rank = PlayerRank(call, services);
-        const HoopPackOffer* offer = services.content.OfferFor(type, *rank);
-        if (!offer) continue;
-        Json made = NewPack(*offer, *rank, now, services.draws);
+        std::optional<Json> made = HoldHoopPack(call, services.cardPacks, type, *rank);
+        if (!made) continue;
+        (*made)["EndTime"] = FormatUtc(now + kHoopPackPeriodSeconds * 1000);
         if (held)
-            *held = std::move(made);
+            *held = std::move(*made);
         else
-            record["CardPacks"].push_back(std::move(made));
+            record["CardPacks"].push_back(std::move(*made));
         changed = true;
     }
     if (changed) WriteReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey, record);
@@ -139,69 +119,7 @@ FunctionReply SimulateComplete(FunctionCall& call) {
     return FunctionReply::Data({{"UpdateHoopPacks", Pushed(Json::array({*held}))}, {"Success", true}});
 }
 
-// ---- content ----
-
-bool ReadOffer(Checker& check, const Json& entry, const std::string& path, const EconomyContent& economy,
-               HoopPackOffer& offer) {
-    if (!entry.is_object()) return check.Fail(path, "expected an object");
-    offer.hoopType = check.ReadInteger(entry, path, "HoopType", 0, kHoopTypes - 1, true).value_or(0);
-    offer.minRank = check.ReadInteger(entry, path, "MinRank", 1, 1000, true).value_or(1);
-    offer.hoopsRequired = check.ReadInteger(entry, path, "HoopsRequired", 1, kMostHoops, true).value_or(1);
-    offer.periodSeconds =
-        check.ReadInteger(entry, path, "PeriodSeconds", 1, kLongestPeriodSeconds, true).value_or(1);
-    const Json* pack = check.Ok() ? check.Object(entry, path, "CardPack", true) : nullptr;
-    if (!pack) return false;
-    const std::string at = path + ".CardPack";
-    check.ReadText(*pack, at, "DisplayName", true);
-    const Json* contents = check.Ok() ? check.Array(*pack, at, "Content", true) : nullptr;
-    for (size_t n = 0; contents && n < contents->size() && check.Ok(); ++n) {
-        const Json& prize = (*contents)[n];
-        const std::string prizeAt = at + ".Content[" + std::to_string(n) + "]";
-        if (!prize.is_object()) return check.Fail(prizeAt, "expected an object");
-        if (check.ReadText(prize, prizeAt, "Type", true) == "Currency") {
-            const auto currency = check.ReadText(prize, prizeAt, "Currency", true);
-            if (currency && !economy.Currency(*currency))
-                check.Fail(prizeAt + ".Currency", "not a currency of currencies.json");
-        }
-    }
-    offer.pack = *pack;
-    return check.Ok();
-}
-
 }  // namespace
-
-std::optional<HoopPackContent> HoopPackContent::Load(const std::string& dataDirectory,
-                                                     const EconomyContent& economy, std::string* error) {
-    const std::string file = (std::filesystem::path(dataDirectory) / "hooppacks.json").string();
-    const std::optional<Json> value = ReadJsonFile(file, error);
-    if (!value) return std::nullopt;
-    Checker check;
-    const Json* list = value->is_object() ? check.Array(*value, "", "HoopPacks", true) : nullptr;
-    if (!value->is_object()) check.Fail("", "expected an object");
-    HoopPackContent content;
-    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
-        HoopPackOffer offer;
-        if (ReadOffer(check, (*list)[i], "HoopPacks[" + std::to_string(i) + "]", economy, offer))
-            content.offers_.push_back(std::move(offer));
-    }
-    for (int64_t type = 0; type < kHoopTypes && check.Ok(); ++type)
-        if (!content.OfferFor(type, 1))
-            check.Fail("HoopPacks",
-                       std::string("no pack of hoop type ") + kHoopTypeNames[type] + " from rank 1");
-    if (!check.Ok()) {
-        if (error) *error = file + ": " + check.Problem();
-        return std::nullopt;
-    }
-    return content;
-}
-
-const HoopPackOffer* HoopPackContent::OfferFor(int64_t hoopType, int64_t rank) const {
-    const HoopPackOffer* found = nullptr;
-    for (const HoopPackOffer& offer : offers_)
-        if (offer.hoopType == hoopType && offer.minRank <= rank && (!found || offer.minRank > found->minRank))
-            found = &offer;
-    return found;
-}
 
 int64_t HoopsRequiredAt(int64_t hoopsRequired, int64_t percent) {
     const float share = static_cast<float>(PerkPercent(percent)) * 0.01f * static_cast<float>(hoopsRequired);
@@ -252,10 +170,9 @@ std::optional<Json> FeedHoopPacks(FunctionCall& call, const HoopShots& shots) {
     return Pushed(std::move(fed));
 }
 
-void RegisterHoopPackFunctions(FunctionRegistry& functions, const HoopPackContent& content,
-                               const TeamContent& teams, const StatisticSettings& statistics,
-                               GameDraws& draws) {
-    const HoopServices services{content, teams, statistics, draws};
+void RegisterHoopPackFunctions(FunctionRegistry& functions, const CardPackServices& cardPacks,
+                               const StatisticSettings& statistics) {
+    const HoopServices services{cardPacks, statistics};
     functions.Register(kEnsure, ReplayedByExecuteId(kEnsure, [services](FunctionCall& call) {
                            return EnsureHoopPack(call, services);
                        }));

@@ -2,13 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <variant>
-#include <vector>
 
-#include "EconomyContent.h"
-#include "GameDraws.h"
-#include "TeamContent.h"
+#include "CardPackFunctions.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Json.h"
 #include "backend/Statistics.h"
@@ -21,29 +17,8 @@ namespace courtrover::backend {
 inline constexpr const char* kHoopPacksKey = "HoopPack";
 inline constexpr int64_t kHoopTypes = 4;
 
-// One pack hooppacks.json offers: for its hoop type, to players from its rank up (to the next offer's).
-struct HoopPackOffer {
-    int64_t hoopType = 0;
-    int64_t minRank = 1;
-    int64_t hoopsRequired = 1;
-    // How long a pack lasts before, once opened, it is replaced.
-    int64_t periodSeconds = 0;
-    // The card-pack record without its UID, counters and end.
-    Json pack;
-};
-
-// The hoop packs on offer, checked at start: every hoop type from rank 1, requirements and periods
-// positive, prizes in known currencies.
-class HoopPackContent {
-public:
-    static std::optional<HoopPackContent> Load(const std::string& dataDirectory,
-                                               const EconomyContent& economy, std::string* error);
-    // The offer of the type for a player of the rank: the one of the highest rank not above his.
-    const HoopPackOffer* OfferFor(int64_t hoopType, int64_t rank) const;
-
-private:
-    std::vector<HoopPackOffer> offers_;
-};
+// How long a hoop pack lasts: once opened, it is replaced a day after it was given.
+inline constexpr int64_t kHoopPackPeriodSeconds = 24 * 3600;
 
 // Hoops a pack requires at the season's percentage: rounded to the nearest, halves to the even one, in the
 // single precision the client counts in (25 at 50 %: 12; 15 at 50 %: 8).
@@ -67,11 +42,11 @@ std::variant<HoopShots, FunctionReply> ReadHoopShots(const Json& teamResult, int
 std::optional<Json> FeedHoopPacks(FunctionCall& call, const HoopShots& shots);
 
 // "EnsureHoopPack" gives the player a pack of each hoop type he has none of, and replaces each opened one
-// whose end has come on the store clock (the client's time is not read), from the offers for his rank;
+// whose end has come on the store clock (the client's time is not read), drawn by the card packs for his
+// rank;
 // "HoopPackSimulateComplete" (test users only) makes the held pack of a type redeemable. Both push the
 // player's packs as "UpdateHoopPacks".
-void RegisterHoopPackFunctions(FunctionRegistry& functions, const HoopPackContent& content,
-                               const TeamContent& teams, const StatisticSettings& statistics,
-                               GameDraws& draws);
+void RegisterHoopPackFunctions(FunctionRegistry& functions, const CardPackServices& cardPacks,
+                               const StatisticSettings& statistics);
 
 }  // namespace courtrover::backend

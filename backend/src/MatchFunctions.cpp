@@ -37,7 +37,6 @@ constexpr const char* kRequestKey = "#StartMatchRequest/";
 constexpr const char* kFinishKey = "#FinishMatch/";
 constexpr size_t kLongestRequestId = 128;
 constexpr int64_t kHighestScore = 999;
-constexpr size_t kVictoryPackSlots = 4;
 
 struct MatchServices {
     const MatchContent& matches;
@@ -47,6 +46,7 @@ struct MatchServices {
     const StatisticSettings& statistics;
     PlayClock play;
     GameDraws& draws;
+    CardPackServices cardPacks;
 };
 
 // ---- the kept records ----
@@ -318,29 +318,6 @@ std::optional<FunctionReply> RefuseUnplayable(const FinishArguments& finish, con
     return std::nullopt;
 }
 
-// A new victory pack of the tier into the first free of the four slots; nothing when all four hold one.
-std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack, GameDraws& draws) {
-    Json packs = ReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks");
-    Json& list = packs["CardPacks"];
-    if (!list.is_array()) list = Json::array();
-    std::vector<bool> taken(kVictoryPackSlots, false);
-    for (const Json& held : list) {
-        const int64_t slot = held.is_object() ? Number(held, "SlotIndex") : -1;
-        if (slot >= 0 && slot < static_cast<int64_t>(kVictoryPackSlots))
-            taken[static_cast<size_t>(slot)] = true;
-    }
-    const auto free = std::find(taken.begin(), taken.end(), false);
-    if (free == taken.end()) return std::nullopt;
-    Json added = pack;
-    const std::string uid = draws.Guid();
-    added["UID"] = uid;
-    added["State"] = "Locked";
-    added["SlotIndex"] = free - taken.begin();
-    list.push_back(std::move(added));
-    WriteReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks", packs);
-    return uid;
-}
-
 FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     auto read = ReadFinish(call.argument);
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
@@ -382,11 +359,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         statistics["LeaderPoints"] =
             AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
         AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
-        // The pack of the player's first match costs no wait: the first-time hints have him open it at once.
-        Json pack = *services.matches.VictoryPackOf(stadium->tier);
-        if (!TutorialStepDone(call, "FirstMatch")) pack["IsFree"] = true;
-        packUid = AddVictoryPack(call, pack, services.draws);
-        if (!packUid) discardedPack = pack.value("SubType", "");
+        const AwardedVictoryPack awarded = AwardVictoryPack(call, services.cardPacks, stadium->tier);
+        packUid = awarded.uid;
+        discardedPack = awarded.discardedSubType;
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
     const MatchOutcome outcome{won, stadium->id, finish.aborted ? 0 : finish.threePointers};
@@ -433,8 +408,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
-                            const PlayClock& playClock, GameDraws& draws) {
-    const MatchServices services{matches, teams, economy, achievements, statistics, playClock, draws};
+                            const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks) {
+    const MatchServices services{matches,    teams,     economy, achievements,
+                                 statistics, playClock, draws,   cardPacks};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

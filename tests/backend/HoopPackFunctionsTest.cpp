@@ -21,10 +21,10 @@ namespace backend = courtrover::backend;
 
 namespace {
 
-// The shipped offers from rank 1 and from rank 10, by hoop type: any score, two-pointers, three-pointers,
-// dunks; each lasts a day.
+// The shipped hoops required from rank 1 and from rank 10, by hoop type: any score, two-pointers,
+// three-pointers, dunks. A pack lasts a day.
 constexpr std::array<int, 4> kHoopsFromRank1 = {25, 15, 10, 8};
-constexpr std::array<int, 4> kHoopsFromRank10 = {50, 30, 20, 16};
+constexpr std::array<int, 4> kHoopsFromRank10 = {60, 15, 10, 8};
 constexpr int64_t kDayMs = 86400LL * 1000;
 // A client clock a year ahead: the back end reads none of it.
 constexpr const char* kClientTime = "2027-01-01T00:00:00Z";
@@ -209,12 +209,6 @@ TEST_F(HoopPackFunctions, AnOpenedPackGainsNoHoopsAndACountOfTheWrongTypeRefuses
     ASSERT_EQ(Pushed(Ensure()).size(), 4u);
     Change(1, "Redeemed", true);
     Change(1, "HoopsShot", 15);
-    const auto finish = [this](const Json& teamResult) {
-        const Answer start = Function("StartMatch", {{"TierID", "stadium_block"}});
-        const std::string matchId = Data(start)["MatchConfiguration"].value("MatchID", "");
-        return Function("FinishMatch",
-                        {{"MatchID", matchId}, {"TeamResult", teamResult}, {"ScoreOpponent", 0}});
-    };
     const Json before = Held();
     const Answer refused = Finish({{"Score", 4}, {"FieldGoalCount", "2"}, {"abortReason", 0}});
     EXPECT_EQ(FunctionErrorCode(refused), 1000) << refused.body;

@@ -41,7 +41,7 @@ int64_t EndOf(const Json& pack) {
 }
 
 // The player's hoop packs, with the list made when there is none.
-Json HeldPacks(FunctionCall& call) {
+Json PlayersHoopPacks(FunctionCall& call) {
     Json record = ReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey);
     if (!record["CardPacks"].is_array()) record["CardPacks"] = Json::array();
     return record;
@@ -80,7 +80,7 @@ std::optional<int64_t> ReadHoopType(const Json& argument) {
 // ---- the functions ----
 
 FunctionReply EnsureHoopPack(FunctionCall& call, const HoopServices& services) {
-    Json record = HeldPacks(call);
+    Json record = PlayersHoopPacks(call);
     const int64_t now = call.store.Now();
     std::optional<int64_t> rank;
     bool changed = false;
@@ -108,7 +108,7 @@ FunctionReply EnsureHoopPack(FunctionCall& call, const HoopServices& services) {
 FunctionReply SimulateComplete(FunctionCall& call) {
     const std::optional<int64_t> type = ReadHoopType(call.argument);
     if (!type) return InvalidArgument("HoopType", "Expected a hoop type: 0 to 3, or its name");
-    Json record = HeldPacks(call);
+    Json record = PlayersHoopPacks(call);
     Json* held = HeldOfType(record, *type);
     if (!held || RecordFlag(*held, "Redeemed"))
         return InvalidArgument("HoopType", "The player holds no unopened hoop pack of this type");

@@ -259,4 +259,42 @@ TEST_F(VictoryPackFunctions, OnlyAnUnlockingPackThatVideosSpeedUpIsSpedUp) {
               backend::FormatUtc(clock->NowMilliseconds() + 900 * 1000));
 }
 
+// Packs won in matches, opened through the card packs' redeem.
+class WonVictoryPacks : public VictoryPackFunctions {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = VictoryPackFunctions::Options();
+        // Every match counts as played out when it finishes.
+        options.unattendedClients = true;
+        return options;
+    }
+    // The UID of the victory pack a won match of THE BLOCK adds.
+    std::string Win() {
+        const Answer start = Function("StartMatch", {{"TierID", "stadium_block"}});
+        const std::string matchId = Data(start)["MatchConfiguration"].value("MatchID", "");
+        const Answer finish = Function("FinishMatch", {{"MatchID", matchId},
+                                                       {"TeamResult", {{"Score", 20}, {"abortReason", 0}}},
+                                                       {"ScoreOpponent", 10}});
+        return Data(finish).value("RewardedVictoryCardPackUID", "(" + finish.body + ")");
+    }
+    bool Opens(const std::string& uid) {
+        const Answer answer = OnPack("CardPackRedeem", uid);
+        return answer.json.contains("ResponseData") && !answer.json.contains("Error");
+    }
+};
+
+TEST_F(WonVictoryPacks, AWonPackOpensOnlyOnceItsTimerHasRunOutOnTheStoreClock) {
+    Win();  // the first, free to open
+    const std::string uid = Win();
+    const int64_t unlockSeconds = HeldPack(uid)["UnlockTime"].get<int64_t>();
+    ASSERT_GT(unlockSeconds, 1);
+    EXPECT_FALSE(Opens(uid));
+    ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", uid))["State"], "Unlocking");
+    clock->AdvanceSeconds(static_cast<double>(unlockSeconds - 1));
+    EXPECT_FALSE(Opens(uid));
+    clock->AdvanceSeconds(1);
+    EXPECT_TRUE(Opens(uid));
+    EXPECT_TRUE(HeldPack(uid).is_null());
+}
+
 }  // namespace

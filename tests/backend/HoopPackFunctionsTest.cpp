@@ -103,8 +103,13 @@ TEST_F(HoopPackFunctions, APlayerGetsAPackOfEachHoopTypeForHisRankEndingADayFrom
 TEST_F(HoopPackFunctions, AnOpenedPackIsReplacedAtItsEndTimeOnTheBackEndsClockNotBefore) {
     ASSERT_EQ(Pushed(Ensure()).size(), 4u);
     const Json first = Held();
-    Change(0, "Redeemed", true);
+    // The any-score pack's hoops shot, and the pack opened.
+    MakeTestUser();
+    ASSERT_EQ(Pushed(Function("HoopPackSimulateComplete", {{"HoopType", 0}}))[0]["HoopsShot"], 25);
+    const Answer redeemed = Function("CardPackRedeem", {{"CardUID", first["CardPacks"][0]["UID"]}});
+    ASSERT_FALSE(redeemed.json.contains("Error")) << redeemed.body;
     const Json opened = Held();
+    ASSERT_EQ(opened["CardPacks"][0]["Redeemed"], true);
 
     // A second before its end, whatever the client's clock says, the opened pack stays.
     clock->AdvanceSeconds(86399);

@@ -24,10 +24,13 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "Service.h"
+#include "ShopContent.h"
+#include "ShopFunctions.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
 #include "TutorialFunctions.h"
+#include "VideoReports.h"
 
 namespace courtrover::backend {
 
@@ -50,7 +53,8 @@ void Write(const Outgoing& outgoing, httplib::Response& response) {
 
 Incoming ReadIncoming(const httplib::Request& request) {
     return {request.matches.size() > 1 ? request.matches[1].str() : std::string(), request.body,
-            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken")};
+            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken"),
+            request.get_header_value(std::string(kVideoReportSignatureHeader))};
 }
 
 // The path as a log shows it: printable, and short whatever a client sent.
@@ -120,6 +124,9 @@ struct BackendServer::Impl {
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    std::optional<ShopContent> shops;
+    // Made at start, held only here: the ads network's reports are signed with it.
+    VideoReportKey videoReportKey = VideoReportKey::Generate();
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -128,6 +135,8 @@ struct BackendServer::Impl {
         {"POST", "/Client/", true, &HandleClientCall},
         {"POST", "/Functions/", true, &HandleFunctionCall},
         {"POST", "/Identity/", true, &HandleIdentityProviderCall},
+        // The ads network's calls back, server to server; a report's signature is its only proof.
+        {"POST", "/Ads/", true, &HandleAdsNetworkCall},
         // The name is checked by its handler, so that every refused name gets the same answer.
         {"GET", "/cdn/", false, &HandleCdnFile},
     };
@@ -239,6 +248,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.shops = ShopContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
+    if (!impl.shops) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.teams = TeamContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
     if (!impl.teams) {
         if (error) *error = "back-end content: " + problem;
@@ -287,11 +301,12 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
+    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
-    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams, *impl.titleData,
-                                     *impl.draws,     options.log,   nullptr};
+    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
+                                     *impl.titleData, *impl.draws,   options.log};
     RegisterCardPackFunctions(impl.functions, cardPacks);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws, cardPacks);
@@ -324,7 +339,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  options.log,
                                  [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
                                  *impl.statistics,
-                                 options.dataDirectory});
+                                 options.dataDirectory,
+                                 &impl.videoReportKey});
     RegisterProfileFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
@@ -376,6 +392,10 @@ const TitleData& BackendServer::GetTitleData() const {
 
 const StatisticSettings& BackendServer::GetStatisticSettings() const {
     return *impl_->statistics;
+}
+
+std::string BackendServer::VideoReportKeyHex() const {
+    return impl_->videoReportKey.Hex();
 }
 
 }  // namespace courtrover::backend

@@ -196,6 +196,8 @@ private:
     // are reached through the same transaction.
     friend class Ledger;
     friend class HeldPacks;
+    // And so are the watched videos' reports (backend/src/VideoReports.h).
+    friend class VideoReports;
     StoreTransaction(Store& store, bool readOnly);
 
     bool Fail(std::string error);

@@ -25,6 +25,8 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "Service.h"
+#include "ShopContent.h"
+#include "ShopFunctions.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
@@ -124,6 +126,7 @@ struct BackendServer::Impl {
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    std::optional<ShopContent> shops;
     // Made at start, held only here: the ads network's reports are signed with it.
     VideoReportKey videoReportKey = VideoReportKey::Generate();
     FunctionRegistry functions;
@@ -247,6 +250,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.shops = ShopContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
+    if (!impl.shops) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.teams = TeamContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
     if (!impl.teams) {
         if (error) *error = "back-end content: " + problem;
@@ -295,11 +303,12 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
+    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
-    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams, *impl.titleData,
-                                     *impl.draws,     options.log,   nullptr};
+    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
+                                     *impl.titleData, *impl.draws,   options.log};
     RegisterCardPackFunctions(impl.functions, cardPacks);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws, cardPacks);

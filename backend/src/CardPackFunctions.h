@@ -14,11 +14,6 @@
 
 namespace courtrover::backend {
 
-// Spends the player's unspent rewarded-video report of the placement and reference id; false, spending
-// nothing, when he has none.
-using VideoReportSpender =
-    std::function<bool(FunctionCall& call, std::string_view placement, std::string_view refId)>;
-
 // What the card-pack functions draw from and grant into.
 struct CardPackServices {
     const CardPackContent& packs;
@@ -27,8 +22,6 @@ struct CardPackServices {
     const TitleData& titleData;
     GameDraws& draws;
     std::function<void(std::string_view)> log;
-    // Without one, no video was ever watched: no bonus card is granted.
-    VideoReportSpender spendVideo;
 };
 
 // The game's server functions of card packs: "CreateCardPacksFromItemInstances", "CardPackRedeem" and, for

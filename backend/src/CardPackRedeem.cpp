@@ -17,6 +17,7 @@
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
 #include "Service.h"
+#include "VideoReports.h"
 #include "backend/Clock.h"
 
 namespace courtrover::backend {
@@ -223,17 +224,19 @@ private:
     bool inGems_ = false;
 };
 
-// The bonus card is the player's only when the ads service reported an "ExtraCard" video for the pack;
-// the report is spent with it.
-bool BonusEarned(FunctionCall& call, const CardPackServices& services, const Json& pack) {
+// The bonus card is the player's only when the ads network reported an "ExtraCard" video for the pack's
+// event; the report is spent with it.
+bool BonusEarned(FunctionCall& call, const Json& pack) {
     const Json content = pack.value("Content", Json::array());
     const bool hasBonus = std::any_of(content.begin(), content.end(), [](const Json& prize) {
         return prize.is_object() && Flag(prize, "IsBonus");
     });
-    if (!hasBonus || !services.spendVideo) return false;
     const Json context = pack.value("Context", Json::object());
     const std::string refId = context.is_object() ? context.value("EventUID", "") : "";
-    return !refId.empty() && services.spendVideo(call, "ExtraCard", refId);
+    if (!hasBonus || refId.empty()) return false;
+    const VideoReportSpending spent = SpendVideoReport(call.store, call.player.playerId, "ExtraCard", refId);
+    if (spent == VideoReportSpending::StoreFailed) StoreFailed(call);
+    return spent == VideoReportSpending::Spent;
 }
 
 }  // namespace
@@ -252,7 +255,7 @@ FunctionReply RedeemCardPack(FunctionCall& call, const CardPackServices& service
     Json record;
     if (auto refused = RefuseClosed(call, *held, record)) return std::move(*refused);
 
-    const bool bonus = BonusEarned(call, services, held->pack);
+    const bool bonus = BonusEarned(call, held->pack);
     Grant grant(call, services, held->pack);
     const Json content = held->pack.value("Content", Json::array());
     for (size_t i = 0; i < content.size(); ++i) {

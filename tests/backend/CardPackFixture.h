@@ -1,20 +1,20 @@
 #pragma once
 
-// A seeded back end with the shipped card packs and coins and gems enough to buy them, and the calls a test
-// makes of its packs as a signed-in player.
+// A seeded back end with the shipped card packs and coins and gems enough to buy them, the ads network played
+// by the test, and the calls a test makes of its packs as a signed-in player.
 
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "ShopFixture.h"
 #include "kit/StoredReadOnly.h"
 
 namespace backendtest {
 
-class CardPackFixture : public EconomyFixture {
+class CardPackFixture : public ShopFixture {
 protected:
     backend::BackendOptions Options() override {
-        backend::BackendOptions options = EconomyFixture::Options();
+        backend::BackendOptions options = ShopFixture::Options();
         options.drawSeed = seed;
         return options;
     }
@@ -90,11 +90,6 @@ protected:
     Json Stored(const std::string& key) { return Stored(key, player); }
     void Seed(const std::string& key, const Json& record) {
         ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, key, record.dump()));
-    }
-    void MakeTestUser(const Player& as) {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(store.SetTestUser(as.playFabId, true));
-        ASSERT_TRUE(store.Commit());
     }
     uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
 

@@ -56,6 +56,7 @@ struct ShopUpdateRequest;
 struct GiveRewardedVideoWatchCurrencyRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
+struct CardPackRedeemRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -119,6 +120,11 @@ inline constexpr ServerFunction<UpdateTeamConfigurationRequest, engine::Json> Up
 inline constexpr ServerFunction<StartMatchRequest, StartMatchResult> StartMatch{"StartMatch"};
 // The result screen reads the reply as FinishMatchResult once it has seen that the reply is not empty.
 inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"FinishMatch"};
+
+// ---- card packs ----
+// The reply carries "PacksOpened" and the records the pack's prizes changed.
+inline constexpr ServerFunction<CardPackRedeemRequest, engine::Json> CardPackRedeem{"CardPackRedeem",
+                                                                                    kOmitAbsent};
 
 // ---- achievements ----
 inline constexpr ServerFunction<RedeemAchievementRequest, engine::Json> RedeemAchievement{

@@ -270,4 +270,22 @@ struct SlamDunkFinishedRequest {
 };
 ENGINE_RECORD(SlamDunkFinishedRequest, Dunks);
 
+// "CardPackRedeem": the pack the sequence opened and what the screen saw of it; the back end grants the
+// pack it holds, whatever the flags say.
+struct CardPackRedeemRequest {
+    std::string CardUID;
+    std::string Type;
+    std::string SubType;
+    std::string ItemInstanceID;
+    bool Bonus = false;
+    std::vector<std::string> RepeatedItemIDs;
+    std::vector<int32_t> UnavailableContentIndexes;
+    bool CountPackOpen = false;
+    float LastRedeemTimesAverage = -1;
+    std::optional<std::string> AdsPacksUid;
+    std::optional<std::string> State;
+};
+ENGINE_RECORD(CardPackRedeemRequest, CardUID, Type, SubType, ItemInstanceID, Bonus, RepeatedItemIDs,
+              UnavailableContentIndexes, CountPackOpen, LastRedeemTimesAverage, AdsPacksUid, State);
+
 }  // namespace courtrover

@@ -54,6 +54,7 @@ struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
+struct CardPackRedeemRequest;
 struct CardPackStartUnlockingRequest;
 struct CardPackSpeedUpRequest;
 struct CardPackPurchaseVictoryCardPackRequest;
@@ -118,6 +119,11 @@ inline constexpr ServerFunction<UpdateTeamConfigurationRequest, engine::Json> Up
 inline constexpr ServerFunction<StartMatchRequest, StartMatchResult> StartMatch{"StartMatch"};
 // The result screen reads the reply as FinishMatchResult once it has seen that the reply is not empty.
 inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"FinishMatch"};
+
+// ---- card packs ----
+// The reply carries "PacksOpened" and the records the pack's prizes changed.
+inline constexpr ServerFunction<CardPackRedeemRequest, engine::Json> CardPackRedeem{"CardPackRedeem",
+                                                                                    kOmitAbsent};
 
 // ---- achievements ----
 inline constexpr ServerFunction<RedeemAchievementRequest, engine::Json> RedeemAchievement{

@@ -79,15 +79,6 @@ VideoReportKey VideoReportKey::Generate() {
     return VideoReportKey(RandomBytes(kKeyBytes));
 }
 
-VideoReportKey VideoReportKey::FromBytes(std::string bytes) {
-    return VideoReportKey(std::move(bytes));
-}
-
-std::string VideoReportKey::Sign(std::string_view body) const {
-    const auto digest = Hmac(bytes_, body);
-    return LowerHex(std::vector<unsigned char>(digest.begin(), digest.end()));
-}
-
 bool VideoReportKey::Verifies(std::string_view body, std::string_view signature) const {
     const auto given = FromHex(signature);
     if (!given) return false;
@@ -115,14 +106,6 @@ std::optional<VideoReport> ParseVideoReport(std::string_view body) {
         !IsReportField(report.refId, true))
         return std::nullopt;
     return report;
-}
-
-std::string VideoReportBody(const VideoReport& report) {
-    return Json{{"ReportId", report.reportId},
-                {"PlayerId", report.playerId},
-                {"Placement", report.placement},
-                {"RefId", report.refId}}
-        .dump();
 }
 
 // ---- the table ----
@@ -179,16 +162,6 @@ std::optional<std::string> VideoReports::Spend(std::string_view playerId,
         return reportId;
     }
     return std::nullopt;
-}
-
-int64_t VideoReports::UnspentCount(std::string_view playerId) {
-    if (!store_.Usable()) return 0;
-    Statement count(store_.Db(),
-                    "SELECT COUNT(*) FROM video_reports WHERE player_id = ?1 AND spent_ms IS NULL");
-    count.Bind(1, playerId);
-    if (count.Step()) return count.Integer(0);
-    store_.Fail(count.Error());
-    return 0;
 }
 
 // ---- spending ----

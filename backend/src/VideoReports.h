@@ -27,11 +27,7 @@ struct Outgoing;
 class VideoReportKey {
 public:
     static VideoReportKey Generate();
-    // A key of given bytes, for a network stand-in that is handed this back end's key.
-    static VideoReportKey FromBytes(std::string bytes);
 
-    // The signature of exactly these bytes: HMAC-SHA256 in lower-case hexadecimal.
-    std::string Sign(std::string_view body) const;
     // Whether the signature (hexadecimal, either case) is this key's of exactly these bytes; compared in
     // constant time.
     bool Verifies(std::string_view body, std::string_view signature) const;
@@ -60,8 +56,6 @@ inline constexpr std::string_view kVideoReportSignatureHeader = "X-Report-Signat
 // The report of a body as the network sends it: {"ReportId","PlayerId","Placement","RefId"}, all texts (the
 // reference id may be absent); nothing when the body is not such a report.
 std::optional<VideoReport> ParseVideoReport(std::string_view body);
-// The body of a report as the network sends it.
-std::string VideoReportBody(const VideoReport& report);
 
 // What spending came to: spent, none unspent that fits (nothing changed), or the store failed (the call's
 // transaction is failed).
@@ -88,11 +82,10 @@ public:
     enum class Recording { Recorded, Duplicate, UnknownPlayer, Failed };
     // Stores the report unspent; a report id that was ever stored before is a duplicate and changes nothing.
     Recording Record(const VideoReport& report);
-    // The oldest unspent report of the player for the placement (and the reference id when given), now spent;
-    // nothing when there is none or the store failed.
+    // The player's oldest unspent report of the first of the placements that has one (of the reference id,
+    // when given), now spent; nothing when there is none or the store failed.
     std::optional<std::string> Spend(std::string_view playerId, std::span<const std::string> placements,
                                      std::optional<std::string_view> refId);
-    int64_t UnspentCount(std::string_view playerId);
 
 private:
     StoreTransaction& store_;

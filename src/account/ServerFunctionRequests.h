@@ -88,21 +88,6 @@ struct ShopPurchaseRequest {
 };
 ENGINE_RECORD(ShopPurchaseRequest, Store, Shop, UID, Price);
 
-// Asks for the shops whose refresh time has passed; "Force" (renew them all) is refused to all but test
-// accounts.
-struct ShopUpdateRequest {
-    bool Force = false;
-};
-ENGINE_RECORD(ShopUpdateRequest, Force);
-
-// After a watched rewarded video: the back end credits what its own report of the video pays, whatever the
-// amount says.
-struct GiveRewardedVideoWatchCurrencyRequest {
-    std::string Currency;
-    int32_t Amount = 0;
-};
-ENGINE_RECORD(GiveRewardedVideoWatchCurrencyRequest, Currency, Amount);
-
 // The announcement of a purchase for real money ("PurchaseRequest"): what of the offer, shop and store item
 // the purchase has.
 struct PurchaseRequestArguments {

@@ -52,8 +52,6 @@ struct UpdateSlamDunkSetupRequest;
 struct SlamDunkRewardRequest;
 struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
-struct ShopUpdateRequest;
-struct GiveRewardedVideoWatchCurrencyRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
 struct CardPackRedeemRequest;
@@ -103,10 +101,6 @@ inline constexpr ServerFunction<ProcessPendingPurchaseFailedRequest, engine::Jso
     ProcessPendingPurchaseFailed{"ProcessPendingPurchaseFailed"};
 inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent"};
 inline constexpr ServerFunction<StaminaUpdateRequest, engine::Json> StaminaUpdate{"StaminaUpdate"};
-// The shops arrive through the reply key "UpdateShops".
-inline constexpr ServerFunction<ShopUpdateRequest, engine::Json> ShopUpdate{"ShopUpdate"};
-inline constexpr ServerFunction<GiveRewardedVideoWatchCurrencyRequest, engine::Json>
-    GiveRewardedVideoWatchCurrency{"GiveRewardedVideoWatchCurrency"};
 
 // ---- team and players ----
 inline constexpr ServerFunction<PlayerUpgradeRequest, engine::Json> PlayerUpgrade{"PlayerUpgrade",

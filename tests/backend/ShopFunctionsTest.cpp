@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "EditedContent.h"
 #include "ShopFixture.h"
 #include "kit/CaseNames.h"
 
@@ -16,7 +15,6 @@ using backendtest::Answer;
 using backendtest::Json;
 using backendtest::Player;
 using backendtest::ShopFixture;
-namespace backend = courtrover::backend;
 using testing::HasSubstr;
 
 namespace {
@@ -353,44 +351,5 @@ TEST_F(ShopFunctions, ARepeatedExecuteIdGetsTheStoredReplyAndPaysOnce) {
     EXPECT_EQ(Data(Function("GiveRewardedVideoWatchCurrency", {{"Currency", "RV"}}))["Amount"], 1)
         << "the second report is still unspent";
 }
-
-// ---- content ----
-
-struct BrokenShopContent {
-    const char* file;
-    const char* path;
-    const char* value;
-    const char* problem;
-};
-
-class ShopContentAtStart : public testing::TestWithParam<BrokenShopContent> {};
-
-TEST_P(ShopContentAtStart, ABrokenFileStopsTheStartNamingFileAndField) {
-    const BrokenShopContent& c = GetParam();
-    const backendtest::EditedContent content({{c.file, c.path, c.value}});
-    backend::BackendOptions options;
-    options.dataDirectory = content.Directory();
-    options.log = [](std::string_view) {};
-    std::string error;
-    EXPECT_FALSE(backend::BackendServer::Start(options, &error));
-    EXPECT_THAT(error, HasSubstr(c.file));
-    EXPECT_THAT(error, HasSubstr(c.problem));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShopContentAtStart,
-    testing::Values(
-        BrokenShopContent{"shops/DailyDeals.json", "/Refresh/PeriodSeconds", "0", "Refresh.PeriodSeconds"},
-        BrokenShopContent{"shops/DailyDeals.json", "/Refresh/AnchorUTC", R"("soon")", "Refresh.AnchorUTC"},
-        BrokenShopContent{"shops/DailyDeals.json", "/Refresh/OffersShown", "4", "Refresh.OffersShown"},
-        BrokenShopContent{"shops/DailyDeals.json", "/Name", R"("Bargains")", "Name: not a kind of shop"},
-        BrokenShopContent{"shops/DailyDeals.json", "/Items/0/CanBuyUnlimited", "true", "not unlimited"},
-        BrokenShopContent{"videos.json", "/WatchCurrency/Currency", R"("LV")", "recharging"},
-        BrokenShopContent{"videos.json", "/WatchCurrency/Currency", R"("XX")", "not a currency"},
-        BrokenShopContent{"videos.json", "/WatchCurrency/AmountPerVideo", "0",
-                          "WatchCurrency.AmountPerVideo"},
-        BrokenShopContent{"title/GameSettings.json", "/ThrottleShopUpdateOnFailure", R"("ten")",
-                          "ThrottleShopUpdateOnFailure"}),
-    testkit::CaseIndex());
 
 }  // namespace

@@ -13,8 +13,11 @@
 
 #include "AchievementFunctions.h"
 #include "AddressCheck.h"
+#include "CardPackContent.h"
+#include "CardPackFunctions.h"
 #include "EconomyFunctions.h"
 #include "GameDraws.h"
+#include "HoopPackFunctions.h"
 #include "HttpServer.h"
 #include "LoginFunctions.h"
 #include "MatchContent.h"
@@ -28,6 +31,7 @@
 #include "TeamContent.h"
 #include "TeamFunctions.h"
 #include "TutorialFunctions.h"
+#include "VictoryPackFunctions.h"
 #include "VideoReports.h"
 
 namespace courtrover::backend {
@@ -116,6 +120,7 @@ struct BackendServer::Impl {
     std::optional<EconomyContent> economy;
     std::optional<TeamContent> teams;
     std::optional<MatchContent> matches;
+    std::optional<CardPackContent> cardPacks;
     std::optional<SlamDunkContent> slamDunk;
     std::optional<AchievementContent> achievements;
     std::optional<ReceiptKeys> receiptKeys;
@@ -260,6 +265,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.cardPacks = CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, &problem);
+    if (!impl.cardPacks) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.achievements = AchievementContent::Load(*impl.titleData, *impl.matches, *impl.economy, &problem);
     if (!impl.achievements) {
         if (error)
@@ -297,10 +307,15 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
+    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
+                                     *impl.titleData, *impl.draws,   options.log};
+    RegisterCardPackFunctions(impl.functions, cardPacks);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws);
+                           *impl.statistics, playClock, *impl.draws, cardPacks);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
+    RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);
+    RegisterVictoryPackFunctions(impl.functions, *impl.economy);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
                              &problem);

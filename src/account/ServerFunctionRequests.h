@@ -208,6 +208,39 @@ struct RedeemAchievementRequest {
 };
 ENGINE_RECORD(RedeemAchievementRequest, AchievementUID);
 
+// The victory-pack calls name the pack by its UID. The start sends the pack's own start time (null when it
+// has none) and the speed-up the watched video's reference id, with the ads pack's id only when the video
+// counts for its progress.
+struct CardPackStartUnlockingRequest {
+    std::string CardUID;
+    std::optional<std::string> StartUnlock;
+};
+ENGINE_RECORD(CardPackStartUnlockingRequest, CardUID, StartUnlock);
+
+struct CardPackSpeedUpRequest {
+    std::string CardUID;
+    std::string RefId;
+    std::optional<std::string> AdsPacksUid;
+};
+ENGINE_RECORD(CardPackSpeedUpRequest, CardUID, RefId, AdsPacksUid);
+
+struct CardPackPurchaseVictoryCardPackRequest {
+    std::string CardUID;
+};
+ENGINE_RECORD(CardPackPurchaseVictoryCardPackRequest, CardUID);
+
+// The account's server time, as ISO-8601 UTC text.
+struct EnsureHoopPackRequest {
+    std::string ClientServerTimeUTC;
+};
+ENGINE_RECORD(EnsureHoopPackRequest, ClientServerTimeUTC);
+
+// The hoop type's number (0 any score, 1 two-pointers, 2 three-pointers, 3 dunks).
+struct HoopPackSimulateCompleteRequest {
+    int32_t HoopType = 0;
+};
+ENGINE_RECORD(HoopPackSimulateCompleteRequest, HoopType);
+
 // The slam-dunk calls carry the set-up and attempt as the slam-dunk manager writes them, as those records
 // belong to its layer.
 struct SlamDunkStartedRequest {
@@ -236,5 +269,23 @@ struct SlamDunkFinishedRequest {
     int32_t Dunks = 0;
 };
 ENGINE_RECORD(SlamDunkFinishedRequest, Dunks);
+
+// "CardPackRedeem": the pack the sequence opened and what the screen saw of it; the back end grants the
+// pack it holds, whatever the flags say.
+struct CardPackRedeemRequest {
+    std::string CardUID;
+    std::string Type;
+    std::string SubType;
+    std::string ItemInstanceID;
+    bool Bonus = false;
+    std::vector<std::string> RepeatedItemIDs;
+    std::vector<int32_t> UnavailableContentIndexes;
+    bool CountPackOpen = false;
+    float LastRedeemTimesAverage = -1;
+    std::optional<std::string> AdsPacksUid;
+    std::optional<std::string> State;
+};
+ENGINE_RECORD(CardPackRedeemRequest, CardUID, Type, SubType, ItemInstanceID, Bonus, RepeatedItemIDs,
+              UnavailableContentIndexes, CountPackOpen, LastRedeemTimesAverage, AdsPacksUid, State);
 
 }  // namespace courtrover

@@ -54,6 +54,12 @@ struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
+struct CardPackRedeemRequest;
+struct CardPackStartUnlockingRequest;
+struct CardPackSpeedUpRequest;
+struct CardPackPurchaseVictoryCardPackRequest;
+struct EnsureHoopPackRequest;
+struct HoopPackSimulateCompleteRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -114,9 +120,29 @@ inline constexpr ServerFunction<StartMatchRequest, StartMatchResult> StartMatch{
 // The result screen reads the reply as FinishMatchResult once it has seen that the reply is not empty.
 inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"FinishMatch"};
 
+// ---- card packs ----
+// The reply carries "PacksOpened" and the records the pack's prizes changed.
+inline constexpr ServerFunction<CardPackRedeemRequest, engine::Json> CardPackRedeem{"CardPackRedeem",
+                                                                                    kOmitAbsent};
+
 // ---- achievements ----
 inline constexpr ServerFunction<RedeemAchievementRequest, engine::Json> RedeemAchievement{
     "RedeemAchievement"};
+
+// ---- victory and hoop packs ----
+// The replies push the changed pack as "UpdateVictoryPack"; a purchase short of gems answers
+// "InsufficientFunds".
+inline constexpr ServerFunction<CardPackStartUnlockingRequest, engine::Json> CardPackStartUnlocking{
+    "CardPackStartUnlocking"};
+inline constexpr ServerFunction<CardPackSpeedUpRequest, engine::Json> CardPackSpeedUp{"CardPackSpeedUp",
+                                                                                      kOmitAbsent};
+inline constexpr ServerFunction<CardPackPurchaseVictoryCardPackRequest, engine::Json>
+    CardPackPurchaseVictoryCardPack{"CardPackPurchaseVictoryCardPack"};
+// The replies push the player's hoop packs as "UpdateHoopPacks".
+inline constexpr ServerFunction<EnsureHoopPackRequest, engine::Json> EnsureHoopPack{"EnsureHoopPack"};
+// Test accounts only.
+inline constexpr ServerFunction<HoopPackSimulateCompleteRequest, engine::Json> HoopPackSimulateComplete{
+    "HoopPackSimulateComplete"};
 
 // ---- slam dunk ----
 inline constexpr ServerFunction<NoArguments, engine::Json> PrepareSlamDunk{"PrepareSlamDunk"};

@@ -1,5 +1,6 @@
 #include "services/GameEngineAds.h"
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"

@@ -1,5 +1,6 @@
 #include "shop/ShopManager.h"
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"

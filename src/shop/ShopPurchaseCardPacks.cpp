@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "account/GameEngineItemDefinition.h"
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"

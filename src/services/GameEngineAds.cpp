@@ -4,6 +4,12 @@
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
+#include "engine/crypto/Bytes.h"
+#include "engine/crypto/Digest.h"
+#include "engine/crypto/NewGuid.h"
+#include "engine/data/Json.h"
+#include "engine/net/HttpOperation.h"
+#include "engine/net/Net.h"
 #include "framework/GameEngineLocalization.h"
 #include "ui/GameEngineMenu.h"
 
@@ -29,15 +35,48 @@ void GameEngineAds::ShowRewardedVideo(engine::Component* menu, const std::string
     }
     if (screen) screen->ShowSpinner(GameEngineLocalization::Translate("LOADING VIDEO..."), -1);
     engine::Log::Info("GameEngineAds: rewarded video " + adPlacementId + " (" + refId + ")");
-    const auto ended = [screen, onFinished, onDone](Result result) {
-        if (result == Result::Finished) {
-            if (screen) screen->HideSpinner();
-            if (onFinished) onFinished();
+    const auto finished = [screen, onFinished, onDone] {
+        if (screen) screen->HideSpinner();
+        if (onFinished) onFinished();
+        if (onDone) onDone(Result::Finished);
+    };
+    const engine::Ref<GameEngineAds> self(this);
+    const auto ended = [self, finished, onDone, adPlacementId, refId](Result result) {
+        if (result != Result::Finished) {
+            if (onDone) onDone(result);
+            return;
         }
-        if (onDone) onDone(result);
+        if (!self) return finished();
+        self->ReportWatched(adPlacementId, refId, finished);
     };
     if (!videoPlayer) return ended(Result::Finished);
     videoPlayer(adPlacementId, ended);
+}
+
+void GameEngineAds::ReportWatched(const std::string& placement, const std::string& refId,
+                                  std::function<void()> onReported) {
+    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const auto key = networkReports ? engine::HexToBytes(networkReports->keyHex) : std::nullopt;
+    if (!account || !key) return onReported();
+    const std::string body = engine::Json{{"ReportId", engine::NewGuid().ToString()},
+                                          {"PlayerId", account->userProfile.userPlayerAccountID},
+                                          {"Placement", placement},
+                                          {"RefId", refId}}
+                                 .dump();
+    engine::HttpRequest request;
+    request.method = "POST";
+    request.url = networkReports->baseUrl + "/Ads/VideoWatched";
+    request.headers = {{"Content-Type", "application/json"},
+                       {"X-Report-Signature", engine::ToHexLower(engine::HmacSha256(*key, engine::AsBytes(body)))}};
+    request.body = body;
+    auto operation = engine::Net::Send(std::move(request));
+    reportsInFlight_.push_back(operation);
+    const engine::Ref<GameEngineAds> self(this);
+    operation->OnCompleted([self, onReported](engine::HttpOperation& done) {
+        if (self)
+            std::erase_if(self->reportsInFlight_, [&done](const auto& held) { return held.get() == &done; });
+        onReported();
+    });
 }
 
 void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, int32_t amount,

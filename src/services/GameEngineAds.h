@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/GameEngineSingleton.h"
@@ -9,7 +12,8 @@
 
 namespace engine {
 class Component;
-}
+class HttpOperation;
+}  // namespace engine
 
 namespace courtrover {
 
@@ -35,6 +39,15 @@ public:
 
     // What plays a video in place of a mediation network; empty: every video is watched to its end.
     VideoPlayer videoPlayer;
+
+    // Where the network this build stands in for reports a watched video, server to server: the back end's
+    // address and the key it signs reports with (hexadecimal). Only whoever starts the back end in this
+    // process holds the key (the local build, tests); none: watched videos are not reported.
+    struct NetworkReports {
+        std::string baseUrl;
+        std::string keyHex;
+    };
+    std::optional<NetworkReports> networkReports;
 
     // Plays the placement's rewarded video behind the screen's spinner. Watched: the spinner goes,
     // onFinished, then onDone(Finished); without an adapter onDone(NoVideo) under the no-video text; a

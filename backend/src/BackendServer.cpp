@@ -22,10 +22,13 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "Service.h"
+#include "ShopContent.h"
+#include "ShopFunctions.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
 #include "TutorialFunctions.h"
+#include "VideoReports.h"
 
 namespace courtrover::backend {
 
@@ -48,7 +51,8 @@ void Write(const Outgoing& outgoing, httplib::Response& response) {
 
 Incoming ReadIncoming(const httplib::Request& request) {
     return {request.matches.size() > 1 ? request.matches[1].str() : std::string(), request.body,
-            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken")};
+            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken"),
+            request.get_header_value(std::string(kVideoReportSignatureHeader))};
 }
 
 // The path as a log shows it: printable, and short whatever a client sent.
@@ -117,6 +121,9 @@ struct BackendServer::Impl {
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    std::optional<ShopContent> shops;
+    // Made at start, held only here: the ads network's reports are signed with it.
+    VideoReportKey videoReportKey = VideoReportKey::Generate();
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -125,6 +132,8 @@ struct BackendServer::Impl {
         {"POST", "/Client/", true, &HandleClientCall},
         {"POST", "/Functions/", true, &HandleFunctionCall},
         {"POST", "/Identity/", true, &HandleIdentityProviderCall},
+        // The ads network's calls back, server to server; a report's signature is its only proof.
+        {"POST", "/Ads/", true, &HandleAdsNetworkCall},
         // The name is checked by its handler, so that every refused name gets the same answer.
         {"GET", "/cdn/", false, &HandleCdnFile},
     };
@@ -236,6 +245,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.shops = ShopContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
+    if (!impl.shops) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.teams = TeamContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
     if (!impl.teams) {
         if (error) *error = "back-end content: " + problem;
@@ -279,6 +293,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
+    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
@@ -313,7 +328,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  options.log,
                                  [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
                                  *impl.statistics,
-                                 options.dataDirectory});
+                                 options.dataDirectory,
+                                 &impl.videoReportKey});
     RegisterProfileFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
@@ -365,6 +381,10 @@ const TitleData& BackendServer::GetTitleData() const {
 
 const StatisticSettings& BackendServer::GetStatisticSettings() const {
     return *impl_->statistics;
+}
+
+std::string BackendServer::VideoReportKeyHex() const {
+    return impl_->videoReportKey.Hex();
 }
 
 }  // namespace courtrover::backend

@@ -204,6 +204,18 @@ constexpr std::array kMigrations = {
         PRIMARY KEY (facebook_id, friend_id)
     );
     )sql"},
+    // 7: the ads network's reports of watched videos, each spendable once.
+    Migration{7, R"sql(
+    CREATE TABLE video_reports (
+        report_id TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        placement TEXT NOT NULL,
+        ref_id TEXT NOT NULL,
+        reported_ms INTEGER NOT NULL,
+        spent_ms INTEGER
+    );
+    CREATE INDEX video_reports_unspent ON video_reports(player_id, placement, ref_id) WHERE spent_ms IS NULL;
+    )sql"},
 };
 
 constexpr bool VersionsRise() {

@@ -194,6 +194,8 @@ private:
     friend class Store;
     // The economy's tables (backend/src/Ledger.h) are reached through the same transaction.
     friend class Ledger;
+    // And so are the watched videos' reports (backend/src/VideoReports.h).
+    friend class VideoReports;
     StoreTransaction(Store& store, bool readOnly);
 
     bool Fail(std::string error);

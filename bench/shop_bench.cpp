@@ -23,8 +23,9 @@
 namespace {
 
 constexpr int kOffers = 30;
-constexpr const char* kKinds[] = {"DailyDeals",    "LegendaryMonday",         "LegendaryDailyDeal", "ThrowbackKits",
-                                  "PlayerDeal",    "ProgressiveVideoRewards", "CardPacks"};
+constexpr const char* kKinds[] = {"DailyDeals",    "LegendaryMonday", "LegendaryDailyDeal",
+                                  "ThrowbackKits", "PlayerDeal",      "ProgressiveVideoRewards",
+                                  "CardPacks"};
 
 // The catalog's deals and, per shop, a store selling every one of them.
 void StockTheAccount(courtrover::PlayerAccount& account) {
@@ -43,7 +44,8 @@ void StockTheAccount(courtrover::PlayerAccount& account) {
             item.ItemId = "Deal" + std::to_string(i);
             item.VirtualCurrencyPrices = playfab::StringMap<uint32_t>{{"GM", 5}};
             auto* definition = courtrover::Items::Instance()->GetItemDefinitionByID(item.ItemId);
-            store->storeItems.push_back(std::make_shared<courtrover::GameEngineStoreItem>(store.get(), item, definition));
+            store->storeItems.push_back(
+                std::make_shared<courtrover::GameEngineStoreItem>(store.get(), item, definition));
         }
     }
 }
@@ -78,7 +80,8 @@ void BM_RebuildShops(benchmark::State& state) {
     benchkit::Measure(state, 1e-3, [&] { manager->RebuildShops(shops, false); });
     courtrover::ShopManager::onShopUpdated.Unsubscribe(heard);
     const auto& deals = manager->Shops->DailyDeals;
-    if (told == 0 || !deals || !deals->Items.at(0)->storeItem || deals->Items.at(0)->price->purchasePrice != 300)
+    if (told == 0 || !deals || !deals->Items.at(0)->storeItem ||
+        deals->Items.at(0)->price->purchasePrice != 300)
         state.SkipWithError("the shops were not bound and priced");
 }
 BENCHMARK(BM_RebuildShops)->Unit(benchmark::kMicrosecond);

@@ -58,16 +58,17 @@ void GameEngineAds::ReportWatched(const std::string& placement, const std::strin
     const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
     const auto key = networkReports ? engine::HexToBytes(networkReports->keyHex) : std::nullopt;
     if (!account || !key) return onReported();
-    const std::string body = engine::Json{{"ReportId", engine::NewGuid().ToString()},
-                                          {"PlayerId", account->userProfile.userPlayerAccountID},
-                                          {"Placement", placement},
-                                          {"RefId", refId}}
-                                 .dump();
+    const std::string body = engine::Json{
+        {"ReportId", engine::NewGuid().ToString()},
+        {"PlayerId", account->userProfile.userPlayerAccountID},
+        {"Placement", placement},
+        {"RefId", refId}}.dump();
     engine::HttpRequest request;
     request.method = "POST";
     request.url = networkReports->baseUrl + "/Ads/VideoWatched";
-    request.headers = {{"Content-Type", "application/json"},
-                       {"X-Report-Signature", engine::ToHexLower(engine::HmacSha256(*key, engine::AsBytes(body)))}};
+    request.headers = {
+        {"Content-Type", "application/json"},
+        {"X-Report-Signature", engine::ToHexLower(engine::HmacSha256(*key, engine::AsBytes(body)))}};
     request.body = body;
     auto operation = engine::Net::Send(std::move(request));
     reportsInFlight_.push_back(operation);
@@ -86,11 +87,22 @@ void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, 
         if (onDone) onDone();
         return;
     }
-    const auto answered = [onDone](const auto&) {
+    const auto failed = [onDone](const GameEnginePlayerAccountErrorExecute&) {
+        if (onDone) onDone();
+    };
+    // The back end answers the balance it credited: the purchase that follows is judged by it.
+    const auto credited = [onDone](const engine::Json& reply) {
+        PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+        const bool told = reply.is_object() && reply.contains("Balance") &&
+                          reply["Balance"].is_number_integer() && reply.contains("Currency") &&
+                          reply["Currency"].is_string();
+        if (account && told)
+            account->SetLocalVirtualCurrencyBalance(reply["Currency"].get<std::string>(),
+                                                    reply["Balance"].get<int32_t>());
         if (onDone) onDone();
     };
     account->ExecuteTyped(ServerFunctions::GiveRewardedVideoWatchCurrency,
-                          GiveRewardedVideoWatchCurrencyRequest{currency, amount}, answered, answered);
+                          GiveRewardedVideoWatchCurrencyRequest{currency, amount}, credited, failed);
 }
 
 }  // namespace courtrover

@@ -58,6 +58,13 @@ public:
     // Credits the watch currency through the back end; onDone on its reply and its error alike.
     void GiveRewardedVideoWatchCurrency(const std::string& currency, int32_t amount,
                                         std::function<void()> onDone);
+
+private:
+    // Reports the watched video as the network does, then onReported whatever the back end answered.
+    void ReportWatched(const std::string& placement, const std::string& refId,
+                       std::function<void()> onReported);
+
+    std::vector<std::shared_ptr<engine::HttpOperation>> reportsInFlight_;
 };
 
 }  // namespace courtrover

@@ -11,6 +11,12 @@
 #include "engine/data/JsonRecord.h"
 #include "shop/ShopItem.h"
 
+// The members every shop carries, for each kind's ENGINE_RECORD_FIELDS list.
+#define COURTROVER_SHOP_FIELDS                                                                 \
+    ENGINE_FIELD(Store), ENGINE_FIELD(Name), ENGINE_FIELD(Disabled), ENGINE_FIELD(ExpireTime), \
+        ENGINE_FIELD(RefreshTime), ENGINE_FIELD(LastRefreshTime), ENGINE_FIELD(RedeemedItems), \
+        ENGINE_FIELD(Items)
+
 namespace courtrover {
 
 class GameEngineStoreItem;
@@ -65,21 +71,20 @@ private:
     // Offers are the shop's own: a copy binds copies of them.
     void CopyFrom(const Shop& other);
 };
-ENGINE_RECORD(Shop, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime, RedeemedItems, Items);
+ENGINE_RECORD_FIELDS(Shop, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS);
 
 struct ShopDailyDeals : Shop {
     ShopDailyDeals() : Shop("DailyDeals") {}
 };
-ENGINE_RECORD(ShopDailyDeals, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime, RedeemedItems,
-              Items);
+ENGINE_RECORD_FIELDS(ShopDailyDeals, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS);
 
 struct ShopLegendaryMonday : Shop {
     ShopLegendaryMonday() : Shop("LegendaryMonday") {}
     // The weekday word the tab shows after "LEGENDARY ".
     std::string DayOfWeek;
 };
-ENGINE_RECORD(ShopLegendaryMonday, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime,
-              RedeemedItems, Items, DayOfWeek);
+ENGINE_RECORD_FIELDS(ShopLegendaryMonday, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS,
+                     ENGINE_FIELD(DayOfWeek));
 
 struct ShopLegendaryDailyDeal : Shop {
     static constexpr const char* KEY = "LegendaryDailyDeal";
@@ -94,20 +99,18 @@ struct ShopLegendaryDailyDeal : Shop {
         return Shop::AllItemsRedeemed(items);
     }
 };
-ENGINE_RECORD(ShopLegendaryDailyDeal, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime,
-              RedeemedItems, Items, CardsAmount, LocalizedName);
+ENGINE_RECORD_FIELDS(ShopLegendaryDailyDeal, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS,
+                     ENGINE_FIELD(CardsAmount), ENGINE_FIELD(LocalizedName));
 
 struct ShopPlayerDeal : Shop {
     ShopPlayerDeal() : Shop("PlayerDeal") {}
 };
-ENGINE_RECORD(ShopPlayerDeal, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime, RedeemedItems,
-              Items);
+ENGINE_RECORD_FIELDS(ShopPlayerDeal, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS);
 
 struct ShopProgressiveVideoRewards : Shop {
     ShopProgressiveVideoRewards() : Shop("ProgressiveVideoRewards") {}
 };
-ENGINE_RECORD(ShopProgressiveVideoRewards, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime,
-              RedeemedItems, Items);
+ENGINE_RECORD_FIELDS(ShopProgressiveVideoRewards, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS);
 
 // The day's throwback kit: on a kit's day two offers, the kit alone and the kit with its deal.
 struct ShopThrowbackKits : Shop {
@@ -122,8 +125,7 @@ struct ShopThrowbackKits : Shop {
     // Every piece of the day's kit that exists is owned; pieces that do not exist do not count.
     bool HasAllKitItems() const;
 };
-ENGINE_RECORD(ShopThrowbackKits, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime,
-              RedeemedItems, Items);
+ENGINE_RECORD_FIELDS(ShopThrowbackKits, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS);
 
 // What a card pack of one sub-type holds at least, as the card-pack details show it.
 struct GuaranteedPlayerCards {
@@ -163,7 +165,7 @@ struct ShopCardPacksUserData : Shop {
     bool ContainsData() const { return CardPacksDetails && !CardPacksDetails->empty(); }
     const courtrover::CardPackData* GetCardPackData(const std::string& subType) const;
 };
-ENGINE_RECORD(ShopCardPacksUserData, Store, Name, Disabled, ExpireTime, RefreshTime, LastRefreshTime,
-              RedeemedItems, Items, CardPacksDetails);
+ENGINE_RECORD_FIELDS(ShopCardPacksUserData, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS,
+                     ENGINE_FIELD(CardPacksDetails));
 
 }  // namespace courtrover

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 
 #include "shop/PlayerAccountTitleDataThrowbackKits.h"

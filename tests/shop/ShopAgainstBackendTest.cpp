@@ -51,6 +51,9 @@ private:
 class ShopAgainstBackend : public testing::Test {
 protected:
     void SetUp() override {
+        // The device's clock tells the day the back end's clock tells: the shops' times are the back end's.
+        harness.Clock().SetUtcTicks(
+            engine::DateTime::FromSystemClock(std::chrono::system_clock::now()).Ticks());
         courtrover::game::RegisterGame();
         backend::BackendOptions options;
         options.titleId = e2e::kTitleId;

@@ -258,6 +258,24 @@ TEST_F(ShopManagerFlow, FailedPurchasesEndUnsuccessful) {
     EXPECT_FALSE(unpriced->result.Success);
 }
 
+TEST_F(ShopManagerFlow, ABundleWhoseContentsCannotBeReadEndsUnsuccessfulWithoutPacks) {
+    ApplyCatalog(
+        Json::parse(R"([{"ItemId":"Deal1","ItemClass":"PlainItem","VirtualCurrencyPrices":{"CN":100}},
+        {"ItemId":"Bundle1","ItemClass":"PlainItem","Bundle":{"BundledItems":["Deal1"]}}])"));
+    ASSERT_TRUE(Definition("Bundle1")->HasBundleContent());
+    account->SetLocalVirtualCurrencyBalance("CN", 500);
+    HoldOffer("CN", 50);
+    Answer("ShopPurchase", Reply(Json::parse(R"({"Success":true,"EventUID":"E1",
+                 "Items":[{"ItemId":"Bundle1","ItemInstanceId":"B1","UnitPrice":50}]})")));
+    Answer("GetUserInventory", ServiceError(1123, "ServiceUnavailable", "down"));
+    Ends ends;
+    const auto request = Buy(ends);
+    EXPECT_EQ(ends.finished, 1);
+    EXPECT_FALSE(request->result.Success);
+    EXPECT_TRUE(Sent("CreateCardPacksFromItemInstances").empty()) << "no packs for contents nobody knows";
+    EXPECT_FALSE(shops->onShopUpdatedPause);
+}
+
 TEST_F(ShopManagerFlow, AVisitClearsTheBadgeOfTheFreePackAndRenewedDeals) {
     account->SetLocalVirtualCurrencyBalance("LV", 1);
     const std::string earlier = engine::ToJson(account->serverTimeUTC().AddHours(-1)).get<std::string>();

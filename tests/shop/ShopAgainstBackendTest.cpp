@@ -1,0 +1,200 @@
+// The shop manager and its purchases against the local back end over loopback, on the engine's clock: one
+// "ShopUpdate" for the requests of a poll and its throttle, a shop change during a purchase heard once after
+// it, rewarded videos skipped and watched (reported by the ads stand-in as the network reports them), and
+// the shop badge after a visit.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/PlayerAccount.h"
+#include "backend/BackendServer.h"
+#include "e2e/LocalBackendClient.h"
+#include "engine/net/HttpOperation.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/net/Net.h"
+#include "framework/GameEngineStorage.h"
+#include "game/GameRegistration.h"
+#include "kit/EngineHarness.h"
+#include "services/GameEngineAds.h"
+#include "shop/ShopHooks.h"
+#include "shop/ShopManager.h"
+
+namespace shoptest {
+namespace {
+
+namespace backend = courtrover::backend;
+using courtrover::ShopManager;
+using courtrover::ShopPurchaseRequest;
+
+// The real transport, with the name of every server function and call the game sent, in order.
+class NamingTransport final : public engine::HttpTransport {
+public:
+    explicit NamingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
+    std::shared_ptr<engine::HttpOperation> Send(engine::HttpRequest request) override {
+        names.push_back(request.url.substr(request.url.rfind('/') + 1));
+        return inner_->Send(std::move(request));
+    }
+    void Poll() override { inner_->Poll(); }
+    size_t InFlight() const override { return inner_->InFlight(); }
+    size_t Count(const std::string& name) const { return std::count(names.begin(), names.end(), name); }
+
+    std::vector<std::string> names;
+
+private:
+    std::shared_ptr<engine::HttpTransport> inner_;
+};
+
+class ShopAgainstBackend : public testing::Test {
+protected:
+    void SetUp() override {
+        // The device's clock tells the day the back end's clock tells: the shops' times are the back end's.
+        harness.Clock().SetUtcTicks(
+            engine::DateTime::FromSystemClock(std::chrono::system_clock::now()).Ticks());
+        courtrover::game::RegisterGame();
+        backend::BackendOptions options;
+        options.titleId = e2e::kTitleId;
+        options.log = [](std::string_view) {};
+        std::string error;
+        server = backend::BackendServer::Start(options, &error);
+        ASSERT_TRUE(server) << error;
+        transport = std::make_shared<NamingTransport>(engine::Net::SharedTransport());
+        engine::Net::SetTransport(transport);
+        account = courtrover::PlayerAccount::Instance();
+        e2e::PointAccountAt(*account, server->BaseUrl(), 5);
+        account->buildValues.catalogVersion = "dev-1";
+        const auto framesUntil = [this](const std::function<bool()>& condition) {
+            return FramesUntil(condition);
+        };
+        e2e::SignInWithDevice(
+            *account,
+            "shop-device-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()),
+            framesUntil);
+        ASSERT_NO_FATAL_FAILURE(e2e::ReceiveTitleDataAndCatalog(*account, framesUntil));
+        bool reloaded = false;
+        account->UpdateUserEconomy(
+            account->userProfile, [&](const auto&) { reloaded = true; },
+            [&](const auto&) { reloaded = true; });
+        ASSERT_TRUE(FramesUntil([&] { return reloaded; }));
+        courtrover::ShopHooks::Current().showPopupPackOpen = [](std::vector<courtrover::CardPack>, bool,
+                                                                std::function<void(bool)> onFinished) {
+            onFinished(true);
+        };
+        shops = ShopManager::Instance();
+        // The set the back end renews for the player arrives with the first exchange.
+        bool updated = false;
+        shops->UpdateShop([&] { updated = true; });
+        ASSERT_TRUE(FramesUntil([&] { return updated; }));
+        ASSERT_TRUE(shops->Shops && shops->Shops->DailyDeals && shops->Shops->ProgressiveVideoRewards);
+        afterFirstUpdate = Now();
+        transport->names.clear();
+        raised = ShopManager::onShopUpdated.Subscribe(
+            [this] { raises.push_back(transport->Count("ShopPurchase")); });
+    }
+    void TearDown() override { ShopManager::onShopUpdated.Unsubscribe(raised); }
+
+    bool FramesUntil(const std::function<bool()>& condition) {
+        return e2e::FramesUntil(harness, condition, std::chrono::seconds(20), std::chrono::microseconds(200));
+    }
+    double Now() { return harness.Clock().RealSeconds(); }
+
+    // Buys the offer of that UID in the held shop; the request once it ended.
+    std::shared_ptr<ShopPurchaseRequest> Buy(const std::shared_ptr<courtrover::Shop>& shop,
+                                             const std::string& uid) {
+        auto request = std::make_shared<ShopPurchaseRequest>();
+        request->shop = shop;
+        request->shopItem = shop->GetItem(uid);
+        EXPECT_TRUE(request->shopItem) << uid;
+        int ends = 0;
+        request->onFinished = [&](ShopPurchaseRequest&) { ++ends; };
+        request->onInsufficientFunds = [&](ShopPurchaseRequest&, const courtrover::InsufficientFunds&) {
+            ++ends;
+        };
+        shops->Purchase(request);
+        EXPECT_TRUE(FramesUntil([&] { return ends > 0; }));
+        harness.StepFrames(20);
+        EXPECT_EQ(ends, 1) << "a purchase ends exactly once";
+        request->onFinished = nullptr;
+        request->onInsufficientFunds = nullptr;
+        return request;
+    }
+
+    std::unique_ptr<backend::BackendServer> server;
+    testkit::EngineHarness harness;
+    std::shared_ptr<NamingTransport> transport;
+    courtrover::PlayerAccount* account = nullptr;
+    ShopManager* shops = nullptr;
+    double afterFirstUpdate = 0;
+    // For every raise of onShopUpdated: how many "ShopPurchase" calls had gone out.
+    std::vector<size_t> raises;
+    engine::Connection raised;
+};
+
+TEST_F(ShopAgainstBackend, RequestsOfOnePollGoOutAsOneShopUpdateThenTheThrottleHolds) {
+    std::vector<double> answered;
+    shops->UpdateShop([&] { answered.push_back(Now()); });
+    shops->UpdateShop([&] { answered.push_back(Now()); });
+    ASSERT_TRUE(FramesUntil([&] { return answered.size() == 2; }));
+    EXPECT_EQ(transport->Count("ShopUpdate"), 1u);
+    // The shipped title data waits 10 s after a successful exchange.
+    EXPECT_GE(answered[0] - afterFirstUpdate, 10.0);
+    EXPECT_LT(answered[0] - afterFirstUpdate, 11.0);
+    EXPECT_EQ(raises.size(), 1u) << "the exchange's shops were told once";
+}
+
+TEST_F(ShopAgainstBackend, AShopChangeDuringAPurchaseIsHeardOnceAfterIt) {
+    const auto deals = shops->Shops->DailyDeals;
+    Buy(deals, "dd-coins");
+    EXPECT_EQ(transport->Count("ShopPurchase"), 1u);
+    EXPECT_EQ(raises, std::vector<size_t>{1})
+        << "the reply's changed shops, once, after the purchase's outcome";
+}
+
+TEST_F(ShopAgainstBackend, ASkippedVideoCancelsAndBuysNothing) {
+    auto* ads = courtrover::GameEngineAds::Instance();
+    ads->adapterInitialized = true;
+    ads->videoPlayer = [](const std::string&, std::function<void(courtrover::RewardedVideoResult)> done) {
+        done(courtrover::RewardedVideoResult::Aborted);
+    };
+    const auto request = Buy(shops->Shops->ProgressiveVideoRewards, "pvr-1");
+    EXPECT_TRUE(request->result.Cancelled);
+    EXPECT_FALSE(request->result.Success);
+    EXPECT_EQ(transport->Count("ShopPurchase"), 0u);
+    EXPECT_EQ(transport->Count("GiveRewardedVideoWatchCurrency"), 0u);
+    EXPECT_EQ(transport->Count("VideoWatched"), 0u) << "no report of a video not watched";
+}
+
+TEST_F(ShopAgainstBackend, AWatchedVideoIsReportedAndPaysTheOffer) {
+    auto* ads = courtrover::GameEngineAds::Instance();
+    ads->adapterInitialized = true;
+    ads->networkReports =
+        courtrover::GameEngineAds::NetworkReports{server->BaseUrl(), server->VideoReportKeyHex()};
+    Buy(shops->Shops->ProgressiveVideoRewards, "pvr-1");
+    const std::vector<std::string> expected = {"VideoWatched", "GiveRewardedVideoWatchCurrency",
+                                               "ShopPurchase"};
+    std::vector<std::string> seen;
+    for (const std::string& name : transport->names)
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) seen.push_back(name);
+    EXPECT_EQ(seen, expected);
+    const auto& ladder = shops->Shops->ProgressiveVideoRewards;
+    EXPECT_NE(std::find(ladder->RedeemedItems.begin(), ladder->RedeemedItems.end(), "pvr-1"),
+              ladder->RedeemedItems.end())
+        << "the back end sold the reward for the reported video";
+}
+
+TEST_F(ShopAgainstBackend, AVisitClearsTheShopBadge) {
+    ASSERT_TRUE(shops->Shops->DailyDeals->LastRefreshTime);
+    auto& plist = courtrover::GameEngineStorage::Instance()->plist;
+    plist.setDate(ShopManager::kLastShopVisit, engine::DateTime::MinValue());
+    plist.setBool(ShopManager::kHideShopFreePackNotification, false);
+    // Daily deals renewed since the (never made) last visit, and the free packs a new player holds.
+    EXPECT_EQ(shops->GetShopNotificationCount(), account->GetVirtualCurrencyBalance("LV") > 0 ? 2 : 1);
+    shops->MarkShopVisited();
+    EXPECT_EQ(shops->GetShopNotificationCount(), 0);
+}
+
+}  // namespace
+}  // namespace shoptest

@@ -70,6 +70,14 @@ protected:
         return headerRaised;
     }
 
+    // A player who walked the whole first-time road and holds no packs: the hub opens without a hint.
+    void PlayerPastTheFirstTimeRoad() {
+        ReturningPlayer(
+            R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
+            R"("TeamManagerEnter","OpenLeaderboard"]})",
+            R"({"CardPacks":[]})");
+    }
+
     // The window's pixel at the screen point of the last frame.
     engine::Color32 PixelAt(engine::Vector2 point) const {
         const auto& renderer = platform->Renderer();
@@ -153,9 +161,7 @@ TEST_F(MainMenuInAWindow, TheFirstPackHintLetsAClickThroughToItsSlotAloneAndGoes
 // The player in the spotlight is the preview's render: the frame's interface samples the texture the
 // preview's camera draws into, and where the raw image lies the window shows that render's pixels.
 TEST_F(MainMenuInAWindow, TheSpotlightShowsThePreviewsRenderOfTheLineUpPlayer) {
-    ReturningPlayer(R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
-                    R"("TeamManagerEnter","OpenLeaderboard"]})",
-                    R"({"CardPacks":[]})");
+    PlayerPastTheFirstTimeRoad();
     ASSERT_FALSE(HasFatalFailure());
     MenuMain* hub = Hub();
     ASSERT_TRUE(hub->renderVolume && hub->rawImage);
@@ -196,9 +202,7 @@ TEST_F(MainMenuInAWindow, TheSpotlightShowsThePreviewsRenderOfTheLineUpPlayer) {
 // The dialog the hub makes from its own template when the community challenges are new: its texts are the
 // template's, and its two buttons answer.
 TEST_F(MainMenuInAWindow, TheCommunityChallengesIntroductionShowsItsOwnTextsAndTwoButtons) {
-    ReturningPlayer(R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
-                    R"("TeamManagerEnter","OpenLeaderboard"]})",
-                    R"({"CardPacks":[]})");
+    PlayerPastTheFirstTimeRoad();
     ASSERT_FALSE(HasFatalFailure());
     MenuMain* hub = Hub();
     ASSERT_NE(hub->dialogCommunityChallengesIntroduction, nullptr);

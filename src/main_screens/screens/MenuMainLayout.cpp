@@ -213,10 +213,12 @@ void ShowsNothingYet(engine::RawImage& image) {
 // The player shown in the preview's spotlight, the team's logo beside him, and the piggy bank at his side.
 // A swipe over him shows the next player of the line-up, a tap his kits.
 Node Preview() {
-    const auto volume = [](const char* templateName) {
-        return [templateName](const NodeContext& node) {
+    // A copy of the volume's template under the node, switched on or off: the hub switches the copy itself
+    // (the pig's once the player may have a piggy bank), which an inactive node would keep from drawing.
+    const auto volume = [](const char* templateName, bool active) {
+        return [templateName, active](const NodeContext& node) {
             if (const engine::Template* volumeTemplate = engine::Templates::Find(templateName))
-                engine::Instantiate(*volumeTemplate, &node.Object().GetTransform());
+                engine::Instantiate(*volumeTemplate, &node.Object().GetTransform()).SetActive(active);
         };
     };
     return Node("Preview", Fill())
@@ -226,7 +228,7 @@ Node Preview() {
             Node("Glow", At(Anchor::Centre, {0, 90}, {620, 620}))
                 .Picture({.shape = Shape::Ellipse, .color = {0.20f, 0.27f, 0.45f, 0.45f}}),
             Node("RenderVolume", At(Anchor::Centre, {0, 90}, {10, 10}))
-                .AddPart(volume("RenderVolumePlayer"))
+                .AddPart(volume("RenderVolumePlayer", true))
                 .AddLink([](const NodeContext& node) {
                     if (auto* menu = node.Nearest<MenuMain>())
                         menu->renderVolume = node.Object().GetComponentInChildren<RenderVolumePlayer>(true);
@@ -244,8 +246,7 @@ Node Preview() {
                 .Picture(Drawn("Ball", palette::kAccent))
                 .Bind(&MenuMain::imageLogo),
             Node("RenderVolumePig", At(Anchor::Centre, {450, -40}, {10, 10}))
-                .Inactive()
-                .AddPart(volume("RenderVolumePig"))
+                .AddPart(volume("RenderVolumePig", false))
                 .AddLink([](const NodeContext& node) {
                     if (auto* menu = node.Nearest<MenuMain>())
                         menu->renderVolumePig = node.Object().GetComponentInChildren<RenderVolumePig>(true);

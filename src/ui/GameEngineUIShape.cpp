@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 
 namespace courtrover {
@@ -34,7 +35,7 @@ void GameEngineUIShape::OnEnable() {
     FindCanvasScaler();
 }
 
-std::shared_ptr<engine::Texture2D> GameEngineUIShape::MainTexture() const {
+std::shared_ptr<engine::Texture> GameEngineUIShape::MainTexture() const {
     if (Sprite && Sprite->texture) return Sprite->texture;
     return WhiteTexture();
 }

@@ -27,7 +27,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    std::shared_ptr<engine::Texture2D> MainTexture() const override;
+    std::shared_ptr<engine::Texture> MainTexture() const override;
 
 protected:
     // Computes the corners only; the base draws nothing.

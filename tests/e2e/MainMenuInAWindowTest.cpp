@@ -1,21 +1,27 @@
 // The main menu hub at a full-HD window against the local back end, as a signed-in player sees it: every
 // feature button with its caption where the layout puts it, the victory packs in their slots, the header
-// sliding in from the login screen; and a new player's first-time hint, whose hole lets a click through to
-// the slot it points at while the rest of the screen takes no clicks.
+// sliding in from the login screen, the line-up player in the spotlight as the preview renders him; and a new
+// player's first-time hint, whose hole lets a click through to the slot it points at while the rest of the
+// screen takes no clicks.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "WindowAgainstBackend.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/SceneTransitionManager.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_presentation/FTUEMask.h"
+#include "match_presentation/RenderVolumePlayer.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
 #include "ui/Dialog.h"
@@ -62,6 +68,24 @@ protected:
         }));
         EXPECT_EQ(routes, std::vector<std::string>{"MenuMain"});
         return headerRaised;
+    }
+
+    // A player who walked the whole first-time road and holds no packs: the hub opens without a hint.
+    void PlayerPastTheFirstTimeRoad() {
+        ReturningPlayer(
+            R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
+            R"("TeamManagerEnter","OpenLeaderboard"]})",
+            R"({"CardPacks":[]})");
+    }
+
+    // The window's pixel at the screen point of the last frame.
+    engine::Color32 PixelAt(engine::Vector2 point) const {
+        const auto& renderer = platform->Renderer();
+        const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+        if (x < 0 || y < 0 || x >= renderer.CapturedWidth() || y >= renderer.CapturedHeight()) return {};
+        return renderer
+            .CapturedPixels()[static_cast<size_t>(y) * static_cast<size_t>(renderer.CapturedWidth()) +
+                              static_cast<size_t>(x)];
     }
 
     static std::string Pack(int slot, const std::string& subType, const std::string& state, bool free) {
@@ -134,12 +158,51 @@ TEST_F(MainMenuInAWindow, TheFirstPackHintLetsAClickThroughToItsSlotAloneAndGoes
     EXPECT_FALSE(hub->ftueMaskOpenFirstVictoryPack->Owner().ActiveInHierarchy());
 }
 
+// The player in the spotlight is the preview's render: the frame's interface samples the texture the
+// preview's camera draws into, and where the raw image lies the window shows that render's pixels.
+TEST_F(MainMenuInAWindow, TheSpotlightShowsThePreviewsRenderOfTheLineUpPlayer) {
+    PlayerPastTheFirstTimeRoad();
+    ASSERT_FALSE(HasFatalFailure());
+    MenuMain* hub = Hub();
+    ASSERT_TRUE(hub->renderVolume && hub->rawImage);
+    Frames(10);
+    const std::shared_ptr<engine::RenderTexture> render = hub->renderVolume->renderTexture;
+    ASSERT_NE(render, nullptr);
+    EXPECT_NE(hub->renderVolume->player, nullptr) << "no line-up player in the preview";
+    EXPECT_EQ(hub->rawImage->GetTexture(), render);
+    const auto& overlay = platform->Renderer().Frame().overlay;
+    EXPECT_TRUE(std::any_of(overlay.begin(), overlay.end(), [&](const engine::DrawItem& item) {
+        return item.texture == render;
+    })) << "the frame does not sample the preview's render";
+
+    // Where the render holds the player (opaque), the window shows the render's colour there.
+    const engine::Rect shown = ScreenRect(hub->rawImage->Owner());
+    constexpr int kGrid = 40;
+    int opaque = 0, matching = 0;
+    for (int row = 0; row < kGrid; ++row) {
+        for (int column = 0; column < kGrid; ++column) {
+            const float u = (static_cast<float>(column) + 0.5f) / kGrid;
+            const float v = (static_cast<float>(row) + 0.5f) / kGrid;
+            const engine::Color32 texel =
+                render->GetPixel32(static_cast<int>(u * static_cast<float>(render->Width())),
+                                   static_cast<int>(v * static_cast<float>(render->Height())));
+            if (texel.a < 255) continue;
+            ++opaque;
+            const engine::Color32 pixel = PixelAt({shown.x + u * shown.width, shown.y + v * shown.height});
+            const auto near = [](uint8_t a, uint8_t b) {
+                return std::abs(static_cast<int>(a) - static_cast<int>(b)) <= 12;
+            };
+            if (near(pixel.r, texel.r) && near(pixel.g, texel.g) && near(pixel.b, texel.b)) ++matching;
+        }
+    }
+    EXPECT_GT(opaque, 20) << "the preview renders no player";
+    EXPECT_GE(matching * 10, opaque * 9) << matching << " of " << opaque << " points of the player shown";
+}
+
 // The dialog the hub makes from its own template when the community challenges are new: its texts are the
 // template's, and its two buttons answer.
 TEST_F(MainMenuInAWindow, TheCommunityChallengesIntroductionShowsItsOwnTextsAndTwoButtons) {
-    ReturningPlayer(R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch","OpenFirstVictoryPack",)"
-                    R"("TeamManagerEnter","OpenLeaderboard"]})",
-                    R"({"CardPacks":[]})");
+    PlayerPastTheFirstTimeRoad();
     ASSERT_FALSE(HasFatalFailure());
     MenuMain* hub = Hub();
     ASSERT_NE(hub->dialogCommunityChallengesIntroduction, nullptr);

@@ -6,13 +6,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collection/CharacterManager.h"
 #include "collection/ClothManager.h"
+#include "collection/PiggyBankManager.h"
 #include "collection/PlayerManager.h"
+#include "collection/RenderVolumePig.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
 #include "goals/MissionsManager.h"
@@ -241,6 +246,38 @@ TEST_F(HubButtons, TheStoredPreviewIndexIsReadWhenTheHubOpens) {
     courtrover::GameProfile::Instance()->countFieldPlayers = 5;
     OpenHub();
     EXPECT_EQ(courtrover::GameProfile::Instance()->previewPlayerIndex, 3);
+}
+
+// Each raw image shows its volume's texture from the hub's opening on (the pig's once the player may have a
+// piggy bank), follows the volume to every new texture, and shows nothing while the volume has none.
+TEST_F(HubButtons, ThePreviewAndThePigShowWhatTheirVolumesDraw) {
+    OpenHub();
+    ASSERT_TRUE(hub->renderVolume && hub->rawImage && hub->renderVolumePig && hub->rawImagePig);
+    ASSERT_NE(hub->renderVolume->renderTexture, nullptr);
+    EXPECT_EQ(hub->rawImage->GetTexture(), hub->renderVolume->renderTexture);
+    EXPECT_TRUE(hub->rawImage->Enabled());
+    EXPECT_FALSE(hub->renderVolumePig->IsActiveAndEnabled()) << "a player without a piggy bank";
+    EXPECT_FALSE(hub->rawImagePig->Enabled());
+    // Once the piggy bank is offered to him, the pig is drawn and shown.
+    courtrover::PiggyBankManager::Initialize();
+    account->titleData->PiggyBank.emplace();
+    hub->EnablePigOnConditions();
+    ASSERT_NE(hub->renderVolumePig->renderTexture, nullptr) << "the pig is not drawn";
+    EXPECT_TRUE(hub->rawImagePig->IsActiveAndEnabled());
+    EXPECT_EQ(hub->rawImagePig->GetTexture(), hub->renderVolumePig->renderTexture);
+
+    const std::pair<courtrover::GameEngineRenderVolume*, engine::RawImage*> pairs[] = {
+        {hub->renderVolume.Get(), hub->rawImage.Get()}, {hub->renderVolumePig.Get(), hub->rawImagePig.Get()}};
+    for (auto [volume, image] : pairs) {
+        SCOPED_TRACE(image->Owner().Name());
+        volume->Owner().SetActive(false);
+        EXPECT_EQ(image->GetTexture(), nullptr);
+        EXPECT_FALSE(image->Enabled()) << "it would draw plain white";
+        volume->Owner().SetActive(true);
+        ASSERT_NE(volume->renderTexture, nullptr);
+        EXPECT_EQ(image->GetTexture(), volume->renderTexture);
+        EXPECT_TRUE(image->Enabled());
+    }
 }
 
 TEST_F(HubButtons, ATapOnThePreviewOpensTheEquipmentOnlyAfterTheSecondGame) {

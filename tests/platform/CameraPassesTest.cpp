@@ -16,7 +16,10 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "kit/CaseNames.h"
+#include "kit/PlaceRect.h"
 
 namespace {
 
@@ -114,5 +117,73 @@ INSTANTIATE_TEST_SUITE_P(Orders, SortingOrderTest,
                          ::testing::Values(OrderCase{"FirstAbove", 1, 0, Color::Red()},
                                            OrderCase{"SecondAbove", 0, 1, Color::Blue()}),
                          testkit::CaseIndex());
+
+// A portrait camera draws a square on green into its render texture, which a raw image shows on the screen;
+// the camera draws on request before each frame, as a render volume does, or as one of the frame's cameras.
+class RawImageOfARenderTextureTest : public CameraPassesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr engine::Rect kShown{100, 60, 120, 120};
+
+    void SetUp() override {
+        CameraPassesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        portrait = &MakeCamera("Portrait", {0, 0, 1, 1}, -1, Color::Green());
+        portrait->SetOrthographic(true);
+        portrait->SetOrthographicSize(2);
+        portrait->SetTargetTexture(texture);
+        portrait->SetEnabled(!OnRequest());
+        square = &Square("Square", Color::Yellow());
+        auto& canvas = engine::SceneObject::CreateWithRect("Canvas").AddComponent<engine::Canvas>();
+        image = &testkit::PlaceRect(canvas.GetTransform(), "Portrait", kShown)
+                     .Owner()
+                     .AddComponent<engine::RawImage>();
+        image->SetTexture(texture);
+    }
+
+    static bool OnRequest() { return GetParam(); }
+
+    void DrawnFrame() {
+        if (OnRequest()) portrait->Render();
+        Frame();
+    }
+
+    engine::Color32 ShownAt(float u, float v) const {
+        return Pixel(static_cast<int>(kShown.x + u * kShown.width),
+                     static_cast<int>(kShown.y + v * kShown.height));
+    }
+
+    std::shared_ptr<engine::RenderTexture> texture = std::make_shared<engine::RenderTexture>(64, 64, 16);
+    engine::Camera* portrait = nullptr;
+    engine::MeshRenderer* square = nullptr;
+    engine::RawImage* image = nullptr;
+};
+
+TEST_P(RawImageOfARenderTextureTest, ShowsWhatTheCameraDrewThisFrame) {
+    DrawnFrame();
+    Keep(OnRequest() ? "raw-image-portrait-on-request" : "raw-image-portrait-in-frame");
+    // The square fills the middle quarter of the texture; the raw image's own white shows nowhere.
+    EXPECT_TRUE(NearColor(ShownAt(0.5f, 0.5f), Color::Yellow()));
+    EXPECT_TRUE(NearColor(ShownAt(0.1f, 0.1f), Color::Green()));
+    EXPECT_TRUE(NearColor(ShownAt(0.9f, 0.9f), Color::Green()));
+    EXPECT_TRUE(NearColor(Pixel(20, 20), Color::Black())) << "beside the raw image";
+
+    square->SharedMaterial()->SetColor(Color::Blue());
+    DrawnFrame();
+    EXPECT_TRUE(NearColor(ShownAt(0.5f, 0.5f), Color::Blue())) << "the picture of a frame before";
+}
+
+TEST_P(RawImageOfARenderTextureTest, ShowsWhatWasWrittenIntoTheTextureAfterTheCameraLastDrew) {
+    DrawnFrame();
+    portrait->SetEnabled(false);
+    texture->Clear(Color::Red());
+    Frame();
+    EXPECT_TRUE(NearColor(ShownAt(0.5f, 0.5f), Color::Red()));
+    EXPECT_TRUE(NearColor(ShownAt(0.1f, 0.1f), Color::Red()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, RawImageOfARenderTextureTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnRequest" : "InTheFrame";
+                         });
 
 }  // namespace

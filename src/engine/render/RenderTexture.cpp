@@ -57,15 +57,18 @@ bool RenderTexture::Create() {
     }
     created_ = true;
     ++createCount_;
+    ++pixelsVersion_;
     return true;
 }
 
 void RenderTexture::Release() {
     created_ = false;
+    ++pixelsVersion_;
     std::vector<Color32>().swap(colors_);
 }
 
 void RenderTexture::DiscardContents() {
+    ++pixelsVersion_;
     std::vector<Color32>().swap(colors_);
 }
 
@@ -77,6 +80,7 @@ void RenderTexture::EnsureColorBuffer() const {
 }
 
 std::vector<Color32>& RenderTexture::ColorBuffer() {
+    ++pixelsVersion_;
     EnsureColorBuffer();
     return colors_;
 }

@@ -67,8 +67,10 @@ public:
     // How many times this texture was created.
     int CreateCount() const { return createCount_; }
 
-    // The CPU copy of the colour buffer (created on first use); empty while not created.
+    // The CPU copy of the colour buffer (created on first use); empty while not created. Asking for it counts
+    // as a change of the pixels, as does creating, releasing, discarding or clearing the texture.
     std::vector<Color32>& ColorBuffer();
+    int PixelsVersion() const override { return pixelsVersion_; }
     Color32 GetPixel32(int x, int y) const;
     void Clear(Color color);
 
@@ -97,6 +99,7 @@ private:
     bool useMipMap_ = false;
     bool created_ = false;
     int createCount_ = 0;
+    int pixelsVersion_ = 0;
     mutable std::vector<Color32> colors_;
 };
 

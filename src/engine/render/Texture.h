@@ -67,6 +67,10 @@ public:
     // By the filter mode: point sampling for Point, bilinear otherwise.
     Color Sample(float u, float v) const;
 
+    // Moves whenever the pixels a graphics device should show may have changed: a backend that keeps its own
+    // copy of the texture renews it when the version it copied is no longer the texture's.
+    virtual int PixelsVersion() const = 0;
+
     // The same conversions as Color's and Color32's own (bytes over 255; channels clamped to 0..1, scaled
     // by 255 and rounded half to even), inlined for the per-pixel loops of textures.
     static Color ToColor(Color32 color) {

@@ -66,6 +66,8 @@ public:
     // Sends the pixels to the graphics device. With makeNoLongerReadable the CPU copy is dropped.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     int ApplyCount() const { return applyCount_; }
+    // The device is sent the pixels on Apply alone.
+    int PixelsVersion() const override { return applyCount_; }
 
     // Copies a rectangle of the active render texture (pixels from its bottom left) to (destX, destY).
     // Without an active render texture nothing is read (there is no CPU copy of the screen).

@@ -49,7 +49,7 @@ const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
     return material;
 }
 
-std::shared_ptr<Texture2D> Graphic::MainTexture() const {
+std::shared_ptr<Texture> Graphic::MainTexture() const {
     return WhiteTexture();
 }
 

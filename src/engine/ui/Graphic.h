@@ -13,6 +13,7 @@ namespace engine {
 
 class Canvas;
 class Material;
+class Texture;
 class Texture2D;
 class Tween;
 
@@ -46,8 +47,9 @@ public:
     // The material set, without the default in its place.
     const std::shared_ptr<Material>& AssignedMaterial() const { return material_; }
     static const std::shared_ptr<Material>& DefaultMaterial();
-    // The texture drawn; the shared plain white texture unless a subclass has one.
-    virtual std::shared_ptr<Texture2D> MainTexture() const;
+    // The texture drawn (any the engine can sample); the shared plain white texture unless a subclass has
+    // one.
+    virtual std::shared_ptr<Texture> MainTexture() const;
     static const std::shared_ptr<Texture2D>& WhiteTexture();
 
     // The nearest enabled canvas above, or nothing.

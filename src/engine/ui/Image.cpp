@@ -180,7 +180,7 @@ void Image::SetNativeSize() {
     rect->SetSizeDelta({PreferredWidth(), PreferredHeight()});
 }
 
-std::shared_ptr<Texture2D> Image::MainTexture() const {
+std::shared_ptr<Texture> Image::MainTexture() const {
     if (ActiveSprite() && ActiveSprite()->texture) return ActiveSprite()->texture;
     return Graphic::MainTexture();
 }

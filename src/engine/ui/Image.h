@@ -59,7 +59,7 @@ public:
     // Sizes the rect to the sprite's preferred size.
     void SetNativeSize();
 
-    std::shared_ptr<Texture2D> MainTexture() const override;
+    std::shared_ptr<Texture> MainTexture() const override;
     bool Raycast(Vector2 screenPoint) const override;
 
     void CalculateLayoutInputHorizontal() override {}

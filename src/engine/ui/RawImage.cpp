@@ -1,11 +1,11 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-void RawImage::SetTexture(std::shared_ptr<Texture2D> texture) {
+void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     if (texture_ == texture) return;
     texture_ = std::move(texture);
     SetVerticesDirty();
@@ -26,7 +26,7 @@ void RawImage::SetNativeSize() {
                         static_cast<float>(texture_->Height()) * uvRect_.height});
 }
 
-std::shared_ptr<Texture2D> RawImage::MainTexture() const {
+std::shared_ptr<Texture> RawImage::MainTexture() const {
     return texture_ ? texture_ : Graphic::MainTexture();
 }
 

@@ -27,7 +27,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "framework/GameEngineAddressableAssetPacks.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineStorage.h"
@@ -68,6 +70,19 @@ using namespace mainmenu;
 namespace {
 
 constexpr const char* kHeaderFadeIn = "HeaderFadeIn";
+
+// The image shows what the volume draws now and, from then on, each texture the volume changes to; without
+// a texture it shows nothing.
+void ShowVolumeIn(GameEngineRenderVolume* volume, engine::Ref<engine::RawImage> image) {
+    if (!volume) return;
+    const auto show = [image](std::shared_ptr<engine::RenderTexture> texture) {
+        if (!image) return;
+        image->SetEnabled(texture != nullptr);
+        image->SetTexture(std::move(texture));
+    };
+    show(volume->renderTexture);
+    volume->onRenderTextureChanged = show;
+}
 
 // The sources of unopened card packs, in the order the queue offers them.
 std::vector<CardPack> FirstUnopenedCardPacks() {
@@ -280,18 +295,8 @@ void MenuMain::Unsubscribe() {
 }
 
 void MenuMain::ShowRenderTextures() {
-    if (renderVolume) {
-        previewTexture = renderVolume->renderTexture;
-        renderVolume->onRenderTextureChanged = [this](std::shared_ptr<engine::RenderTexture> texture) {
-            previewTexture = std::move(texture);
-        };
-    }
-    if (renderVolumePig) {
-        pigTexture = renderVolumePig->renderTexture;
-        renderVolumePig->onRenderTextureChanged = [this](std::shared_ptr<engine::RenderTexture> texture) {
-            pigTexture = std::move(texture);
-        };
-    }
+    ShowVolumeIn(renderVolume.Get(), rawImage);
+    ShowVolumeIn(renderVolumePig.Get(), rawImagePig);
 }
 
 bool MenuMain::CanShowPossiblePopups() const {

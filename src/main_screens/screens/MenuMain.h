@@ -13,7 +13,6 @@ class Animator;
 class Button;
 class Image;
 class RawImage;
-class RenderTexture;
 class SceneObject;
 class Text;
 struct Template;
@@ -64,9 +63,6 @@ public:
     engine::Ref<engine::RawImage> rawImagePig;
     engine::Ref<engine::Image> imageLogo;
     engine::Ref<GameEngineSwipe> characterSwipe;
-    // The pictures the preview and the pig draw last.
-    std::shared_ptr<engine::RenderTexture> previewTexture;
-    std::shared_ptr<engine::RenderTexture> pigTexture;
 
     // Feature buttons.
     engine::Ref<engine::Button> buttonPlay;
@@ -193,6 +189,7 @@ private:
     void UpdateDebugElements();
     bool RunRequestAction();
     bool ShowLeagueResults();
+    // The preview's and the pig's raw images show what their render volumes draw.
     void ShowRenderTextures();
     void HideFTUEMasks();
     void ShowMask(FTUEMask* mask);

@@ -13,7 +13,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -196,36 +195,6 @@ Nodes RightFeatures() {
     };
 }
 
-// What a preview's image shows until its render volume hands it a texture: nothing.
-std::shared_ptr<engine::Texture2D> Clear() {
-    static const std::shared_ptr<engine::Texture2D> clear = [] {
-        auto texture = std::make_shared<engine::Texture2D>(1, 1);
-        texture->SetPixel(0, 0, engine::Color(0, 0, 0, 0));
-        texture->Apply();
-        return texture;
-    }();
-    return clear;
-}
-
-// A player in the own team's kit, standing for the preview until it draws one.
-Node PlayerStandIn() {
-    return Node("PlayerStandIn", At(Anchor::Centre, {0, 60}, {360, 560}))
-        .Children({
-            Node("LegLeft", At(Anchor::Bottom, {-48, 0}, {70, 210}))
-                .Picture({.color = palette::kCourt, .radius = 30}),
-            Node("LegRight", At(Anchor::Bottom, {48, 0}, {70, 210}))
-                .Picture({.color = palette::kCourt, .radius = 30}),
-            Node("Shorts", At(Anchor::Bottom, {0, 150}, {230, 120}))
-                .Picture({.color = palette::kBlue, .radius = 26}),
-            Node("Jersey", At(Anchor::Bottom, {0, 250}, {260, 200}))
-                .Picture({.color = palette::kAccent, .radius = 40, .rim = 5})
-                .Child(
-                    Caption("7", {.size = 110, .color = palette::kInk, .wrap = false, .translate = false})),
-            Node("Head", At(Anchor::Top, {0, -10}, {120, 120}))
-                .Picture({.shape = Shape::Ellipse, .color = palette::kCourt}),
-        });
-}
-
 // The court's floor along the bottom and its line.
 Node Court() {
     return Node("Court", Fill())
@@ -235,13 +204,21 @@ Node Court() {
         });
 }
 
+// A raw image waits for its render volume's texture; until then (and without one) it shows nothing.
+void ShowsNothingYet(engine::RawImage& image) {
+    image.SetEnabled(false);
+    image.SetRaycastTarget(false);
+}
+
 // The player shown in the preview's spotlight, the team's logo beside him, and the piggy bank at his side.
 // A swipe over him shows the next player of the line-up, a tap his kits.
 Node Preview() {
-    const auto volume = [](const char* templateName) {
-        return [templateName](const NodeContext& node) {
+    // A copy of the volume's template under the node, switched on or off: the hub switches the copy itself
+    // (the pig's once the player may have a piggy bank), which an inactive node would keep from drawing.
+    const auto volume = [](const char* templateName, bool active) {
+        return [templateName, active](const NodeContext& node) {
             if (const engine::Template* volumeTemplate = engine::Templates::Find(templateName))
-                engine::Instantiate(*volumeTemplate, &node.Object().GetTransform());
+                engine::Instantiate(*volumeTemplate, &node.Object().GetTransform()).SetActive(active);
         };
     };
     return Node("Preview", Fill())
@@ -251,17 +228,14 @@ Node Preview() {
             Node("Glow", At(Anchor::Centre, {0, 90}, {620, 620}))
                 .Picture({.shape = Shape::Ellipse, .color = {0.20f, 0.27f, 0.45f, 0.45f}}),
             Node("RenderVolume", At(Anchor::Centre, {0, 90}, {10, 10}))
-                .AddPart(volume("RenderVolumePlayer"))
+                .AddPart(volume("RenderVolumePlayer", true))
                 .AddLink([](const NodeContext& node) {
                     if (auto* menu = node.Nearest<MenuMain>())
                         menu->renderVolume = node.Object().GetComponentInChildren<RenderVolumePlayer>(true);
                 }),
-            PlayerStandIn(),
-            Node("RawImage", At(Anchor::Centre, {0, 90}, {540, 600}))
-                .With<engine::RawImage>([](engine::RawImage& image) {
-                    image.SetTexture(Clear());
-                    image.SetRaycastTarget(false);
-                })
+            // Square, as the volume draws.
+            Node("RawImage", At(Anchor::Centre, {0, 90}, {600, 600}))
+                .With<engine::RawImage>(ShowsNothingYet)
                 .Bind(&MenuMain::rawImage),
             Node("CharacterSwipe", At(Anchor::Centre, {0, 90}, {540, 600}))
                 .Picture({.shape = Shape::Rectangle, .color = {1, 1, 1, 0}, .takesTaps = true})
@@ -272,18 +246,14 @@ Node Preview() {
                 .Picture(Drawn("Ball", palette::kAccent))
                 .Bind(&MenuMain::imageLogo),
             Node("RenderVolumePig", At(Anchor::Centre, {450, -40}, {10, 10}))
-                .Inactive()
-                .AddPart(volume("RenderVolumePig"))
+                .AddPart(volume("RenderVolumePig", false))
                 .AddLink([](const NodeContext& node) {
                     if (auto* menu = node.Nearest<MenuMain>())
                         menu->renderVolumePig = node.Object().GetComponentInChildren<RenderVolumePig>(true);
                 }),
             Node("RawImagePig", At(Anchor::Centre, {450, -40}, {260, 260}))
                 .Inactive()
-                .With<engine::RawImage>([](engine::RawImage& image) {
-                    image.SetTexture(Clear());
-                    image.SetRaycastTarget(false);
-                })
+                .With<engine::RawImage>(ShowsNothingYet)
                 .Bind(&MenuMain::rawImagePig),
             ButtonNode("ButtonPig", At(Anchor::Centre, {450, -200}, {240, 90}), "BREAK IT", art::Accent(),
                        {.size = 34, .color = palette::kInk, .wrap = false})

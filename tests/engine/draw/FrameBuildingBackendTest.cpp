@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
@@ -293,6 +294,54 @@ TEST_F(FrameBuildingTest, ACameraRenderedOnRequestIsAFrameOfItsOwnNotPresented) 
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_TRUE(frames[1].present);
     EXPECT_TRUE(frames[1].passes.empty());
+}
+
+// The smallest rect around the points.
+engine::Rect Around(const std::vector<engine::Vector2>& points) {
+    engine::Vector2 low = points.at(0), high = points.at(0);
+    for (const engine::Vector2 point : points) {
+        low = engine::Vector2::Min(low, point);
+        high = engine::Vector2::Max(high, point);
+    }
+    return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
+// A portrait camera draws into its texture on request, between frames; the frame's interface then samples
+// that very texture where the raw image lies, over the raw image's rect.
+TEST_F(FrameBuildingTest, ARawImageShowsWhatACameraDrewIntoItsRenderTexture) {
+    engine::Camera& camera = MakeCamera("Portrait");
+    camera.SetEnabled(false);
+    auto portrait = std::make_shared<engine::RenderTexture>(32, 32, 16);
+    camera.SetTargetTexture(portrait);
+    Cube("Model", Painted(Color::Red(), "Unlit/Color"));
+    engine::SceneObject& canvasObject = engine::SceneObject::CreateWithRect("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& image = testkit::PlaceRect(canvasObject.GetTransform(), "Portrait", {200, 100, 64, 48})
+                      .Owner()
+                      .AddComponent<engine::RawImage>();
+    image.SetTexture(portrait);
+
+    camera.Render();
+    harness.Step();
+
+    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_EQ(frames[0].passes.size(), 1u);
+    EXPECT_EQ(frames[0].passes[0].target, portrait);
+    EXPECT_EQ(frames[0].items.size(), 1u) << "the camera draws the model into the texture";
+    const engine::DrawFrame& frame = frames[1];
+    ASSERT_EQ(frame.overlay.size(), 1u);
+    const engine::DrawItem& shown = frame.overlay[0];
+    EXPECT_EQ(shown.texture, portrait);
+    ASSERT_EQ(shown.indexCount, 6u);
+    std::vector<engine::Vector2> corners, uvs;
+    for (uint32_t i = 0; i < shown.indexCount; ++i) {
+        const engine::DrawVertex& vertex = frame.vertices[frame.indices[shown.firstIndex + i]];
+        const Vector3 screen = shown.model.MultiplyPoint3x4(vertex.position);
+        corners.emplace_back(screen.x, screen.y);
+        uvs.push_back(vertex.uv);
+    }
+    EXPECT_EQ(Around(corners), (engine::Rect{200, 100, 64, 48}));
+    EXPECT_EQ(Around(uvs), (engine::Rect{0, 0, 1, 1})) << "the whole texture, the right way up";
 }
 
 }  // namespace

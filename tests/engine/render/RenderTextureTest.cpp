@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 
@@ -89,5 +95,48 @@ TEST_F(RenderTextures, ReleasingATextureThatIsNoTemporaryOnlyWarns) {
     RenderTexture::ReleaseTemporary(texture);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Preview' is not a temporary render texture"));
 }
+
+// A graphics device keeps its own copy of a render texture and renews it when the pixels version moved: every
+// way of writing the CPU copy moves it, and reading leaves it alone (or the device would show stale pixels,
+// or upload them for nothing).
+struct PixelsCase {
+    const char* name;
+    std::function<void(RenderTexture&)> use;
+    bool changes;
+};
+
+class RenderTexturePixels : public RenderTextures, public testing::WithParamInterface<PixelsCase> {};
+
+TEST_P(RenderTexturePixels, WritesMoveThePixelsVersionAndReadsDoNot) {
+    RenderTexture texture(8, 8);
+    ASSERT_TRUE(texture.Create());
+    const int before = texture.PixelsVersion();
+    GetParam().use(texture);
+    EXPECT_EQ(texture.PixelsVersion() != before, GetParam().changes);
+}
+
+std::shared_ptr<engine::Texture2D> Red() {
+    auto red = std::make_shared<engine::Texture2D>(8, 8);
+    red->Fill(engine::Color::Red());
+    return red;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, RenderTexturePixels,
+    testing::Values(PixelsCase{"Clear", [](RenderTexture& t) { t.Clear(engine::Color::Blue()); }, true},
+                    PixelsCase{"ColorBuffer",
+                               [](RenderTexture& t) {
+                                   t.ColorBuffer()[0] = {1, 2, 3, 4};
+                               },
+                               true},
+                    PixelsCase{"Blit", [](RenderTexture& t) { engine::Graphics::Blit(*Red(), t); }, true},
+                    PixelsCase{"CopyTexture",
+                               [](RenderTexture& t) { engine::Graphics::CopyTexture(*Red(), t); }, true},
+                    PixelsCase{"DiscardContents", [](RenderTexture& t) { t.DiscardContents(); }, true},
+                    PixelsCase{"Release", [](RenderTexture& t) { t.Release(); }, true},
+                    PixelsCase{"GetPixel32", [](RenderTexture& t) { (void)t.GetPixel32(1, 1); }, false},
+                    PixelsCase{"Sample", [](RenderTexture& t) { (void)t.Sample(0.5f, 0.5f); }, false},
+                    PixelsCase{"ReadablePixels", [](RenderTexture& t) { (void)t.ReadablePixels(); }, false}),
+    testkit::CaseName());
 
 }  // namespace

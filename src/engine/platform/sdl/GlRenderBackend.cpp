@@ -92,8 +92,8 @@ void SetViewport(Rect rect) {
 GlRenderBackend::GlRenderBackend(SDL_Window* window, std::string fontPath)
     : window_(window),
       program_(std::make_unique<GlProgram>(kVertexShader, kFragmentShader)),
-      textures_(std::make_unique<GlTextureCache>()),
       targets_(std::make_unique<GlTargetCache>()),
+      textures_(std::make_unique<GlTextureCache>(*targets_)),
       text_(std::make_unique<GlText>(std::move(fontPath))) {
     const GlProgram& program = *program_;
     uniforms_ = {program.Uniform("uModel"),
@@ -166,7 +166,7 @@ void GlRenderBackend::Submit(const DrawFrame& frame) {
     for (const DrawPass& pass : frame.passes) {
         targets_->Bind(pass.target);
         DrawPassItems(frame, pass);
-        if (pass.target) GlTargetCache::ReadBack(*pass.target);
+        if (pass.target) targets_->ReadBack(*pass.target);
     }
     if (frame.present) {
         targets_->Bind(nullptr);

@@ -50,8 +50,9 @@ private:
 
     SDL_Window* window_;
     std::unique_ptr<GlProgram> program_;
-    std::unique_ptr<GlTextureCache> textures_;
+    // Before the textures, which show what was drawn into the targets.
     std::unique_ptr<GlTargetCache> targets_;
+    std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlText> text_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned labelArray_ = 0, labelVertices_ = 0, labelIndices_ = 0;

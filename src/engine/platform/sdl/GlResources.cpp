@@ -28,16 +28,18 @@ GLint WrapOf(TextureWrapMode mode) {
     return GL_REPEAT;
 }
 
-// A 2D texture's version is its apply count; a render texture's changes are not counted, so it is
-// uploaded every time.
-int VersionOf(const Texture& texture) {
-    if (const auto* texture2D = dynamic_cast<const Texture2D*>(&texture)) return texture2D->ApplyCount();
-    return -2;
+// How the bound GL texture is filtered and wrapped: as the engine texture says.
+void SetSampling(const Texture& texture) {
+    const GLint filter = texture.GetFilterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapOf(texture.WrapModeU()));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapOf(texture.WrapModeV()));
 }
 
 }  // namespace
 
-GlTextureCache::GlTextureCache() {
+GlTextureCache::GlTextureCache(const GlTargetCache& targets) : targets_(targets) {
     const uint32_t white = 0xffffffffu;
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -61,12 +63,8 @@ void GlTextureCache::Upload(Entry& entry, const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels);
-    const GLint filter = texture.GetFilterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapOf(texture.WrapModeU()));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapOf(texture.WrapModeV()));
-    entry.version = VersionOf(texture);
+    SetSampling(texture);
+    entry.version = texture.PixelsVersion();
 }
 
 unsigned GlTextureCache::Bind(const std::shared_ptr<const Texture>& texture) {
@@ -74,12 +72,18 @@ unsigned GlTextureCache::Bind(const std::shared_ptr<const Texture>& texture) {
         glBindTexture(GL_TEXTURE_2D, white_);
         return white_;
     }
+    if (const auto* target = dynamic_cast<const RenderTexture*>(texture.get())) {
+        if (const unsigned drawn = targets_.DrawnColors(*target)) {
+            glBindTexture(GL_TEXTURE_2D, drawn);
+            SetSampling(*target);
+            return drawn;
+        }
+    }
     Entry& entry = entries_[texture.get()];
     // A texture that died left its address to this one: start afresh.
     if (entry.id != 0 && entry.texture.lock() != texture) entry.version = -1;
     entry.texture = texture;
-    const int version = VersionOf(*texture);
-    if (entry.id == 0 || version != entry.version || version == -2) Upload(entry, *texture);
+    if (entry.id == 0 || texture->PixelsVersion() != entry.version) Upload(entry, *texture);
     const unsigned id = entry.id != 0 ? entry.id : white_;
     glBindTexture(GL_TEXTURE_2D, id);
     return id;
@@ -106,6 +110,7 @@ void GlTargetCache::Free(Target& target) {
 }
 
 void GlTargetCache::Bind(const std::shared_ptr<RenderTexture>& texture) {
+    bound_ = texture.get();
     if (!texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
@@ -135,11 +140,27 @@ void GlTargetCache::Bind(const std::shared_ptr<RenderTexture>& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.frameBuffer);
 }
 
-void GlTargetCache::ReadBack(RenderTexture& target) {
-    std::vector<Color32>& colors = target.ColorBuffer();
-    if (colors.size() != static_cast<size_t>(target.Width()) * static_cast<size_t>(target.Height())) return;
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
+void GlTargetCache::ReadBack(RenderTexture& texture) {
+    std::vector<Color32>& colors = texture.ColorBuffer();
+    if (colors.size() == static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height())) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
+    }
+    const auto found = targets_.find(&texture);
+    if (found != targets_.end()) found->second.readVersion = texture.PixelsVersion();
+}
+
+unsigned GlTargetCache::DrawnColors(const RenderTexture& texture) const {
+    if (&texture == bound_) return 0;
+    const auto found = targets_.find(&texture);
+    if (found == targets_.end()) return 0;
+    const Target& target = found->second;
+    if (target.frameBuffer == 0 || target.readVersion != texture.PixelsVersion() ||
+        target.width != texture.Width() || target.height != texture.Height())
+        return 0;
+    // A texture that died may have left its address to this one.
+    if (target.texture.lock().get() != &texture) return 0;
+    return target.color;
 }
 
 void GlTargetCache::EndFrame() {

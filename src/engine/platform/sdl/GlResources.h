@@ -14,12 +14,15 @@ class Texture;
 
 namespace sdl {
 
-// The GL texture of each engine texture, uploaded when first drawn and again when the texture changed:
-// a 2D texture after each Apply, a render texture (whose CPU copy is the truth) every time it is drawn.
-// Entries of textures that are gone are dropped at the end of each frame.
+class GlTargetCache;
+
+// The GL texture of each engine texture, uploaded when first drawn and again when its pixels changed (its
+// pixels version moved: a 2D texture's Apply, a write to a render texture's CPU copy). A render texture that
+// a camera drew into, unchanged since, is bound as its frame buffer's own colours: what the camera drew, with
+// no upload. Entries of textures that are gone are dropped at the end of each frame.
 class GlTextureCache {
 public:
-    GlTextureCache();
+    explicit GlTextureCache(const GlTargetCache& targets);
     ~GlTextureCache();
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
@@ -36,6 +39,7 @@ private:
     };
     void Upload(Entry& entry, const Texture& texture);
 
+    const GlTargetCache& targets_;
     std::unordered_map<const Texture*, Entry> entries_;
     unsigned white_ = 0;
 };
@@ -50,8 +54,13 @@ public:
 
     // Binds the render texture's frame buffer (made or remade to its size); 0 binds the screen.
     void Bind(const std::shared_ptr<RenderTexture>& target);
-    // Copies the bound frame buffer's colours into the render texture's CPU copy.
-    static void ReadBack(RenderTexture& target);
+    // Copies the bound frame buffer's colours into the render texture's CPU copy, which then holds what the
+    // frame buffer holds.
+    void ReadBack(RenderTexture& target);
+    // The GL texture of the frame buffer's colours while they are the render texture's pixels (drawn and
+    // read back, nothing written to the CPU copy since); 0 otherwise, and for the frame buffer bound now,
+    // which cannot be sampled while it is drawn into.
+    unsigned DrawnColors(const RenderTexture& texture) const;
     void EndFrame();
 
 private:
@@ -59,10 +68,13 @@ private:
         std::weak_ptr<RenderTexture> texture;
         unsigned frameBuffer = 0, color = 0, depth = 0;
         int width = 0, height = 0;
+        // The texture's pixels version when the frame buffer was last read back; none before.
+        int readVersion = -1;
     };
     static void Free(Target& target);
 
     std::unordered_map<const RenderTexture*, Target> targets_;
+    const RenderTexture* bound_ = nullptr;
 };
 
 // A compiled and linked program, and its uniforms by name.

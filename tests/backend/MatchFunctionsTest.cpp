@@ -317,6 +317,17 @@ TEST_F(MatchFunctions, OnlyThePackOfThePlayersFirstMatchIsFree) {
     EXPECT_EQ(packs[1]["IsFree"], false);
 }
 
+// A client that never reports its tutorial's first match gets no more free packs for it.
+TEST_F(MatchFunctions, OnlyTheAccountsFirstVictoryPackIsFreeWhateverTheTutorialSays) {
+    for (const char* request : {"r0", "r1"})
+        ASSERT_TRUE(Data(Function("FinishMatch", FinishArgument(Played(kBlock, request), 2, 0)))
+                        .contains("RewardedVictoryCardPackUID"));
+    const Json packs = Stored("VictoryPacks")["CardPacks"];
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[0]["IsFree"], true);
+    EXPECT_EQ(packs[1]["IsFree"], false);
+}
+
 TEST_F(MatchFunctions, AWinWithFourPacksHeldDiscardsItsPack) {
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(

@@ -13,12 +13,13 @@
 #include "CardPackRecords.h"
 #include "CardPackStore.h"
 #include "FunctionErrors.h"
+#include "HoopPackFunctions.h"
 #include "Ledger.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
 #include "Service.h"
+#include "VictoryPackFunctions.h"
 #include "VideoReports.h"
-#include "backend/Clock.h"
 
 namespace courtrover::backend {
 
@@ -38,29 +39,17 @@ bool Flag(const Json& record, const char* key) {
     return found != record.end() && found->is_boolean() && found->get<bool>();
 }
 
-// A victory pack opens when it is free, unlocked (its timer ran out, or it was paid for), or unlocking with
-// its time run out.
-bool VictoryPackOpens(const Json& entry, int64_t nowMs) {
-    if (Flag(entry, "IsFree")) return true;
-    const std::string state = entry.value("State", "");
-    if (state == "Unlocked") return true;
-    if (state != "Unlocking") return false;
-    const auto started = entry.find("StartUnlock");
-    const auto startMs =
-        started != entry.end() && started->is_string() ? ParseUtc(started->get<std::string>()) : std::nullopt;
-    return startMs && *startMs + Number(entry, "UnlockTime", 0) * 1000 <= nowMs;
-}
-
 // The record that shows the pack, with the refusal when the pack may not open yet.
 std::optional<FunctionReply> RefuseClosed(FunctionCall& call, const HeldPack& held, Json& record) {
     if (held.kind == kPurchasePacks) return std::nullopt;
     record = ReadOnlyRecord(call.store, call.player.playerId, held.kind);
     const Json* entry = PackEntry(record, held.uid);
     if (!entry) return InvalidArgument("CardUID", "The pack is not in the player's " + held.kind);
-    if (held.kind == kVictoryPacks && !VictoryPackOpens(*entry, call.store.Now()))
+    // A victory pack opens when it is free, unlocked (its timer ran out, or it was paid for), or unlocking
+    // with its time run out at the player's unlocking speed.
+    if (held.kind == kVictoryPacks && !Flag(*entry, "IsFree") && !VictoryPackOpenable(call, *entry))
         return InvalidArgument("CardUID", "The victory pack is still locked");
-    if (held.kind == kHoopPacks &&
-        (Flag(*entry, "Redeemed") || Number(*entry, "HoopsShot", 0) < Number(*entry, "HoopsRequired", 0)))
+    if (held.kind == kHoopPacks && !HoopPackRedeemable(call, *entry))
         return InvalidArgument("CardUID", "The hoop pack's hoops are not shot yet");
     return std::nullopt;
 }

@@ -203,6 +203,45 @@ struct StaminaUpdateRequest {
 };
 ENGINE_RECORD(StaminaUpdateRequest, Price, Players, EnableAutoRefill);
 
+// The victory-pack calls name the pack by its UID.
+struct CardPackUIDRequest {
+    std::string CardUID;
+};
+ENGINE_RECORD(CardPackUIDRequest, CardUID);
+
+// The back end starts the clock itself; the pack's own start (null for a pack that has none) goes along.
+struct CardPackStartUnlockingRequest {
+    std::string CardUID;
+    std::optional<std::string> StartUnlock;
+};
+ENGINE_RECORD(CardPackStartUnlockingRequest, CardUID, StartUnlock);
+
+// The watched video's reference id; the ads pack it counts for, when one does.
+struct CardPackSpeedUpRequest {
+    std::string CardUID;
+    std::string RefId;
+    std::optional<std::string> AdsPacksUid;
+};
+ENGINE_RECORD(CardPackSpeedUpRequest, CardUID, RefId, AdsPacksUid);
+
+struct RewardVictoryCardPackRequest {
+    int32_t Tier = 0;
+    int32_t CycleIndex = 0;
+};
+ENGINE_RECORD(RewardVictoryCardPackRequest, Tier, CycleIndex);
+
+// The client's idea of the server time, which the back end does not trust.
+struct EnsureHoopPackRequest {
+    std::string ClientServerTimeUTC;
+};
+ENGINE_RECORD(EnsureHoopPackRequest, ClientServerTimeUTC);
+
+// The hoop type by its number (Score 0 to Dunk 3).
+struct HoopPackSimulateCompleteRequest {
+    int32_t HoopType = 0;
+};
+ENGINE_RECORD(HoopPackSimulateCompleteRequest, HoopType);
+
 struct RedeemAchievementRequest {
     std::string AchievementUID;
 };

@@ -54,6 +54,12 @@ struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
+struct CardPackStartUnlockingRequest;
+struct CardPackSpeedUpRequest;
+struct CardPackUIDRequest;
+struct RewardVictoryCardPackRequest;
+struct EnsureHoopPackRequest;
+struct HoopPackSimulateCompleteRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -117,6 +123,21 @@ inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"F
 // ---- achievements ----
 inline constexpr ServerFunction<RedeemAchievementRequest, engine::Json> RedeemAchievement{
     "RedeemAchievement"};
+
+// ---- victory and hoop packs ----
+// The replies push "UpdateVictoryPack" or "UpdateHoopPacks"; a purchase may answer insufficient funds.
+inline constexpr ServerFunction<CardPackStartUnlockingRequest, engine::Json> CardPackStartUnlocking{
+    "CardPackStartUnlocking"};
+inline constexpr ServerFunction<CardPackSpeedUpRequest, engine::Json> CardPackSpeedUp{"CardPackSpeedUp",
+                                                                                      kOmitAbsent};
+inline constexpr ServerFunction<CardPackUIDRequest, engine::Json> CardPackPurchaseVictoryCardPack{
+    "CardPackPurchaseVictoryCardPack"};
+inline constexpr ServerFunction<EnsureHoopPackRequest, engine::Json> EnsureHoopPack{"EnsureHoopPack"};
+// Test accounts only.
+inline constexpr ServerFunction<RewardVictoryCardPackRequest, engine::Json> RewardVictoryCardPack{
+    "RewardVictoryCardPack"};
+inline constexpr ServerFunction<HoopPackSimulateCompleteRequest, engine::Json> HoopPackSimulateComplete{
+    "HoopPackSimulateComplete"};
 
 // ---- slam dunk ----
 inline constexpr ServerFunction<NoArguments, engine::Json> PrepareSlamDunk{"PrepareSlamDunk"};

@@ -26,6 +26,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
+#include "game/GameCardPacks.h"
 #include "game/GameEconomy.h"
 #include "game/GameLogin.h"
 #include "game/GameScenes.h"
@@ -179,6 +180,7 @@ void RegisterGame() {
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
+    WireCardPacks();
     WireLogin();
     GameModes::SetWeatherReset([] {
         if (WeatherManager* weather = WeatherManager::Instance()) weather->ResetWeather();

@@ -153,7 +153,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Exists<AvatarManager>,
     &HandBoth<PlayerManager>,
     &HandBoth<TeamManager>,
-    &Keep<&HoopPackManager::userConfiguration, kHoopPack>,
+    &Apply<&HoopPackManager::SetUserConfiguration, kHoopPack>,
     &Apply<&ShopManager::UpdateShops, kShops>,
     &Keep<&PromotionManager::promotions, kPromotions>,
     &Exists<TrophyManager>,

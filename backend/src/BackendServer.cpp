@@ -13,8 +13,11 @@
 
 #include "AchievementFunctions.h"
 #include "AddressCheck.h"
+#include "CardPackContent.h"
+#include "CardPackFunctions.h"
 #include "EconomyFunctions.h"
 #include "GameDraws.h"
+#include "HoopPackFunctions.h"
 #include "HttpServer.h"
 #include "LoginFunctions.h"
 #include "MatchContent.h"
@@ -22,10 +25,14 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "Service.h"
+#include "ShopContent.h"
+#include "ShopFunctions.h"
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
 #include "TutorialFunctions.h"
+#include "VictoryPackFunctions.h"
+#include "VideoReports.h"
 
 namespace courtrover::backend {
 
@@ -48,7 +55,8 @@ void Write(const Outgoing& outgoing, httplib::Response& response) {
 
 Incoming ReadIncoming(const httplib::Request& request) {
     return {request.matches.size() > 1 ? request.matches[1].str() : std::string(), request.body,
-            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken")};
+            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken"),
+            request.get_header_value(std::string(kVideoReportSignatureHeader))};
 }
 
 // The path as a log shows it: printable, and short whatever a client sent.
@@ -112,11 +120,15 @@ struct BackendServer::Impl {
     std::optional<EconomyContent> economy;
     std::optional<TeamContent> teams;
     std::optional<MatchContent> matches;
+    std::optional<CardPackContent> cardPacks;
     std::optional<SlamDunkContent> slamDunk;
     std::optional<AchievementContent> achievements;
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    std::optional<ShopContent> shops;
+    // Made at start, held only here: the ads network's reports are signed with it.
+    VideoReportKey videoReportKey = VideoReportKey::Generate();
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -125,6 +137,8 @@ struct BackendServer::Impl {
         {"POST", "/Client/", true, &HandleClientCall},
         {"POST", "/Functions/", true, &HandleFunctionCall},
         {"POST", "/Identity/", true, &HandleIdentityProviderCall},
+        // The ads network's calls back, server to server; a report's signature is its only proof.
+        {"POST", "/Ads/", true, &HandleAdsNetworkCall},
         // The name is checked by its handler, so that every refused name gets the same answer.
         {"GET", "/cdn/", false, &HandleCdnFile},
     };
@@ -236,6 +250,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.shops = ShopContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
+    if (!impl.shops) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.teams = TeamContent::Load(options.dataDirectory, *impl.economy, *impl.titleData, &problem);
     if (!impl.teams) {
         if (error) *error = "back-end content: " + problem;
@@ -243,6 +262,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     }
     impl.matches = MatchContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, &problem);
     if (!impl.matches) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.cardPacks = CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, &problem);
+    if (!impl.cardPacks) {
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
@@ -279,13 +303,19 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
+    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
+    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
+                                     *impl.titleData, *impl.draws,   options.log};
+    RegisterCardPackFunctions(impl.functions, cardPacks);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws);
+                           *impl.statistics, playClock, *impl.draws, cardPacks);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
+    RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);
+    RegisterVictoryPackFunctions(impl.functions, *impl.economy);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
                              &problem);
@@ -313,7 +343,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  options.log,
                                  [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
                                  *impl.statistics,
-                                 options.dataDirectory});
+                                 options.dataDirectory,
+                                 &impl.videoReportKey});
     RegisterProfileFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
@@ -365,6 +396,10 @@ const TitleData& BackendServer::GetTitleData() const {
 
 const StatisticSettings& BackendServer::GetStatisticSettings() const {
     return *impl_->statistics;
+}
+
+std::string BackendServer::VideoReportKeyHex() const {
+    return impl_->videoReportKey.Hex();
 }
 
 }  // namespace courtrover::backend

@@ -1,6 +1,5 @@
-// The economic server functions. Prices come from the shops' offers and the catalog, never from the call;
-// an in-app offer is granted only against a validated purchase of its product; every call's changes and
-// its stored reply are one transaction.
+// The economic server functions. Prices come from the catalog, never from the call; every call's changes
+// and its stored reply are one transaction. The shops' functions are in ShopFunctions.cpp.
 
 #include "EconomyFunctions.h"
 
@@ -52,89 +51,6 @@ FunctionReply ReplyOf(const Json& stored) {
         reply.error = std::move(error);
     }
     return reply;
-}
-
-// The catalog version the call's default arguments name when the content has it, else the first one: what
-// granted instances are marked with.
-std::string CallsCatalogVersion(const FunctionCall& call, const EconomyContent& content) {
-    const auto asked = call.argument.find("CatalogVersion");
-    std::optional<std::string> version;
-    if (asked != call.argument.end() && asked->is_string())
-        version = content.CatalogVersion(asked->get<std::string>());
-    return version ? *version : content.CatalogVersion(std::nullopt).value_or("");
-}
-
-// Whether the "Price" the client sent is the offer's own price.
-bool SamePrice(const ShopOffer& offer, const Json& price) {
-    RequestFields fields(price);
-    const std::string currency = fields.Text("purchaseCurrencyID").value_or("");
-    const int64_t amount = fields.Integer("purchasePrice", 0, INT64_MAX).value_or(0);
-    const std::string inApp = fields.Text("purchaseInApp").value_or("");
-    const bool free = fields.Flag("purchaseFree");
-    if (fields.Problem()) return false;
-    if (offer.IsInApp()) return inApp == offer.inAppProduct;
-    if (offer.IsFree()) return free || amount == 0;
-    return currency == offer.currency && amount == offer.amount;
-}
-
-FunctionReply ShopPurchase(FunctionCall& call, const EconomyContent& content) {
-    RequestFields fields(call.argument);
-    const auto store = fields.Text("Store");
-    const auto shop = fields.Text("Shop");
-    const auto uid = fields.Text("UID");
-    const Json* price = fields.Object("Price");
-    if (fields.Problem()) return InvalidParams(*fields.Problem());
-    const ShopOffer* offer = uid ? content.Offer(*uid) : nullptr;
-    if (!offer) return Refused("No offer with this UID", ErrorCode::ItemNotFound, "ItemNotFound", "UID");
-    if (shop && *shop != offer->shopName)
-        return Refused("The offer is not in this shop", ErrorCode::InvalidParams, "InvalidParams", "Shop");
-    if (store && *store != offer->store)
-        return Refused("The offer is not sold from this store", ErrorCode::InvalidParams, "InvalidParams",
-                       "Store");
-    if (!price || !SamePrice(*offer, *price))
-        return Refused("The price is not the offer's", ErrorCode::WrongPrice, "WrongPrice", "Price");
-    const CatalogEntry* item = content.Item(offer->itemId);
-    if (!item)
-        return Refused("The offer's item is not in the catalog", ErrorCode::ItemNotFound, "ItemNotFound");
-
-    const std::string& player = call.player.playerId;
-    Ledger ledger(call.store, content);
-    std::optional<int64_t> left;
-    if (const auto limit = offer->Limit()) {
-        left = *limit - ledger.OfferPurchases(player, offer->uid);
-        if (*left <= 0)
-            return Refused("No purchases of this offer are left", ErrorCode::InvalidParams, "InvalidParams",
-                           "UID");
-    }
-    std::string unitCurrency = offer->currency;
-    uint32_t unitPrice = offer->amount;
-    if (offer->IsInApp()) {
-        // Paid only by a validated purchase of the product that is not spent yet: spending it takes it.
-        const auto paid = ledger.OldestInstanceOf(player, offer->inAppProduct);
-        if (call.store.Failed()) return StoreFailed(call);
-        if (!paid) return FunctionReply::Data({{"RequiresInApp", true}, {"Success", false}});
-        if (!ledger.RemoveInstance(*paid)) return StoreFailed(call);
-        unitCurrency = "RM";
-        unitPrice = content.Item(offer->inAppProduct)->RealMoneyPrice().value_or(0);
-    } else if (offer->amount > 0) {
-        const auto spent = ledger.Spend(player, offer->currency, offer->amount);
-        if (spent == Ledger::Spending::Failed) return StoreFailed(call);
-        if (spent == Ledger::Spending::Short) {
-            return FunctionReply::Data({{"InsufficientFunds", true},
-                                        {"InsufficientFundsCurrency", offer->currency},
-                                        {"InsufficientFundsPrice", std::to_string(offer->amount)},
-                                        {"Success", false}});
-        }
-    }
-    const std::string version = CallsCatalogVersion(call, content);
-    auto granted = ledger.Grant(player, *item, version, unitCurrency, unitPrice);
-    if (!granted || !ledger.CountOfferPurchase(player, offer->uid)) return StoreFailed(call);
-    Json reply = Json::object();
-    reply["Items"] = std::move(*granted);
-    reply["EventUID"] = RandomHex(16);
-    if (left) reply["PurchasesLeft"] = *left - 1;
-    reply["Success"] = true;
-    return FunctionReply::Data(std::move(reply));
 }
 
 FunctionReply GrantItem(FunctionCall& call, const EconomyContent& content) {
@@ -221,6 +137,14 @@ FunctionReply ProcessPendingPurchaseFailed(FunctionCall& call, const EconomyCont
 
 }  // namespace
 
+std::string CallsCatalogVersion(const FunctionCall& call, const EconomyContent& content) {
+    const auto asked = call.argument.find("CatalogVersion");
+    std::optional<std::string> version;
+    if (asked != call.argument.end() && asked->is_string())
+        version = content.CatalogVersion(asked->get<std::string>());
+    return version ? *version : content.CatalogVersion(std::nullopt).value_or("");
+}
+
 std::optional<Json> KeptRecord(FunctionCall& call, const std::string& key, std::string_view functionName) {
     Ledger records(call.store, EconomyContent::Empty());
     auto found = records.FindReply(call.player.playerId, key, 0);
@@ -270,7 +194,6 @@ void RegisterEconomyFunctions(FunctionRegistry& functions, const EconomyContent&
                                return handle(call, content);
                            }));
     };
-    add("ShopPurchase", &ShopPurchase);
     add("GrantItem", &GrantItem);
     add("PurchaseRequest", &PurchaseRequest);
     add("PurchaseResult", &PurchaseResult);

@@ -9,9 +9,13 @@
 
 namespace courtrover::backend {
 
-// The game's economic server functions: "ShopPurchase", "GrantItem", "PurchaseRequest", "PurchaseResult"
-// and "ProcessPendingPurchaseFailed".
+// The game's economic server functions: "GrantItem", "PurchaseRequest", "PurchaseResult" and
+// "ProcessPendingPurchaseFailed".
 void RegisterEconomyFunctions(FunctionRegistry& functions, const EconomyContent& content);
+
+// The catalog version the call's default arguments name when the content has it, else the first one: what
+// granted instances are marked with.
+std::string CallsCatalogVersion(const FunctionCall& call, const EconomyContent& content);
 
 // Records the back end keeps beside the stored replies (a started match) have keys that begin with this
 // mark; no call's ExecuteID may, so that no stored reply takes such a record's place.

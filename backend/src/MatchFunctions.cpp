@@ -17,6 +17,7 @@
 #include "Database.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
+#include "HoopPackFunctions.h"
 #include "Ledger.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
@@ -36,7 +37,6 @@ constexpr const char* kRequestKey = "#StartMatchRequest/";
 constexpr const char* kFinishKey = "#FinishMatch/";
 constexpr size_t kLongestRequestId = 128;
 constexpr int64_t kHighestScore = 999;
-constexpr size_t kVictoryPackSlots = 4;
 
 struct MatchServices {
     const MatchContent& matches;
@@ -46,6 +46,7 @@ struct MatchServices {
     const StatisticSettings& statistics;
     PlayClock play;
     GameDraws& draws;
+    CardPackServices cardPacks;
 };
 
 // ---- the kept records ----
@@ -75,18 +76,6 @@ int64_t AddToStatistic(FunctionCall& call, const StatisticSettings& settings, co
     if (!WriteStatistic(call.store, settings, call.player.playerId, name, static_cast<int32_t>(value)))
         StoreFailed(call);
     return value;
-}
-
-// The read-only records as the reply key "UserReadOnlyData" carries them, so that the client's copy follows.
-Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys) {
-    Json data = Json::object();
-    for (const UserDataEntry& entry : call.store.UserData(call.player.playerId, DataScope::ReadOnly, &keys))
-        data[entry.key] = {{"Value", entry.value},
-                           {"LastUpdated", FormatUtc(entry.updatedMs)},
-                           {"Permission", entry.permission}};
-    const uint32_t version = call.store.DataVersion(call.player.playerId, DataScope::ReadOnly);
-    if (call.store.Failed()) StoreFailed(call);
-    return {{"Data", std::move(data)}, {"DataVersion", version}};
 }
 
 // Tournament and win-streak matches have rules of their own, which this back end does not keep yet.
@@ -329,29 +318,6 @@ std::optional<FunctionReply> RefuseUnplayable(const FinishArguments& finish, con
     return std::nullopt;
 }
 
-// A new victory pack of the tier into the first free of the four slots; nothing when all four hold one.
-std::optional<std::string> AddVictoryPack(FunctionCall& call, const Json& pack, GameDraws& draws) {
-    Json packs = ReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks");
-    Json& list = packs["CardPacks"];
-    if (!list.is_array()) list = Json::array();
-    std::vector<bool> taken(kVictoryPackSlots, false);
-    for (const Json& held : list) {
-        const int64_t slot = held.is_object() ? Number(held, "SlotIndex") : -1;
-        if (slot >= 0 && slot < static_cast<int64_t>(kVictoryPackSlots))
-            taken[static_cast<size_t>(slot)] = true;
-    }
-    const auto free = std::find(taken.begin(), taken.end(), false);
-    if (free == taken.end()) return std::nullopt;
-    Json added = pack;
-    const std::string uid = draws.Guid();
-    added["UID"] = uid;
-    added["State"] = "Locked";
-    added["SlotIndex"] = free - taken.begin();
-    list.push_back(std::move(added));
-    WriteReadOnlyRecord(call.store, call.player.playerId, "VictoryPacks", packs);
-    return uid;
-}
-
 FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     auto read = ReadFinish(call.argument);
     if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
@@ -365,6 +331,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     // A match kept before starts were timed reads as started long ago.
     const double seconds = services.play.SecondsSince(Number(*match, "StartedMs"), stadium->LongestSeconds());
     if (auto refused = RefuseUnplayable(finish, *stadium, seconds)) return std::move(*refused);
+    auto hoopShots = ReadHoopShots(call.argument.at("TeamResult"), finish.aborted ? 0 : finish.score);
+    if (auto* refused = std::get_if<FunctionReply>(&hoopShots)) return std::move(*refused);
 
     const std::string& playerId = call.player.playerId;
     const bool won = Won(finish);
@@ -391,11 +359,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         statistics["LeaderPoints"] =
             AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
         AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
-        // The pack of the player's first match costs no wait: the first-time hints have him open it at once.
-        Json pack = *services.matches.VictoryPackOf(stadium->tier);
-        if (!TutorialStepDone(call, "FirstMatch")) pack["IsFree"] = true;
-        packUid = AddVictoryPack(call, pack, services.draws);
-        if (!packUid) discardedPack = pack.value("SubType", "");
+        const AwardedVictoryPack awarded = AwardVictoryPack(call, services.cardPacks, stadium->tier);
+        packUid = awarded.uid;
+        discardedPack = awarded.discardedSubType;
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
     const MatchOutcome outcome{won, stadium->id, finish.aborted ? 0 : finish.threePointers};
@@ -430,6 +396,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
     if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
+    if (auto hoopPacks = FeedHoopPacks(call, std::get<HoopShots>(hoopShots)))
+        reply["UpdateHoopPacks"] = std::move(*hoopPacks);
     if (call.store.Failed()) return StoreFailed(call);
     KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);
     return FunctionReply::Data(std::move(reply));
@@ -440,8 +408,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
-                            const PlayClock& playClock, GameDraws& draws) {
-    const MatchServices services{matches, teams, economy, achievements, statistics, playClock, draws};
+                            const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks) {
+    const MatchServices services{matches,    teams,     economy, achievements,
+                                 statistics, playClock, draws,   cardPacks};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

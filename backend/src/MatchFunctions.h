@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AchievementFunctions.h"
+#include "CardPackFunctions.h"
 #include "EconomyContent.h"
 #include "GameDraws.h"
 #include "MatchContent.h"
@@ -15,10 +16,11 @@ namespace courtrover::backend {
 // up with an opponent of the stadium's tier; "FinishMatch" pays the result of a started match once, when the
 // match could have played it by then on `playClock`. Fees, prizes, experience, points, packs and ranks come
 // from the content and the stored records, never from the call; so does what a finish counts for the
-// player's achievements. The opponent and the ids of matches and packs come from `draws`.
+// player's achievements. The opponent and the ids of matches come from `draws`; a win's victory pack is
+// drawn by the card packs.
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
-                            const PlayClock& playClock, GameDraws& draws);
+                            const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks);
 
 }  // namespace courtrover::backend

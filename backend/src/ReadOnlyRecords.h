@@ -2,9 +2,12 @@
 
 // The player's read-only data as the server functions read and keep it: one JSON text per key.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "backend/FunctionRegistry.h"
 #include "backend/Json.h"
 #include "backend/Store.h"
 
@@ -22,5 +25,15 @@ Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const 
 // Writes the record under the key; throws when the store fails.
 void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
                          const Json& record);
+
+// A member of a kept record as the functions read it: a whole number (0 when absent or of another type), a
+// flag (false likewise) or a text (empty likewise).
+int64_t RecordNumber(const Json& record, const char* key);
+bool RecordFlag(const Json& record, const char* key);
+std::string RecordText(const Json& record, const char* key);
+
+// The call's player's records under the keys as the reply key "UserReadOnlyData" carries them, so that the
+// client's copy follows; throws when the store fails.
+Json ReadOnlyUpdate(FunctionCall& call, const std::vector<std::string>& keys);
 
 }  // namespace courtrover::backend

@@ -20,12 +20,16 @@
 
 namespace courtrover::backend {
 
+class VideoReportKey;
+
 // One call as it arrived, reduced to what the handlers read.
 struct Incoming {
     std::string name;  // the call or function name of the path
     std::string body;
     std::string authorization;  // X-Authorization
     std::string entityToken;    // X-EntityToken
+    // X-Report-Signature: the ads network's signature of a report it sends.
+    std::string reportSignature;
 };
 
 struct Outgoing {
@@ -58,6 +62,8 @@ struct Service {
     const StatisticSettings& statistics;
     // The content folder; its cdn/ holds the content-delivery files.
     std::string dataDirectory;
+    // What the ads network signs its reports of watched videos with.
+    const VideoReportKey* videoReportKey = nullptr;
 };
 
 Outgoing HandleClientCall(Service& service, const Incoming& call);

@@ -204,6 +204,38 @@ constexpr std::array kMigrations = {
         PRIMARY KEY (facebook_id, friend_id)
     );
     )sql"},
+    // 7: the ads network's reports of watched videos, each spendable once.
+    Migration{7, R"sql(
+    CREATE TABLE video_reports (
+        report_id TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        placement TEXT NOT NULL,
+        ref_id TEXT NOT NULL,
+        reported_ms INTEGER NOT NULL,
+        spent_ms INTEGER
+    );
+    CREATE INDEX video_reports_unspent ON video_reports(player_id, placement, ref_id) WHERE spent_ms IS NULL;
+    )sql"},
+    // 8: the card packs a player holds and has not opened yet, by UID, with the item instance they were made
+    // from (taken from the inventory) and what their purchase credited already; how many packs each player
+    // opened and how many victory packs he won.
+    Migration{8, R"sql(
+    CREATE TABLE card_packs (
+        uid TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        kind TEXT NOT NULL,
+        item_instance_id TEXT,
+        pack TEXT NOT NULL,
+        credited TEXT NOT NULL,
+        created_ms INTEGER NOT NULL
+    );
+    CREATE INDEX card_packs_by_player ON card_packs(player_id, kind);
+    CREATE TABLE card_pack_counts (
+        player_id TEXT PRIMARY KEY REFERENCES accounts(player_id) ON DELETE CASCADE,
+        opened INTEGER NOT NULL DEFAULT 0,
+        victory_packs INTEGER NOT NULL DEFAULT 0
+    );
+    )sql"},
 };
 
 constexpr bool VersionsRise() {

@@ -203,20 +203,20 @@ struct StaminaUpdateRequest {
 };
 ENGINE_RECORD(StaminaUpdateRequest, Price, Players, EnableAutoRefill);
 
-// The victory-pack calls name the pack by its UID.
-struct CardPackUIDRequest {
-    std::string CardUID;
+struct RedeemAchievementRequest {
+    std::string AchievementUID;
 };
-ENGINE_RECORD(CardPackUIDRequest, CardUID);
+ENGINE_RECORD(RedeemAchievementRequest, AchievementUID);
 
-// The back end starts the clock itself; the pack's own start (null for a pack that has none) goes along.
+// The victory-pack calls name the pack by its UID. The start sends the pack's own start time (null when it
+// has none) and the speed-up the watched video's reference id, with the ads pack's id only when the video
+// counts for its progress.
 struct CardPackStartUnlockingRequest {
     std::string CardUID;
     std::optional<std::string> StartUnlock;
 };
 ENGINE_RECORD(CardPackStartUnlockingRequest, CardUID, StartUnlock);
 
-// The watched video's reference id; the ads pack it counts for, when one does.
 struct CardPackSpeedUpRequest {
     std::string CardUID;
     std::string RefId;
@@ -224,28 +224,29 @@ struct CardPackSpeedUpRequest {
 };
 ENGINE_RECORD(CardPackSpeedUpRequest, CardUID, RefId, AdsPacksUid);
 
-struct RewardVictoryCardPackRequest {
-    int32_t Tier = 0;
-    int32_t CycleIndex = 0;
+struct CardPackPurchaseVictoryCardPackRequest {
+    std::string CardUID;
 };
-ENGINE_RECORD(RewardVictoryCardPackRequest, Tier, CycleIndex);
+ENGINE_RECORD(CardPackPurchaseVictoryCardPackRequest, CardUID);
 
-// The client's idea of the server time, which the back end does not trust.
+// The account's server time, as ISO-8601 UTC text.
 struct EnsureHoopPackRequest {
     std::string ClientServerTimeUTC;
 };
 ENGINE_RECORD(EnsureHoopPackRequest, ClientServerTimeUTC);
 
-// The hoop type by its number (Score 0 to Dunk 3).
+// The hoop type's number (0 any score, 1 two-pointers, 2 three-pointers, 3 dunks).
 struct HoopPackSimulateCompleteRequest {
     int32_t HoopType = 0;
 };
 ENGINE_RECORD(HoopPackSimulateCompleteRequest, HoopType);
 
-struct RedeemAchievementRequest {
-    std::string AchievementUID;
+// Test accounts only: a new victory pack of that tier and sub-type cycle.
+struct RewardVictoryCardPackRequest {
+    int32_t Tier = 0;
+    int32_t CycleIndex = 0;
 };
-ENGINE_RECORD(RedeemAchievementRequest, AchievementUID);
+ENGINE_RECORD(RewardVictoryCardPackRequest, Tier, CycleIndex);
 
 // The slam-dunk calls carry the set-up and attempt as the slam-dunk manager writes them, as those records
 // belong to its layer.
@@ -275,5 +276,23 @@ struct SlamDunkFinishedRequest {
     int32_t Dunks = 0;
 };
 ENGINE_RECORD(SlamDunkFinishedRequest, Dunks);
+
+// "CardPackRedeem": the pack the sequence opened and what the screen saw of it; the back end grants the
+// pack it holds, whatever the flags say.
+struct CardPackRedeemRequest {
+    std::string CardUID;
+    std::string Type;
+    std::string SubType;
+    std::string ItemInstanceID;
+    bool Bonus = false;
+    std::vector<std::string> RepeatedItemIDs;
+    std::vector<int32_t> UnavailableContentIndexes;
+    bool CountPackOpen = false;
+    float LastRedeemTimesAverage = -1;
+    std::optional<std::string> AdsPacksUid;
+    std::optional<std::string> State;
+};
+ENGINE_RECORD(CardPackRedeemRequest, CardUID, Type, SubType, ItemInstanceID, Bonus, RepeatedItemIDs,
+              UnavailableContentIndexes, CountPackOpen, LastRedeemTimesAverage, AdsPacksUid, State);
 
 }  // namespace courtrover

@@ -54,9 +54,10 @@ struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
+struct CardPackRedeemRequest;
 struct CardPackStartUnlockingRequest;
 struct CardPackSpeedUpRequest;
-struct CardPackUIDRequest;
+struct CardPackPurchaseVictoryCardPackRequest;
 struct RewardVictoryCardPackRequest;
 struct EnsureHoopPackRequest;
 struct HoopPackSimulateCompleteRequest;
@@ -120,24 +121,31 @@ inline constexpr ServerFunction<StartMatchRequest, StartMatchResult> StartMatch{
 // The result screen reads the reply as FinishMatchResult once it has seen that the reply is not empty.
 inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"FinishMatch"};
 
+// ---- card packs ----
+// The reply carries "PacksOpened" and the records the pack's prizes changed.
+inline constexpr ServerFunction<CardPackRedeemRequest, engine::Json> CardPackRedeem{"CardPackRedeem",
+                                                                                    kOmitAbsent};
+
 // ---- achievements ----
 inline constexpr ServerFunction<RedeemAchievementRequest, engine::Json> RedeemAchievement{
     "RedeemAchievement"};
 
 // ---- victory and hoop packs ----
-// The replies push "UpdateVictoryPack" or "UpdateHoopPacks"; a purchase may answer insufficient funds.
+// The replies push the changed pack as "UpdateVictoryPack"; a purchase short of gems answers
+// "InsufficientFunds".
 inline constexpr ServerFunction<CardPackStartUnlockingRequest, engine::Json> CardPackStartUnlocking{
     "CardPackStartUnlocking"};
 inline constexpr ServerFunction<CardPackSpeedUpRequest, engine::Json> CardPackSpeedUp{"CardPackSpeedUp",
                                                                                       kOmitAbsent};
-inline constexpr ServerFunction<CardPackUIDRequest, engine::Json> CardPackPurchaseVictoryCardPack{
-    "CardPackPurchaseVictoryCardPack"};
+inline constexpr ServerFunction<CardPackPurchaseVictoryCardPackRequest, engine::Json>
+    CardPackPurchaseVictoryCardPack{"CardPackPurchaseVictoryCardPack"};
+// The replies push the player's hoop packs as "UpdateHoopPacks".
 inline constexpr ServerFunction<EnsureHoopPackRequest, engine::Json> EnsureHoopPack{"EnsureHoopPack"};
 // Test accounts only.
-inline constexpr ServerFunction<RewardVictoryCardPackRequest, engine::Json> RewardVictoryCardPack{
-    "RewardVictoryCardPack"};
 inline constexpr ServerFunction<HoopPackSimulateCompleteRequest, engine::Json> HoopPackSimulateComplete{
     "HoopPackSimulateComplete"};
+inline constexpr ServerFunction<RewardVictoryCardPackRequest, engine::Json> RewardVictoryCardPack{
+    "RewardVictoryCardPack"};
 
 // ---- slam dunk ----
 inline constexpr ServerFunction<NoArguments, engine::Json> PrepareSlamDunk{"PrepareSlamDunk"};

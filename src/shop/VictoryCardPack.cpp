@@ -113,7 +113,7 @@ void VictoryCardPack::Purchase(std::function<void(bool)> onDone,
     PlayerAccount* account = Account();
     if (!account) return Tell(onDone, false);
     account->ExecuteTyped(
-        ServerFunctions::CardPackPurchaseVictoryCardPack, CardPackUIDRequest{UID},
+        ServerFunctions::CardPackPurchaseVictoryCardPack, CardPackPurchaseVictoryCardPackRequest{UID},
         [onDone, onInsufficientFunds](const engine::Json& reply) {
             const PlayerAccount* owner = Account();
             std::optional<InsufficientFunds> shortfall;

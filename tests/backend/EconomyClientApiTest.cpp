@@ -66,7 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"shops/DailyDeals.json", "/Items/1/Price/InApp", R"("CharacterPlayer01")",
                       "Items[1].Price.InApp: not a real-money item"},
         BrokenContent{"shops/DailyDeals.json", "/Store", R"("Nowhere")", "Store: no store"},
-        BrokenContent{"title/Stores.json", "/1", R"("Missing")", "[1]: no store of that id"}),
+        BrokenContent{"title/Stores.json", "/1", R"("Missing")", "[1]: no store of that id"},
+        BrokenContent{"shops/DailyDeals.json", "/Refresh/PeriodSeconds", "0", "Refresh.PeriodSeconds"},
+        BrokenContent{"shops/DailyDeals.json", "/Refresh/AnchorUTC", R"("soon")", "Refresh.AnchorUTC"},
+        BrokenContent{"shops/DailyDeals.json", "/Refresh/OffersShown", "4", "Refresh.OffersShown"},
+        BrokenContent{"shops/DailyDeals.json", "/Name", R"("Bargains")", "Name: not a kind of shop"},
+        BrokenContent{"shops/DailyDeals.json", "/Items/0/CanBuyUnlimited", "true", "not unlimited"},
+        BrokenContent{"videos.json", "/WatchCurrency/Currency", R"("LV")", "recharging"},
+        BrokenContent{"videos.json", "/WatchCurrency/Currency", R"("XX")", "not a currency"},
+        BrokenContent{"videos.json", "/WatchCurrency/AmountPerVideo", "0", "WatchCurrency.AmountPerVideo"},
+        BrokenContent{"title/GameSettings.json", "/ThrottleShopUpdateOnFailure", R"("ten")",
+                      "ThrottleShopUpdateOnFailure"}),
     testkit::CaseIndex());
 
 // ---- catalog, stores, balances ----

@@ -9,6 +9,7 @@
 
 #include "BackendFixture.h"
 #include "EditedContent.h"
+#include "backend/Statistics.h"
 #include "sdk/store/LocalBillingService.h"
 
 namespace backendtest {
@@ -87,6 +88,20 @@ protected:
     static Json Data(const Answer& answer) {
         return answer.json.is_object() && answer.json.contains("ResponseData") ? answer.json["ResponseData"]
                                                                                : Json();
+    }
+
+    // The player's experience, as matches would have left it.
+    void SetXp(int32_t xp) {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(
+            backend::WriteStatistic(store, server->GetStatisticSettings(), player.playFabId, "XP", xp));
+        ASSERT_TRUE(store.Commit());
+    }
+    // The player's account marked as a test account, which the debug and simulate functions answer.
+    void MakeTestUser() {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetTestUser(player.playFabId, true));
+        ASSERT_TRUE(store.Commit());
     }
 
     std::shared_ptr<store::LocalBillingService> billing;

@@ -17,22 +17,11 @@ namespace {
 
 class RankDebugFunctions : public backendtest::EconomyFixture {
 protected:
-    void SetXp(int32_t xp) {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(
-            backend::WriteStatistic(store, server->GetStatisticSettings(), player.playFabId, "XP", xp));
-        ASSERT_TRUE(store.Commit());
-    }
     int32_t StoredXp() {
         auto store = server->GetStore().Begin();
         const backend::StatisticNow now =
             backend::CurrentStatistic(store, server->GetStatisticSettings(), "XP");
         return now.version ? store.Statistic(player.playFabId, "XP", *now.version).value_or(-1) : -1;
-    }
-    void MakeTestUser() {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(store.SetTestUser(player.playFabId, true));
-        ASSERT_TRUE(store.Commit());
     }
     static Json Evaluation(int before, int after) {
         return {{"RankBefore", before}, {"RankAfter", after}, {"RankUp", after > before}};

@@ -75,17 +75,6 @@ protected:
         return testkit::StoredPlayer(server->GetStore(), player.playFabId, itemId);
     }
     uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
-    void SetXp(int32_t xp) {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(
-            backend::WriteStatistic(store, server->GetStatisticSettings(), player.playFabId, "XP", xp));
-        ASSERT_TRUE(store.Commit());
-    }
-    void MakeTestUser() {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(store.SetTestUser(player.playFabId, true));
-        ASSERT_TRUE(store.Commit());
-    }
 
     // The argument a refusal names (its only detail).
     static std::string RefusedField(const Answer& answer) {

@@ -103,6 +103,11 @@ public:
     const TitleData& GetTitleData() const;
     // The statistics' resets of data/statistics.json.
     const StatisticSettings& GetStatisticSettings() const;
+    // The key the ads network signs its reports of watched videos with (POST /Ads/VideoWatched, the
+    // signature in X-Report-Signature: HMAC-SHA256 of the body's bytes, hexadecimal), made at start, as
+    // hexadecimal: for whoever plays the ads network beside a back end it started in its own process. Never
+    // logged, never written anywhere by the back end.
+    std::string VideoReportKeyHex() const;
 
     // The shipped content: $COURTROVER_BACKEND_DATA_DIR, or backend/data of the source tree.
     static std::string DefaultDataDirectory();

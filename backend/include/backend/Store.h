@@ -192,8 +192,12 @@ public:
 
 private:
     friend class Store;
-    // The economy's tables (backend/src/Ledger.h) are reached through the same transaction.
+    // The economy's tables (backend/src/Ledger.h) and the held card packs (backend/src/CardPackStore.h)
+    // are reached through the same transaction.
     friend class Ledger;
+    friend class HeldPacks;
+    // And so are the watched videos' reports (backend/src/VideoReports.h).
+    friend class VideoReports;
     StoreTransaction(Store& store, bool readOnly);
 
     bool Fail(std::string error);

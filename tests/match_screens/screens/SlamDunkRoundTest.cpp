@@ -550,7 +550,7 @@ TEST_F(SlamDunkRound, TheWonPacksOpenInTheStadiumAndTheRoundWaitsForThePopup) {
     ASSERT_TRUE(RunUntil(Step::ShowPack));
     ASSERT_TRUE(harness.StepUntil([&] { return Menus().CurrentMenu.Get() == &popup; }, 10));
     ASSERT_EQ(popup.cardPacks.size(), 1u) << "only the pack the client can show";
-    EXPECT_EQ(popup.cardPacks[0].UID, "pack-1");
+    EXPECT_EQ(popup.cardPacks[0]->UID, "pack-1");
     EXPECT_FALSE(popup.instantResult) << "with its open animation";
     EXPECT_EQ(popup.autoClickTime, -1);
     EXPECT_TRUE(popup.allowMenuRequestInResult);

@@ -334,7 +334,7 @@ TEST_F(MenuManagerTest, PackOpeningGetsTheValidPacksAndAutomatedPlayPicksAClickT
         true);
     EXPECT_EQ(manager->CurrentMenu.Get(), &popup);
     ASSERT_EQ(popup.cardPacks.size(), 1u);
-    EXPECT_EQ(popup.cardPacks[0].UID, "b");
+    EXPECT_EQ(popup.cardPacks[0]->UID, "b");
     EXPECT_EQ(popup.autoClickTime, -1) << "no automated play";
     EXPECT_TRUE(popup.instantResult) << "no open animation";
     EXPECT_TRUE(popup.allowMenuRequestInResult);

@@ -1,0 +1,333 @@
+#include "CardPackContent.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <set>
+
+#include "ContentCheck.h"
+
+namespace courtrover::backend {
+
+namespace {
+
+constexpr const char* kFileName = "cardpacks.json";
+constexpr int64_t kMostCards = 1000;
+constexpr int64_t kMostAmount = 1000000;
+constexpr int64_t kMostWeight = 1000000;
+constexpr int64_t kMostSeconds = 30 * 24 * 3600;
+constexpr std::array<std::string_view, 4> kHoopTypes = {"Score", "Pointer2", "Pointer3", "Dunk"};
+// The shop's names of the guaranteed player cards, Rare up to Mythical.
+constexpr std::array<const char*, 4> kGuaranteedNames = {"RarePlayerCards", "EpicPlayerCards",
+                                                         "LegendaryPlayerCards", "MythicalPlayerCards"};
+
+std::string At(const std::string& path, size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+std::optional<CardKind> KindOfClass(std::string_view itemClass) {
+    if (itemClass == "CharacterDefinition") return CardKind::Player;
+    if (itemClass == "AvatarDefinition") return CardKind::Avatar;
+    if (itemClass.starts_with("Cloth")) return CardKind::Cloth;
+    return std::nullopt;
+}
+
+// The rarity a catalog item's custom data names; Common when it names none.
+int64_t CatalogRarity(const CatalogEntry& entry) {
+    const auto custom = entry.served.find("CustomData");
+    if (custom == entry.served.end() || !custom->is_string()) return 0;
+    const auto data = ParseJson(custom->get<std::string>());
+    if (!data || !data->is_object()) return 0;
+    const auto rarity = data->find("Rarity");
+    if (rarity == data->end() || !rarity->is_string()) return 0;
+    return RarityNumber(rarity->get<std::string>()).value_or(0);
+}
+
+// {"Common": 80, "Rare": 18}: a weight per rarity, the ones left out at 0, at least one above 0.
+std::array<int64_t, kRarityCount> ReadRarityWeights(Checker& check, const Json& entry,
+                                                    const std::string& path) {
+    std::array<int64_t, kRarityCount> weights{};
+    const Json* given = check.Object(entry, path, "RarityWeights", true);
+    if (!given) return weights;
+    const std::string at = Checker::Join(path, "RarityWeights");
+    for (const auto& [name, value] : given->items()) {
+        const auto rarity = RarityNumber(name);
+        if (!rarity) {
+            check.Fail(Checker::Join(at, name.c_str()), "not a rarity (Common to Mythical)");
+            break;
+        }
+        weights[static_cast<size_t>(*rarity)] =
+            check.ReadInteger(*given, at, name.c_str(), 0, kMostWeight, true).value_or(0);
+    }
+    if (check.Ok() && std::accumulate(weights.begin(), weights.end(), int64_t{0}) == 0)
+        check.Fail(at, "expected a weight above 0");
+    return weights;
+}
+
+}  // namespace
+
+std::optional<int64_t> RarityNumber(std::string_view name) {
+    const auto found = std::find(kRarityNames.begin(), kRarityNames.end(), name);
+    if (found == kRarityNames.end()) return std::nullopt;
+    return found - kRarityNames.begin();
+}
+
+int64_t PackRule::GuaranteedCount() const {
+    return std::accumulate(guaranteed.begin(), guaranteed.end(), int64_t{0});
+}
+
+int64_t PackRule::MostOf(std::string_view currency) const {
+    for (const CurrencyRange& range : currencies)
+        if (range.currency == currency) return range.max;
+    return 0;
+}
+
+const VictoryTimer* VictoryTier::Timer(std::string_view subType) const {
+    for (const VictoryTimer& timer : timers)
+        if (timer.subType == subType) return &timer;
+    return nullptr;
+}
+
+std::optional<CardPackContent> CardPackContent::Load(const std::string& dataDirectory,
+                                                     const EconomyContent& economy,
+                                                     const MatchContent& matches, std::string* error) {
+    const std::string file = (std::filesystem::path(dataDirectory) / kFileName).string();
+    const auto value = ReadJsonFile(file, error);
+    if (!value) return std::nullopt;
+    CardPackContent content;
+    content.LoadItems(economy);
+    std::string problem = "(value): expected an object";
+    const bool loaded = value->is_object() && content.LoadPacks(*value, economy, &problem) &&
+                        content.LoadVictoryPacks(*value, matches, &problem) &&
+                        content.LoadHoopPacks(*value, &problem);
+    if (!loaded) {
+        if (error) *error = file + ": " + problem;
+        return std::nullopt;
+    }
+    return content;
+}
+
+void CardPackContent::LoadItems(const EconomyContent& economy) {
+    for (const CatalogEntry& entry : economy.Items()) {
+        const auto kind = KindOfClass(entry.itemClass);
+        if (!kind) continue;
+        const CardItem item{entry.itemId, *kind, CatalogRarity(entry)};
+        itemsByKind_[static_cast<size_t>(item.kind)][static_cast<size_t>(item.rarity)].push_back(item.itemId);
+        items_.emplace(item.itemId, item);
+    }
+}
+
+bool CardPackContent::LoadPacks(const Json& file, const EconomyContent& economy, std::string* error) {
+    Checker check;
+    const Json* list = check.Array(file, "", "Packs", true);
+    std::set<std::string> subTypes;
+    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
+        const Json& entry = (*list)[i];
+        const std::string path = At("Packs", i);
+        if (!entry.is_object()) {
+            check.Fail(path, "expected an object");
+            break;
+        }
+        PackRule rule;
+        rule.subType = check.ReadText(entry, path, "SubType", true).value_or("");
+        rule.displayName = check.ReadText(entry, path, "DisplayName", true).value_or("");
+        rule.hint = check.ReadText(entry, path, "Hint", false).value_or("");
+        rule.totalCards = check.ReadInteger(entry, path, "TotalCards", 1, kMostCards, true).value_or(0);
+        rule.bonusCard = check.ReadBool(entry, path, "BonusCard");
+        if (const Json* guaranteed = check.Object(entry, path, "GuaranteedPrizes", true)) {
+            const std::string at = Checker::Join(path, "GuaranteedPrizes");
+            for (size_t r = 0; r < kGuaranteedNames.size(); ++r)
+                rule.guaranteed[r + 1] =
+                    check.ReadInteger(*guaranteed, at, kGuaranteedNames[r], 0, kMostCards, false).value_or(0);
+        }
+        if (check.Ok() && rule.GuaranteedCount() > rule.totalCards)
+            check.Fail(path + ".GuaranteedPrizes", "more guaranteed cards than the pack's TotalCards");
+        const Json* currencies = check.Ok() ? check.Array(entry, path, "Currencies", true) : nullptr;
+        for (size_t c = 0; currencies && c < currencies->size() && check.Ok(); ++c) {
+            const Json& row = (*currencies)[c];
+            const std::string at = At(path + ".Currencies", c);
+            if (!row.is_object()) {
+                check.Fail(at, "expected an object");
+                break;
+            }
+            CurrencyRange range;
+            range.currency = check.ReadText(row, at, "Currency", true).value_or("");
+            range.min = check.ReadInteger(row, at, "Min", 0, kMostAmount, true).value_or(0);
+            range.max = check.ReadInteger(row, at, "Max", 0, kMostAmount, true).value_or(0);
+            if (check.Ok() && !economy.Currency(range.currency))
+                check.Fail(at + ".Currency", "no currency of currencies.json has this code");
+            if (check.Ok() && range.max < range.min) check.Fail(at + ".Max", "below Min");
+            rule.currencies.push_back(std::move(range));
+        }
+        if (check.Ok()) rule.rarityWeights = ReadRarityWeights(check, entry, path);
+        if (const Json* kinds = check.Ok() ? check.Object(entry, path, "KindWeights", true) : nullptr) {
+            const std::string at = Checker::Join(path, "KindWeights");
+            rule.playerWeight = check.ReadInteger(*kinds, at, "Player", 0, kMostWeight, false).value_or(0);
+            rule.clothWeight = check.ReadInteger(*kinds, at, "Cloth", 0, kMostWeight, false).value_or(0);
+            if (check.Ok() && rule.playerWeight + rule.clothWeight == 0)
+                check.Fail(at, "expected a weight above 0");
+        }
+        // Every card the draw may deal has an item to show: a player of each rarity it may draw or guarantee,
+        // and some cloth when clothes are dealt.
+        for (size_t r = 0; r < kRarityCount && check.Ok(); ++r) {
+            const bool drawn = rule.rarityWeights[r] > 0 ||
+                               std::any_of(rule.guaranteed.begin() + static_cast<long>(r),
+                                           rule.guaranteed.end(), [](int64_t count) { return count > 0; });
+            if (drawn && ItemsOf(CardKind::Player, static_cast<int64_t>(r)).empty())
+                check.Fail(path + ".RarityWeights",
+                           "no player of the catalog is " + std::string(kRarityNames[r]));
+        }
+        if (check.Ok() && rule.clothWeight > 0 &&
+            std::all_of(itemsByKind_[1].begin(), itemsByKind_[1].end(),
+                        [](const auto& items) { return items.empty(); }))
+            check.Fail(path + ".KindWeights.Cloth", "the catalog has no cloth");
+        if (check.Ok() && rule.subType.empty()) check.Fail(path + ".SubType", "expected a non-empty text");
+        if (check.Ok() && !subTypes.insert(rule.subType).second) check.Fail(path + ".SubType", "named twice");
+        if (check.Ok()) packs_.push_back(std::move(rule));
+    }
+    if (!check.Ok()) *error = check.Problem();
+    return check.Ok();
+}
+
+bool CardPackContent::LoadVictoryPacks(const Json& file, const MatchContent& matches, std::string* error) {
+    Checker check;
+    const Json* list = check.Array(file, "", "VictoryPacks", true);
+    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
+        const Json& entry = (*list)[i];
+        const std::string path = At("VictoryPacks", i);
+        if (!entry.is_object()) {
+            check.Fail(path, "expected an object");
+            break;
+        }
+        VictoryTier tier;
+        tier.tier = check.ReadInteger(entry, path, "Tier", 1, 1000, true).value_or(0);
+        if (check.Ok() && VictoryTierOf(tier.tier)) check.Fail(path + ".Tier", "named twice");
+        const Json* timers = check.Ok() ? check.Array(entry, path, "Timers", true) : nullptr;
+        for (size_t t = 0; timers && t < timers->size() && check.Ok(); ++t) {
+            const Json& row = (*timers)[t];
+            const std::string at = At(path + ".Timers", t);
+            if (!row.is_object()) {
+                check.Fail(at, "expected an object");
+                break;
+            }
+            VictoryTimer timer;
+            timer.subType = check.ReadText(row, at, "SubType", true).value_or("");
+            timer.unlockTime = check.ReadInteger(row, at, "UnlockTime", 0, kMostSeconds, true).value_or(0);
+            timer.reduceTime = check.ReadInteger(row, at, "ReduceTime", 0, kMostSeconds, false).value_or(0);
+            timer.timePerCost = check.ReadInteger(row, at, "TimePerCost", 0, kMostSeconds, false).value_or(0);
+            if (check.Ok() && !Pack(timer.subType)) check.Fail(at + ".SubType", "no pack of this sub-type");
+            if (check.Ok() && tier.Timer(timer.subType)) check.Fail(at + ".SubType", "named twice");
+            tier.timers.push_back(std::move(timer));
+        }
+        const Json* cycle = check.Ok() ? check.Array(entry, path, "Cycle", true) : nullptr;
+        if (cycle) check.Texts(*cycle, path + ".Cycle", 1);
+        for (size_t c = 0; cycle && c < cycle->size() && check.Ok(); ++c) {
+            const std::string subType = (*cycle)[c].get<std::string>();
+            if (!tier.Timer(subType)) check.Fail(At(path + ".Cycle", c), "no timer of this sub-type");
+            tier.cycle.push_back(subType);
+        }
+        if (check.Ok()) victoryTiers_.push_back(std::move(tier));
+    }
+    for (const StadiumContent& stadium : matches.Stadiums()) {
+        if (!check.Ok()) break;
+        if (!stadium.slamDunk && !VictoryTierOf(stadium.tier))
+            check.Fail("VictoryPacks", "no victory pack of tier " + std::to_string(stadium.tier) +
+                                           " (stadium " + stadium.id + ")");
+    }
+    if (!check.Ok()) *error = check.Problem();
+    return check.Ok();
+}
+
+bool CardPackContent::LoadHoopPacks(const Json& file, std::string* error) {
+    Checker check;
+    const Json* list = check.Array(file, "", "HoopPacks", true);
+    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
+        const Json& entry = (*list)[i];
+        const std::string path = At("HoopPacks", i);
+        if (!entry.is_object()) {
+            check.Fail(path, "expected an object");
+            break;
+        }
+        const std::string type = check.ReadText(entry, path, "HoopType", true).value_or("");
+        const auto found = std::find(kHoopTypes.begin(), kHoopTypes.end(), type);
+        if (check.Ok() && found == kHoopTypes.end())
+            check.Fail(path + ".HoopType", "expected Score, Pointer2, Pointer3 or Dunk");
+        if (!check.Ok()) break;
+        std::vector<HoopRank>& ranks = hoopRanks_[static_cast<size_t>(found - kHoopTypes.begin())];
+        if (!ranks.empty()) check.Fail(path + ".HoopType", "named twice");
+        const Json* rows = check.Ok() ? check.Array(entry, path, "Ranks", true) : nullptr;
+        if (rows && rows->empty()) check.Fail(path + ".Ranks", "expected at least one entry");
+        for (size_t r = 0; rows && r < rows->size() && check.Ok(); ++r) {
+            const Json& row = (*rows)[r];
+            const std::string at = At(path + ".Ranks", r);
+            if (!row.is_object()) {
+                check.Fail(at, "expected an object");
+                break;
+            }
+            HoopRank rank;
+            rank.rankMin = check.ReadInteger(row, at, "RankMin", 1, 1000, true).value_or(0);
+            rank.draw = check.ReadText(row, at, "Draw", true).value_or("");
+            rank.hoopsRequired =
+                check.ReadInteger(row, at, "HoopsRequired", 1, kMostAmount, true).value_or(0);
+            rank.displayName = check.ReadText(row, at, "DisplayName", true).value_or("");
+            rank.description = check.ReadText(row, at, "Description", false).value_or("");
+            rank.hint = check.ReadText(row, at, "Hint", false).value_or("");
+            if (check.Ok() && !Pack(rank.draw)) check.Fail(at + ".Draw", "no pack of this sub-type");
+            if (check.Ok() && !ranks.empty() && rank.rankMin <= ranks.back().rankMin)
+                check.Fail(at + ".RankMin", "expected ranks rising through the list");
+            ranks.push_back(std::move(rank));
+        }
+    }
+    if (!check.Ok()) *error = check.Problem();
+    return check.Ok();
+}
+
+const PackRule* CardPackContent::Pack(std::string_view subType) const {
+    for (const PackRule& rule : packs_)
+        if (rule.subType == subType) return &rule;
+    return nullptr;
+}
+
+const VictoryTier* CardPackContent::VictoryTierOf(int64_t tier) const {
+    for (const VictoryTier& entry : victoryTiers_)
+        if (entry.tier == tier) return &entry;
+    return nullptr;
+}
+
+const HoopRank* CardPackContent::HoopPackFor(int64_t hoopType, int64_t rank) const {
+    if (hoopType < 0 || hoopType >= static_cast<int64_t>(hoopRanks_.size())) return nullptr;
+    const HoopRank* fits = nullptr;
+    for (const HoopRank& row : hoopRanks_[static_cast<size_t>(hoopType)])
+        if (row.rankMin <= rank) fits = &row;
+    return fits;
+}
+
+const std::vector<std::string>& CardPackContent::ItemsOf(CardKind kind, int64_t rarity) const {
+    static const std::vector<std::string> none;
+    if (rarity < 0 || rarity >= static_cast<int64_t>(kRarityCount)) return none;
+    return itemsByKind_[static_cast<size_t>(kind)][static_cast<size_t>(rarity)];
+}
+
+const CardItem* CardPackContent::Item(std::string_view itemId) const {
+    const auto found = items_.find(itemId);
+    return found == items_.end() ? nullptr : &found->second;
+}
+
+Json CardPackContent::CardPacksDetails() const {
+    Json rows = Json::array();
+    for (const PackRule& rule : packs_) {
+        Json guaranteed = Json::object();
+        for (size_t r = 0; r < kGuaranteedNames.size(); ++r)
+            guaranteed[kGuaranteedNames[r]] = rule.guaranteed[r + 1];
+        Json currencies = Json::array();
+        for (const CurrencyRange& range : rule.currencies)
+            currencies.push_back({{"Currency", range.currency}, {"Min", range.min}, {"Max", range.max}});
+        rows.push_back({{"SubType", rule.subType},
+                        {"TotalCards", rule.totalCards},
+                        {"GuaranteedPrizes", std::move(guaranteed)},
+                        {"Currencies", std::move(currencies)}});
+    }
+    return rows;
+}
+
+}  // namespace courtrover::backend

@@ -241,13 +241,6 @@ struct HoopPackSimulateCompleteRequest {
 };
 ENGINE_RECORD(HoopPackSimulateCompleteRequest, HoopType);
 
-// Test accounts only: a new victory pack of that tier and sub-type cycle.
-struct RewardVictoryCardPackRequest {
-    int32_t Tier = 0;
-    int32_t CycleIndex = 0;
-};
-ENGINE_RECORD(RewardVictoryCardPackRequest, Tier, CycleIndex);
-
 // The slam-dunk calls carry the set-up and attempt as the slam-dunk manager writes them, as those records
 // belong to its layer.
 struct SlamDunkStartedRequest {

@@ -58,7 +58,6 @@ struct CardPackRedeemRequest;
 struct CardPackStartUnlockingRequest;
 struct CardPackSpeedUpRequest;
 struct CardPackPurchaseVictoryCardPackRequest;
-struct RewardVictoryCardPackRequest;
 struct EnsureHoopPackRequest;
 struct HoopPackSimulateCompleteRequest;
 
@@ -144,8 +143,6 @@ inline constexpr ServerFunction<EnsureHoopPackRequest, engine::Json> EnsureHoopP
 // Test accounts only.
 inline constexpr ServerFunction<HoopPackSimulateCompleteRequest, engine::Json> HoopPackSimulateComplete{
     "HoopPackSimulateComplete"};
-inline constexpr ServerFunction<RewardVictoryCardPackRequest, engine::Json> RewardVictoryCardPack{
-    "RewardVictoryCardPack"};
 
 // ---- slam dunk ----
 inline constexpr ServerFunction<NoArguments, engine::Json> PrepareSlamDunk{"PrepareSlamDunk"};

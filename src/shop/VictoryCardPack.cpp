@@ -126,16 +126,4 @@ void VictoryCardPack::Purchase(std::function<void(bool)> onDone,
         [onDone](const GameEnginePlayerAccountErrorExecute&) { Tell(onDone, false); });
 }
 
-void VictoryCardPack::RewardVictoryCardPack(int32_t tier, std::function<void()> onDone, int32_t cycleIndex) {
-    const auto done = [onDone] {
-        if (onDone) onDone();
-    };
-    PlayerAccount* account = Account();
-    if (!account) return done();
-    account->ExecuteTyped(
-        ServerFunctions::RewardVictoryCardPack, RewardVictoryCardPackRequest{tier, cycleIndex},
-        [done](const engine::Json&) { done(); },
-        [done](const GameEnginePlayerAccountErrorExecute&) { done(); });
-}
-
 }  // namespace courtrover

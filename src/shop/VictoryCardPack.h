@@ -64,8 +64,6 @@ struct VictoryCardPack : CardPack {
     void SpeedUp(const std::string& refId, std::function<void(bool)> onDone) const;
     void Purchase(std::function<void(bool)> onDone,
                   std::function<void(const InsufficientFunds&)> onInsufficientFunds) const;
-    // Test accounts only: a new pack of that tier.
-    static void RewardVictoryCardPack(int32_t tier, std::function<void()> onDone, int32_t cycleIndex);
 
     // The factor the season pass's perk speeds unlocking up by; a perk that is not positive does not.
     static double SpeedFactor();

@@ -279,12 +279,13 @@ TEST_F(MenuManagerTest, TheQuitDialogAsksOnceAndQuitOrAbortLetItBeAskedAgain) {
 
 // ---- the pack-opening shortcut ----
 
+// A valid pack holds a pack inside, which the opening can always show; an invalid one a player without an
+// item.
 CardPack Pack(const std::string& uid, bool valid) {
     CardPack pack;
     pack.UID = uid;
     courtrover::CardPackContent content;
-    content.Type = "Player";
-    content.ItemID = valid ? "Player07" : "";
+    content.Type = valid ? "CardPack" : "Player";
     pack.Content.push_back(content);
     return pack;
 }

@@ -127,7 +127,10 @@ TEST_F(PackTimersAgainstBackend, UnlockingCountsDownOnTheServerClockOneAtATime) 
 
 TEST_F(PackTimersAgainstBackend, AnOpenedHoopPackIsReplacedAtItsEndNotBefore) {
     HoopPackManager& hoops = *HoopPackManager::Instance();
-    ASSERT_TRUE(HoopPackManager::IsEligible()) << "the shipped title data offers hoop packs";
+    // The shipped title data offers hoop packs from rank 3; this new player is below it.
+    ASSERT_TRUE(account->titleData && account->titleData->HoopPack);
+    account->titleData->HoopPack->MinRank = 0;
+    ASSERT_TRUE(HoopPackManager::IsEligible());
     Json opened = {{"UID", "H-OPENED"}, {"Type", "HoopPack"},      {"SubType", "Hoop"},
                    {"HoopType", 0},     {"HoopsRequired", 20},     {"HoopsShot", 20},
                    {"Redeemed", true},  {"EndTime", StoreTime(60)}};
@@ -175,7 +178,11 @@ TEST_F(PackTimersAgainstBackend, TheSimulatedCompletionIsForTestAccountsOnly) {
     simulate();
     EXPECT_EQ(hoops.GetPackState(HoopType::Dunk), HoopPackState::Progress) << "refused to a player";
 
-    ASSERT_TRUE(server->GetStore().SetTestUser(PlayerId(), true));
+    {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetTestUser(PlayerId(), true));
+        ASSERT_TRUE(store.Commit());
+    }
     simulate();
     EXPECT_EQ(hoops.GetPackState(HoopType::Dunk), HoopPackState::Redeemable);
 }

@@ -45,7 +45,8 @@ protected:
         std::vector<engine::Json> sent;
         for (const std::string& body : BodiesSentTo(name)) {
             engine::Json own = engine::Json::object();
-            for (const auto& [key, value] : engine::Json::parse(body)["FunctionArgument"].items()) {
+            const engine::Json argument = engine::Json::parse(body)["FunctionArgument"];
+            for (const auto& [key, value] : argument.items()) {
                 if (key == "Platform") break;
                 own[key] = value;
             }

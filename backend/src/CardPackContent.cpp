@@ -64,6 +64,21 @@ std::array<int64_t, kRarityCount> ReadRarityWeights(Checker& check, const Json& 
     return weights;
 }
 
+// Calls `read` with each entry of the member's array and its path while the check holds; the array is
+// required, and an entry that is no object fails the check.
+template <class Read>
+void ForEachObject(Checker& check, const Json& parent, const std::string& path, const char* key, Read read) {
+    const Json* list = check.Array(parent, path, key, true);
+    const std::string at = Checker::Join(path, key);
+    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
+        if (!(*list)[i].is_object()) {
+            check.Fail(At(at, i), "expected an object");
+            return;
+        }
+        read((*list)[i], At(at, i));
+    }
+}
+
 }  // namespace
 
 std::optional<int64_t> RarityNumber(std::string_view name) {
@@ -119,37 +134,36 @@ void CardPackContent::LoadItems(const EconomyContent& economy) {
 
 bool CardPackContent::LoadPacks(const Json& file, const EconomyContent& economy, std::string* error) {
     Checker check;
-    const Json* list = check.Array(file, "", "Packs", true);
     std::set<std::string> subTypes;
-    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
-        const Json& entry = (*list)[i];
-        const std::string path = At("Packs", i);
-        if (!entry.is_object()) {
-            check.Fail(path, "expected an object");
-            break;
-        }
-        PackRule rule;
-        rule.subType = check.ReadText(entry, path, "SubType", true).value_or("");
-        rule.displayName = check.ReadText(entry, path, "DisplayName", true).value_or("");
-        rule.hint = check.ReadText(entry, path, "Hint", false).value_or("");
-        rule.totalCards = check.ReadInteger(entry, path, "TotalCards", 1, kMostCards, true).value_or(0);
-        rule.bonusCard = check.ReadBool(entry, path, "BonusCard");
-        if (const Json* guaranteed = check.Object(entry, path, "GuaranteedPrizes", true)) {
-            const std::string at = Checker::Join(path, "GuaranteedPrizes");
-            for (size_t r = 0; r < kGuaranteedNames.size(); ++r)
-                rule.guaranteed[r + 1] =
-                    check.ReadInteger(*guaranteed, at, kGuaranteedNames[r], 0, kMostCards, false).value_or(0);
-        }
-        if (check.Ok() && rule.GuaranteedCount() > rule.totalCards)
-            check.Fail(path + ".GuaranteedPrizes", "more guaranteed cards than the pack's TotalCards");
-        const Json* currencies = check.Ok() ? check.Array(entry, path, "Currencies", true) : nullptr;
-        for (size_t c = 0; currencies && c < currencies->size() && check.Ok(); ++c) {
-            const Json& row = (*currencies)[c];
-            const std::string at = At(path + ".Currencies", c);
-            if (!row.is_object()) {
-                check.Fail(at, "expected an object");
-                break;
-            }
+    ForEachObject(check, file, "", "Packs", [&](const Json& entry, const std::string& path) {
+        PackRule rule = ReadPackRule(check, entry, path, economy);
+        if (check.Ok()) CheckDealable(check, rule, path);
+        if (check.Ok() && rule.subType.empty()) check.Fail(path + ".SubType", "expected a non-empty text");
+        if (check.Ok() && !subTypes.insert(rule.subType).second) check.Fail(path + ".SubType", "named twice");
+        if (check.Ok()) packs_.push_back(std::move(rule));
+    });
+    if (!check.Ok()) *error = check.Problem();
+    return check.Ok();
+}
+
+PackRule CardPackContent::ReadPackRule(Checker& check, const Json& entry, const std::string& path,
+                                       const EconomyContent& economy) {
+    PackRule rule;
+    rule.subType = check.ReadText(entry, path, "SubType", true).value_or("");
+    rule.displayName = check.ReadText(entry, path, "DisplayName", true).value_or("");
+    rule.hint = check.ReadText(entry, path, "Hint", false).value_or("");
+    rule.totalCards = check.ReadInteger(entry, path, "TotalCards", 1, kMostCards, true).value_or(0);
+    rule.bonusCard = check.ReadBool(entry, path, "BonusCard");
+    if (const Json* guaranteed = check.Object(entry, path, "GuaranteedPrizes", true)) {
+        const std::string at = Checker::Join(path, "GuaranteedPrizes");
+        for (size_t r = 0; r < kGuaranteedNames.size(); ++r)
+            rule.guaranteed[r + 1] =
+                check.ReadInteger(*guaranteed, at, kGuaranteedNames[r], 0, kMostCards, false).value_or(0);
+    }
+    if (check.Ok() && rule.GuaranteedCount() > rule.totalCards)
+        check.Fail(path + ".GuaranteedPrizes", "more guaranteed cards than the pack's TotalCards");
+    if (check.Ok())
+        ForEachObject(check, entry, path, "Currencies", [&](const Json& row, const std::string& at) {
             CurrencyRange range;
             range.currency = check.ReadText(row, at, "Currency", true).value_or("");
             range.min = check.ReadInteger(row, at, "Min", 0, kMostAmount, true).value_or(0);
@@ -158,67 +172,56 @@ bool CardPackContent::LoadPacks(const Json& file, const EconomyContent& economy,
                 check.Fail(at + ".Currency", "no currency of currencies.json has this code");
             if (check.Ok() && range.max < range.min) check.Fail(at + ".Max", "below Min");
             rule.currencies.push_back(std::move(range));
-        }
-        if (check.Ok()) rule.rarityWeights = ReadRarityWeights(check, entry, path);
-        if (const Json* kinds = check.Ok() ? check.Object(entry, path, "KindWeights", true) : nullptr) {
-            const std::string at = Checker::Join(path, "KindWeights");
-            rule.playerWeight = check.ReadInteger(*kinds, at, "Player", 0, kMostWeight, false).value_or(0);
-            rule.clothWeight = check.ReadInteger(*kinds, at, "Cloth", 0, kMostWeight, false).value_or(0);
-            if (check.Ok() && rule.playerWeight + rule.clothWeight == 0)
-                check.Fail(at, "expected a weight above 0");
-        }
-        // Every card the draw may deal has an item to show: a player of each rarity it may draw or guarantee,
-        // and some cloth when clothes are dealt.
-        for (size_t r = 0; r < kRarityCount && check.Ok(); ++r) {
-            const bool drawn = rule.rarityWeights[r] > 0 ||
-                               std::any_of(rule.guaranteed.begin() + static_cast<long>(r),
-                                           rule.guaranteed.end(), [](int64_t count) { return count > 0; });
-            if (drawn && ItemsOf(CardKind::Player, static_cast<int64_t>(r)).empty())
-                check.Fail(path + ".RarityWeights",
-                           "no player of the catalog is " + std::string(kRarityNames[r]));
-        }
-        if (check.Ok() && rule.clothWeight > 0 &&
-            std::all_of(itemsByKind_[1].begin(), itemsByKind_[1].end(),
-                        [](const auto& items) { return items.empty(); }))
-            check.Fail(path + ".KindWeights.Cloth", "the catalog has no cloth");
-        if (check.Ok() && rule.subType.empty()) check.Fail(path + ".SubType", "expected a non-empty text");
-        if (check.Ok() && !subTypes.insert(rule.subType).second) check.Fail(path + ".SubType", "named twice");
-        if (check.Ok()) packs_.push_back(std::move(rule));
+        });
+    if (check.Ok()) rule.rarityWeights = ReadRarityWeights(check, entry, path);
+    if (const Json* kinds = check.Ok() ? check.Object(entry, path, "KindWeights", true) : nullptr) {
+        const std::string at = Checker::Join(path, "KindWeights");
+        rule.playerWeight = check.ReadInteger(*kinds, at, "Player", 0, kMostWeight, false).value_or(0);
+        rule.clothWeight = check.ReadInteger(*kinds, at, "Cloth", 0, kMostWeight, false).value_or(0);
+        if (check.Ok() && rule.playerWeight + rule.clothWeight == 0)
+            check.Fail(at, "expected a weight above 0");
     }
-    if (!check.Ok()) *error = check.Problem();
-    return check.Ok();
+    return rule;
+}
+
+// Every card the draw may deal has an item to show: a player of each rarity it may draw or guarantee, and
+// some cloth when clothes are dealt.
+void CardPackContent::CheckDealable(Checker& check, const PackRule& rule, const std::string& path) const {
+    for (size_t r = 0; r < kRarityCount && check.Ok(); ++r) {
+        const bool drawn = rule.rarityWeights[r] > 0 ||
+                           std::any_of(rule.guaranteed.begin() + static_cast<long>(r), rule.guaranteed.end(),
+                                       [](int64_t count) { return count > 0; });
+        if (drawn && ItemsOf(CardKind::Player, static_cast<int64_t>(r)).empty())
+            check.Fail(path + ".RarityWeights",
+                       "no player of the catalog is " + std::string(kRarityNames[r]));
+    }
+    const auto& clothes = itemsByKind_[static_cast<size_t>(CardKind::Cloth)];
+    if (check.Ok() && rule.clothWeight > 0 &&
+        std::all_of(clothes.begin(), clothes.end(), [](const auto& items) { return items.empty(); }))
+        check.Fail(path + ".KindWeights.Cloth", "the catalog has no cloth");
 }
 
 bool CardPackContent::LoadVictoryPacks(const Json& file, const MatchContent& matches, std::string* error) {
     Checker check;
-    const Json* list = check.Array(file, "", "VictoryPacks", true);
-    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
-        const Json& entry = (*list)[i];
-        const std::string path = At("VictoryPacks", i);
-        if (!entry.is_object()) {
-            check.Fail(path, "expected an object");
-            break;
-        }
+    ForEachObject(check, file, "", "VictoryPacks", [&](const Json& entry, const std::string& path) {
         VictoryTier tier;
         tier.tier = check.ReadInteger(entry, path, "Tier", 1, 1000, true).value_or(0);
         if (check.Ok() && VictoryTierOf(tier.tier)) check.Fail(path + ".Tier", "named twice");
-        const Json* timers = check.Ok() ? check.Array(entry, path, "Timers", true) : nullptr;
-        for (size_t t = 0; timers && t < timers->size() && check.Ok(); ++t) {
-            const Json& row = (*timers)[t];
-            const std::string at = At(path + ".Timers", t);
-            if (!row.is_object()) {
-                check.Fail(at, "expected an object");
-                break;
-            }
-            VictoryTimer timer;
-            timer.subType = check.ReadText(row, at, "SubType", true).value_or("");
-            timer.unlockTime = check.ReadInteger(row, at, "UnlockTime", 0, kMostSeconds, true).value_or(0);
-            timer.reduceTime = check.ReadInteger(row, at, "ReduceTime", 0, kMostSeconds, false).value_or(0);
-            timer.timePerCost = check.ReadInteger(row, at, "TimePerCost", 0, kMostSeconds, false).value_or(0);
-            if (check.Ok() && !Pack(timer.subType)) check.Fail(at + ".SubType", "no pack of this sub-type");
-            if (check.Ok() && tier.Timer(timer.subType)) check.Fail(at + ".SubType", "named twice");
-            tier.timers.push_back(std::move(timer));
-        }
+        if (check.Ok())
+            ForEachObject(check, entry, path, "Timers", [&](const Json& row, const std::string& at) {
+                VictoryTimer timer;
+                timer.subType = check.ReadText(row, at, "SubType", true).value_or("");
+                timer.unlockTime =
+                    check.ReadInteger(row, at, "UnlockTime", 0, kMostSeconds, true).value_or(0);
+                timer.reduceTime =
+                    check.ReadInteger(row, at, "ReduceTime", 0, kMostSeconds, false).value_or(0);
+                timer.timePerCost =
+                    check.ReadInteger(row, at, "TimePerCost", 0, kMostSeconds, false).value_or(0);
+                if (check.Ok() && !Pack(timer.subType))
+                    check.Fail(at + ".SubType", "no pack of this sub-type");
+                if (check.Ok() && tier.Timer(timer.subType)) check.Fail(at + ".SubType", "named twice");
+                tier.timers.push_back(std::move(timer));
+            });
         const Json* cycle = check.Ok() ? check.Array(entry, path, "Cycle", true) : nullptr;
         if (cycle) check.Texts(*cycle, path + ".Cycle", 1);
         for (size_t c = 0; cycle && c < cycle->size() && check.Ok(); ++c) {
@@ -227,7 +230,7 @@ bool CardPackContent::LoadVictoryPacks(const Json& file, const MatchContent& mat
             tier.cycle.push_back(subType);
         }
         if (check.Ok()) victoryTiers_.push_back(std::move(tier));
-    }
+    });
     for (const StadiumContent& stadium : matches.Stadiums()) {
         if (!check.Ok()) break;
         if (!stadium.slamDunk && !VictoryTierOf(stadium.tier))
@@ -240,44 +243,32 @@ bool CardPackContent::LoadVictoryPacks(const Json& file, const MatchContent& mat
 
 bool CardPackContent::LoadHoopPacks(const Json& file, std::string* error) {
     Checker check;
-    const Json* list = check.Array(file, "", "HoopPacks", true);
-    for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
-        const Json& entry = (*list)[i];
-        const std::string path = At("HoopPacks", i);
-        if (!entry.is_object()) {
-            check.Fail(path, "expected an object");
-            break;
-        }
+    ForEachObject(check, file, "", "HoopPacks", [&](const Json& entry, const std::string& path) {
         const std::string type = check.ReadText(entry, path, "HoopType", true).value_or("");
         const auto found = std::find(kHoopTypes.begin(), kHoopTypes.end(), type);
         if (check.Ok() && found == kHoopTypes.end())
             check.Fail(path + ".HoopType", "expected Score, Pointer2, Pointer3 or Dunk");
-        if (!check.Ok()) break;
+        if (!check.Ok()) return;
         std::vector<HoopRank>& ranks = hoopRanks_[static_cast<size_t>(found - kHoopTypes.begin())];
         if (!ranks.empty()) check.Fail(path + ".HoopType", "named twice");
         const Json* rows = check.Ok() ? check.Array(entry, path, "Ranks", true) : nullptr;
         if (rows && rows->empty()) check.Fail(path + ".Ranks", "expected at least one entry");
-        for (size_t r = 0; rows && r < rows->size() && check.Ok(); ++r) {
-            const Json& row = (*rows)[r];
-            const std::string at = At(path + ".Ranks", r);
-            if (!row.is_object()) {
-                check.Fail(at, "expected an object");
-                break;
-            }
-            HoopRank rank;
-            rank.rankMin = check.ReadInteger(row, at, "RankMin", 1, 1000, true).value_or(0);
-            rank.draw = check.ReadText(row, at, "Draw", true).value_or("");
-            rank.hoopsRequired =
-                check.ReadInteger(row, at, "HoopsRequired", 1, kMostAmount, true).value_or(0);
-            rank.displayName = check.ReadText(row, at, "DisplayName", true).value_or("");
-            rank.description = check.ReadText(row, at, "Description", false).value_or("");
-            rank.hint = check.ReadText(row, at, "Hint", false).value_or("");
-            if (check.Ok() && !Pack(rank.draw)) check.Fail(at + ".Draw", "no pack of this sub-type");
-            if (check.Ok() && !ranks.empty() && rank.rankMin <= ranks.back().rankMin)
-                check.Fail(at + ".RankMin", "expected ranks rising through the list");
-            ranks.push_back(std::move(rank));
-        }
-    }
+        if (check.Ok())
+            ForEachObject(check, entry, path, "Ranks", [&](const Json& row, const std::string& at) {
+                HoopRank rank;
+                rank.rankMin = check.ReadInteger(row, at, "RankMin", 1, 1000, true).value_or(0);
+                rank.draw = check.ReadText(row, at, "Draw", true).value_or("");
+                rank.hoopsRequired =
+                    check.ReadInteger(row, at, "HoopsRequired", 1, kMostAmount, true).value_or(0);
+                rank.displayName = check.ReadText(row, at, "DisplayName", true).value_or("");
+                rank.description = check.ReadText(row, at, "Description", false).value_or("");
+                rank.hint = check.ReadText(row, at, "Hint", false).value_or("");
+                if (check.Ok() && !Pack(rank.draw)) check.Fail(at + ".Draw", "no pack of this sub-type");
+                if (check.Ok() && !ranks.empty() && rank.rankMin <= ranks.back().rankMin)
+                    check.Fail(at + ".RankMin", "expected ranks rising through the list");
+                ranks.push_back(std::move(rank));
+            });
+    });
     if (!check.Ok()) *error = check.Problem();
     return check.Ok();
 }

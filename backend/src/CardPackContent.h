@@ -14,6 +14,8 @@
 
 namespace courtrover::backend {
 
+class Checker;
+
 // Common 0 to Mythical 4, as the catalog's items name them.
 inline constexpr std::array<std::string_view, 5> kRarityNames = {"Common", "Rare", "Epic", "Legendary",
                                                                  "Mythical"};
@@ -112,6 +114,9 @@ public:
 private:
     void LoadItems(const EconomyContent& economy);
     bool LoadPacks(const Json& file, const EconomyContent& economy, std::string* error);
+    static PackRule ReadPackRule(Checker& check, const Json& entry, const std::string& path,
+                                 const EconomyContent& economy);
+    void CheckDealable(Checker& check, const PackRule& rule, const std::string& path) const;
     bool LoadVictoryPacks(const Json& file, const MatchContent& matches, std::string* error);
     bool LoadHoopPacks(const Json& file, std::string* error);
 

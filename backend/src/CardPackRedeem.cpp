@@ -65,6 +65,15 @@ std::optional<FunctionReply> RefuseClosed(FunctionCall& call, const HeldPack& he
     return std::nullopt;
 }
 
+// A hoop pack that the hoop-pack functions put in the player's "HoopPack" themselves, held there: its
+// `Redeemed` mark opens it once.
+std::optional<HeldPack> HoopPackOfRecord(FunctionCall& call, const std::string& uid) {
+    Json record = ReadOnlyRecord(call.store, call.player.playerId, std::string(kHoopPacks));
+    const Json* entry = PackEntry(record, uid);
+    if (!entry) return std::nullopt;
+    return HeldPack{uid, std::string(kHoopPacks), "", *entry, {}};
+}
+
 // What the prizes change, gathered so that each record is written once.
 class Grant {
 public:
@@ -251,6 +260,7 @@ FunctionReply RedeemCardPack(FunctionCall& call, const CardPackServices& service
     HeldPacks packs(call.store);
     auto held = packs.Find(playerId, *uid);
     if (call.store.Failed()) return StoreFailed(call);
+    if (!held) held = HoopPackOfRecord(call, *uid);
     if (!held) return InvalidArgument("CardUID", "The player holds no unopened pack of this UID");
     Json record;
     if (auto refused = RefuseClosed(call, *held, record)) return std::move(*refused);

@@ -97,8 +97,7 @@ std::optional<MatchContent> MatchContent::Load(const std::string& dataDirectory,
         if (error) *error = (fs::path(dataDirectory) / "title" / "Stadiums.json").string() + ": " + *error;
         return std::nullopt;
     }
-    if (!content.LoadMatches((fs::path(dataDirectory) / "matches.json").string(), economy, error))
-        return std::nullopt;
+    if (!content.LoadMatches((fs::path(dataDirectory) / "matches.json").string(), error)) return std::nullopt;
     return content;
 }
 
@@ -142,7 +141,7 @@ bool MatchContent::LoadStadiums(const Json& stadiums, const EconomyContent& econ
     return check.Ok() || Fail(error, check.Problem());
 }
 
-bool MatchContent::LoadMatches(const std::string& file, const EconomyContent& economy, std::string* error) {
+bool MatchContent::LoadMatches(const std::string& file, std::string* error) {
     const auto value = ReadJsonFile(file, error);
     if (!value) return false;
     Checker check;
@@ -180,34 +179,6 @@ bool MatchContent::LoadMatches(const std::string& file, const EconomyContent& ec
             opponents_.push_back(std::move(opponent));
         }
     }
-    const Json* packs = check.Ok() ? check.Array(*value, "", "VictoryPacks", true) : nullptr;
-    for (size_t i = 0; packs && i < packs->size() && check.Ok(); ++i) {
-        const Json& entry = (*packs)[i];
-        const std::string path = "VictoryPacks[" + std::to_string(i) + "]";
-        if (!entry.is_object()) {
-            check.Fail(path, "expected an object");
-            break;
-        }
-        const int64_t tier = check.ReadInteger(entry, path, "Tier", 1, 1000, true).value_or(0);
-        const Json* pack = check.Object(entry, path, "CardPack", true);
-        if (pack) check.ReadText(*pack, path + ".CardPack", "SubType", true);
-        const Json* contents =
-            pack && check.Ok() ? check.Array(*pack, path + ".CardPack", "Content", true) : nullptr;
-        for (size_t n = 0; contents && n < contents->size() && check.Ok(); ++n) {
-            const Json& prize = (*contents)[n];
-            const std::string at = path + ".CardPack.Content[" + std::to_string(n) + "]";
-            if (!prize.is_object()) {
-                check.Fail(at, "expected an object");
-                break;
-            }
-            if (check.ReadText(prize, at, "Type", true) == "Currency") {
-                const auto currency = check.ReadText(prize, at, "Currency", true);
-                if (currency && !economy.Currency(*currency))
-                    check.Fail(at + ".Currency", "not a currency of currencies.json");
-            }
-        }
-        if (check.Ok()) victoryPacks_.emplace_back(tier, *pack);
-    }
     if (check.Ok())
         seasonPointsWin_ = check.ReadInteger(*value, "", "SeasonPointsWin", 0, kMaxAmount, true).value_or(0);
     if (check.Ok())
@@ -218,9 +189,6 @@ bool MatchContent::LoadMatches(const std::string& file, const EconomyContent& ec
         if (OpponentsOf(stadium.tier).empty())
             check.Fail("Opponents", "no opponent of tier " + std::to_string(stadium.tier) + " (stadium " +
                                         stadium.id + ")");
-        else if (!VictoryPackOf(stadium.tier))
-            check.Fail("VictoryPacks", "no victory pack of tier " + std::to_string(stadium.tier) +
-                                           " (stadium " + stadium.id + ")");
     }
     return check.Ok() || Fail(error, file + ": " + check.Problem());
 }
@@ -236,12 +204,6 @@ std::vector<const OpponentContent*> MatchContent::OpponentsOf(int64_t tier) cons
     for (const OpponentContent& opponent : opponents_)
         if (opponent.tier == tier) found.push_back(&opponent);
     return found;
-}
-
-const Json* MatchContent::VictoryPackOf(int64_t tier) const {
-    for (const auto& [packTier, pack] : victoryPacks_)
-        if (packTier == tier) return &pack;
-    return nullptr;
 }
 
 }  // namespace courtrover::backend

@@ -60,7 +60,7 @@ struct OpponentContent {
 };
 
 // What the match functions hand out: the stadiums of the title data and, from matches.json, the opponents of
-// each tier, each tier's victory pack and the season points of a win and a loss.
+// each tier and the season points of a win and a loss. A win's victory pack comes from the card packs.
 class MatchContent {
 public:
     static std::optional<MatchContent> Load(const std::string& dataDirectory, const TitleData& titleData,
@@ -70,18 +70,15 @@ public:
     const std::vector<StadiumContent>& Stadiums() const { return stadiums_; }
     // The tier's opponents, in the file's order; every stadium's tier has at least one.
     std::vector<const OpponentContent*> OpponentsOf(int64_t tier) const;
-    // The victory pack a win in the tier earns: a card-pack record without its UID and slot.
-    const Json* VictoryPackOf(int64_t tier) const;
     int64_t SeasonPointsWin() const { return seasonPointsWin_; }
     int64_t SeasonPointsLoss() const { return seasonPointsLoss_; }
 
 private:
     bool LoadStadiums(const Json& stadiums, const EconomyContent& economy, std::string* error);
-    bool LoadMatches(const std::string& file, const EconomyContent& economy, std::string* error);
+    bool LoadMatches(const std::string& file, std::string* error);
 
     std::vector<StadiumContent> stadiums_;
     std::vector<OpponentContent> opponents_;
-    std::vector<std::pair<int64_t, Json>> victoryPacks_;
     int64_t seasonPointsWin_ = 0;
     int64_t seasonPointsLoss_ = 0;
 };

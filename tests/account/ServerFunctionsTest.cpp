@@ -75,6 +75,30 @@ TEST_F(Descriptors, RequestRecordsSendTheBytesOfTheHandBuiltMaps) {
                  courtrover::PromotionEventRequest{"Shown", "Caf\u00e9 \"Deal\"", "S1", "Menu\\Main", ""}, {},
                  {});
          }},
+        {"a victory pack's redeem: its state sent, no ads pack left out", "CardPackRedeem",
+         Json{{"CardUID", "P-1"},
+              {"Type", "VictoryCardPack"},
+              {"SubType", "Gold"},
+              {"ItemInstanceID", ""},
+              {"Bonus", true},
+              {"RepeatedItemIDs", Json::array({"CharacterPlayer07", "CharacterPlayer07"})},
+              {"UnavailableContentIndexes", Json::array({2})},
+              {"CountPackOpen", true},
+              {"LastRedeemTimesAverage", 60.0},
+              {"State", "Unlocked"}},
+         [](PlayerAccount& account) {
+             courtrover::CardPackRedeemRequest redeem;
+             redeem.CardUID = "P-1";
+             redeem.Type = "VictoryCardPack";
+             redeem.SubType = "Gold";
+             redeem.Bonus = true;
+             redeem.RepeatedItemIDs = {"CharacterPlayer07", "CharacterPlayer07"};
+             redeem.UnavailableContentIndexes = {2};
+             redeem.CountPackOpen = true;
+             redeem.LastRedeemTimesAverage = 60;
+             redeem.State = "Unlocked";
+             account.ExecuteTyped(functions::CardPackRedeem, redeem, {}, {});
+         }},
         {"an absent attempt as null", "SlamDunkReward",
          Json{
              {"Golden", true}, {"Result", 2}, {"Index", 1}, {"Tier", 3}, {"UID", "U-9"}, {"Attempt", Json()}},

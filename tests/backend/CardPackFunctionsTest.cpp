@@ -319,6 +319,30 @@ TEST_F(CardPackFunctions, AVictoryPackOpensOnlyOnceItsTimeRanOutOnTheStoreClock)
               Stored("VictoryPacks"));
 }
 
+// ---- hoop packs ----
+
+TEST_F(CardPackFunctions, AHoopPackOpensOnceItsHoopsAreShot) {
+    const Json pack = {{"UID", "hoop-1"},
+                       {"Type", "HoopPack"},
+                       {"SubType", "Hoop"},
+                       {"HoopType", 3},
+                       {"HoopsRequired", 10},
+                       {"HoopsShot", 9},
+                       {"Redeemed", false},
+                       {"Content", Json::parse(R"([{"Type":"Currency","Currency":"CN","Amount":100}])")}};
+    Seed("HoopPack", {{"CardPacks", {pack}}});
+    ExpectRefusedChangingNothing("CardPackRedeem", RedeemArgument(pack));
+
+    Json shot = pack;
+    shot["HoopsShot"] = 10;
+    Seed("HoopPack", {{"CardPacks", {shot}}});
+    const int64_t coins = Balances()["CN"];
+    ASSERT_TRUE(Data(Function("CardPackRedeem", RedeemArgument(pack))).is_object());
+    EXPECT_EQ(Balances()["CN"], coins + 100);
+    EXPECT_EQ(Stored("HoopPack")["CardPacks"][0]["Redeemed"], true) << "it waits for its end to be replaced";
+    ExpectRefusedChangingNothing("CardPackRedeem", RedeemArgument(pack));
+}
+
 // ---- duplicates ----
 
 // Every player at his last level: every player card is a duplicate. Packs of the player's deals, whose

@@ -536,8 +536,6 @@ const testkit::BrokenBackendContent kBrokenContent[] = {
      "matches.json: Opponents: no opponent of tier 2 (stadium stadium_harbor)"},
     {"matches.json", [](Json& m) { m["Opponents"][0]["Opponent"]["SkillWin"] = 2; },
      "matches.json: Opponents[0].Opponent.SkillWin: expected a number from 0 to 1"},
-    {"matches.json", [](Json& m) { m["VictoryPacks"].erase(0); },
-     "matches.json: VictoryPacks: no victory pack of tier 1 (stadium stadium_block)"},
 };
 
 class MatchContentChecks : public testing::TestWithParam<testkit::BrokenBackendContent> {};

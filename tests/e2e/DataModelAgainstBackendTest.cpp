@@ -39,7 +39,6 @@
 #include "services/FacebookLogin.h"
 #include "shop/PlayerAccountTitleDataRankUp.h"
 #include "shop/PlayerAccountTitleDataThrowbackKits.h"
-#include "shop/VictoryCardPack.h"
 
 namespace backend = courtrover::backend;
 namespace fs = std::filesystem;
@@ -379,8 +378,6 @@ TEST(ShippedMatchContent, ReadsIntoTheGamesRecordsAndPlaysInTheBuildsScenes) {
         expectReads(courtrover::TeamConfiguration{}, opponent["Team"], name);
         expectReads(courtrover::WeatherConfiguration{}, opponent["Weather"], name);
     }
-    for (const engine::Json& pack : matches["VictoryPacks"])
-        expectReads(courtrover::VictoryCardPack{}, pack["CardPack"], pack["CardPack"]["DisplayName"]);
 
     const engine::Json sceneTable =
         read(fs::path(std::getenv("COURTROVER_DATA_DIR")) / "arenas" / "scenes.json");

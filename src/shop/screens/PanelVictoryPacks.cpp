@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-
 #include "shop/VictoryPackManager.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "ui/PanelAnimation.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     // The season pass's perk of that name is active: the joined season is the running one, the player holds
     // its pass and the season lists the perk.
     bool IsPerkActive(const std::string& perk) const;
+    // The value of the season pass's perk of that name under the same conditions, else defaultValue.
+    int32_t GetPerkValue(const std::string& perk, int32_t defaultValue) const;
     // Takes the new title data's seasons.
     void OnTitleDataReceived();
 

@@ -26,6 +26,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
+#include "game/GameCardPacks.h"
 #include "game/GameEconomy.h"
 #include "game/GameLogin.h"
 #include "game/GameScenes.h"
@@ -181,6 +182,7 @@ void RegisterGame() {
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
     WireShop();
+    WireCardPacks();
     WireLogin();
     GameModes::SetWeatherReset([] {
         if (WeatherManager* weather = WeatherManager::Instance()) weather->ResetWeather();

@@ -151,7 +151,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Exists<AvatarManager>,
     &HandBoth<PlayerManager>,
     &HandBoth<TeamManager>,
-    &Keep<&HoopPackManager::userConfiguration, kHoopPack>,
+    &Apply<&HoopPackManager::SetUserConfiguration, kHoopPack>,
     &HandBoth<ShopManager>,
     &Keep<&PromotionManager::promotions, kPromotions>,
     &Exists<TrophyManager>,

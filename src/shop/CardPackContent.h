@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/data/JsonRecord.h"
+#include "shop/Rarity.h"
 
 namespace courtrover {
 
@@ -22,12 +24,22 @@ struct CardPackContent {
     bool IsRepeated = false;
     bool ShowAsNew = false;
 
+    CardPackContent() = default;
+    CardPackContent(std::string type, std::string itemID, int32_t amount = 1)
+        : Type(std::move(type)), ItemID(std::move(itemID)), Amount(amount) {}
+
+    // The rarity of the prize's item as the collection gives it, Common when it gives none; resolved once
+    // and kept.
+    courtrover::Rarity Rarity() const;
     // A prize of a kind that names an item needs its ItemID.
-    bool IsValid() const {
-        if (!ItemID.empty()) return true;
-        return Type != "Player" && Type != "Cloth" && Type != "Avatar" && Type != "Season" &&
-               Type != "Formation";
-    }
+    bool IsValid() const;
+    // Whether this client can show the prize. A pack inside a pack can be opened but not displayed.
+    bool IsAvailable(bool displayMode) const;
+    bool IsClothType() const { return Type == "Cloth"; }
+
+private:
+    // Not part of the wire record.
+    mutable std::optional<courtrover::Rarity> resolvedRarity_;
 };
 ENGINE_RECORD(CardPackContent, Type, SubType, SuperType, ItemID, Currency, Amount, IsBonus,
               IsCurrencyExchangeDisabled, DisableRedeem, IsRepeated, ShowAsNew);

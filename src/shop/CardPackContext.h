@@ -15,6 +15,13 @@ struct CardPackContext {
     std::string EventUID;
     std::string ItemID;
     std::string PredefinedState;
+
+    // The same origin: the same item, event and source; what was paid does not count.
+    bool Equals(const CardPackContext* other) const {
+        if (!other) return false;
+        if (other == this) return true;
+        return ItemID == other->ItemID && EventUID == other->EventUID && Source == other->Source;
+    }
 };
 ENGINE_RECORD(CardPackContext, Source, PriceCurrency, PriceAmount, EventUID, ItemID, PredefinedState);
 

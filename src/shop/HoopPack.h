@@ -15,6 +15,7 @@ namespace courtrover {
 struct HoopPack : CardPack {
     int32_t PlayerRank = 0;
     std::optional<std::string> EndTime;
+    // Before the season pass's perk.
     int32_t HoopsRequired = 0;
     int32_t HoopsShot = 0;
     bool Redeemed = false;
@@ -23,6 +24,9 @@ struct HoopPack : CardPack {
     std::string Hint;
     courtrover::HoopType HoopType = HoopType::Score;
     std::string Description;
+
+    // "dunk_12": the hoop type and the rank the pack was made for.
+    std::optional<std::string> ToString() const override;
 };
 ENGINE_RECORD(HoopPack, UID, DisplayName, SeasonId, Type, SuperType, SuperID, SubType, ItemInstanceID, Tier,
               SkipOpen, Context, Content, PlayerRank, EndTime, HoopsRequired, HoopsShot, Redeemed,

@@ -204,7 +204,7 @@ TEST_F(MainMenuRoads, AReturningPlayersUnopenedAchievementPackIsOpenedAsTheHubOp
     ASSERT_TRUE(FramesUntil([&] { return Top() == &popup; }, 10))
         << "the hub's popup queue does not open the pack; on top: " << TopName();
     ASSERT_EQ(popup.cardPacks.size(), 1u);
-    EXPECT_EQ(popup.cardPacks[0].UID, "achievement-pack-1");
+    EXPECT_EQ(popup.cardPacks[0]->UID, "achievement-pack-1");
     EXPECT_FALSE(popup.instantResult) << "the pack is opened with its animation";
     EXPECT_EQ(popup.autoClickTime, -1);
     EXPECT_TRUE(popup.allowMenuRequestInResult);

@@ -188,6 +188,8 @@ TEST_F(HubButtons, CountBadgesAddTheirSources) {
     auto& hoops = courtrover::HoopPackManager::Instance()->userConfiguration.emplace().CardPacks;
     hoops.resize(2);
     hoops[0].HoopsRequired = hoops[0].HoopsShot = 4;
+    // At most one pack of each hoop type.
+    hoops[1].HoopType = courtrover::HoopType::Dunk;
     hoops[1].HoopsRequired = 4;
     OpenHub();
     EXPECT_EQ(hub->badgePlayNotification->Shown(), "4");

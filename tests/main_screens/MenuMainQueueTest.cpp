@@ -73,7 +73,7 @@ public:
     std::vector<std::string> PackUIDs() const {
         std::vector<std::string> uids;
         for (const auto& pack : manager->PopupPackOpen->cardPacks)
-            uids.push_back(pack.UID);
+            uids.push_back(pack->UID);
         return uids;
     }
 };

@@ -85,16 +85,16 @@ void ShowVolumeIn(GameEngineRenderVolume* volume, engine::Ref<engine::RawImage> 
 }
 
 // The sources of unopened card packs, in the order the queue offers them.
-std::vector<CardPack> FirstUnopenedCardPacks() {
-    const std::function<std::vector<CardPack>()> sources[] = {
-        [] { return Packs(Service<RankManager>(), [](RankManager& m) { return Sliced(m.GetCardPacks()); }); },
+CardPackList FirstUnopenedCardPacks() {
+    const std::function<CardPackList()> sources[] = {
+        [] { return Packs(Service<RankManager>(), [](RankManager& m) { return m.GetCardPacks(); }); },
         [] {
             return Packs(Service<TournamentsManager>(),
                          [](TournamentsManager& m) { return m.GetCardPacks(); });
         },
         [] {
             return Packs(Service<MissionsManager>(),
-                         [](MissionsManager& m) { return Sliced(m.GetCardPacks(MissionsPackType::All)); });
+                         [](MissionsManager& m) { return m.GetCardPacks(MissionsPackType::All); });
         },
         [] {
             return Packs(Service<AchievementsManager>(), [](AchievementsManager& m) {
@@ -118,7 +118,7 @@ std::vector<CardPack> FirstUnopenedCardPacks() {
         },
     };
     for (const auto& source : sources) {
-        std::vector<CardPack> packs = source();
+        CardPackList packs = source();
         if (!packs.empty()) return packs;
     }
     return {};
@@ -396,7 +396,7 @@ bool MenuMain::RedeemSkippedCardPacks() {
     MenuManager* manager = MenuManager::Current();
     if (!settings || !settings->RedeemSkippedCardPacksInMainMenu || !manager) return false;
     if (!account || !account->IsUserLoggedIn() || !Online()) return false;
-    if (std::vector<CardPack> packs = FirstUnopenedCardPacks(); !packs.empty()) {
+    if (CardPackList packs = FirstUnopenedCardPacks(); !packs.empty()) {
         manager->ShowPopupPackOpen(std::move(packs), {}, true, -1, true);
         return true;
     }

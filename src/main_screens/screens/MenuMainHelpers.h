@@ -76,16 +76,10 @@ inline void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->Owner().SetActive(shown);
 }
 
-// A pack list of a kind derived from CardPack, as plain card packs.
-template <class T>
-std::vector<CardPack> Sliced(const std::vector<T>& packs) {
-    return std::vector<CardPack>(packs.begin(), packs.end());
-}
-
-// The packs a service holds, none without it.
+// The packs a service holds, each keeping its kind; none without the service.
 template <class Manager, class Read>
-std::vector<CardPack> Packs(Manager* manager, Read read) {
-    return manager ? read(*manager) : std::vector<CardPack>{};
+CardPackList Packs(Manager* manager, Read read) {
+    return manager ? KeepingKind(read(*manager)) : CardPackList{};
 }
 
 // The player's entry of the rewarded social login, when the read-only data holds one.

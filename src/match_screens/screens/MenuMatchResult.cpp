@@ -474,8 +474,10 @@ void MenuMatchResult::SetMatchResult(const FinishMatchResult& reply) {
         profile->LastMatchRewardedVictoryCardPackUID = reply.RewardedVictoryCardPackUID.value_or("");
     }
     if (reply.RewardedVictoryCardPackUID && !reply.RewardedVictoryCardPackUID->empty()) {
-        if (const VictoryPackManager* packs = VictoryPackManager::Instance())
-            rewardedCardPack = packs->GetVictoryCardPackWithUID(*reply.RewardedVictoryCardPackUID);
+        if (const VictoryPackManager* packs = VictoryPackManager::Instance()) {
+            const VictoryCardPack* won = packs->GetVictoryCardPackWithUID(*reply.RewardedVictoryCardPackUID);
+            rewardedCardPack = won ? std::optional<VictoryCardPack>(*won) : std::nullopt;
+        }
     }
     opponentWantsRematch = reply.OpponentWantsRematch;
     if (opponentWantsRematch && allowRematchButton) {

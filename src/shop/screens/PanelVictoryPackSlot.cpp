@@ -15,8 +15,8 @@ namespace {
 
 // What a filled slot says of its pack's wait.
 std::string StateText(const VictoryCardPack& pack) {
-    if (pack.State == "Unlocking") return "UNLOCKING";
-    if (pack.State == "Unlocked") return "OPEN";
+    if (pack.IsUnlocked()) return "OPEN";
+    if (pack.IsUnlocking()) return "UNLOCKING";
     return pack.IsFree ? "FREE" : "LOCKED";
 }
 

@@ -8,10 +8,10 @@
 
 namespace courtrover {
 
-// Opens a list of card packs one after another.
+// Opens a list of card packs one after another; each pack keeps its kind through the opening and the redeem.
 class PopupPackOpen : public Menu {
 public:
-    std::vector<CardPack> cardPacks;
+    CardPackList cardPacks;
     // Seconds before each automatic click; -1 for none.
     float autoClickTime = -1;
     bool instantResult = false;
@@ -20,7 +20,7 @@ public:
     bool allowMenuRequestInResult = false;
 
     // Stores what to open and how; nothing else.
-    void Set(std::vector<CardPack> packs, float clickTime, bool instant, std::function<void(bool)> finished,
+    void Set(CardPackList packs, float clickTime, bool instant, std::function<void(bool)> finished,
              bool allowMenuRequest) {
         cardPacks = std::move(packs);
         autoClickTime = clickTime;

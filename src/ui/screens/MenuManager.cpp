@@ -245,7 +245,7 @@ void MenuManager::OnAskQuit() {
 
 // ---- popups ----
 
-void MenuManager::ShowPopupPackOpen(std::vector<CardPack> cardPacks, std::function<void(bool)> onFinished,
+void MenuManager::ShowPopupPackOpen(CardPackList cardPacks, std::function<void(bool)> onFinished,
                                     bool showOpenAnimation, float autoClickTime,
                                     bool allowMenuRequestInResult) {
     courtrover::PopupPackOpen* popup = PopupPackOpen.Get();

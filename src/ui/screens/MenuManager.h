@@ -184,20 +184,20 @@ public:
     void OnAskQuit();
 
     // Opens the pack-opening popup when it is free, the device is online and a pack has content the client
-    // can show; otherwise tells onFinished(false) at once. It never queues.
-    void ShowPopupPackOpen(std::vector<CardPack> cardPacks, std::function<void(bool)> onFinished,
+    // can show; otherwise tells onFinished(false) at once. It never queues. Every pack keeps its kind.
+    void ShowPopupPackOpen(CardPackList cardPacks, std::function<void(bool)> onFinished,
                            bool showOpenAnimation, float autoClickTime, bool allowMenuRequestInResult);
     template <std::derived_from<CardPack> T>
     void ShowPopupPackOpen(const std::vector<T>& cardPacks, std::function<void(bool)> onFinished,
                            bool showOpenAnimation, float autoClickTime, bool allowMenuRequestInResult) {
-        ShowPopupPackOpen(std::vector<CardPack>(cardPacks.begin(), cardPacks.end()), std::move(onFinished),
-                          showOpenAnimation, autoClickTime, allowMenuRequestInResult);
+        ShowPopupPackOpen(KeepingKind(cardPacks), std::move(onFinished), showOpenAnimation, autoClickTime,
+                          allowMenuRequestInResult);
     }
     template <std::derived_from<CardPack> T>
     void ShowPopupPackOpen(const T& cardPack, std::function<void(bool)> onFinished, bool showOpenAnimation,
                            float autoClickTime, bool allowMenuRequestInResult) {
-        ShowPopupPackOpen(std::vector<CardPack>{cardPack}, std::move(onFinished), showOpenAnimation,
-                          autoClickTime, allowMenuRequestInResult);
+        ShowPopupPackOpen(CardPackList{std::make_shared<T>(cardPack)}, std::move(onFinished),
+                          showOpenAnimation, autoClickTime, allowMenuRequestInResult);
     }
     void ShowPopupRankUp(std::optional<RankEvaluation> rankEvaluation, int limitRedeemToRank,
                          std::function<void()> onClosed);

@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(AnsweredOrFailed, SlamDunkLeaving, testing::Bool());
 // The won packs go to the stadium manager's pack-opening popup (the shipped stadium has none; a test one
 // here), and the round waits until the popup says it has finished.
 TEST_F(SlamDunkRound, TheWonPacksOpenInTheStadiumAndTheRoundWaitsForThePopup) {
-    rewardReply = R"({"CardPacks":[{"UID":"pack-1","Content":[{"Type":"Player","ItemID":"Player07"}]},
+    rewardReply = R"({"CardPacks":[{"UID":"pack-1","Content":[{"Type":"CardPack","SubType":"Gold"}]},
                                    {"UID":"pack-2","Content":[{"Type":"Player","ItemID":""}]}]})";
     Enter();
     auto& popup = uitest::MakeScreenObject<PopupPackOpen>(root->GetTransform(), "PopupPackOpen");
@@ -550,7 +550,7 @@ TEST_F(SlamDunkRound, TheWonPacksOpenInTheStadiumAndTheRoundWaitsForThePopup) {
     ASSERT_TRUE(RunUntil(Step::ShowPack));
     ASSERT_TRUE(harness.StepUntil([&] { return Menus().CurrentMenu.Get() == &popup; }, 10));
     ASSERT_EQ(popup.cardPacks.size(), 1u) << "only the pack the client can show";
-    EXPECT_EQ(popup.cardPacks[0].UID, "pack-1");
+    EXPECT_EQ(popup.cardPacks[0]->UID, "pack-1");
     EXPECT_FALSE(popup.instantResult) << "with its open animation";
     EXPECT_EQ(popup.autoClickTime, -1);
     EXPECT_TRUE(popup.allowMenuRequestInResult);
@@ -563,7 +563,7 @@ TEST_F(SlamDunkRound, TheWonPacksOpenInTheStadiumAndTheRoundWaitsForThePopup) {
 }
 
 TEST_F(SlamDunkRound, WithoutAPackOpeningPopupTheRoundGoesOnAtOnce) {
-    rewardReply = R"({"CardPacks":[{"UID":"pack-1","Content":[{"Type":"Player","ItemID":"Player07"}]}]})";
+    rewardReply = R"({"CardPacks":[{"UID":"pack-1","Content":[{"Type":"CardPack","SubType":"Gold"}]}]})";
     Enter();
     ASSERT_FALSE(Menus().PopupPackOpen);
     PlayAttempt(3);

@@ -279,12 +279,13 @@ TEST_F(MenuManagerTest, TheQuitDialogAsksOnceAndQuitOrAbortLetItBeAskedAgain) {
 
 // ---- the pack-opening shortcut ----
 
+// A valid pack holds a pack inside, which the opening can always show; an invalid one a player without an
+// item.
 CardPack Pack(const std::string& uid, bool valid) {
     CardPack pack;
     pack.UID = uid;
     courtrover::CardPackContent content;
-    content.Type = "Player";
-    content.ItemID = valid ? "Player07" : "";
+    content.Type = valid ? "CardPack" : "Player";
     pack.Content.push_back(content);
     return pack;
 }
@@ -334,7 +335,7 @@ TEST_F(MenuManagerTest, PackOpeningGetsTheValidPacksAndAutomatedPlayPicksAClickT
         true);
     EXPECT_EQ(manager->CurrentMenu.Get(), &popup);
     ASSERT_EQ(popup.cardPacks.size(), 1u);
-    EXPECT_EQ(popup.cardPacks[0].UID, "b");
+    EXPECT_EQ(popup.cardPacks[0]->UID, "b");
     EXPECT_EQ(popup.autoClickTime, -1) << "no automated play";
     EXPECT_TRUE(popup.instantResult) << "no open animation";
     EXPECT_TRUE(popup.allowMenuRequestInResult);

@@ -1,0 +1,68 @@
+#include "game/GameCardPacks.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "account/Items.h"
+#include "collection/AvatarDefinition.h"
+#include "collection/AvatarManager.h"
+#include "collection/CharacterDefinition.h"
+#include "competition/SeasonsManager.h"
+#include "engine/data/EnumNames.h"
+#include "shop/CardPackHooks.h"
+
+namespace courtrover::game {
+
+namespace {
+
+const SeasonsManager* Seasons() {
+    return SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+}
+
+GameEngineItemDefinition* Definition(const std::string& itemID) {
+    const Items* registry = Items::IsAwake() ? Items::Instance() : nullptr;
+    return registry ? registry->GetItemDefinitionByID(itemID) : nullptr;
+}
+
+// The rarity of the configuration of the catalog's character or avatar; clothes carry none.
+std::optional<Rarity> ItemRarity(const std::string& type, const std::string& itemID) {
+    GameEngineItemDefinition* definition = Definition(itemID);
+    if (type == "Player")
+        if (const auto* character = dynamic_cast<const CharacterDefinition*>(definition))
+            return character->characterConfiguration.GetRarity();
+    if (type == "Avatar")
+        if (const auto* avatar = dynamic_cast<const AvatarDefinition*>(definition))
+            if (avatar->avatarConfiguration.Rarity)
+                return engine::EnumFromName<Rarity>(*avatar->avatarConfiguration.Rarity);
+    return std::nullopt;
+}
+
+bool AvatarKnown(const std::string& itemID) {
+    const AvatarManager* avatars = AvatarManager::IsAwake() ? AvatarManager::Instance() : nullptr;
+    return avatars &&
+           std::any_of(avatars->avatars.begin(), avatars->avatars.end(),
+                       [&](const AvatarDefinition* avatar) { return avatar && avatar->itemID == itemID; });
+}
+
+}  // namespace
+
+void WireCardPacks() {
+    CardPackHooks& hooks = CardPackHooks::Current();
+    hooks.perkValue = [](const std::string& perk, int32_t defaultValue) {
+        const SeasonsManager* seasons = Seasons();
+        return seasons ? seasons->GetPerkValue(perk, defaultValue) : defaultValue;
+    };
+    hooks.perkActive = [](const std::string& perk) {
+        const SeasonsManager* seasons = Seasons();
+        return seasons && seasons->IsPerkActive(perk);
+    };
+    hooks.seasonPlaying = [] {
+        const SeasonsManager* seasons = Seasons();
+        return seasons && seasons->GetPlayingSeason();
+    };
+    hooks.avatarKnown = &AvatarKnown;
+    hooks.itemRarity = &ItemRarity;
+}
+
+}  // namespace courtrover::game

@@ -49,6 +49,7 @@
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
+#include "shop/ResourceProvider.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/PlaceholderArt.h"
@@ -167,6 +168,7 @@ void RegisterGame() {
     StadiumAmbience::RegisterTemplates();
     Autoplay::RegisterTemplate();
     StadiumManager::RegisterTemplate();
+    ResourceProvider::RegisterTemplate();
     RegisterUiTemplates();
     // The build has no art of its own: the pictures its data names are drawn in code.
     BuildPictures::SetSource(&PlaceholderArt::Picture);

@@ -13,6 +13,8 @@
 #include "match_screens/screens/MenuMatchResult.h"
 #include "match_screens/screens/PopupStaminaEmpty.h"
 #include "services/screens/PopupPolicy.h"
+#include "shop/screens/ButtonPurchase.h"
+#include "shop/screens/CardTemplates.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
@@ -26,6 +28,8 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(kDialogTemplate, &Dialog::Layout);
     LayoutBuilder::RegisterTemplate(kDownloadPanelTemplate, &PanelDownloadAssets::Layout);
     LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
+    LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
+    RegisterCardTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }

@@ -97,9 +97,10 @@ void ButtonPurchase::ShowVirtualPrice(const GameEngineItemPrice& price, GameEngi
                     nullptr, false);
             return;
         }
-        SetInteractable(true);
     }
     if (currency == "RV" || currency == "LV") {
+        // A video is always offered: a button left disabled by an earlier purchase takes presses again.
+        SetInteractable(true);
         SetWatchVideo();
         SetButtonImage(spriteBackgroundVideo);
         return;

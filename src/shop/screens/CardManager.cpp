@@ -34,7 +34,7 @@ bool Names(const std::array<std::string_view, N>& names, const std::string& name
 }
 
 const engine::Template* Prefab(const std::string& group, const std::string& item) {
-    const ResourceProvider* resources = ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+    const ResourceProvider* resources = ResourceProvider::Instance();
     return resources ? resources->GetResource<engine::Template>(group + "/" + item) : nullptr;
 }
 

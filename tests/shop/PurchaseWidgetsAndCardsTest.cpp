@@ -7,11 +7,15 @@
 #include <string>
 
 #include "account/GameEngineItemDefinition.h"
+#include "account/GameEngineStore.h"
 #include "account/Items.h"
+#include "account/PlayerAccount.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -100,6 +104,32 @@ TEST_F(PriceButton, AFreePriceShowsItsTextUntranslatedAndRedeemsWhileAStorePrice
     EXPECT_EQ(Look(), widget._spriteBackgroundPurchaseVirtual);
     widget.SetTransparency();
     EXPECT_FLOAT_EQ(widget.label->GetColor().a, 1.0f);
+}
+
+// A free pack paid by a video: with none left and the next one still recharging, the button tells when it
+// comes and takes no presses; with one at hand it offers the video.
+TEST_F(PriceButton, AFreePackStillRechargingTellsWhenTheNextComesAndOneAtHandOffersTheVideo) {
+    PlayerAccount& account = *PlayerAccount::Instance();
+    account.userProfile.userVirtualCurrency["LV"] = 0;
+    playfab::VirtualCurrencyRechargeTime recharge;
+    recharge.RechargeTime =
+        (account.serverTimeUTC() + engine::TimeSpan::FromSeconds(65)).ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    account.userProfile.userVirtualCurrencyRechargeTimes["LV"] = recharge;
+    playfab::StoreItem listed;
+    listed.VirtualCurrencyPrices = engine::OrderedMap<std::string, uint32_t>{{"LV", 1}};
+    GameEngineStoreItem freePack(nullptr, listed, nullptr);
+
+    widget.SetPrice(freePack.price, &freePack, {});
+    EXPECT_EQ(Text(), "Next in 1M, 5S");
+    EXPECT_FALSE(Presses());
+    EXPECT_TRUE(widget._isCurrencyRefreshing);
+
+    account.userProfile.userVirtualCurrency["LV"] = 1;
+    widget.SetPrice(freePack.price, &freePack, {});
+    EXPECT_EQ(Text(), "WATCH VIDEO");
+    EXPECT_TRUE(Presses());
+    EXPECT_FALSE(widget._isCurrencyRefreshing);
+    EXPECT_EQ(Look(), widget.spriteBackgroundVideo);
 }
 
 class PackOpeningCards : public testing::Test {

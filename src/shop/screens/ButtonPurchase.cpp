@@ -169,7 +169,10 @@ void ButtonPurchase::SetWatchVideo() {
 }
 
 void ButtonPurchase::SetButtonImage(std::shared_ptr<engine::Sprite> sprite) {
-    if (imageButton) imageButton->SetSprite(std::move(sprite));
+    if (!imageButton) return;
+    imageButton->SetSprite(std::move(sprite));
+    // A look is a picture of its own, shown untinted.
+    imageButton->SetColor(engine::Color::White());
 }
 
 void ButtonPurchase::SetTransparency() {

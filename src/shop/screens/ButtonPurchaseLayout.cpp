@@ -52,7 +52,7 @@ const layout::Node& ButtonPurchase::Layout() {
             .Bind(&ButtonPurchase::button)
             .Children({
                 Node("Background", Fill())
-                    .Picture({.color = engine::Color::White(), .radius = 24, .rim = 4})
+                    .Picture({.color = palette::kPanelLight, .radius = 24, .rim = 4})
                     .Bind(&ButtonPurchase::imageButton),
                 Node("Label", Fill({16, 8, 16, 8})).Text({}, text::Value(40)).Bind(&ButtonPurchase::label),
                 Node("CurrencyLabel", At(Anchor::Bottom, {0, 8}, {300, 44}))

@@ -66,7 +66,7 @@ Node CurrencyCardNode(const CurrencyLook& look) {
                std::string("CurrencyCard") + look.code, look.color,
                {
                    Node("Icon", At(Anchor::Centre, {0, 30}, {130, 130}))
-                       .Picture(art::Icon({}, look.icon, palette::kInk)),
+                       .Picture(art::Icon(look.icon, "", palette::kInk)),
                    WhitenedLabel("LabelAmount", At(Anchor::Bottom, {0, 24}, {220, 70}), "0", text::Number(52))
                        .Bind(&CurrencyCard::labelAmount),
                })
@@ -94,7 +94,7 @@ template <class Kind>
 Node UnlockCard(const std::string& name, const std::string& caption, engine::Color color) {
     return CardFrame<Kind>(
         name, color,
-        {Node("Icon", At(Anchor::Centre, {0, 40}, {120, 120})).Picture(art::Icon({}, "Star", palette::kInk)),
+        {Node("Icon", At(Anchor::Centre, {0, 40}, {120, 120})).Picture(art::Icon("Star", "", palette::kInk)),
          WhitenedLabel("LabelName", At(Anchor::Bottom, {0, 20}, {220, 90}), caption, text::Body())});
 }
 

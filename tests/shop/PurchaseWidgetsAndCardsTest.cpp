@@ -14,6 +14,7 @@
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,7 @@
 #include "sdk/playfab/PlayFabModels.h"
 #include "shop/CardPackContent.h"
 #include "shop/screens/ButtonPurchase.h"
+#include "shop/screens/Card.h"
 #include "shop/screens/CardManager.h"
 #include "shop/screens/CurrencyCard.h"
 #include "ui/LayoutBuilder.h"
@@ -235,6 +237,38 @@ TEST_F(PackOpeningCards, AnInnerPacksCardIsLookedUpBySubTypeThenSuperType) {
         EXPECT_EQ(card->Owner().Name(), std::string("CardPackCard") + c.kind + "(Clone)");
         EXPECT_EQ(card->_labelAmount->GetText(), "x2");
     }
+}
+
+// On the pack-opening screen every card's clicks may be stopped but the piggy points card's; opened, it
+// shows the bank's remaining time and follows it at its half-second checks.
+TEST_F(PackOpeningCards, APiggyPointsCardKeepsItsButtonAndFollowsTheBanksRemainingTime) {
+    const auto make = [](const char* name) {
+        return engine::Instantiate(*engine::Templates::Find(name)).GetComponent<Card>();
+    };
+    auto* piggy = dynamic_cast<PiggyBankPointsCard*>(make("PiggyBankPointsCard"));
+    ASSERT_TRUE(piggy);
+    EXPECT_FALSE(piggy->AllowDisableClicks("PackOpen"));
+    EXPECT_TRUE(piggy->AllowDisableClicks("Shop"));
+    EXPECT_TRUE(make("FlagsCard")->AllowDisableClicks("PackOpen"));
+
+    piggy->SetPoints("40");
+    EXPECT_EQ(piggy->labelAmount->GetText(), "+40");
+    int32_t remaining = 3 * 3600 + 120;
+    piggy->secondsRemaining = [&remaining] { return remaining; };
+    piggy->ShowOpen(true, true, false);
+    EXPECT_FALSE(piggy->inlay->ActiveSelf());
+    EXPECT_TRUE(piggy->panelExpireTime->ActiveSelf());
+    EXPECT_FALSE(piggy->labelAmount->Owner().ActiveSelf());
+    EXPECT_TRUE(piggy->button->Interactable());
+    EXPECT_EQ(piggy->labelExpireTime->GetText(), "3H 2M");
+    remaining = 0;
+    harness.Advance(0.3f);
+    EXPECT_EQ(piggy->labelExpireTime->GetText(), "3H 2M");
+    harness.Advance(0.3f);
+    EXPECT_EQ(piggy->labelExpireTime->GetText(), "NOW");
+    piggy->ShowOpen(false, false, false);
+    EXPECT_TRUE(piggy->inlay->ActiveSelf());
+    EXPECT_FALSE(piggy->button->Interactable());
 }
 
 }  // namespace

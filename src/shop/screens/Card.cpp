@@ -9,8 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineMisc.h"
 #include "shop/CardPackContent.h"
 
 namespace courtrover {
@@ -88,6 +90,52 @@ void SeasonCard::Update() {
 void TierCard::Set(const StadiumDefinition& stadium) {
     if (imageStadium) imageStadium->SetSprite(stadium.spriteBackground);
     if (labelName && stadium.stadiumConfiguration) labelName->SetText(stadium.stadiumConfiguration->Name);
+}
+
+void PiggyBankPointsCard::SetPoints(const std::string& points) {
+    if (labelAmount) labelAmount->SetText("+" + points);
+}
+
+void PiggyBankPointsCard::ShowOpen(bool show, bool canOpenShop, bool colorBackground) {
+    lastSecondsRemaining = -1;
+    if (labelAmount) labelAmount->Owner().SetActive(!canOpenShop);
+    if (inlay) inlay->SetActive(!show);
+    for (const auto* part : {&inlayOpen, &panelExpireTime, &labelFull}) {
+        if (*part) (*part)->SetActive(show);
+    }
+    const bool clickable = show && canOpenShop;
+    if (imageOpen) imageOpen->SetActive(clickable);
+    if (button) button->SetInteractable(clickable);
+    if (colorBackground && imageBackground) imageBackground->SetSprite(backgroundGold);
+    showOpen = show;
+    UpdateExpireTime();
+}
+
+bool PiggyBankPointsCard::AllowDisableClicks(std::string_view context) {
+    return context == "PackOpen" ? false : Card::AllowDisableClicks(context);
+}
+
+engine::Vector3 PiggyBankPointsCard::GetPackOpenPigSpawnPosition() const {
+    if (inlay && inlay->ActiveSelf()) return inlay->GetTransform().Position();
+    return inlayOpen ? inlayOpen->GetTransform().Position() : GetTransform().Position();
+}
+
+void PiggyBankPointsCard::Update() {
+    if (!showOpen) return;
+    timeBeforeUpdateExpireTime -= engine::Time::DeltaTime();
+    if (timeBeforeUpdateExpireTime <= 0) UpdateExpireTime();
+}
+
+void PiggyBankPointsCard::UpdateExpireTime() {
+    if (!showOpen) return;
+    const int32_t seconds = secondsRemaining ? secondsRemaining() : -1;
+    if (seconds != lastSecondsRemaining) {
+        if (labelExpireTime)
+            labelExpireTime->SetText(
+                GameEngineMisc::SecondsToRemainingTimeStringShortNoSeparators(seconds, "NOW"));
+        lastSecondsRemaining = seconds;
+    }
+    timeBeforeUpdateExpireTime = kExpireTimeCheckSeconds;
 }
 
 void BonusCard::DisableVideo() {

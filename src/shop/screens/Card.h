@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,9 +9,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
+class Button;
 class Image;
+class Sprite;
 class Material;
 class RectTransform;
 class SceneObject;
@@ -97,6 +101,39 @@ public:
     engine::Ref<engine::SceneObject> badge;
 
     void DisableVideo();
+};
+
+// Piggy-bank points a pack adds: the points, and, opened, the bank's remaining time; its button stays
+// clickable on the pack-opening screen.
+class PiggyBankPointsCard : public Card {
+public:
+    engine::Ref<engine::Text> labelAmount;
+    engine::Ref<engine::SceneObject> inlay;
+    engine::Ref<engine::SceneObject> inlayOpen;
+    engine::Ref<engine::Text> labelExpireTime;
+    engine::Ref<engine::SceneObject> panelExpireTime;
+    engine::Ref<engine::SceneObject> labelFull;
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::SceneObject> imageOpen;
+    engine::Ref<engine::Image> imageBackground;
+    std::shared_ptr<engine::Sprite> backgroundGold;
+    bool showOpen = false;
+    int32_t lastSecondsRemaining = -1;
+    float timeBeforeUpdateExpireTime = 0;
+    // The piggy bank's whole seconds to its expiry, -1 without one.
+    std::function<int32_t()> secondsRemaining;
+
+    static constexpr float kExpireTimeCheckSeconds = 0.5f;
+
+    void SetPoints(const std::string& points);
+    void ShowOpen(bool show, bool canOpenShop, bool colorBackground);
+    bool AllowDisableClicks(std::string_view context) override;
+    // Where the flying piggy points start: the closed inlay while it shows, else the open one.
+    engine::Vector3 GetPackOpenPigSpawnPosition() const;
+    void Update() override;
+
+private:
+    void UpdateExpireTime();
 };
 
 // Unlock cards: the template alone.

@@ -188,8 +188,13 @@ CardPackContentPOExtension::Made CardPackContentPOExtension::GetCard(const CardP
     } else if (type == CardManager::TYPE_PLAYER) {
         made = PlayerCardOf(content, initialValue);
     } else if (type == "PiggyBankPoints") {
-        if (PiggyBankManager::IsEligible())
-            made.card = Copy<Card>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type), nullptr);
+        if (PiggyBankManager::IsEligible()) {
+            if (auto* card = Copy<PiggyBankPointsCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type),
+                                                       nullptr)) {
+                card->SetPoints(content.ItemID);
+                made.card = card;
+            }
+        }
     } else if (type == "Tier") {
         const StadiumManager* stadiums = StadiumManager::IsAwake() ? StadiumManager::Instance() : nullptr;
         if (const auto stadium = stadiums ? stadiums->GetStadium(content.ItemID) : nullptr) {

@@ -98,6 +98,39 @@ Node UnlockCard(const std::string& name, const std::string& caption, engine::Col
          WhitenedLabel("LabelName", At(Anchor::Bottom, {0, 20}, {220, 90}), caption, text::Body())});
 }
 
+// Closed, the card shows the points over the pig's inlay; opened, the bank's remaining time and a button
+// to the shop.
+Node PiggyBankPointsCardNode() {
+    return CardFrame<PiggyBankPointsCard>(
+               "PiggyBankPointsCard", palette::kAccent,
+               {Node("Inlay", At(Anchor::Centre, {0, 40}, {140, 140}))
+                    .Picture(art::Icon("Coin", "", palette::kInk))
+                    .Bind(&PiggyBankPointsCard::inlay),
+                Node("InlayOpen", At(Anchor::Centre, {0, 40}, {140, 140}))
+                    .Inactive()
+                    .Picture(art::Icon("Coin", "", palette::kGold))
+                    .Bind(&PiggyBankPointsCard::inlayOpen),
+                WhitenedLabel("LabelAmount", At(Anchor::Bottom, {0, 20}, {220, 70}), {}, text::Number(48))
+                    .Bind(&PiggyBankPointsCard::labelAmount),
+                Node("PanelExpireTime", At(Anchor::Bottom, {0, 20}, {220, 60}))
+                    .Inactive()
+                    .Bind(&PiggyBankPointsCard::panelExpireTime)
+                    .Child(WhitenedLabel("LabelExpireTime", Fill(), {}, text::Value(32))
+                               .Bind(&PiggyBankPointsCard::labelExpireTime)),
+                Label("LabelFull", At(Anchor::Top, {0, -12}, {220, 50}), "FULL", text::Small())
+                    .Inactive()
+                    .Bind(&PiggyBankPointsCard::labelFull),
+                Node("ImageOpen", At(Anchor::TopRight, {-8, -8}, {56, 56}))
+                    .Inactive()
+                    .Picture(art::Icon("Play", "", palette::kGreen))
+                    .Button()
+                    .Bind(&PiggyBankPointsCard::imageOpen)
+                    .Bind(&PiggyBankPointsCard::button)})
+        .Wire<PiggyBankPointsCard>([](PiggyBankPointsCard& card, const NodeContext& node) {
+            card.imageBackground = node.Part<engine::Image>();
+        });
+}
+
 Node SeasonCardNode() {
     return CardFrame<SeasonCard>(
         "SeasonCard", palette::kAccent,
@@ -158,8 +191,7 @@ void RegisterCardTemplates() {
              [] { return UnlockCard<Card>("LeagueTiersCard", "LEAGUES", palette::kBlue); });
     Register("PiggyBankCard",
              [] { return UnlockCard<Card>("PiggyBankCard", "PIGGY BANK", palette::kAccent); });
-    Register("PiggyBankPointsCard",
-             [] { return UnlockCard<Card>("PiggyBankPointsCard", "PIGGY POINTS", palette::kAccent); });
+    Register("PiggyBankPointsCard", &PiggyBankPointsCardNode);
     for (const char* kind : {"Basic", "Super", "Gold", "Mega", "MegaBox", "UltraBox", "Seasonal", "Unknown"})
         Register(std::string("CardPackCard") + kind, [kind] { return CardPackCardNode(kind); });
 }

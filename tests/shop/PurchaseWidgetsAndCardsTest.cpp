@@ -13,8 +13,12 @@
 #include "collection/CharacterDefinition.h"
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
+#include "competition/SeasonsConfiguration.h"
+#include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
@@ -237,6 +241,50 @@ TEST_F(PackOpeningCards, AnInnerPacksCardIsLookedUpBySubTypeThenSuperType) {
         EXPECT_EQ(card->Owner().Name(), std::string("CardPackCard") + c.kind + "(Clone)");
         EXPECT_EQ(card->_labelAmount->GetText(), "x2");
     }
+}
+
+// A season prize makes a card only for the running season; its sunshine turns 100 degrees a second.
+TEST_F(PackOpeningCards, ASeasonPrizeShowsOnlyTheRunningSeasonWithItsSunshineTurning) {
+    SeasonsManager::Instance()->activeSeason = SeasonConfiguration{"S7"};
+    CardPackContent prize;
+    prize.Type = "Season";
+    prize.ItemID = "S6";
+    EXPECT_FALSE(CardPackContentPOExtension::GetCard(prize, -1).card);
+    EXPECT_FALSE(CardManager::Instance()->CreateSeasonCard(prize, nullptr));
+    prize.ItemID = "S7";
+    auto* season = dynamic_cast<SeasonCard*>(CardPackContentPOExtension::GetCard(prize, -1).card);
+    ASSERT_TRUE(season);
+    EXPECT_EQ(season->labelName->GetText(), "S7");
+    harness.Advance(0.5f);
+    const float turned = season->imageSunshine->GetTransform().LocalEulerAngles().z;
+    EXPECT_NEAR(turned, 50, 2);
+}
+
+// The pack-opening emitter's flash: the card's images take the white-gradient material and its values, its
+// texts fade keeping their colour, and a card turned over hides its content and its own picture.
+TEST_F(PackOpeningCards, AFlashWhitensTheImagesFadesTheTextsAndTurningOverHidesTheContent) {
+    Card& card = *engine::Instantiate(*engine::Templates::Find("FlagsCard")).GetComponent<Card>();
+    ASSERT_FALSE(card.whitenImages.empty());
+    ASSERT_FALSE(card.whitenTexts.empty());
+    auto whiten = std::make_shared<engine::Material>();
+    card.SetImagesMaterial(whiten);
+    card.SetImagesShaderProperties(0.6f, 0.3f);
+    EXPECT_EQ(card.whitenImages.front()->GetMaterial(), whiten);
+    EXPECT_FLOAT_EQ(whiten->GetFloat("_GradBlend"), 0.6f);
+    EXPECT_FLOAT_EQ(whiten->GetFloat("_OutlineAlpha"), 0.3f);
+
+    engine::Text& label = *card.whitenTexts.front();
+    const engine::Color before = label.GetColor();
+    card.SetTextsAlpha(0.25f);
+    EXPECT_FLOAT_EQ(label.GetColor().a, 0.25f);
+    EXPECT_FLOAT_EQ(label.GetColor().r, before.r);
+
+    card.HideContent(true);
+    EXPECT_FALSE(card.GetTransform().Find("Content")->Owner().ActiveSelf());
+    EXPECT_FALSE(card.Owner().GetComponent<engine::Image>()->Enabled());
+    card.HideContent(false);
+    EXPECT_TRUE(card.GetTransform().Find("Content")->Owner().ActiveSelf());
+    EXPECT_TRUE(card.Owner().GetComponent<engine::Image>()->Enabled());
 }
 
 // On the pack-opening screen every card's clicks may be stopped but the piggy points card's; opened, it

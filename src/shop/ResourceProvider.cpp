@@ -145,39 +145,37 @@ std::pair<const ResourceProvider::ResourceCollection*, std::string_view> Resourc
     return {&*collection, identifier.substr(slash + 1)};
 }
 
+template <class Item>
+Item ResourceProvider::Lookup(std::string_view identifier, bool logMiss,
+                              std::vector<std::pair<std::string, Item>> ResourceCollection::*items,
+                              std::string_view typeName, Item missing) const {
+    const auto [collection, itemName] = Locate(identifier);
+    if (!collection) return Item{};
+    if (const Item* found = FindItem(collection->*items, itemName)) return *found;
+    LogMiss(logMiss, identifier, typeName);
+    return missing;
+}
+
 std::shared_ptr<engine::Sprite> ResourceProvider::FindSprite(std::string_view identifier,
                                                              bool logMiss) const {
-    const auto [collection, itemName] = Locate(identifier);
-    if (!collection) return nullptr;
-    if (const auto* sprite = FindItem(collection->sprites, itemName)) return *sprite;
-    LogMiss(logMiss, identifier, "Sprite");
-    return missingSprite;
+    return Lookup(identifier, logMiss, &ResourceCollection::sprites, "Sprite", missingSprite);
 }
 
 std::shared_ptr<engine::Texture2D> ResourceProvider::FindTexture(std::string_view identifier,
                                                                  bool logMiss) const {
-    const auto [collection, itemName] = Locate(identifier);
-    if (!collection) return nullptr;
-    if (const auto* texture = FindItem(collection->textures, itemName)) return *texture;
-    LogMiss(logMiss, identifier, "Texture2D");
-    return nullptr;
+    return Lookup<std::shared_ptr<engine::Texture2D>>(identifier, logMiss, &ResourceCollection::textures,
+                                                      "Texture2D", nullptr);
 }
 
 std::shared_ptr<engine::AudioClip> ResourceProvider::FindAudioClip(std::string_view identifier,
                                                                    bool logMiss) const {
-    const auto [collection, itemName] = Locate(identifier);
-    if (!collection) return nullptr;
-    if (const auto* clip = FindItem(collection->audioClips, itemName)) return *clip;
-    LogMiss(logMiss, identifier, "AudioClip");
-    return nullptr;
+    return Lookup<std::shared_ptr<engine::AudioClip>>(identifier, logMiss, &ResourceCollection::audioClips,
+                                                      "AudioClip", nullptr);
 }
 
 const engine::Template* ResourceProvider::FindTemplate(std::string_view identifier, bool logMiss) const {
-    const auto [collection, itemName] = Locate(identifier);
-    if (!collection) return nullptr;
-    if (const engine::Template* const* found = FindItem(collection->templates, itemName)) return *found;
-    LogMiss(logMiss, identifier, "Template");
-    return nullptr;
+    return Lookup<const engine::Template*>(identifier, logMiss, &ResourceCollection::templates, "Template",
+                                           nullptr);
 }
 
 const engine::AssetReference* ResourceProvider::GetAssetReference(std::string_view identifier,

@@ -94,6 +94,11 @@ private:
     std::shared_ptr<engine::Texture2D> FindTexture(std::string_view identifier, bool logMiss) const;
     std::shared_ptr<engine::AudioClip> FindAudioClip(std::string_view identifier, bool logMiss) const;
     const engine::Template* FindTemplate(std::string_view identifier, bool logMiss) const;
+    // The item of one kind: nothing without the collection; missing (logged with logMiss) without the item.
+    template <class Item>
+    Item Lookup(std::string_view identifier, bool logMiss,
+                std::vector<std::pair<std::string, Item>> ResourceCollection::*items,
+                std::string_view typeName, Item missing) const;
     // The collection and item of "collection/item"; no collection for another shape or a missing one.
     std::pair<const ResourceCollection*, std::string_view> Locate(std::string_view identifier) const;
 };

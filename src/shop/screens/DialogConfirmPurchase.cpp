@@ -28,31 +28,38 @@ void DialogConfirmPurchase::TakeTheDialogsParts() {
 
 void DialogConfirmPurchase::SetTexts() {
     TakeTheDialogsParts();
-    const char* question = nullptr;
-    switch (_confirmationType) {
-        case ConfirmationType::LegendaryMonday:
-            if (_shopItem) question = "YOU ARE GOING TO BUY THIS CARD";
-            break;
-        case ConfirmationType::PlayerDeal:
-            if (_shopItem) question = "YOU ARE GOING TO BUY THIS PLAYER DEAL";
-            break;
-        case ConfirmationType::DailyDeal:
-            if (_shopItem) question = "YOU ARE GOING TO BUY THIS DAILY DEAL";
-            break;
-        case ConfirmationType::ShopCardPack:
-            if (_storeItem) question = "YOU ARE GOING TO BUY THIS PACK";
-            break;
-        case ConfirmationType::Avatar:
-            if (_avatar) question = "YOU ARE GOING TO BUY THIS AVATAR";
-            break;
-        case ConfirmationType::RoverTickets:
-            if (_storeItem) question = "YOU ARE GOING TO BUY THESE ROVER TICKETS";
-            break;
-        case ConfirmationType::PiggyBank:
-            question = "YOU ARE GOING TO OPEN THE PIGGY BANK";
-            break;
+    enum class Needs { ShopItem, StoreItem, Avatar, Nothing };
+    struct Question {
+        ConfirmationType type;
+        Needs needs;
+        const char* text;
+    };
+    static constexpr Question kQuestions[] = {
+        {ConfirmationType::LegendaryMonday, Needs::ShopItem, "YOU ARE GOING TO BUY THIS CARD"},
+        {ConfirmationType::PlayerDeal, Needs::ShopItem, "YOU ARE GOING TO BUY THIS PLAYER DEAL"},
+        {ConfirmationType::DailyDeal, Needs::ShopItem, "YOU ARE GOING TO BUY THIS DAILY DEAL"},
+        {ConfirmationType::ShopCardPack, Needs::StoreItem, "YOU ARE GOING TO BUY THIS PACK"},
+        {ConfirmationType::Avatar, Needs::Avatar, "YOU ARE GOING TO BUY THIS AVATAR"},
+        {ConfirmationType::RoverTickets, Needs::StoreItem, "YOU ARE GOING TO BUY THESE ROVER TICKETS"},
+        {ConfirmationType::PiggyBank, Needs::Nothing, "YOU ARE GOING TO OPEN THE PIGGY BANK"},
+    };
+    const auto has = [this](Needs needs) {
+        switch (needs) {
+            case Needs::ShopItem:
+                return _shopItem != nullptr;
+            case Needs::StoreItem:
+                return _storeItem != nullptr;
+            case Needs::Avatar:
+                return _avatar != nullptr;
+            case Needs::Nothing:
+                break;
+        }
+        return true;
+    };
+    for (const Question& question : kQuestions) {
+        if (question.type == _confirmationType && has(question.needs) && _subtitleText)
+            _subtitleText->SetText(GameEngineLocalization::Translate(question.text));
     }
-    if (question && _subtitleText) _subtitleText->SetText(GameEngineLocalization::Translate(question));
     if (_confirmButtonText) _confirmButtonText->SetText(GameEngineLocalization::Translate("CONFIRM"));
 }
 

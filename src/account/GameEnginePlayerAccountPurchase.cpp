@@ -145,9 +145,9 @@ void GameEnginePlayerAccount<T>::PurchaseShopItem(PurchaseRequestPtr purchaseReq
             request.result.error = error;
         }))
         return request.Done();
-    ShopPurchaseRequest arguments;
+    ShopPurchaseArguments arguments;
     arguments.Store = shopItem.storeID;
-    if (shopItem.shop) arguments.Shop = shopItem.shop->Name;
+    if (const auto shop = shopItem.shop.lock()) arguments.Shop = shop->Name;
     arguments.UID = shopItem.UID;
     arguments.Price = price;
     const auto fail = [this, purchaseRequest](const std::string& message, int32_t code) {

@@ -28,7 +28,8 @@ struct GameEngineShopItem {
     std::string UID;
     // Purchases of the offer still allowed; absent when unlimited.
     std::optional<int32_t> PurchasesLeft;
-    std::shared_ptr<GameEngineShop> shop;
+    // The shop holds its offers, so an offer only points back at it.
+    std::weak_ptr<GameEngineShop> shop;
     // Its source is Shop when the shop set it.
     std::optional<GameEngineItemPrice> price;
     // The store sent as "Store" with the offer's purchase.

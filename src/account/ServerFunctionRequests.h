@@ -79,14 +79,49 @@ struct GetPlayerStatsRequest {
 };
 ENGINE_RECORD(GetPlayerStatsRequest, PlayerID);
 
-struct ShopPurchaseRequest {
+struct ShopPurchaseArguments {
     std::string Store;
     // The offer's shop; left out for an offer of none.
     std::optional<std::string> Shop;
     std::string UID;
     GameEngineItemPrice Price;
 };
-ENGINE_RECORD(ShopPurchaseRequest, Store, Shop, UID, Price);
+ENGINE_RECORD(ShopPurchaseArguments, Store, Shop, UID, Price);
+
+// "ShopUpdate": Force renews every shop whatever its refresh time (the back end obeys it for test users
+// only).
+struct ShopUpdateRequest {
+    bool Force = false;
+};
+ENGINE_RECORD(ShopUpdateRequest, Force);
+
+// "CreateCardPacksFromItemInstances": the instances a purchase granted, and where the purchase came from.
+struct CreateCardPacksFromItemInstancesRequest {
+    std::vector<std::string> ItemInstanceIDs;
+    std::string BundleInstanceID;
+    std::optional<std::string> Shop;
+    std::optional<std::string> Store;
+    std::string ItemUID;
+    std::string ContextEventUID;
+    std::string ContextSource;
+    std::string ContextPriceCurrency;
+    int32_t ContextPriceAmount = 0;
+    std::string ContextItemID;
+    std::string DisplayName;
+    std::optional<std::string> SeasonId;
+    bool PendingPurchase = false;
+};
+ENGINE_RECORD(CreateCardPacksFromItemInstancesRequest, ItemInstanceIDs, BundleInstanceID, Shop, Store,
+              ItemUID, ContextEventUID, ContextSource, ContextPriceCurrency, ContextPriceAmount,
+              ContextItemID, DisplayName, SeasonId, PendingPurchase);
+
+// "GiveRewardedVideoWatchCurrency": the watch currency of a video the player saw; the back end credits its
+// own amount.
+struct GiveRewardedVideoWatchCurrencyRequest {
+    std::string Currency;
+    int32_t Amount = 0;
+};
+ENGINE_RECORD(GiveRewardedVideoWatchCurrencyRequest, Currency, Amount);
 
 // The announcement of a purchase for real money ("PurchaseRequest"): what of the offer, shop and store item
 // the purchase has.

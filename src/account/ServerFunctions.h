@@ -31,7 +31,7 @@ struct StartMatchResult;
 
 struct NoArguments;
 struct PlayerLoginRequest;
-struct ShopPurchaseRequest;
+struct ShopPurchaseArguments;
 struct PurchaseRequestArguments;
 struct PurchaseResultRequest;
 struct PlayerUpgradeRequest;
@@ -54,6 +54,9 @@ struct SlamDunkFinishedRequest;
 struct StaminaUpdateRequest;
 struct DebugAddXPRequest;
 struct RedeemAchievementRequest;
+struct ShopUpdateRequest;
+struct CreateCardPacksFromItemInstancesRequest;
+struct GiveRewardedVideoWatchCurrencyRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -89,9 +92,14 @@ inline constexpr ServerFunction<SegmentsUpdateCobaltRequest, engine::Json> Segme
 inline constexpr ServerFunction<TutorialUpdateRequest, engine::Json> TutorialUpdate{"TutorialUpdate"};
 
 // ---- economy ----
-inline constexpr ServerFunction<ShopPurchaseRequest, GameEngineShopPurchaseResult> ShopPurchase{
+inline constexpr ServerFunction<ShopPurchaseArguments, GameEngineShopPurchaseResult> ShopPurchase{
     "ShopPurchase", kOmitAbsent};
 inline constexpr ServerFunction<GrantItemRequest, engine::Json> GrantItem{"GrantItem"};
+inline constexpr ServerFunction<ShopUpdateRequest, engine::Json> ShopUpdate{"ShopUpdate"};
+inline constexpr ServerFunction<CreateCardPacksFromItemInstancesRequest, engine::Json>
+    CreateCardPacksFromItemInstances{"CreateCardPacksFromItemInstances", kOmitAbsent};
+inline constexpr ServerFunction<GiveRewardedVideoWatchCurrencyRequest, engine::Json>
+    GiveRewardedVideoWatchCurrency{"GiveRewardedVideoWatchCurrency"};
 inline constexpr ServerFunction<PurchaseRequestArguments, engine::Json> PurchaseRequest{"PurchaseRequest",
                                                                                         kOmitAbsent};
 inline constexpr ServerFunction<PurchaseResultRequest, engine::Json> PurchaseResult{"PurchaseResult",

@@ -30,6 +30,7 @@
 #include "game/GameLogin.h"
 #include "game/GameScenes.h"
 #include "game/GameServices.h"
+#include "game/GameShop.h"
 #include "game/GameUpdateKeys.h"
 #include "game/GameUserData.h"
 #include "game/MenuScene.h"
@@ -181,6 +182,7 @@ void RegisterGame() {
     HandOverToTheAccount();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
+    WireShop();
     WireLogin();
     GameModes::SetWeatherReset([] {
         if (WeatherManager* weather = WeatherManager::Instance()) weather->ResetWeather();

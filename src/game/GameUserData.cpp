@@ -133,13 +133,11 @@ void Exists(const std::optional<Texts>&, const std::optional<Texts>&) {
 
 constexpr char kClothes[] = "Clothes";
 constexpr char kHoopPack[] = "HoopPack";
-constexpr char kShops[] = "Shops";
 constexpr char kPromotions[] = "Promotions";
 constexpr char kTournaments[] = "Tournaments";
 constexpr char kSeason[] = "Season";
 constexpr char kAchievements[] = "Achievements";
 constexpr char kMissions[] = "Missions";
-constexpr char kPurchases[] = "Purchases";
 constexpr char kCommunityChallenges[] = "CommunityChallenges";
 constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
@@ -154,7 +152,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<PlayerManager>,
     &HandBoth<TeamManager>,
     &Keep<&HoopPackManager::userConfiguration, kHoopPack>,
-    &Apply<&ShopManager::UpdateShops, kShops>,
+    &HandBoth<ShopManager>,
     &Keep<&PromotionManager::promotions, kPromotions>,
     &Exists<TrophyManager>,
     &Apply<&TournamentsManager::UpdateTournaments, kTournaments>,
@@ -165,7 +163,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Keep<&MissionsManager::userConfiguration, kMissions>,
     &Exists<RankManager>,
     &Keep<&VictoryPackManager::userConfiguration, kVictoryPacks>,
-    &Keep<&ShopPurchasesManager::purchases, kPurchases>,
+    &HandBoth<ShopPurchasesManager>,
     &Exists<WinStreakManager>,
     &Keep<&CommunityChallengesManager::userConfiguration, kCommunityChallenges>,
     &Keep<&PiggyBankManager::userConfiguration, kPiggyBank>,

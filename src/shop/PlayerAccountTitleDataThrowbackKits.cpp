@@ -2,6 +2,7 @@
 
 #include "account/GameEnginePlayerAccountEligible.h"
 #include "account/PlayerAccount.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/text/DateTime.h"
 
 namespace courtrover {
@@ -15,6 +16,13 @@ const ThrowbackKitDefinition* PlayerAccountTitleDataThrowbackKits::GetCurrentKit
         return GameEnginePlayerAccountEligible::GameVersionAtLeast(kit.MinVersion) ? &kit : nullptr;
     }
     return nullptr;
+}
+
+std::optional<PlayerAccountTitleDataThrowbackKits> PlayerAccountTitleDataThrowbackKits::FromTitleData() {
+    if (!PlayerAccount::IsAwake()) return std::nullopt;
+    const auto& titleData = PlayerAccount::Instance()->titleData;
+    if (!titleData || !titleData->ThrowbackKits) return std::nullopt;
+    return engine::FromJson<PlayerAccountTitleDataThrowbackKits>(*titleData->ThrowbackKits);
 }
 
 }  // namespace courtrover

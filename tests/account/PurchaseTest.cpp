@@ -54,8 +54,10 @@ protected:
         offer->ItemId = "coins";
         offer->UID = "offer-1";
         offer->storeID = "Main";
-        offer->shop =
+        // An offer only points at its shop: the shop is held here.
+        static const auto shop =
             std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{"Main", "DailyDeals"});
+        offer->shop = shop;
         GameEngineItemPrice price;
         if (*currency) {
             price.purchaseWithVirtualCurrency = true;
@@ -228,7 +230,7 @@ TEST_F(Purchases, ShopRepliesWithoutItemsOrShortOfFunds) {
     Answer("ShopPurchase", Reply(Json{{"InsufficientFunds", true}, {"Success", false}}));
     request = std::make_shared<Request>();
     request->shopItem = Offer("CN", 10);
-    request->shopItem->shop = nullptr;
+    request->shopItem->shop.reset();
     request = Purchase(request);
     EXPECT_EQ(
         testkit::CallersPart(BodiesSentTo("ShopPurchase").at(1)),

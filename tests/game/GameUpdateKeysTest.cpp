@@ -78,7 +78,10 @@ const GameKey kGameKeys[] = {
     {"UpdateRefreshedWinStreaksCount", R"("6")",
      [] { return WinStreakManager::Instance()->refreshedWinStreaksCount == 6; }},
     {"UpdateShops", R"({"DailyDeals":{"Store":"DD","Name":"DailyDeals"}})",
-     [] { return ShopManager::Instance()->shops.DailyDeals.has_value(); }},
+     [] {
+         const auto& shops = ShopManager::Instance()->Shops;
+         return shops && shops->DailyDeals && shops->DailyDeals->Store == "DD";
+     }},
     {"UpdatePromotions", R"({"PromotionsActive":[{"Store":"Promo1","Name":"Promotion"}]})",
      [] {
          const auto& promotions = PromotionManager::Instance()->promotions;
@@ -261,7 +264,7 @@ TEST_F(GameUpdateKeys, AShopUpdateAskedForReachesTheShop) {
     SignIn();
     transport->Enqueue(ScriptedAnswer::Ok(R"({"RequestShopUpdate":"TRUE"})"));
     Finish(Call("FinishMatch"));
-    EXPECT_EQ(ShopManager::Instance()->pendingShopUpdates.size(), 1u);
+    EXPECT_EQ(ShopManager::Instance()->onShopUpdateRequests.size(), 1u);
 }
 
 // The profile update owns the end of the keys: the caller hears once, with the reply's data.

@@ -34,18 +34,20 @@ protected:
 
     // One delivery of the keys every manager reads.
     static Texts AllKeys() {
-        return {{"Tutorial", R"({"StepsCompleted":["GameTutorial"]})"},
-                {"Clothes", R"({"Clothes":[{"ItemID":"ClothShirtRed"}]})"},
-                {"HoopPack", R"({"CardPacks":[]})"},
-                {"Promotions", R"({})"},
-                {"Season", R"({})"},
-                {"Missions", R"({})"},
-                {"Purchases", R"({"Bought":3})"},
-                {"CommunityChallenges", R"({})"},
-                {"PiggyBank", R"({})"},
-                {"AdsPacks", R"({})"},
-                {"AccountDeletion", R"({"MarkedForDeletion":true,"DeletionRequests":1})"},
-                {"MultiplierEvent", R"({"Factor":2})"}};
+        return {
+            {"Tutorial", R"({"StepsCompleted":["GameTutorial"]})"},
+            {"Clothes", R"({"Clothes":[{"ItemID":"ClothShirtRed"}]})"},
+            {"HoopPack", R"({"CardPacks":[]})"},
+            {"Promotions", R"({})"},
+            {"Season", R"({})"},
+            {"Missions", R"({})"},
+            {"Purchases",
+             R"({"CardPacks":[{"UID":"P1","Content":[{"Type":"Currency","Currency":"CN","Amount":3}]}]})"},
+            {"CommunityChallenges", R"({})"},
+            {"PiggyBank", R"({})"},
+            {"AdsPacks", R"({})"},
+            {"AccountDeletion", R"({"MarkedForDeletion":true,"DeletionRequests":1})"},
+            {"MultiplierEvent", R"({"Factor":2})"}};
     }
 
     testkit::LogCapture log;
@@ -64,7 +66,8 @@ TEST_F(UserDataFanOut, EveryManagerThatKeepsItsKeyGetsIt) {
     EXPECT_TRUE(PromotionManager::Instance()->promotions);
     EXPECT_TRUE(SeasonsManager::Instance()->joinedSeason);
     EXPECT_TRUE(MissionsManager::Instance()->userConfiguration);
-    EXPECT_EQ((*ShopPurchasesManager::Instance()->purchases)["Bought"], 3);
+    ASSERT_EQ(ShopPurchasesManager::Instance()->GetCardPacks().size(), 1u);
+    EXPECT_EQ(ShopPurchasesManager::Instance()->GetFirstCardPack()->UID, "P1");
     EXPECT_TRUE(CommunityChallengesManager::Instance()->userConfiguration);
     EXPECT_TRUE(PiggyBankManager::Instance()->userConfiguration);
     EXPECT_TRUE(AdsPacksManager::Instance()->UserConfiguration);

@@ -21,7 +21,8 @@ public:
     // The shop holds the ladder, bound to its store.
     static bool IsSupported() {
         if (!ShopManager::IsAwake()) return false;
-        const auto& ladder = ShopManager::Instance()->shops.ProgressiveVideoRewards;
+        const auto& shops = ShopManager::Instance()->Shops;
+        const auto& ladder = shops ? shops->ProgressiveVideoRewards : nullptr;
         return ladder && !ladder->Store.empty();
     }
 

@@ -1,0 +1,138 @@
+#include "game/GameShop.h"
+
+#include <memory>
+#include <string>
+
+#include "account/GameEngineItemDefinition.h"
+#include "account/Items.h"
+#include "account/PlayerAccountEconomyHooks.h"
+#include "collection/AdsPacksManager.h"
+#include "collection/AvatarDefinition.h"
+#include "collection/ClothManager.h"
+#include "collection/PiggyBankManager.h"
+#include "collection/PlayerManager.h"
+#include "collection/Rarity.h"
+#include "competition/SeasonsManager.h"
+#include "engine/data/EnumNames.h"
+#include "services/GameEngineAds.h"
+#include "shop/ShopHooks.h"
+#include "shop/ShopManager.h"
+#include "ui/GameEngineMenu.h"
+#include "ui/screens/MenuManager.h"
+
+namespace courtrover::game {
+
+namespace {
+
+bool SeasonPromoOffered() {
+    const SeasonsManager* seasons = SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+    return seasons && seasons->joinedSeason && !seasons->joinedSeason->IsPremium;
+}
+
+std::optional<std::string> ActiveSeasonId() {
+    const SeasonsManager* seasons = SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+    const SeasonConfiguration* season = seasons ? seasons->GetActiveSeason() : nullptr;
+    if (!season) return std::nullopt;
+    return season->ID;
+}
+
+bool PlayerExists(const std::string& itemId) {
+    const PlayerManager* players = PlayerManager::Instance();
+    return players && players->GetPlayerWithItemID(itemId) != nullptr;
+}
+
+// An avatar by its catalog id, with the rarity its configuration names; a cloth through the cloth manager,
+// which knows no rarity of its pieces.
+std::optional<ThrowbackKitPiece> KitPiece(ThrowbackKitPieceKind kind, const std::string& itemId) {
+    GameEngineItemDefinition* definition = nullptr;
+    if (kind == ThrowbackKitPieceKind::Avatar) {
+        Items* registry = Items::Instance();
+        definition = registry ? registry->GetItemDefinitionByID(itemId) : nullptr;
+    } else if (const ClothManager* clothes = ClothManager::Instance()) {
+        definition = clothes->GetClothDefinition(itemId).get();
+    }
+    if (!definition || !definition->IsEligible()) return std::nullopt;
+    ThrowbackKitPiece piece;
+    piece.owned = definition->instancesCount > 0;
+    if (const auto* avatar = dynamic_cast<const AvatarDefinition*>(definition);
+        avatar && avatar->avatarConfiguration.Rarity) {
+        if (const auto rarity = engine::EnumFromName<Rarity>(*avatar->avatarConfiguration.Rarity))
+            piece.rarity = static_cast<int32_t>(*rarity);
+    }
+    return piece;
+}
+
+bool PiggyBankBadge() {
+    const PiggyBankManager* bank = PiggyBankManager::IsAwake() ? PiggyBankManager::Instance() : nullptr;
+    return bank && PiggyBankManager::IsEligible() && bank->CanRedeem();
+}
+
+void ShowRewardedVideo(engine::Component* menu, const std::string& placement, const std::string& refId,
+                       std::function<void(RewardedVideoResult)> onDone) {
+    GameEngineAds* ads = GameEngineAds::Instance();
+    if (!ads) return onDone(RewardedVideoResult::NoVideo);
+    ads->ShowRewardedVideo(menu, placement, refId, {}, std::move(onDone));
+}
+
+void GiveWatchCurrency(const std::string& currency, int32_t amount, std::function<void()> onDone) {
+    GameEngineAds* ads = GameEngineAds::Instance();
+    if (!ads) return onDone();
+    ads->GiveRewardedVideoWatchCurrency(currency, amount, std::move(onDone));
+}
+
+void ShowPopupPackOpen(std::vector<CardPack> packs, bool showOpenAnimation,
+                       std::function<void(bool)> onFinished) {
+    MenuManager* menus = MenuManager::Current();
+    if (!menus) return onFinished(false);
+    menus->ShowPopupPackOpen(std::move(packs), std::move(onFinished), showOpenAnimation, -1.0f, true);
+}
+
+// The shop of a purchase left over in the inventory, chosen by its item id.
+std::shared_ptr<Shop> PendingPurchaseShopOf(const PendingPurchaseShop& chosen) {
+    const ShopManager* manager = ShopManager::Instance();
+    if (!manager || !manager->Shops) return nullptr;
+    switch (chosen.kind) {
+        case PendingPurchaseShop::Kind::Named:
+            return (*manager->Shops)[chosen.name];
+        case PendingPurchaseShop::Kind::ThrowbackKits:
+            return manager->Shops->ThrowbackKits;
+        case PendingPurchaseShop::Kind::Promotion:
+        case PendingPurchaseShop::Kind::None:
+            break;
+    }
+    return nullptr;
+}
+
+// A bought item still waiting in the inventory becomes its packs, opened without a screen's spinner.
+void PendingShopPurchase(const courtrover::PendingShopPurchase& purchase, std::function<void(bool)> onDone) {
+    ShopManager* manager = ShopManager::Instance();
+    if (!manager) return onDone(false);
+    auto request = std::make_shared<ShopPurchaseRequest>();
+    request->itemInstances = {purchase.itemInstance};
+    request->eventUID = "0";
+    GameEngineItemPrice price;
+    price.purchaseWithVirtualCurrency = true;
+    price.purchaseCurrencyID = purchase.currency;
+    price.purchasePrice = purchase.amount;
+    request->price = price;
+    request->shop = PendingPurchaseShopOf(purchase.shop);
+    request->onFinished = [onDone](ShopPurchaseRequest& done) { onDone(done.result.Success); };
+    manager->CreateCardPacksFromItemInstances(std::move(request), true);
+}
+
+}  // namespace
+
+void WireShop() {
+    ShopHooks& hooks = ShopHooks::Current();
+    hooks.seasonPromoOffered = &SeasonPromoOffered;
+    hooks.activeSeasonId = &ActiveSeasonId;
+    hooks.playerExists = &PlayerExists;
+    hooks.throwbackKitPiece = &KitPiece;
+    hooks.piggyBankBadge = &PiggyBankBadge;
+    hooks.showRewardedVideo = &ShowRewardedVideo;
+    hooks.giveRewardedVideoWatchCurrency = &GiveWatchCurrency;
+    hooks.showPopupPackOpen = &ShowPopupPackOpen;
+    PlayerAccountEconomyHooks::Current().shopPurchase = &PendingShopPurchase;
+}
+
+}  // namespace courtrover::game

@@ -1,0 +1,229 @@
+// Every shop purchase: the rewarded video that pays a video price, the account's purchase, the offer marked
+// taken, and the bought items turned into card packs and opened.
+
+#include "account/GameEngineItemDefinition.h"
+#include "account/GameEnginePlayerAccountPurchaseRequest.h"
+#include "account/GameEngineStore.h"
+#include "account/PlayerAccount.h"
+#include "engine/core/Log.h"
+#include "engine/data/JsonMapping.h"
+#include "framework/GameEngineLocalization.h"
+#include "shop/CardPackManager.h"
+#include "shop/ShopHooks.h"
+#include "shop/ShopManager.h"
+#include "ui/GameEngineMenu.h"
+
+namespace courtrover {
+
+namespace {
+
+using RequestPtr = std::shared_ptr<ShopPurchaseRequest>;
+
+PlayerAccount* Account() {
+    return PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+}
+
+bool IsVideoPrice(const GameEngineItemPrice& price) {
+    return !price.purchaseWithRealCurrency && (price.Currency() == "RV" || price.Currency() == "LV");
+}
+
+void ShowSpinner(const ShopPurchaseRequest& request, const char* text) {
+    if (request.menu) request.menu->ShowSpinner(GameEngineLocalization::Translate(text), -1);
+}
+
+void ShowPurchasingSpinner(const ShopPurchaseRequest& request) {
+    if (request.menu) request.menu->ShowPurchasingSpinner(std::nullopt);
+}
+
+void HideSpinner(const ShopPurchaseRequest& request) {
+    if (request.menu) request.menu->HideSpinner();
+}
+
+// The one end of a purchase that is not a shortfall.
+void Finish(ShopPurchaseRequest& request, bool success) {
+    request.result.Success = success;
+    if (request.onFinished) request.onFinished(request);
+}
+
+}  // namespace
+
+std::vector<std::string> ShopPurchaseRequest::GetItemInstancesIds() const {
+    std::vector<std::string> ids;
+    for (const auto& instance : itemInstances)
+        if (instance) ids.push_back(instance->instanceId);
+    return ids;
+}
+
+std::optional<GameEngineItemPrice> ShopManager::GetPrice(const ShopItem* shopItem,
+                                                         const GameEngineStoreItem* storeItem,
+                                                         const GameEngineItemDefinition* item) {
+    if (shopItem && shopItem->price) return shopItem->price;
+    if (storeItem) return storeItem->price;
+    if (item && item->price) return item->price;
+    return std::nullopt;
+}
+
+void ShopManager::Purchase(RequestPtr request) {
+    if (!request) return;
+    if (request->shopItem) request->UID = request->shopItem->UID;
+    request->price = GetPrice(request->shopItem.get(), request->storeItem.get(), request->item);
+    if (!request->price) {
+        engine::Log::Error("ShopManager: nothing to pay for purchase " + request->UID);
+        return Finish(*request, false);
+    }
+    if (IsVideoPrice(*request->price)) return WatchVideoThenPurchase(std::move(request));
+    ShowPurchasingSpinner(*request);
+    PurchaseFromAccount(std::move(request));
+}
+
+void ShopManager::WatchVideoThenPurchase(RequestPtr request) {
+    std::string placement = request->adPlacementId;
+    if (placement.empty() && request->shop) placement = request->shop->Name;
+    ShowSpinner(*request, "LOADING VIDEO...");
+    const engine::Ref<ShopManager> self(this);
+    const auto watched = [self, request](RewardedVideoResult result) {
+        if (!self) return;
+        if (result != RewardedVideoResult::Finished) {
+            request->result.Cancelled = true;
+            HideSpinner(*request);
+            return Finish(*request, false);
+        }
+        ShowPurchasingSpinner(*request);
+        const GameEngineItemPrice& price = *request->price;
+        const auto credited = [self, request, currency = price.Currency()] {
+            if (!self) return;
+            if (currency == "LV") self->MarkFreePackRedeemed();
+            self->PurchaseFromAccount(request);
+        };
+        const auto& give = ShopHooks::Current().giveRewardedVideoWatchCurrency;
+        if (!give) return credited();
+        give(price.Currency(), price.purchasePrice, credited);
+    };
+    const auto& show = ShopHooks::Current().showRewardedVideo;
+    if (!show) return watched(RewardedVideoResult::NoVideo);
+    show(request->menu.Get(), placement, request->eventUID, watched);
+}
+
+void ShopManager::PurchaseFromAccount(RequestPtr request) {
+    NotifyShopUpdatedPause(true);
+    PlayerAccount* account = Account();
+    auto purchase = std::make_shared<GameEnginePlayerAccountPurchaseRequest>();
+    purchase->shop = request->shop;
+    purchase->shopItem = request->shopItem;
+    purchase->storeItem = request->storeItem;
+    purchase->itemDefinition = request->item;
+    const engine::Ref<ShopManager> self(this);
+    purchase->onDone = [self, request](GameEnginePlayerAccountPurchaseRequest& done) {
+        if (self) self->OnAccountPurchaseDone(request, done);
+    };
+    if (!account) {
+        purchase->result.error = GameEnginePlayerAccountError{};
+        purchase->result.error->errorMessage = "Session expired";
+        return purchase->Done();
+    }
+    account->PurchaseItem(request->menu.Get(), std::move(purchase));
+}
+
+void ShopManager::OnAccountPurchaseDone(RequestPtr request, GameEnginePlayerAccountPurchaseRequest& done) {
+    const GameEnginePlayerAccountPurchaseResult& outcome = done.result;
+    if (outcome.insufficientFunds) {
+        NotifyShopUpdatedPause(false);
+        HideSpinner(*request);
+        if (request->onInsufficientFunds)
+            return request->onInsufficientFunds(*request, *outcome.insufficientFunds);
+        // A caller without a shortfall handler still hears of the end.
+        return Finish(*request, false);
+    }
+    if (outcome.error) {
+        NotifyShopUpdatedPause(false);
+        if (request->menu)
+            request->menu->ShowPurchaseFailedSpinner({outcome.userCancelled, outcome.error->errorMessage});
+        return Finish(*request, false);
+    }
+    request->eventUID = outcome.eventUID.value_or("");
+    auto granted = outcome.itemInstances;
+    if (granted.empty()) {
+        engine::Json body = {{"Shop", request->shop ? engine::ToJson(*request->shop) : engine::Json()}};
+        if (request->shopItem)
+            body["ItemID"] = request->shopItem->ItemId;
+        else if (request->storeItem && request->storeItem->itemDefinition)
+            body["ItemID"] = request->storeItem->itemDefinition->itemID;
+        else
+            body["ItemID"] = "";
+        if (PlayerAccount* account = Account())
+            account->WriteClientErrorEvent("No item instance returned on purchase", body);
+    }
+    GameEngineItemInstance* first = granted.empty() ? nullptr : granted.front().get();
+    if (!first || !first->itemDefinition || !first->itemDefinition->HasBundleContent())
+        return OnPurchaseGranted(request, std::move(granted));
+    PlayerAccount* account = Account();
+    const std::string bundleId = first->instanceId;
+    const engine::Ref<ShopManager> self(this);
+    account->GetBundledItemInstances(bundleId, [self, request, bundleId](const auto& contents) {
+        if (!self) return;
+        if (!contents) {
+            // What the bundle held is unknown: no packs can be asked for.
+            engine::Log::Error("ShopManager: the contents of bundle " + bundleId + " could not be read");
+            self->NotifyShopUpdatedPause(false);
+            HideSpinner(*request);
+            return Finish(*request, false);
+        }
+        request->bundleItemInstanceID = bundleId;
+        self->OnPurchaseGranted(request, *contents);
+    });
+}
+
+void ShopManager::OnPurchaseGranted(RequestPtr request,
+                                    std::vector<std::shared_ptr<GameEngineItemInstance>> granted) {
+    request->itemInstances = std::move(granted);
+    RedeemPurchaseLocal(*request);
+    CreateCardPacksFromItemInstances(request, false);
+    NotifyShopUpdatedPause(false);
+}
+
+std::shared_ptr<Shop> ShopManager::FindHeldShop(const Shop& shop) const {
+    if (Shops)
+        if (auto held = (*Shops)[shop.Name]) return held;
+    const auto& promotionWithStore = ShopHooks::Current().promotionWithStore;
+    return promotionWithStore ? promotionWithStore(shop.Store) : nullptr;
+}
+
+bool ShopManager::RedeemPurchaseLocal(const ShopPurchaseRequest& request) {
+    if (!request.shop || !request.shopItem) return false;
+    const Shop& bought = *request.shop;
+    const std::shared_ptr<Shop> shop = FindHeldShop(bought);
+    if (!shop) {
+        engine::Log::Error("RedeemPurchaseLocal: shop not found for '" + bought.Name + "'/'" + bought.Store +
+                           "'");
+        return false;
+    }
+    const std::string& uid = request.shopItem->UID;
+    const std::shared_ptr<ShopItem> offer = shop->GetItem(uid);
+    if (!offer) {
+        engine::Log::Error("RedeemPurchaseLocal: shopItem " + uid + "' not found for '" + bought.Name +
+                           "'/'" + bought.Store + "'");
+        return false;
+    }
+    if (offer->HasPurchasesLeft() || offer->CanBuyUnlimited || !shop->RedeemItem(uid)) return false;
+    NotifyShopUpdated();
+    return true;
+}
+
+void ShopManager::CreateCardPacksFromItemInstances(RequestPtr request, bool pendingPurchase) {
+    std::optional<std::string> storeItemId;
+    if (request->storeItem && request->storeItem->itemDefinition)
+        storeItemId = request->storeItem->itemDefinition->itemID;
+    CardPackManager::CreateCardPacksFromItemInstances(
+        *request, storeItemId, pendingPurchase,
+        [request](const std::optional<ShopPurchasesConfiguration>& made) {
+            HideSpinner(*request);
+            const auto& show = ShopHooks::Current().showPopupPackOpen;
+            if (!made || !show) return Finish(*request, false);
+            show(made->CardPacks, request->showOpenAnimation, [request](bool opened) {
+                if (PlayerAccount* account = Account()) account->RescheduleLocalPushNotifications();
+                Finish(*request, opened);
+            });
+        });
+}
+
+}  // namespace courtrover

@@ -1,0 +1,80 @@
+// The packs a shop purchase made, asked of the back end.
+
+#include <exception>
+
+#include "account/GameEngineItemDefinition.h"
+#include "account/GameEnginePlayerAccountJson.h"
+#include "account/GameEngineStore.h"
+#include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
+#include "account/ServerFunctions.h"
+#include "engine/core/Log.h"
+#include "shop/CardPackManager.h"
+#include "shop/ShopHooks.h"
+#include "shop/ShopItemDefinition.h"
+#include "shop/ShopPurchaseRequest.h"
+
+namespace courtrover {
+
+namespace {
+
+// The currency that paid: its code, "RM" for an in-app product, else empty.
+std::string ContextPriceCurrency(const std::optional<GameEngineItemPrice>& price) {
+    if (!price) return {};
+    if (price->purchaseCurrencyID) return *price->purchaseCurrencyID;
+    return price->purchaseWithInApp ? "RM" : "";
+}
+
+CreateCardPacksFromItemInstancesRequest ArgumentsOf(const ShopPurchaseRequest& request,
+                                                    const std::optional<std::string>& storeItemID,
+                                                    bool pendingPurchase) {
+    CreateCardPacksFromItemInstancesRequest arguments;
+    arguments.ItemInstanceIDs = request.GetItemInstancesIds();
+    arguments.BundleInstanceID = request.bundleItemInstanceID;
+    if (request.shop) {
+        arguments.Shop = request.shop->Name;
+        arguments.Store = request.shop->Store;
+    }
+    arguments.ItemUID = request.UID;
+    arguments.ContextEventUID = request.eventUID;
+    arguments.ContextSource = request.shop ? request.shop->Name : "shop";
+    arguments.ContextPriceCurrency = ContextPriceCurrency(request.price);
+    arguments.ContextPriceAmount = request.price ? request.price->purchasePrice : 0;
+    arguments.ContextItemID = storeItemID.value_or("");
+    if (!arguments.ItemInstanceIDs.empty() && request.itemInstances.front()->itemDefinition)
+        arguments.ContextItemID = request.itemInstances.front()->itemDefinition->itemID;
+    const auto* definition = request.storeItem
+                                 ? dynamic_cast<const ShopItemDefinition*>(request.storeItem->itemDefinition)
+                                 : nullptr;
+    if (definition) arguments.DisplayName = definition->GetDisplayName();
+    const auto& activeSeasonId = ShopHooks::Current().activeSeasonId;
+    if (activeSeasonId) arguments.SeasonId = activeSeasonId();
+    arguments.PendingPurchase = pendingPurchase;
+    return arguments;
+}
+
+}  // namespace
+
+void CardPackManager::CreateCardPacksFromItemInstances(
+    const ShopPurchaseRequest& request, const std::optional<std::string>& storeItemID, bool pendingPurchase,
+    std::function<void(const std::optional<ShopPurchasesConfiguration>&)> onDone) {
+    PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    if (!account) return onDone(std::nullopt);
+    account->ExecuteTyped(
+        ServerFunctions::CreateCardPacksFromItemInstances, ArgumentsOf(request, storeItemID, pendingPurchase),
+        [onDone](const engine::Json& reply) {
+            if (!reply.is_object() || !reply.contains("Purchases")) return onDone(std::nullopt);
+            std::optional<ShopPurchasesConfiguration> purchases;
+            try {
+                purchases = PlayerAccount::ReadUpdateKey<ShopPurchasesConfiguration>(reply, "Purchases");
+            } catch (const std::exception& failure) {
+                engine::Log::Warning(std::string("CardPackManager: ") + failure.what());
+                return onDone(std::nullopt);
+            }
+            RemoveInvalidCardPacks(purchases->CardPacks);
+            onDone(purchases);
+        },
+        [onDone](const GameEnginePlayerAccountErrorExecute&) { onDone(std::nullopt); });
+}
+
+}  // namespace courtrover

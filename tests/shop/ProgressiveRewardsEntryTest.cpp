@@ -5,11 +5,16 @@
 
 #include <vector>
 
+#include "account/PlayerAccount.h"
 #include "competition/Badge.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"
 #include "kit/EngineHarness.h"
+#include "shop/Shop.h"
+#include "shop/ShopItem.h"
+#include "shop/ShopManager.h"
 #include "shop/screens/PanelProgressiveRewards.h"
 
 namespace courtrover {
@@ -106,6 +111,37 @@ TEST_F(Entry, TheBadgeCountsTheOffersNotTakenAndThePanelsFollowWhetherOneCanBeTa
         EXPECT_EQ(available->ActiveSelf(), c.available);
         EXPECT_EQ(unavailable->ActiveSelf(), !c.available);
     }
+}
+
+// Left to the shop manager, the entry reads the held ladder: its refresh time and the offers not taken;
+// once the refresh is due it shows that it is updating and asks for a shop update.
+TEST_F(Entry, TheShopManagersLadderGivesTheCountdownAndTheBadgeAndItsPassedRefreshAnUpdate) {
+    panel->ladder = nullptr;
+    panel->requestShopUpdate = nullptr;
+    auto ladderShop = std::make_shared<ShopProgressiveVideoRewards>();
+    ladderShop->Store = "ProgressiveVideoRewards";
+    ladderShop->RefreshTime =
+        PlayerAccount::Instance()->serverTimeUTC() + engine::TimeSpan::FromSeconds(90.5);
+    for (const char* uid : {"A", "B", "C"}) {
+        auto offer = std::make_shared<ShopItem>();
+        offer->UID = uid;
+        ladderShop->Items.push_back(offer);
+    }
+    ladderShop->RedeemedItems = {"A"};
+    ShopManager& shops = *ShopManager::Instance();
+    shops.Shops.emplace();
+    shops.Shops->ProgressiveVideoRewards = ladderShop;
+
+    panel->StartUpdating();
+    EXPECT_EQ(panel->labelTime->GetText(), "1M 30S");
+    EXPECT_EQ(badge->Shown(), "2");
+    EXPECT_TRUE(available->ActiveSelf());
+    EXPECT_TRUE(panel->updateDates.empty());
+
+    harness.Advance(91);
+    EXPECT_EQ(panel->labelTime->GetText(), "UPDATING");
+    EXPECT_FALSE(available->ActiveSelf());
+    EXPECT_FALSE(panel->updateDates.empty());
 }
 
 TEST(LadderStates, TakenOffersAreRedeemedTheNextIsCurrentAndTheRestWait) {

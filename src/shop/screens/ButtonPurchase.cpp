@@ -5,7 +5,6 @@
 #include "account/GameEngineInAppPurchaseBridge.h"
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEnginePlayerAccountCurrencyLabelRepresentation.h"
-#include "account/GameEngineShopItem.h"
 #include "account/GameEngineStore.h"
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
@@ -16,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "shop/ShopItem.h"
+#include "shop/ShopManager.h"
 #include "ui/GameEngineSpriteAnimatedUV.h"
 
 namespace courtrover {
@@ -48,17 +49,15 @@ engine::Text* ButtonPurchase::Label() const {
     return label.Get();
 }
 
-void ButtonPurchase::SetPrice(const GameEngineShopItem* shopItem, GameEngineStoreItem* storeItem,
+void ButtonPurchase::SetPrice(ShopItem* shopItem, GameEngineStoreItem* storeItem,
                               GameEngineItemDefinition* itemDefinition, const std::string& textFree) {
-    std::optional<GameEngineItemPrice> price;
-    if (shopItem && shopItem->price) {
-        price = shopItem->price;
-    } else if (storeItem) {
-        price = storeItem->price;
-    } else if (itemDefinition) {
-        price = itemDefinition->price;
-    }
-    SetPrice(price, storeItem, {}, textFree);
+    if (shopItem) shopItem->EvaluatePrice();
+    std::string boughtInAppItemId;
+    if (shopItem && shopItem->CustomData && shopItem->CustomData->Prices &&
+        !shopItem->CustomData->Prices->empty())
+        boughtInAppItemId = shopItem->CustomData->Prices->front().InApp;
+    SetPrice(ShopManager::GetPrice(shopItem, storeItem, itemDefinition), storeItem, boughtInAppItemId,
+             textFree);
 }
 
 void ButtonPurchase::SetPrice(const std::optional<GameEngineItemPrice>& price, GameEngineStoreItem* storeItem,

@@ -21,7 +21,7 @@ namespace courtrover {
 class GameEngineItemDefinition;
 class GameEnginePlayerAccountCurrencyLabelRepresentation;
 class GameEngineStoreItem;
-struct GameEngineShopItem;
+struct ShopItem;
 
 namespace layout {
 class Node;
@@ -48,7 +48,7 @@ public:
     engine::Text* Label() const;
 
     // The price of the offer, else of the store item, else of the item.
-    void SetPrice(const GameEngineShopItem* shopItem, GameEngineStoreItem* storeItem,
+    void SetPrice(ShopItem* shopItem, GameEngineStoreItem* storeItem,
                   GameEngineItemDefinition* itemDefinition, const std::string& textFree = "Free");
     // The price shown for an offer: boughtInAppItemId names the in-app item of the offer's first price row
     // (empty without one); an unconsumed instance of it means the offer was bought and waits to be

@@ -24,12 +24,19 @@ void Show(const engine::Ref<engine::Transform>& panel, bool show) {
     if (panel) panel->Owner().SetActive(show);
 }
 
-// The shop manager holds the ladder's shop; until it tells the ladder's refresh and offers, the entry
-// treats the refresh as due.
+// The ladder as the shop manager holds it.
 PanelProgressiveRewards::Ladder ShopManagerLadder() {
     PanelProgressiveRewards::Ladder shown;
     if (!ShopManager::IsAwake()) return shown;
-    shown.exists = ShopManager::Instance()->shops.ProgressiveVideoRewards.has_value();
+    const ShopManager& manager = *ShopManager::Instance();
+    shown.updating = manager.isUpdating;
+    const auto& shop = manager.Shops ? manager.Shops->ProgressiveVideoRewards : nullptr;
+    if (!shop) return shown;
+    shown.exists = true;
+    shown.refreshSeconds = shop->RefreshTimeRemaining();
+    for (const auto& offer : shop->Items) {
+        if (offer && !shop->IsItemRedeemed(*offer, false)) ++shown.offersNotTaken;
+    }
     return shown;
 }
 

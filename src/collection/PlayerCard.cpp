@@ -18,6 +18,21 @@ void PlayerCard::ShowSkill(bool overrideBoost, bool overrideBoostValue, int32_t 
     skill = skillValue;
 }
 
+void PlayerCard::AnimateToNewCardAmount(int32_t cards, int32_t, float delay, bool disableShineBar) {
+    if (disableShineBar) shineBarShown = false;
+    StartRoutine(CountUpTo(cards, delay));
+}
+
+engine::Routine PlayerCard::CountUpTo(int32_t cards, float delay) {
+    co_await engine::WaitSeconds(delay);
+    if (upgradeCards < 0) upgradeCards = 0;
+    while (upgradeCards < cards) {
+        ++upgradeCards;
+        if (upgradeCards < cards) co_await engine::WaitSeconds(kSecondsPerCountedCard);
+    }
+    upgradeCards = cards;
+}
+
 std::string PlayerCard::SmallTemplateName(Rarity rarity) {
     return "PlayerCardSmall" + std::string(engine::EnumToName(rarity).value_or(""));
 }

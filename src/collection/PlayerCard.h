@@ -6,6 +6,7 @@
 
 #include "collection/Rarity.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace courtrover {
 
@@ -46,10 +47,23 @@ public:
     }
     void HideProgress() { progressShown = false; }
 
+    // The number of cards a prize gives, on the card's badge.
+    int32_t badgeCount = 0;
+    // The card total the upgrade panel shows; -1 before anything set it.
+    int32_t upgradeCards = -1;
+    bool shineBarShown = true;
+    void ShowBadgeCount(int32_t count) { badgeCount = count; }
+    // After the delay the upgrade panel counts up, a card at a time, to the new total.
+    void AnimateToNewCardAmount(int32_t cards, int32_t upgradeLevels, float delay, bool disableShineBar);
+    static constexpr float kSecondsPerCountedCard = 0.1f;
+
     // "PlayerCardSmall" and the rarity's name: the small card of that rarity.
     static std::string SmallTemplateName(Rarity rarity);
     // Registers the small card template of every rarity.
     static void RegisterTemplates();
+
+private:
+    engine::Routine CountUpTo(int32_t cards, float delay);
 };
 
 }  // namespace courtrover

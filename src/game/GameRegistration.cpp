@@ -51,6 +51,7 @@
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
+#include "shop/ResourceProvider.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/PlaceholderArt.h"
@@ -169,6 +170,7 @@ void RegisterGame() {
     StadiumAmbience::RegisterTemplates();
     Autoplay::RegisterTemplate();
     StadiumManager::RegisterTemplate();
+    ResourceProvider::RegisterTemplate();
     RegisterUiTemplates();
     // The build has no art of its own: the pictures its data names are drawn in code.
     BuildPictures::SetSource(&PlaceholderArt::Picture);

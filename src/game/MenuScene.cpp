@@ -13,6 +13,9 @@
 #include "match_screens/screens/MenuMatchResult.h"
 #include "match_screens/screens/PopupStaminaEmpty.h"
 #include "services/screens/PopupPolicy.h"
+#include "shop/screens/ButtonPurchase.h"
+#include "shop/screens/CardTemplates.h"
+#include "shop/screens/DialogConfirmPurchase.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
@@ -26,6 +29,9 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(kDialogTemplate, &Dialog::Layout);
     LayoutBuilder::RegisterTemplate(kDownloadPanelTemplate, &PanelDownloadAssets::Layout);
     LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
+    LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
+    LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
+    RegisterCardTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -40,6 +46,7 @@ void BuildMenuScene(engine::Scene&) {
     auto& manager = MenuManager::AddTo(engine::SceneObject::Create("MenuManager"));
     manager.isMainMenu = true;
     manager.Dialog = engine::Templates::Find(kDialogTemplate);
+    manager.DialogConfirmPurchaseTemplate = engine::Templates::Find(DialogConfirmPurchase::kTemplate);
     auto& loading = LayoutBuilder::Build<MenuLoading>(canvas);
     auto& main = LayoutBuilder::Build<MenuMain>(canvas);
     main.dialogCommunityChallengesIntroduction =

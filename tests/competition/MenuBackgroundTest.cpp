@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"", "SeasonOverlays", nullptr, nullptr},
         {"Season9", "SeasonOverlays", nullptr,
          "ResourceProvider: Resource 'SeasonOverlays/Season9' of type Sprite not found"},
-        {"Season3", "Elsewhere", nullptr, "Resource 'Elsewhere/Season3' of type Sprite not found"},
+        {"Season3", "Elsewhere", nullptr, nullptr},        // no such collection: nothing, silently
         {"Season3", "Season/Overlays", nullptr, nullptr},  // not one "/": no lookup at all
     }),
     testkit::CaseIndex());

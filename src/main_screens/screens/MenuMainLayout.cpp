@@ -179,7 +179,13 @@ Nodes RightFeatures() {
                 &MenuMain::OnProgressiveRewardsClicked)
             .Inactive()
             .With<PanelProgressiveRewards>()
-            .Bind(&MenuMain::panelProgressiveRewards),
+            .Bind(&MenuMain::panelProgressiveRewards)
+            .Bind(&PanelProgressiveRewards::button)
+            .Children({
+                CountBadge().Bind(&PanelProgressiveRewards::badge),
+                Label("LabelTime", At(Anchor::Bottom, {0, -40}, {kFeatureSize.x, 36}), {}, text::Value(26))
+                    .Bind(&PanelProgressiveRewards::labelTime),
+            }),
         Node("PanelPromotionBadge",
              At(Anchor::TopRight, {-kSideInset - kFeatureSize.x - 24, kFirstFeatureY}, {220, 150}))
             .Inactive()

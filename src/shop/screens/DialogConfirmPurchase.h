@@ -4,6 +4,13 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace playfab {
 struct StoreItem;
@@ -13,6 +20,10 @@ namespace courtrover {
 
 class Avatar;
 class ShopItem;
+
+namespace layout {
+class Node;
+}
 
 // Asks the player to confirm a purchase: a component of the confirmation dialog's template.
 class DialogConfirmPurchase : public engine::Component {
@@ -27,19 +38,31 @@ public:
         PiggyBank = 6
     };
 
+    engine::Ref<engine::Text> _confirmButtonText;
+    engine::Ref<engine::Text> _subtitleText;
+    // Where the preview of what is bought goes.
+    engine::Ref<engine::RectTransform> _content;
     std::shared_ptr<const ShopItem> _shopItem;
     std::shared_ptr<const playfab::StoreItem> _storeItem;
     std::shared_ptr<const Avatar> _avatar;
     ConfirmationType _confirmationType = ConfirmationType::LegendaryMonday;
+    engine::Vector2 _anchorMinCenter{0.5f, 0.5f};
+    engine::Vector2 _anchorMaxCenter{0.5f, 0.5f};
 
-    // Keeps what is bought and which question to ask.
+    // Keeps what is bought and asks the question of its kind; a kind whose reference is missing keeps the
+    // question it had.
     void Set(std::shared_ptr<const ShopItem> shopItem, std::shared_ptr<const playfab::StoreItem> storeItem,
-             std::shared_ptr<const Avatar> avatar, ConfirmationType confirmationType) {
-        _shopItem = std::move(shopItem);
-        _storeItem = std::move(storeItem);
-        _avatar = std::move(avatar);
-        _confirmationType = confirmationType;
-    }
+             std::shared_ptr<const Avatar> avatar, ConfirmationType confirmationType);
+
+    // The confirmation dialog's template: the generic dialog with this component on it.
+    static const layout::Node& Layout();
+    static constexpr const char* kTemplate = "DialogConfirmPurchase";
+
+private:
+    // The dialog it sits on lends its text, its left button's label and its content rect to the fields the
+    // template left unset.
+    void TakeTheDialogsParts();
+    void SetTexts();
 };
 
 }  // namespace courtrover

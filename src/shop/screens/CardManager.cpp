@@ -1,0 +1,213 @@
+#include "shop/screens/CardManager.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "collection/CharacterDefinition.h"
+#include "collection/PiggyBankManager.h"
+#include "collection/PlayerCard.h"
+#include "collection/PlayerManager.h"
+#include "competition/SeasonsManager.h"
+#include "competition/StadiumManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "match/Player.h"
+#include "shop/CardPackContent.h"
+#include "shop/ResourceProvider.h"
+#include "shop/screens/Card.h"
+#include "shop/screens/CurrencyCard.h"
+
+namespace courtrover {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kCurrencyTypes{"CN", "GM", "RM", "RV", "LV", "RT", "SD", "GD"};
+constexpr std::array<std::string_view, 7> kCardPackSubTypes{"Basic",   "Super",    "Gold",    "Mega",
+                                                            "MegaBox", "UltraBox", "Seasonal"};
+constexpr std::array<std::string_view, 2> kCardPackSuperTypes{"MegaBox", "UltraBox"};
+
+template <size_t N>
+bool Names(const std::array<std::string_view, N>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const engine::Template* Prefab(const std::string& group, const std::string& item) {
+    const ResourceProvider* resources = ResourceProvider::Instance();
+    return resources ? resources->GetResource<engine::Template>(group + "/" + item) : nullptr;
+}
+
+// A copy of the template under the parent, and its card of that kind; nothing (and no copy left) when the
+// template does not carry one.
+template <class Kind>
+Kind* Copy(const engine::Template* prefab, engine::Transform* parent) {
+    if (!prefab) return nullptr;
+    engine::SceneObject& made = engine::Instantiate(*prefab, parent);
+    Kind* card = made.GetComponent<Kind>();
+    if (!card) engine::Destroy(made);
+    return card;
+}
+
+const SeasonConfiguration* ActiveSeasonOf(const std::string& seasonId) {
+    const SeasonsManager* seasons = SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+    const SeasonConfiguration* season = seasons ? seasons->GetActiveSeason() : nullptr;
+    return season && season->ID == seasonId ? season : nullptr;
+}
+
+std::shared_ptr<Player> PlayerOf(const std::string& itemId) {
+    return PlayerManager::IsAwake() ? PlayerManager::Instance()->GetPlayerWithItemID(itemId) : nullptr;
+}
+
+}  // namespace
+
+std::string CardManager::CurrencyTypeName(const std::string& currency) {
+    return Names(kCurrencyTypes, currency) ? currency : "CN";
+}
+
+std::string CardManager::CardPackTypeName(const CardPackContent& content) {
+    if (!content.SubType.empty())
+        return Names(kCardPackSubTypes, content.SubType) ? content.SubType : "Unknown";
+    if (!content.SuperType.empty())
+        return Names(kCardPackSuperTypes, content.SuperType) ? content.SuperType : "Unknown";
+    return {};
+}
+
+Card* CardManager::InstantiateCardForCardPackContent(const CardPackContent& content,
+                                                     engine::Transform* parent) {
+    if (content.Type == TYPE_CURRENCY) return CreateCurrencyCard(content, parent);
+    if (content.Type == TYPE_SEASON) return CreateSeasonCard(content, parent);
+    if (content.Type == TYPE_CARDPACK) return CreateCardPackCard(content, parent);
+    // A player's card is the collection's own widget: CreatePlayerCard makes it.
+    return nullptr;
+}
+
+const engine::Template* CardManager::GetCachedCurrencyCardByCurrency(const std::string& currencyType) const {
+    for (const CachedCurrencyCard& cached : currencyCards) {
+        if (cached.currencyType == currencyType) return cached.prefab;
+    }
+    return nullptr;
+}
+
+CurrencyCard* CardManager::CreateCurrencyCard(const CardPackContent& content, engine::Transform* parent) {
+    const std::string type = CurrencyTypeName(content.Currency);
+    const engine::Template* prefab = GetCachedCurrencyCardByCurrency(type);
+    if (!prefab) {
+        prefab = Prefab(RESOURCE_GROUP_CURRENCY_CARDS, type);
+        if (!prefab) return nullptr;
+        currencyCards.push_back({type, prefab});
+    }
+    CurrencyCard* card = Copy<CurrencyCard>(prefab, parent);
+    if (!card) return nullptr;
+    card->Set(content, 0);
+    // The path is fitted before the card's first frame.
+    card->Update();
+    return card;
+}
+
+PlayerCard* CardManager::CreatePlayerCard(const CardPackContent& content, engine::Transform* parent) {
+    const std::shared_ptr<Player> player = PlayerOf(content.ItemID);
+    if (!player || !player->characterDefinition) return nullptr;
+    PlayerCard* card = Copy<PlayerCard>(player->characterDefinition->templateCardSmall(), parent);
+    if (!card) return nullptr;
+    card->Set(player, true);
+    card->ShowOwned(true);
+    card->ShowBadgeCount(content.Amount);
+    return card;
+}
+
+SeasonCard* CardManager::CreateSeasonCard(const CardPackContent& content, engine::Transform* parent) {
+    const SeasonConfiguration* season = ActiveSeasonOf(content.ItemID);
+    if (!season) return nullptr;
+    if (!seasonCard) seasonCard = Prefab(RESOURCE_GROUP_ITEM_CARDS, "Season");
+    SeasonCard* card = Copy<SeasonCard>(seasonCard, parent);
+    if (card) card->Set(*season);
+    return card;
+}
+
+CardPackCard* CardManager::CreateCardPackCard(const CardPackContent& content, engine::Transform* parent) {
+    const std::string type = CardPackTypeName(content);
+    if (cardPackCard && cardPackCardType != type) cardPackCard = nullptr;
+    if (!cardPackCard) {
+        cardPackCard = Prefab(RESOURCE_GROUP_CARD_PACK_CARDS, type);
+        if (!cardPackCard) return nullptr;
+        cardPackCardType = type;
+    }
+    CardPackCard* card = Copy<CardPackCard>(cardPackCard, parent);
+    if (card) card->Set(content, 0);
+    return card;
+}
+
+namespace {
+
+CardPackContentPOExtension::Made PlayerCardOf(const CardPackContent& content, int32_t initialValue) {
+    CardPackContentPOExtension::Made made;
+    const std::shared_ptr<Player> player = PlayerOf(content.ItemID);
+    if (!player || !player->characterDefinition) return made;
+    player->isNewPlayer = player->isOwning() ? content.ShowAsNew : true;
+    made.isRepeated = player->IsMaxedOut() && !content.IsCurrencyExchangeDisabled;
+    PlayerCard* card = Copy<PlayerCard>(player->characterDefinition->templateCardSmall(), nullptr);
+    if (!card) {
+        engine::Log::Error("CardPackContentPOExtension: No PO player card could be created (ItemID " +
+                           player->characterDefinition->itemID + ")");
+        return made;
+    }
+    card->Set(player, false);
+    card->ShowOwned(true);
+    card->ShowBadgeCount(content.Amount);
+    if (!made.isRepeated) {
+        card->upgradeCards = std::max(initialValue, 0);
+        card->AnimateToNewCardAmount(initialValue + content.Amount, 0,
+                                     CardPackContentPOExtension::kPlayerCountDelay, true);
+    }
+    made.playerCard = card;
+    return made;
+}
+
+}  // namespace
+
+CardPackContentPOExtension::Made CardPackContentPOExtension::GetCard(const CardPackContent& content,
+                                                                     int32_t initialValue) {
+    const std::string& type = content.Type;
+    Made made;
+    if (type == CardManager::TYPE_CURRENCY) {
+        if (auto* card = Copy<CurrencyCard>(
+                Prefab(CardManager::RESOURCE_GROUP_CURRENCY_CARDS, content.Currency), nullptr)) {
+            card->ShowItemCount(content.Amount, -1);
+            card->currency = content.Currency;
+            made.card = card;
+        }
+    } else if (type == CardManager::TYPE_SEASON) {
+        if (const SeasonConfiguration* season = ActiveSeasonOf(content.ItemID)) {
+            if (auto* card =
+                    Copy<SeasonCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, "Season"), nullptr)) {
+                card->Set(*season);
+                made.card = card;
+            }
+        }
+    } else if (type == CardManager::TYPE_PLAYER) {
+        made = PlayerCardOf(content, initialValue);
+    } else if (type == "PiggyBankPoints") {
+        if (PiggyBankManager::IsEligible()) {
+            if (auto* card = Copy<PiggyBankPointsCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type),
+                                                       nullptr)) {
+                card->SetPoints(content.ItemID);
+                made.card = card;
+            }
+        }
+    } else if (type == "Tier") {
+        const StadiumManager* stadiums = StadiumManager::IsAwake() ? StadiumManager::Instance() : nullptr;
+        if (const auto stadium = stadiums ? stadiums->GetStadium(content.ItemID) : nullptr) {
+            if (auto* card = Copy<TierCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type), nullptr)) {
+                card->Set(*stadium);
+                made.card = card;
+            }
+        }
+    } else if (type == "LeagueTiers" || type == "Flags" || type == "PiggyBank" || type == "Tournaments" ||
+               type == "WinStreak") {
+        made.card = Copy<Card>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type), nullptr);
+    }
+    return made;
+}
+
+}  // namespace courtrover

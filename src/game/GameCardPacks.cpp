@@ -17,11 +17,11 @@ namespace courtrover::game {
 namespace {
 
 const SeasonsManager* Seasons() {
-    return SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+    return SeasonsManager::InstanceIfAwake();
 }
 
 GameEngineItemDefinition* Definition(const std::string& itemID) {
-    const Items* registry = Items::IsAwake() ? Items::Instance() : nullptr;
+    const Items* registry = Items::InstanceIfAwake();
     return registry ? registry->GetItemDefinitionByID(itemID) : nullptr;
 }
 
@@ -39,7 +39,7 @@ std::optional<Rarity> ItemRarity(const std::string& type, const std::string& ite
 }
 
 bool AvatarKnown(const std::string& itemID) {
-    const AvatarManager* avatars = AvatarManager::IsAwake() ? AvatarManager::Instance() : nullptr;
+    const AvatarManager* avatars = AvatarManager::InstanceIfAwake();
     return avatars &&
            std::any_of(avatars->avatars.begin(), avatars->avatars.end(),
                        [&](const AvatarDefinition* avatar) { return avatar && avatar->itemID == itemID; });

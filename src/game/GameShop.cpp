@@ -25,12 +25,12 @@ namespace courtrover::game {
 namespace {
 
 bool SeasonPromoOffered() {
-    const SeasonsManager* seasons = SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
     return seasons && seasons->joinedSeason && !seasons->joinedSeason->IsPremium;
 }
 
 std::optional<std::string> ActiveSeasonId() {
-    const SeasonsManager* seasons = SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
     const SeasonConfiguration* season = seasons ? seasons->GetActiveSeason() : nullptr;
     if (!season) return std::nullopt;
     return season->ID;
@@ -63,7 +63,7 @@ std::optional<ThrowbackKitPiece> KitPiece(ThrowbackKitPieceKind kind, const std:
 }
 
 bool PiggyBankBadge() {
-    const PiggyBankManager* bank = PiggyBankManager::IsAwake() ? PiggyBankManager::Instance() : nullptr;
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
     return bank && PiggyBankManager::IsEligible() && bank->CanRedeem();
 }
 

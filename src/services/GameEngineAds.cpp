@@ -55,7 +55,7 @@ void GameEngineAds::ShowRewardedVideo(engine::Component* menu, const std::string
 
 void GameEngineAds::ReportWatched(const std::string& placement, const std::string& refId,
                                   std::function<void()> onReported) {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const auto key = networkReports ? engine::HexToBytes(networkReports->keyHex) : std::nullopt;
     if (!account || !key) return onReported();
     const std::string body = engine::Json{
@@ -82,7 +82,7 @@ void GameEngineAds::ReportWatched(const std::string& placement, const std::strin
 
 void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, int32_t amount,
                                                    std::function<void()> onDone) {
-    PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account) {
         if (onDone) onDone();
         return;
@@ -92,7 +92,7 @@ void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, 
     };
     // The back end answers the balance it credited: the purchase that follows is judged by it.
     const auto credited = [onDone](const engine::Json& reply) {
-        PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+        PlayerAccount* account = PlayerAccount::InstanceIfAwake();
         const bool told = reply.is_object() && reply.contains("Balance") &&
                           reply["Balance"].is_number_integer() && reply.contains("Currency") &&
                           reply["Currency"].is_string();

@@ -17,7 +17,7 @@ bool IsCardType(const std::string& type) {
 }
 
 const PlayerAccountTitleDataRepeatedPrizeCurrencyExchange* ExchangeTitleData() {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account || !account->titleData || !account->titleData->CardPacks) return nullptr;
     const auto& exchange = account->titleData->CardPacks->RepeatedPrizeCurrencyExchange;
     return exchange ? &*exchange : nullptr;

@@ -9,7 +9,7 @@ namespace courtrover {
 namespace {
 
 bool IsItemKnown(const std::string& itemID) {
-    const Items* registry = Items::IsAwake() ? Items::Instance() : nullptr;
+    const Items* registry = Items::InstanceIfAwake();
     return registry && registry->GetItemDefinitionByID(itemID);
 }
 
@@ -34,7 +34,7 @@ bool CardPackContent::IsAvailable(bool displayMode) const {
     if (!IsValid()) return false;
     const CardPackHooks& hooks = CardPackHooks::Current();
     if (Type == "Currency") {
-        const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+        const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
         return account && account->GetCurrencyConfiguration(Currency);
     }
     if (Type == "Season") return hooks.seasonPlaying && hooks.seasonPlaying();

@@ -21,7 +21,7 @@ bool CardPackHooks::IsPerkActive(const std::string& perk) {
 }
 
 engine::DateTime CardPackHooks::ServerTimeUTC() {
-    const PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return account ? account->serverTimeUTC() : engine::Time::UtcNow();
 }
 

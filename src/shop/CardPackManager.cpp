@@ -12,7 +12,7 @@ namespace courtrover {
 namespace {
 
 PlayerAccount* Account() {
-    return PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    return PlayerAccount::InstanceIfAwake();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kPercent = 100;
 
 PlayerAccount* Account() {
-    return PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    return PlayerAccount::InstanceIfAwake();
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ std::string HoopPackManager::GetPackTypeForPackOpen(HoopType hoopType) {
 }
 
 std::shared_ptr<engine::Sprite> HoopPackManager::GetHoopPackSprite(HoopType hoopType) {
-    const ResourceProvider* resources = ResourceProvider::IsAwake() ? ResourceProvider::Instance() : nullptr;
+    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
     if (!resources) return nullptr;
     return resources->GetResource<engine::Sprite>("CardPacks/" + GetPackTypeForPackOpen(hoopType));
 }

@@ -16,7 +16,7 @@ namespace courtrover {
 namespace {
 
 PlayerAccount* Account() {
-    return PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    return PlayerAccount::InstanceIfAwake();
 }
 
 bool Holds(const std::optional<int32_t>& min, const std::optional<int32_t>& max, int32_t value) {

@@ -17,11 +17,11 @@ namespace {
 constexpr float kPollSeconds = 0.1f;
 
 PlayerAccount* Account() {
-    return PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    return PlayerAccount::InstanceIfAwake();
 }
 
 GameEngineStorage* Storage() {
-    return GameEngineStorage::IsAwake() ? GameEngineStorage::Instance() : nullptr;
+    return GameEngineStorage::InstanceIfAwake();
 }
 
 int32_t FreePacks() {

@@ -20,7 +20,7 @@ namespace {
 using RequestPtr = std::shared_ptr<ShopPurchaseRequest>;
 
 PlayerAccount* Account() {
-    return PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    return PlayerAccount::InstanceIfAwake();
 }
 
 bool IsVideoPrice(const GameEngineItemPrice& price) {

@@ -58,7 +58,7 @@ CreateCardPacksFromItemInstancesRequest ArgumentsOf(const ShopPurchaseRequest& r
 void CardPackManager::CreateCardPacksFromItemInstances(
     const ShopPurchaseRequest& request, const std::optional<std::string>& storeItemID, bool pendingPurchase,
     std::function<void(const std::optional<ShopPurchasesConfiguration>&)> onDone) {
-    PlayerAccount* account = PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account) return onDone(std::nullopt);
     account->ExecuteTyped(
         ServerFunctions::CreateCardPacksFromItemInstances, ArgumentsOf(request, storeItemID, pendingPurchase),

@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kPercent = 100;
 
 PlayerAccount* Account() {
-    return PlayerAccount::IsAwake() ? PlayerAccount::Instance() : nullptr;
+    return PlayerAccount::InstanceIfAwake();
 }
 
 std::optional<engine::DateTime> ReadDate(const std::optional<std::string>& text) {
@@ -26,8 +26,7 @@ std::optional<engine::DateTime> ReadDate(const std::optional<std::string>& text)
 }
 
 int32_t FreeSlots() {
-    const VictoryPackManager* manager =
-        VictoryPackManager::IsAwake() ? VictoryPackManager::Instance() : nullptr;
+    const VictoryPackManager* manager = VictoryPackManager::InstanceIfAwake();
     return manager ? manager->GetFreeSlotsCount() : 0;
 }
 

@@ -233,7 +233,8 @@ protected:
 
 TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatures) {
     EXPECT_TRUE(account->didReceiveCatalog);
-    EXPECT_EQ(account->stores.size(), 3u);
+    EXPECT_EQ(account->stores.size(), 4u);
+    ASSERT_NE(account->GetStore("CardPacks"), nullptr);
     EXPECT_EQ(account->GetStore("Main")->GetStoreItem("avatar_01")->price.purchasePrice, 8);
     EXPECT_NE(dynamic_cast<courtrover::GameEngineItemDefinition*>(Definition("avatar_03")), nullptr);
     EXPECT_EQ(Definition("CharacterPlayer04")->itemName, "Ivo Lasko")

@@ -15,6 +15,7 @@
 #include "engine/core/Template.h"
 #include "match/Player.h"
 #include "shop/CardPackContent.h"
+#include "shop/CardPackEnums.h"
 #include "shop/ResourceProvider.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CurrencyCard.h"
@@ -24,9 +25,6 @@ namespace courtrover {
 namespace {
 
 constexpr std::array<std::string_view, 8> kCurrencyTypes{"CN", "GM", "RM", "RV", "LV", "RT", "SD", "GD"};
-constexpr std::array<std::string_view, 7> kCardPackSubTypes{"Basic",   "Super",    "Gold",    "Mega",
-                                                            "MegaBox", "UltraBox", "Seasonal"};
-constexpr std::array<std::string_view, 2> kCardPackSuperTypes{"MegaBox", "UltraBox"};
 
 template <size_t N>
 bool Names(const std::array<std::string_view, N>& names, const std::string& name) {
@@ -50,7 +48,7 @@ Kind* Copy(const engine::Template* prefab, engine::Transform* parent) {
 }
 
 const SeasonConfiguration* ActiveSeasonOf(const std::string& seasonId) {
-    const SeasonsManager* seasons = SeasonsManager::IsAwake() ? SeasonsManager::Instance() : nullptr;
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
     const SeasonConfiguration* season = seasons ? seasons->GetActiveSeason() : nullptr;
     return season && season->ID == seasonId ? season : nullptr;
 }
@@ -67,9 +65,9 @@ std::string CardManager::CurrencyTypeName(const std::string& currency) {
 
 std::string CardManager::CardPackTypeName(const CardPackContent& content) {
     if (!content.SubType.empty())
-        return Names(kCardPackSubTypes, content.SubType) ? content.SubType : "Unknown";
+        return engine::EnumFromName<CardPackSubType>(content.SubType) ? content.SubType : "Unknown";
     if (!content.SuperType.empty())
-        return Names(kCardPackSuperTypes, content.SuperType) ? content.SuperType : "Unknown";
+        return engine::EnumFromName<CardPackSuperType>(content.SuperType) ? content.SuperType : "Unknown";
     return {};
 }
 
@@ -196,7 +194,7 @@ CardPackContentPOExtension::Made CardPackContentPOExtension::GetCard(const CardP
             }
         }
     } else if (type == "Tier") {
-        const StadiumManager* stadiums = StadiumManager::IsAwake() ? StadiumManager::Instance() : nullptr;
+        const StadiumManager* stadiums = StadiumManager::InstanceIfAwake();
         if (const auto stadium = stadiums ? stadiums->GetStadium(content.ItemID) : nullptr) {
             if (auto* card = Copy<TierCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type), nullptr)) {
                 card->Set(*stadium);

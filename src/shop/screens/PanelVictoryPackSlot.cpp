@@ -27,8 +27,7 @@ void PanelVictoryPackSlot::OnEnable() {
 }
 
 void PanelVictoryPackSlot::Refresh() {
-    const VictoryPackManager* manager =
-        VictoryPackManager::IsAwake() ? VictoryPackManager::Instance() : nullptr;
+    const VictoryPackManager* manager = VictoryPackManager::InstanceIfAwake();
     if (!manager) {
         SetEmpty();
         return;

@@ -13,8 +13,7 @@ namespace courtrover {
 void PanelVictoryPacks::UpdateSlots() {
     for (const auto& slot : slots)
         if (slot) slot->Refresh();
-    const VictoryPackManager* manager =
-        VictoryPackManager::IsAwake() ? VictoryPackManager::Instance() : nullptr;
+    const VictoryPackManager* manager = VictoryPackManager::InstanceIfAwake();
     if (!manager) return;
     // A slot index the row has no slot for is the back end's mistake: the pack is not shown anywhere.
     for (const VictoryCardPack& pack : manager->GetCardPacks())
@@ -33,8 +32,7 @@ void PanelVictoryPacks::PlayAppearAnimation() {
 }
 
 bool PanelVictoryPacks::IsFirstVictoryPackFree() const {
-    const VictoryPackManager* manager =
-        VictoryPackManager::IsAwake() ? VictoryPackManager::Instance() : nullptr;
+    const VictoryPackManager* manager = VictoryPackManager::InstanceIfAwake();
     if (!manager) return false;
     const auto& packs = manager->userConfiguration.CardPacks;
     const auto first = std::find_if(packs.begin(), packs.end(),

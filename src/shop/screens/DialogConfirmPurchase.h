@@ -19,7 +19,7 @@ struct StoreItem;
 namespace courtrover {
 
 class Avatar;
-class ShopItem;
+struct ShopItem;
 
 namespace layout {
 class Node;

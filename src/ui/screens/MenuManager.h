@@ -65,7 +65,7 @@ class PopupRewardAchievement;
 class PopupRewardLeague;
 class PopupShop;
 class PopupStaminaEmpty;
-class ShopItem;
+struct ShopItem;
 struct InsufficientFunds;
 struct Promotion;
 struct RankEvaluation;

@@ -27,7 +27,7 @@ inline void SetText(const engine::Ref<engine::Text>& label, const std::string& t
 
 // The catalogue's sprite at that path on the image; an empty path leaves the image as it is.
 inline void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& path) {
-    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    const ResourceProvider* resources = ResourceProvider::Instance();
     if (!image || path.empty() || !resources) return;
     if (auto sprite = resources->GetResource<engine::Sprite>(path)) image->SetSprite(sprite);
 }

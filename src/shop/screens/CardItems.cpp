@@ -87,7 +87,7 @@ void FormationCard::SetImagesMaterial(std::shared_ptr<engine::Material> material
 void LeagueTierCard::Awake() {
     Card::Awake();
     const LeagueManager* leagues = LeagueManager::InstanceIfAwake();
-    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    const ResourceProvider* resources = ResourceProvider::Instance();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!imageLeague || !leagues || !resources || !leagues->IsLeaguesAvailable()) return;
     const int32_t league = account ? account->userProfile.league() : 0;

@@ -213,6 +213,13 @@ void Register(const std::string& name, Make make) {
 
 }  // namespace
 
+layout::Art CurrencySymbol(const std::string& currency) {
+    for (const CurrencyLook& look : CurrencyLooks()) {
+        if (currency == look.code) return art::Icon(look.icon, "", look.color);
+    }
+    return art::Icon("Star", "", palette::kInk);
+}
+
 void RegisterCardTemplates() {
     for (const CurrencyLook& look : CurrencyLooks())
         Register(std::string("CurrencyCard") + look.code, [&look] { return CurrencyCardNode(look); });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "collection/Rarity.h"
 #include "engine/data/EnumNames.h"
@@ -27,9 +28,13 @@ struct Cloth {
         None = 9
     };
 
-    std::string itemID;
+    Cloth() = default;
+    // A cloth of a catalogue item, as the team holder equips one.
+    Cloth(std::shared_ptr<ClothDefinition> definition) : clothDefinition(std::move(definition)) {}
+
     // The catalogue item.
     std::shared_ptr<ClothDefinition> clothDefinition;
+    std::string itemID;
     bool isOwning = false;
     // Shown with a "new" badge until the player has seen it.
     bool isNew = false;

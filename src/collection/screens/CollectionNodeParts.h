@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/ResourceProvider.h"
+#include "ui/LayoutStyle.h"
 
 // What the collection's item nodes do to their optional parts: a part the template lacks is passed over.
 namespace courtrover::nodeparts {
@@ -41,6 +42,13 @@ inline void TintByRarity(const engine::Ref<engine::Image>& image, std::optional<
                                                             {0.86f, 0.20f, 0.24f, 1}}};
     const auto index = rarity ? static_cast<size_t>(*rarity) : kColours.size();
     if (image && index < kColours.size()) image->SetColor(kColours[index]);
+}
+
+// An item's name from the catalogue: one line, untranslated.
+inline layout::TextStyle ItemNameStyle(float size) {
+    layout::TextStyle style = layout::text::Value(size);
+    style.wrap = false;
+    return style;
 }
 
 }  // namespace courtrover::nodeparts

@@ -6,6 +6,7 @@
 
 #include "collection/screens/AvatarNode.h"
 #include "collection/screens/ClothNode.h"
+#include "collection/screens/CollectionNodeParts.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
@@ -28,7 +29,7 @@ Nodes ItemParts(engine::Vector2 size) {
             .Picture(art::Icon("Star", "", palette::kInk))
             .Bind(&Kind::imagePreview),
         Label("LabelName", At(Anchor::Bottom, {0, 8}, {size.x - 16, side * 0.2f}), {},
-              text::Value(side * 0.11f))
+              nodeparts::ItemNameStyle(side * 0.11f))
             .Bind(&Kind::labelName),
         Node("ImageFrameSelected", Fill({-6, -6, -6, -6}))
             .Inactive()
@@ -39,8 +40,8 @@ Nodes ItemParts(engine::Vector2 size) {
             .Picture({.color = palette::kRed, .radius = 10})
             .Bind(&Kind::imageBadgeNew)
             .Child(Caption("NEW", text::Small())),
-        Label("LabelSelect", At(Anchor::Bottom, {0, -side * 0.16f}, {size.x, side * 0.14f}), {},
-              text::Small())
+        Label("LabelSelect", At(Anchor::Bottom, {0, -side * 0.16f}, {size.x + 30, side * 0.14f}), {},
+              nodeparts::ItemNameStyle(side * 0.1f))
             .Bind(&Kind::labelSelect),
     };
 }

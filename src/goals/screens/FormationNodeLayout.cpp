@@ -19,14 +19,19 @@ constexpr int kStarters = 5;
 
 Node Field(engine::Vector2 size) {
     const float dot = std::min(size.x, size.y) * 0.14f;
-    Node players = Node("Players", Fill()).Bind(&FormationNodeField::rectTransformPlayers);
+    const engine::Vector2 field{size.x * 0.86f, size.y * 0.62f};
+    // The small preview places a starter at his court x and depth, depths from about 0.45 to 0.9 of the
+    // players' area above its middle: an area 1.6 fields tall, centred well below the field, puts the
+    // deepest and the nearest starters inside it with a margin.
+    const engine::Vector2 area{field.x * 1.6f, field.y * 1.6f};
+    const float areaBottom = -0.586f * field.y - area.y / 2;
+    Node players = Node("Players", At(Anchor::Bottom, {0, areaBottom}, area))
+                       .Bind(&FormationNodeField::rectTransformPlayers);
     for (int slot = 0; slot < kStarters; ++slot)
         players.Child(Node("FieldPlayer" + std::to_string(slot), At(Anchor::Centre, {}, {dot, dot}))
                           .Picture({.shape = Shape::Ellipse, .color = palette::kInk, .radius = 0})
                           .Bind(&FormationNodeField::rectTransformFieldPlayers));
-    // The formations' small-preview positions run from below the middle to near the top: the field sits
-    // low in the node.
-    return Node("Field", At(Anchor::Bottom, {0, size.y * 0.06f}, {size.x * 0.86f, size.y * 0.62f}))
+    return Node("Field", At(Anchor::Bottom, {0, size.y * 0.06f}, field))
         .Picture({.color = palette::kCourt, .radius = 10, .rim = 3})
         .With<FormationNodeField>()
         .Bind(&FormationNode::fieldPreview)

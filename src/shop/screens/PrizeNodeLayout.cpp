@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "collection/screens/CollectionNodeParts.h"
 #include "shop/PrizeNode.h"
 #include "shop/screens/PrizeNodeItems.h"
 #include "ui/EffectGrayscale.h"
@@ -108,7 +109,8 @@ Nodes ItemContent(engine::Ref<engine::Text> Kind::*name) {
                 .Child(Node("ImagePreview", At(Anchor::Centre, {}, {90, 90}))
                            .Picture(art::Icon("Star", "", palette::kInk))
                            .Bind(&Kind::imagePreview)),
-            Label("LabelName", At(Anchor::Bottom, {0, 52}, {190, 36}), {}, text::Small()).Bind(name),
+            Label("LabelName", At(Anchor::Bottom, {0, 56}, {190, 30}), {}, nodeparts::ItemNameStyle(22))
+                .Bind(name),
             AmountOf<Kind>()};
 }
 

@@ -48,7 +48,7 @@ Node PanelPiggyPoints::Layout(std::string name, const Place& place) {
         .Animator("piggy_points")
         .Bind(&PanelPiggyPoints::animator)
         .Children({
-            Node("SliderProgress", Fill({side * 0.7f, side * 0.2f, side * 0.5f, side * 0.2f}))
+            Node("SliderProgress", Fill({side * 1.05f, side * 0.2f, side * 0.5f, side * 0.2f}))
                 .Picture(art::Groove())
                 .With<engine::Slider>()
                 .Bind(&PanelPiggyPoints::sliderProgress)

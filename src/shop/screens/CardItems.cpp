@@ -11,6 +11,7 @@
 #include "collection/ClothManager.h"
 #include "collection/screens/AvatarNode.h"
 #include "collection/screens/ClothNode.h"
+#include "collection/screens/CollectionNodeParts.h"
 #include "competition/LeagueManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -25,18 +26,6 @@
 
 namespace courtrover {
 
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& part, bool show) {
-    if (part) part->SetActive(show);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-}  // namespace
-
 void AvatarCard::Set(const CardPackContent& content, int32_t) {
     AvatarManager* avatars = AvatarManager::InstanceIfAwake();
     std::shared_ptr<Avatar> avatar = avatars ? avatars->GetAvatarWithItemID(content.ItemID) : nullptr;
@@ -46,10 +35,11 @@ void AvatarCard::Set(const CardPackContent& content, int32_t) {
     }
     if (!avatarNode) return;
     avatarNode->SetPreview(avatar, false);
-    Show(avatarNode->imageFrameSelected, false);
-    Show(avatarNode->imageBadgeNew, !avatar->isOwning);
+    nodeparts::Show(avatarNode->imageFrameSelected, false);
+    nodeparts::Show(avatarNode->imageBadgeNew, !avatar->isOwning);
     if (avatar->avatarDefinition)
-        SetText(avatarNode->labelSelect, avatar->avatarDefinition->avatarConfiguration.Group.value_or(""));
+        nodeparts::SetText(avatarNode->labelSelect,
+                           avatar->avatarDefinition->avatarConfiguration.Group.value_or(""));
 }
 
 void ClothCard::Set(const CardPackContent& content, int32_t) {
@@ -66,15 +56,15 @@ void ClothCard::Set(const CardPackContent& content, int32_t) {
     if (!clothNode) return;
     clothNode->SetPreview(cloth);
     clothNode->SetLocked(false, 0);
-    Show(clothNode->imageSelected, false);
-    Show(clothNode->imageFrameSelected, false);
-    SetText(clothNode->labelSelect, ClothNode::ReadableName(*cloth->clothDefinition));
+    nodeparts::Show(clothNode->imageSelected, false);
+    nodeparts::Show(clothNode->imageFrameSelected, false);
+    nodeparts::SetText(clothNode->labelSelect, ClothNode::ReadableName(*cloth->clothDefinition));
 }
 
 void FormationCard::Set(std::shared_ptr<FormationDefinition> formationDefinition, bool showNew) {
     if (!formationNode) return;
     formationNode->SetFormation(std::move(formationDefinition));
-    Show(formationNode->imageBadgeNew, showNew);
+    nodeparts::Show(formationNode->imageBadgeNew, showNew);
 }
 
 void FormationCard::SetImagesMaterial(std::shared_ptr<engine::Material> material) {

@@ -10,6 +10,7 @@
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "collection/screens/ClothNode.h"
+#include "collection/screens/CollectionNodeParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -24,10 +25,6 @@
 namespace courtrover {
 
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& part, bool show) {
-    if (part) part->SetActive(show);
-}
 
 void ShowImage(const engine::Ref<engine::Image>& image, bool show) {
     if (image) image->Owner().SetActive(show);
@@ -48,8 +45,8 @@ std::string Times(int32_t amount) {
 void PanelReward::ShowIcon(bool currency, bool cardPack, bool player, bool cloth) {
     ShowImage(iconCurrency, currency);
     ShowImage(iconCardPack, cardPack);
-    Show(iconPlayer, player);
-    Show(iconCloth, cloth);
+    nodeparts::Show(iconPlayer, player);
+    nodeparts::Show(iconCloth, cloth);
 }
 
 void PanelReward::ShowCurrency(const std::string& sprite, int32_t amount) {

@@ -32,6 +32,7 @@
 #include "shop/CardPackContent.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CardManager.h"
+#include "ui/EffectGrayscale.h"
 
 namespace courtrover {
 namespace {
@@ -113,6 +114,27 @@ TEST_F(ItemCards, AClothPrizeIsADuplicateOnlyWhenOwnedAndExchangeableAndMarksThe
         EXPECT_FALSE(node.imageFrameSelected->ActiveSelf());
         EXPECT_EQ(node.imageBadgeNew->ActiveSelf(), c.markedNew);
     }
+}
+
+// The equipment screens lock a cloth's node until its level: greyed, with the lock and "LEVEL " and the level
+// (no level text without one), its select label hidden; unlocked, all of it goes and the select label shows.
+TEST_F(ItemCards, ALockedClothNodeIsGreyedWithItsLevelAndUnlockingShowsTheSelectLabel) {
+    AddJersey("cloth.locked", false);
+    auto& card = *engine::Instantiate(*engine::Templates::Find("ClothCard")).GetComponent<ClothCard>();
+    ClothNode& node = *card.clothNode;
+    node.SetPreview(ClothManager::Instance()->GetClothWithItemID("cloth.locked"));
+    node.SetLocked(true, 12);
+    EXPECT_TRUE(node.effectGrayscale->isGrayscaled);
+    EXPECT_TRUE(node.imageLocked->ActiveSelf());
+    EXPECT_TRUE(node.labelLocked->Owner().ActiveSelf());
+    EXPECT_EQ(node.labelLocked->GetText(), "LEVEL 12");
+    EXPECT_FALSE(node.labelSelect->Owner().ActiveSelf());
+    node.SetLocked(true, 0);
+    EXPECT_FALSE(node.labelLocked->Owner().ActiveSelf());
+    node.SetLocked(false, 0);
+    EXPECT_FALSE(node.effectGrayscale->isGrayscaled);
+    EXPECT_FALSE(node.imageLocked->ActiveSelf());
+    EXPECT_TRUE(node.labelSelect->Owner().ActiveSelf());
 }
 
 // Unknown items give no card from either maker; a card asked to show one logs the system's own words and

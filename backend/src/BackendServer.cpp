@@ -265,7 +265,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
-    impl.cardPacks = CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, &problem);
+    impl.cardPacks =
+        CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, *impl.titleData, &problem);
     if (!impl.cardPacks) {
         if (error) *error = "back-end content: " + problem;
         return nullptr;

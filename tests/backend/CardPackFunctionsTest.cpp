@@ -468,8 +468,8 @@ TEST_F(CardPackDuplicates, OfAVictoryPackOpenedWithGemsArePaidInGems) {
     MakeTestUser(player);
     ASSERT_TRUE(Data(Function("RewardVictoryCardPack", {{"Tier", 3}, {"CycleIndex", 0}})).is_object());
     const Json locked = Stored("VictoryPacks")["CardPacks"][0];
-    const Answer bought =
-        Function("CardPackPurchaseVictoryCardPack", {{"CardUID", locked["UID"]}, {"ExecuteID", "open-early"}});
+    const Answer bought = Function("CardPackPurchaseVictoryCardPack",
+                                   {{"CardUID", locked["UID"]}, {"ExecuteID", "open-early"}});
     const Json pushed = Data(bought).value("UpdateVictoryPack", Json());
     ASSERT_EQ(pushed.value("State", ""), "Unlocked") << bought.body;
     const int64_t price = (locked["UnlockTime"].get<int64_t>() + 599) / 600;

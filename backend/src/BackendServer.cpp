@@ -304,7 +304,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
-    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy);
+    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy, *impl.cardPacks);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);

@@ -91,6 +91,32 @@ TEST_F(ShopFunctions, ALoginRenewsTheShopsBeforeThePlayerDataIsRead) {
     EXPECT_EQ(shops["ProgressiveVideoRewards"]["Items"].size(), 3u);
 }
 
+// What the card-pack details show is what cardpacks.json gives the draw: a stale copy is put right.
+TEST_F(ShopFunctions, TheCardPacksShopShowsWhatEachSubTypeHoldsByTheBackEndsOwnRules) {
+    const Json gold = Json::parse(R"({"SubType":"Gold","TotalCards":8,
+        "GuaranteedPrizes":{"RarePlayerCards":2,"EpicPlayerCards":1,"LegendaryPlayerCards":0,"MythicalPlayerCards":0},
+        "Currencies":[{"Currency":"CN","Min":250,"Max":400},{"Currency":"GM","Min":2,"Max":5}]})");
+    const auto goldOf = [](const Json& shops) {
+        for (const Json& row : shops["CardPacks"].value("CardPacksDetails", Json::array()))
+            if (row["SubType"] == "Gold") return row;
+        return Json();
+    };
+    const Answer login = CallFunction("PlayerLogin", {{"GameVersion", "1.0.0"}}, player.entityToken);
+    ASSERT_EQ(login.status, 200) << login.body;
+    Json stored = StoredShops();
+    EXPECT_EQ(stored["CardPacks"]["Name"], "CardPacks");
+    EXPECT_EQ(stored["CardPacks"]["Store"], "CardPacks");
+    EXPECT_EQ(stored["CardPacks"]["Items"], Json::array()) << "it sells nothing of its own";
+    EXPECT_EQ(stored["CardPacks"]["CardPacksDetails"].size(), 4u);
+    EXPECT_EQ(goldOf(stored), gold);
+
+    stored["CardPacks"]["CardPacksDetails"] = Json::array({{{"SubType", "Gold"}, {"TotalCards", 99}}});
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, "Shops", stored.dump()));
+    const Json updated = ShopsOf(Function("ShopUpdate", {}));
+    EXPECT_EQ(goldOf(updated), gold);
+    EXPECT_EQ(goldOf(StoredShops()), gold);
+}
+
 TEST_F(ShopFunctions, APurchaseReadsThePlayersShopsNotTheContentFiles) {
     // The player's record shows only the coins today; the gift of the content file is not for sale to them.
     Json shops = ShopsOf(Function("ShopUpdate", {}));

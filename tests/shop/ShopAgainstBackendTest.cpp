@@ -185,6 +185,28 @@ TEST_F(ShopAgainstBackend, AWatchedVideoIsReportedAndPaysTheOffer) {
         << "the back end sold the reward for the reported video";
 }
 
+TEST_F(ShopAgainstBackend, TheCardPackDetailsAreTheBackEndsPackRulesAsTheClientReadsThem) {
+    const auto& cardPacks = shops->Shops->CardPacks;
+    ASSERT_TRUE(cardPacks);
+    ASSERT_TRUE(cardPacks->ContainsData());
+    EXPECT_EQ(cardPacks->Name, "CardPacks");
+    const courtrover::CardPackData* gold = cardPacks->GetCardPackData("Gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->TotalCards, 8);
+    EXPECT_EQ(gold->GuaranteedPrizes.RarePlayerCards, 2);
+    EXPECT_EQ(gold->GuaranteedPrizes.EpicPlayerCards, 1);
+    EXPECT_EQ(gold->GuaranteedPrizes.LegendaryPlayerCards, 0);
+    ASSERT_EQ(gold->Currencies.size(), 2u);
+    EXPECT_EQ(gold->Currencies[0].Currency, "CN");
+    EXPECT_EQ(gold->Currencies[0].Min, 250);
+    EXPECT_EQ(gold->Currencies[0].Max, 400);
+    EXPECT_EQ(gold->Currencies[1].Currency, "GM");
+    EXPECT_EQ(gold->Currencies[1].Min, 2);
+    EXPECT_EQ(gold->Currencies[1].Max, 5);
+    // A mega box holds three packs: the details count the box's cards and currencies from the same rows.
+    EXPECT_EQ(gold->GetGuaranteedTotalCards("MegaBox"), 24);
+}
+
 TEST_F(ShopAgainstBackend, AVisitClearsTheShopBadge) {
     ASSERT_TRUE(shops->Shops->DailyDeals->LastRefreshTime);
     auto& plist = courtrover::GameEngineStorage::Instance()->plist;

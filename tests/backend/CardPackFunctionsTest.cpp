@@ -169,7 +169,7 @@ TEST_F(CardPackFunctions, ABundlesPackShowsWhatItsPurchaseCreditedAndGrantsOnlyT
         const int64_t coins = Balances()["CN"];
         const Answer bought =
             Function("ShopPurchase",
-                     {{"Store", "Main"},
+                     {{"Store", deal.shop},
                       {"Shop", deal.shop},
                       {"UID", deal.uid},
                       {"Price", {{"purchaseCurrencyID", deal.currency}, {"purchasePrice", deal.price}}}});

@@ -40,7 +40,7 @@ Json Price(const char* currency, int amount, const char* inApp = "") {
 }
 
 Json Offer(const char* uid, const Json& price, const char* executeId = nullptr) {
-    Json argument = {{"Store", "Main"}, {"Shop", "DailyDeals"}, {"UID", uid}, {"Price", price}};
+    Json argument = {{"Store", "DailyDeals"}, {"Shop", "DailyDeals"}, {"UID", uid}, {"Price", price}};
     if (executeId) argument["ExecuteID"] = executeId;
     return argument;
 }
@@ -80,10 +80,10 @@ TEST_F(EconomyFunctions, AnOfferIsPaidAtItsOwnPriceUntilNoneIsLeft) {
 
 TEST_F(EconomyFunctions, AnOfferThePlayerCannotPayAnswersItsShortfall) {
     const Answer short_ =
-        Function("ShopPurchase", {{"Store", "Main"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
+        Function("ShopPurchase", {{"Store", "PlayerDeal"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
     EXPECT_EQ(Data(short_)["Success"], true);
     const Answer again =
-        Function("ShopPurchase", {{"Store", "Main"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
+        Function("ShopPurchase", {{"Store", "PlayerDeal"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
     EXPECT_EQ(
         Data(again),
         Json::parse(

@@ -133,6 +133,48 @@ TEST_F(ShopFunctions, APurchaseReadsThePlayersShopsNotTheContentFiles) {
               true);
 }
 
+// A shop's items are in a store of its own, which the client reads to show them; the catalog purchase sells
+// none of them: they go only through the shop's purchase, under its limits.
+TEST_F(ShopFunctions, AShopOnlyStoresItemsAreSoldOnlyThroughTheShopsPurchase) {
+    struct Case {
+        const char* request;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"ItemId":"DailyDeal_CoinPack","VirtualCurrency":"GM","Price":20,"StoreId":"DailyDeals"})",
+         "StoreId"},
+        {R"({"ItemId":"DailyDeal_FreeGift","Price":0,"StoreId":"DailyDeals"})", "StoreId"},
+        {R"({"ItemId":"PlayerDeal_Marcus","VirtualCurrency":"CN","Price":900,"StoreId":"PlayerDeal"})",
+         "StoreId"},
+        {R"({"ItemId":"energy_drink","VirtualCurrency":"RV","Price":1,"StoreId":"ProgressiveVideoRewards"})",
+         "StoreId"},
+        // Without a store, an item only shop-only stores hold.
+        {R"({"ItemId":"DailyDeal_CoinPack","VirtualCurrency":"GM","Price":20})", "ItemId"},
+    };
+    const Json before = Inventory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        const Answer refused = Client("PurchaseItem", Json::parse(c.request));
+        EXPECT_EQ(refused.status, 400) << refused.body;
+        EXPECT_EQ(ErrorCode(refused), 1000) << refused.body;
+        EXPECT_TRUE(refused.json["errorDetails"].contains(c.field)) << refused.body;
+        EXPECT_THAT(refused.json["errorDetails"].dump(), HasSubstr("only through its shop"));
+        EXPECT_EQ(Inventory(), before) << "nothing charged, nothing granted";
+    }
+    // The item of an ordinary store is still sold there.
+    EXPECT_EQ(
+        Client("PurchaseItem", {{"ItemId", "energy_drink"}, {"VirtualCurrency", "GM"}, {"Price", 5}}).status,
+        200);
+
+    const int64_t gems = Balance("GM");
+    const int64_t coins = Balance("CN");
+    const Answer bought = Function("ShopPurchase", Offer("DailyDeals", "dd-coins", Price("GM", 20)));
+    ASSERT_EQ(Data(bought)["Success"], true) << bought.body;
+    EXPECT_EQ(Data(bought)["PurchasesLeft"], 2);
+    EXPECT_EQ(Balance("GM"), gems - 20);
+    EXPECT_EQ(Balance("CN"), coins + 500) << "the coin pack's bundle";
+}
+
 class RotatingShop : public ShopFixture {
 protected:
     std::vector<backendtest::ContentEdit> ContentEdits() override {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "e2e/LocalBackendClient.h"
@@ -19,6 +20,7 @@
 #include "framework/GameEngineStorage.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
 #include "services/GameEngineAds.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopManager.h"
@@ -205,6 +207,32 @@ TEST_F(ShopAgainstBackend, TheCardPackDetailsAreTheBackEndsPackRulesAsTheClientR
     EXPECT_EQ(gold->Currencies[1].Max, 5);
     // A mega box holds three packs: the details count the box's cards and currencies from the same rows.
     EXPECT_EQ(gold->GetGuaranteedTotalCards("MegaBox"), 24);
+}
+
+TEST_F(ShopAgainstBackend, EachShopsOffersAreBoundToTheStoreNamedLikeItAndPricedByIt) {
+    testkit::LogCapture log;
+    bool updated = false;
+    shops->UpdateShop([&] { updated = true; });
+    ASSERT_TRUE(FramesUntil([&] { return updated; }));
+    EXPECT_EQ(transport->Count("ShopUpdate"), 1u) << "the shops were rebuilt from the back end's reply";
+    EXPECT_FALSE(log.Contains("No store item")) << "every offer has its store item";
+    const std::vector<std::shared_ptr<courtrover::Shop>> sellers = {
+        shops->Shops->DailyDeals, shops->Shops->PlayerDeal, shops->Shops->ProgressiveVideoRewards};
+    for (const auto& shop : sellers) {
+        ASSERT_TRUE(shop);
+        SCOPED_TRACE(shop->Name);
+        EXPECT_EQ(shop->Store, shop->Name);
+        ASSERT_FALSE(shop->Items.empty());
+        for (const auto& item : shop->Items) {
+            EXPECT_EQ(item->storeID, shop->Name) << item->UID;
+            EXPECT_TRUE(item->storeItem) << item->UID;
+        }
+    }
+    const auto coins = shops->Shops->DailyDeals->GetItem("dd-coins");
+    ASSERT_TRUE(coins && coins->storeItem);
+    EXPECT_EQ(coins->storeItem->price.source, courtrover::GameEngineItemPrice::Source::Store);
+    EXPECT_EQ(coins->storeItem->price.Currency(), "GM");
+    EXPECT_EQ(coins->storeItem->price.purchasePrice, 20);
 }
 
 TEST_F(ShopAgainstBackend, AVisitClearsTheShopBadge) {

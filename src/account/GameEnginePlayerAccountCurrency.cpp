@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
+#include "account/ServerFunctions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/data/JsonMapping.h"
@@ -165,6 +168,12 @@ courtrover::InsufficientFunds GameEnginePlayerAccount<T>::InsufficientFunds(cons
 }
 
 template <class T>
+void GameEnginePlayerAccount<T>::ReportInsufficientFunds(
+    const courtrover::InsufficientFunds& insufficientFunds) {
+    ExecuteTyped(ServerFunctions::InsufficientFunds, InsufficientFundsRequest{insufficientFunds}, {}, {});
+}
+
+template <class T>
 int32_t GameEnginePlayerAccount<T>::AvailableInSeconds(const GameEngineItemPrice& prices) const {
     if (GetVirtualCurrencyBalance(prices.Currency()) >= prices.purchasePrice)
         return prices.purchasePrice == 0 ? -1 : 0;
@@ -277,6 +286,8 @@ template bool GameEnginePlayerAccount<PlayerAccount>::InsufficientFunds(
     const std::string&, int32_t, std::optional<courtrover::InsufficientFunds>&) const;
 template courtrover::InsufficientFunds GameEnginePlayerAccount<PlayerAccount>::InsufficientFunds(
     const std::string&, int32_t) const;
+template void GameEnginePlayerAccount<PlayerAccount>::ReportInsufficientFunds(
+    const courtrover::InsufficientFunds&);
 template int32_t GameEnginePlayerAccount<PlayerAccount>::AvailableInSeconds(const GameEngineItemPrice&) const;
 template void GameEnginePlayerAccount<PlayerAccount>::UpdateLocalEconomy(
     std::optional<std::vector<playfab::ItemInstance>>,

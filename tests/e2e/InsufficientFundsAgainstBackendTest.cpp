@@ -1,0 +1,120 @@
+// A purchase refused for lack of money, reported as the shop reports it: the account sends the record as
+// the shop showed it, and the back end stores it with the shortfall its own balance gives, charging and
+// granting nothing.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SignedInAgainstBackend.h"
+#include "engine/data/Json.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/net/Net.h"
+
+namespace {
+
+namespace backend = courtrover::backend;
+using engine::Json;
+
+// The real transport, keeping the body of every server-function call the game sent.
+class RecordingTransport final : public engine::HttpTransport {
+public:
+    explicit RecordingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
+    std::shared_ptr<engine::HttpOperation> Send(engine::HttpRequest request) override {
+        if (request.url.find("/Functions/") != std::string::npos) bodies.push_back(request.body);
+        return inner_->Send(std::move(request));
+    }
+    void Poll() override { inner_->Poll(); }
+    size_t InFlight() const override { return inner_->InFlight(); }
+
+    std::vector<std::string> bodies;
+
+private:
+    std::shared_ptr<engine::HttpTransport> inner_;
+};
+
+class InsufficientFundsAgainstBackend : public e2e::SignedInAgainstBackend {
+protected:
+    void SetUp() override {
+        RemoveDatabase();
+        ASSERT_NO_FATAL_FAILURE(SignedInAgainstBackend::SetUp());
+        previous = engine::Net::SharedTransport();
+        transport = std::make_shared<RecordingTransport>(previous);
+        engine::Net::SetTransport(transport);
+    }
+    void TearDown() override {
+        engine::Net::SetTransport(previous);
+        server.reset();
+        RemoveDatabase();
+    }
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = SignedInAgainstBackend::Options();
+        options.databasePath = database.string();
+        return options;
+    }
+    void RemoveDatabase() {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(database.string() + suffix, ignored);
+    }
+
+    // The first of the table's columns for the player's rows, each row's values as text.
+    std::vector<std::vector<std::string>> Rows(const std::string& sql, int columns) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr), SQLITE_OK) << sql;
+        sqlite3_bind_text(select, 1, PlayerId().c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::vector<std::string>> rows;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            std::vector<std::string>& row = rows.emplace_back();
+            for (int column = 0; column < columns; ++column)
+                row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, column)));
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return rows;
+    }
+    std::vector<std::vector<std::string>> Balances() {
+        return Rows("SELECT currency, amount FROM balances WHERE player_id = ?1 ORDER BY currency", 2);
+    }
+    std::vector<std::vector<std::string>> Reports() {
+        return Rows(
+            "SELECT currency, amount_required, balance, amount_missing, reported_missing"
+            " FROM insufficient_funds_reports WHERE player_id = ?1 ORDER BY rowid",
+            5);
+    }
+
+    const std::filesystem::path database =
+        std::filesystem::temp_directory_path() /
+        ("courtrover-insufficient-funds-" + std::to_string(::getpid()) + ".db");
+    std::shared_ptr<engine::HttpTransport> previous;
+    std::shared_ptr<RecordingTransport> transport;
+};
+
+TEST_F(InsufficientFundsAgainstBackend, TheShopsRecordIsSentAndStoredWithTheBackEndsShortfall) {
+    const auto balances = Balances();
+    ASSERT_FALSE(balances.empty());
+    // The client's copy of the balance is behind: it believes the player holds no gems; the back end's 50.
+    account->SetLocalVirtualCurrencyBalance("GM", 0);
+    const courtrover::InsufficientFunds record = account->InsufficientFunds("GM", 170);
+    ASSERT_EQ(record.amountMissing, 170);
+    account->ReportInsufficientFunds(record);
+    ASSERT_TRUE(FramesUntil([&] { return !Reports().empty(); }));
+    harness.StepFrames(5);
+
+    ASSERT_EQ(transport->bodies.size(), 1u);
+    const Json sent = Json::parse(transport->bodies[0]);
+    EXPECT_EQ(sent["FunctionName"], "InsufficientFunds");
+    EXPECT_EQ(sent["FunctionArgument"]["InsufficientFunds"],
+              Json::parse(R"({"currency":"GM","amountRequired":170,"amountMissing":170})"));
+    EXPECT_EQ(Reports(), (std::vector<std::vector<std::string>>{{"GM", "170", "50", "120", "170"}}));
+    EXPECT_EQ(Balances(), balances) << "nothing charged or credited";
+}
+
+}  // namespace

@@ -137,7 +137,8 @@ bool GameEnginePlayerAccount<T>::InsufficientFunds(
     const engine::Json& resultArguments,
     std::optional<courtrover::InsufficientFunds>& insufficientFunds) const {
     insufficientFunds.reset();
-    if (!resultArguments.is_object() || !resultArguments.contains("InsufficientFunds")) return false;
+    const char* const replyKey = "InsufficientFunds";  // the reply key, not the server function
+    if (!resultArguments.is_object() || !resultArguments.contains(replyKey)) return false;
     const auto text = [&](const char* key) {
         const auto found = resultArguments.find(key);
         return found == resultArguments.end() ? std::string() : ReplyValueText(*found);

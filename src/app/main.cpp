@@ -316,6 +316,12 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     engine::Log::AddSink(std::make_shared<StandardErrorSink>(line.log));
     const engine::AppIdentity identity = courtrover::GameIdentity();
     engine::AppIdentity::Install(identity);
+    // The key the ads network signs its video reports with, when the environment names a file of it.
+    std::string videoReportKeyHex;
+    if (const char* keyFile = std::getenv(cli::kVideoReportKeyFileVariable); keyFile && *keyFile) {
+        if (auto problem = cli::ReadHexKeyFile(keyFile, videoReportKeyHex))
+            return RefuseToStart(std::string(cli::kVideoReportKeyFileVariable) + ": " + *problem);
+    }
     if (const auto problem = SetUpFolders(line, identity)) return RefuseToStart(*problem);
 
     // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
@@ -330,12 +336,6 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     // The local back end judges the matches by the game's own time.
     const auto gameTime = std::make_shared<courtrover::app::GameTimeClock>(
         courtrover::backend::SystemClock().NowMilliseconds());
-    // The key the ads network signs its video reports with, when the environment names a file of it.
-    std::string videoReportKeyHex;
-    if (const char* keyFile = std::getenv(cli::kVideoReportKeyFileVariable); keyFile && *keyFile) {
-        if (auto problem = cli::ReadHexKeyFile(keyFile, videoReportKeyHex))
-            return RefuseToStart(std::string(cli::kVideoReportKeyFileVariable) + ": " + *problem);
-    }
     LocalBackEnd local;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "RecordingTransport.h"
 #include "SignedInAgainstBackend.h"
 #include "engine/data/Json.h"
-#include "engine/net/HttpTransport.h"
 #include "engine/net/Net.h"
 
 namespace {
@@ -21,30 +21,13 @@ namespace {
 namespace backend = courtrover::backend;
 using engine::Json;
 
-// The real transport, keeping the body of every server-function call the game sent.
-class RecordingTransport final : public engine::HttpTransport {
-public:
-    explicit RecordingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
-    std::shared_ptr<engine::HttpOperation> Send(engine::HttpRequest request) override {
-        if (request.url.find("/Functions/") != std::string::npos) bodies.push_back(request.body);
-        return inner_->Send(std::move(request));
-    }
-    void Poll() override { inner_->Poll(); }
-    size_t InFlight() const override { return inner_->InFlight(); }
-
-    std::vector<std::string> bodies;
-
-private:
-    std::shared_ptr<engine::HttpTransport> inner_;
-};
-
 class InsufficientFundsAgainstBackend : public e2e::SignedInAgainstBackend {
 protected:
     void SetUp() override {
         RemoveDatabase();
         ASSERT_NO_FATAL_FAILURE(SignedInAgainstBackend::SetUp());
         previous = engine::Net::SharedTransport();
-        transport = std::make_shared<RecordingTransport>(previous);
+        transport = std::make_shared<e2e::RecordingTransport>(previous);
         engine::Net::SetTransport(transport);
     }
     void TearDown() override {
@@ -94,7 +77,7 @@ protected:
         std::filesystem::temp_directory_path() /
         ("courtrover-insufficient-funds-" + std::to_string(::getpid()) + ".db");
     std::shared_ptr<engine::HttpTransport> previous;
-    std::shared_ptr<RecordingTransport> transport;
+    std::shared_ptr<e2e::RecordingTransport> transport;
 };
 
 TEST_F(InsufficientFundsAgainstBackend, TheShopsRecordIsSentAndStoredWithTheBackEndsShortfall) {
@@ -108,8 +91,8 @@ TEST_F(InsufficientFundsAgainstBackend, TheShopsRecordIsSentAndStoredWithTheBack
     ASSERT_TRUE(FramesUntil([&] { return !Reports().empty(); }));
     harness.StepFrames(5);
 
-    ASSERT_EQ(transport->bodies.size(), 1u);
-    const Json sent = Json::parse(transport->bodies[0]);
+    ASSERT_EQ(transport->Count("InsufficientFunds"), 1u);
+    const Json sent = Json::parse(transport->LastBody("InsufficientFunds"));
     EXPECT_EQ(sent["FunctionName"], "InsufficientFunds");
     EXPECT_EQ(sent["FunctionArgument"]["InsufficientFunds"],
               Json::parse(R"({"currency":"GM","amountRequired":170,"amountMissing":170})"));

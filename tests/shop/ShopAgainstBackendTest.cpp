@@ -14,6 +14,7 @@
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "e2e/LocalBackendClient.h"
+#include "e2e/RecordingTransport.h"
 #include "engine/net/HttpOperation.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/net/Net.h"
@@ -32,24 +33,6 @@ namespace backend = courtrover::backend;
 using courtrover::ShopManager;
 using courtrover::ShopPurchaseRequest;
 
-// The real transport, with the name of every server function and call the game sent, in order.
-class NamingTransport final : public engine::HttpTransport {
-public:
-    explicit NamingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
-    std::shared_ptr<engine::HttpOperation> Send(engine::HttpRequest request) override {
-        names.push_back(request.url.substr(request.url.rfind('/') + 1));
-        return inner_->Send(std::move(request));
-    }
-    void Poll() override { inner_->Poll(); }
-    size_t InFlight() const override { return inner_->InFlight(); }
-    size_t Count(const std::string& name) const { return std::count(names.begin(), names.end(), name); }
-
-    std::vector<std::string> names;
-
-private:
-    std::shared_ptr<engine::HttpTransport> inner_;
-};
-
 class ShopAgainstBackend : public testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +46,7 @@ protected:
         std::string error;
         server = backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
-        transport = std::make_shared<NamingTransport>(engine::Net::SharedTransport());
+        transport = std::make_shared<e2e::RecordingTransport>(engine::Net::SharedTransport());
         engine::Net::SetTransport(transport);
         account = courtrover::PlayerAccount::Instance();
         e2e::PointAccountAt(*account, server->BaseUrl(), 5);
@@ -92,7 +75,7 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return updated; }));
         ASSERT_TRUE(shops->Shops && shops->Shops->DailyDeals && shops->Shops->ProgressiveVideoRewards);
         afterFirstUpdate = Now();
-        transport->names.clear();
+        transport->Clear();
         raised = ShopManager::onShopUpdated.Subscribe(
             [this] { raises.push_back(transport->Count("ShopPurchase")); });
     }
@@ -126,7 +109,7 @@ protected:
 
     std::unique_ptr<backend::BackendServer> server;
     testkit::EngineHarness harness;
-    std::shared_ptr<NamingTransport> transport;
+    std::shared_ptr<e2e::RecordingTransport> transport;
     courtrover::PlayerAccount* account = nullptr;
     ShopManager* shops = nullptr;
     double afterFirstUpdate = 0;

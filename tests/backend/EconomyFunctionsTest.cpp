@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +15,7 @@
 #include "EconomyFixture.h"
 #include "TemporaryFile.h"
 #include "kit/CaseNames.h"
+#include "kit/DatabaseRows.h"
 
 using backendtest::Answer;
 using backendtest::EconomyFixture;
@@ -467,25 +467,11 @@ protected:
     }
     // currency, amount required, balance, amount missing, reported missing; one row per report.
     std::vector<std::vector<std::string>> Rows() {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(file.Path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* select = nullptr;
-        EXPECT_EQ(
-            sqlite3_prepare_v2(db,
-                               "SELECT currency, amount_required, balance, amount_missing, reported_missing"
-                               " FROM insufficient_funds_reports WHERE player_id = ?1 ORDER BY rowid",
-                               -1, &select, nullptr),
-            SQLITE_OK);
-        sqlite3_bind_text(select, 1, player.playFabId.c_str(), -1, SQLITE_TRANSIENT);
-        std::vector<std::vector<std::string>> rows;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            std::vector<std::string>& row = rows.emplace_back();
-            for (int column = 0; column < 5; ++column)
-                row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, column)));
-        }
-        sqlite3_finalize(select);
-        sqlite3_close(db);
-        return rows;
+        return testkit::DatabaseRows(
+            file.Path(),
+            "SELECT currency, amount_required, balance, amount_missing, reported_missing"
+            " FROM insufficient_funds_reports WHERE player_id = ?1 ORDER BY rowid",
+            player.playFabId, 5);
     }
 
     backendtest::TemporaryFile file{"insufficient-funds.db"};

@@ -3,7 +3,6 @@
 // granting nothing.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "SignedInAgainstBackend.h"
 #include "engine/data/Json.h"
 #include "engine/net/Net.h"
+#include "kit/DatabaseRows.h"
 
 namespace {
 
@@ -46,31 +46,17 @@ protected:
             std::filesystem::remove(database.string() + suffix, ignored);
     }
 
-    // The first of the table's columns for the player's rows, each row's values as text.
-    std::vector<std::vector<std::string>> Rows(const std::string& sql, int columns) {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* select = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr), SQLITE_OK) << sql;
-        sqlite3_bind_text(select, 1, PlayerId().c_str(), -1, SQLITE_TRANSIENT);
-        std::vector<std::vector<std::string>> rows;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            std::vector<std::string>& row = rows.emplace_back();
-            for (int column = 0; column < columns; ++column)
-                row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, column)));
-        }
-        sqlite3_finalize(select);
-        sqlite3_close(db);
-        return rows;
-    }
     std::vector<std::vector<std::string>> Balances() {
-        return Rows("SELECT currency, amount FROM balances WHERE player_id = ?1 ORDER BY currency", 2);
+        return testkit::DatabaseRows(
+            database.string(), "SELECT currency, amount FROM balances WHERE player_id = ?1 ORDER BY currency",
+            PlayerId(), 2);
     }
     std::vector<std::vector<std::string>> Reports() {
-        return Rows(
+        return testkit::DatabaseRows(
+            database.string(),
             "SELECT currency, amount_required, balance, amount_missing, reported_missing"
             " FROM insufficient_funds_reports WHERE player_id = ?1 ORDER BY rowid",
-            5);
+            PlayerId(), 5);
     }
 
     const std::filesystem::path database =

@@ -16,6 +16,7 @@
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
@@ -32,6 +33,7 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
     RegisterCardTemplates();
+    RegisterPackOpenTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -60,6 +62,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
+    manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),

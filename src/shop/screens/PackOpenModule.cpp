@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"

@@ -34,6 +34,9 @@ class PackOpenSequencer;
 class StripeAnimation;
 class TipTapPanel;
 
+// Registers the templates of the screen's emitters, bonus card and box.
+void RegisterPackOpenTemplates();
+
 // A duplicate exchanged on the screen, for analytics: the prize, "Coins" or "Gems", and the amount.
 struct PackOpenPrizeExchange {
     CardPackContent prize;
@@ -103,6 +106,13 @@ public:
     static constexpr int32_t kPigsFlying = 5;
     static constexpr float kPigFlightDelay = 0.25f;
     static constexpr float kFadeOutSpeed = 1.5f;
+
+    // The templates the screen makes its emitters, bonus card and basic box from.
+    static constexpr const char* kEmitterTemplate = "PackOpenCardEmitter";
+    static constexpr const char* kBonusCardTemplate = "PackOpenBonusCard";
+    static constexpr const char* kBoxTemplate = "PackOpenCardPack";
+
+    static const layout::Node& Layout();
 
     // Stores what to open and how.
     void Set(CardPackList packs, float clickTime, bool instant, std::function<void(bool)> finished,

@@ -184,8 +184,8 @@ void PackOpenModuleContent::ShowCard(bool withEffects) {
     PopupPackOpen* popup = Popup();
     popup->DestroyActiveCardEmitter();
     PackOpenCardEmitter* emitter = popup->MakeCardEmitter();
-    Card* made = popup->SetCardForPrize(packPrize ? *packPrize : content, emitter, withEffects);
-    card = made;
+    engine::Component* made = popup->SetCardForPrize(packPrize ? *packPrize : content, emitter, withEffects);
+    card = dynamic_cast<Card*>(made);
     if (!made || !withEffects) return;
     const Rarity rarity = CardPackContentPOExtension::GetRarity(content);
     popup->ResetActiveColorScheme();

@@ -103,6 +103,10 @@ PackOpenServices PackOpenServices::FromManagers() {
         const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
         return bank ? bank->GetPoints() : 0;
     };
+    services.piggyPointsRequired = [] {
+        const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+        return bank ? bank->GetPointsRequired() : 0;
+    };
     services.piggyCanRedeem = [] {
         const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
         return bank && bank->CanRedeem();

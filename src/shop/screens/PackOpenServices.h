@@ -28,6 +28,7 @@ struct PackOpenServices {
     // The piggy-bank points a pack adds; 0 when the bank is full (if asked) or not eligible (if asked).
     std::function<int32_t(const CardPack& pack, bool zeroOnFullBank, bool zeroOnNonEligible)> piggyPackPoints;
     std::function<int32_t()> piggyPoints;
+    std::function<int32_t()> piggyPointsRequired;
     std::function<bool()> piggyCanRedeem;
     // The bank could be redeemed once this pack's points are in.
     std::function<bool(const CardPack& pack)> piggyCanRedeemIncluding;

@@ -36,9 +36,10 @@ void PackOpenCardEmitter::Awake() {
     BindInvoke("Exchange", [this] { Exchange(); });
 }
 
-void PackOpenCardEmitter::AddCard(Card& newCard, float scale, bool doFlash, bool doParticleExplode,
-                                  bool doBloop) {
-    card = &newCard;
+void PackOpenCardEmitter::AddCard(engine::Component& newCard, float scale, bool doFlash,
+                                  bool doParticleExplode, bool doBloop) {
+    shownCard = &newCard;
+    card = dynamic_cast<Card*>(&newCard);
     engine::Transform* holder = cardHolder ? cardHolder.Get() : &GetTransform();
     newCard.GetTransform().SetParent(holder, false);
     newCard.GetTransform().SetLocalPosition({});
@@ -97,11 +98,11 @@ void PackOpenCardEmitter::ExchangeToCurrency() {
     needsExchange = false;
 }
 
-void PackOpenCardEmitter::ExchangeToCard(Card& newCard) {
+void PackOpenCardEmitter::ExchangeToCard(engine::Component& newCard) {
     exchangeCard = &newCard;
     newCard.GetTransform().SetLocalPosition({});
     newCard.GetTransform().SetLocalScale({cardScale, cardScale, 1});
-    newCard.HideContent(true);
+    if (auto* hidden = dynamic_cast<Card*>(&newCard)) hidden->HideContent(true);
     DisableCardClicks(&newCard.Owner());
     Invoke("Exchange", 0);
 }
@@ -144,11 +145,13 @@ void PackOpenCardEmitter::ApplyRotation() {
 }
 
 void PackOpenCardEmitter::SwapCards() {
-    Card* incoming = exchangeCard ? exchangeCard.Get() : instantiatedCurrencyCard.Get();
+    engine::Component* incoming = exchangeCard ? exchangeCard.Get() : instantiatedCurrencyCard.Get();
     if (!incoming) return;
-    incoming->HideContent(false);
-    if (Card* old = card.Get(); old && old != incoming) engine::DestroyImmediate(old->Owner());
-    card = incoming;
+    if (auto* shown = dynamic_cast<Card*>(incoming)) shown->HideContent(false);
+    if (engine::Component* old = shownCard.Get(); old && old != incoming)
+        engine::DestroyImmediate(old->Owner());
+    card = dynamic_cast<Card*>(incoming);
+    shownCard = incoming;
     exchangeCard = nullptr;
 }
 

@@ -47,8 +47,11 @@ public:
     bool needsExchange = false;
     bool triggeredFlyOver = false;
     engine::Ref<engine::Animator> animator;
-    engine::Ref<Card> exchangeCard;
+    engine::Ref<engine::Component> exchangeCard;
     engine::Ref<engine::Transform> cardHolder;
+    // The card shown: a Card, or a player's card, which is a widget of the collection's own.
+    engine::Ref<engine::Component> shownCard;
+    // The shown card when it is a Card.
     engine::Ref<Card> card;
     bool handledVisualCurrencyIncrement = false;
     engine::Ref<BloopEffect> bloopEffect;
@@ -69,7 +72,7 @@ public:
     static constexpr float kFlashStart = 1.25f;
     static constexpr float kSwapAngle = 90;
 
-    void AddCard(Card& newCard, float scale, bool doFlash, bool doParticleExplode, bool doBloop);
+    void AddCard(engine::Component& newCard, float scale, bool doFlash, bool doParticleExplode, bool doBloop);
     void SetCardScale(float scale);
     void Flash();
     void SpeedUpFlash() { flashSpeed = 2; }
@@ -79,7 +82,7 @@ public:
     const CardPackContentExchange& GetExchangedPrize() const { return exchangedPrize; }
     // Makes the coin or gem card and flips the shown card into it.
     void ExchangeToCurrency();
-    void ExchangeToCard(Card& newCard);
+    void ExchangeToCard(engine::Component& newCard);
     // Starts the flip.
     void Exchange();
     void OnAddToResult() { isInResult = true; }

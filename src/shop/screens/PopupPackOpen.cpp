@@ -4,7 +4,7 @@
 
 #include "account/PlayerAccount.h"
 #include "analytics/GameEngineAnalytics.h"
-#include "collection/PiggyBankManager.h"
+#include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -66,6 +66,17 @@ int32_t PlayerCards(const std::string& itemID) {
     return found != players->players.end() && found->second ? found->second->cards() : 0;
 }
 
+// The item ids of the prizes that have one.
+std::string JoinedItemIDs(const CardPack& pack) {
+    std::string joined;
+    for (const CardPackContent& prize : pack.Content) {
+        if (prize.ItemID.empty()) continue;
+        if (!joined.empty()) joined += ",";
+        joined += prize.ItemID;
+    }
+    return joined;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return engine::ToUpperAscii(a) == engine::ToUpperAscii(b);
 }
@@ -106,6 +117,7 @@ void PopupPackOpen::OnMenuOpen() {
             account->WritePlayerEvent("player_packs_open", OpenEventBody());
     }
     cardPackIndex = -1;
+    ShowBalances();
     for (CoinSpawner* spawner : {coinSpawner.Get(), gemSpawner.Get(), pigSpawner.Get()})
         if (spawner) spawner->Reset(true);
     DoNextCardPack();
@@ -122,6 +134,13 @@ void PopupPackOpen::OnMenuClosed() {
     if (GameEngineAudio* audio = GameEngineAudio::InstanceIfAwake()) audio->SetBackgroundMusicVolume(1, 0.1f);
 }
 
+void PopupPackOpen::ShowBalances() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) return;
+    if (panelCurrencyCN) panelCurrencyCN->SetValue(account->GetVirtualCurrencyBalance("CN"));
+    if (panelCurrencyGM) panelCurrencyGM->SetValue(account->GetVirtualCurrencyBalance("GM"));
+}
+
 bool PopupPackOpen::DoNextCardPack() {
     const std::string previousSuperID = cardPack ? cardPack->SuperID : std::string();
     ++cardPackIndex;
@@ -133,10 +152,8 @@ bool PopupPackOpen::DoNextCardPack() {
     const bool showPiggy =
         services.piggyPackPoints(*cardPack, false, true) > 0 && services.piggyBankEligible();
     SetActive(panelPiggyPoints, showPiggy);
-    if (showPiggy && panelPiggyPoints) {
-        const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
-        panelPiggyPoints->SetPoints(services.piggyPoints(), bank ? bank->GetPointsRequired() : 0, false);
-    }
+    if (showPiggy && panelPiggyPoints)
+        panelPiggyPoints->SetPoints(services.piggyPoints(), services.piggyPointsRequired(), false);
     Reset();
     const bool skipSuperBox = !cardPack->SuperID.empty() && cardPack->SuperID == previousSuperID;
     packOpenSequencer->SetCardPack(
@@ -403,15 +420,18 @@ PackOpenCardEmitter* PopupPackOpen::MakeCardEmitter() {
     return activeCardEmitter.Get();
 }
 
-Card* PopupPackOpen::SetCardForPrize(CardPackContent& prize, PackOpenCardEmitter* emitter, bool withEffects) {
+engine::Component* PopupPackOpen::SetCardForPrize(CardPackContent& prize, PackOpenCardEmitter* emitter,
+                                                  bool withEffects) {
     const CardPackContentPOExtension::Made made =
         CardPackContentPOExtension::GetCard(prize, InitialValueOf(prize));
-    if (made.card && emitter) {
-        emitter->AddCard(*made.card, 0.5f, withEffects, withEffects, withEffects);
-        if (made.card->AllowDisableClicks("PackOpen")) emitter->DisableCardClicks(nullptr);
+    engine::Component* shown = made.card ? static_cast<engine::Component*>(made.card)
+                                         : static_cast<engine::Component*>(made.playerCard);
+    if (shown && emitter) {
+        emitter->AddCard(*shown, 0.5f, withEffects, withEffects, withEffects);
+        if (!made.card || made.card->AllowDisableClicks("PackOpen")) emitter->DisableCardClicks(nullptr);
     }
     if (made.isRepeated) HandleRepeatedPrize(prize, emitter);
-    return made.card;
+    return shown;
 }
 
 void PopupPackOpen::HandleRepeatedPrize(CardPackContent& prize, PackOpenCardEmitter* emitter) {
@@ -478,8 +498,7 @@ void PopupPackOpen::UpdatePiggyPointsBar() {
     const PackOpenServices& services = PackOpenServices::Current();
     const int32_t points = services.piggyPackPoints(*cardPack, true, true);
     if (points <= 0 || !panelPiggyPoints) return;
-    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
-    panelPiggyPoints->SetPoints(services.piggyPoints() + points, bank ? bank->GetPointsRequired() : 0, true);
+    panelPiggyPoints->SetPoints(services.piggyPoints() + points, services.piggyPointsRequired(), true);
 }
 
 void PopupPackOpen::MakePiggyPointCardOpenableOnConditions() {
@@ -567,13 +586,15 @@ void PopupPackOpen::ExchangeBonusCard() {
     // The card maker judges a duplicate as the back end does: an owned cloth or avatar, a maxed-out player.
     const CardPackContentPOExtension::Made made =
         CardPackContentPOExtension::GetCard(*prize, InitialValueOf(*prize));
+    engine::Component* shown = made.card ? static_cast<engine::Component*>(made.card)
+                                         : static_cast<engine::Component*>(made.playerCard);
     if (made.isRepeated) {
-        if (made.card) engine::DestroyImmediate(made.card->Owner());
+        if (shown) engine::DestroyImmediate(shown->Owner());
         HandleRepeatedPrize(*prize, emitter);
         if (emitter && emitter->NeedsExchange()) emitter->ExchangeToCurrency();
         return;
     }
-    if (!made.card) {
+    if (!shown) {
         if (PlayerAccount* account = PlayerAccount::InstanceIfAwake())
             account->WriteClientErrorEvent(
                 "Invalid bonus card in ExchangeBonusCard",
@@ -581,8 +602,8 @@ void PopupPackOpen::ExchangeBonusCard() {
         return;
     }
     if (emitter && emitter->cardHolder) {
-        made.card->GetTransform().SetParent(emitter->cardHolder.Get(), false);
-        emitter->ExchangeToCard(*made.card);
+        shown->GetTransform().SetParent(emitter->cardHolder.Get(), false);
+        emitter->ExchangeToCard(*shown);
     }
 }
 
@@ -641,8 +662,7 @@ engine::Json PopupPackOpen::CommonEventBody(const std::optional<std::string>& pa
     engine::Json body = engine::Json{{"InstantResult", instantResult},
                                      {"Type", cardPack ? cardPack->Type : std::string()},
                                      {"UID", cardPack ? cardPack->UID : std::string()}};
-    body["ItemIDs"] =
-        cardPack ? engine::Json(CardPackPackOpenExtension::GetJoinedItems(*cardPack)) : engine::Json();
+    body["ItemIDs"] = cardPack ? engine::Json(JoinedItemIDs(*cardPack)) : engine::Json();
     if (parameter) body["Parameter"] = *parameter;
     return body;
 }

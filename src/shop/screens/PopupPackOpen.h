@@ -150,8 +150,10 @@ public:
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
     // A new emitter at the emitters' spawn point, last among them; it becomes the active one.
     PackOpenCardEmitter* MakeCardEmitter();
-    // The prize's card, added to the emitter when one is given; a duplicate is set up for its exchange.
-    Card* SetCardForPrize(CardPackContent& prize, PackOpenCardEmitter* emitter, bool withEffects = true);
+    // The prize's card (a Card or a player's card), added to the emitter when one is given; a duplicate is
+    // set up for its exchange.
+    engine::Component* SetCardForPrize(CardPackContent& prize, PackOpenCardEmitter* emitter,
+                                       bool withEffects = true);
     void SetPrizeDescription(const CardPackContent& prize, Rarity rarity);
     void HandleVisualCurrencyIncrement(float updateTime);
     void DestroyActiveCardEmitter();
@@ -181,6 +183,8 @@ public:
 
 private:
     void Reset();
+    // The header's balances as the account holds them when the screen opens.
+    void ShowBalances();
     void RememberInitialValues();
     void RemoveBox();
     void OnSequenceFinished();

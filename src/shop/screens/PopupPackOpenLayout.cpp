@@ -17,6 +17,7 @@
 #include "shop/screens/PackOpenSequencer.h"
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PopupPackOpen.h"
+#include "ui/CoinSpawner.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -217,6 +218,11 @@ const layout::Node& PopupPackOpen::Layout() {
                     }),
                 ResultPanel(),
                 Header(),
+                Node("CurrencySpawnerInterim", At(Anchor::Centre, {0, 300}, {10, 10}))
+                    .Bind(&PopupPackOpen::currencySpawnerInterim),
+                CoinSpawner::Layout("CoinSpawner").Bind(&PopupPackOpen::coinSpawner),
+                CoinSpawner::Layout("GemSpawner").Bind(&PopupPackOpen::gemSpawner),
+                CoinSpawner::Layout("PigSpawner").Bind(&PopupPackOpen::pigSpawner),
                 Node("ButtonSimulateResult", At(Anchor::BottomLeft, {160, 100}, {260, 90}))
                     .Inactive()
                     .Picture(art::Panel(palette::kPanelLight))

@@ -130,12 +130,13 @@ PackOpenServices PackOpenServices::FromManagers() {
         const GameProfile* profile = GameProfile::InstanceIfAwake();
         return profile && profile->debugGatcha.value();
     };
+    // The catalogue is brought up on first use, as the card maker does.
     services.findTemplate = [](const std::string& identifier) -> const engine::Template* {
-        const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+        const ResourceProvider* resources = ResourceProvider::Instance();
         return resources ? resources->GetResource<engine::Template>(identifier, false) : nullptr;
     };
     services.findSound = [](const std::string& identifier) -> std::shared_ptr<engine::AudioClip> {
-        const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+        const ResourceProvider* resources = ResourceProvider::Instance();
         return resources ? resources->GetResource<engine::AudioClip>(identifier, false) : nullptr;
     };
     return services;

@@ -191,7 +191,7 @@ void PackOpenCardEmitter::FinalizeCard() {
 
 void PackOpenCardPack::SetImages(const CardPack& pack) {
     if (!pack.HasSeasonId()) return;
-    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    const ResourceProvider* resources = ResourceProvider::Instance();
     const ResourceProviderCardPack* set =
         resources ? resources->GetSeasonalCardPackCollection(pack.SeasonId) : nullptr;
     if (!set) return;

@@ -1,12 +1,14 @@
-// The pack-opening popup: a full-screen background that takes the taps and is tinted by the rarity on show,
-// the box holder and the card emitters in the middle, the prize's line under the card, the pack's name and
-// tier above, the cards-left counter, the result grid, and a header with the back button, the coin and gem
-// balances and the piggy-bank points.
+// The pack-opening popup (its content animated by data/animators/pack_open.json: the box comes in, wobbles,
+// bursts and goes, each card pops out): a full-screen background that takes the taps and is tinted by the
+// rarity on show, the box holder and the card emitters in the middle, the prize's line under the card, the
+// pack's name and tier above, the cards-left counter, the result grid, and a header with the back button, the
+// coin and gem balances and the piggy-bank points.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -190,7 +192,9 @@ const layout::Node& PopupPackOpen::Layout() {
                     .Button(&PopupPackOpen::OnScreenClicked)
                     .Bind(&PopupPackOpen::imageBackground),
                 Node("Content", Fill())
+                    .Animator("pack_open")
                     .Bind(&PopupPackOpen::content)
+                    .Bind(&PopupPackOpen::animatorContent)
                     .Children({
                         Node("PackOpenCardPackHolder", At(Anchor::Centre, {0, -20}, {420, 520}))
                             .Bind(&PopupPackOpen::packOpenCardPackHolder),

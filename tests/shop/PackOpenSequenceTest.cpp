@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "competition/RankUpCardPack.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "services/GameEngineAds.h"
 #include "shop/PackOpenFixture.h"
 
@@ -176,6 +177,10 @@ TEST_F(PackOpenSequence, ABonusVideoFinishedIsClaimedAndAnAbortedOneIsLeftBehind
         Run(1.0f);
         EXPECT_EQ(steps.size(), 3u);
         EXPECT_EQ(popup->resultPanel->GetItemCount(), 3) << "two cards and the bonus card";
+        const std::vector<PackOpenCardEmitter*> shown = popup->resultPanel->Emitters();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_FLOAT_EQ(shown[2]->cardScale, shown[0]->cardScale * PackOpenPanelResult::kBonusScale)
+            << "the bonus card is drawn larger";
         popup->OnBonusCardClicked();
         Run(0.2f);
         if (outcome == RewardedVideoResult::Finished) {
@@ -196,6 +201,33 @@ TEST_F(PackOpenSequence, ABonusVideoFinishedIsClaimedAndAnAbortedOneIsLeftBehind
             Run(0.1f);
         }
         EXPECT_EQ(finished, (std::vector<bool>{true}));
+    }
+}
+
+// The grid takes the first setting that fits its cards, and lays them in as many rows as the setting's
+// cell width and spacing leave room for in a row of 2436.
+TEST_F(PackOpenSequence, TheGridTakesTheFirstFittingSettingAndItsRows) {
+    struct Case {
+        int cards;
+        float cellWidth;
+        int rows;
+    };
+    // 6 cards of 300 fit; 12 of 240 at 8 a row; 21 of 190 at 11 a row; 40 of 150 at 14 a row; past every
+    // setting the last layout stays and only the rows change.
+    for (const Case& one :
+         {Case{3, 300, 1}, Case{7, 240, 1}, Case{13, 190, 2}, Case{30, 150, 3}, Case{45, 150, 4}}) {
+        SCOPED_TRACE(std::to_string(one.cards) + " cards");
+        std::vector<CardPackContent> prizes;
+        for (int i = 0; i < one.cards; ++i)
+            prizes.push_back(Coins(10 + i));
+        Open({Pack("G1", prizes)}, true);
+        const engine::GridLayoutGroup& grid = *popup->resultPanel->grid;
+        EXPECT_EQ(popup->resultPanel->GetItemCount(), one.cards);
+        EXPECT_FLOAT_EQ(grid.CellSize().x, one.cellWidth);
+        EXPECT_EQ(grid.GetConstraint(), engine::GridLayoutGroup::Constraint::FixedRowCount);
+        EXPECT_EQ(grid.ConstraintCount(), one.rows);
+        Tap();
+        Run(0.3f);
     }
 }
 

@@ -266,12 +266,14 @@ void PackOpenPanelResult::Show(bool show) {
                          [count](const PackOpenGridSetting& setting) { return setting.maxCards >= count; });
         if (fitting != gridSettings.end()) Apply(*fitting);
         const int32_t perRow = std::max(1, CardsPerRow({0, grid->CellSize(), grid->Spacing()}));
+        grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
         grid->SetConstraintCount((count + perRow - 1) / perRow);
     }
     if (panelAnimation) panelAnimation->Animate({}, {});
 }
 
 void PackOpenPanelResult::Apply(const PackOpenGridSetting& setting) {
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     grid->SetCellSize(setting.cellSize);
     grid->SetSpacing(setting.cellSpacing);
     grid->SetPadding({setting.padding[0], setting.padding[1], setting.padding[2], setting.padding[3]});

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "collection/Rarity.h"
 
 namespace engine {
 class Sprite;
@@ -22,6 +25,10 @@ public:
     std::shared_ptr<engine::Sprite> sprite;
     // The player has not looked at it since it became his to choose.
     bool isNew = false;
+    bool isOwning = false;
+
+    // The rarity its configuration names; none without a definition or a readable rarity.
+    std::optional<Rarity> GetRarity() const;
 };
 
 }  // namespace courtrover

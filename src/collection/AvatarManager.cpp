@@ -21,6 +21,17 @@ void AvatarManager::OnCatalogItemsReceived() {
         avatarList.push_back(std::make_shared<Avatar>(definition));
 }
 
+std::shared_ptr<Avatar> AvatarManager::GetAvatarWithItemID(const std::string& itemID) const {
+    for (const std::shared_ptr<Avatar>& avatar : avatarList)
+        if (avatar && avatar->avatarDefinition && avatar->avatarDefinition->itemID == itemID) return avatar;
+    return nullptr;
+}
+
+std::optional<Rarity> Avatar::GetRarity() const {
+    if (!avatarDefinition || !avatarDefinition->avatarConfiguration.Rarity) return std::nullopt;
+    return engine::EnumFromName<Rarity>(*avatarDefinition->avatarConfiguration.Rarity);
+}
+
 std::shared_ptr<Avatar> AvatarManager::GetAvatarWithModulo(int32_t modulo) const {
     if (avatarList.empty()) return nullptr;
     const auto count = static_cast<int64_t>(avatarList.size());

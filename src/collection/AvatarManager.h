@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/GameEngineSingleton.h"
@@ -23,6 +24,8 @@ public:
 
     // The avatar lists built from the item registry's avatar definitions.
     void OnCatalogItemsReceived();
+    // The avatar of that catalog item, or nothing.
+    std::shared_ptr<Avatar> GetAvatarWithItemID(const std::string& itemID) const;
     // The avatar at the modulo's remainder of the avatar count; nothing without avatars.
     std::shared_ptr<Avatar> GetAvatarWithModulo(int32_t modulo) const;
     // Some avatar is new to the player.

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "collection/Rarity.h"
 #include "engine/data/EnumNames.h"
 
 namespace courtrover {
@@ -24,8 +28,21 @@ struct Cloth {
         None = 9
     };
 
+    Cloth() = default;
+    // A cloth of a catalogue item, as the team holder equips one.
+    Cloth(std::shared_ptr<ClothDefinition> definition) : clothDefinition(std::move(definition)) {}
+
     // The catalogue item.
     std::shared_ptr<ClothDefinition> clothDefinition;
+    std::string itemID;
+    bool isOwning = false;
+    // Shown with a "new" badge until the player has seen it.
+    bool isNew = false;
+
+    // The rarity its catalogue entry names; none without a definition or a readable rarity.
+    std::optional<Rarity> GetRarity() const;
+    // "JERSEY", "SHORTS"...: the upper-case name of a kind, singular or plural; "CLOTH" for the others.
+    static std::string GetClothTypeReadableString(ClothType type, bool singular);
 };
 ENGINE_ENUM_NAMES(Cloth::ClothType, Logo, Shirt, Short, Shoes, Ball, Celebration, Mascot, Dunk, Cheerleader,
                   None);

@@ -22,13 +22,15 @@ namespace courtrover {
 struct ClothConfiguration {
     // The item's colour names; the stadium's fires take the first of the user team's jersey.
     std::optional<std::vector<std::string>> Colors;
+    std::optional<std::string> Rarity;
 };
-ENGINE_RECORD(ClothConfiguration, Colors);
+ENGINE_RECORD(ClothConfiguration, Colors, Rarity);
 
 // One cosmetic item of the catalogue: a kit part, a ball, a mascot, cheerleaders, a celebration or a dunk.
 // The clothes are build data; the catalog fills in their prices and custom data.
 class ClothDefinition : public ItemDefinition {
 public:
+    Cloth::ClothType clothType = Cloth::ClothType::None;
     GameEngineAddressablesAssetReferenceSprite assetReferenceClothPreview{engine::AssetReference()};
     // The cloth's texture; a ball cloth's is the ball's texture.
     GameEngineAddressablesAssetReferenceTexture2D assetReferenceClothTexture{engine::AssetReference()};

@@ -90,6 +90,7 @@ std::shared_ptr<ClothDefinition> MakeDefinition(const engine::Json& item, engine
     }
     definition->name = data.itemID;
     definition->itemID = data.itemID;
+    definition->clothType = data.type;
     definition->assetReferenceClothPreview.assetReferenceSprite = engine::AssetReference(data.preview);
     definition->assetReferenceClothTexture.assetReferenceTexture2D = engine::AssetReference(data.texture);
     return definition;
@@ -129,6 +130,31 @@ std::shared_ptr<ClothDefinition> ClothManager::GetClothDefinition(const std::str
         if (definition->itemID == itemID) return definition;
     }
     return nullptr;
+}
+
+std::shared_ptr<Cloth> ClothManager::GetClothWithItemID(const std::string& itemID) {
+    auto kept = std::find_if(clothList.begin(), clothList.end(),
+                             [&](const std::shared_ptr<Cloth>& cloth) { return cloth->itemID == itemID; });
+    if (kept == clothList.end()) {
+        std::shared_ptr<ClothDefinition> definition = GetClothDefinition(itemID);
+        if (!definition) return nullptr;
+        auto cloth = std::make_shared<Cloth>();
+        cloth->itemID = itemID;
+        cloth->clothDefinition = std::move(definition);
+        cloth->isNew =
+            std::find(newClothItemIDs.begin(), newClothItemIDs.end(), itemID) != newClothItemIDs.end();
+        kept = clothList.insert(clothList.end(), std::move(cloth));
+    }
+    (*kept)->isOwning = IsOwned(itemID);
+    return *kept;
+}
+
+bool ClothManager::IsOwned(const std::string& itemID) const {
+    if (std::find(ownedClothItemIDs.begin(), ownedClothItemIDs.end(), itemID) != ownedClothItemIDs.end())
+        return true;
+    return ClothesConfiguration &&
+           std::any_of(ClothesConfiguration->Clothes.begin(), ClothesConfiguration->Clothes.end(),
+                       [&](const ClothInstanceConfiguration& owned) { return owned.ItemID == itemID; });
 }
 
 void ClothManager::RegisterTemplate() {

@@ -37,6 +37,12 @@ public:
 
     // The catalogue item with that id, or nothing.
     std::shared_ptr<ClothDefinition> GetClothDefinition(const std::string& itemID) const;
+    // The player's cloth of that catalogue item, made on first ask and kept (its new mark with it), its
+    // ownership read afresh; nothing for an item the catalogue lacks.
+    std::shared_ptr<Cloth> GetClothWithItemID(const std::string& itemID);
+    bool IsOwned(const std::string& itemID) const;
+    // The clothes asked for so far.
+    std::vector<std::shared_ptr<Cloth>> clothList;
     // The first catalogue item of the kind that the test accepts, or nothing.
     template <class T, class Test>
     std::shared_ptr<T> FindFirst(Test test) const {

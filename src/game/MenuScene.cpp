@@ -18,6 +18,7 @@
 #include "shop/screens/DialogConfirmPurchase.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
+#include "shop/screens/PrizeNodeItems.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/PanelDownloadAssets.h"
@@ -33,6 +34,7 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
     RegisterCardTemplates();
+    RegisterPrizeNodeTemplates();
     RegisterPackOpenTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "account/PlayerAccount.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "shop/CardPack.h"
 #include "shop/ResourceProvider.h"
+#include "ui/EffectGrayscale.h"
+#include "ui/LayoutStyle.h"
 
 namespace courtrover {
 
@@ -27,10 +31,47 @@ std::shared_ptr<engine::Sprite> Sprite(const std::string& identifier) {
     return resources && !identifier.empty() ? resources->GetResource<engine::Sprite>(identifier) : nullptr;
 }
 
+// The title data's tournaments record lets prize nodes carry the "new" badge.
+bool PrizesShowNewBadge() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account || !account->titleData || !account->titleData->Tournaments) return false;
+    const engine::Json& tournaments = *account->titleData->Tournaments;
+    const auto flag = tournaments.find("ShowPrizesNewBadge");
+    return flag != tournaments.end() && flag->is_boolean() && flag->get<bool>();
+}
+
 }  // namespace
 
 const CardPackContent* PrizeNode::GetFirstCard(const CardPack& cardPack) {
     return cardPack.Content.empty() ? nullptr : &cardPack.Content.front();
+}
+
+bool PrizeNode::IsEligible(const CardPack&) const {
+    return true;
+}
+
+void PrizeNode::AddLeadingText(const std::string&) {}
+void PrizeNode::UpdateCard() {}
+
+void PrizeNode::GrayScale(bool on) {
+    if (effectGrayscale) effectGrayscale->Grayscale(on);
+}
+
+void PrizeNode::ShowNew(bool show) {
+    Show(badgeNew, show && PrizesShowNewBadge());
+}
+
+void PrizeNode::OnClicked() {
+    if (onClicked) onClicked();
+}
+
+void PrizeNode::SetBackground(PrizeNodeBackground background) {
+    const bool orange = background == PrizeNodeBackground::Orange;
+    if (!imageBackground || (!orange && background != PrizeNodeBackground::Blue)) return;
+    if (auto sprite = Sprite(orange ? "ShopNodeSmallBackground/Orange" : "ShopNodeSmallBackground/Blue");
+        sprite && sprite->texture)
+        imageBackground->SetSprite(sprite);
+    imageBackground->SetColor(orange ? layout::palette::kAccent : layout::palette::kBlue);
 }
 
 void PrizeNode::SetCardPack(const CardPack&, bool, bool) {
@@ -68,16 +109,27 @@ std::string PrizeNodeCurrency::PileSprite(const std::string& currency) {
     return {};
 }
 
+bool PrizeNodeCurrency::IsEligible(const CardPack& cardPack) const {
+    const CardPackContent* content = GetFirstCard(cardPack);
+    return content && !PileSprite(content->Currency).empty();
+}
+
 void PrizeNodeCurrency::SetCardPack(const CardPack& cardPack, bool owned, bool addContentCards) {
     PrizeNode::SetCardPack(cardPack, owned, addContentCards);
     if (const CardPackContent* content = GetFirstCard(cardPack)) {
-        // The dunk tokens are counted, not piled.
-        const bool token = content->Currency == "GD" || content->Currency == "SD";
+        // The dunk tokens are counted, not piled, each on its own colour.
+        const bool golden = content->Currency == "GD";
+        const bool token = golden || content->Currency == "SD";
         SetText(labelAmount,
                 token ? "X" + std::to_string(content->Amount) : engine::Format("{0:N0}", content->Amount));
         if (imageCurrency) imageCurrency->SetSprite(Sprite(PileSprite(content->Currency)));
+        if (token) SetBackground(golden ? PrizeNodeBackground::Orange : PrizeNodeBackground::Blue);
     }
     SetOwned(owned);
+}
+
+void PrizeNodeCurrency::AddLeadingText(const std::string& lead) {
+    if (labelAmount) labelAmount->SetText(lead + labelAmount->GetText());
 }
 
 void PrizeNodeCardPack::SetCardPack(const CardPack& cardPack, bool owned, bool addContentCards) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/CountingValue.h"
@@ -39,6 +40,17 @@ void PanelPlayerEntryFee::SetValue(int32_t amount, bool animated) {
     } else if (labelAmount) {
         labelAmount->SetText(std::to_string(amount));
     }
+}
+
+void PanelPlayerEntryFee::SetAmount(int32_t amount) {
+    if (countingValue) countingValue->SetBaseValue(amount);
+    if (labelAmount) labelAmount->SetText(engine::Format("{0:N0}", amount));
+}
+
+void PanelPlayerEntryFee::CountTo(int32_t value) {
+    if (!countingValue) return;
+    countingValue->animationThreshold = 0;
+    countingValue->SetValue(value, true);
 }
 
 engine::Vector3 PanelPlayerEntryFee::GetIconPosition() const {

@@ -34,6 +34,11 @@ public:
 
     // Shows the amount at once, or counts to it.
     void SetValue(int32_t amount, bool animated);
+    // Shows the amount at once, with group separators.
+    void SetAmount(int32_t amount);
+    // Counts to the value however small the change.
+    void CountTo(int32_t value);
+    void CountToZero() { CountTo(0); }
     // Where coins fly to or from: the icon's world position, else the panel's.
     engine::Vector3 GetIconPosition() const;
 };

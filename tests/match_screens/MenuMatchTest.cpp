@@ -394,12 +394,13 @@ TEST_F(MatchMaking, ATournamentsPrizePanelShowsTheRoundsPrizeFromItsContentTypes
     auto* resources = courtrover::ResourceProvider::Instance();
     courtrover::ResourceProvider::ResourceCollection prefabs{"PrizeNodePrefabs", {}};
     prefabs.templates.emplace_back("Currency", engine::Templates::Find("TestPrizeNodeCurrency"));
-    resources->collections.push_back(prefabs);
+    // Ahead of the build's own collections of those names: the first of a name is the one looked in.
+    resources->collections.insert(resources->collections.begin(), prefabs);
     courtrover::ResourceProvider::ResourceCollection piles{"CurrencyPiles", {}};
     auto coins = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
     coins->name = "Coins1";
     piles.sprites.emplace_back("Coins1", coins);
-    resources->collections.push_back(piles);
+    resources->collections.insert(resources->collections.begin(), piles);
     const auto pack = [](const std::string& type, int amount) {
         return R"({"UID":"p","Content":[{"Type":")" + type + R"(","Currency":"CN","Amount":)" +
                std::to_string(amount) + "}]}";

@@ -23,6 +23,10 @@ class Text;
 
 namespace courtrover {
 
+class AvatarNode;
+class ClothNode;
+class FormationDefinition;
+class FormationNode;
 class Player;
 struct CardPackContent;
 struct SeasonConfiguration;
@@ -134,6 +138,46 @@ public:
 
 private:
     void UpdateExpireTime();
+};
+
+// An avatar prize: the avatar's node, its "new" badge while the player does not own it, its group below.
+class AvatarCard : public Card {
+public:
+    engine::Ref<AvatarNode> avatarNode;
+
+    using Card::Set;
+    // An avatar the service does not know is logged and leaves the card as it is.
+    void Set(const CardPackContent& content, int32_t initialValue) override;
+};
+
+// A cloth prize: the cloth's node, unlocked and unselected, its readable name below.
+class ClothCard : public Card {
+public:
+    engine::Ref<ClothNode> clothNode;
+
+    using Card::Set;
+    // A cloth the service does not know, or one without its catalogue entry, is logged and leaves the card
+    // as it is.
+    void Set(const CardPackContent& content, int32_t initialValue) override;
+};
+
+// A formation prize: the formation's node, its "new" badge as the maker asks.
+class FormationCard : public Card {
+public:
+    engine::Ref<FormationNode> formationNode;
+
+    using Card::Set;
+    void Set(std::shared_ptr<FormationDefinition> formationDefinition, bool showNew);
+    // The flash also whitens the node's first raw image (a field drawn as a picture).
+    void SetImagesMaterial(std::shared_ptr<engine::Material> material) override;
+};
+
+// The league tiers a prize unlocks: the picture of the player's own league, when there are leagues.
+class LeagueTierCard : public Card {
+public:
+    engine::Ref<engine::Image> imageLeague;
+
+    void Awake() override;
 };
 
 // Unlock cards: the template alone.

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "account/Items.h"
+#include "collection/Avatar.h"
+#include "collection/AvatarManager.h"
 #include "collection/CharacterDefinition.h"
+#include "collection/Cloth.h"
+#include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
@@ -13,6 +21,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "goals/screens/FormationNode.h"
+#include "match/FormationDefinition.h"
 #include "match/Player.h"
 #include "shop/CardPackContent.h"
 #include "shop/CardPackEnums.h"
@@ -57,6 +67,34 @@ std::shared_ptr<Player> PlayerOf(const std::string& itemId) {
     return PlayerManager::IsAwake() ? PlayerManager::Instance()->GetPlayerWithItemID(itemId) : nullptr;
 }
 
+// The cloth of a prize with its catalogue entry; nothing when either is missing.
+std::shared_ptr<Cloth> ClothOf(const std::string& itemId) {
+    ClothManager* clothes = ClothManager::InstanceIfAwake();
+    std::shared_ptr<Cloth> cloth = clothes ? clothes->GetClothWithItemID(itemId) : nullptr;
+    return cloth && cloth->clothDefinition ? cloth : nullptr;
+}
+
+std::shared_ptr<Avatar> AvatarOf(const std::string& itemId) {
+    const AvatarManager* avatars = AvatarManager::InstanceIfAwake();
+    return avatars ? avatars->GetAvatarWithItemID(itemId) : nullptr;
+}
+
+std::shared_ptr<FormationDefinition> FormationOf(const std::string& itemId) {
+    const Items* registry = Items::InstanceIfAwake();
+    if (!registry) return nullptr;
+    for (const auto& item : registry->items) {
+        if (item && item->itemID == itemId)
+            if (auto formation = std::dynamic_pointer_cast<FormationDefinition>(item)) return formation;
+    }
+    return nullptr;
+}
+
+// The maker's cached template of an item card, loaded on first use.
+const engine::Template* ItemCardTemplate(const engine::Template*& cached, const char* item) {
+    if (!cached) cached = Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, item);
+    return cached;
+}
+
 }  // namespace
 
 std::string CardManager::CurrencyTypeName(const std::string& currency) {
@@ -74,6 +112,8 @@ std::string CardManager::CardPackTypeName(const CardPackContent& content) {
 Card* CardManager::InstantiateCardForCardPackContent(const CardPackContent& content,
                                                      engine::Transform* parent) {
     if (content.Type == TYPE_CURRENCY) return CreateCurrencyCard(content, parent);
+    if (content.Type == TYPE_CLOTH) return CreateClothCard(content, parent);
+    if (content.Type == TYPE_AVATAR) return CreateAvatarCard(content, parent);
     if (content.Type == TYPE_SEASON) return CreateSeasonCard(content, parent);
     if (content.Type == TYPE_CARDPACK) return CreateCardPackCard(content, parent);
     // A player's card is the collection's own widget: CreatePlayerCard makes it.
@@ -111,6 +151,22 @@ PlayerCard* CardManager::CreatePlayerCard(const CardPackContent& content, engine
     card->Set(player, true);
     card->ShowOwned(true);
     card->ShowBadgeCount(content.Amount);
+    return card;
+}
+
+ClothCard* CardManager::CreateClothCard(const CardPackContent& content, engine::Transform* parent) {
+    const engine::Template* prefab = ItemCardTemplate(clothCard, TYPE_CLOTH);
+    if (!prefab || !ClothOf(content.ItemID)) return nullptr;
+    ClothCard* card = Copy<ClothCard>(prefab, parent);
+    if (card) card->Set(content, 0);
+    return card;
+}
+
+AvatarCard* CardManager::CreateAvatarCard(const CardPackContent& content, engine::Transform* parent) {
+    const engine::Template* prefab = ItemCardTemplate(avatarCard, TYPE_AVATAR);
+    if (!prefab || !AvatarOf(content.ItemID)) return nullptr;
+    AvatarCard* card = Copy<AvatarCard>(prefab, parent);
+    if (card) card->Set(content, 0);
     return card;
 }
 
@@ -162,6 +218,46 @@ CardPackContentPOExtension::Made PlayerCardOf(const CardPackContent& content, in
     return made;
 }
 
+// A cloth or avatar prize is a duplicate when the player owns the item and its exchange is not switched off.
+bool Repeated(bool owned, const CardPackContent& content) {
+    return owned && !content.IsCurrencyExchangeDisabled;
+}
+
+CardPackContentPOExtension::Made ClothCardOf(const CardPackContent& content) {
+    CardPackContentPOExtension::Made made;
+    const std::shared_ptr<Cloth> cloth = ClothOf(content.ItemID);
+    if (!cloth) return made;
+    made.isRepeated = Repeated(cloth->isOwning, content);
+    cloth->isNew = cloth->isOwning ? content.ShowAsNew : true;
+    if (auto* card = Copy<ClothCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, "Cloth"), nullptr)) {
+        card->Set(content, 0);
+        made.card = card;
+    }
+    return made;
+}
+
+CardPackContentPOExtension::Made AvatarCardOf(const CardPackContent& content) {
+    CardPackContentPOExtension::Made made;
+    const std::shared_ptr<Avatar> avatar = AvatarOf(content.ItemID);
+    if (!avatar) return made;
+    made.isRepeated = Repeated(avatar->isOwning, content);
+    if (auto* card = Copy<AvatarCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, "Avatar"), nullptr)) {
+        card->Set(content, 0);
+        made.card = card;
+    }
+    return made;
+}
+
+Card* FormationCardOf(const CardPackContent& content) {
+    std::shared_ptr<FormationDefinition> formation = FormationOf(content.ItemID);
+    if (!formation) return nullptr;
+    auto* card = Copy<FormationCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, "Formation"), nullptr);
+    if (!card) return nullptr;
+    card->Set(std::move(formation), true);
+    if (card->formationNode) card->formationNode->Select(false);
+    return card;
+}
+
 }  // namespace
 
 CardPackContentPOExtension::Made CardPackContentPOExtension::GetCard(const CardPackContent& content,
@@ -185,6 +281,12 @@ CardPackContentPOExtension::Made CardPackContentPOExtension::GetCard(const CardP
         }
     } else if (type == CardManager::TYPE_PLAYER) {
         made = PlayerCardOf(content, initialValue);
+    } else if (type == CardManager::TYPE_CLOTH) {
+        made = ClothCardOf(content);
+    } else if (type == CardManager::TYPE_AVATAR) {
+        made = AvatarCardOf(content);
+    } else if (type == "Formation") {
+        made.card = FormationCardOf(content);
     } else if (type == "PiggyBankPoints") {
         if (PiggyBankManager::IsEligible()) {
             if (auto* card = Copy<PiggyBankPointsCard>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type),

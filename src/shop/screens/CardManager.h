@@ -14,7 +14,9 @@ struct Template;
 
 namespace courtrover {
 
+class AvatarCard;
 class Card;
+class ClothCard;
 class CurrencyCard;
 class CardPackCard;
 class PlayerCard;
@@ -42,6 +44,8 @@ public:
         const engine::Template* prefab = nullptr;
     };
     std::vector<CachedCurrencyCard> currencyCards;
+    const engine::Template* clothCard = nullptr;
+    const engine::Template* avatarCard = nullptr;
     const engine::Template* seasonCard = nullptr;
     const engine::Template* cardPackCard = nullptr;
     std::string cardPackCardType;
@@ -50,6 +54,8 @@ public:
     Card* InstantiateCardForCardPackContent(const CardPackContent& content, engine::Transform* parent);
     CurrencyCard* CreateCurrencyCard(const CardPackContent& content, engine::Transform* parent);
     PlayerCard* CreatePlayerCard(const CardPackContent& content, engine::Transform* parent);
+    ClothCard* CreateClothCard(const CardPackContent& content, engine::Transform* parent);
+    AvatarCard* CreateAvatarCard(const CardPackContent& content, engine::Transform* parent);
     SeasonCard* CreateSeasonCard(const CardPackContent& content, engine::Transform* parent);
     CardPackCard* CreateCardPackCard(const CardPackContent& content, engine::Transform* parent);
     const engine::Template* GetCachedCurrencyCardByCurrency(const std::string& currencyType) const;

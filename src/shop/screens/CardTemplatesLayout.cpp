@@ -1,16 +1,19 @@
-// The pack-opening cards: a framed card with its content (the amount, the item's name) that the flash
-// effect whitens; a currency card adds the light spikes that run around its frame.
+// The pack-opening cards: a framed card with its content (the amount, the item's name, the item's own node)
+// that the flash effect whitens; a currency card adds the light spikes that run around its frame.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "collection/screens/AvatarNode.h"
+#include "collection/screens/ClothNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "goals/screens/FormationNode.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/CurrencyCard.h"
@@ -151,6 +154,39 @@ Node TierCardNode() {
              .Bind(&TierCard::labelName)});
 }
 
+// The item cards hold the collection's node of their item, filling most of the card.
+constexpr engine::Vector2 kItemNodeSize{200, 270};
+
+Node ClothCardNode() {
+    return CardFrame<ClothCard>("ClothCard", palette::kPanel,
+                                {ClothNode::Layout("ClothNode", At(Anchor::Centre, {0, 14}, kItemNodeSize))
+                                     .Bind(&ClothCard::clothNode)});
+}
+
+Node AvatarCardNode() {
+    return CardFrame<AvatarCard>("AvatarCard", palette::kPanel,
+                                 {AvatarNode::Layout("AvatarNode", At(Anchor::Centre, {0, 14}, kItemNodeSize))
+                                      .Bind(&AvatarCard::avatarNode)});
+}
+
+Node FormationCardNode() {
+    return CardFrame<FormationCard>(
+        "FormationCard", palette::kPanel,
+        {FormationNode::Layout("FormationNode", At(Anchor::Centre, {0, 30}, {210, 220}))
+             .Bind(&FormationCard::formationNode),
+         WhitenedLabel("LabelKind", At(Anchor::Bottom, {0, 14}, {220, 50}), "FORMATION", text::Small())});
+}
+
+// The player's league's picture over the caption.
+Node LeagueTierCardNode() {
+    return CardFrame<LeagueTierCard>(
+        "LeagueTiersCard", palette::kBlue,
+        {Node("ImageLeague", At(Anchor::Centre, {0, 40}, {140, 140}))
+             .Picture(art::Icon("Star", "", palette::kInk))
+             .Bind(&LeagueTierCard::imageLeague),
+         WhitenedLabel("LabelName", At(Anchor::Bottom, {0, 20}, {220, 90}), "LEAGUES", text::Body())});
+}
+
 Node CardPackCardNode(const std::string& kind) {
     return CardFrame<CardPackCard>(
         "CardPackCard" + kind, palette::kPanelLight,
@@ -177,6 +213,13 @@ void Register(const std::string& name, Make make) {
 
 }  // namespace
 
+layout::Art CurrencySymbol(const std::string& currency) {
+    for (const CurrencyLook& look : CurrencyLooks()) {
+        if (currency == look.code) return art::Icon(look.icon, "", look.color);
+    }
+    return art::Icon("Star", "", palette::kInk);
+}
+
 void RegisterCardTemplates() {
     for (const CurrencyLook& look : CurrencyLooks())
         Register(std::string("CurrencyCard") + look.code, [&look] { return CurrencyCardNode(look); });
@@ -187,8 +230,10 @@ void RegisterCardTemplates() {
              [] { return UnlockCard<TournamentsCard>("TournamentsCard", "TOURNAMENTS", palette::kBlue); });
     Register("WinStreakCard",
              [] { return UnlockCard<WinStreakCard>("WinStreakCard", "WIN STREAK", palette::kRed); });
-    Register("LeagueTiersCard",
-             [] { return UnlockCard<Card>("LeagueTiersCard", "LEAGUES", palette::kBlue); });
+    Register("LeagueTiersCard", &LeagueTierCardNode);
+    Register("ClothCard", &ClothCardNode);
+    Register("AvatarCard", &AvatarCardNode);
+    Register("FormationCard", &FormationCardNode);
     Register("PiggyBankCard",
              [] { return UnlockCard<Card>("PiggyBankCard", "PIGGY BANK", palette::kAccent); });
     Register("PiggyBankPointsCard", &PiggyBankPointsCardNode);

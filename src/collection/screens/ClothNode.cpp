@@ -1,0 +1,58 @@
+#include "collection/screens/ClothNode.h"
+
+#include <utility>
+
+#include "collection/Cloth.h"
+#include "collection/ClothDefinition.h"
+#include "collection/screens/CollectionNodeParts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/EffectGrayscale.h"
+
+namespace courtrover {
+
+std::string ClothNode::RarityFrame(const std::string& collection, const std::string& rarity) {
+    return rarity.empty() ? std::string() : collection + "/" + rarity;
+}
+
+std::string ClothNode::ReadableName(const ClothDefinition& definition) {
+    return definition.itemName.empty() ? Cloth::GetClothTypeReadableString(definition.clothType, true)
+                                       : definition.itemName;
+}
+
+void ClothNode::SetPreview(std::shared_ptr<Cloth> shown) {
+    cloth = std::move(shown);
+    if (!cloth || !cloth->clothDefinition) return;
+    const ClothDefinition& definition = *cloth->clothDefinition;
+    const std::optional<Rarity> rarity = cloth->GetRarity();
+    nodeparts::ShowSprite(
+        imageRarity, RarityFrame("EquipmentCard", rarity ? std::string(*engine::EnumToName(*rarity)) : ""));
+    nodeparts::TintByRarity(imageRarity, rarity);
+    if (imagePreview) {
+        if (auto preview = definition.assetReferenceClothPreview.sprite()) imagePreview->SetSprite(preview);
+    }
+    nodeparts::SetText(labelName, ReadableName(definition));
+    UpdateNode();
+}
+
+void ClothNode::UpdateNode() {
+    if (cloth) SetNew(cloth->isNew);
+}
+
+void ClothNode::SetNew(bool isNew) {
+    nodeparts::Show(imageBadgeNew, isNew);
+}
+
+void ClothNode::SetLocked(bool locked, int32_t level) {
+    if (effectGrayscale) effectGrayscale->Grayscale(locked);
+    nodeparts::Show(imageLocked, locked);
+    const bool withLevel = locked && level > 0;
+    if (labelLocked) {
+        labelLocked->Owner().SetActive(withLevel);
+        if (withLevel) labelLocked->SetText("LEVEL " + std::to_string(level));
+    }
+    if (labelSelect) labelSelect->Owner().SetActive(!locked);
+}
+
+}  // namespace courtrover

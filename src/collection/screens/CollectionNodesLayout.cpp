@@ -1,0 +1,88 @@
+// The collection's item nodes: a rarity frame with the item's picture in it, its name along the bottom, a
+// "new" badge at the top right, the select label below, and a lock (with the unlocking level) over it all.
+
+#include <string>
+#include <utility>
+
+#include "collection/screens/AvatarNode.h"
+#include "collection/screens/ClothNode.h"
+#include "collection/screens/CollectionNodeParts.h"
+#include "ui/EffectGrayscale.h"
+#include "ui/Layout.h"
+#include "ui/LayoutStyle.h"
+
+namespace courtrover {
+
+namespace {
+
+using namespace layout;
+
+// The parts both nodes have, bound to the node kind's own fields.
+template <class Kind>
+Nodes ItemParts(engine::Vector2 size) {
+    const float side = std::min(size.x, size.y);
+    return {
+        Node("ImageRarity", Fill())
+            .Picture({.color = palette::kPanelLight, .radius = 16, .rim = 5})
+            .Bind(&Kind::imageRarity),
+        Node("ImagePreview", At(Anchor::Centre, {0, side * 0.08f}, {side * 0.62f, side * 0.62f}))
+            .Picture(art::Icon("Star", "", palette::kInk))
+            .Bind(&Kind::imagePreview),
+        Label("LabelName", At(Anchor::Bottom, {0, 8}, {size.x - 16, side * 0.2f}), {},
+              nodeparts::ItemNameStyle(side * 0.11f))
+            .Bind(&Kind::labelName),
+        Node("ImageFrameSelected", Fill({-6, -6, -6, -6}))
+            .Inactive()
+            .Picture({.color = palette::kGold, .radius = 20, .rim = 6})
+            .Bind(&Kind::imageFrameSelected),
+        Node("ImageBadgeNew", At(Anchor::TopRight, {6, 6}, {side * 0.36f, side * 0.16f}))
+            .Inactive()
+            .Picture({.color = palette::kRed, .radius = 10})
+            .Bind(&Kind::imageBadgeNew)
+            .Child(Caption("NEW", text::Small())),
+        Label("LabelSelect", At(Anchor::Bottom, {0, -side * 0.16f}, {size.x + 30, side * 0.14f}), {},
+              nodeparts::ItemNameStyle(side * 0.1f))
+            .Bind(&Kind::labelSelect),
+    };
+}
+
+Node Lock(float side) {
+    return Node("ImageLocked", Fill())
+        .Inactive()
+        .Picture({.color = {0, 0, 0, 0.5f}, .radius = 16})
+        .Child(Node("Icon", At(Anchor::Centre, {}, {side * 0.3f, side * 0.3f}))
+                   .Picture(art::Icon("Lock", "", palette::kInk)));
+}
+
+}  // namespace
+
+Node ClothNode::Layout(std::string name, const Place& place) {
+    const float side = std::min(place.size.x, place.size.y);
+    Node node = Node(std::move(name), place)
+                    .With<ClothNode>()
+                    .With<EffectGrayscale>()
+                    .Bind(&ClothNode::effectGrayscale);
+    node.Children(ItemParts<ClothNode>(place.size));
+    node.Child(Node("ImageSelected", Fill({-2, -2, -2, -2}))
+                   .Inactive()
+                   .Picture({.color = {1, 1, 1, 0.15f}, .radius = 16})
+                   .Bind(&ClothNode::imageSelected));
+    node.Child(
+        Lock(side)
+            .Bind(&ClothNode::imageLocked)
+            .Child(Label("LabelLocked", At(Anchor::Bottom, {0, side * 0.2f}, {place.size.x, side * 0.14f}),
+                         {}, text::Small())
+                       .Inactive()
+                       .Bind(&ClothNode::labelLocked)));
+    return node;
+}
+
+Node AvatarNode::Layout(std::string name, const Place& place) {
+    const float side = std::min(place.size.x, place.size.y);
+    Node node = Node(std::move(name), place).With<AvatarNode>();
+    node.Children(ItemParts<AvatarNode>(place.size));
+    node.Child(Lock(side).Bind(&AvatarNode::imageLocked));
+    return node;
+}
+
+}  // namespace courtrover

@@ -38,16 +38,7 @@ protected:
         return dynamic_cast<const Kind*>(Step()) != nullptr;
     }
     // A tap on the screen away from the cards (the grid's bonus card would take one at the middle).
-    void TapScreen() {
-        const int x = 150;
-        const int y = window.height / 2;
-        ASSERT_TRUE(PushMouseMotion(x, y)) << SDL_GetError();
-        Frames(2);
-        ASSERT_TRUE(PushLeftButton(x, y, true)) << SDL_GetError();
-        Frames(2);
-        ASSERT_TRUE(PushLeftButton(x, y, false)) << SDL_GetError();
-        Frames(2);
-    }
+    void TapScreen() { ClickAtPixel(150, window.height / 2); }
 };
 
 TEST_F(PackOpeningInAWindow, ABoughtPackOpensFromItsBoxThroughItsCardsToTheWholeGrid) {

@@ -161,12 +161,20 @@ const Node& BoxLayout() {
     return layout;
 }
 
+// The grid's rows are laid out in a width of 2436 (PackOpenPanelResult::kRowWidth); the panel has that
+// width and is drawn scaled to the screen's 1920.
+constexpr float kGridScale = 1920 / PackOpenPanelResult::kRowWidth;
+
 Node ResultPanel() {
-    return Node("PanelResult", Fill({0, 160, 0, 120}))
+    return Node("PanelResult", At(Anchor::Centre, {0, -20}, {PackOpenPanelResult::kRowWidth, 1020}))
         .Inactive()
-        .With<PackOpenPanelResult>([](PackOpenPanelResult& panel) { panel.gridSettings = GridSettings(); })
+        .With<PackOpenPanelResult>([](PackOpenPanelResult& panel) {
+            panel.gridSettings = GridSettings();
+            panel.GetTransform().SetLocalScale({kGridScale, kGridScale, 1});
+        })
         .Bind(&PopupPackOpen::resultPanel)
-        .Child(Node("Grid", Fill()).Grid({240, 320}, {40, 30}, 4).Bind(&PackOpenPanelResult::grid));
+        // The panel sets the rows as it shows; the cards fill them from the middle.
+        .Child(Node("Grid", Fill()).Grid({240, 320}, {40, 30}, 1).Bind(&PackOpenPanelResult::grid));
 }
 
 }  // namespace

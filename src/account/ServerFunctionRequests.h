@@ -264,6 +264,13 @@ struct CardPackPurchaseVictoryCardPackRequest {
 };
 ENGINE_RECORD(CardPackPurchaseVictoryCardPackRequest, CardUID);
 
+// The tier of the pack and its place in the tier's cycle of sub-types.
+struct RewardVictoryCardPackRequest {
+    int32_t Tier = 0;
+    int32_t CycleIndex = 0;
+};
+ENGINE_RECORD(RewardVictoryCardPackRequest, Tier, CycleIndex);
+
 // The account's server time, as ISO-8601 UTC text.
 struct EnsureHoopPackRequest {
     std::string ClientServerTimeUTC;

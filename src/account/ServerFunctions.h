@@ -58,6 +58,7 @@ struct CardPackRedeemRequest;
 struct CardPackStartUnlockingRequest;
 struct CardPackSpeedUpRequest;
 struct CardPackPurchaseVictoryCardPackRequest;
+struct RewardVictoryCardPackRequest;
 struct EnsureHoopPackRequest;
 struct HoopPackSimulateCompleteRequest;
 struct ShopUpdateRequest;
@@ -146,6 +147,9 @@ inline constexpr ServerFunction<CardPackSpeedUpRequest, engine::Json> CardPackSp
                                                                                       kOmitAbsent};
 inline constexpr ServerFunction<CardPackPurchaseVictoryCardPackRequest, engine::Json>
     CardPackPurchaseVictoryCardPack{"CardPackPurchaseVictoryCardPack"};
+// Test accounts only: a victory pack of that tier as a won match would bring it.
+inline constexpr ServerFunction<RewardVictoryCardPackRequest, engine::Json> RewardVictoryCardPack{
+    "RewardVictoryCardPack"};
 // The replies push the player's hoop packs as "UpdateHoopPacks".
 inline constexpr ServerFunction<EnsureHoopPackRequest, engine::Json> EnsureHoopPack{"EnsureHoopPack"};
 // Test accounts only.

@@ -10,6 +10,7 @@
 #include "collection/PromotionImpression.h"
 #include "framework/GameEngineSingleton.h"
 #include "shop/CardPack.h"
+#include "shop/CardPackHooks.h"
 #include "shop/CurrencyPrice.h"
 
 namespace courtrover {
@@ -103,6 +104,21 @@ public:
         reportedEvents.push_back(std::string("SlamDunkPlayed ") + (isGolden ? "golden " : "") + levelID +
                                  " " + std::to_string(resultLastShot) + " [" + packs + "] " + uid +
                                  (triggeredGameStart ? " at-start" : ""));
+    }
+    // A victory pack's timer started, sped up or skipped, with the free slots after it.
+    void ModifyCardPackTimer(const CardPack& cardPack, CardPackTimerModification modification,
+                             int32_t freeSlots) {
+        static constexpr const char* kModifications[] = {"Start", "SpeedUp", "Skip"};
+        reportedEvents.push_back(std::string("ModifyCardPackTimer ") + cardPack.UID + " " +
+                                 kModifications[static_cast<int32_t>(modification)] + " " +
+                                 std::to_string(freeSlots));
+    }
+    // Packs bought with coins or gems.
+    void PurchasedWithVirtualCurrency(const std::vector<CardPack>& cardPacks) {
+        std::string uids;
+        for (const CardPack& pack : cardPacks)
+            uids += (uids.empty() ? "" : ",") + pack.UID;
+        reportedEvents.push_back("PurchasedWithVirtualCurrency [" + uids + "]");
     }
     // A stamina refill the back end accepted, with its cost in gems.
     void RefilledStamina(int32_t costs) {

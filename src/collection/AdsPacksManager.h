@@ -17,6 +17,17 @@ public:
     std::optional<AdsPacksUserData> UserConfiguration;
 
     void UpdateAdsPacks(const AdsPacksUserData& userData) { UserConfiguration = userData; }
+
+    // The title data admits the player to ads packs.
+    static bool IsEligible();
+    // The pack of the cycle; none without one.
+    const CardPack* GetAdsPack() const;
+    // The cycle's id; none without a pack.
+    std::optional<std::string> GetUid() const;
+    // A pack not taken yet whose videos are all watched.
+    bool CanRedeem() const;
+    // A video, not counting the one of that reference, would still count for the pack.
+    bool CanProgress(const std::string& excludeRefId) const;
     // Counts the video when it belongs to the current cycle; a late count of an earlier cycle is dropped.
     void UpdateAdsPacksWatch(const AdsPacksUpdateWatch& update);
 };

@@ -39,6 +39,13 @@ public:
         resourcesValid = true;
         onPromotionReady.Raise();
     }
+    // The active promotion sold through that store, or none.
+    Promotion* GetPromotionWithStore(const std::string& store) {
+        if (!promotions) return nullptr;
+        for (Promotion& promotion : promotions->PromotionsActive)
+            if (promotion.Store == store) return &promotion;
+        return nullptr;
+    }
     // The first active promotion due to pop up on its own, or none.
     const Promotion* GetAutoPopupPromotion() const {
         if (!promotions) return nullptr;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "account/Items.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "collection/AdsPacksManager.h"
 #include "collection/AvatarDefinition.h"
 #include "collection/AvatarManager.h"
 #include "collection/CharacterDefinition.h"
@@ -63,6 +65,20 @@ void WireCardPacks() {
     };
     hooks.avatarKnown = &AvatarKnown;
     hooks.itemRarity = &ItemRarity;
+    hooks.timerChanged = [](CardPackTimerModification modification, const CardPack& cardPack,
+                            int32_t freeSlots) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->ModifyCardPackTimer(cardPack, modification, freeSlots);
+    };
+    hooks.speedUpAdsPackUid = [](const std::string& refId) -> std::optional<std::string> {
+        const AdsPacksManager* adsPacks = AdsPacksManager::InstanceIfAwake();
+        if (!adsPacks || !adsPacks->CanProgress(refId)) return std::nullopt;
+        return adsPacks->GetUid();
+    };
+    hooks.purchasedWithVirtualCurrency = [](const std::vector<CardPack>& cardPacks) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->PurchasedWithVirtualCurrency(cardPacks);
+    };
 }
 
 }  // namespace courtrover::game

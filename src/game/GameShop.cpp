@@ -11,6 +11,7 @@
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PlayerManager.h"
+#include "collection/PromotionManager.h"
 #include "collection/Rarity.h"
 #include "competition/SeasonsManager.h"
 #include "engine/data/EnumNames.h"
@@ -60,6 +61,16 @@ std::optional<ThrowbackKitPiece> KitPiece(ThrowbackKitPieceKind kind, const std:
             piece.rarity = static_cast<int32_t>(*rarity);
     }
     return piece;
+}
+
+bool AdsPackBadge() {
+    const AdsPacksManager* adsPacks = AdsPacksManager::InstanceIfAwake();
+    return adsPacks && adsPacks->CanRedeem();
+}
+
+Shop* PromotionWithStore(const std::string& store) {
+    PromotionManager* promotions = PromotionManager::InstanceIfAwake();
+    return promotions ? promotions->GetPromotionWithStore(store) : nullptr;
 }
 
 bool PiggyBankBadge() {
@@ -129,6 +140,8 @@ void WireShop() {
     hooks.playerExists = &PlayerExists;
     hooks.throwbackKitPiece = &KitPiece;
     hooks.piggyBankBadge = &PiggyBankBadge;
+    hooks.adsPackBadge = &AdsPackBadge;
+    hooks.promotionWithStore = &PromotionWithStore;
     hooks.showRewardedVideo = &ShowRewardedVideo;
     hooks.giveRewardedVideoWatchCurrency = &GiveWatchCurrency;
     hooks.showPopupPackOpen = &ShowPopupPackOpen;

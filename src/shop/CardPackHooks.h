@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/DateTime.h"
 #include "shop/Rarity.h"
@@ -36,8 +37,10 @@ struct CardPackHooks {
     // Analytics of a victory pack's timer change, with the free slots after it.
     std::function<void(CardPackTimerModification modification, const CardPack& cardPack, int32_t freeSlots)>
         timerChanged;
-    // The ads pack a speed-up video counts for, when one does.
-    std::function<std::optional<std::string>()> speedUpAdsPackUid;
+    // Analytics of packs the player bought with coins or gems.
+    std::function<void(const std::vector<CardPack>& cardPacks)> purchasedWithVirtualCurrency;
+    // The ads pack a speed-up video of that reference counts for, when one does.
+    std::function<std::optional<std::string>(const std::string& refId)> speedUpAdsPackUid;
 
     // The running engine's hooks; without an engine, the process's own.
     static CardPackHooks& Current();

@@ -42,8 +42,8 @@ struct ShopHooks {
     // The piggy bank and the ads pack each light the shop badge when they can be taken.
     std::function<bool()> piggyBankBadge;
     std::function<bool()> adsPackBadge;
-    // The promotion sold through that store, for a purchase whose shop is a promotion.
-    std::function<std::shared_ptr<Shop>(const std::string& store)> promotionWithStore;
+    // The active promotion sold through that store, for a purchase whose shop is a promotion; none without.
+    std::function<Shop*(const std::string& store)> promotionWithStore;
     // Plays a rewarded video of the placement behind the screen's spinner; onDone once with its result.
     std::function<void(engine::Component* menu, const std::string& placement, const std::string& refId,
                        std::function<void(RewardedVideoResult)> onDone)>

@@ -60,6 +60,8 @@ public:
     static std::optional<GameEngineItemPrice> GetPrice(const ShopItem* shopItem,
                                                        const GameEngineStoreItem* storeItem,
                                                        const GameEngineItemDefinition* item);
+    // The sound of paying in the price's currency, once, when the build has one; nothing otherwise.
+    static void PlayPurchaseAudio(const std::optional<GameEngineItemPrice>& price);
     // Marks the bought offer taken in the shop held now; true when it was added.
     bool RedeemPurchaseLocal(const ShopPurchaseRequest& request);
     // Turns the purchase's items into card packs and opens them; a purchase left over from an earlier run
@@ -83,7 +85,7 @@ private:
                                GameEnginePlayerAccountPurchaseRequest& done);
     void OnPurchaseGranted(std::shared_ptr<ShopPurchaseRequest> request,
                            std::vector<std::shared_ptr<GameEngineItemInstance>> granted);
-    std::shared_ptr<Shop> FindHeldShop(const Shop& shop) const;
+    Shop* FindHeldShop(const Shop& shop) const;
 
     // Seconds no "ShopUpdate" goes out after the last exchange.
     float throttleSeconds_ = 0;

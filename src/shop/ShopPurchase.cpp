@@ -5,10 +5,13 @@
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
+#include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "shop/CardPackManager.h"
+#include "shop/ResourceProvider.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
@@ -39,6 +42,13 @@ void HideSpinner(const ShopPurchaseRequest& request) {
     if (request.menu) request.menu->HideSpinner();
 }
 
+// What the purchase was paid with: the offer's price, else the store item's.
+std::optional<GameEngineItemPrice> PaidPrice(const ShopPurchaseRequest& request) {
+    if (request.shopItem && request.shopItem->price) return request.shopItem->price;
+    if (request.storeItem) return request.storeItem->price;
+    return std::nullopt;
+}
+
 // The one end of a purchase that is not a shortfall.
 void Finish(ShopPurchaseRequest& request, bool success) {
     request.result.Success = success;
@@ -61,6 +71,16 @@ std::optional<GameEngineItemPrice> ShopManager::GetPrice(const ShopItem* shopIte
     if (storeItem) return storeItem->price;
     if (item && item->price) return item->price;
     return std::nullopt;
+}
+
+void ShopManager::PlayPurchaseAudio(const std::optional<GameEngineItemPrice>& price) {
+    if (!price) return;
+    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    GameEngineAudio* audio = GameEngineAudio::InstanceIfAwake();
+    if (!resources || !audio) return;
+    const std::string path = "PurchaseAudio/" + price->Currency();
+    if (auto clip = resources->GetResource<engine::AudioClip>(path, false))
+        audio->PlayOneShot(clip, true, 1.0f);
 }
 
 void ShopManager::Purchase(RequestPtr request) {
@@ -140,6 +160,7 @@ void ShopManager::OnAccountPurchaseDone(RequestPtr request, GameEnginePlayerAcco
             request->menu->ShowPurchaseFailedSpinner({outcome.userCancelled, outcome.error->errorMessage});
         return Finish(*request, false);
     }
+    PlayPurchaseAudio(PaidPrice(*request));
     request->eventUID = outcome.eventUID.value_or("");
     auto granted = outcome.itemInstances;
     if (granted.empty()) {
@@ -181,9 +202,9 @@ void ShopManager::OnPurchaseGranted(RequestPtr request,
     NotifyShopUpdatedPause(false);
 }
 
-std::shared_ptr<Shop> ShopManager::FindHeldShop(const Shop& shop) const {
+Shop* ShopManager::FindHeldShop(const Shop& shop) const {
     if (Shops)
-        if (auto held = (*Shops)[shop.Name]) return held;
+        if (auto held = (*Shops)[shop.Name]) return held.get();
     const auto& promotionWithStore = ShopHooks::Current().promotionWithStore;
     return promotionWithStore ? promotionWithStore(shop.Store) : nullptr;
 }
@@ -191,7 +212,7 @@ std::shared_ptr<Shop> ShopManager::FindHeldShop(const Shop& shop) const {
 bool ShopManager::RedeemPurchaseLocal(const ShopPurchaseRequest& request) {
     if (!request.shop || !request.shopItem) return false;
     const Shop& bought = *request.shop;
-    const std::shared_ptr<Shop> shop = FindHeldShop(bought);
+    Shop* shop = FindHeldShop(bought);
     if (!shop) {
         engine::Log::Error("RedeemPurchaseLocal: shop not found for '" + bought.Name + "'/'" + bought.Store +
                            "'");

@@ -9,6 +9,7 @@
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
 #include "engine/core/Log.h"
+#include "shop/CardPackHooks.h"
 #include "shop/CardPackManager.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopItemDefinition.h"
@@ -71,6 +72,8 @@ void CardPackManager::CreateCardPacksFromItemInstances(
                 engine::Log::Warning(std::string("CardPackManager: ") + failure.what());
                 return onDone(std::nullopt);
             }
+            const auto& report = CardPackHooks::Current().purchasedWithVirtualCurrency;
+            if (report) report(purchases->CardPacks);
             RemoveInvalidCardPacks(purchases->CardPacks);
             onDone(purchases);
         },

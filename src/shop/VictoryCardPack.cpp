@@ -96,12 +96,24 @@ void VictoryCardPack::StartUnlocking(std::function<void(bool)> onDone) const {
         [onDone](const GameEnginePlayerAccountErrorExecute&) { Tell(onDone, false); });
 }
 
+void VictoryCardPack::RewardVictoryCardPack(int32_t tier, std::function<void()> onDone, int32_t cycleIndex) {
+    PlayerAccount* account = Account();
+    const auto done = [onDone = std::move(onDone)] {
+        if (onDone) onDone();
+    };
+    if (!account) return done();
+    account->ExecuteTyped(
+        ServerFunctions::RewardVictoryCardPack, RewardVictoryCardPackRequest{tier, cycleIndex},
+        [done](const engine::Json&) { done(); },
+        [done](const GameEnginePlayerAccountErrorExecute&) { done(); });
+}
+
 void VictoryCardPack::SpeedUp(const std::string& refId, std::function<void(bool)> onDone) const {
     PlayerAccount* account = Account();
     if (!account) return Tell(onDone, false);
     const CardPackHooks& hooks = CardPackHooks::Current();
     CardPackSpeedUpRequest request{UID, refId, std::nullopt};
-    if (hooks.speedUpAdsPackUid) request.AdsPacksUid = hooks.speedUpAdsPackUid();
+    if (hooks.speedUpAdsPackUid) request.AdsPacksUid = hooks.speedUpAdsPackUid(refId);
     account->ExecuteTyped(
         ServerFunctions::CardPackSpeedUp, request, [onDone](const engine::Json&) { Tell(onDone, true); },
         [onDone](const GameEnginePlayerAccountErrorExecute&) { Tell(onDone, false); });

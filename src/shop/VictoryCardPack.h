@@ -65,6 +65,10 @@ struct VictoryCardPack : CardPack {
     void Purchase(std::function<void(bool)> onDone,
                   std::function<void(const InsufficientFunds&)> onInsufficientFunds) const;
 
+    // Asks the back end for a victory pack of that tier (test accounts only); onDone once it answered,
+    // whatever the answer.
+    static void RewardVictoryCardPack(int32_t tier, std::function<void()> onDone, int32_t cycleIndex);
+
     // The factor the season pass's perk speeds unlocking up by; a perk that is not positive does not.
     static double SpeedFactor();
 };

@@ -8,8 +8,17 @@
 #include <vector>
 
 #include "ShopFixture.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "collection/AdsPacksManager.h"
+#include "collection/PromotionManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "framework/GameEngineAudio.h"
 #include "framework/GameEngineStorage.h"
+#include "game/GameCardPacks.h"
+#include "kit/LogCapture.h"
 #include "services/GameEngineAds.h"
+#include "shop/ResourceProvider.h"
 #include "shop/ShopPurchaseRequest.h"
 
 namespace shoptest {
@@ -287,6 +296,109 @@ TEST_F(ShopManagerFlow, AVisitClearsTheBadgeOfTheFreePackAndRenewedDeals) {
         courtrover::GameEngineStorage::Instance()->plist.getBool(ShopManager::kHideShopFreePackNotification));
     shops->MarkFreePackRedeemed();
     EXPECT_EQ(shops->GetShopNotificationCount(), 1);
+}
+
+TEST_F(ShopManagerFlow, APaidPurchasePlaysTheSoundOfItsCurrencyOnceAndAnUnknownOneNothing) {
+    courtrover::ResourceProvider::ResourceCollection sounds{"PurchaseAudio"};
+    sounds.audioClips = {{"CN", engine::AudioClip::Create("CoinsPaid", 10, 1, 100)}};
+    courtrover::ResourceProvider::Instance()->collections = {sounds};
+    courtrover::GameEngineAudio::Instance();
+    // Every sound started once, with the volume asked for.
+    const auto sounded = [] {
+        std::vector<std::pair<std::string, float>> started;
+        for (const auto& record : engine::AudioSystem::Current().PlayLog().Records())
+            if (record.event == engine::AudioPlayEvent::OneShot ||
+                record.event == engine::AudioPlayEvent::ClipAtPoint)
+                started.emplace_back(record.clip, record.volume);
+        return started;
+    };
+    account->SetLocalVirtualCurrencyBalance("CN", 500);
+    Answer("ShopPurchase", Granted());
+
+    HoldOffer("CN", 50);
+    Ends coins;
+    Buy(coins);
+    const std::vector<std::pair<std::string, float>> once{{"CoinsPaid", 1.0f}};
+    EXPECT_EQ(sounded(), once);
+
+    testkit::LogCapture log;
+    account->SetLocalVirtualCurrencyBalance("GM", 500);
+    HoldOffer("GM", 5);
+    Ends gems;
+    Buy(gems);
+    ASSERT_EQ(Sent("ShopPurchase").size(), 2u) << "the back end sold both";
+    EXPECT_EQ(sounded(), once) << "no sound of gems in the build";
+    EXPECT_FALSE(log.Contains("PurchaseAudio")) << "a missing purchase sound is not worth a line";
+}
+
+TEST_F(ShopManagerFlow, AnOfferBoughtFromAPromotionIsTakenInThePromotion) {
+    courtrover::Promotion promotion;
+    promotion.Name = "Promotion";
+    promotion.Store = "PromoSpring";
+    auto offer = std::make_shared<courtrover::ShopItem>();
+    offer->UID = "P1";
+    offer->ItemId = "Deal1";
+    offer->price = courtrover::GameEngineItemPrice{};
+    offer->price->purchaseWithVirtualCurrency = true;
+    offer->price->purchaseCurrencyID = "CN";
+    offer->price->purchasePrice = 50;
+    offer->price->source = courtrover::GameEngineItemPrice::Source::Shop;
+    promotion.Items = {offer};
+    auto* promotions = courtrover::PromotionManager::Instance();
+    promotions->promotions.emplace().PromotionsActive = {promotion};
+    account->SetLocalVirtualCurrencyBalance("CN", 500);
+    Answer("ShopPurchase", Granted());
+
+    // The purchase carries its own copy of the promotion, as a screen hands it over.
+    auto request = std::make_shared<ShopPurchaseRequest>();
+    request->shop = std::make_shared<courtrover::Promotion>(promotion);
+    request->shopItem = offer;
+    bool finished = false;
+    request->onFinished = [&](ShopPurchaseRequest&) { finished = true; };
+    shops->Purchase(request);
+    ASSERT_TRUE(harness.StepUntil([&] { return finished; }, 600));
+    EXPECT_EQ(promotions->promotions->PromotionsActive.at(0).RedeemedItems, std::vector<std::string>{"P1"})
+        << "taken in the promotion held now";
+}
+
+TEST_F(ShopManagerFlow, AnAdsPackWhoseVideosAreAllWatchedLightsTheBadge) {
+    if (!account->titleData) account->titleData.emplace();
+    account->titleData->AdsPacks.emplace();
+    auto* adsPacks = courtrover::AdsPacksManager::Instance();
+    courtrover::AdsPacksUserData cycle;
+    cycle.Uid = "Ads1";
+    cycle.AdsRequired = 2;
+    cycle.CardPacks.emplace_back().UID = "ADSPACK";
+    cycle.WatchedIds = std::vector<std::string>{"v1"};
+    adsPacks->UpdateAdsPacks(cycle);
+    EXPECT_EQ(shops->GetShopNotificationCount(), 0) << "one video short";
+    EXPECT_TRUE(adsPacks->CanProgress("v2"));
+
+    cycle.WatchedIds->push_back("v2");
+    adsPacks->UpdateAdsPacks(cycle);
+    EXPECT_EQ(shops->GetShopNotificationCount(), 1);
+    EXPECT_FALSE(adsPacks->CanProgress("v3")) << "a full pack takes no more videos";
+    EXPECT_TRUE(adsPacks->CanProgress("v2")) << "the video asked about is not counted against itself";
+
+    cycle.Redeemed = true;
+    adsPacks->UpdateAdsPacks(cycle);
+    EXPECT_EQ(shops->GetShopNotificationCount(), 0) << "a pack taken is not offered again";
+    cycle.Redeemed = false;
+    adsPacks->UpdateAdsPacks(cycle);
+    account->titleData->AdsPacks->Disabled = true;
+    EXPECT_EQ(shops->GetShopNotificationCount(), 0) << "switched off in the title data";
+}
+
+TEST_F(ShopManagerFlow, PacksBoughtWithCoinsOrGemsAreReportedToAnalytics) {
+    courtrover::game::WireCardPacks();
+    auto* analytics = courtrover::GameEngineAnalytics::Instance();
+    analytics->reportedEvents.clear();
+    account->SetLocalVirtualCurrencyBalance("CN", 500);
+    Answer("ShopPurchase", Granted());
+    HoldOffer("CN", 50);
+    Ends ends;
+    Buy(ends);
+    EXPECT_EQ(analytics->reportedEvents, std::vector<std::string>{"PurchasedWithVirtualCurrency [PACK1]"});
 }
 
 TEST_F(ShopManagerFlow, APurchaseLeftOverFromAnEarlierRunOpensItsPacksWithoutAScreen) {

@@ -203,6 +203,20 @@ TEST_F(VictoryPacks, OpeningAtOnceEndsInDoneOrInsufficientFundsOrFailure) {
     EXPECT_EQ(failed->done, std::vector<bool>{false});
 }
 
+TEST_F(VictoryPacks, ARewardedPackAsksForItsTierAndCycleAndAnswersOnSuccessAndFailureAlike) {
+    int answered = 0;
+    transport->Enqueue(ScriptedAnswer::Ok("{}"));
+    VictoryCardPack::RewardVictoryCardPack(
+        3, [&] { ++answered; }, 417);
+    ASSERT_TRUE(harness.StepUntil([&] { return answered == 1; }, 600));
+    transport->Enqueue(ScriptedAnswer::Status(400, R"({"code":400,"error":"TestUsersOnly"})"));
+    VictoryCardPack::RewardVictoryCardPack(
+        1, [&] { ++answered; }, 0);
+    ASSERT_TRUE(harness.StepUntil([&] { return answered == 2; }, 600));
+    EXPECT_EQ(ArgumentsSentTo("RewardVictoryCardPack"),
+              (std::vector<Json>{{{"Tier", 3}, {"CycleIndex", 417}}, {{"Tier", 1}, {"CycleIndex", 0}}}));
+}
+
 TEST_F(VictoryPacks, ASpeedUpSendsTheVideosReferenceAndTheAdsPackItCountsFor) {
     Manager().userConfiguration.CardPacks = {Pack("V1", 10800, "Unlocking", At(0))};
     const VictoryCardPack& pack = Manager().userConfiguration.CardPacks[0];
@@ -210,7 +224,9 @@ TEST_F(VictoryPacks, ASpeedUpSendsTheVideosReferenceAndTheAdsPackItCountsFor) {
     transport->Enqueue(ScriptedAnswer::Ok("{}"));
     pack.SpeedUp("AB12CD34", [&](bool) { done = true; });
     ASSERT_TRUE(harness.StepUntil([&] { return done; }, 600));
-    CardPackHooks::Current().speedUpAdsPackUid = [] { return std::optional<std::string>("Ads7"); };
+    CardPackHooks::Current().speedUpAdsPackUid = [](const std::string&) {
+        return std::optional<std::string>("Ads7");
+    };
     done = false;
     transport->Enqueue(ScriptedAnswer::Ok("{}"));
     pack.SpeedUp("EF56GH78", [&](bool) { done = true; });

@@ -149,6 +149,7 @@ class PackOpenModuleRedeem : public PackOpenModule {
 public:
     PackOpenModuleRedeem(PopupPackOpen& popup, std::shared_ptr<CardPack> pack,
                          std::vector<CardPackContent> unavailable);
+    ~PackOpenModuleRedeem() override { *alive_ = false; }
 
     bool redeemInProgress = false;
     bool redeemFinished = false;
@@ -165,9 +166,6 @@ private:
     void OnRedeemFailed(const std::string& message);
     // Tells the back end's reply whether this step still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-
-public:
-    ~PackOpenModuleRedeem() override { *alive_ = false; }
 };
 
 }  // namespace courtrover

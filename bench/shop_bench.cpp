@@ -5,7 +5,8 @@
 //     pack dropped from "Purchases", the reply stored) in at most 2 ms;
 //   - the login's shops rebuilt: seven shops of 30 offers each replace the held set, every offer bound to
 //     its store item and priced from three price rows by the player's rank and value, and the change told,
-//     in at most 1 ms.
+//     in at most 1 ms;
+//   - a frame of the pack-opening screen showing its result grid of 30 cards, in at most 0.5 ms.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -27,6 +28,9 @@
 #include "sdk/playfab/PlayFabEconomyModels.h"
 #include "sdk/playfab/PlayFabModels.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/PackOpenSequencer.h"
+#include "shop/screens/PopupPackOpen.h"
+#include "ui/LayoutBuilder.h"
 
 namespace {
 
@@ -225,6 +229,40 @@ void BM_RebuildShops(benchmark::State& state) {
         state.SkipWithError("the shops were not bound and priced");
 }
 BENCHMARK(BM_RebuildShops)->Unit(benchmark::kMicrosecond);
+
+// A pack of 30 coin prizes opened at once into its grid: every frame the screen, its sequencer waiting in
+// the result and the 30 emitters with their cards run.
+void BM_PackOpeningFrameWithAGridOf30(benchmark::State& state) {
+    benchkit::World world;
+    courtrover::game::RegisterGame();
+    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+    courtrover::GameEnginePlayerAccountCurrencyConfiguration coins;
+    coins.name = "Coins";
+    coins.shortName = "CN";
+    account->dictCurrencyConfiguration["CN"] = coins;
+    engine::Transform& canvas = courtrover::LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
+    courtrover::PopupPackOpen& popup = courtrover::LayoutBuilder::Build<courtrover::PopupPackOpen>(canvas);
+    popup.Owner().SetActive(true);
+    world.Frame();
+    auto pack = std::make_shared<courtrover::CardPack>();
+    pack->UID = "bench-pack";
+    for (int i = 0; i < 30; ++i) {
+        courtrover::CardPackContent prize("Currency", "", 10 + i);
+        prize.Currency = "CN";
+        pack->Content.push_back(prize);
+    }
+    popup.Set(
+        {pack}, -1, true, [](bool) {}, true);
+    popup.Owner().SetActive(true);
+    popup.OnMenuOpen();
+    for (int i = 0; i < 30; ++i)
+        world.Frame();
+    benchkit::Measure(
+        state, 0.5e-3, [&] { world.Frame(); }, benchkit::Target::Median);
+    if (popup.resultPanel->GetItemCount() != 30 || !popup.resultPanel->Owner().ActiveInHierarchy())
+        state.SkipWithError("the grid does not show the 30 cards");
+}
+BENCHMARK(BM_PackOpeningFrameWithAGridOf30)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -67,6 +67,19 @@ public:
         reportedEvents.push_back("CollectVictoryPack " + cardPack.UID + " " + cardPack.SubType + " " +
                                  std::to_string(freeSlots));
     }
+    // A pack opened on the pack-opening screen: whether the bonus video was watched, the duplicates it
+    // exchanged, the free victory-pack slots and the piggy points before it.
+    void CardPackOpened(const CardPack& cardPack, bool redeemedBonus, int32_t exchangedDuplicates,
+                        int32_t freeSlots, int32_t piggyPointsPrev) {
+        reportedEvents.push_back("CardPackOpened " + cardPack.UID + " " +
+                                 (redeemedBonus ? "bonus" : "nobonus") + " " +
+                                 std::to_string(exchangedDuplicates) + " " + std::to_string(freeSlots) + " " +
+                                 std::to_string(piggyPointsPrev));
+    }
+    // The back end's count of the packs the player has opened.
+    void PackOpened(int32_t packsOpened) {
+        reportedEvents.push_back("PackOpened " + std::to_string(packsOpened));
+    }
     void VictoryCardPackNotCollectable(const std::string& subType, const std::string& matchID) {
         reportedEvents.push_back("VictoryCardPackNotCollectable " + subType + " " + matchID);
     }

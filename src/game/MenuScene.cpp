@@ -16,6 +16,7 @@
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/PrizeNodeItems.h"
 #include "ui/Dialog.h"
@@ -34,6 +35,7 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
     RegisterCardTemplates();
     RegisterPrizeNodeTemplates();
+    RegisterPackOpenTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -62,6 +64,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
+    manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),

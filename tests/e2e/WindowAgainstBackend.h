@@ -153,8 +153,10 @@ protected:
     // released, a frame apart.
     void ClickOn(const engine::SceneObject& object) {
         const engine::Vector2 centre = ScreenRect(object).Center();
-        const int x = static_cast<int>(centre.x);
-        const int y = window.height - 1 - static_cast<int>(centre.y);
+        ClickAtPixel(static_cast<int>(centre.x), window.height - 1 - static_cast<int>(centre.y));
+    }
+    // A left click at a window pixel (from the top left), moved there, pressed, released, a frame apart.
+    void ClickAtPixel(int x, int y) {
         ASSERT_TRUE(PushMouseMotion(x, y)) << SDL_GetError();
         Frames(2);
         ASSERT_TRUE(PushLeftButton(x, y, true)) << SDL_GetError();

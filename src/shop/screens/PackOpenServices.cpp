@@ -1,0 +1,145 @@
+#include "shop/screens/PackOpenServices.h"
+
+#include <algorithm>
+
+#include "account/PlayerAccount.h"
+#include "collection/AdsPacksManager.h"
+#include "collection/PiggyBankManager.h"
+#include "engine/core/RunService.h"
+#include "framework/GameEngine.h"
+#include "framework/GameEngineAutoplayBase.h"
+#include "framework/GameProfile.h"
+#include "goals/MissionCardPack.h"
+#include "services/GameEngineAds.h"
+#include "shop/CardPack.h"
+#include "shop/CardPackContentPOExtension.h"
+#include "shop/ResourceProvider.h"
+
+namespace courtrover {
+
+namespace {
+
+const PlayerAccountTitleData* TitleData() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account && account->titleData ? &*account->titleData : nullptr;
+}
+
+int32_t PackPoints(const CardPack& pack, bool zeroOnFullBank, bool zeroOnNonEligible) {
+    const PlayerAccountTitleData* titleData = TitleData();
+    if (pack.SubType.empty() || !titleData || !titleData->PiggyBank) return 0;
+    if (zeroOnNonEligible && !PiggyBankManager::IsEligible()) return 0;
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (zeroOnFullBank && bank && bank->GetPointsRequired() > 0 &&
+        bank->GetPoints() >= bank->GetPointsRequired())
+        return 0;
+    std::string subType = pack.SubType;
+    if (const auto* mission = dynamic_cast<const MissionCardPack*>(&pack);
+        mission && !mission->SubTypeIntern.empty())
+        subType = mission->SubTypeIntern;
+    const auto& table = titleData->PiggyBank->PackPoints;
+    const auto found = table.find(subType);
+    return found == table.end() ? 0 : found->second;
+}
+
+// The rank a feature of the title data unlocks at; none without its record.
+std::optional<int32_t> UnlockRank(const std::optional<engine::Json>& record) {
+    if (!record || !record->is_object() || !record->contains("MinRank")) return std::nullopt;
+    const engine::Json& rank = (*record)["MinRank"];
+    return rank.is_number_integer() ? std::optional<int32_t>(rank.get<int32_t>()) : std::nullopt;
+}
+
+std::vector<CardPackContent> UnlockedAtRank(int32_t rank) {
+    std::vector<CardPackContent> unlocked;
+    const PlayerAccountTitleData* titleData = TitleData();
+    if (!titleData) return unlocked;
+    const auto unlocks = [rank](std::optional<int32_t> at) { return at && *at == rank; };
+    if (unlocks(UnlockRank(titleData->Tournaments))) unlocked.emplace_back("Tournaments", "");
+    if (unlocks(UnlockRank(titleData->WinStreak))) unlocked.emplace_back("WinStreak", "");
+    if (unlocks(UnlockRank(titleData->CommunityChallenges))) unlocked.emplace_back("CommunityChallenges", "");
+    if (titleData->PiggyBank && titleData->PiggyBank->MinRank == rank) unlocked.emplace_back("PiggyBank", "");
+    return unlocked;
+}
+
+std::optional<std::string> AdsPackUidFor(const CardPack& pack) {
+    const PlayerAccountTitleData* titleData = TitleData();
+    const AdsPacksManager* ads = AdsPacksManager::InstanceIfAwake();
+    if (!titleData || !titleData->AdsPacks || !titleData->AdsPacks->IsEligible() || !ads ||
+        !ads->UserConfiguration)
+        return std::nullopt;
+    const AdsPacksUserData& cycle = *ads->UserConfiguration;
+    if (cycle.Redeemed) return std::nullopt;
+    const std::vector<std::string> watched = cycle.WatchedIds.value_or(std::vector<std::string>{});
+    int32_t counted = static_cast<int32_t>(watched.size());
+    // The device counted this pack's video already: it does not take the room it asks about.
+    if (const std::optional<std::string> refId = pack.RefId();
+        refId && std::find(watched.begin(), watched.end(), *refId) != watched.end())
+        --counted;
+    if (counted >= cycle.AdsRequired) return std::nullopt;
+    return cycle.Uid;
+}
+
+bool ProductionBuild() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account && account->buildValues.buildType == GameEngineBuildSettings::BuildType::Production;
+}
+
+}  // namespace
+
+PackOpenServices& PackOpenServices::Current() {
+    PackOpenServices& services = engine::RunService<PackOpenServices>();
+    if (!services.piggyBankEligible) services = FromManagers();
+    return services;
+}
+
+std::optional<std::string> PackOpenServices::DescribePrize(const CardPackContent& prize, Rarity rarity) {
+    return CardPackContentPOExtension::GetDescription(prize, rarity, true);
+}
+
+PackOpenServices PackOpenServices::FromManagers() {
+    PackOpenServices services;
+    services.piggyBankEligible = [] { return PiggyBankManager::IsEligible(); };
+    services.piggyPackPoints = &PackPoints;
+    services.piggyPoints = [] {
+        const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+        return bank ? bank->GetPoints() : 0;
+    };
+    services.piggyPointsRequired = [] {
+        const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+        return bank ? bank->GetPointsRequired() : 0;
+    };
+    services.piggyCanRedeem = [] {
+        const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+        return bank && bank->CanRedeem();
+    };
+    services.piggyCanRedeemIncluding = [](const CardPack& pack) {
+        const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+        if (!bank || !bank->userConfiguration || !PiggyBankManager::IsEligible()) return false;
+        const int32_t points = bank->GetPoints() + PackPoints(pack, false, true);
+        return points >= bank->GetPointsRequired() && bank->userConfiguration->IsPurchaseOpen;
+    };
+    services.unlockedAtRank = &UnlockedAtRank;
+    services.missionBoxLook = [](const CardPack& pack) {
+        const auto* mission = dynamic_cast<const MissionCardPack*>(&pack);
+        return mission && mission->IsMaster ? std::string("MissionMaster") : std::string("Mission");
+    };
+    services.adsPackUidFor = &AdsPackUidFor;
+    services.videosSupported = [] { return GameEngineAds::InstanceIfAwake() != nullptr; };
+    services.automatedPlay = [] { return GameEngineAutoplayBase::Running() != nullptr; };
+    services.productionBuild = &ProductionBuild;
+    services.debugJumpToResult = [] {
+        const GameProfile* profile = GameProfile::InstanceIfAwake();
+        return profile && profile->debugGatcha.value();
+    };
+    // The catalogue is brought up on first use, as the card maker does.
+    services.findTemplate = [](const std::string& identifier) -> const engine::Template* {
+        const ResourceProvider* resources = ResourceProvider::Instance();
+        return resources ? resources->GetResource<engine::Template>(identifier, false) : nullptr;
+    };
+    services.findSound = [](const std::string& identifier) -> std::shared_ptr<engine::AudioClip> {
+        const ResourceProvider* resources = ResourceProvider::Instance();
+        return resources ? resources->GetResource<engine::AudioClip>(identifier, false) : nullptr;
+    };
+    return services;
+}
+
+}  // namespace courtrover

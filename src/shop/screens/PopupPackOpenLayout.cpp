@@ -1,0 +1,248 @@
+// The pack-opening popup (its content animated by data/animators/pack_open.json: the box comes in, wobbles,
+// bursts and goes, each card pops out): a full-screen background that takes the taps and is tinted by the
+// rarity on show, the box holder and the card emitters in the middle, the prize's line under the card, the
+// pack's name and tier above, the cards-left counter, the result grid, and a header with the back button, the
+// coin and gem balances and the piggy-bank points.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shop/screens/Card.h"
+#include "shop/screens/PackOpenSequencer.h"
+#include "shop/screens/PackOpenVisuals.h"
+#include "shop/screens/PopupPackOpen.h"
+#include "ui/CoinSpawner.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+
+namespace courtrover {
+
+namespace {
+
+using namespace layout;
+
+constexpr engine::Vector2 kEmitterSize{240, 320};
+
+// Background and stripe colours by rarity: common, rare, epic, legendary, mythical.
+std::vector<PackOpenColorScheme> ColorSchemes() {
+    const auto scheme = [](engine::Color background, engine::Color stripes) {
+        PackOpenColorScheme made;
+        made.backgroundColor = background;
+        made.stripeColor = stripes;
+        return made;
+    };
+    return {scheme({0.10f, 0.16f, 0.30f, 1}, {0.20f, 0.30f, 0.50f, 1}),
+            scheme({0.08f, 0.22f, 0.45f, 1}, {0.22f, 0.46f, 0.92f, 1}),
+            scheme({0.26f, 0.10f, 0.40f, 1}, {0.58f, 0.30f, 0.85f, 1}),
+            scheme({0.42f, 0.26f, 0.05f, 1}, {0.99f, 0.78f, 0.22f, 1}),
+            scheme({0.40f, 0.06f, 0.10f, 1}, {0.92f, 0.26f, 0.30f, 1})};
+}
+
+// Grid layouts in order of preference: larger cards while few fit in a row.
+std::vector<PackOpenGridSetting> GridSettings() {
+    return {{6, {300, 400}, {60, 40}, 1.2f, {40, 40, 40, 40}},
+            {12, {240, 320}, {40, 30}, 1.0f, {30, 30, 30, 30}},
+            {21, {190, 250}, {24, 24}, 0.78f, {20, 20, 20, 20}},
+            {40, {150, 200}, {14, 14}, 0.62f, {10, 10, 10, 10}}};
+}
+
+Node CurrencyPanel(std::string name, float x, std::string icon, engine::Color color,
+                   engine::Ref<PackOpenCurrencyPanel> PopupPackOpen::*field) {
+    return Node(std::move(name), At(Anchor::Top, {x, -70}, {300, 90}))
+        .Picture(art::Panel())
+        .With<PackOpenCurrencyPanel>()
+        .Bind(field)
+        .Children({
+            Node("ImageCurrency", At(Anchor::Left, {50, 0}, {70, 70}))
+                .Picture(art::Icon(std::move(icon), {}, color))
+                .Bind(&PackOpenCurrencyPanel::imageCurrency),
+            Label("LabelValue", At(Anchor::Right, {-20, 0}, {190, 70}), "0", text::Value(44, Align::Right))
+                .Bind(&PackOpenCurrencyPanel::labelValue),
+        });
+}
+
+Node PiggyPanel() {
+    return Node("PanelPiggyPoints", At(Anchor::Top, {520, -70}, {360, 90}))
+        .Picture(art::Panel())
+        .With<PackOpenPiggyPanel>()
+        .Bind(&PopupPackOpen::panelPiggyPoints)
+        .Children({
+            Node("ImagePig", At(Anchor::Left, {50, 0}, {70, 70}))
+                .Picture(art::Icon("Star", {}, palette::kAccent))
+                .Bind(&PackOpenPiggyPanel::imagePig),
+            Node("Bar", At(Anchor::Left, {100, 0}, {240, 24}))
+                .Picture(art::Groove())
+                .Child(Node("Fill", Fill())
+                           .Pivot({0, 0.5f})
+                           .Picture(art::Flat(palette::kAccent))
+                           .Bind(&PackOpenPiggyPanel::imageBar)),
+            Label("LabelPoints", At(Anchor::Right, {-20, 26}, {200, 40}), "0", text::Small(Align::Right))
+                .Bind(&PackOpenPiggyPanel::labelPoints),
+        });
+}
+
+Node Header() {
+    return Node("Header", Fill())
+        .Children({
+            Node("ButtonBack", At(Anchor::TopLeft, {90, -70}, {120, 100}))
+                .Inactive()
+                .Picture(art::Icon({}, "BACK", palette::kPanelLight))
+                .Button(&PopupPackOpen::OnBackClicked)
+                .Bind(&PopupPackOpen::buttonBack),
+            CurrencyPanel("PanelCurrencyCN", -180, "Coin", palette::kGold, &PopupPackOpen::panelCurrencyCN),
+            CurrencyPanel("PanelCurrencyGM", 160, "Star", palette::kBlue, &PopupPackOpen::panelCurrencyGM),
+            PiggyPanel(),
+        });
+}
+
+// One shown card: its holder, turned about the vertical axis when the card is exchanged.
+const Node& EmitterLayout() {
+    static const Node layout = Node("PackOpenCardEmitter", At(Anchor::Centre, {}, kEmitterSize))
+                                   .With<PackOpenCardEmitter>([](PackOpenCardEmitter& emitter) {
+                                       emitter.prefabCoinCard = engine::Templates::Find("CurrencyCardCN");
+                                       emitter.prefabGemCard = engine::Templates::Find("CurrencyCardGM");
+                                   })
+                                   .Child(Node("CardHolder", Fill()).Bind(&PackOpenCardEmitter::cardHolder));
+    return layout;
+}
+
+// The bonus card: what a video adds to the pack.
+const Node& BonusCardLayout() {
+    static const Node layout = Node("BonusCard", At(Anchor::Centre, {}, kEmitterSize))
+                                   .Picture({.color = palette::kGold, .radius = 22, .rim = 6})
+                                   .With<BonusCard>()
+                                   .Children({
+                                       Node("Content", Fill())
+                                           .Children({
+                                               Label("LabelBonus", At(Anchor::Centre, {0, 40}, {220, 120}),
+                                                     "BONUS CARD", {.size = 40, .color = palette::kNight}),
+                                               Node("Badge", At(Anchor::Bottom, {0, 40}, {200, 80}))
+                                                   .Picture(art::Accent())
+                                                   .Bind(&BonusCard::badge)
+                                                   .Child(Label("Label", Fill(), "WATCH VIDEO",
+                                                                {.size = 28, .color = palette::kInk})),
+                                           }),
+                                       Node("Button", Fill())
+                                           .Picture({.color = {1, 1, 1, 0}, .takesTaps = true})
+                                           .Button()
+                                           .Bind(&BonusCard::button),
+                                   });
+    return layout;
+}
+
+// A box: the whole picture and the two halves that split as it opens.
+const Node& BoxLayout() {
+    static const Node layout = Node("PackOpenCardPack", At(Anchor::Centre, {}, {420, 520}))
+                                   .With<PackOpenCardPack>()
+                                   .Children({
+                                       Node("ImagePack", Fill())
+                                           .Picture({.color = palette::kGold, .radius = 30, .rim = 8})
+                                           .Bind(&PackOpenCardPack::_imagePack),
+                                       Node("ImagePackUpperHalf", At(Anchor::Top, {}, {420, 260}))
+                                           .Inactive()
+                                           .Picture(art::Panel())
+                                           .Bind(&PackOpenCardPack::_imagePackUpperHalf),
+                                       Node("ImagePackLowerHalf", At(Anchor::Bottom, {}, {420, 260}))
+                                           .Inactive()
+                                           .Picture(art::Panel())
+                                           .Bind(&PackOpenCardPack::_imagePackLowerHalf),
+                                       Label("LabelTap", At(Anchor::Centre, {}, {380, 100}), "TAP TO OPEN",
+                                             {.size = 44, .color = palette::kNight}),
+                                   });
+    return layout;
+}
+
+// The grid's rows are laid out in a width of 2436 (PackOpenPanelResult::kRowWidth); the panel has that
+// width and is drawn scaled to the screen's 1920.
+constexpr float kGridScale = 1920 / PackOpenPanelResult::kRowWidth;
+
+Node ResultPanel() {
+    return Node("PanelResult", At(Anchor::Centre, {0, -20}, {PackOpenPanelResult::kRowWidth, 1020}))
+        .Inactive()
+        .With<PackOpenPanelResult>([](PackOpenPanelResult& panel) {
+            panel.gridSettings = GridSettings();
+            panel.GetTransform().SetLocalScale({kGridScale, kGridScale, 1});
+        })
+        .Bind(&PopupPackOpen::resultPanel)
+        // The panel sets the rows as it shows; the cards fill them from the middle.
+        .Child(Node("Grid", Fill()).Grid({240, 320}, {40, 30}, 1).Bind(&PackOpenPanelResult::grid));
+}
+
+}  // namespace
+
+void RegisterPackOpenTemplates() {
+    LayoutBuilder::RegisterTemplate(PopupPackOpen::kEmitterTemplate, &EmitterLayout);
+    LayoutBuilder::RegisterTemplate(PopupPackOpen::kBonusCardTemplate, &BonusCardLayout);
+    LayoutBuilder::RegisterTemplate(PopupPackOpen::kBoxTemplate, &BoxLayout);
+}
+
+const layout::Node& PopupPackOpen::Layout() {
+    static const Node layout =
+        ScreenNode<PopupPackOpen>("PopupPackOpen")
+            .With<PackOpenSequencer>()
+            .Setup<PopupPackOpen>([](PopupPackOpen& popup) {
+                popup.colorSchemes = ColorSchemes();
+                popup.prefabCardEmitter = engine::Templates::Find(kEmitterTemplate);
+                popup.prefabBonusCard = engine::Templates::Find(kBonusCardTemplate);
+            })
+            .Children({
+                Node("ImageBackground", Fill())
+                    .Picture({.color = palette::kNight, .takesTaps = true})
+                    .Button(&PopupPackOpen::OnScreenClicked)
+                    .Bind(&PopupPackOpen::imageBackground),
+                Node("Content", Fill())
+                    .Animator("pack_open")
+                    .Bind(&PopupPackOpen::content)
+                    .Bind(&PopupPackOpen::animatorContent)
+                    .Children({
+                        Node("PackOpenCardPackHolder", At(Anchor::Centre, {0, -20}, {420, 520}))
+                            .Bind(&PopupPackOpen::packOpenCardPackHolder),
+                        Node("CardEmitters", At(Anchor::Centre, {0, 20}, kEmitterSize))
+                            .Bind(&PopupPackOpen::cardEmitters),
+                        Label("LabelDescription", At(Anchor::Bottom, {0, 170}, {1400, 90}), {},
+                              {.size = 56, .color = palette::kInk})
+                            .Bind(&PopupPackOpen::labelDescription),
+                        Node("PackOpenDescription", At(Anchor::Top, {0, -200}, {1400, 160}))
+                            .With<PackOpenDescription>()
+                            .Bind(&PopupPackOpen::packOpenDescription)
+                            .Children({
+                                Label("LabelPackName", At(Anchor::Top, {}, {1400, 90}), {}, text::Header())
+                                    .Bind(&PackOpenDescription::labelPackName),
+                                Label("LabelTier", At(Anchor::Bottom, {}, {1400, 60}), {}, text::Body())
+                                    .Bind(&PackOpenDescription::labelTier),
+                            }),
+                        Node("PanelCountCards", At(Anchor::BottomRight, {-160, 160}, {160, 160}))
+                            .Inactive()
+                            .Picture(art::Accent())
+                            .With<PackOpenCardCounter>()
+                            .Bind(&PopupPackOpen::panelCountCards)
+                            .Child(Label("LabelCount", Fill(), "0", text::Number(72))
+                                       .Bind(&PackOpenCardCounter::labelCount)),
+                    }),
+                ResultPanel(),
+                Header(),
+                Node("CurrencySpawnerInterim", At(Anchor::Centre, {0, 300}, {10, 10}))
+                    .Bind(&PopupPackOpen::currencySpawnerInterim),
+                CoinSpawner::Layout("CoinSpawner").Bind(&PopupPackOpen::coinSpawner),
+                CoinSpawner::Layout("GemSpawner").Bind(&PopupPackOpen::gemSpawner),
+                CoinSpawner::Layout("PigSpawner").Bind(&PopupPackOpen::pigSpawner),
+                Node("ButtonSimulateResult", At(Anchor::BottomLeft, {160, 100}, {260, 90}))
+                    .Inactive()
+                    .Picture(art::Panel(palette::kPanelLight))
+                    .Button(&PopupPackOpen::OnSimulateResultClicked)
+                    .Bind(&PopupPackOpen::buttonSimulateResult)
+                    .Child(Caption("RESULT", text::Small())),
+            });
+    return layout;
+}
+
+}  // namespace courtrover

@@ -1,0 +1,272 @@
+// What the pack-opening screen shows around its steps: duplicates turned into gems, the header's balances
+// counting up, the background's colour and brightness, the piggy-bank bar, the diagnostic events, the bot
+// rule of bought packs and the one close.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/Items.h"
+#include "account/PlayerAccountTitleDataCardPacks.h"
+#include "collection/CharacterDefinition.h"
+#include "collection/PiggyBankManager.h"
+#include "collection/PlayerManager.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
+#include "kit/LogCapture.h"
+#include "match/Player.h"
+#include "shop/CardPackHooks.h"
+#include "shop/PackOpenFixture.h"
+#include "shop/screens/Card.h"
+#include "shop/screens/CurrencyCard.h"
+#include "ui/CoinSpawner.h"
+
+namespace courtrover {
+namespace {
+
+using namespace packopentest;
+
+class PackOpenScreen : public PackOpenFixture {
+protected:
+    void SetUp() override {
+        PackOpenFixture::SetUp();
+        PlayerAccountTitleDataCardPacks cardPacks;
+        cardPacks.RepeatedPrizeCurrencyExchange.emplace().PlayerCards = {{10, 1}, {20, 2}, {30, 3}, {40, 4}};
+        account->titleData->CardPacks = cardPacks;
+        CardPackHooks::Current().itemRarity = [](const std::string&, const std::string&) {
+            return std::optional(Rarity::Epic);
+        };
+    }
+
+    // An item of the catalog, so that a prize of it can be shown.
+    static void KnowItem(const std::string& itemID) {
+        auto item = std::make_shared<ItemDefinition>();
+        item->itemID = itemID;
+        Items::Instance()->AddItem(item);
+    }
+
+    // A player the account owns, fully upgraded: a card of his is a duplicate.
+    static void OwnMaxedPlayer(const std::string& itemID) {
+        KnowItem(itemID);
+        auto definition = std::make_shared<CharacterDefinition>();
+        definition->itemID = itemID;
+        definition->characterConfiguration.Rarity = "Epic";
+        definition->characterConfiguration.Upgrades = {CharacterUpgradeConfiguration{}};
+        auto player = std::make_shared<Player>();
+        player->characterDefinition = definition;
+        player->SetIsOwning(true);
+        player->upgradeLevel = 1;
+        PlayerManager::Instance()->players[itemID] = player;
+    }
+
+    static std::shared_ptr<CardPack> PaidWithGems(std::vector<CardPackContent> contents) {
+        auto pack = Pack("G1", std::move(contents), "");
+        pack->Context.emplace().PriceCurrency = "GM";
+        return pack;
+    }
+
+    std::string Description() const { return popup->labelDescription->GetText(); }
+    // The gems released so far.
+    int32_t GemsFlying() const { return popup->gemSpawner->coinsSpawnIndex; }
+    int32_t GemTarget() const { return popup->panelCurrencyGM->targetValue; }
+};
+
+// Left on screen, a duplicate turns into its gems after 0.75 s: the line says so, five gems fly for 2 s
+// and the gem balance counts up by the exchange. Tapped on before that, it is exchanged as it moves into
+// the grid, without a flight, and the balance still counts up. Either way the redeem names it.
+TEST_F(PackOpenScreen, ADuplicateTurnsIntoGemsOnScreenOrAtOnceWhenTappedAway) {
+    OwnMaxedPlayer("player.rover");
+    CardPackContent rover("Player", "player.rover", 5);
+    for (const bool tappedAway : {false, true}) {
+        SCOPED_TRACE(tappedAway ? "tapped away" : "left on screen");
+        steps.clear();
+        transport->ClearRequests();
+        Open({PaidWithGems({rover, Coins(10)})});
+        Run(0.02f);
+        const int32_t gemsBefore = GemTarget();
+        const int32_t flownBefore = GemsFlying();
+        if (tappedAway) {
+            Run(0.55f);
+            Tap();
+            Run(0.05f);
+            EXPECT_EQ(steps, (Steps{"Card", "Card"}));
+            Run(1.0f);
+            EXPECT_EQ(GemsFlying(), flownBefore) << "no gem flies";
+            EXPECT_EQ(GemTarget(), gemsBefore + 3);
+        } else {
+            Run(0.7f);
+            EXPECT_NE(Description(), "YOU ALREADY OWN THIS ITEM!");
+            EXPECT_EQ(GemsFlying(), flownBefore);
+            EXPECT_EQ(GemTarget(), gemsBefore);
+            Run(0.1f);
+            EXPECT_EQ(Description(), "YOU ALREADY OWN THIS ITEM!");
+            EXPECT_FLOAT_EQ(popup->gemSpawner->animationTime, 2);
+            EXPECT_EQ(GemTarget(), gemsBefore + 3);
+            Run(0.8f);
+            EXPECT_EQ(GemsFlying(), flownBefore + 5);
+            const auto* turned = dynamic_cast<const CurrencyCard*>(popup->activeCardEmitter->card.Get());
+            ASSERT_TRUE(turned) << "the flip put the gem card in the player card's place";
+            EXPECT_EQ(turned->currency, "GM");
+            Tap();
+            Run(0.05f);
+        }
+        Run(0.6f);
+        Tap();
+        Run(0.5f);
+        ASSERT_EQ(Redeems().size(), 1u);
+        EXPECT_EQ(Redeems()[0]["RepeatedItemIDs"], Json::array({"player.rover"}));
+        Tap();
+        Run(0.1f);
+    }
+}
+
+// The coin and gem balances count up by their cards, over 0.35 s from 0.3 s after the card shows; other
+// currencies count nothing here.
+TEST_F(PackOpenScreen, OnlyCoinAndGemCardsCountTheHeaderUp) {
+    struct Case {
+        std::string currency;
+        int32_t coins;
+        int32_t gems;
+    };
+    for (const Case& one : {Case{"CN", 250, 0}, Case{"GM", 0, 250}, Case{"GD", 0, 0}}) {
+        SCOPED_TRACE(one.currency);
+        CardPackContent prize("Currency", "", 250);
+        prize.Currency = one.currency;
+        Open({Pack("C1", {prize})});
+        const int32_t coins = popup->panelCurrencyCN->targetValue;
+        const int32_t gems = popup->panelCurrencyGM->targetValue;
+        Run(0.25f);
+        EXPECT_EQ(popup->panelCurrencyCN->targetValue, coins);
+        Run(0.1f);
+        EXPECT_EQ(popup->panelCurrencyCN->targetValue, coins + one.coins);
+        EXPECT_EQ(popup->panelCurrencyGM->targetValue, gems + one.gems);
+        if (one.coins > 0) {
+            EXPECT_LT(popup->panelCurrencyCN->ShownValue(), coins + one.coins)
+                << "it counts, it does not jump";
+            Run(0.4f);
+            EXPECT_EQ(popup->panelCurrencyCN->ShownValue(), coins + one.coins);
+        }
+        Run(0.5f);
+        Tap();
+        Run(0.1f);
+    }
+}
+
+// A card of a rarity tints the background with that rarity's scheme, its brightness boosted to 2 and
+// falling by 2.5 a second back to the scheme's own; a rarity beyond the schemes falls back to the first.
+TEST_F(PackOpenScreen, ACardBoostsItsRaritysBrightnessWhichFallsBack) {
+    OwnMaxedPlayer("player.rover");
+    Open({Pack("L1", {CardPackContent("Player", "player.rover", 5), Coins(10)}, "")});
+    PackOpenColorScheme& epic = popup->colorSchemes[2];
+    ASSERT_EQ(popup->activeColorScheme, &epic);
+    const auto brightness = [&] { return epic.materialWork->GetFloat(PackOpenColorScheme::kBrightness); };
+    EXPECT_FLOAT_EQ(brightness(), 2);
+    Run(0.2f);
+    EXPECT_NEAR(brightness(), 1.5f, 0.05f);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(brightness(), epic.initialHueBright);
+    EXPECT_FALSE(popup->hueUp);
+
+    testkit::LogCapture log;
+    popup->SetColorScheme(7, false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No color scheme available for index 7"));
+    EXPECT_EQ(popup->activeColorScheme, &popup->colorSchemes[0]);
+}
+
+// The piggy-bank points a pack adds come as a card after the prizes; the header shows the bank's points
+// at the pack's start and fills to the new total when the card shows.
+TEST_F(PackOpenScreen, PiggyPointsComeAsALastCardAndFillTheHeadersBar) {
+    PlayerAccountTitleDataPiggyBank piggyBank;
+    piggyBank.PackPoints["Gold"] = 20;
+    account->titleData->PiggyBank = piggyBank;
+    PiggyBankUserData bank;
+    bank.Points = 50;
+    bank.PointsRequired = 100;
+    PiggyBankManager::Instance()->userConfiguration = bank;
+    PackOpenServices::Current() = PackOpenServices::FromManagers();
+    ASSERT_TRUE(PiggyBankManager::IsEligible());
+    Open({Pack("P1", {Coins(10)})});
+    EXPECT_TRUE(popup->panelPiggyPoints->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(popup->panelPiggyPoints->shownPoints, 50);
+    Run(0.6f);
+    Tap();
+    Run(0.05f);
+    EXPECT_EQ(steps, (Steps{"Card", "Card"}));
+    const auto* piggyCard = dynamic_cast<const PiggyBankPointsCard*>(popup->activeCardEmitter->card.Get());
+    ASSERT_TRUE(piggyCard);
+    EXPECT_EQ(piggyCard->labelAmount->GetText(), "+20");
+    EXPECT_FLOAT_EQ(popup->panelPiggyPoints->targetPoints, 70);
+    EXPECT_LT(popup->panelPiggyPoints->shownPoints, 70) << "the bar animates";
+    Run(1.2f);
+    EXPECT_EQ(popup->pigSpawner->coinsSpawnIndex, 5) << "five pigs fly to the header";
+    EXPECT_FLOAT_EQ(popup->panelPiggyPoints->shownPoints, 70);
+}
+
+// With the title data asking for them, the screen writes its events with these bodies exactly.
+TEST_F(PackOpenScreen, TheDiagnosticEventsCarryTheirBodies) {
+    account->titleData->Debugging.SendEventOnPackOpen = true;
+    KnowItem("cloth.red");
+    CardPackContent cloth("Cloth", "cloth.red");
+    auto pack = Pack("E1", {Coins(10), cloth});
+    failRedeems = 1;
+    popup->Set({pack}, -1, false, {}, true);
+    popup->Owner().SetActive(true);
+    popup->OnMenuOpen();
+    Record();
+    for (int tap = 0; tap < 4; ++tap) {
+        Run(0.6f);
+        Tap();
+    }
+    Run(0.3f);
+    const auto events = [this](const std::string& name) {
+        return accounttest::PlayerEventsNamed(*transport, name);
+    };
+    EXPECT_EQ(events("player_packs_open"),
+              (std::vector<Json>{Json::parse(R"({"instantResult":false,"hasRedeemCallback":true,)"
+                                             R"("Types":"CardPack","UIDs":"E1"})")}));
+    const Json common =
+        Json::parse(R"({"InstantResult":false,"Type":"CardPack","UID":"E1","ItemIDs":"cloth.red"})");
+    EXPECT_EQ(events("player_packs_redeem_start"), std::vector<Json>{common});
+    Json error = common;
+    error["Parameter"] = "CardPackRedeem#0(), ProtocolError/HTTP/1.1 400 Bad Request/400";
+    EXPECT_EQ(events("player_packs_redeem_error"), std::vector<Json>{error});
+    EXPECT_TRUE(events("player_packs_redeem_finished").empty());
+    EXPECT_EQ(events("player_packs_closing"), std::vector<Json>{common});
+    // Closing twice closes once.
+    popup->ClosePanel();
+    Run(0.1f);
+    EXPECT_EQ(events("player_packs_closing").size(), 1u);
+}
+
+// A pack bought with gems, coins or money from the shop, its offers or its daily deals marks the next
+// match as played after a purchase; the source is compared without case, as a store without a shop writes
+// "shop".
+TEST_F(PackOpenScreen, ABoughtPackMarksTheNextMatchWhateverTheSourcesCase) {
+    struct Case {
+        std::string source;
+        std::string paidWith;
+        bool marks;
+    };
+    GameProfile& profile = *GameProfile::Instance();
+    for (const Case& one :
+         {Case{"Shop", "GM", true}, Case{"shop", "CN", true}, Case{"DailyDeals", "RM", true},
+          Case{"Offers", "GM", true}, Case{"Shop", "RV", false}, Case{"VictoryPacks", "GM", false}}) {
+        SCOPED_TRACE(one.source + " " + one.paidWith);
+        profile.applyBotRulePurchaseBeforeMatch = false;
+        auto pack = Pack("B1", {Coins(10)});
+        pack->Context.emplace();
+        pack->Context->Source = one.source;
+        pack->Context->PriceCurrency = one.paidWith;
+        Open({pack});
+        Run(1.0f);
+        EXPECT_EQ(profile.applyBotRulePurchaseBeforeMatch, one.marks);
+        Tap();
+        Run(0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace courtrover

@@ -1,0 +1,45 @@
+#include "shop/screens/ShopTexts.h"
+
+#include "account/GameEngineInAppPurchaseBridge.h"
+#include "account/PlayerAccount.h"
+#include "account/PlayerAccountEconomyHooks.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Sprite.h"
+#include "framework/GameEngineLocalization.h"
+#include "shop/ResourceProvider.h"
+
+namespace courtrover::shoptext {
+
+std::string StorePrice(const std::string& productId) {
+    const auto& bridge = PlayerAccountEconomyHooks::Current().storeBridge;
+    const GameEngineInAppPurchaseBridge* store = bridge ? bridge() : nullptr;
+    const GameEngineInAppPurchaseProduct* product =
+        store ? store->GetProductByIdentifier(productId) : nullptr;
+    return product ? product->formattedPrice : std::string();
+}
+
+int32_t Balance(const std::string& currency) {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account ? account->GetVirtualCurrencyBalance(currency) : 0;
+}
+
+std::string Currency(const std::string& currency, int32_t amount) {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account ? account->GetFormattedCurrencyString(currency, amount) : Thousands(amount);
+}
+
+std::string Tier() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return GameEngineLocalization::Translate("TIER {0}", account ? account->userProfile.tier() : 0);
+}
+
+std::shared_ptr<engine::Sprite> Sprite(std::string_view path) {
+    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    return resources ? resources->GetResource<engine::Sprite>(path) : nullptr;
+}
+
+std::string Thousands(int32_t amount) {
+    return engine::Format("{0:N0}", amount);
+}
+
+}  // namespace courtrover::shoptext

@@ -17,6 +17,7 @@
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
 #include "shop/screens/PopupShop.h"
+#include "shop/screens/ShopTemplates.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/PanelDownloadAssets.h"
@@ -32,6 +33,7 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
     RegisterCardTemplates();
+    RegisterShopTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }

@@ -159,7 +159,7 @@ bool PanelShopCardPack::IsEligible(GameEngineStoreItem& item) {
 
 std::shared_ptr<engine::Sprite> PanelShopCardPack::GetSpriteCardPack(const ShopItemDefinition& definition) {
     if (definition.IsSeasonalCardPack()) {
-        const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+        const ResourceProvider* resources = ResourceProvider::Instance();
         return resources ? resources->GetSeasonalCardPackSprite(ActiveSeasonId().value_or("")) : nullptr;
     }
     return shoptext::Sprite(definition.Sprite);

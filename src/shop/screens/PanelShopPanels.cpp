@@ -38,7 +38,7 @@ std::shared_ptr<GameEngineStore> StoreOf(const std::string& storeID) {
 }
 
 const engine::Template* SmallTileTemplate(const std::string& contentType) {
-    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    const ResourceProvider* resources = ResourceProvider::Instance();
     return resources ? resources->GetResource<engine::Template>("ShopNodeSmallPrefabs/" + contentType)
                      : nullptr;
 }

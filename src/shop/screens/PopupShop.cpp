@@ -5,6 +5,7 @@
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
@@ -94,12 +95,14 @@ void PopupShop::RegisterTabs() {
     if (!_tabLayoutGroup) return;
     _tabLayoutGroup->Reset();
     _tabLayoutGroup->tabLayoutButtons.clear();
+    _tabLayoutGroup->scrollRect = scrollRect;
     for (size_t i = 0; i < kTabCount; ++i) {
         ShopTabLayoutButton* tab = tabs[i].Get();
         if (!tab) continue;
         _tabLayoutGroup->Add(*tab);
         PanelShop* panel = PanelOf(static_cast<Tab>(i));
         if (!panel) continue;
+        tab->contentTab = panel->Owner().GetRectTransform();
         panel->tabLayoutButton = tab;
         if (panel->panelAnimation) panel->panelAnimation->ResetPlayOnceOnly();
     }

@@ -11,7 +11,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class ScrollRect;
+}  // namespace engine
 
 namespace courtrover {
 
@@ -80,6 +81,8 @@ public:
     // One tab per kind, in registration order.
     std::array<engine::Ref<ShopTabLayoutButton>, kTabCount> tabs;
     engine::Ref<GameEngineTabLayoutGroup> _tabLayoutGroup;
+    // The view the panels scroll in.
+    engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<CountingValue> panelCurrencyCN;
     engine::Ref<CountingValue> panelCurrencyGM;
     engine::Ref<CountingValue> panelCurrencyRT;

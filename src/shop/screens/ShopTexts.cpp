@@ -34,7 +34,7 @@ std::string Tier() {
 }
 
 std::shared_ptr<engine::Sprite> Sprite(std::string_view path) {
-    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    const ResourceProvider* resources = ResourceProvider::Instance();
     return resources ? resources->GetResource<engine::Sprite>(path) : nullptr;
 }
 

@@ -35,15 +35,13 @@ Nodes PriceButtons() {
     return {
         Node("ButtonWatchVideo", place)
             .Inactive()
-            .Picture(art::Plain())
-            .Setup<engine::Image>([](engine::Image& image) { image.SetColor(palette::kBlue); })
+            .Picture({.color = palette::kBlue, .radius = 24, .rim = 4, .takesTaps = true})
             .Button(&PanelShopNodeSmall::OnClicked)
             .Bind(&PanelShopNodeSmall::buttonWatchVideo)
             .Child(Caption("WATCH VIDEO", text::Value(30))),
         Node("ButtonFree", place)
             .Inactive()
-            .Picture(art::Plain())
-            .Setup<engine::Image>([](engine::Image& image) { image.SetColor(palette::kGreen); })
+            .Picture({.color = palette::kGreen, .radius = 24, .rim = 4, .takesTaps = true})
             .Button(&PanelShopNodeSmall::OnClicked)
             .Bind(&PanelShopNodeSmall::buttonFree)
             .Child(Caption("FREE", text::Value(32)).Bind(&PanelShopNodeSmall::labelFree)),
@@ -152,11 +150,10 @@ const Node& PlayerTile() {
     return layout;
 }
 
-Node PackButton(const char* name, const Art& look, engine::Color tint) {
+Node PackButton(const char* name, const Art& look) {
     return Node(name, At(Anchor::Bottom, {0, 20}, {340, 90}))
         .Inactive()
         .Picture(look)
-        .Setup<engine::Image>([tint](engine::Image& image) { image.SetColor(tint); })
         .Button(&PanelShopCardPack::OnClicked);
 }
 
@@ -186,13 +183,14 @@ const Node& PackTile() {
                     .Picture(art::Icon({}, "i", palette::kBlue))
                     .Button(&PanelShopCardPack::OnInfoClicked)
                     .Bind(&PanelShopCardPack::_buttonInfo),
-                PackButton("ButtonPurchase", art::Accent(), engine::Color::White())
+                PackButton("ButtonPurchase", art::Accent())
                     .Bind(&PanelShopCardPack::buttonPurchase)
                     .Child(Caption({}, text::Value(38)).Bind(&PanelShopCardPack::labelPrice)),
-                PackButton("ButtonWatchVideo", art::Plain(), palette::kBlue)
+                PackButton("ButtonWatchVideo",
+                           {.color = palette::kBlue, .radius = 24, .rim = 4, .takesTaps = true})
                     .Bind(&PanelShopCardPack::buttonWatchVideo)
                     .Child(Caption("WATCH VIDEO", text::Value(34))),
-                PackButton("ButtonRefresh", art::Plain(), engine::Color::White())
+                PackButton("ButtonRefresh", art::Plain())
                     .Bind(&PanelShopCardPack::buttonRefresh)
                     .Child(Caption({}, text::Value(32)).Bind(&PanelShopCardPack::labelRefresh)),
             });

@@ -168,6 +168,14 @@ void PopupShop::UpdateStores() {
 void PopupShop::UpdateStoreVisibility() {
     for (size_t i = 0; i < kTabCount; ++i)
         if (PanelShop* panel = PanelOf(static_cast<Tab>(i))) panel->UpdateStoreVisibility();
+    // A panel shows exactly when its tab does, from now on rather than from the tab row's next frame.
+    for (size_t i = 0; i < kTabCount; ++i) {
+        PanelShop* panel = PanelOf(static_cast<Tab>(i));
+        GameEngineTabLayoutButton* tab = TabOf(static_cast<Tab>(i));
+        if (!panel || !tab) continue;
+        if (!panel->Owner().ActiveSelf()) tab->Owner().SetActive(false);
+        panel->Owner().SetActive(tab->Owner().ActiveSelf());
+    }
     if (_tabLayoutGroup) _tabLayoutGroup->dirty = true;
 }
 

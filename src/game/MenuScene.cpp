@@ -16,6 +16,7 @@
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/ShopTemplates.h"
 #include "ui/Dialog.h"
@@ -62,6 +63,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
+    manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),

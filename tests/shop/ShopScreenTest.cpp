@@ -18,8 +18,11 @@
 #include "framework/GameEngineMisc.h"
 #include "sdk/playfab/PlayFabModels.h"
 #include "shop/ShopItemDefinition.h"
+#include "shop/screens/PanelCardPackDetailsConfigData.h"
 #include "shop/screens/PanelShopCardPack.h"
+#include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/ShopTabLayoutButton.h"
 #include "shop/screens/ShopTemplates.h"
@@ -31,9 +34,6 @@ namespace {
 
 using courtrover::PanelShop;
 using courtrover::PopupShop;
-
-return courtrover::PanelShopCardPack::kRefreshSeconds;
-}
 
 std::string At(engine::DateTime time) {
     return "\"" + engine::ToJson(time).get<std::string>() + "\"";
@@ -53,6 +53,35 @@ protected:
     }
 
     static bool Shown(const engine::RectTransform* rect) { return rect && rect->Owner().ActiveSelf(); }
+
+    // A free pack paid by one "LV", which the player lacks and which recharges in that many seconds.
+    std::shared_ptr<courtrover::GameEngineStoreItem> RechargingFreePack(double seconds) {
+        account->SetLocalVirtualCurrencyBalance("LV", 0);
+        playfab::VirtualCurrencyRechargeTime recharge;
+        recharge.RechargeTime =
+            engine::ToJson(account->serverTimeUTC().AddSeconds(seconds)).get<std::string>();
+        account->userProfile.userVirtualCurrencyRechargeTimes.insert_or_assign("LV", recharge);
+        freePack.itemID = "FreePack";
+        playfab::StoreItem sold;
+        sold.ItemId = "FreePack";
+        sold.VirtualCurrencyPrices.emplace();
+        sold.VirtualCurrencyPrices->insert_or_assign("LV", 1);
+        return std::make_shared<courtrover::GameEngineStoreItem>(nullptr, sold, &freePack);
+    }
+
+    // Frames until the button shows; the seconds from the recharge to then, -1 when it never came.
+    float SecondsFromRechargeUntilShown(const courtrover::GameEngineStoreItem& pack,
+                                        const engine::RectTransform* button) {
+        float sinceRecharge = -1;
+        for (int frame = 0; frame < 300 && !Shown(button); ++frame) {
+            harness.Step();
+            if (sinceRecharge >= 0) sinceRecharge += testkit::EngineHarness::kFrame;
+            if (sinceRecharge < 0 && pack.availableInSeconds() <= 0) sinceRecharge = 0;
+        }
+        return Shown(button) ? sinceRecharge : -1;
+    }
+
+    courtrover::ShopItemDefinition freePack;
     static std::string TextOf(const engine::Text* label) { return label ? label->GetText() : "<none>"; }
 
     PopupShop* shop = nullptr;
@@ -207,17 +236,7 @@ TEST_F(ShopScreen, OpeningRegistersTheThirteenTabsInOrderAndFallsBackOnCardPacks
 }
 
 TEST_F(ShopScreen, AFreePackRechargingShowsItsCountdownIgnoresPressesAndOffersTheVideoOnceRecharged) {
-    account->SetLocalVirtualCurrencyBalance("LV", 0);
-    playfab::VirtualCurrencyRechargeTime recharge;
-    recharge.RechargeTime = engine::ToJson(account->serverTimeUTC().AddSeconds(65.5)).get<std::string>();
-    account->userProfile.userVirtualCurrencyRechargeTimes.insert_or_assign("LV", recharge);
-    courtrover::ShopItemDefinition definition;
-    definition.itemID = "FreePack";
-    playfab::StoreItem sold;
-    sold.ItemId = "FreePack";
-    sold.VirtualCurrencyPrices.emplace();
-    sold.VirtualCurrencyPrices->insert_or_assign("LV", 1);
-    auto storeItem = std::make_shared<courtrover::GameEngineStoreItem>(nullptr, sold, &definition);
+    const auto storeItem = RechargingFreePack(65.5);
 
     engine::SceneObject& made =
         engine::Instantiate(*engine::Templates::Find(courtrover::kPanelShopCardPackTemplate),
@@ -236,18 +255,77 @@ TEST_F(ShopScreen, AFreePackRechargingShowsItsCountdownIgnoresPressesAndOffersTh
     harness.Advance(63.0f);
     EXPECT_TRUE(Shown(tile.buttonRefresh.Get())) << "not yet recharged";
     // The video button is back at most half a second (and a frame) after the currency has recharged.
-    float sinceRecharge = -1;
-    for (int frame = 0; frame < 300 && !Shown(tile.buttonWatchVideo.Get()); ++frame) {
-        harness.Step();
-        if (sinceRecharge >= 0) sinceRecharge += testkit::EngineHarness::kFrame;
-        if (sinceRecharge < 0 && storeItem->availableInSeconds() <= 0) sinceRecharge = 0;
-    }
-    EXPECT_TRUE(Shown(tile.buttonWatchVideo.Get()));
+    const float late = SecondsFromRechargeUntilShown(*storeItem, tile.buttonWatchVideo.Get());
+    EXPECT_GE(late, 0);
+    EXPECT_LE(late, courtrover::PanelShopCardPack::kRefreshSeconds + testkit::EngineHarness::kFrame);
     EXPECT_FALSE(Shown(tile.buttonRefresh.Get()));
-    EXPECT_GE(sinceRecharge, 0);
-    EXPECT_LE(sinceRecharge, courtrover::PanelShopCardPack::kRefreshSeconds + testkit::EngineHarness::kFrame);
     tile.OnClicked();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ShopScreen, ThePackDetailsShowTheTilesTextsAndBuyOnlyOnceTheFreePackHasRecharged) {
+    engine::SceneObject& canvas = courtrover::LayoutBuilder::BuildScreenCanvas("Details", 1);
+    auto& details = courtrover::LayoutBuilder::Build<courtrover::PopupCardPackDetails>(canvas.GetTransform());
+    details.Owner().SetActive(true);
+    const auto storeItem = RechargingFreePack(65.5);
+    int purchases = 0;
+    details.Set({.StoreItem = storeItem,
+                 .CardPackSprite = nullptr,
+                 .Header = "GOLD PACK",
+                 .Tier = "TIER 3",
+                 .TotalCardsHint = "CARDS: X15",
+                 .CurrencyHint = "AT LEAST 500",
+                 .PlayerCardsHint = "",
+                 .OnPurchase = [&purchases] { ++purchases; }});
+
+    EXPECT_EQ(TextOf(details._labelHeader.Get()), "GOLD PACK");
+    EXPECT_EQ(TextOf(details._labelCards.Get()), "CARDS: X15");
+    EXPECT_EQ(TextOf(details._labelPrizes.Get()), "AT LEAST 500");
+    EXPECT_FALSE(details._panelHint->ActiveSelf()) << "no player-cards hint, no frame";
+    EXPECT_TRUE(Shown(details._buttonRefresh.Get()));
+    EXPECT_EQ(TextOf(details._labelRefresh.Get()), "NEXT IN 1M, 5S");
+    details.OnPurchaseClicked();
+    EXPECT_EQ(purchases, 0) << "a recharging pack is not bought";
+
+    harness.Advance(63.0f);
+    const float late = SecondsFromRechargeUntilShown(*storeItem, details._buttonWatchVideo.Get());
+    EXPECT_GE(late, 0);
+    EXPECT_LE(late, courtrover::PopupCardPackDetails::kRefreshSeconds + testkit::EngineHarness::kFrame);
+    details.OnPurchaseClicked();
+    EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(ShopScreen, TwoTicketOffersExcludingEachOtherLeaveTheLaterInStoreOrder) {
+    courtrover::PanelShopTickets& panel = *shop->_panelTickets;
+    courtrover::ShopItemDefinition first, second;
+    first.itemID = "Tickets5";
+    second.itemID = "Tickets10";
+    const auto offer = [](const char* id, const char* excludes, courtrover::ShopItemDefinition& definition) {
+        playfab::StoreItem sold;
+        sold.ItemId = id;
+        sold.VirtualCurrencyPrices.emplace();
+        sold.VirtualCurrencyPrices->insert_or_assign("GM", 10);
+        sold.CustomData = engine::Json{{"IncompatibleItems", {excludes}}};
+        return std::make_shared<courtrover::GameEngineStoreItem>(nullptr, sold, &definition);
+    };
+    for (auto sold : {offer("Tickets5", "Tickets10", first), offer("Tickets10", "Tickets5", second)}) {
+        engine::SceneObject& made =
+            engine::Instantiate(*engine::Templates::Find(courtrover::kShopNodeTicketsTemplate),
+                                &panel.content->Owner().GetTransform());
+        auto* tile = made.GetComponent<courtrover::PanelShopNodeTickets>();
+        ASSERT_TRUE(tile);
+        tile->SetStoreItem(sold);
+        panel.nodes.emplace_back(tile);
+    }
+    panel.layoutElement->SetPreferredWidth(1);
+
+    panel.UpdateItems(false);
+    EXPECT_FALSE(panel.nodes[0]->Owner().ActiveSelf()) << "hidden while the second still showed";
+    EXPECT_TRUE(panel.nodes[1]->Owner().ActiveSelf()) << "shown, the first being hidden by then";
+    EXPECT_EQ(panel.GetCountActiveItems(), 1);
+    EXPECT_EQ(panel.GetNode("Tickets5", true), nullptr);
+    EXPECT_EQ(panel.GetNode("Tickets10", true), panel.nodes[1].Get());
+    EXPECT_NE(panel.layoutElement->PreferredWidth(), 1) << "the count changed: the grid was resized";
 }
 
 struct HintCase {

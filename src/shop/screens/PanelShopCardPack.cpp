@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
-#include "framework/GameEngineMisc.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopItemDefinition.h"
@@ -94,18 +93,11 @@ void PanelShopCardPack::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) 
 
 void PanelShopCardPack::UpdateRefreshTime() {
     if (!storeItem) return;
-    const int32_t seconds = storeItem->availableInSeconds();
-    const GameEngineItemPrice& price = storeItem->price;
-    if (shoptext::Balance(price.Currency()) >= price.purchasePrice || seconds <= 0) {
-        Show(buttonWatchVideo.Get(), true);
-        Show(buttonRefresh.Get(), false);
-        return;
-    }
-    Show(buttonWatchVideo.Get(), false);
-    Show(buttonRefresh.Get(), true);
-    Write(labelRefresh.Get(),
-          GameEngineLocalization::Translate(
-              "NEXT IN {0}", GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "NOW")));
+    const std::optional<std::string> recharging = shoptext::RechargeText(*storeItem);
+    Show(buttonWatchVideo.Get(), !recharging);
+    Show(buttonRefresh.Get(), recharging.has_value());
+    if (!recharging) return;
+    Write(labelRefresh.Get(), *recharging);
     nextUpdate = kRefreshSeconds;
 }
 

@@ -247,4 +247,28 @@ bool PanelShopNodeSmallPlayer::SetShopItem(std::shared_ptr<ShopItem> item,
     return true;
 }
 
+// ---- tickets ----
+
+void PanelShopNodeTickets::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) {
+    SetNew(false);
+    storeItem = std::move(item);
+    auto* definition = storeItem ? dynamic_cast<ShopItemDefinition*>(storeItem->itemDefinition) : nullptr;
+    shopItemDefinition = definition;
+    if (definition) {
+        if (imageCurrency) imageCurrency->SetSprite(shoptext::Sprite(definition->Sprite));
+        if (const CardPackContent* first = FirstContent())
+            Write(labelAmount.Get(), "X" + shoptext::Thousands(first->Amount));
+    }
+    SetPrice(nullptr, storeItem.get());
+}
+
+void PanelShopNodeTickets::ShowExpireTime(const std::string& text) {
+    Show(panelExpireTime.Get(), !text.empty());
+    Write(labelExpireTime.Get(), text);
+}
+
+std::string PanelShopNodeTickets::ItemId() const {
+    return storeItem && storeItem->itemDefinition ? storeItem->itemDefinition->itemID : std::string();
+}
+
 }  // namespace courtrover

@@ -119,4 +119,18 @@ public:
                      ShopItemDefinition* shopItemDefinition, bool addContentCards) override;
 };
 
+// A ticket offer: the amount of tickets and the price; its panel hides it while an offer it excludes shows.
+class PanelShopNodeTickets : public PanelShopNodeSmall {
+public:
+    engine::Ref<engine::Text> labelAmount;
+    engine::Ref<engine::Image> imageCurrency;
+    engine::Ref<engine::RectTransform> panelExpireTime;
+    engine::Ref<engine::Text> labelExpireTime;
+
+    void SetStoreItem(std::shared_ptr<GameEngineStoreItem> storeItem);
+    void ShowExpireTime(const std::string& text);
+    // The catalog item the store item sells; empty without one.
+    std::string ItemId() const;
+};
+
 }  // namespace courtrover

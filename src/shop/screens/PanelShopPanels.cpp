@@ -21,6 +21,7 @@
 #include "shop/screens/PanelShopCardPack.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
+#include "shop/screens/ShopTexts.h"
 #include "ui/GameEngineTabLayoutButton.h"
 
 namespace courtrover {
@@ -365,6 +366,81 @@ int32_t PanelShopLegendaryDailyDeal::GetRefreshTime() const {
 void PanelShopLegendaryDailyDeal::Release() {
     PanelShop::Release();
     _deals.clear();
+}
+
+// ---- tickets ----
+
+void PanelShopTickets::UpdateStore() {
+    PanelShop::UpdateStore();
+    if (!CanPurchaseTickets()) return;
+    nodes.clear();
+    nodeLT = nullptr;
+    const std::shared_ptr<GameEngineStore> store = StoreOf(storeID);
+    if (store) {
+        for (const auto& item : store->storeItems) {
+            const auto* definition = dynamic_cast<const ShopItemDefinition*>(item->itemDefinition);
+            if (!item->IsEligible() || !definition || !shoptext::Sprite(definition->SpriteBackground) ||
+                !shoptext::Sprite(definition->Sprite))
+                continue;
+            PanelShopNodeTickets* tile = MakeTile<PanelShopNodeTickets>(prefabShopNodeTickets);
+            if (!tile) continue;
+            tile->SetStoreItem(item);
+            nodes.emplace_back(tile);
+            if (item->price.Currency() == "LT") nodeLT = tile;
+            tile->onPurchase = [panel = engine::Ref<PanelShopTickets>(this),
+                                node = engine::Ref<PanelShopNodeTickets>(tile)] {
+                if (!panel || !node || !panel->onPurchase) return;
+                ConfirmThen(DialogConfirmPurchase::ConfirmationType::RoverTickets, nullptr, node->storeItem,
+                            [panel, node] {
+                                if (panel && node && panel->onPurchase) panel->onPurchase(*panel, *node);
+                            });
+            };
+            Owner().SetActive(true);
+        }
+    }
+    UpdateItems(true);
+    PlayEntryAnimation();
+}
+
+void PanelShopTickets::UpdateItems(bool firstUpdate) {
+    if (!HasNodes()) return;
+    const int32_t before = GetCountActiveItems();
+    if (nodeLT && nodeLT->storeItem) {
+        const GameEngineItemPrice& price = nodeLT->storeItem->price;
+        nodeLT->Owner().SetActive(FreeTicketOffered() && shoptext::Balance("LT") >= price.purchasePrice);
+    }
+    // Each listed offer sets the tile again, so the last one decides; a tile may follow one set earlier in
+    // this pass.
+    for (const auto& node : nodes) {
+        if (!node || !node->storeItem || !node->storeItem->CustomData) continue;
+        const auto& incompatible = node->storeItem->CustomData->IncompatibleItems;
+        if (!incompatible) continue;
+        for (const std::string& itemId : *incompatible) {
+            const PanelShopNodeTickets* other = GetNode(itemId, false);
+            node->Owner().SetActive(!other || !other->Owner().ActiveSelf());
+        }
+    }
+    const int32_t after = GetCountActiveItems();
+    if (after != before || firstUpdate) Resize(after);
+}
+
+PanelShopNodeTickets* PanelShopTickets::GetNode(const std::string& itemId, bool activeOnly) const {
+    for (const auto& node : nodes) {
+        if (node && node->ItemId() == itemId && (!activeOnly || node->Owner().ActiveSelf()))
+            return node.Get();
+    }
+    return nullptr;
+}
+
+int32_t PanelShopTickets::GetCountActiveItems() const {
+    int32_t count = 0;
+    for (const auto& node : nodes)
+        if (node && node->Owner().ActiveSelf()) ++count;
+    return count;
+}
+
+bool PanelShopTickets::HasNodes() const {
+    return !nodes.empty() && nodes.front();
 }
 
 }  // namespace courtrover

@@ -14,6 +14,7 @@ class PanelShopCardPack;
 class PanelShopNodeLegendary;
 class PanelShopNodeLegendaryDailyDeal;
 class PanelShopNodeSmall;
+class PanelShopNodeTickets;
 struct PanelCardPackDetailsConfigData;
 struct Shop;
 
@@ -117,6 +118,32 @@ private:
     bool IsLegendaryDailyDealEligible() const;
 };
 
+// The win-streak event's tickets, and while the event allows it a free one; offers can exclude each other
+// through the store's data, which the half-second timer looks at again.
+class PanelShopTickets : public PanelShop {
+public:
+    std::string storeID;
+    const engine::Template* prefabShopNodeTickets = nullptr;
+    std::function<void(PanelShopTickets&, PanelShopNodeTickets&)> onPurchase;
+    // The tiles of the last rebuild in store order, and the free one among them.
+    std::vector<engine::Ref<PanelShopNodeTickets>> nodes;
+    engine::Ref<PanelShopNodeTickets> nodeLT;
+
+    void UpdateStore() override;
+    void UpdateTime() override { UpdateItems(false); }
+    // Shows each tile as its event, its balance and the tiles it excludes allow.
+    void UpdateItems(bool firstUpdate);
+    PanelShopNodeTickets* GetNode(const std::string& itemId, bool activeOnly) const;
+    int32_t GetCountActiveItems() const;
+    bool HasNodes() const;
+
+    // Tickets sell while the win streak is eligible, unlocked by rank and has an event; the win-streak
+    // manager knows none of these yet.
+    static bool CanPurchaseTickets() { return false; }
+    // The free ticket shows only while the event runs and none of its matches started.
+    static bool FreeTicketOffered() { return false; }
+};
+
 // The kinds whose managers give nothing to sell yet: their panels rebuild empty, so their tabs stay hidden.
 class PanelShopPromotions : public PanelShop {};
 class PanelShopPiggyBank : public PanelShop {};
@@ -126,6 +153,5 @@ public:
 };
 class PanelShopThrowbackKits : public PanelShop {};
 class PanelShopProgressiveRewards : public PanelShop {};
-class PanelShopTickets : public PanelShop {};
 
 }  // namespace courtrover

@@ -15,10 +15,12 @@
 #include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/ShopTabLayoutButton.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineTabLayoutGroup.h"
 #include "ui/PanelAnimation.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
@@ -86,8 +88,7 @@ void PopupShop::OnMenuOpening() {
     lastSelectedTabLayoutEntry = nullptr;
     for (Tab currency : {Tab::Coins, Tab::Gems, Tab::Tickets})
         if (PanelShop* panel = PanelOf(currency)) panel->ShowOutOfCurrency(std::nullopt);
-    // Tickets are sold only while the win-streak event sells them, which no event does yet.
-    if (panelCurrencyRT) panelCurrencyRT->Owner().SetActive(false);
+    if (panelCurrencyRT) panelCurrencyRT->Owner().SetActive(PanelShopTickets::CanPurchaseTickets());
     Menu::OnMenuOpening();
 }
 
@@ -267,6 +268,10 @@ void PopupShop::InstallPurchaseHandlers() {
         _panelPlayerDeal->onPurchase = [self](PanelShopLegendaryMonday&, PanelShopNodeLegendary& tile) {
             if (self) self->OnPurchasePlayerDeal(tile);
         };
+    if (_panelTickets)
+        _panelTickets->onPurchase = [self](PanelShopTickets&, PanelShopNodeTickets& tile) {
+            if (self) self->OnPurchaseRoverTicket(tile);
+        };
     if (_panelShopLegendaryDailyDeal)
         _panelShopLegendaryDailyDeal->OnPurchase = [self](PanelShopLegendaryDailyDeal&,
                                                           PanelShopNodeLegendaryDailyDeal& tile) {
@@ -347,6 +352,16 @@ void PopupShop::OnPurchaseLegendaryDailyDeal(PanelShopNodeLegendaryDailyDeal& ti
     Purchase(std::move(request));
 }
 
+void PopupShop::OnPurchaseRoverTicket(PanelShopNodeTickets& tile) {
+    auto request = NewRequest([panel = engine::Ref<PanelShopTickets>(_panelTickets.Get())] {
+        if (panel) panel->UpdateStore();
+    });
+    request->storeItem = tile.storeItem;
+    request->showOpenAnimation = true;
+    request->adPlacementId = "Currency";
+    Purchase(std::move(request));
+}
+
 // ---- refusals ----
 
 void PopupShop::OnInsufficientFunds(ShopPurchaseRequest&, const InsufficientFunds& funds) {
@@ -381,6 +396,12 @@ void PopupShop::PiggyBankRedeem() {
     ++piggyBankRedeems;
 }
 
-void PopupShop::ShowPanelShopCardPackDetails(const PanelCardPackDetailsConfigData&) {}
+void PopupShop::ShowPanelShopCardPackDetails(const PanelCardPackDetailsConfigData& data) {
+    MenuManager* menus = MenuManager::Current();
+    PopupCardPackDetails* details = menus ? menus->PopupCardPackDetails.Get() : nullptr;
+    if (!details) return;
+    details->Set(data);
+    menus->PushMenu(details);
+}
 
 }  // namespace courtrover

@@ -30,6 +30,7 @@ class PanelShopLegendaryMonday;
 class PanelShopNodeLegendary;
 class PanelShopNodeLegendaryDailyDeal;
 class PanelShopNodeSmall;
+class PanelShopNodeTickets;
 class PanelShopPiggyBank;
 class PanelShopPlayerDeal;
 class PanelShopProgressiveRewards;
@@ -142,6 +143,7 @@ private:
     void OnPurchaseLegendaryMonday(PanelShopNodeLegendary& tile);
     void OnPurchasePlayerDeal(PanelShopNodeLegendary& tile);
     void OnPurchaseLegendaryDailyDeal(PanelShopNodeLegendaryDailyDeal& tile);
+    void OnPurchaseRoverTicket(PanelShopNodeTickets& tile);
 
     bool subscribed_ = false;
 };

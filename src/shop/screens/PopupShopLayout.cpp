@@ -209,8 +209,12 @@ Nodes Panels() {
         PanelNode<PanelShopCurrencyPacks>("PanelGemPacks", "GEMS", small, &PopupShop::_panelGemPacks,
                                           GridContent(kSmallCell, 2), true,
                                           [](PanelShopCurrencyPacks& panel) { panel.storeID = "Gems"; }),
-        PanelNode<PanelShopTickets>("PanelTickets", "TICKETS", small, &PopupShop::_panelTickets,
-                                    GridContent(kSmallCell, 2), true),
+        PanelNode<PanelShopTickets>(
+            "PanelTickets", "TICKETS", small, &PopupShop::_panelTickets, GridContent(kSmallCell, 2), true,
+            [](PanelShopTickets& panel) {
+                panel.storeID = "Tickets";
+                panel.prefabShopNodeTickets = engine::Templates::Find(kShopNodeTicketsTemplate);
+            }),
     };
 }
 

@@ -1,11 +1,13 @@
 #include "shop/screens/ShopTexts.h"
 
 #include "account/GameEngineInAppPurchaseBridge.h"
+#include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Sprite.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameEngineMisc.h"
 #include "shop/ResourceProvider.h"
 
 namespace courtrover::shoptext {
@@ -36,6 +38,14 @@ std::string Tier() {
 std::shared_ptr<engine::Sprite> Sprite(std::string_view path) {
     const ResourceProvider* resources = ResourceProvider::Instance();
     return resources ? resources->GetResource<engine::Sprite>(path) : nullptr;
+}
+
+std::optional<std::string> RechargeText(const GameEngineStoreItem& storeItem) {
+    const int32_t seconds = storeItem.availableInSeconds();
+    const GameEngineItemPrice& price = storeItem.price;
+    if (Balance(price.Currency()) >= price.purchasePrice || seconds <= 0) return std::nullopt;
+    return GameEngineLocalization::Translate(
+        "NEXT IN {0}", GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "NOW"));
 }
 
 std::string Thousands(int32_t amount) {

@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class Sprite;
+}
+
+namespace courtrover {
+class GameEngineStoreItem;
 }
 
 namespace courtrover {
@@ -24,6 +29,8 @@ std::string Currency(const std::string& currency, int32_t amount);
 std::string Tier();
 // The picture at a "collection/item" path (the placeholder for a missing item); none for no collection.
 std::shared_ptr<engine::Sprite> Sprite(std::string_view path);
+// "NEXT IN 1M, 5S" while a free pack waits for its currency to recharge; none once it can be had.
+std::optional<std::string> RechargeText(const GameEngineStoreItem& storeItem);
 // The amount grouped in thousands.
 std::string Thousands(int32_t amount);
 

@@ -150,6 +150,20 @@ const Node& PlayerTile() {
     return layout;
 }
 
+const Node& TicketsTile() {
+    static const Node layout = SmallTile<PanelShopNodeTickets>(
+        kShopNodeTicketsTemplate,
+        {Picture("ImageCurrency", palette::kGreen, "").Bind(&PanelShopNodeTickets::imageCurrency),
+         Label("LabelAmount", At(Anchor::Bottom, {0, 14}, {280, 70}), {}, Amount())
+             .Bind(&PanelShopNodeTickets::labelAmount),
+         Node("PanelExpireTime", At(Anchor::TopRight, {-10, -10}, {140, 40}))
+             .Inactive()
+             .Picture({.color = palette::kPanel, .radius = 10})
+             .Bind(&PanelShopNodeTickets::panelExpireTime)
+             .Child(Caption({}, text::Value(24)).Bind(&PanelShopNodeTickets::labelExpireTime))});
+    return layout;
+}
+
 Node PackButton(const char* name, const Art& look) {
     return Node(name, At(Anchor::Bottom, {0, 20}, {340, 90}))
         .Inactive()
@@ -266,6 +280,7 @@ void RegisterShopTemplates() {
     LayoutBuilder::RegisterTemplate("ShopNodeSmallAvatar", &AvatarTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallCloth", &ClothTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallPlayer", &PlayerTile);
+    LayoutBuilder::RegisterTemplate(kShopNodeTicketsTemplate, &TicketsTile);
     LayoutBuilder::RegisterTemplate(kPanelShopCardPackTemplate, &PackTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryTemplate, &LegendaryTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryDailyDealTemplate, &LegendaryDailyDealTile);

@@ -17,13 +17,8 @@ namespace courtrover {
 
 namespace {
 
-void Show(engine::RectTransform* rect, bool shown) {
-    if (rect) rect->Owner().SetActive(shown);
-}
-
-void Write(engine::Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using shoptext::Show;
+using shoptext::Write;
 
 const CardPackContent* FirstContentOf(const ShopItem* item) {
     const auto* custom = item && item->CustomData ? &*item->CustomData : nullptr;

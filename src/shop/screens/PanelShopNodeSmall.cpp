@@ -25,13 +25,8 @@ namespace courtrover {
 
 namespace {
 
-void Show(engine::RectTransform* rect, bool shown) {
-    if (rect) rect->Owner().SetActive(shown);
-}
-
-void Write(engine::Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using shoptext::Show;
+using shoptext::Write;
 
 std::string ToUpper(std::string text) {
     for (char& c : text)

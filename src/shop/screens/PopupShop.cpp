@@ -11,6 +11,7 @@
 #include "framework/GameEngineLocalization.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopPurchaseRequest.h"
+#include "shop/Shops.h"
 #include "shop/screens/PanelShopCardPack.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
@@ -315,41 +316,32 @@ void PopupShop::OnPurchaseCardPack(PanelShopCardPack& tile) {
     Purchase(std::move(request));
 }
 
-void PopupShop::OnPurchaseDailyDeal(PanelShopNodeSmall& tile) {
+template <class Kind>
+void PopupShop::PurchaseOffer(const ShopNode& tile, std::shared_ptr<Kind> Shops::*kind,
+                              bool showOpenAnimation) {
     const ShopManager* shops = ShopManager::InstanceIfAwake();
     auto request = NewRequest();
     request->shopItem = tile.shopItem;
     request->storeItem = tile.storeItem;
-    request->shop = shops && shops->Shops ? shops->Shops->DailyDeals : nullptr;
-    request->showOpenAnimation = tile.showOpenAnimation;
+    if (shops && shops->Shops) request->shop = (*shops->Shops).*kind;
+    request->showOpenAnimation = showOpenAnimation;
     Purchase(std::move(request));
+}
+
+void PopupShop::OnPurchaseDailyDeal(PanelShopNodeSmall& tile) {
+    PurchaseOffer(tile, &Shops::DailyDeals, tile.showOpenAnimation);
 }
 
 void PopupShop::OnPurchaseLegendaryMonday(PanelShopNodeLegendary& tile) {
-    const ShopManager* shops = ShopManager::InstanceIfAwake();
-    auto request = NewRequest();
-    request->shopItem = tile.shopItem;
-    request->storeItem = tile.storeItem;
-    request->shop = shops && shops->Shops ? shops->Shops->LegendaryMonday : nullptr;
-    Purchase(std::move(request));
+    PurchaseOffer(tile, &Shops::LegendaryMonday, false);
 }
 
 void PopupShop::OnPurchasePlayerDeal(PanelShopNodeLegendary& tile) {
-    const ShopManager* shops = ShopManager::InstanceIfAwake();
-    auto request = NewRequest();
-    request->shopItem = tile.shopItem;
-    request->storeItem = tile.storeItem;
-    request->shop = shops && shops->Shops ? shops->Shops->PlayerDeal : nullptr;
-    Purchase(std::move(request));
+    PurchaseOffer(tile, &Shops::PlayerDeal, false);
 }
 
 void PopupShop::OnPurchaseLegendaryDailyDeal(PanelShopNodeLegendaryDailyDeal& tile) {
-    const ShopManager* shops = ShopManager::InstanceIfAwake();
-    auto request = NewRequest();
-    request->shopItem = tile.shopItem;
-    request->storeItem = tile.storeItem;
-    request->shop = shops && shops->Shops ? shops->Shops->LegendaryDailyDeal : nullptr;
-    Purchase(std::move(request));
+    PurchaseOffer(tile, &Shops::LegendaryDailyDeal, false);
 }
 
 void PopupShop::OnPurchaseRoverTicket(PanelShopNodeTickets& tile) {

@@ -37,7 +37,9 @@ class PanelShopProgressiveRewards;
 class PanelShopPromotions;
 class PanelShopThrowbackKits;
 class PanelShopTickets;
+class ShopNode;
 class ShopTabLayoutButton;
+struct Shops;
 struct PanelCardPackDetailsConfigData;
 struct ShopPurchaseRequest;
 
@@ -137,6 +139,9 @@ private:
     void Purchase(std::shared_ptr<ShopPurchaseRequest> request);
     void ReportInsufficientFunds(const InsufficientFunds& funds);
 
+    // An offer of a shop kind, bought from its tile.
+    template <class Kind>
+    void PurchaseOffer(const ShopNode& tile, std::shared_ptr<Kind> Shops::*kind, bool showOpenAnimation);
     void OnPurchaseCurrency(PanelShopNodeSmall& tile);
     void OnPurchaseCardPack(PanelShopCardPack& tile);
     void OnPurchaseDailyDeal(PanelShopNodeSmall& tile);

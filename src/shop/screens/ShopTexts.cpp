@@ -4,8 +4,11 @@
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
 #include "shop/ResourceProvider.h"
@@ -46,6 +49,14 @@ std::optional<std::string> RechargeText(const GameEngineStoreItem& storeItem) {
     if (Balance(price.Currency()) >= price.purchasePrice || seconds <= 0) return std::nullopt;
     return GameEngineLocalization::Translate(
         "NEXT IN {0}", GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "NOW"));
+}
+
+void Show(engine::RectTransform* part, bool shown) {
+    if (part) part->Owner().SetActive(shown);
+}
+
+void Write(engine::Text* label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 std::string Thousands(int32_t amount) {

@@ -7,8 +7,10 @@
 #include <string_view>
 
 namespace engine {
+class RectTransform;
 class Sprite;
-}
+class Text;
+}  // namespace engine
 
 namespace courtrover {
 class GameEngineStoreItem;
@@ -31,6 +33,10 @@ std::string Tier();
 std::shared_ptr<engine::Sprite> Sprite(std::string_view path);
 // "NEXT IN 1M, 5S" while a free pack waits for its currency to recharge; none once it can be had.
 std::optional<std::string> RechargeText(const GameEngineStoreItem& storeItem);
+// Shows or hides a part a template may lack.
+void Show(engine::RectTransform* part, bool shown);
+// Writes a label a template may lack.
+void Write(engine::Text* label, const std::string& text);
 // The amount grouped in thousands.
 std::string Thousands(int32_t amount);
 

@@ -43,10 +43,7 @@ bool PanelShopNodeSmall::SetShopItem(std::shared_ptr<ShopItem> item,
                                      ShopItemDefinition* definition, bool addContentCards) {
     if (!ShopNode::SetShopItem(std::move(item), std::move(store), definition, addContentCards)) return false;
     SetBadge(definition ? definition->Badge : std::string());
-    if (panelDebug) {
-        Show(panelDebug.Get(), false);
-        Show(panelDebug.Get(), shopItem && shopItem->CustomData && shopItem->CustomData->HideProduction);
-    }
+    Show(panelDebug.Get(), shopItem && shopItem->CustomData && shopItem->CustomData->HideProduction);
     if (!definition || definition->Description.empty()) {
         SetPrice(shopItem.get(), storeItem.get());
     } else {

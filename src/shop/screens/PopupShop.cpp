@@ -163,6 +163,9 @@ void PopupShop::BuildShops() {
 }
 
 void PopupShop::UpdateStores() {
+    // Every rebuild starts with every panel in place; the visibility rule hides the empty ones again.
+    for (Tab tab : kRebuildOrder)
+        if (PanelShop* panel = PanelOf(tab)) panel->Owner().SetActive(true);
     for (Tab tab : kRebuildOrder)
         if (PanelShop* panel = PanelOf(tab)) panel->UpdateStore();
 }
@@ -216,6 +219,8 @@ void PopupShop::Select(Tab tab, bool animated) {
 }
 
 void PopupShop::Select(GameEngineTabLayoutButton& tab, bool animated) {
+    // A hidden tab has no page on screen to scroll to: the shop stays where it is.
+    if (!tab.Owner().ActiveSelf()) return;
     if (_tabLayoutGroup) _tabLayoutGroup->Select(tab, animated);
     lastSelectedTabLayoutEntry = &tab;
 }

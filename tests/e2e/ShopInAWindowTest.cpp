@@ -109,6 +109,17 @@ TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
     // The price is drawn as its number, the gem's icon beside it.
     EXPECT_TRUE(Shows("90", gold->buttonPurchase->Owner()));
 
+    // The gems tab scrolls its panel into view, and back.
+    ClickOn(shop->TabOf(PopupShop::Tab::Gems)->Owner());
+    Frames(50);
+    Keep("shop-gem-packs");
+    EXPECT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
+    const engine::Rect gems = ScreenRect(shop->_panelGemPacks->Owner());
+    EXPECT_GE(gems.XMin(), 0);
+    EXPECT_LE(gems.XMax(), static_cast<float>(window.width)) << "the gem panel is in view";
+    ClickOn(shop->TabOf(PopupShop::Tab::CardPacks)->Owner());
+    Frames(50);
+
     ClickOn(gold->buttonPurchase->Owner());
     courtrover::Dialog* dialog = nullptr;
     ASSERT_TRUE(FramesUntil([&] {

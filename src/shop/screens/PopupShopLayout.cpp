@@ -142,7 +142,7 @@ Node PanelNode(const char* name, const char* title, float width, Field field, No
     for (Node& view : TimeViews())
         children.push_back(std::move(view));
     if (notice) children.push_back(Notice());
-    return Node(name, At(Anchor::Left, {}, {width, kPanelHeight}))
+    return Node(name, At(Anchor::Centre, {}, {width, kPanelHeight}))
         .Picture(art::Panel())
         .template With<Panel>(std::move(setUp))
         .template With<engine::LayoutElement>([width](engine::LayoutElement& element) {
@@ -219,7 +219,8 @@ Nodes Panels() {
 }
 
 Node PanelsView() {
-    const Place content{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}};
+    // Stretched over the view, so that the width beyond it is what scrolls.
+    const Place content{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}};
     return Node("Panels", At(Anchor::Bottom, {0, 30}, {1860, 800}))
         .ScrollView(true, false)
         .Bind(&PopupShop::scrollRect)

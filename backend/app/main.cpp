@@ -5,6 +5,7 @@
 // store that cannot be opened, a receipt key that is no public key, a port in use), 2 when the command line
 // or the environment names something wrong.
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -50,6 +51,13 @@ int main(int argc, char** argv) {
                  "a PEM public key of the store whose signed receipts grant real-money items (repeatable); "
                  "without one no receipt validates",
                  cli::AddFileText(options.receiptPublicKeys));
+    parser.Value(
+        "video-report-key", "FILE",
+        "a file holding, in hexadecimal (32 to 128 bytes), the key the ads network signs its reports "
+        "of watched videos with; else the file $" +
+            std::string(cli::kVideoReportKeyFileVariable) +
+            " names; without either a fresh key is made at start and no other process can report",
+        cli::HexKeyFile(options.videoReportKeyHex));
     parser.Flag("log-requests", "log one line per call: method, route, status, milliseconds",
                 options.logRequests);
     parser.Flag("unattended-clients",
@@ -68,6 +76,17 @@ int main(int argc, char** argv) {
             return cli::kUsageExitCode;
         }
         options.dataDirectory = std::get<std::filesystem::path>(located).string();
+    }
+    // The video report key: --video-report-key, else the environment's file, else one made at start.
+    if (options.videoReportKeyHex.empty()) {
+        if (const char* keyFile = std::getenv(cli::kVideoReportKeyFileVariable); keyFile && *keyFile) {
+            if (auto problem = cli::ReadHexKeyFile(keyFile, options.videoReportKeyHex)) {
+                log.Write(
+                    cli::LogLevel::Error,
+                    "courtrover-backend: " + std::string(cli::kVideoReportKeyFileVariable) + ": " + *problem);
+                return cli::kUsageExitCode;
+            }
+        }
     }
     options.log = [log](std::string_view text) {
         log.Write(cli::LogLevel::Error, "courtrover-backend: " + std::string(text));

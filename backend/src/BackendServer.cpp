@@ -127,8 +127,8 @@ struct BackendServer::Impl {
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
     std::optional<ShopContent> shops;
-    // Made at start, held only here: the ads network's reports are signed with it.
-    VideoReportKey videoReportKey = VideoReportKey::Generate();
+    // Configured or made at start, held only here: the ads network's reports are signed with it.
+    std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
     MisbehaviourTable misbehaviour;
     std::optional<Service> service;
@@ -265,7 +265,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
-    impl.cardPacks = CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, &problem);
+    impl.cardPacks =
+        CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, *impl.titleData, &problem);
     if (!impl.cardPacks) {
         if (error) *error = "back-end content: " + problem;
         return nullptr;
@@ -289,6 +290,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end options: " + problem;
         return nullptr;
     }
+    impl.videoReportKey = options.videoReportKeyHex.empty()
+                              ? VideoReportKey::Generate()
+                              : VideoReportKey::FromHex(options.videoReportKeyHex, &problem);
+    if (!impl.videoReportKey) {
+        if (error) *error = "back-end options: " + problem;
+        return nullptr;
+    }
     RegisterEconomyFunctions(impl.functions, *impl.economy);
     impl.statistics = StatisticSettings::Load(options.dataDirectory, &problem);
     if (!impl.statistics) {
@@ -303,7 +311,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
-    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy);
+    RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy, *impl.cardPacks);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
@@ -344,7 +352,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
                                  *impl.statistics,
                                  options.dataDirectory,
-                                 &impl.videoReportKey});
+                                 &*impl.videoReportKey});
     RegisterProfileFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
@@ -399,7 +407,7 @@ const StatisticSettings& BackendServer::GetStatisticSettings() const {
 }
 
 std::string BackendServer::VideoReportKeyHex() const {
-    return impl_->videoReportKey.Hex();
+    return impl_->videoReportKey->Hex();
 }
 
 }  // namespace courtrover::backend

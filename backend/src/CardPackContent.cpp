@@ -105,7 +105,8 @@ const VictoryTimer* VictoryTier::Timer(std::string_view subType) const {
 
 std::optional<CardPackContent> CardPackContent::Load(const std::string& dataDirectory,
                                                      const EconomyContent& economy,
-                                                     const MatchContent& matches, std::string* error) {
+                                                     const MatchContent& matches, const TitleData& titleData,
+                                                     std::string* error) {
     const std::string file = (std::filesystem::path(dataDirectory) / kFileName).string();
     const auto value = ReadJsonFile(file, error);
     if (!value) return std::nullopt;
@@ -119,6 +120,15 @@ std::optional<CardPackContent> CardPackContent::Load(const std::string& dataDire
         if (error) *error = file + ": " + problem;
         return std::nullopt;
     }
+    // Who gets hoop packs at all: the title data's own record, as the client reads it.
+    auto hoopPacksFor = PlayerEligibility::Read(titleData.Find("HoopPack"), &problem);
+    if (!hoopPacksFor) {
+        if (error)
+            *error =
+                (std::filesystem::path(dataDirectory) / "title" / "HoopPack.json").string() + ": " + problem;
+        return std::nullopt;
+    }
+    content.hoopPacksFor_ = std::move(*hoopPacksFor);
     return content;
 }
 

@@ -10,7 +10,9 @@
 
 #include "EconomyContent.h"
 #include "MatchContent.h"
+#include "PlayerEligibility.h"
 #include "backend/Json.h"
+#include "backend/TitleData.h"
 
 namespace courtrover::backend {
 
@@ -94,13 +96,15 @@ class CardPackContent {
 public:
     static std::optional<CardPackContent> Load(const std::string& dataDirectory,
                                                const EconomyContent& economy, const MatchContent& matches,
-                                               std::string* error);
+                                               const TitleData& titleData, std::string* error);
 
     const PackRule* Pack(std::string_view subType) const;
     const std::vector<PackRule>& Packs() const { return packs_; }
     const VictoryTier* VictoryTierOf(int64_t tier) const;
     // The hoop-type names Score, Pointer2, Pointer3 and Dunk are 0 to 3; nothing for a rank below every row.
     const HoopRank* HoopPackFor(int64_t hoopType, int64_t rank) const;
+    // Which players hoop packs are for at all (the title data's "HoopPack").
+    const PlayerEligibility& HoopPacksFor() const { return hoopPacksFor_; }
 
     // The catalog's items of a kind and rarity, in catalog order; empty when there is none.
     const std::vector<std::string>& ItemsOf(CardKind kind, int64_t rarity) const;
@@ -123,6 +127,7 @@ private:
     std::vector<PackRule> packs_;
     std::vector<VictoryTier> victoryTiers_;
     std::array<std::vector<HoopRank>, 4> hoopRanks_;
+    PlayerEligibility hoopPacksFor_;
     std::map<std::string, CardItem, std::less<>> items_;
     std::array<std::array<std::vector<std::string>, kRarityCount>, 3> itemsByKind_;
 };

@@ -29,16 +29,6 @@ constexpr size_t kLongestUid = 128;
 constexpr const char* kPlayers = "Players";
 constexpr const char* kClothes = "Clothes";
 
-int64_t Number(const Json& record, const char* key, int64_t otherwise) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_number_integer() ? found->get<int64_t>() : otherwise;
-}
-
-bool Flag(const Json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_boolean() && found->get<bool>();
-}
-
 // The record that shows the pack, with the refusal when the pack may not open yet.
 std::optional<FunctionReply> RefuseClosed(FunctionCall& call, const HeldPack& held, Json& record) {
     if (held.kind == kPurchasePacks) return std::nullopt;
@@ -47,7 +37,7 @@ std::optional<FunctionReply> RefuseClosed(FunctionCall& call, const HeldPack& he
     if (!entry) return InvalidArgument("CardUID", "The pack is not in the player's " + held.kind);
     // A victory pack opens when it is free, unlocked (its timer ran out, or it was paid for), or unlocking
     // with its time run out at the player's unlocking speed.
-    if (held.kind == kVictoryPacks && !Flag(*entry, "IsFree") && !VictoryPackOpenable(call, *entry))
+    if (held.kind == kVictoryPacks && !RecordFlag(*entry, "IsFree") && !VictoryPackOpenable(call, *entry))
         return InvalidArgument("CardUID", "The victory pack is still locked");
     if (held.kind == kHoopPacks && !HoopPackRedeemable(call, *entry))
         return InvalidArgument("CardUID", "The hoop pack's hoops are not shot yet");
@@ -79,7 +69,7 @@ public:
     void Prize(const Json& prize) {
         const std::string type = prize.value("Type", "");
         const std::string itemId = prize.value("ItemID", "");
-        const int64_t amount = std::max<int64_t>(1, Number(prize, "Amount", 1));
+        const int64_t amount = std::max<int64_t>(1, RecordNumber(prize, "Amount", 1));
         if (type == "Currency") {
             Credit(prize.value("Currency", ""), amount);
         } else if (type == "Player") {
@@ -137,7 +127,7 @@ private:
         }
         Json* entry = EntryOf(players_, kPlayers, itemId);
         const bool maxedOut =
-            entry && Number(*entry, "Level", 0) + 1 >= static_cast<int64_t>(character->upgrades.size());
+            entry && RecordNumber(*entry, "Level") + 1 >= static_cast<int64_t>(character->upgrades.size());
         if (maxedOut) {
             Exchange(prize, "PlayerCards", itemId, amount);
             return;
@@ -150,7 +140,7 @@ private:
                                           {"Stamina", rules ? rules->Maximum(*character, 0) : 0}});
             entry = &players_[kPlayers].back();
         }
-        (*entry)["Cards"] = Number(*entry, "Cards", 0) + amount;
+        (*entry)["Cards"] = RecordNumber(*entry, "Cards") + amount;
         changedPlayers_.push_back(*entry);
     }
 
@@ -185,7 +175,7 @@ private:
     // A duplicate's currency by the title data's table of its kind, the row of its rarity: gems once for a
     // pack paid in gems or real money, else coins for each card.
     void Exchange(const Json& prize, const char* table, const std::string& itemId, int64_t amount) {
-        if (Flag(prize, "IsCurrencyExchangeDisabled")) return;
+        if (RecordFlag(prize, "IsCurrencyExchangeDisabled")) return;
         const Json* cardPacks = call_.titleData.Find("CardPacks");
         const Json none;
         const Json& rows =
@@ -206,9 +196,9 @@ private:
         }
         const Json& entry = rows[row].is_object() ? rows[row] : none;
         if (inGems_) {
-            Credit("GM", Number(entry, "GM", 0));
+            Credit("GM", RecordNumber(entry, "GM"));
         } else {
-            Credit("CN", Number(entry, "CN", 0) * amount);
+            Credit("CN", RecordNumber(entry, "CN") * amount);
         }
     }
 
@@ -227,7 +217,7 @@ private:
 bool BonusEarned(FunctionCall& call, const Json& pack) {
     const Json content = pack.value("Content", Json::array());
     const bool hasBonus = std::any_of(content.begin(), content.end(), [](const Json& prize) {
-        return prize.is_object() && Flag(prize, "IsBonus");
+        return prize.is_object() && RecordFlag(prize, "IsBonus");
     });
     const Json context = pack.value("Context", Json::object());
     const std::string refId = context.is_object() ? context.value("EventUID", "") : "";
@@ -261,7 +251,7 @@ FunctionReply RedeemCardPack(FunctionCall& call, const CardPackServices& service
         const Json& prize = content[i];
         const bool credited = std::find(held->credited.begin(), held->credited.end(),
                                         static_cast<int64_t>(i)) != held->credited.end();
-        if (!prize.is_object() || credited || (Flag(prize, "IsBonus") && !bonus)) continue;
+        if (!prize.is_object() || credited || (RecordFlag(prize, "IsBonus") && !bonus)) continue;
         grant.Prize(prize);
     }
 

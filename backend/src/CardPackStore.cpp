@@ -60,6 +60,13 @@ std::vector<HeldPack> HeldPacks::OfKind(std::string_view playerId, std::string_v
     return packs;
 }
 
+bool HeldPacks::Rewrite(std::string_view playerId, std::string_view uid, const Json& pack) {
+    if (!store_.Usable()) return false;
+    Statement update(store_.Db(), "UPDATE card_packs SET pack = ?3 WHERE player_id = ?1 AND uid = ?2");
+    update.Bind(1, playerId).Bind(2, uid).Bind(3, DumpJson(pack));
+    return update.Run() || store_.Fail(update.Error());
+}
+
 bool HeldPacks::Remove(std::string_view playerId, std::string_view uid) {
     if (!store_.Usable()) return false;
     Statement remove(store_.Db(), "DELETE FROM card_packs WHERE player_id = ?1 AND uid = ?2");

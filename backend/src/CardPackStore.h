@@ -39,6 +39,8 @@ public:
     std::optional<HeldPack> Find(std::string_view playerId, std::string_view uid);
     // The player's packs of a kind, oldest first.
     std::vector<HeldPack> OfKind(std::string_view playerId, std::string_view kind);
+    // Replaces the record of the player's pack of that UID (what its purchase credited stays).
+    bool Rewrite(std::string_view playerId, std::string_view uid, const Json& pack);
     bool Remove(std::string_view playerId, std::string_view uid);
     // Counts one more pack opened, or victory pack won, by the player: the count with it; nothing when a
     // step failed.

@@ -107,6 +107,11 @@ Outgoing PurchaseItem(Service& service, const Incoming& call, const Json& reques
     if (!item)
         return ClientFailure(
             EconomyError("ItemNotFound", ErrorCode::ItemNotFound, "No such item in the catalog"));
+    // A shop's own items go through its purchase, under its limits: never through this one.
+    if (service.economy.SoldOnlyByItsShop(item->itemId, storeId))
+        return ClientFailure(ServiceError::InvalidParams(
+            storeId ? "StoreId" : "ItemId",
+            "Sold only through its shop's purchase (the server function ShopPurchase), not by PurchaseItem"));
     // The store's price when the call names a store, the catalog's otherwise; never the call's.
     const Prices* prices = item->prices ? &*item->prices : nullptr;
     if (storeId) {

@@ -290,6 +290,7 @@ bool EconomyContent::LoadStores(const std::string& root, std::string* error) {
             if (const Json* marketing = store.check.Object(*value, "", "MarketingData", false))
                 parsed.marketingData = *marketing;
         }
+        if (store.Ok()) parsed.shopOnly = store.check.ReadBool(*value, "", "ShopOnly");
         const Json* list = store.Ok() ? store.check.Array(*value, "", "Store", true) : nullptr;
         for (size_t i = 0; list && i < list->size() && store.Ok(); ++i) {
             const std::string path = "Store[" + std::to_string(i) + "]";
@@ -380,6 +381,21 @@ bool EconomyContent::LoadShops(const std::string& root, std::string* error) {
         if (!shop.Ok()) return Fail(error, shop.Problem());
     }
     return true;
+}
+
+bool EconomyContent::SoldOnlyByItsShop(std::string_view itemId,
+                                       const std::optional<std::string>& storeId) const {
+    if (storeId) {
+        const StoreContent* store = Store(*storeId);
+        return store && store->shopOnly;
+    }
+    bool inShopOnlyStore = false;
+    for (const auto& [id, store] : stores_) {
+        if (!store.pricesByItem.contains(itemId)) continue;
+        if (!store.shopOnly) return false;
+        inShopOnlyStore = true;
+    }
+    return inShopOnlyStore;
 }
 
 const EconomyContent& EconomyContent::Empty() {

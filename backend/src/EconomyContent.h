@@ -47,6 +47,9 @@ struct StoreContent {
     Json items = Json::array();
     Json marketingData = Json::object();
     std::map<std::string, Prices, std::less<>> pricesByItem;
+    // The store of one shop, named like it, holding exactly its offers' items: they are sold through that
+    // shop's purchase, under its limits, and never by the catalog purchase.
+    bool shopOnly = false;
 };
 
 struct CurrencyContent {
@@ -93,9 +96,13 @@ public:
     const CatalogEntry* Item(std::string_view itemId) const;
     const std::vector<CatalogEntry>& Items() const { return items_; }
     const StoreContent* Store(std::string_view storeId) const;
+    const std::map<std::string, StoreContent, std::less<>>& Stores() const { return stores_; }
     const std::vector<CurrencyContent>& Currencies() const { return currencies_; }
     const CurrencyContent* Currency(std::string_view code) const;
     const ShopOffer* Offer(std::string_view uid) const;
+    // Whether a catalog purchase may not sell the item from the store (none: the catalog's price): a store
+    // that only its shop sells from, or, without a store, an item that only such stores hold.
+    bool SoldOnlyByItsShop(std::string_view itemId, const std::optional<std::string>& storeId) const;
 
 private:
     std::set<std::string, std::less<>> CurrencyCodes() const;

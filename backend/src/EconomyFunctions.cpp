@@ -135,6 +135,31 @@ FunctionReply ProcessPendingPurchaseFailed(FunctionCall& call, const EconomyCont
     return FunctionReply::Data({{"Recorded", true}});
 }
 
+// A purchase the shop showed as refused for lack of money. Only the currency and the price are taken from
+// the call; the shortfall recorded is the one the back end's balance gives. It charges and grants nothing.
+FunctionReply ReportInsufficientFunds(FunctionCall& call, const EconomyContent& content) {
+    RequestFields fields(call.argument);
+    const Json* record = fields.Object("InsufficientFunds");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (!record) return InvalidArgument("InsufficientFunds", "The refused purchase's record is required");
+    RequestFields sent(*record, "InsufficientFunds.");
+    const auto currency = sent.Text("currency");
+    const auto required = sent.Integer("amountRequired", 0, INT32_MAX);
+    const auto missing = sent.Integer("amountMissing", INT32_MIN, INT32_MAX);
+    if (sent.Problem()) return InvalidParams(*sent.Problem());
+    if (!currency || !content.Currency(*currency))
+        return InvalidArgument("InsufficientFunds.currency", "Expected a currency of the game");
+    if (!required) return InvalidArgument("InsufficientFunds.amountRequired", "The price is required");
+    const std::string& playerId = call.player.playerId;
+    Ledger ledger(call.store, content);
+    const auto balance = ledger.BalanceOf(playerId, *currency);
+    if (call.store.Failed()) return StoreFailed(call);
+    if (!ledger.RecordInsufficientFunds(playerId,
+                                        {*currency, *required, balance.value_or(0), missing.value_or(0)}))
+        return StoreFailed(call);
+    return FunctionReply::Data(Json::object());
+}
+
 }  // namespace
 
 std::string CallsCatalogVersion(const FunctionCall& call, const EconomyContent& content) {
@@ -198,6 +223,7 @@ void RegisterEconomyFunctions(FunctionRegistry& functions, const EconomyContent&
     add("PurchaseRequest", &PurchaseRequest);
     add("PurchaseResult", &PurchaseResult);
     add("ProcessPendingPurchaseFailed", &ProcessPendingPurchaseFailed);
+    add("InsufficientFunds", &ReportInsufficientFunds);
 }
 
 }  // namespace courtrover::backend

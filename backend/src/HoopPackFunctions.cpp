@@ -80,15 +80,17 @@ std::optional<int64_t> ReadHoopType(const Json& argument) {
 // ---- the functions ----
 
 FunctionReply EnsureHoopPack(FunctionCall& call, const HoopServices& services) {
+    const int64_t rank = PlayerRank(call, services);
+    const std::string refusal = services.cardPacks.packs.HoopPacksFor().Refusal(call.player.playerId, rank);
+    if (!refusal.empty())
+        return InvalidArgument("HoopPack", "Hoop packs are not offered: the offer " + refusal);
     Json record = PlayersHoopPacks(call);
     const int64_t now = call.store.Now();
-    std::optional<int64_t> rank;
     bool changed = false;
     for (int64_t type = 0; type < kHoopTypes; ++type) {
         Json* held = HeldOfType(record, type);
         if (held && !(RecordFlag(*held, "Redeemed") && now >= EndOf(*held))) continue;
-        if (!rank) rank = PlayerRank(call, services);
-        std::optional<Json> made = HoldHoopPack(call, services.cardPacks, type, *rank);
+        std::optional<Json> made = HoldHoopPack(call, services.cardPacks, type, rank);
         if (!made) continue;
         (*made)["EndTime"] = FormatUtc(now + kHoopPackPeriodSeconds * 1000);
         if (held)
@@ -152,7 +154,9 @@ std::variant<HoopShots, FunctionReply> ReadHoopShots(const Json& teamResult, int
     return shots;
 }
 
-std::optional<Json> FeedHoopPacks(FunctionCall& call, const HoopShots& shots) {
+std::optional<Json> FeedHoopPacks(FunctionCall& call, const CardPackServices& services,
+                                  const HoopShots& shots, int64_t rank) {
+    if (!services.packs.HoopPacksFor().Admits(call.player.playerId, rank)) return std::nullopt;
     Json record = ReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey);
     const auto list = record.find("CardPacks");
     if (list == record.end() || !list->is_array()) return std::nullopt;

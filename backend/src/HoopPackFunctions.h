@@ -37,15 +37,16 @@ struct HoopShots {
 // "DunkCount") bounded by `acceptedScore`; a count that is no whole number from 0 to 999 is refused.
 std::variant<HoopShots, FunctionReply> ReadHoopShots(const Json& teamResult, int64_t acceptedScore);
 
-// Adds the shots to the player's unopened hoop packs; the packs that changed, as "UpdateHoopPacks" carries
-// them, or nothing.
-std::optional<Json> FeedHoopPacks(FunctionCall& call, const HoopShots& shots);
+// Adds the shots to the unopened hoop packs of a player of the rank, when the title data offers him hoop
+// packs; the packs that changed, as "UpdateHoopPacks" carries them, or nothing.
+std::optional<Json> FeedHoopPacks(FunctionCall& call, const CardPackServices& services,
+                                  const HoopShots& shots, int64_t rank);
 
-// "EnsureHoopPack" gives the player a pack of each hoop type he has none of, and replaces each opened one
-// whose end has come on the store clock (the client's time is not read), drawn by the card packs for his
-// rank;
-// "HoopPackSimulateComplete" (test users only) makes the held pack of a type redeemable. Both push the
-// player's packs as "UpdateHoopPacks".
+// "EnsureHoopPack" refuses a player the title data's "HoopPack" does not offer hoop packs to (by his rank
+// on the back end, his account), and gives any other a pack of each hoop type he has none of, and replaces
+// each opened one whose end has come on the store clock (the client's time is not read), drawn by the card
+// packs for his rank; "HoopPackSimulateComplete" (test users only) makes the held pack of a type redeemable.
+// Both push the player's packs as "UpdateHoopPacks".
 void RegisterHoopPackFunctions(FunctionRegistry& functions, const CardPackServices& cardPacks,
                                const StatisticSettings& statistics);
 

@@ -401,6 +401,23 @@ bool Ledger::CountOfferPurchase(std::string_view playerId, std::string_view uid)
     return upsert.Run() || store_.Fail(upsert.Error());
 }
 
+// ---- refused purchases ----
+
+bool Ledger::RecordInsufficientFunds(std::string_view playerId, const InsufficientFundsReport& report) {
+    if (!store_.Usable()) return false;
+    Statement insert(store_.Db(),
+                     "INSERT INTO insufficient_funds_reports (player_id, currency, amount_required, balance,"
+                     " amount_missing, reported_missing, reported_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    insert.Bind(1, playerId)
+        .Bind(2, report.currency)
+        .Bind(3, report.amountRequired)
+        .Bind(4, report.balance)
+        .Bind(5, report.amountRequired - report.balance)
+        .Bind(6, report.reportedMissing)
+        .Bind(7, store_.Now());
+    return insert.Run() || store_.Fail(insert.Error());
+}
+
 // ---- free items ----
 
 std::optional<Json> Ledger::GrantFreeItem(std::string_view playerId, const CatalogEntry& item,

@@ -49,6 +49,17 @@ public:
     std::optional<std::string> OldestInstanceOf(std::string_view playerId, std::string_view itemId);
     bool RemoveInstance(std::string_view instanceId);
 
+    // ---- refused purchases ----
+    // A purchase the client reports as refused for lack of money: the currency and price it names, the
+    // player's balance here, and the amount it says was missing (kept as sent, never used).
+    struct InsufficientFundsReport {
+        std::string currency;
+        int64_t amountRequired = 0;
+        int64_t balance = 0;
+        int64_t reportedMissing = 0;
+    };
+    bool RecordInsufficientFunds(std::string_view playerId, const InsufficientFundsReport& report);
+
     // ---- receipts and purchases ----
     bool ReceiptUsed(std::string_view purchaseToken);
     bool RecordReceipt(std::string_view purchaseToken, std::string_view playerId, std::string_view productId,

@@ -396,7 +396,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
     if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
-    if (auto hoopPacks = FeedHoopPacks(call, std::get<HoopShots>(hoopShots)))
+    // The shots count at the rank the match was played at.
+    if (auto hoopPacks = FeedHoopPacks(call, services.cardPacks, std::get<HoopShots>(hoopShots), rankBefore))
         reply["UpdateHoopPacks"] = std::move(*hoopPacks);
     if (call.store.Failed()) return StoreFailed(call);
     KeepRecord(call, kFinishKey + finish.matchId, kFinishMatch, reply);

@@ -32,9 +32,9 @@ void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, c
         throw std::runtime_error("the store failed: " + store.Error());
 }
 
-int64_t RecordNumber(const Json& record, const char* key) {
+int64_t RecordNumber(const Json& record, const char* key, int64_t otherwise) {
     const auto found = record.find(key);
-    return found != record.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+    return found != record.end() && found->is_number_integer() ? found->get<int64_t>() : otherwise;
 }
 
 bool RecordFlag(const Json& record, const char* key) {

@@ -26,9 +26,9 @@ Json ReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const 
 void WriteReadOnlyRecord(StoreTransaction& store, const std::string& playerId, const std::string& key,
                          const Json& record);
 
-// A member of a kept record as the functions read it: a whole number (0 when absent or of another type), a
-// flag (false likewise) or a text (empty likewise).
-int64_t RecordNumber(const Json& record, const char* key);
+// A member of a kept record as the functions read it: a whole number (`otherwise` when absent or of another
+// type), a flag (false likewise) or a text (empty likewise).
+int64_t RecordNumber(const Json& record, const char* key, int64_t otherwise = 0);
 bool RecordFlag(const Json& record, const char* key);
 std::string RecordText(const Json& record, const char* key);
 

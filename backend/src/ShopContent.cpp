@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
 
 #include "ContentCheck.h"
 #include "Service.h"
@@ -55,6 +56,25 @@ std::optional<ShopRefresh> ReadRefresh(Checker& check, const Json& shop, size_t 
     rules.anchorMs = *anchorMs;
     if (shown) rules.offersShown = static_cast<size_t>(*shown);
     return rules;
+}
+
+// A shop-only store is its shop's: named like it, holding exactly the items the shop offers.
+void CheckShopOnlyStore(Checker& check, const ShopRules& shop, const EconomyContent& economy) {
+    const StoreContent* store = economy.Store(shop.store);
+    if (!store || !store->shopOnly) return;
+    if (shop.store != shop.name) {
+        check.Fail("Store", "a shop-only store is named like its shop");
+        return;
+    }
+    std::set<std::string, std::less<>> offered;
+    for (const ShopOfferRules& offer : shop.offers)
+        offered.insert(offer.offer->itemId);
+    for (const auto& [itemId, prices] : store->pricesByItem)
+        if (!offered.contains(itemId))
+            check.Fail("Store", "the shop-only store holds " + itemId + ", which the shop does not offer");
+    for (const std::string& itemId : offered)
+        if (!store->pricesByItem.contains(itemId))
+            check.Fail("Store", "the shop-only store does not hold the offered " + itemId);
 }
 
 }  // namespace
@@ -127,8 +147,16 @@ bool ShopContent::LoadShops(const std::string& root, const EconomyContent& econo
             shop.offers.push_back(std::move(offer));
         }
         if (check.Ok()) shop.refresh = ReadRefresh(check, *value, shop.offers.size());
+        if (check.Ok()) CheckShopOnlyStore(check, shop, economy);
         if (!check.Ok()) return Fail(error, file.string() + ": " + check.Problem());
         shops_.push_back(std::move(shop));
+    }
+    for (const auto& [storeId, store] : economy.Stores()) {
+        const bool sold = std::any_of(shops_.begin(), shops_.end(),
+                                      [&](const ShopRules& shop) { return shop.store == storeId; });
+        if (store.shopOnly && !sold)
+            return Fail(error, (fs::path(root) / "stores" / (storeId + ".json")).string() +
+                                   ": ShopOnly: no shop of shops/ sells from this store");
     }
     return true;
 }

@@ -21,10 +21,7 @@ namespace courtrover::backend {
 
 namespace {
 
-struct ShopServices {
-    const ShopContent& shops;
-    const EconomyContent& economy;
-};
+using ShopServices = ShopSources;
 
 // Whether the "Price" the client sent is the offer's own price.
 bool SamePrice(const ShopOffer& offer, const Json& price) {
@@ -108,7 +105,7 @@ FunctionReply ShopPurchase(FunctionCall& call, const ShopServices& services) {
     if (fields.Problem()) return InvalidParams(*fields.Problem());
 
     const std::string& player = call.player.playerId;
-    PlayerShops shops(call.store, services.shops, services.economy, player);
+    PlayerShops shops(call.store, services, player);
     std::vector<std::string> changed = shops.Renew(false);
     const auto found = uid ? shops.Find(*uid) : std::nullopt;
     if (!found) return Refused("No offer with this UID", ErrorCode::ItemNotFound, "ItemNotFound", "UID");
@@ -164,7 +161,7 @@ FunctionReply ShopUpdate(FunctionCall& call, const ShopServices& services) {
     if (force && !call.player.isTestUser)
         return Refused("Force renews the shops of test accounts only", ErrorCode::InvalidParams,
                        "InvalidParams", "Force");
-    PlayerShops shops(call.store, services.shops, services.economy, call.player.playerId);
+    PlayerShops shops(call.store, services, call.player.playerId);
     shops.Renew(force);
     shops.Save();
     // The whole set: a client that held shops past their refresh time gets them, whichever call renewed them.
@@ -199,7 +196,7 @@ FunctionHandler RenewingShops(FunctionHandler login, ShopServices services) {
     return [login = std::move(login), services](FunctionCall& call) {
         FunctionReply reply = login(call);
         if (!reply.data || call.store.Failed()) return reply;
-        PlayerShops shops(call.store, services.shops, services.economy, call.player.playerId);
+        PlayerShops shops(call.store, services, call.player.playerId);
         shops.Renew(false);
         shops.Save();
         return reply;
@@ -209,8 +206,8 @@ FunctionHandler RenewingShops(FunctionHandler login, ShopServices services) {
 }  // namespace
 
 void RegisterShopFunctions(FunctionRegistry& functions, const ShopContent& shops,
-                           const EconomyContent& economy) {
-    const ShopServices services{shops, economy};
+                           const EconomyContent& economy, const CardPackContent& cardPacks) {
+    const ShopServices services{shops, economy, cardPacks};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const ShopServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

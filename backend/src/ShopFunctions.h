@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardPackContent.h"
 #include "EconomyContent.h"
 #include "ShopContent.h"
 #include "backend/FunctionRegistry.h"
@@ -13,6 +14,6 @@ namespace courtrover::backend {
 // "PlayerLogin", registered before, renews the player's shops as well, so that the data the login reads
 // after it shows them. The content must outlive the registry.
 void RegisterShopFunctions(FunctionRegistry& functions, const ShopContent& shops,
-                           const EconomyContent& economy);
+                           const EconomyContent& economy, const CardPackContent& cardPacks);
 
 }  // namespace courtrover::backend

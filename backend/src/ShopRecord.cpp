@@ -13,6 +13,8 @@ namespace courtrover::backend {
 namespace {
 
 constexpr const char* kShopsKey = "Shops";
+// The kind that shows the card packs' rules; it sells nothing of its own.
+constexpr const char* kCardPacksShop = "CardPacks";
 
 // The price the back end asks for the offer, as the client reads a shop item's price.
 Json PriceRecord(const ShopOffer& offer) {
@@ -31,11 +33,11 @@ Json* ItemOf(Json& kind, std::string_view uid) {
 
 }  // namespace
 
-PlayerShops::PlayerShops(StoreTransaction& store, const ShopContent& shops, const EconomyContent& economy,
-                         std::string playerId)
+PlayerShops::PlayerShops(StoreTransaction& store, const ShopSources& sources, std::string playerId)
     : store_(store),
-      shops_(shops),
-      economy_(economy),
+      shops_(sources.shops),
+      economy_(sources.economy),
+      cardPacks_(sources.cardPacks),
       playerId_(std::move(playerId)),
       record_(ReadOnlyRecord(store, playerId_, kShopsKey)) {}
 
@@ -49,7 +51,31 @@ std::vector<std::string> PlayerShops::Renew(bool force) {
         renewed.push_back(shop.name);
         changed_ = true;
     }
+    if (RenewCardPacksDetails() && std::find(renewed.begin(), renewed.end(), kCardPacksShop) == renewed.end())
+        renewed.push_back(kCardPacksShop);
     return renewed;
+}
+
+bool PlayerShops::RenewCardPacksDetails() {
+    Json details = cardPacks_.CardPacksDetails();
+    auto kind = record_.find(kCardPacksShop);
+    if (kind == record_.end() || !kind->is_object()) {
+        record_[kCardPacksShop] = BaseKind(kCardPacksShop, kCardPacksShop, false);
+        kind = record_.find(kCardPacksShop);
+    }
+    const auto held = kind->find("CardPacksDetails");
+    if (held != kind->end() && *held == details) return false;
+    (*kind)["CardPacksDetails"] = std::move(details);
+    changed_ = true;
+    return true;
+}
+
+Json PlayerShops::BaseKind(const std::string& name, const std::string& store, bool disabled) const {
+    return {{"Store", store},
+            {"Name", name},
+            {"Disabled", disabled},
+            {"RedeemedItems", Json::array()},
+            {"Items", Json::array()}};
 }
 
 bool PlayerShops::Due(const ShopRules& shop, const Json* kind) const {
@@ -83,10 +109,7 @@ std::vector<const ShopOfferRules*> PlayerShops::OffersShown(const ShopRules& sho
 
 Json PlayerShops::MakeKind(const ShopRules& shop, bool force) {
     const int64_t now = store_.Now();
-    Json kind = Json::object();
-    kind["Store"] = shop.store;
-    kind["Name"] = shop.name;
-    kind["Disabled"] = shop.disabled;
+    Json kind = BaseKind(shop.name, shop.store, shop.disabled);
     // A forced renewal starts its offers now; the next one is still the rule's.
     const int64_t madeMs = shop.refresh && !force ? shop.refresh->PeriodStart(now) : now;
     kind["LastRefreshTime"] = FormatUtc(madeMs);
@@ -95,8 +118,6 @@ Json PlayerShops::MakeKind(const ShopRules& shop, bool force) {
         kind["RefreshTime"] = next;
         kind["ExpireTime"] = next;
     }
-    kind["RedeemedItems"] = Json::array();
-    kind["Items"] = Json::array();
     record_[shop.name] = kind;
     for (const ShopOfferRules* offer : OffersShown(shop)) {
         Json item = OfferRecord(*offer, CountKey({&shop, offer}));

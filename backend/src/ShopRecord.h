@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CardPackContent.h"
 #include "EconomyContent.h"
 #include "ShopContent.h"
 #include "backend/Json.h"
@@ -13,17 +14,27 @@
 
 namespace courtrover::backend {
 
+// What the player's shops are made from: the shops' rules, the economy that prices their offers, and the card
+// packs whose rules the "CardPacks" shop shows.
+struct ShopSources {
+    const ShopContent& shops;
+    const EconomyContent& economy;
+    const CardPackContent& cardPacks;
+};
+
 // The player's shops, the read-only "Shops" the client reads: one record per kind the content has, each with
 // its offers (item, the back end's price, purchases left), the offers taken, when they were made and when
-// they are replaced. Only the back end writes it; everything it shows is renewed on the store clock, in the
-// call's transaction, before the call answers. Kinds the content does not name are left as they are.
+// they are replaced, and the "CardPacks" shop with what each pack sub-type holds ("CardPacksDetails", the
+// rules the back end draws by). Only the back end writes it; everything it shows is renewed on the store
+// clock, in the call's transaction, before the call answers. Kinds the content does not name are left as
+// they are.
 class PlayerShops {
 public:
-    PlayerShops(StoreTransaction& store, const ShopContent& shops, const EconomyContent& economy,
-                std::string playerId);
+    PlayerShops(StoreTransaction& store, const ShopSources& sources, std::string playerId);
 
     // Renews the kinds whose refresh time has come (with `force`, every kind now) and makes those the player
-    // has none of; answers their names. A renewed kind has no offer taken and its limits count afresh.
+    // has none of; answers their names. A renewed kind has no offer taken and its limits count afresh. The
+    // card-pack details are renewed whenever they are not the content's.
     std::vector<std::string> Renew(bool force);
 
     // The whole set as the client reads it.
@@ -50,6 +61,8 @@ public:
 
 private:
     bool Due(const ShopRules& shop, const Json* kind) const;
+    Json BaseKind(const std::string& name, const std::string& store, bool disabled) const;
+    bool RenewCardPacksDetails();
     Json MakeKind(const ShopRules& shop, bool force);
     Json OfferRecord(const ShopOfferRules& offer, const std::string& countKey);
     std::vector<const ShopOfferRules*> OffersShown(const ShopRules& shop) const;
@@ -57,6 +70,7 @@ private:
     StoreTransaction& store_;
     const ShopContent& shops_;
     const EconomyContent& economy_;
+    const CardPackContent& cardPacks_;
     std::string playerId_;
     Json record_;
     bool changed_ = false;

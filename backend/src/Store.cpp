@@ -236,6 +236,20 @@ constexpr std::array kMigrations = {
         victory_packs INTEGER NOT NULL DEFAULT 0
     );
     )sql"},
+    // 9: the purchases the client reported as refused for lack of money: the price it named, the balance
+    // the back end held then and the shortfall that gives, beside the shortfall the client sent.
+    Migration{9, R"sql(
+    CREATE TABLE insufficient_funds_reports (
+        player_id TEXT NOT NULL REFERENCES accounts(player_id) ON DELETE CASCADE,
+        currency TEXT NOT NULL,
+        amount_required INTEGER NOT NULL,
+        balance INTEGER NOT NULL,
+        amount_missing INTEGER NOT NULL,
+        reported_missing INTEGER NOT NULL,
+        reported_ms INTEGER NOT NULL
+    );
+    CREATE INDEX insufficient_funds_reports_by_player ON insufficient_funds_reports(player_id);
+    )sql"},
 };
 
 constexpr bool VersionsRise() {

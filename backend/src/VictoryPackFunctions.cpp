@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "CardPackStore.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
 #include "Ledger.h"
@@ -137,6 +138,25 @@ FunctionReply SpeedUp(FunctionCall& call) {
     return Changed(call, named);
 }
 
+void MarkPaidWithGems(Json& pack, int64_t price) {
+    Json& context = pack["Context"];
+    if (!context.is_object()) context = Json::object();
+    context["PriceCurrency"] = "GM";
+    context["PriceAmount"] = price;
+}
+
+// A pack opened with gems is a paid pack: its context says so, in the record the player sees and in the
+// held pack its opening reads, so that its duplicates are exchanged as a bought pack's are.
+void RecordPaidWithGems(FunctionCall& call, Json& pack, int64_t price) {
+    MarkPaidWithGems(pack, price);
+    HeldPacks held(call.store);
+    auto kept = held.Find(call.player.playerId, RecordText(pack, "UID"));
+    if (call.store.Failed()) StoreFailed(call);
+    if (!kept) return;
+    MarkPaidWithGems(kept->pack, price);
+    if (!held.Rewrite(call.player.playerId, kept->uid, kept->pack)) StoreFailed(call);
+}
+
 FunctionReply Purchase(FunctionCall& call, const EconomyContent& economy) {
     auto found = FindNamedPack(call);
     if (auto* refused = std::get_if<FunctionReply>(&found)) return std::move(*refused);
@@ -155,6 +175,7 @@ FunctionReply Purchase(FunctionCall& call, const EconomyContent& economy) {
                                             {"InsufficientFundsCurrency", "GM"},
                                             {"InsufficientFundsPrice", std::to_string(price)},
                                             {"Success", false}});
+            RecordPaidWithGems(call, pack, price);
         }
     }
     pack["State"] = "Unlocked";

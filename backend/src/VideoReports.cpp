@@ -18,6 +18,9 @@ namespace courtrover::backend {
 namespace {
 
 constexpr size_t kKeyBytes = 32;
+// A configured key: as strong as a made one at least, and of a sensible length.
+constexpr size_t kLeastConfiguredKeyBytes = 32;
+constexpr size_t kMostConfiguredKeyBytes = 128;
 constexpr size_t kMaxFieldLength = 128;
 
 std::string RandomBytes(size_t count) {
@@ -50,14 +53,15 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::optional<std::array<unsigned char, 32>> FromHex(std::string_view text) {
-    std::array<unsigned char, 32> bytes{};
-    if (text.size() != bytes.size() * 2) return std::nullopt;
+// The bytes of hexadecimal text (either case); nothing for anything else.
+std::optional<std::string> BytesOfHex(std::string_view text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    std::string bytes(text.size() / 2, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) {
         const int high = HexDigit(text[2 * i]);
         const int low = HexDigit(text[2 * i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
-        bytes[i] = static_cast<unsigned char>(high * 16 + low);
+        bytes[i] = static_cast<char>(high * 16 + low);
     }
     return bytes;
 }
@@ -79,10 +83,21 @@ VideoReportKey VideoReportKey::Generate() {
     return VideoReportKey(RandomBytes(kKeyBytes));
 }
 
+std::optional<VideoReportKey> VideoReportKey::FromHex(std::string_view hex, std::string* problem) {
+    auto key = BytesOfHex(hex);
+    if (!key || key->size() < kLeastConfiguredKeyBytes || key->size() > kMostConfiguredKeyBytes) {
+        if (problem)
+            *problem = "the video report key is not " + std::to_string(kLeastConfiguredKeyBytes) + " to " +
+                       std::to_string(kMostConfiguredKeyBytes) + " bytes in hexadecimal";
+        return std::nullopt;
+    }
+    return VideoReportKey(std::move(*key));
+}
+
 bool VideoReportKey::Verifies(std::string_view body, std::string_view signature) const {
-    const auto given = FromHex(signature);
-    if (!given) return false;
+    const auto given = BytesOfHex(signature);
     const auto expected = Hmac(bytes_, body);
+    if (!given || given->size() != expected.size()) return false;
     return CRYPTO_memcmp(given->data(), expected.data(), expected.size()) == 0;
 }
 

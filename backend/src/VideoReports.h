@@ -27,6 +27,9 @@ struct Outgoing;
 class VideoReportKey {
 public:
     static VideoReportKey Generate();
+    // The key the operator configured, in hexadecimal (either case) of 32 to 128 bytes; nothing (and the
+    // problem, which never shows the key) otherwise.
+    static std::optional<VideoReportKey> FromHex(std::string_view hex, std::string* problem);
 
     // Whether the signature (hexadecimal, either case) is this key's of exactly these bytes; compared in
     // constant time.

@@ -13,19 +13,44 @@ namespace {
 std::string Quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
+
+Problem ReadFileText(const std::filesystem::path& path, std::string& target) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return Quoted(path) + " is a folder, not a file";
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    if (!file) return "cannot read " + Quoted(path);
+    target = text.str();
+    return std::nullopt;
+}
+
 }  // namespace
 
 OptionParser::Reader AddFileText(std::vector<std::string>& target) {
     return [&target](const std::string& path) -> Problem {
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error)) return Quoted(path) + " is a folder, not a file";
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        if (file) text << file.rdbuf();
-        if (!file) return "cannot read " + Quoted(path);
-        target.push_back(text.str());
+        std::string text;
+        if (auto problem = ReadFileText(path, text)) return problem;
+        target.push_back(std::move(text));
         return std::nullopt;
     };
+}
+
+Problem ReadHexKeyFile(const std::filesystem::path& path, std::string& hex) {
+    std::string text;
+    if (auto problem = ReadFileText(path, text)) return problem;
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    const std::string key = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    const bool isHex = !key.empty() && key.size() % 2 == 0 &&
+                       key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (!isHex) return Quoted(path) + " does not hold a key in hexadecimal";
+    hex = key;
+    return std::nullopt;
+}
+
+OptionParser::Reader HexKeyFile(std::string& target) {
+    return [&target](const std::string& path) -> Problem { return ReadHexKeyFile(path, target); };
 }
 
 Problem ReadWholeNumber(const std::string& text, int64_t least, int64_t most, int64_t& number) {

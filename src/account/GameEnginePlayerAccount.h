@@ -293,6 +293,9 @@ public:
     bool InsufficientFunds(const std::string& currency, int32_t amount,
                            std::optional<courtrover::InsufficientFunds>& insufficientFunds) const;
     courtrover::InsufficientFunds InsufficientFunds(const std::string& currency, int32_t amount) const;
+    // Tells the back end of a purchase refused for lack of money, as the shop showed it; nothing is awaited,
+    // and neither the reply nor an error is read.
+    void ReportInsufficientFunds(const courtrover::InsufficientFunds& insufficientFunds);
     // Seconds until the price is affordable: 0 now, -1 for a price of 0 or when no recharge is coming.
     int32_t AvailableInSeconds(const GameEngineItemPrice& prices) const;
 

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
+#include "account/ServerFunctions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/data/JsonMapping.h"
@@ -134,7 +137,8 @@ bool GameEnginePlayerAccount<T>::InsufficientFunds(
     const engine::Json& resultArguments,
     std::optional<courtrover::InsufficientFunds>& insufficientFunds) const {
     insufficientFunds.reset();
-    if (!resultArguments.is_object() || !resultArguments.contains("InsufficientFunds")) return false;
+    const char* const replyKey = "InsufficientFunds";  // the reply key, not the server function
+    if (!resultArguments.is_object() || !resultArguments.contains(replyKey)) return false;
     const auto text = [&](const char* key) {
         const auto found = resultArguments.find(key);
         return found == resultArguments.end() ? std::string() : ReplyValueText(*found);
@@ -162,6 +166,12 @@ courtrover::InsufficientFunds GameEnginePlayerAccount<T>::InsufficientFunds(cons
     record.amountRequired = amount;
     record.amountMissing = amount - GetVirtualCurrencyBalance(currency);
     return record;
+}
+
+template <class T>
+void GameEnginePlayerAccount<T>::ReportInsufficientFunds(
+    const courtrover::InsufficientFunds& insufficientFunds) {
+    ExecuteTyped(ServerFunctions::InsufficientFunds, InsufficientFundsRequest{insufficientFunds}, {}, {});
 }
 
 template <class T>
@@ -277,6 +287,8 @@ template bool GameEnginePlayerAccount<PlayerAccount>::InsufficientFunds(
     const std::string&, int32_t, std::optional<courtrover::InsufficientFunds>&) const;
 template courtrover::InsufficientFunds GameEnginePlayerAccount<PlayerAccount>::InsufficientFunds(
     const std::string&, int32_t) const;
+template void GameEnginePlayerAccount<PlayerAccount>::ReportInsufficientFunds(
+    const courtrover::InsufficientFunds&);
 template int32_t GameEnginePlayerAccount<PlayerAccount>::AvailableInSeconds(const GameEngineItemPrice&) const;
 template void GameEnginePlayerAccount<PlayerAccount>::UpdateLocalEconomy(
     std::optional<std::vector<playfab::ItemInstance>>,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "account/GameEngineItemPrice.h"
+#include "account/InsufficientFunds.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
 #include "sdk/playfab/PlayFabModels.h"
@@ -94,6 +95,13 @@ struct ShopUpdateRequest {
     bool Force = false;
 };
 ENGINE_RECORD(ShopUpdateRequest, Force);
+
+// "InsufficientFunds": a purchase refused for lack of money, as the shop showed it to the player. The back
+// end records it with the shortfall its own balances give; it answers {}.
+struct InsufficientFundsRequest {
+    courtrover::InsufficientFunds InsufficientFunds;
+};
+ENGINE_RECORD(InsufficientFundsRequest, InsufficientFunds);
 
 // "CreateCardPacksFromItemInstances": the instances a purchase granted, and where the purchase came from.
 struct CreateCardPacksFromItemInstancesRequest {

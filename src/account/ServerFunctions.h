@@ -63,6 +63,7 @@ struct HoopPackSimulateCompleteRequest;
 struct ShopUpdateRequest;
 struct CreateCardPacksFromItemInstancesRequest;
 struct GiveRewardedVideoWatchCurrencyRequest;
+struct InsufficientFundsRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -114,6 +115,9 @@ inline constexpr ServerFunction<ProcessPendingPurchaseFailedRequest, engine::Jso
     ProcessPendingPurchaseFailed{"ProcessPendingPurchaseFailed"};
 inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent"};
 inline constexpr ServerFunction<StaminaUpdateRequest, engine::Json> StaminaUpdate{"StaminaUpdate"};
+// A refused purchase, reported as the shop shows it; the reply is {}.
+inline constexpr ServerFunction<InsufficientFundsRequest, engine::Json> InsufficientFunds{
+    "InsufficientFunds"};
 
 // ---- team and players ----
 inline constexpr ServerFunction<PlayerUpgradeRequest, engine::Json> PlayerUpgrade{"PlayerUpgrade",

@@ -42,6 +42,7 @@
 #include "game/MatchRun.h"
 #include "sdk/social/LocalSocialServices.h"
 #include "sdk/store/LocalBillingService.h"
+#include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
 #include "services/GameEngineInAppPurchase.h"
@@ -149,7 +150,7 @@ struct LocalBackEnd {
 // A seeded run has the back end's draws seeded as well.
 LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem,
                                std::shared_ptr<const courtrover::backend::Clock> matchClock,
-                               std::optional<uint32_t> seed) {
+                               std::optional<uint32_t> seed, const std::string& videoReportKeyHex) {
     LocalBackEnd local;
     const auto content = cli::Installation::BackendContent().Locate();
     if (const auto* problem = std::get_if<std::string>(&content)) {
@@ -162,6 +163,7 @@ LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem,
     options.receiptPublicKeys = {storePublicKeyPem};
     options.matchClock = std::move(matchClock);
     options.drawSeed = seed;
+    options.videoReportKeyHex = videoReportKeyHex;
     options.log = [](std::string_view text) {
         engine::Log::Error("courtrover-backend: " + std::string(text));
     };
@@ -227,7 +229,7 @@ void StartSocialStandIns(const std::string& backendUrl) {
 
 // Runs the game until it quits; its exit status.
 int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
-            const std::string& backendUrl, const LocalBackEnd& local,
+            const std::string& backendUrl, const LocalBackEnd& local, const std::string& videoReportKeyHex,
             std::shared_ptr<store::LocalBillingService> billing, courtrover::app::GameTimeClock& gameTime,
             cli::StopSignals& stopSignals) {
     // A window a person plays in runs at real time; headless and off-screen runs step a clock of their own by
@@ -268,6 +270,11 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     if (!window) courtrover::app::HeadlessPlayer::Create();
     if (auto* inAppPurchase = courtrover::GameEngineInAppPurchase::Instance())
         inAppPurchase->SetBillingService(std::move(billing));
+    // The ads stand-in reports watched videos to the back end with the key the back end checks them by: the
+    // local back end's own, or the configured one of a back end elsewhere. Without a key none is reported.
+    const std::string reportKey = local.server ? local.server->VideoReportKeyHex() : videoReportKeyHex;
+    if (auto* ads = courtrover::GameEngineAds::Instance(); ads && !reportKey.empty())
+        ads->networkReports = courtrover::GameEngineAds::NetworkReports{backendUrl, reportKey};
     engine::Log::Info("courtrover: engine started" +
                       std::string(manual ? " on a clock of its own" : " at real time"));
     // A window a person plays in has no frame limit unless one is given.
@@ -309,6 +316,12 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     engine::Log::AddSink(std::make_shared<StandardErrorSink>(line.log));
     const engine::AppIdentity identity = courtrover::GameIdentity();
     engine::AppIdentity::Install(identity);
+    // The key the ads network signs its video reports with, when the environment names a file of it.
+    std::string videoReportKeyHex;
+    if (const char* keyFile = std::getenv(cli::kVideoReportKeyFileVariable); keyFile && *keyFile) {
+        if (auto problem = cli::ReadHexKeyFile(keyFile, videoReportKeyHex))
+            return RefuseToStart(std::string(cli::kVideoReportKeyFileVariable) + ": " + *problem);
+    }
     if (const auto problem = SetUpFolders(line, identity)) return RefuseToStart(*problem);
 
     // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
@@ -326,7 +339,7 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     LocalBackEnd local;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {
-        local = StartLocalBackEnd(billing->PublicKeyPem(), gameTime, line.seed);
+        local = StartLocalBackEnd(billing->PublicKeyPem(), gameTime, line.seed, videoReportKeyHex);
         if (local.problem) return RefuseToStart(*local.problem);
         if (!local.server) {
             engine::Log::Error("courtrover: the local back end did not start: " + local.failure);
@@ -334,8 +347,8 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
         }
         backendUrl = local.server->BaseUrl();
     }
-    const int exitCode =
-        RunGame(line, identity, backendUrl, local, std::move(billing), *gameTime, stopSignals);
+    const int exitCode = RunGame(line, identity, backendUrl, local, videoReportKeyHex, std::move(billing),
+                                 *gameTime, stopSignals);
     if (local.server) {
         local.server->Stop();
         engine::Log::Info("courtrover: local back end stopped");

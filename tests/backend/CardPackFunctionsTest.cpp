@@ -169,7 +169,7 @@ TEST_F(CardPackFunctions, ABundlesPackShowsWhatItsPurchaseCreditedAndGrantsOnlyT
         const int64_t coins = Balances()["CN"];
         const Answer bought =
             Function("ShopPurchase",
-                     {{"Store", "Main"},
+                     {{"Store", deal.shop},
                       {"Shop", deal.shop},
                       {"UID", deal.uid},
                       {"Price", {{"purchaseCurrencyID", deal.currency}, {"purchasePrice", deal.price}}}});
@@ -363,6 +363,16 @@ protected:
         Seed("Clothes",
              {{"Clothes", Json::array({{{"ItemID", "ClothShirtRed"}}, {{"ItemID", "ClothShortRed"}}})}});
     }
+    // The shipped catalog's rarity of a player item: 0 (common) to 4 (mythical).
+    static int64_t CardRarity(const std::string& itemId) {
+        static const std::map<std::string, int64_t> rarity = {
+            {"CharacterPlayer03", 1}, {"CharacterPlayer06", 1}, {"CharacterPlayer10", 1},
+            {"CharacterPlayer14", 1}, {"CharacterPlayer18", 1}, {"CharacterPlayer07", 2},
+            {"CharacterPlayer11", 2}, {"CharacterPlayer16", 2}, {"CharacterPlayer13", 3},
+            {"CharacterPlayer19", 4}};
+        const auto found = rarity.find(itemId);
+        return found == rarity.end() ? 0 : found->second;
+    }
     // The pack of a deal for the item, bought in the currency.
     Json DealPack(const Json& content, const std::string& itemId, const std::string& currency, int price) {
         Seed("Shops",
@@ -432,11 +442,6 @@ TEST_F(CardPackDuplicates, OfAVictoryPackArePaidInCoins) {
     packs["CardPacks"][0]["State"] = "Unlocked";
     Seed("VictoryPacks", packs);
     const Json& pack = packs["CardPacks"][0];
-    const std::map<std::string, int64_t> rarity = {{"CharacterPlayer03", 1}, {"CharacterPlayer06", 1},
-                                                   {"CharacterPlayer10", 1}, {"CharacterPlayer14", 1},
-                                                   {"CharacterPlayer18", 1}, {"CharacterPlayer07", 2},
-                                                   {"CharacterPlayer11", 2}, {"CharacterPlayer16", 2},
-                                                   {"CharacterPlayer13", 3}, {"CharacterPlayer19", 4}};
     // The clothes a new player owns; clothes are common.
     const std::vector<std::string> clothes = {"ClothShirtRed",    "ClothShortRed",     "ClothShoesRed",
                                               "ClothLogoLions",   "ClothBallStandard", "ClothCelebrationJoy",
@@ -449,13 +454,47 @@ TEST_F(CardPackDuplicates, OfAVictoryPackArePaidInCoins) {
         if (prize["Type"] == "Cloth" && std::count(clothes.begin(), clothes.end(), prize["ItemID"]) > 0)
             coins += 30 * amount;
         if (prize["Type"] != "Player") continue;
-        const auto found = rarity.find(prize["ItemID"]);
         // Rows 0 to 3 pay 1 to 4 coins a card; a mythical card takes the last.
-        coins += (std::min<int64_t>(found == rarity.end() ? 0 : found->second, 3) + 1) * amount;
+        coins += (std::min<int64_t>(CardRarity(prize["ItemID"]), 3) + 1) * amount;
     }
     const int64_t before = Balances()["CN"];
     ASSERT_TRUE(Data(Function("CardPackRedeem", RedeemArgument(pack))).is_object());
     EXPECT_EQ(Balances()["CN"] - before, coins);
+}
+
+// Opened early for gems, a victory pack is a paid one: each duplicate player card is its row's gems once, and
+// no duplicate pays coins.
+TEST_F(CardPackDuplicates, OfAVictoryPackOpenedWithGemsArePaidInGems) {
+    MakeTestUser(player);
+    ASSERT_TRUE(Data(Function("RewardVictoryCardPack", {{"Tier", 3}, {"CycleIndex", 0}})).is_object());
+    const Json locked = Stored("VictoryPacks")["CardPacks"][0];
+    const Answer bought = Function("CardPackPurchaseVictoryCardPack",
+                                   {{"CardUID", locked["UID"]}, {"ExecuteID", "open-early"}});
+    const Json pushed = Data(bought).value("UpdateVictoryPack", Json());
+    ASSERT_EQ(pushed.value("State", ""), "Unlocked") << bought.body;
+    const int64_t price = (locked["UnlockTime"].get<int64_t>() + 599) / 600;
+    EXPECT_EQ(pushed["Context"]["PriceCurrency"], "GM");
+    EXPECT_EQ(pushed["Context"]["PriceAmount"], price);
+    EXPECT_EQ(Stored("VictoryPacks")["CardPacks"][0]["Context"], pushed["Context"]);
+
+    int64_t gems = 0;
+    int64_t coins = 0;
+    int duplicates = 0;
+    for (const Json& prize : locked["Content"]) {
+        if (prize.value("IsBonus", false)) continue;
+        if (prize["Type"] == "Currency" && prize["Currency"] == "GM") gems += prize.value("Amount", 1);
+        if (prize["Type"] == "Currency" && prize["Currency"] == "CN") coins += prize.value("Amount", 1);
+        if (prize["Type"] != "Player") continue;
+        const int64_t rarity = CardRarity(prize["ItemID"]);
+        // Rows 0 to 3 pay 10 to 40 gems a duplicate, whatever its cards; a mythical card takes the last.
+        gems += (std::min<int64_t>(rarity, 3) + 1) * 10;
+        ++duplicates;
+    }
+    ASSERT_GT(duplicates, 0) << "the seed's pack holds a player card";
+    const auto before = Balances();
+    ASSERT_TRUE(Data(Function("CardPackRedeem", RedeemArgument(pushed))).is_object());
+    EXPECT_EQ(Balances()["GM"] - before.at("GM"), gems);
+    EXPECT_EQ(Balances()["CN"] - before.at("CN"), coins) << "owned clothes pay the gear row's gems: none";
 }
 
 }  // namespace

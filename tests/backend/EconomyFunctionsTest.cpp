@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "EconomyFixture.h"
+#include "TemporaryFile.h"
 #include "kit/CaseNames.h"
+#include "kit/DatabaseRows.h"
 
 using backendtest::Answer;
 using backendtest::EconomyFixture;
@@ -40,7 +42,7 @@ Json Price(const char* currency, int amount, const char* inApp = "") {
 }
 
 Json Offer(const char* uid, const Json& price, const char* executeId = nullptr) {
-    Json argument = {{"Store", "Main"}, {"Shop", "DailyDeals"}, {"UID", uid}, {"Price", price}};
+    Json argument = {{"Store", "DailyDeals"}, {"Shop", "DailyDeals"}, {"UID", uid}, {"Price", price}};
     if (executeId) argument["ExecuteID"] = executeId;
     return argument;
 }
@@ -79,11 +81,11 @@ TEST_F(EconomyFunctions, AnOfferIsPaidAtItsOwnPriceUntilNoneIsLeft) {
 }
 
 TEST_F(EconomyFunctions, AnOfferThePlayerCannotPayAnswersItsShortfall) {
-    const Answer short_ =
-        Function("ShopPurchase", {{"Store", "Main"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
+    const Answer short_ = Function(
+        "ShopPurchase", {{"Store", "PlayerDeal"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
     EXPECT_EQ(Data(short_)["Success"], true);
-    const Answer again =
-        Function("ShopPurchase", {{"Store", "Main"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
+    const Answer again = Function(
+        "ShopPurchase", {{"Store", "PlayerDeal"}, {"UID", "pd-marcus"}, {"Price", Price("CN", 900)}});
     EXPECT_EQ(
         Data(again),
         Json::parse(
@@ -447,6 +449,71 @@ TEST_F(EconomyFunctions, EightSessionsOfOneAccountBuyingAtOnceLoseAndDoubleNothi
     EXPECT_EQ(std::set<std::string>(grantedIds.begin(), grantedIds.end()), ids)
         << "every granted instance, once";
     EXPECT_EQ(grantedIds.size(), ids.size());
+}
+
+}  // namespace
+
+// ---- refused purchases ----
+
+namespace {
+
+// The back end on a database file, so that the test reads the stored reports as rows.
+class InsufficientFundsReports : public EconomyFixture {
+protected:
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = EconomyFixture::Options();
+        options.databasePath = file.Path();
+        return options;
+    }
+    // currency, amount required, balance, amount missing, reported missing; one row per report.
+    std::vector<std::vector<std::string>> Rows() {
+        return testkit::DatabaseRows(
+            file.Path(),
+            "SELECT currency, amount_required, balance, amount_missing, reported_missing"
+            " FROM insufficient_funds_reports WHERE player_id = ?1 ORDER BY rowid",
+            player.playFabId, 5);
+    }
+
+    backendtest::TemporaryFile file{"insufficient-funds.db"};
+};
+
+TEST_F(InsufficientFundsReports, AreStoredWithTheBackEndsShortfallAndChargeNothing) {
+    const Json before = Inventory();
+    // The client's record says 999 missing; the player holds 50 gems here, so a price of 170 lacks 120.
+    const Json report = {{"currency", "GM"}, {"amountRequired", 170}, {"amountMissing", 999}};
+    const Answer answer =
+        Function("InsufficientFunds", {{"InsufficientFunds", report}, {"ExecuteID", "short-1"}});
+    EXPECT_EQ(answer.json["ResponseData"], Json::object()) << answer.body;
+    EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"GM", "170", "50", "120", "999"}}));
+    EXPECT_EQ(Inventory(), before) << "nothing charged, nothing granted";
+
+    // Sent again, the same call is answered from its stored reply and stored once.
+    EXPECT_EQ(Function("InsufficientFunds", {{"InsufficientFunds", report}, {"ExecuteID", "short-1"}})
+                  .json["ResponseData"],
+              Json::object());
+    EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(InsufficientFundsReports, ABrokenRecordIsRefusedAndStoresNothing) {
+    const char* const arguments[] = {
+        R"({})",
+        R"({"InsufficientFunds":"GM"})",
+        R"({"InsufficientFunds":{"amountRequired":10,"amountMissing":5}})",
+        R"({"InsufficientFunds":{"currency":"XX","amountRequired":10,"amountMissing":5}})",
+        R"({"InsufficientFunds":{"currency":"GM","amountMissing":5}})",
+        R"({"InsufficientFunds":{"currency":"GM","amountRequired":"10","amountMissing":5}})",
+        R"({"InsufficientFunds":{"currency":"GM","amountRequired":-1,"amountMissing":5}})",
+        R"({"InsufficientFunds":{"currency":"GM","amountRequired":10,"amountMissing":0.5}})",
+    };
+    const Json before = Inventory();
+    for (const char* argument : arguments) {
+        SCOPED_TRACE(argument);
+        const Answer answer = Function("InsufficientFunds", Json::parse(argument));
+        EXPECT_EQ(FunctionErrorCode(answer), 1000) << answer.body;
+        EXPECT_FALSE(answer.json.contains("ResponseData"));
+    }
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(Inventory(), before);
 }
 
 }  // namespace

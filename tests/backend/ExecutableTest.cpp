@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "TemporaryFile.h"
 #include "backend/Json.h"
 #include "backend/Store.h"
+#include "engine/crypto/Digest.h"
 #include "kit/ChildProcess.h"
 #include "sdk/store/LocalBillingService.h"
 
@@ -132,6 +134,92 @@ TEST_F(Executable, TrustsTheReceiptsOfTheStoreKeysItIsGiven) {
     ChildProcess notAKey(ProgramPath(), {"--receipt-key", Written(text, "not a key")});
     EXPECT_THAT(notAKey.FirstLine(), testing::HasSubstr("receipt key 1 is not a PEM public key"));
     EXPECT_EQ(notAKey.Wait(), 1);
+}
+
+// ---- the video report key ----
+
+// A key of the test's own, 32 random bytes in hexadecimal.
+std::string RandomHexKey() {
+    std::random_device random;
+    std::string hex;
+    for (int i = 0; i < 32; ++i) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(random() & 0xFF));
+        hex += digits;
+    }
+    return hex;
+}
+
+// The status the program answers to a report of a video watched by a new player, signed with the key.
+int ReportStatus(int port, const std::string& hexKey, const std::string& reportId) {
+    httplib::Client client("127.0.0.1", port);
+    const auto login =
+        client.Post("/Client/LoginWithCustomID", Json{{"CustomId", reportId}, {"CreateAccount", true}}.dump(),
+                    "application/json");
+    if (!login || login->status != 200) return -1;
+    const std::string playerId = Json::parse(login->body)["data"]["PlayFabId"];
+    const std::string body = Json{
+        {"ReportId", reportId},
+        {"PlayerId", playerId},
+        {"Placement", "ExtraCard"},
+        {"RefId", "event-1"}}.dump();
+    std::string key;
+    for (size_t i = 0; i + 1 < hexKey.size(); i += 2)
+        key.push_back(static_cast<char>(std::stoi(hexKey.substr(i, 2), nullptr, 16)));
+    std::string signature;
+    for (const uint8_t byte : engine::HmacSha256(key, body)) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        signature += digits;
+    }
+    const auto answer =
+        client.Post("/Ads/VideoWatched", {{"X-Report-Signature", signature}}, body, "application/json");
+    return answer ? answer->status : -1;
+}
+
+// The test's own environment with one more entry.
+std::vector<std::string> EnvironmentWith(const std::string& entry) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    environment.push_back(entry);
+    return environment;
+}
+
+// A network in another process reports videos with the key the program is given, by option or by the
+// environment's file: a report signed with it counts, one signed with another key does not; a key that is
+// not one stops the start without showing what the file holds.
+TEST_F(Executable, CountsVideoReportsSignedWithTheKeyItIsGiven) {
+    const std::string hexKey = RandomHexKey();
+    const backendtest::TemporaryFile keyFile("video.key");
+    Written(keyFile, hexKey + "\n");
+    const std::vector<std::vector<std::string>> givenBy = {{"--video-report-key", keyFile.Path()}, {}};
+    for (size_t way = 0; way < givenBy.size(); ++way) {
+        SCOPED_TRACE(way == 0 ? "by option" : "by the environment");
+        const std::optional<std::vector<std::string>> environment =
+            way == 0 ? std::nullopt
+                     : std::optional(EnvironmentWith("COURTROVER_VIDEO_REPORT_KEY_FILE=" + keyFile.Path()));
+        ChildProcess program(ProgramPath(), givenBy[way], environment);
+        const int port = ListeningPort(program);
+        EXPECT_EQ(ReportStatus(port, hexKey, "report-good-" + std::to_string(way)), 200);
+        EXPECT_EQ(ReportStatus(port, RandomHexKey(), "report-forged-" + std::to_string(way)), 403);
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Wait(), 0);
+    }
+
+    const backendtest::TemporaryFile text("text.key");
+    ChildProcess notHex(ProgramPath(), {"--video-report-key", Written(text, "secret words")});
+    const std::string notHexLine = notHex.FirstLine();
+    EXPECT_THAT(notHexLine, testing::HasSubstr("does not hold a key in hexadecimal"));
+    EXPECT_THAT(notHexLine, testing::Not(testing::HasSubstr("secret")));
+    EXPECT_EQ(notHex.Wait(), 2);
+    const backendtest::TemporaryFile shortKey("short.key");
+    const std::string tooShort = hexKey.substr(0, 32);
+    ChildProcess weak(ProgramPath(), {"--video-report-key", Written(shortKey, tooShort)});
+    const std::string weakLine = weak.FirstLine();
+    EXPECT_THAT(weakLine, testing::HasSubstr("32 to 128 bytes"));
+    EXPECT_THAT(weakLine, testing::Not(testing::HasSubstr(tooShort)));
+    EXPECT_EQ(weak.Wait(), 1);
 }
 
 // ---- a process that dies ----------------------------------------------------------------------------------

@@ -31,6 +31,10 @@ constexpr const char* kClientTime = "2027-01-01T00:00:00Z";
 
 class HoopPackFunctions : public backendtest::EconomyFixture {
 protected:
+    // The shipped title data offers hoop packs from rank 3; these tests play players of every rank.
+    std::vector<backendtest::ContentEdit> ContentEdits() override {
+        return {{"title/HoopPack.json", "/MinRank", "0"}};
+    }
     backend::BackendOptions Options() override {
         backend::BackendOptions options = EconomyFixture::Options();
         // Every match counts as played out when it finishes.
@@ -224,5 +228,70 @@ TEST_F(HoopPackFunctions, AnOpenedPackGainsNoHoopsAndACountOfTheWrongTypeRefuses
     EXPECT_EQ(OfType(0)["HoopsShot"], 2);
     EXPECT_EQ(OfType(1)["HoopsShot"], 15);
 }
+
+// ---- who hoop packs are for ----
+
+struct EligibilityCase {
+    const char* name;
+    // A change to the shipped title data's "HoopPack" (offered from rank 3), or none.
+    const char* path;
+    const char* value;
+    int xp;
+    // Empty: the player is offered hoop packs; else what the refusal says.
+    const char* refusal;
+};
+
+// XP 240 is rank 2, 420 rank 3.
+const EligibilityCase kEligibility[] = {
+    {"BelowTheLeastRank", nullptr, nullptr, 240, "begins at rank 3 (the player is at rank 2)"},
+    {"AtTheLeastRank", nullptr, nullptr, 420, ""},
+    {"SwitchedOff", "/Disabled", "true", 420, "switched off"},
+    {"AboveTheMostRank", "/MaxRank", "2", 420, "ends at rank 2 (the player is at rank 3)"},
+    {"ForOtherAccountsOnly", "/TestUsers", R"(["someone-else"])", 420, "listed accounts only"},
+};
+
+class HoopPackEligibility : public HoopPackFunctions, public testing::WithParamInterface<EligibilityCase> {
+protected:
+    std::vector<backendtest::ContentEdit> ContentEdits() override {
+        if (!GetParam().path) return {};
+        return {{"title/HoopPack.json", GetParam().path, GetParam().value}};
+    }
+};
+
+TEST_P(HoopPackEligibility, DecidesWhetherPacksAreGivenAndFedOnTheBackEnd) {
+    const EligibilityCase& c = GetParam();
+    const bool admitted = std::string(c.refusal).empty();
+    SetXp(c.xp);
+    // A pack held from before, as content that offered it then would have left it.
+    Hold({{"CardPacks",
+           {{{"UID", "held-score"},
+             {"Type", "HoopPack"},
+             {"HoopType", 0},
+             {"HoopsRequired", 25},
+             {"HoopsShot", 0},
+             {"Redeemed", false}}}}});
+    const Json before = Held();
+
+    const Answer finished = Finish({{"Score", 4}, {"FieldGoalCount", 2}, {"abortReason", "None"}});
+    ASSERT_TRUE(Data(finished).contains("MatchID")) << "the match is paid whatever: " << finished.body;
+    EXPECT_EQ(Data(finished).contains("UpdateHoopPacks"), admitted) << finished.body;
+    EXPECT_EQ(OfType(0)["HoopsShot"], admitted ? 2 : 0);
+
+    SetXp(c.xp);
+    const uint32_t version = ReadOnlyVersion();
+    const Json held = Held();
+    const Answer ensured = Ensure();
+    if (admitted) {
+        EXPECT_EQ(Pushed(ensured).size(), 4u) << ensured.body;
+        return;
+    }
+    EXPECT_EQ(FunctionErrorCode(ensured), 1000) << ensured.body;
+    EXPECT_NE(ensured.json["Error"].dump().find(c.refusal), std::string::npos) << ensured.body;
+    EXPECT_FALSE(ensured.json.contains("ResponseData"));
+    EXPECT_EQ(Held(), held);
+    EXPECT_EQ(Held(), before);
+    EXPECT_EQ(ReadOnlyVersion(), version);
+}
+INSTANTIATE_TEST_SUITE_P(Table, HoopPackEligibility, testing::ValuesIn(kEligibility), testkit::CaseName());
 
 }  // namespace

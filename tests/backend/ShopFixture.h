@@ -86,8 +86,9 @@ public:
     static Json FreePrice() {
         return {{"purchaseCurrencyID", ""}, {"purchasePrice", 0}, {"purchaseFree", true}, {"source", "Shop"}};
     }
+    // Each shop sells from its own store, named like it.
     static Json Offer(const char* shop, const char* uid, const Json& price) {
-        return {{"Store", "Main"}, {"Shop", shop}, {"UID", uid}, {"Price", price}};
+        return {{"Store", shop}, {"Shop", shop}, {"UID", uid}, {"Price", price}};
     }
 
     std::string networkKey;

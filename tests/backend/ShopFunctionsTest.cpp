@@ -91,6 +91,32 @@ TEST_F(ShopFunctions, ALoginRenewsTheShopsBeforeThePlayerDataIsRead) {
     EXPECT_EQ(shops["ProgressiveVideoRewards"]["Items"].size(), 3u);
 }
 
+// What the card-pack details show is what cardpacks.json gives the draw: a stale copy is put right.
+TEST_F(ShopFunctions, TheCardPacksShopShowsWhatEachSubTypeHoldsByTheBackEndsOwnRules) {
+    const Json gold = Json::parse(R"({"SubType":"Gold","TotalCards":8,
+        "GuaranteedPrizes":{"RarePlayerCards":2,"EpicPlayerCards":1,"LegendaryPlayerCards":0,"MythicalPlayerCards":0},
+        "Currencies":[{"Currency":"CN","Min":250,"Max":400},{"Currency":"GM","Min":2,"Max":5}]})");
+    const auto goldOf = [](const Json& shops) {
+        for (const Json& row : shops["CardPacks"].value("CardPacksDetails", Json::array()))
+            if (row["SubType"] == "Gold") return row;
+        return Json();
+    };
+    const Answer login = CallFunction("PlayerLogin", {{"GameVersion", "1.0.0"}}, player.entityToken);
+    ASSERT_EQ(login.status, 200) << login.body;
+    Json stored = StoredShops();
+    EXPECT_EQ(stored["CardPacks"]["Name"], "CardPacks");
+    EXPECT_EQ(stored["CardPacks"]["Store"], "CardPacks");
+    EXPECT_EQ(stored["CardPacks"]["Items"], Json::array()) << "it sells nothing of its own";
+    EXPECT_EQ(stored["CardPacks"]["CardPacksDetails"].size(), 4u);
+    EXPECT_EQ(goldOf(stored), gold);
+
+    stored["CardPacks"]["CardPacksDetails"] = Json::array({{{"SubType", "Gold"}, {"TotalCards", 99}}});
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, "Shops", stored.dump()));
+    const Json updated = ShopsOf(Function("ShopUpdate", {}));
+    EXPECT_EQ(goldOf(updated), gold);
+    EXPECT_EQ(goldOf(StoredShops()), gold);
+}
+
 TEST_F(ShopFunctions, APurchaseReadsThePlayersShopsNotTheContentFiles) {
     // The player's record shows only the coins today; the gift of the content file is not for sale to them.
     Json shops = ShopsOf(Function("ShopUpdate", {}));
@@ -105,6 +131,48 @@ TEST_F(ShopFunctions, APurchaseReadsThePlayersShopsNotTheContentFiles) {
     EXPECT_EQ(StoredShops(), shops);
     EXPECT_EQ(Data(Function("ShopPurchase", Offer("DailyDeals", "dd-coins", Price("GM", 20))))["Success"],
               true);
+}
+
+// A shop's items are in a store of its own, which the client reads to show them; the catalog purchase sells
+// none of them: they go only through the shop's purchase, under its limits.
+TEST_F(ShopFunctions, AShopOnlyStoresItemsAreSoldOnlyThroughTheShopsPurchase) {
+    struct Case {
+        const char* request;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"ItemId":"DailyDeal_CoinPack","VirtualCurrency":"GM","Price":20,"StoreId":"DailyDeals"})",
+         "StoreId"},
+        {R"({"ItemId":"DailyDeal_FreeGift","Price":0,"StoreId":"DailyDeals"})", "StoreId"},
+        {R"({"ItemId":"PlayerDeal_Marcus","VirtualCurrency":"CN","Price":900,"StoreId":"PlayerDeal"})",
+         "StoreId"},
+        {R"({"ItemId":"energy_drink","VirtualCurrency":"RV","Price":1,"StoreId":"ProgressiveVideoRewards"})",
+         "StoreId"},
+        // Without a store, an item only shop-only stores hold.
+        {R"({"ItemId":"DailyDeal_CoinPack","VirtualCurrency":"GM","Price":20})", "ItemId"},
+    };
+    const Json before = Inventory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        const Answer refused = Client("PurchaseItem", Json::parse(c.request));
+        EXPECT_EQ(refused.status, 400) << refused.body;
+        EXPECT_EQ(ErrorCode(refused), 1000) << refused.body;
+        EXPECT_TRUE(refused.json["errorDetails"].contains(c.field)) << refused.body;
+        EXPECT_THAT(refused.json["errorDetails"].dump(), HasSubstr("only through its shop"));
+        EXPECT_EQ(Inventory(), before) << "nothing charged, nothing granted";
+    }
+    // The item of an ordinary store is still sold there.
+    EXPECT_EQ(
+        Client("PurchaseItem", {{"ItemId", "energy_drink"}, {"VirtualCurrency", "GM"}, {"Price", 5}}).status,
+        200);
+
+    const int64_t gems = Balance("GM");
+    const int64_t coins = Balance("CN");
+    const Answer bought = Function("ShopPurchase", Offer("DailyDeals", "dd-coins", Price("GM", 20)));
+    ASSERT_EQ(Data(bought)["Success"], true) << bought.body;
+    EXPECT_EQ(Data(bought)["PurchasesLeft"], 2);
+    EXPECT_EQ(Balance("GM"), gems - 20);
+    EXPECT_EQ(Balance("CN"), coins + 500) << "the coin pack's bundle";
 }
 
 class RotatingShop : public ShopFixture {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "LocalBackendClient.h"
+#include "SignedInAgainstBackend.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "engine/data/Json.h"
@@ -26,21 +26,10 @@ using engine::Json;
 
 namespace {
 
-class AchievementsAgainstBackend : public testing::Test {
+class AchievementsAgainstBackend : public e2e::SignedInAgainstBackend {
 protected:
     void SetUp() override {
-        backend::BackendOptions options;
-        options.titleId = e2e::kTitleId;
-        std::string error;
-        server = backend::BackendServer::Start(options, &error);
-        ASSERT_TRUE(server) << error;
-        account = PlayerAccount::Instance();
-        e2e::PointAccountAt(*account, server->BaseUrl(), 5);
-        const auto framesUntil = [this](const std::function<bool()>& condition) {
-            return FramesUntil(condition);
-        };
-        e2e::SignInWithDevice(*account, "achievements-device", framesUntil);
-        ASSERT_NO_FATAL_FAILURE(e2e::ReceiveTitleDataAndCatalog(*account, framesUntil));
+        ASSERT_NO_FATAL_FAILURE(SignedInAgainstBackend::SetUp());
         // The first login gives the new account its achievements.
         bool loggedIn = false;
         account->Execute(
@@ -50,10 +39,6 @@ protected:
         manager = AchievementsManager::Instance();
     }
 
-    bool FramesUntil(const std::function<bool()>& condition) {
-        return e2e::FramesUntil(harness, condition, std::chrono::seconds(20), std::chrono::milliseconds(1));
-    }
-    std::string PlayerId() const { return account->userProfile.userPlayerAccountID; }
     Json Stored() { return testkit::StoredReadOnly(server->GetStore(), PlayerId(), "Achievements"); }
     // The matches-won achievement given that progress in the store, and the whole record handed to the
     // service as a login hands it.
@@ -76,9 +61,6 @@ protected:
         return told.value_or(std::pair<bool, size_t>{false, 99});
     }
 
-    testkit::EngineHarness harness;
-    std::unique_ptr<backend::BackendServer> server;
-    PlayerAccount* account = nullptr;
     AchievementsManager* manager = nullptr;
 };
 

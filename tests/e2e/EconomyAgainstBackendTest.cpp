@@ -94,14 +94,16 @@ private:
     store::BillingListener* listener_ = nullptr;
 };
 
-// An offer of the shipped shops as the shop would hand it to a purchase: paid in a currency, or with an
-// in-app product when the currency is empty.
-std::shared_ptr<courtrover::GameEngineShopItem> Offer(const char* uid, const char* item, const char* currency,
-                                                      int32_t amount, const char* inApp = "") {
+// An offer of the shipped shops as the shop would hand it to a purchase, from the shop's own store: paid in
+// a currency, or with an in-app product when the currency is empty.
+std::shared_ptr<courtrover::GameEngineShopItem> Offer(const char* shop, const char* uid, const char* item,
+                                                      const char* currency, int32_t amount,
+                                                      const char* inApp = "") {
     auto offer = std::make_shared<courtrover::GameEngineShopItem>();
     offer->UID = uid;
     offer->ItemId = item;
-    offer->storeID = "Main";
+    offer->storeID = shop;
+    offer->shop = std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{shop, shop});
     offer->price.emplace();
     offer->price->purchaseWithVirtualCurrency = *currency != 0;
     offer->price->purchaseAble = true;
@@ -233,7 +235,8 @@ protected:
 
 TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatures) {
     EXPECT_TRUE(account->didReceiveCatalog);
-    EXPECT_EQ(account->stores.size(), 4u);
+    // The title data's four stores and the three shops' own.
+    EXPECT_EQ(account->stores.size(), 7u);
     ASSERT_NE(account->GetStore("CardPacks"), nullptr);
     EXPECT_EQ(account->GetStore("Main")->GetStoreItem("avatar_01")->price.purchasePrice, 8);
     EXPECT_NE(dynamic_cast<courtrover::GameEngineItemDefinition*>(Definition("avatar_03")), nullptr);
@@ -276,7 +279,7 @@ TEST_F(EconomyAgainstBackend, ShortfallsComeFromTheDeviceTheBackEndOrTheShop) {
     ASSERT_TRUE(request->result.insufficientFunds) << "the back end's 1059";
     EXPECT_FALSE(request->result.error);
 
-    const auto offer = Offer("pd-marcus", "PlayerDeal_Marcus", "CN", 900);
+    const auto offer = Offer("PlayerDeal", "pd-marcus", "PlayerDeal_Marcus", "CN", 900);
     request = std::make_shared<Request>();
     request->shopItem = offer;
     request = Purchase(request);
@@ -359,9 +362,7 @@ TEST_F(EconomyAgainstBackend, AShopPurchaseWhoseReplyIsLostAfterTheCommitIsResen
     backend::Misbehaviour drop;
     drop.dropAfterCommitTimes = 1;
     server->Misbehave("ShopPurchase", drop);
-    const auto offer = Offer("dd-coins", "DailyDeal_CoinPack", "GM", 20);
-    offer->shop =
-        std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{"Main", "DailyDeals"});
+    const auto offer = Offer("DailyDeals", "dd-coins", "DailyDeal_CoinPack", "GM", 20);
     offer->PurchasesLeft = 3;
     auto request = std::make_shared<Request>();
     request->shopItem = offer;
@@ -375,9 +376,8 @@ TEST_F(EconomyAgainstBackend, AShopPurchaseWhoseReplyIsLostAfterTheCommitIsResen
 
 TEST_F(EconomyAgainstBackend, AnInAppOfferIsPaidInTheStoreValidatedAndGrantedOnce) {
     RecordPurchaseResults();
-    const auto offer = Offer("dd-starter", "DailyDeal_StarterBundle", "", 0, "courtrover.iap.dailydeal");
-    offer->shop =
-        std::make_shared<courtrover::GameEngineShop>(courtrover::GameEngineShop{"Main", "DailyDeals"});
+    const auto offer =
+        Offer("DailyDeals", "dd-starter", "DailyDeal_StarterBundle", "", 0, "courtrover.iap.dailydeal");
     const size_t confirmedBefore = billing->ConfirmedTokens().size();
     auto request = std::make_shared<Request>();
     request->shopItem = offer;

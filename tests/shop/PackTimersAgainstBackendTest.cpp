@@ -12,7 +12,8 @@
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "backend/Clock.h"
-#include "e2e/LocalBackendClient.h"
+#include "backend/Statistics.h"
+#include "e2e/SignedInAgainstBackend.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "kit/EngineHarness.h"
@@ -31,30 +32,17 @@ using engine::Json;
 
 namespace {
 
-class PackTimersAgainstBackend : public testing::Test {
+class PackTimersAgainstBackend : public e2e::SignedInAgainstBackend {
 protected:
     void SetUp() override {
-        backend::BackendOptions options;
-        options.titleId = e2e::kTitleId;
-        options.clock = clock;
-        options.log = [](std::string_view) {};
-        std::string error;
-        server = backend::BackendServer::Start(options, &error);
-        ASSERT_TRUE(server) << error;
-        account = PlayerAccount::Instance();
-        e2e::PointAccountAt(*account, server->BaseUrl(), 5);
-        const auto framesUntil = [this](const std::function<bool()>& condition) {
-            return FramesUntil(condition);
-        };
-        e2e::SignInWithDevice(*account, "pack-timers-device", framesUntil);
-        ASSERT_NO_FATAL_FAILURE(e2e::ReceiveTitleDataAndCatalog(*account, framesUntil));
+        ASSERT_NO_FATAL_FAILURE(SignedInAgainstBackend::SetUp());
         MoveBothClocks(0);
     }
-
-    bool FramesUntil(const std::function<bool()>& condition) {
-        return e2e::FramesUntil(harness, condition, std::chrono::seconds(20), std::chrono::milliseconds(1));
+    backend::BackendOptions Options() override {
+        backend::BackendOptions options = SignedInAgainstBackend::Options();
+        options.clock = clock;
+        return options;
     }
-    std::string PlayerId() const { return account->userProfile.userPlayerAccountID; }
 
     // The back end's store clock and the account's server clock move on together.
     void MoveBothClocks(double seconds) {
@@ -79,10 +67,18 @@ protected:
         return told.value_or(false);
     }
 
-    testkit::EngineHarness harness;
+    // The shipped title data offers hoop packs from rank 3: the back end has the player there (his profile
+    // on the client reads his rank at the next login only, so the client's offer is opened to every rank).
+    void ReachTheHoopPacksRank() {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerId(), "XP", 420));
+        ASSERT_TRUE(store.Commit());
+        ASSERT_TRUE(account->titleData && account->titleData->HoopPack);
+        account->titleData->HoopPack->MinRank = 0;
+        ASSERT_TRUE(HoopPackManager::IsEligible());
+    }
+
     std::shared_ptr<backend::ManualClock> clock = std::make_shared<backend::ManualClock>();
-    std::unique_ptr<backend::BackendServer> server;
-    PlayerAccount* account = nullptr;
 };
 
 Json LockedPack(const std::string& uid, int slot) {
@@ -127,10 +123,7 @@ TEST_F(PackTimersAgainstBackend, UnlockingCountsDownOnTheServerClockOneAtATime) 
 
 TEST_F(PackTimersAgainstBackend, AnOpenedHoopPackIsReplacedAtItsEndNotBefore) {
     HoopPackManager& hoops = *HoopPackManager::Instance();
-    // The shipped title data offers hoop packs from rank 3; this new player is below it.
-    ASSERT_TRUE(account->titleData && account->titleData->HoopPack);
-    account->titleData->HoopPack->MinRank = 0;
-    ASSERT_TRUE(HoopPackManager::IsEligible());
+    ASSERT_NO_FATAL_FAILURE(ReachTheHoopPacksRank());
     Json opened = {{"UID", "H-OPENED"}, {"Type", "HoopPack"},      {"SubType", "Hoop"},
                    {"HoopType", 0},     {"HoopsRequired", 20},     {"HoopsShot", 20},
                    {"Redeemed", true},  {"EndTime", StoreTime(60)}};
@@ -163,6 +156,7 @@ TEST_F(PackTimersAgainstBackend, AnOpenedHoopPackIsReplacedAtItsEndNotBefore) {
 
 TEST_F(PackTimersAgainstBackend, TheSimulatedCompletionIsForTestAccountsOnly) {
     HoopPackManager& hoops = *HoopPackManager::Instance();
+    ASSERT_NO_FATAL_FAILURE(ReachTheHoopPacksRank());
     const auto simulate = [&] {
         bool told = false;
         hoops.SimulateComplete(HoopType::Dunk, [&] { told = true; });

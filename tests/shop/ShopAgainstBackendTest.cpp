@@ -10,15 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "e2e/LocalBackendClient.h"
+#include "e2e/RecordingTransport.h"
 #include "engine/net/HttpOperation.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/net/Net.h"
 #include "framework/GameEngineStorage.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
 #include "services/GameEngineAds.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopManager.h"
@@ -29,24 +32,6 @@ namespace {
 namespace backend = courtrover::backend;
 using courtrover::ShopManager;
 using courtrover::ShopPurchaseRequest;
-
-// The real transport, with the name of every server function and call the game sent, in order.
-class NamingTransport final : public engine::HttpTransport {
-public:
-    explicit NamingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
-    std::shared_ptr<engine::HttpOperation> Send(engine::HttpRequest request) override {
-        names.push_back(request.url.substr(request.url.rfind('/') + 1));
-        return inner_->Send(std::move(request));
-    }
-    void Poll() override { inner_->Poll(); }
-    size_t InFlight() const override { return inner_->InFlight(); }
-    size_t Count(const std::string& name) const { return std::count(names.begin(), names.end(), name); }
-
-    std::vector<std::string> names;
-
-private:
-    std::shared_ptr<engine::HttpTransport> inner_;
-};
 
 class ShopAgainstBackend : public testing::Test {
 protected:
@@ -61,7 +46,7 @@ protected:
         std::string error;
         server = backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
-        transport = std::make_shared<NamingTransport>(engine::Net::SharedTransport());
+        transport = std::make_shared<e2e::RecordingTransport>(engine::Net::SharedTransport());
         engine::Net::SetTransport(transport);
         account = courtrover::PlayerAccount::Instance();
         e2e::PointAccountAt(*account, server->BaseUrl(), 5);
@@ -90,7 +75,7 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return updated; }));
         ASSERT_TRUE(shops->Shops && shops->Shops->DailyDeals && shops->Shops->ProgressiveVideoRewards);
         afterFirstUpdate = Now();
-        transport->names.clear();
+        transport->Clear();
         raised = ShopManager::onShopUpdated.Subscribe(
             [this] { raises.push_back(transport->Count("ShopPurchase")); });
     }
@@ -124,7 +109,7 @@ protected:
 
     std::unique_ptr<backend::BackendServer> server;
     testkit::EngineHarness harness;
-    std::shared_ptr<NamingTransport> transport;
+    std::shared_ptr<e2e::RecordingTransport> transport;
     courtrover::PlayerAccount* account = nullptr;
     ShopManager* shops = nullptr;
     double afterFirstUpdate = 0;
@@ -183,6 +168,54 @@ TEST_F(ShopAgainstBackend, AWatchedVideoIsReportedAndPaysTheOffer) {
     EXPECT_NE(std::find(ladder->RedeemedItems.begin(), ladder->RedeemedItems.end(), "pvr-1"),
               ladder->RedeemedItems.end())
         << "the back end sold the reward for the reported video";
+}
+
+TEST_F(ShopAgainstBackend, TheCardPackDetailsAreTheBackEndsPackRulesAsTheClientReadsThem) {
+    const auto& cardPacks = shops->Shops->CardPacks;
+    ASSERT_TRUE(cardPacks);
+    ASSERT_TRUE(cardPacks->ContainsData());
+    EXPECT_EQ(cardPacks->Name, "CardPacks");
+    const courtrover::CardPackData* gold = cardPacks->GetCardPackData("Gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->TotalCards, 8);
+    EXPECT_EQ(gold->GuaranteedPrizes.RarePlayerCards, 2);
+    EXPECT_EQ(gold->GuaranteedPrizes.EpicPlayerCards, 1);
+    EXPECT_EQ(gold->GuaranteedPrizes.LegendaryPlayerCards, 0);
+    ASSERT_EQ(gold->Currencies.size(), 2u);
+    EXPECT_EQ(gold->Currencies[0].Currency, "CN");
+    EXPECT_EQ(gold->Currencies[0].Min, 250);
+    EXPECT_EQ(gold->Currencies[0].Max, 400);
+    EXPECT_EQ(gold->Currencies[1].Currency, "GM");
+    EXPECT_EQ(gold->Currencies[1].Min, 2);
+    EXPECT_EQ(gold->Currencies[1].Max, 5);
+    // A mega box holds three packs: the details count the box's cards and currencies from the same rows.
+    EXPECT_EQ(gold->GetGuaranteedTotalCards("MegaBox"), 24);
+}
+
+TEST_F(ShopAgainstBackend, EachShopsOffersAreBoundToTheStoreNamedLikeItAndPricedByIt) {
+    testkit::LogCapture log;
+    bool updated = false;
+    shops->UpdateShop([&] { updated = true; });
+    ASSERT_TRUE(FramesUntil([&] { return updated; }));
+    EXPECT_EQ(transport->Count("ShopUpdate"), 1u) << "the shops were rebuilt from the back end's reply";
+    EXPECT_FALSE(log.Contains("No store item")) << "every offer has its store item";
+    const std::vector<std::shared_ptr<courtrover::Shop>> sellers = {
+        shops->Shops->DailyDeals, shops->Shops->PlayerDeal, shops->Shops->ProgressiveVideoRewards};
+    for (const auto& shop : sellers) {
+        ASSERT_TRUE(shop);
+        SCOPED_TRACE(shop->Name);
+        EXPECT_EQ(shop->Store, shop->Name);
+        ASSERT_FALSE(shop->Items.empty());
+        for (const auto& item : shop->Items) {
+            EXPECT_EQ(item->storeID, shop->Name) << item->UID;
+            EXPECT_TRUE(item->storeItem) << item->UID;
+        }
+    }
+    const auto coins = shops->Shops->DailyDeals->GetItem("dd-coins");
+    ASSERT_TRUE(coins && coins->storeItem);
+    EXPECT_EQ(coins->storeItem->price.source, courtrover::GameEngineItemPrice::Source::Store);
+    EXPECT_EQ(coins->storeItem->price.Currency(), "GM");
+    EXPECT_EQ(coins->storeItem->price.purchasePrice, 20);
 }
 
 TEST_F(ShopAgainstBackend, AVisitClearsTheShopBadge) {

@@ -28,6 +28,10 @@ struct BackendOptions {
     // The public keys (PEM) of the store whose signed receipts grant real-money items. Without one, no
     // receipt is genuine. Never a private key: the back end only checks signatures.
     std::vector<std::string> receiptPublicKeys;
+    // The key the ads network signs its reports of watched videos with, in hexadecimal (32 to 128 bytes), so
+    // that a network outside this process can report them; empty: a fresh key made at start from the
+    // system's secure source. Never logged or stored.
+    std::string videoReportKeyHex;
     // The title id sign-ins must name (letter case aside); empty accepts any.
     std::string titleId;
     // The time tokens expire by; the system clock unless given.
@@ -104,9 +108,9 @@ public:
     // The statistics' resets of data/statistics.json.
     const StatisticSettings& GetStatisticSettings() const;
     // The key the ads network signs its reports of watched videos with (POST /Ads/VideoWatched, the
-    // signature in X-Report-Signature: HMAC-SHA256 of the body's bytes, hexadecimal), made at start, as
-    // hexadecimal: for whoever plays the ads network beside a back end it started in its own process. Never
-    // logged, never written anywhere by the back end.
+    // signature in X-Report-Signature: HMAC-SHA256 of the body's bytes, hexadecimal), configured or made at
+    // start, as hexadecimal: for whoever plays the ads network beside a back end it started in its own
+    // process. Never logged, never written anywhere by the back end.
     std::string VideoReportKeyHex() const;
 
     // The shipped content: $COURTROVER_BACKEND_DATA_DIR, or backend/data of the source tree.

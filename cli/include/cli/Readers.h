@@ -34,6 +34,14 @@ OptionParser::Reader Text(Target& target, Check check = {}) {
 // The whole text of a readable file, added to the list: the option may be given more than once.
 OptionParser::Reader AddFileText(std::vector<std::string>& target);
 
+// The environment variable naming the file of the key the ads network signs its reports of watched videos
+// with: the back end checks the reports with it, the game's ads stand-in signs them.
+inline constexpr const char* kVideoReportKeyFileVariable = "COURTROVER_VIDEO_REPORT_KEY_FILE";
+// A secret key kept in a file as hexadecimal text (white space around it is dropped). The problem names the
+// file, never what it holds.
+Problem ReadHexKeyFile(const std::filesystem::path& path, std::string& hex);
+OptionParser::Reader HexKeyFile(std::string& target);
+
 // A whole number from least to most, in decimal digits.
 Problem ReadWholeNumber(const std::string& text, int64_t least, int64_t most, int64_t& number);
 template <class T>

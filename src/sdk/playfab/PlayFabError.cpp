@@ -30,7 +30,7 @@ constexpr NamedCode kNames[] = {
     {PlayFabErrorCode::InvalidVirtualCurrency, "InvalidVirtualCurrency"},
     {PlayFabErrorCode::WrongVirtualCurrency, "WrongVirtualCurrency"},
     {PlayFabErrorCode::WrongPrice, "WrongPrice"},
-    {PlayFabErrorCode::InsufficientFunds, "InsufficientFunds"},
+    {PlayFabErrorCode::InsufficientFunds, "InsufficientFunds"},  // not the server function
     {PlayFabErrorCode::NotAuthenticated, "NotAuthenticated"},
     {PlayFabErrorCode::PurchaseFailed, "PurchaseFailed"},
     {PlayFabErrorCode::ReceiptDoesNotContainInAppItems, "ReceiptDoesNotContainInAppItems"},

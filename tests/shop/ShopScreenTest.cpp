@@ -197,8 +197,15 @@ class Refusals : public ShopScreen, public testing::WithParamInterface<RefusalCa
 
 TEST_P(Refusals, AShortfallShowsOnItsCurrencysPanelAndIsTakenOnce) {
     const RefusalCase& c = GetParam();
+    Answer("InsufficientFunds", Reply(engine::Json::object()));
     shop->insufficientFunds = courtrover::InsufficientFunds{c.currency, 200, 120};
     shop->ShowInsufficientFunds();
+    ASSERT_TRUE(harness.StepUntil([&] { return !Sent("InsufficientFunds").empty(); }, 120));
+    harness.StepFrames(30);
+    const auto reports = Sent("InsufficientFunds");
+    ASSERT_EQ(reports.size(), 1u) << "reported once, whatever the currency";
+    EXPECT_EQ(reports[0]["FunctionArgument"]["InsufficientFunds"],
+              (engine::Json{{"currency", c.currency}, {"amountRequired", 200}, {"amountMissing", 120}}));
 
     EXPECT_EQ(shop->selectedTab, c.tab);
     EXPECT_FALSE(shop->insufficientFunds) << "presented once";

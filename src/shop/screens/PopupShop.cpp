@@ -4,6 +4,8 @@
 
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
+#include "account/ServerFunctions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -382,9 +384,12 @@ void PopupShop::ShowInsufficientFunds() {
     insufficientFunds.reset();
 }
 
-void PopupShop::ReportInsufficientFunds(const InsufficientFunds&) {
-    // The back end records the refusal through its "InsufficientFunds" function, which it does not serve
-    // yet; the call goes here once it does.
+void PopupShop::ReportInsufficientFunds(const InsufficientFunds& funds) {
+    // Only reported: nothing waits for the reply or its error.
+    if (PlayerAccount* account = PlayerAccount::InstanceIfAwake())
+        account->ExecuteTyped(
+            ServerFunctions::InsufficientFunds, InsufficientFundsRequest{funds}, [](const engine::Json&) {},
+            [](const GameEnginePlayerAccountErrorExecute&) {});
 }
 
 // ---- the piggy bank and the pack details ----

@@ -6,7 +6,10 @@
 //   - the login's shops rebuilt: seven shops of 30 offers each replace the held set, every offer bound to
 //     its store item and priced from three price rows by the player's rank and value, and the change told,
 //     in at most 1 ms;
-//   - a frame of the pack-opening screen showing its result grid of 30 cards, in at most 0.5 ms.
+//   - a frame of the pack-opening screen showing its result grid of 30 cards, in at most 0.5 ms;
+//   - the shop screen opened: its thirteen panels rebuilt in their order, 60 tiles made from their templates
+//     (30 daily deals, 30 gem packs), the tabs shown or hidden and the default tab selected, in at most
+//     10 ms.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -22,6 +25,8 @@
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "backend/Json.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "game/GameRegistration.h"
@@ -29,7 +34,9 @@
 #include "sdk/playfab/PlayFabModels.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/PackOpenSequencer.h"
+#include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PopupPackOpen.h"
+#include "shop/screens/PopupShop.h"
 #include "ui/LayoutBuilder.h"
 
 namespace {
@@ -263,6 +270,71 @@ void BM_PackOpeningFrameWithAGridOf30(benchmark::State& state) {
         state.SkipWithError("the grid does not show the 30 cards");
 }
 BENCHMARK(BM_PackOpeningFrameWithAGridOf30)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+constexpr int kTilesPerPanel = 30;
+
+// 30 daily deals, each a pack of coins, and a gem store of 30 packs, all sold by their stores.
+void StockTheShop(courtrover::PlayerAccount& account, courtrover::ShopManager& manager) {
+    for (int i = 0; i < kTilesPerPanel; ++i) {
+        playfab::CatalogItem item;
+        item.ItemId = "Pack" + std::to_string(i);
+        item.ItemClass = "ShopItemDefinition";
+        item.VirtualCurrencyPrices = playfab::StringMap<uint32_t>{{"CN", 100}};
+        item.CustomData = R"({"Sprite":"Currency/CN","SpriteBackground":"Blue"})";
+        account.catalogItems.push_back(std::make_shared<const playfab::CatalogItem>(item));
+    }
+    account.OnCatalogItemsReceived();
+    engine::Json deals = engine::Json::array();
+    for (const char* storeId : {"DailyDeals", "Gems"}) {
+        const auto store = account.AddStore(storeId);
+        for (int i = 0; i < kTilesPerPanel; ++i) {
+            playfab::StoreItem item;
+            item.ItemId = "Pack" + std::to_string(i);
+            item.VirtualCurrencyPrices = playfab::StringMap<uint32_t>{{"GM", 5}};
+            auto* definition = courtrover::Items::Instance()->GetItemDefinitionByID(item.ItemId);
+            store->storeItems.push_back(
+                std::make_shared<courtrover::GameEngineStoreItem>(store.get(), item, definition));
+        }
+    }
+    for (int i = 0; i < kTilesPerPanel; ++i)
+        deals.push_back({{"ItemId", "Pack" + std::to_string(i)},
+                         {"UID", "Deal" + std::to_string(i)},
+                         {"CustomData",
+                          {{"CardPack",
+                            {{"Type", "Bundle"},
+                             {"Content", {{{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 500}}}}}}}}});
+    manager.RebuildShops(
+        engine::FromJson<courtrover::Shops>(engine::Json{{"DailyDeals", {{"Items", deals}}}}), false);
+}
+
+void BM_OpenShop(benchmark::State& state) {
+    benchkit::World world;
+    courtrover::game::RegisterGame();
+    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+    courtrover::ShopManager* manager = courtrover::ShopManager::Instance();
+    StockTheShop(*account, *manager);
+    engine::SceneObject& canvas = courtrover::LayoutBuilder::BuildScreenCanvas("Canvas", 0);
+    auto& shop = courtrover::LayoutBuilder::Build<courtrover::PopupShop>(canvas.GetTransform());
+    world.Frame();
+    const auto tiles = [&shop] {
+        return shop._panelDailyDeals->content->ChildCount() + shop._panelGemPacks->content->ChildCount();
+    };
+    int made = 0;
+    benchkit::MeasureAfter(
+        state, 10e-3,
+        [&] {
+            shop.OnMenuClosed();
+            world.Frame();
+        },
+        [&] {
+            shop.OnMenuOpening();
+            shop.OnMenuOpen();
+            made = tiles();
+        },
+        benchkit::Target::Median);
+    shop.OnMenuClosing();
+    if (made != 2 * kTilesPerPanel) state.SkipWithError("the shop did not make its 60 tiles");
+}
+BENCHMARK(BM_OpenShop)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

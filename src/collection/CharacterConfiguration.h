@@ -28,6 +28,8 @@ ENGINE_RECORD(CharacterUpgradeConfiguration, Cards, Price, XP, Attributes);
 // The catalogue values of one player character.
 struct CharacterConfiguration {
     int32_t Nr = 0;
+    // The shop's legendary daily deal sells a player only from a store item naming his tier.
+    int32_t Tier = 0;
     std::string Rarity;
     PlayerRole RoleDefault = PlayerRole::Bench;
     // Metres.
@@ -40,6 +42,6 @@ struct CharacterConfiguration {
         return engine::EnumFromName<courtrover::Rarity>(Rarity);
     }
 };
-ENGINE_RECORD(CharacterConfiguration, Nr, Rarity, RoleDefault, Height, Upgrades);
+ENGINE_RECORD(CharacterConfiguration, Nr, Tier, Rarity, RoleDefault, Height, Upgrades);
 
 }  // namespace courtrover

@@ -16,9 +16,11 @@
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/PrizeNodeItems.h"
+#include "shop/screens/ShopTemplates.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/PanelDownloadAssets.h"
@@ -36,6 +38,7 @@ void RegisterMenuSceneTemplates() {
     RegisterCardTemplates();
     RegisterPrizeNodeTemplates();
     RegisterPackOpenTemplates();
+    RegisterShopTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -65,6 +68,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
     manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
+    manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),

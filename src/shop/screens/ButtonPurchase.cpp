@@ -17,6 +17,7 @@
 #include "framework/GameEngineMisc.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/ShopTexts.h"
 #include "ui/GameEngineSpriteAnimatedUV.h"
 
 namespace courtrover {
@@ -29,18 +30,6 @@ bool WaitsToBeRedeemed(const std::string& inAppItemId) {
     if (inAppItemId.empty() || !Items::IsAwake()) return false;
     GameEngineItemDefinition* item = Items::Instance()->GetItemDefinitionByID(inAppItemId);
     return item && item->GetConsumableItemInstance();
-}
-
-std::string StoreFormattedPrice(const std::string& productId) {
-    const auto& bridge = PlayerAccountEconomyHooks::Current().storeBridge;
-    const GameEngineInAppPurchaseBridge* store = bridge ? bridge() : nullptr;
-    const GameEngineInAppPurchaseProduct* product =
-        store ? store->GetProductByIdentifier(productId) : nullptr;
-    return product ? product->formattedPrice : std::string();
-}
-
-int32_t Balance(const std::string& currency) {
-    return PlayerAccount::IsAwake() ? PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency) : 0;
 }
 
 }  // namespace
@@ -89,7 +78,7 @@ void ButtonPurchase::ShowVirtualPrice(const GameEngineItemPrice& price, GameEngi
     if (currency == "LV") {
         // Without a store item nothing tells when the next free pack comes: the button offers the video.
         const int32_t seconds = storeItem ? storeItem->availableInSeconds() : 0;
-        _isCurrencyRefreshing = Balance(currency) < price.purchasePrice && seconds > 0;
+        _isCurrencyRefreshing = shoptext::Balance(currency) < price.purchasePrice && seconds > 0;
         if (_isCurrencyRefreshing) {
             SetText(GameEngineLocalization::Translate(
                         "Next in {0}", GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "NOW")),
@@ -122,7 +111,7 @@ void ButtonPurchase::ShowStorePrice(const GameEngineItemPrice& price, GameEngine
         return;
     }
     // Until the store lists the product its price is not known: the label stays empty.
-    SetText(StoreFormattedPrice(productId), _spriteBackgroundPurchaseInApp);
+    SetText(shoptext::StorePrice(productId), _spriteBackgroundPurchaseInApp);
 }
 
 void ButtonPurchase::SetText(const std::string& text, std::shared_ptr<engine::Sprite> sprite,

@@ -432,9 +432,10 @@ TEST_F(MenuManagerTest, InsufficientFundsReuseTheOpenShopAndOtherwisePushIt) {
     EXPECT_EQ(shop.insufficientFunds->amountMissing, 20);
     EXPECT_EQ(shop.shown, 0) << "a shop that opens reads it itself";
     Settle();
+    EXPECT_EQ(shop.shown, 1) << "once opened, the shop presents it";
 
     manager->ShowInsufficientFunds({"CN", 900, 300}, Note(log, "second"));
-    EXPECT_EQ(shop.shown, 1) << "the open shop is told";
+    EXPECT_EQ(shop.shown, 2) << "the open shop is told";
     EXPECT_EQ(shop.insufficientFunds->currency, "CN");
     EXPECT_FALSE(manager->PopMenuContains(&shop)) << "not pushed again";
     shop.PopMenu();

@@ -1,0 +1,126 @@
+#include "shop/screens/PanelShopNodeLegendary.h"
+
+#include "account/GameEngineItemDefinition.h"
+#include "account/GameEngineStore.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameEngineLocalization.h"
+#include "shop/ShopItem.h"
+#include "shop/ShopManager.h"
+#include "shop/screens/ShopTexts.h"
+#include "ui/EffectGrayscale.h"
+#include "ui/screens/MenuManager.h"
+
+namespace courtrover {
+
+namespace {
+
+using shoptext::Show;
+using shoptext::Write;
+
+const CardPackContent* FirstContentOf(const ShopItem* item) {
+    const auto* custom = item && item->CustomData ? &*item->CustomData : nullptr;
+    return custom && custom->CardPack ? custom->CardPack->GetFirstCard() : nullptr;
+}
+
+}  // namespace
+
+bool PanelShopNodeLegendary::SetShopItem(std::shared_ptr<ShopItem> item,
+                                         std::shared_ptr<GameEngineStoreItem> store,
+                                         ShopItemDefinition* definition, bool addContentCards) {
+    ShopNode::SetShopItem(std::move(item), std::move(store), definition, addContentCards);
+    if (!shopItem || shopItem->ItemId.empty()) return false;
+    Show(panelDescription.Get(), false);
+    if (labelDescription) labelDescription->Owner().SetActive(false);
+    Show(buttonPurchase.Get(), true);
+    if (!shopItem->HasCardPackValidPlayer()) return true;
+    if (shopItem->price)
+        Write(labelPrice.Get(),
+              shoptext::Currency(shopItem->price->Currency(), shopItem->price->purchasePrice));
+    Write(labelAmount.Get(), "X" + std::to_string(FirstContentOf(shopItem.get())->Amount));
+    return true;
+}
+
+void PanelShopNodeLegendary::UpdateHeader(const std::string& text) {
+    Write(labelHeader.Get(), GameEngineLocalization::Translate(text));
+}
+
+void PanelShopNodeLegendary::UpdateHeader() {
+    const ShopManager* shops = ShopManager::InstanceIfAwake();
+    const auto* monday = shops && shops->Shops ? shops->Shops->LegendaryMonday.get() : nullptr;
+    Write(labelHeader.Get(),
+          GameEngineLocalization::Translate("LEGENDARY " + (monday ? monday->DayOfWeek : "")));
+}
+
+void PanelShopNodeLegendary::ShowDescription(const std::string& text) {
+    Show(panelDescription.Get(), true);
+    if (labelDescription) labelDescription->Owner().SetActive(true);
+    Write(labelDescription.Get(), text);
+    Show(buttonPurchase.Get(), false);
+}
+
+void PanelShopNodeLegendary::DisableAndGreyOut() {
+    ShowDescription(GameEngineLocalization::Translate("YOURS"));
+    if (effectGrayscale) effectGrayscale->Grayscale(true);
+    if (canvasGroup) canvasGroup->SetInteractable(false);
+}
+
+void PanelShopNodeLegendary::OnClicked() {
+    GameEngineAudio::ClickIfAwake();
+    MenuManager* menus = MenuManager::Current();
+    if (!menus) return;
+    const auto type = storeID == "PlayerDeal" ? DialogConfirmPurchase::ConfirmationType::PlayerDeal
+                                              : DialogConfirmPurchase::ConfirmationType::LegendaryMonday;
+    menus->ShowConfirmPurchaseDialog(type, shopItem, nullptr, nullptr,
+                                     [tile = engine::Ref<PanelShopNodeLegendary>(this)] {
+                                         if (tile && tile->onPurchase) tile->onPurchase();
+                                     });
+}
+
+void PanelShopNodeLegendaryDailyDeal::Configure(std::shared_ptr<ShopItem> item,
+                                                std::shared_ptr<GameEngineStoreItem> store) {
+    shopItem = std::move(item);
+    storeItem = std::move(store);
+    if (_labelHeader && _labelAmount && _labelPrice) {
+        const ShopManager* shops = ShopManager::InstanceIfAwake();
+        const auto* deal = shops && shops->Shops ? shops->Shops->LegendaryDailyDeal.get() : nullptr;
+        if (deal)
+            Write(_labelHeader.Get(), deal->LocalizedName.empty()
+                                          ? deal->Name
+                                          : GameEngineLocalization::Translate(deal->LocalizedName));
+        const CardPackContent* first = FirstContentOf(shopItem.get());
+        Write(_labelAmount.Get(), first ? "X" + std::to_string(first->Amount) : std::string());
+        Write(_labelPrice.Get(), storeItem && storeItem->itemDefinition
+                                     ? shoptext::StorePrice(storeItem->itemDefinition->itemID)
+                                     : std::string());
+    }
+    if (_buttonPurchase && _panelDescription && _labelDescription) {
+        Show(_buttonPurchase.Get(), true);
+        Show(_panelDescription.Get(), false);
+        _labelDescription->Owner().SetActive(false);
+        _labelDescription->SetText("");
+    }
+    const bool realMoney = shopItem && shopItem->price && !shopItem->price->purchaseWithVirtualCurrency;
+    Show(_buttonPurchase.Get(), realMoney);
+}
+
+void PanelShopNodeLegendaryDailyDeal::SetRedeemed(bool redeemed) {
+    if (!redeemed) return;
+    Show(_panelDescription.Get(), true);
+    if (_labelDescription) {
+        _labelDescription->Owner().SetActive(true);
+        _labelDescription->SetText(GameEngineLocalization::Translate("YOURS"));
+    }
+    Show(_buttonPurchase.Get(), false);
+    if (_effectGrayscale) _effectGrayscale->Grayscale(true);
+    if (_canvasGroup) _canvasGroup->SetInteractable(false);
+}
+
+void PanelShopNodeLegendaryDailyDeal::OnClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (OnPurchase) OnPurchase();
+}
+
+}  // namespace courtrover

@@ -1,0 +1,158 @@
+// The shop at a full-HD window against the local back end, as a signed-in player reaches it: the main
+// menu's shop button opens it with its tabs, balances and the store's packs drawn in their tiles; the packs
+// tab brings them into view, and a gem-priced Gold pack asks for confirmation, then buys with the spinner.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WindowAgainstBackend.h"
+#include "account/GameEngineItemDefinition.h"
+#include "account/GameEngineStore.h"
+#include "backend/Store.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "framework/SceneTransitionManager.h"
+#include "kit/BackendContentFolder.h"
+#include "main_screens/screens/MenuMain.h"
+#include "shop/screens/PanelShopCardPack.h"
+#include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PopupShop.h"
+#include "ui/CountingValue.h"
+#include "ui/Dialog.h"
+#include "ui/GameEngineTabLayoutButton.h"
+
+namespace e2e {
+namespace {
+
+using courtrover::PopupShop;
+
+// The shipped content with enough gems to start with for a Gold pack.
+class GemsToSpend : public testkit::BackendContentFolder {
+public:
+    GemsToSpend() {
+        courtrover::backend::Json currencies = Read("currencies.json");
+        for (auto& currency : currencies["Currencies"])
+            if (currency["Code"] == "GM") currency["StartAmount"] = 500;
+        Write("currencies.json", currencies.dump());
+    }
+};
+
+class ShopInAWindow : public WindowAgainstBackend {
+protected:
+    ShopInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+    void SetUp() override {
+        backendDataDirectory = content.DataDirectory();
+        WindowAgainstBackend::SetUp();
+    }
+
+    static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
+
+    // A new guest who has walked the first-time road: the hub opens without a hint.
+    void PlayerOnTheHub() {
+        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+        {
+            auto store = server->GetStore().Begin();
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
+                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
+                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
+                              R"({"CardPacks":[]})");
+            ASSERT_TRUE(store.Commit());
+        }
+        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
+        engine::SceneManager::LoadScene("Menu");
+        ASSERT_TRUE(
+            FramesUntil([] { return courtrover::MenuManager::Current() && Opened(Menus().MenuMain.Get()); }));
+        Frames(20);
+    }
+
+    courtrover::PanelShopCardPack* PackTile(const PopupShop& shop, const std::string& itemId) {
+        for (engine::Transform* child : shop._panelCardPacks->content->Children()) {
+            auto* tile = child->Owner().GetComponent<courtrover::PanelShopCardPack>();
+            if (tile && tile->storeItem && tile->storeItem->itemDefinition &&
+                tile->storeItem->itemDefinition->itemID == itemId)
+                return tile;
+        }
+        return nullptr;
+    }
+
+    GemsToSpend content;
+
+    bool Drawn(const std::string& caption) const {
+        for (const engine::DrawText& text : platform->Renderer().Frame().texts)
+            if (text.text == caption) return true;
+        return false;
+    }
+};
+
+TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    ClickOn(Menus().MenuMain->buttonShop->Owner());
+    PopupShop* shop = Menus().PopupShop.Get();
+    ASSERT_TRUE(FramesUntil([&] { return Opened(shop); }));
+    ClickOn(shop->TabOf(PopupShop::Tab::CardPacks)->Owner());
+    Frames(40);
+    Keep("shop-card-packs");
+
+    EXPECT_TRUE(Shows("PACKS", shop->TabOf(PopupShop::Tab::CardPacks)->Owner()));
+    EXPECT_TRUE(Shows("GEMS", shop->TabOf(PopupShop::Tab::Gems)->Owner()));
+    EXPECT_TRUE(Shows("500", shop->panelCurrencyGM->Owner()));
+    EXPECT_TRUE(Shows("1,000", shop->panelCurrencyCN->Owner()));
+    courtrover::PanelShopCardPack* basic = PackTile(*shop, "CardPack_Basic");
+    courtrover::PanelShopCardPack* gold = PackTile(*shop, "CardPack_Gold");
+    ASSERT_TRUE(basic && gold);
+    EXPECT_TRUE(Shows("BASIC PACK", basic->Owner()));
+    EXPECT_TRUE(Shows("GOLD PACK", gold->Owner()));
+    // The price is drawn as its number, the gem's icon beside it.
+    EXPECT_TRUE(Shows("90", gold->buttonPurchase->Owner()));
+
+    // The gems tab scrolls its panel into view, and back.
+    ClickOn(shop->TabOf(PopupShop::Tab::Gems)->Owner());
+    Frames(50);
+    Keep("shop-gem-packs");
+    EXPECT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
+    const engine::Rect gems = ScreenRect(shop->_panelGemPacks->Owner());
+    EXPECT_GE(gems.XMin(), 0);
+    EXPECT_LE(gems.XMax(), static_cast<float>(window.width)) << "the gem panel is in view";
+    ClickOn(shop->TabOf(PopupShop::Tab::CardPacks)->Owner());
+    Frames(50);
+
+    ClickOn(gold->buttonPurchase->Owner());
+    courtrover::Dialog* dialog = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        dialog = TopDialog();
+        return dialog && Opened(dialog);
+    })) << "a click on the price reached "
+        << TopmostOver(gold->buttonPurchase->Owner());
+    Frames(10);
+    Keep("shop-confirm-gold-pack");
+    EXPECT_TRUE(Drawn("YOU ARE GOING TO BUY THIS PACK"));
+    ASSERT_TRUE(dialog->labelButtonLeft);
+    EXPECT_TRUE(Shows("CONFIRM", dialog->labelButtonLeft->Owner()));
+
+    // The purchase runs for a few frames on the loopback: each frame is looked at as the click lands.
+    const engine::Vector2 centre = ScreenRect(dialog->labelButtonLeft->Owner()).Center();
+    const int x = static_cast<int>(centre.x), y = window.height - 1 - static_cast<int>(centre.y);
+    ASSERT_TRUE(PushMouseMotion(x, y));
+    Frames(2);
+    ASSERT_TRUE(PushLeftButton(x, y, true));
+    Frames(2);
+    ASSERT_TRUE(PushLeftButton(x, y, false));
+    bool processing = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        // The spinner draws its word and its running dots apart.
+        if (Drawn("PROCESSING") && Drawn("...")) {
+            processing = true;
+            // The last frame that shows it, once the confirmation has faded.
+            Keep("shop-processing");
+        }
+        return processing && courtrover::GameEngineMenu::ActiveSpinnerCount() == 0;
+    }));
+    EXPECT_EQ(courtrover::PlayerAccount::Instance()->GetVirtualCurrencyBalance("GM"), 500 - 90);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -555,10 +555,13 @@ TEST_F(SlamDunkRound, TheWonPacksOpenInTheStadiumAndTheRoundWaitsForThePopup) {
     EXPECT_EQ(popup.autoClickTime, -1);
     EXPECT_TRUE(popup.allowMenuRequestInResult);
     EXPECT_FALSE(SlamDunkManager::Instance()->slamDunkCardPacks) << "handed over";
+    // The round hears only what the popup tells it: held back here, however the popup gets on.
+    const std::function<void(bool)> finished = std::move(popup.onFinished);
+    popup.onFinished = nullptr;
     harness.StepFrames(120);
     EXPECT_EQ(slamDunk->currentStep, Step::ShowPack);
     EXPECT_FALSE(slamDunk->IsCardPackAnimationFinished());
-    popup.onFinished(true);
+    finished(true);
     EXPECT_TRUE(harness.StepUntil([&] { return slamDunk->currentStep != Step::ShowPack; }, 2));
 }
 

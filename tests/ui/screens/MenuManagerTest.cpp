@@ -302,7 +302,12 @@ const RefusedCase kRefusedCases[] = {
          courtrover::GameEngineConnectivity::Instance()->hasConnectivity = false;
      },
      {Pack("a", true)}},
-    {[](MenuManager& m, courtrover::PopupPackOpen& popup) { m.PushMenu(&popup); }, {Pack("a", true)}},
+    // The popup is still showing packs of its own.
+    {[](MenuManager&, courtrover::PopupPackOpen& popup) {
+         popup.Set(courtrover::KeepingKind(std::vector<CardPack>{Pack("shown", true)}), -1, false, {}, false);
+         popup.IsOpened = true;
+     },
+     {Pack("a", true)}},
 };
 
 class PackOpenRefused : public MenuManagerTest, public testing::WithParamInterface<RefusedCase> {};
@@ -316,12 +321,19 @@ TEST_P(PackOpenRefused, TellsTheCallerFalseAtOnceAndOpensNothing) {
     GetParam().setUp(*manager, popup);
     Settle();
     const courtrover::GameEngineMenu* before = manager->CurrentMenu.Get();
+    const auto held = [&] {
+        std::vector<std::string> uids;
+        for (const auto& pack : popup.cardPacks)
+            uids.push_back(pack->UID);
+        return uids;
+    };
+    const std::vector<std::string> heldBefore = held();
     std::vector<bool> heard;
     manager->ShowPopupPackOpen(
         GetParam().packs, [&](bool opened) { heard.push_back(opened); }, true, -1, true);
     EXPECT_THAT(heard, ElementsAre(false));
     EXPECT_EQ(manager->CurrentMenu.Get(), before);
-    EXPECT_TRUE(popup.cardPacks.empty()) << "nothing was handed to the popup";
+    EXPECT_EQ(held(), heldBefore) << "nothing was handed to the popup";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PackOpenRefused, testing::ValuesIn(kRefusedCases), testkit::CaseIndex());

@@ -152,8 +152,9 @@ bool ShopContent::LoadShops(const std::string& root, const EconomyContent& econo
         shops_.push_back(std::move(shop));
     }
     for (const auto& [storeId, store] : economy.Stores()) {
+        const std::string& id = storeId;
         const bool sold = std::any_of(shops_.begin(), shops_.end(),
-                                      [&](const ShopRules& shop) { return shop.store == storeId; });
+                                      [&](const ShopRules& shop) { return shop.store == id; });
         if (store.shopOnly && !sold)
             return Fail(error, (fs::path(root) / "stores" / (storeId + ".json")).string() +
                                    ": ShopOnly: no shop of shops/ sells from this store");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -133,9 +134,13 @@ TEST_F(TutorialAgainstBackend, AFailedSaveKeepsTheStepAndTheNextSaveSendsTheWhol
     harness.StepFrames(30);
     server->Behave("TutorialUpdate");
     manager.CompleteStep("UpgradePlayer");
+    // A retry of the failed save may still reach the back end after the second one: the order of the
+    // two is not fixed, only that the whole list is sent.
     ASSERT_TRUE(FramesUntil([&] {
         const std::vector<Json> calls = Sent();
-        return !calls.empty() && calls.back()["Tutorial"] == Progress({"TeamManagerEnter", "UpgradePlayer"});
+        return std::any_of(calls.begin(), calls.end(), [](const Json& call) {
+            return call["Tutorial"] == Progress({"TeamManagerEnter", "UpgradePlayer"});
+        });
     }));
     EXPECT_EQ(manager.tutorial.StepsCompleted, (Steps{"TeamManagerEnter", "UpgradePlayer"}));
 }

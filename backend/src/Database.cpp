@@ -204,6 +204,8 @@ Checkpointer::~Checkpointer() {
 
 int Checkpointer::Committed(void* self, sqlite3*, const char*, int pagesInLog) {
     auto& checkpointer = *static_cast<Checkpointer*>(self);
+    checkpointer.pagesInLog_ = pagesInLog;
+    if (pagesInLog >= checkpointer.pages_.most) checkpointer.restDue_ = true;
     // Shorter than what was copied: the log has started again from its beginning.
     if (pagesInLog < checkpointer.copiedThrough_) checkpointer.copiedThrough_ = 0;
     if (pagesInLog - checkpointer.copiedThrough_ < checkpointer.pages_.checkpoint) return SQLITE_OK;
@@ -223,24 +225,36 @@ void Checkpointer::Run() {
         if (stopping_) return;
         due_ = false;
         lock.unlock();
-        // Each pass copies what the writer added during the one before, a shorter stretch each time.
-        int inLog = 0;
-        int copied = 0;
-        for (int pass = 0; pass < kMostCheckpointPasses; ++pass) {
-            const int copiedBefore = copied;
-            if (sqlite3_wal_checkpoint_v2(connection_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &inLog,
-                                          &copied) != SQLITE_OK ||
-                copied - copiedBefore < kShortRestPages)
-                break;
-        }
-        copiedThrough_ = copied;
-        if (inLog >= pages_.restart) restDue_ = true;
+        CopyInPasses();
         lock.lock();
     }
 }
 
+void Checkpointer::CopyInPasses() {
+    const std::lock_guard passes(pass_);
+    // Each pass copies what the writer added during the one before, a shorter stretch each time.
+    int inLog = 0;
+    int copied = 0;
+    for (int pass = 0; pass < kMostCheckpointPasses; ++pass) {
+        const int copiedBefore = copied;
+        if (sqlite3_wal_checkpoint_v2(connection_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &inLog,
+                                      &copied) != SQLITE_OK ||
+            copied - copiedBefore < kShortRestPages)
+            break;
+    }
+    copiedThrough_ = copied;
+    if (inLog >= pages_.restart) restDue_ = true;
+}
+
 void Checkpointer::FinishOnWriter() {
     if (!restDue_) return;
+    if (pagesInLog_ >= pages_.most) {
+        const std::lock_guard passes(pass_);
+        if (sqlite3_wal_checkpoint_v2(writer_.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                      nullptr) == SQLITE_OK)
+            restDue_ = false;
+        return;
+    }
     // Tried again after the next transaction when a pass of the checkpointer's own is still running. A
     // rest that a reader still needs is left to the next checkpoint.
     if (sqlite3_wal_checkpoint_v2(writer_.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=

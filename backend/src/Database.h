@@ -108,6 +108,10 @@ struct CheckpointPages {
     // beside them can finish, so once the log is this long, the writer copies the short rest itself between
     // two of its transactions (a sync or two with the write lock held, this seldom).
     int restart = 8000;
+    // A pass of the checkpointer can take long when the disk is slow to sync, while the writer goes on
+    // adding to the log. Once the log is this long, the writer waits for that pass to end and copies the
+    // rest itself, so the log's file stays bounded however slow the disk.
+    int most = 16000;
 };
 
 // Copies the write-ahead log's pages into the database file on a connection and a thread of its own. A
@@ -133,6 +137,7 @@ private:
     // SQLite's write-ahead-log hook: called after each commit of the writer with the log's length in pages.
     static int Committed(void* self, sqlite3*, const char*, int pagesInLog);
     void Run();
+    void CopyInPasses();
 
     std::unique_ptr<Database> connection_;
     Database& writer_;
@@ -141,8 +146,11 @@ private:
     std::condition_variable wake_;
     bool due_ = false;
     bool stopping_ = false;
-    // How far into the log the last checkpoint copied.
+    // Held by the checkpointer's thread for its passes.
+    std::mutex pass_;
+    // How far into the log the last checkpoint copied, and the log's length after the last commit.
     std::atomic<int> copiedThrough_{0};
+    std::atomic<int> pagesInLog_{0};
     std::atomic<bool> restDue_{false};
     std::thread thread_;
 };

@@ -235,6 +235,19 @@ FunctionReply DeleteAccount(FunctionCall& call) {
     return FunctionReply::Data({{"UserReadOnlyData", {{"Data", {{kAccountDeletion, {{"Value", text}}}}}}}});
 }
 
+// The login's answer tells the client the back end's time, so that its timers count from this clock rather
+// than the device's. Added to a replayed answer too: the time is the one of this answer, not the first.
+FunctionHandler WithServerTime(FunctionHandler handler) {
+    return [handler = std::move(handler)](FunctionCall& call) {
+        FunctionReply reply = handler(call);
+        if (reply.data && !reply.error && reply.data->is_object()) {
+            (*reply.data)["ServerTimeUTC"] = DumpJson(Json{{"Date", FormatUtc(call.store.Now())}});
+            (*reply.data)["UseServerTimeUTC"] = true;
+        }
+        return reply;
+    };
+}
+
 }  // namespace
 
 int32_t TotalPlayedSeconds(StoreTransaction& store, const std::string& playerId) {
@@ -247,9 +260,10 @@ void RegisterLoginFunctions(FunctionRegistry& functions, const LoginContent& con
                             GameDraws& draws, ServerFacts facts) {
     // Sent again after a lost answer, a call counts once.
     const LoginServices services{content, achievements, statistics, draws};
-    functions.Register("PlayerLogin", ReplayedByExecuteId("PlayerLogin", [services](FunctionCall& call) {
+    functions.Register("PlayerLogin",
+                       WithServerTime(ReplayedByExecuteId("PlayerLogin", [services](FunctionCall& call) {
                            return PlayerLogin(call, services);
-                       }));
+                       })));
     functions.Register("PlayerMaintenance",
                        ReplayedByExecuteId("PlayerMaintenance", [&content](FunctionCall& call) {
                            return PlayerMaintenance(call, content);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BackendFixture.h"
+#include "backend/Clock.h"
 
 namespace backendtest {
 
@@ -50,6 +51,21 @@ TEST_F(LoginFunctions, ANewAccountGetsItsStartDataOnceAndALoginSession) {
     const Json second = Login(player, {{"LoginReason", "Manual relogin"}});
     EXPECT_TRUE(ReadOnly(player, "Team")["Players"].empty());
     EXPECT_EQ(second["LoginSession"]["PreviousLogin"], first["LoginSession"]["LastLogin"]);
+}
+
+// The time is the back end's when it answers, also when it answers a login sent again with the stored reply.
+TEST_F(LoginFunctions, ALoginsAnswerCarriesTheBackEndsTimeOfThatAnswer) {
+    const Player player = SignIn("timed");
+    const auto dateOf = [](const Json& reply) {
+        return Json::parse(reply["ServerTimeUTC"].get<std::string>())["Date"].get<std::string>();
+    };
+    const Json first = Login(player, {{"ExecuteID", "login-1"}});
+    EXPECT_EQ(dateOf(first), backend::FormatUtc(clock->NowMilliseconds()));
+    EXPECT_EQ(first["UseServerTimeUTC"], true);
+    clock->AdvanceSeconds(75);
+    const Json again = Login(player, {{"ExecuteID", "login-1"}});
+    EXPECT_EQ(again["LoginSession"], first["LoginSession"]) << "the stored reply";
+    EXPECT_EQ(dateOf(again), backend::FormatUtc(clock->NowMilliseconds()));
 }
 
 TEST_F(LoginFunctions, TheLastSessionsSecondsAreCappedByTheTimeSinceThePreviousLogin) {

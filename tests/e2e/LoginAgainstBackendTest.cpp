@@ -26,6 +26,7 @@
 #include "backend/FunctionRegistry.h"
 #include "backend/Misbehaviour.h"
 #include "backend/Statistics.h"
+#include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/net/Net.h"
@@ -254,6 +255,22 @@ TEST_F(LoginAgainstBackend, ARelogInSendsItsReasonAndContinuesTheSessionCount) {
     EXPECT_EQ(account->sessionCount, 3);
     EXPECT_EQ(account->sessionCountOnFirstLogin, 0);
     EXPECT_FALSE(account->loginSession.IsFirstSession());
+}
+
+// The back end's clock runs a month ahead of the device's here: the game's timers count from the back end's.
+TEST_F(LoginAgainstBackend, EachLoginSetsTheGamesClockToTheBackEndsTime) {
+    serverClock->AdvanceSeconds(30 * 24 * 3600);
+    const auto secondsFrom = [&](engine::DateTime time) {
+        return static_cast<double>(time.ToUnixTimeMilliseconds() - serverClock->NowMilliseconds()) / 1000;
+    };
+    ASSERT_LT(secondsFrom(engine::Time::UtcNow()), -3600)
+        << "the device's clock must differ from the back end's";
+    ASSERT_TRUE(Login(true).success);
+    EXPECT_NEAR(secondsFrom(account->serverTimeUTC()), 0, 30);
+
+    serverClock->AdvanceSeconds(2 * 3600);
+    ASSERT_TRUE(Login(false).success);
+    EXPECT_NEAR(secondsFrom(account->serverTimeUTC()), 0, 30) << "each login's answer sets it again";
 }
 
 TEST_F(LoginAgainstBackend, APauseOfExactlyTheSessionTimeOutStartsASecondSession) {

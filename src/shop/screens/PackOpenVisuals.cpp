@@ -25,6 +25,7 @@
 #include "shop/ResourceProvider.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CurrencyCard.h"
+#include "shop/screens/ShopTexts.h"
 #include "ui/BloopEffect.h"
 #include "ui/PanelAnimation.h"
 
@@ -358,7 +359,7 @@ void PackOpenCurrencyPanel::Update() {
 }
 
 void PackOpenCurrencyPanel::Show() {
-    if (labelValue) labelValue->SetText(std::to_string(ShownValue()));
+    if (labelValue) labelValue->SetText(shoptext::Thousands(ShownValue()));
 }
 
 void PackOpenCardCounter::Set(int32_t cards) {

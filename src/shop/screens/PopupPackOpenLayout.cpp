@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/PackOpenSequencer.h"
+#include "shop/screens/PackOpenTables.h"
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "ui/CoinSpawner.h"
@@ -31,29 +32,6 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kEmitterSize{240, 320};
-
-// Background and stripe colours by rarity: common, rare, epic, legendary, mythical.
-std::vector<PackOpenColorScheme> ColorSchemes() {
-    const auto scheme = [](engine::Color background, engine::Color stripes) {
-        PackOpenColorScheme made;
-        made.backgroundColor = background;
-        made.stripeColor = stripes;
-        return made;
-    };
-    return {scheme({0.10f, 0.16f, 0.30f, 1}, {0.20f, 0.30f, 0.50f, 1}),
-            scheme({0.08f, 0.22f, 0.45f, 1}, {0.22f, 0.46f, 0.92f, 1}),
-            scheme({0.26f, 0.10f, 0.40f, 1}, {0.58f, 0.30f, 0.85f, 1}),
-            scheme({0.42f, 0.26f, 0.05f, 1}, {0.99f, 0.78f, 0.22f, 1}),
-            scheme({0.40f, 0.06f, 0.10f, 1}, {0.92f, 0.26f, 0.30f, 1})};
-}
-
-// Grid layouts in order of preference: larger cards while few fit in a row.
-std::vector<PackOpenGridSetting> GridSettings() {
-    return {{6, {300, 400}, {60, 40}, 1.2f, {40, 40, 40, 40}},
-            {12, {240, 320}, {40, 30}, 1.0f, {30, 30, 30, 30}},
-            {21, {190, 250}, {24, 24}, 0.78f, {20, 20, 20, 20}},
-            {40, {150, 200}, {14, 14}, 0.62f, {10, 10, 10, 10}}};
-}
 
 Node CurrencyPanel(std::string name, float x, std::string icon, engine::Color color,
                    engine::Ref<PackOpenCurrencyPanel> PopupPackOpen::*field) {
@@ -169,7 +147,7 @@ Node ResultPanel() {
     return Node("PanelResult", At(Anchor::Centre, {0, -20}, {PackOpenPanelResult::kRowWidth, 1020}))
         .Inactive()
         .With<PackOpenPanelResult>([](PackOpenPanelResult& panel) {
-            panel.gridSettings = GridSettings();
+            panel.gridSettings = PackOpenTables::Shipped().gridSettings;
             panel.GetTransform().SetLocalScale({kGridScale, kGridScale, 1});
         })
         .Bind(&PopupPackOpen::resultPanel)
@@ -190,7 +168,7 @@ const layout::Node& PopupPackOpen::Layout() {
         ScreenNode<PopupPackOpen>("PopupPackOpen")
             .With<PackOpenSequencer>()
             .Setup<PopupPackOpen>([](PopupPackOpen& popup) {
-                popup.colorSchemes = ColorSchemes();
+                popup.colorSchemes = PackOpenTables::Shipped().colorSchemes;
                 popup.prefabCardEmitter = engine::Templates::Find(kEmitterTemplate);
                 popup.prefabBonusCard = engine::Templates::Find(kBonusCardTemplate);
             })

@@ -211,6 +211,10 @@ void PackOpenCardPack::OnAnimationWobble() {
         audio->PlayOneShot(audioClipWobble, true, 1);
 }
 
+void PackOpenCardPack::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName == "OnAnimationWobble") OnAnimationWobble();
+}
+
 void PackOpenCardPack::Explode() {
     if (!animationTriggerOpen.empty() && animator) animator->SetTrigger(animationTriggerOpen);
 }

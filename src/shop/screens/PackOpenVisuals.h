@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -103,7 +104,7 @@ private:
 };
 
 // One box look: its images (whole and the two halves that split), its sounds and the trigger that opens it.
-class PackOpenCardPack : public engine::Component {
+class PackOpenCardPack : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     engine::Ref<engine::Image> _imagePack;
     engine::Ref<engine::Image> _imagePackUpperHalf;
@@ -122,6 +123,9 @@ public:
     void SetImages(const CardPack& pack);
     void OnAnimationWobble();
     void Explode();
+
+    // The box's animator calls "OnAnimationWobble" as the box squashes.
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
 
 // The pack's name and tier over the box.

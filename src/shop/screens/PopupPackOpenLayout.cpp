@@ -4,8 +4,10 @@
 // pack's name and tier above, the cards-left counter, the result grid, and a header with the back button, the
 // coin and gem balances and the piggy-bank points.
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -117,26 +119,62 @@ const Node& BonusCardLayout() {
     return layout;
 }
 
-// A box: the whole picture and the two halves that split as it opens.
+// The box looks: each its own colour and its own animator (data/animators/pack_open_box_<look>.json), which
+// drops the box in, wobbles it with a sound now and then, and splits it in two halves on "Open".
+struct BoxLook {
+    const char* name;
+    const char* controller;
+    engine::Color color;
+};
+
+constexpr BoxLook kBoxLooks[] = {
+    {"Basic", "pack_open_box_basic", palette::kBlue},
+    {"Super", "pack_open_box_super", {0.58f, 0.30f, 0.85f, 1}},
+    {"Gold", "pack_open_box_gold", palette::kGold},
+    {"Mega", "pack_open_box_mega", palette::kRed},
+    {"MegaBox", "pack_open_box_megabox", palette::kGreen},
+    {"UltraBox", "pack_open_box_ultrabox", {0.15f, 0.75f, 0.85f, 1}},
+    {"Seasonal", "pack_open_box_seasonal", palette::kAccent},
+};
+
+// The halves start unseen; the box's animator shows them as it opens.
+Art Half(engine::Color color) {
+    return {.color = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 0}, .radius = 30, .rim = 8};
+}
+
+Node BoxNode(const BoxLook& look) {
+    return Node(std::string(PopupPackOpen::kBoxTemplate) + look.name, At(Anchor::Centre, {}, {420, 520}))
+        .Animator(look.controller)
+        .With<PackOpenCardPack>([](PackOpenCardPack& box) { box.animationTriggerOpen = "Open"; })
+        .Wire<PackOpenCardPack>([](PackOpenCardPack& box, const NodeContext&) {
+            box.animator = box.Owner().GetComponent<engine::Animator>();
+        })
+        .Children({
+            Node("ImagePack", Fill())
+                .Picture({.color = look.color, .radius = 30, .rim = 8})
+                .Bind(&PackOpenCardPack::_imagePack),
+            Node("ImagePackUpperHalf", At(Anchor::Top, {}, {420, 260}))
+                .Picture(Half(look.color))
+                .Bind(&PackOpenCardPack::_imagePackUpperHalf),
+            Node("ImagePackLowerHalf", At(Anchor::Bottom, {}, {420, 260}))
+                .Picture(Half(look.color))
+                .Bind(&PackOpenCardPack::_imagePackLowerHalf),
+            Label("LabelTap", At(Anchor::Centre, {}, {380, 100}), "TAP TO OPEN",
+                  {.size = 44, .color = palette::kNight}),
+        });
+}
+
+template <size_t Look>
 const Node& BoxLayout() {
-    static const Node layout = Node("PackOpenCardPack", At(Anchor::Centre, {}, {420, 520}))
-                                   .With<PackOpenCardPack>()
-                                   .Children({
-                                       Node("ImagePack", Fill())
-                                           .Picture({.color = palette::kGold, .radius = 30, .rim = 8})
-                                           .Bind(&PackOpenCardPack::_imagePack),
-                                       Node("ImagePackUpperHalf", At(Anchor::Top, {}, {420, 260}))
-                                           .Inactive()
-                                           .Picture(art::Panel())
-                                           .Bind(&PackOpenCardPack::_imagePackUpperHalf),
-                                       Node("ImagePackLowerHalf", At(Anchor::Bottom, {}, {420, 260}))
-                                           .Inactive()
-                                           .Picture(art::Panel())
-                                           .Bind(&PackOpenCardPack::_imagePackLowerHalf),
-                                       Label("LabelTap", At(Anchor::Centre, {}, {380, 100}), "TAP TO OPEN",
-                                             {.size = 44, .color = palette::kNight}),
-                                   });
+    static const Node layout = BoxNode(kBoxLooks[Look]);
     return layout;
+}
+
+template <size_t... Looks>
+void RegisterBoxes(std::index_sequence<Looks...>) {
+    (LayoutBuilder::RegisterTemplate(std::string(PopupPackOpen::kBoxTemplate) + kBoxLooks[Looks].name,
+                                     &BoxLayout<Looks>),
+     ...);
 }
 
 // The grid's rows are laid out in a width of 2436 (PackOpenPanelResult::kRowWidth); the panel has that
@@ -160,7 +198,7 @@ Node ResultPanel() {
 void RegisterPackOpenTemplates() {
     LayoutBuilder::RegisterTemplate(PopupPackOpen::kEmitterTemplate, &EmitterLayout);
     LayoutBuilder::RegisterTemplate(PopupPackOpen::kBonusCardTemplate, &BonusCardLayout);
-    LayoutBuilder::RegisterTemplate(PopupPackOpen::kBoxTemplate, &BoxLayout);
+    RegisterBoxes(std::make_index_sequence<std::size(kBoxLooks)>());
 }
 
 const layout::Node& PopupPackOpen::Layout() {

@@ -33,6 +33,7 @@
 #include "shop/screens/Card.h"
 #include "shop/screens/CurrencyCard.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ConfettiEffect.h"
 
 namespace courtrover {
 namespace {
@@ -236,6 +237,45 @@ TEST_F(PackOpenScreen, EachBoxLookWobblesWithItsSoundAndSplitsWhenTapped) {
         }
         Run(0.5f);
     }
+}
+
+// A card comes out of a burst of sparks that fly out round it and die away; cards put straight into the
+// grid burst nothing, and the grid clears what is left of a burst.
+TEST_F(PackOpenScreen, ANewCardBurstsSparksThatFlyOutAndTheGridClearsThem) {
+    const auto sparksOf = [](const PackOpenCardEmitter& emitter) {
+        return emitter.particleExplode ? emitter.particleExplode->emitter->ChildCount() : -1;
+    };
+    Open({Pack("S1", {Coins(10), Coins(20)}, "")});
+    PackOpenCardEmitter* first = popup->activeCardEmitter.Get();
+    ASSERT_TRUE(first && first->particleExplode);
+    Run(0.1f);
+    EXPECT_EQ(sparksOf(*first), 28);
+    const engine::Vector3 middle = first->GetTransform().Position();
+    float farthest = 0;
+    const engine::Transform& sparks = *first->particleExplode->emitter;
+    for (int index = 0; index < sparks.ChildCount(); ++index)
+        farthest = std::max(farthest, (sparks.GetChild(index)->Position() - middle).Magnitude());
+    EXPECT_GT(farthest, 80) << "the sparks fly out past the card's middle";
+    Run(1.0f);
+    EXPECT_EQ(sparksOf(*first), 0) << "and die away";
+    Tap();
+    Run(0.1f);
+    PackOpenCardEmitter* second = popup->activeCardEmitter.Get();
+    ASSERT_TRUE(second && second != first);
+    Run(0.1f);
+    EXPECT_GT(sparksOf(*second), 0);
+    Tap();
+    for (int frame = 0; frame < 60 && steps.size() < 3; ++frame)
+        Run(1.0f / 60);
+    ASSERT_EQ(steps, (Steps{"Card", "Card", "Result"}));
+    EXPECT_EQ(sparksOf(*second), 0) << "a burst still flying does not follow its card into the grid";
+    Tap();
+    Run(0.5f);
+
+    Open({Pack("S2", {Coins(10), Coins(20), Coins(30)})}, true);
+    Run(0.2f);
+    for (const PackOpenCardEmitter* inGrid : popup->resultPanel->Emitters())
+        EXPECT_EQ(sparksOf(*inGrid), 0);
 }
 
 // The piggy-bank points a pack adds come as a card after the prizes; the header shows the bank's points

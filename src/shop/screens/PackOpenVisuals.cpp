@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/text/Ascii.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +28,7 @@
 #include "shop/screens/CurrencyCard.h"
 #include "shop/screens/ShopTexts.h"
 #include "ui/BloopEffect.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/PanelAnimation.h"
 
 namespace courtrover {
@@ -46,7 +48,7 @@ void PackOpenCardEmitter::AddCard(engine::Component& newCard, float scale, bool 
     newCard.GetTransform().SetLocalPosition({});
     SetCardScale(scale);
     if (doFlash) Flash();
-    if (doParticleExplode && particleExplode) particleExplode->SetActive(true);
+    if (doParticleExplode && particleExplode) particleExplode->Play(false);
     if (doBloop && bloopEffect) bloopEffect->Play();
 }
 
@@ -182,6 +184,12 @@ void PackOpenCardEmitter::RemoveEffects() {
         shown->OnRemovedEffects();
     }
     if (bloopEffect) bloopEffect->Reset();
+    if (particleExplode) {
+        if (particleExplode->particleSystem)
+            particleExplode->particleSystem->Stop(true,
+                                                  engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        particleExplode->Stop();
+    }
 }
 
 void PackOpenCardEmitter::FinalizeCard() {

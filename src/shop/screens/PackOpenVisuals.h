@@ -29,6 +29,7 @@ namespace courtrover {
 
 class BloopEffect;
 class Card;
+class ConfettiEffect;
 class CurrencyCard;
 class PanelAnimation;
 struct CardPack;
@@ -66,7 +67,8 @@ public:
     float rotationY = 0;
     RotationState rotationState = RotationState::None;
     FlashState flashState = FlashState::None;
-    engine::Ref<engine::SceneObject> particleExplode;
+    // The burst of sparks a new card comes out of: a particle system drawn as small pictures.
+    engine::Ref<ConfettiEffect> particleExplode;
     float rotationSpeed = 450;
     float cardScale = 1;
 

@@ -14,8 +14,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/render/Gradient.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/PackOpenSequencer.h"
@@ -23,9 +28,12 @@
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PlaceholderArt.h"
+#include "ui/SpriteAtlasFrameAnimation.h"
 
 namespace courtrover {
 
@@ -34,6 +42,7 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kEmitterSize{240, 320};
+constexpr const char* kSparkTemplate = "PackOpenSpark";
 
 Node CurrencyPanel(std::string name, float x, std::string icon, engine::Color color,
                    engine::Ref<PackOpenCurrencyPanel> PopupPackOpen::*field) {
@@ -84,6 +93,69 @@ Node Header() {
         });
 }
 
+// One spark of a new card's burst: a small light that twinkles as it flies.
+const Node& SparkLayout() {
+    static const Node layout =
+        Node(kSparkTemplate, At(Anchor::Centre, {}, {22, 22}))
+            .Picture({.shape = Shape::Ellipse, .color = engine::Color::White(), .radius = 0})
+            .With<SpriteAtlasFrameAnimation>([](SpriteAtlasFrameAnimation& twinkle) {
+                static const auto frames = [] {
+                    auto atlas = std::make_shared<engine::SpriteAtlas>();
+                    for (int frame = 0; frame < 2; ++frame) {
+                        auto sprite =
+                            (frame == 0 ? PlaceholderArt::Ellipse() : PlaceholderArt::Ellipse(0.4f))->Clone();
+                        sprite->name = "spark_" + std::to_string(frame);
+                        atlas->Add(sprite);
+                    }
+                    return atlas;
+                }();
+                twinkle.spriteAtlas = frames;
+                twinkle.spritePrefix = "spark_";
+                twinkle.nrEnd = 1;
+                twinkle.fps = 12;
+            });
+    return layout;
+}
+
+// The sparks a new card bursts out of, flying out all round and fading as they shrink; behind the card.
+Node ParticleExplode() {
+    return Node("ParticleExplode", Fill())
+        .With<ConfettiEffect>([](ConfettiEffect& effect) {
+            effect.maxConfettiInstances = 28;
+            effect.frameAnimation = engine::Templates::Find(kSparkTemplate);
+        })
+        .Bind(&PackOpenCardEmitter::particleExplode)
+        .Wire<ConfettiEffect>([](ConfettiEffect& effect, const NodeContext& node) {
+            effect.emitter = node.Part<engine::Transform>("Sparks");
+            effect.particleSystem = node.Part<engine::ParticleSystem>("Particles");
+        })
+        .Child(Node("Sparks", Fill()))
+        .Child(Node("Particles", At(Anchor::Centre, {}, {10, 10}))
+                   .With<engine::ParticleSystem>([](engine::ParticleSystem& particles) {
+                       auto& main = particles.Main();
+                       main.playOnAwake = false;
+                       main.loop = false;
+                       main.duration = 0.3f;
+                       main.startLifetime = {0.5f, 0.9f};
+                       main.startSpeed = {420, 820};
+                       main.startSize = {0.7f, 1.5f};
+                       main.startColor = {palette::kGold, palette::kInk};
+                       main.maxParticles = 28;
+                       auto& emission = particles.Emission();
+                       emission.rateOverTime = 0;
+                       emission.bursts = {{.time = 0, .count = 28}};
+                       auto& shape = particles.Shape();
+                       shape.shapeType = engine::ParticleSystemShapeType::Circle;
+                       shape.radius = 60;
+                       auto& shrink = particles.SizeOverLifetime();
+                       shrink.enabled = true;
+                       shrink.size = engine::AnimationCurve::Linear(0, 1, 1, 0.2f);
+                       auto& fade = particles.ColorOverLifetime();
+                       fade.enabled = true;
+                       fade.color = engine::Gradient::Between(engine::Color::White(), {1, 1, 1, 0});
+                   }));
+}
+
 // One shown card: its holder, turned about the vertical axis when the card is exchanged.
 const Node& EmitterLayout() {
     static const Node layout = Node("PackOpenCardEmitter", At(Anchor::Centre, {}, kEmitterSize))
@@ -91,7 +163,10 @@ const Node& EmitterLayout() {
                                        emitter.prefabCoinCard = engine::Templates::Find("CurrencyCardCN");
                                        emitter.prefabGemCard = engine::Templates::Find("CurrencyCardGM");
                                    })
-                                   .Child(Node("CardHolder", Fill()).Bind(&PackOpenCardEmitter::cardHolder));
+                                   .Children({
+                                       ParticleExplode(),
+                                       Node("CardHolder", Fill()).Bind(&PackOpenCardEmitter::cardHolder),
+                                   });
     return layout;
 }
 
@@ -196,6 +271,7 @@ Node ResultPanel() {
 }  // namespace
 
 void RegisterPackOpenTemplates() {
+    LayoutBuilder::RegisterTemplate(kSparkTemplate, &SparkLayout);
     LayoutBuilder::RegisterTemplate(PopupPackOpen::kEmitterTemplate, &EmitterLayout);
     LayoutBuilder::RegisterTemplate(PopupPackOpen::kBonusCardTemplate, &BonusCardLayout);
     RegisterBoxes(std::make_index_sequence<std::size(kBoxLooks)>());

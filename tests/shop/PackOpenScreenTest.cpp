@@ -278,6 +278,41 @@ TEST_F(PackOpenScreen, ANewCardBurstsSparksThatFlyOutAndTheGridClearsThem) {
         EXPECT_EQ(sparksOf(*inGrid), 0);
 }
 
+// A new card flashes white: its pictures start white and take their own colours back as the flash falls,
+// its texts showing as it fades (never below nothing). A card put into the grid mid-flash shows its own
+// colours and texts there at once.
+TEST_F(PackOpenScreen, ACardsFlashWhitensItsPicturesAndTheGridShowsItWhole) {
+    Open({Pack("F1", {Coins(1500), Coins(20)}, "")});
+    Card* shown = popup->activeCardEmitter->card.Get();
+    ASSERT_TRUE(shown && !shown->whitenImages.empty() && !shown->whitenTexts.empty());
+    engine::Image& picture = *shown->whitenImages.front();
+    engine::Text& amount = *shown->whitenTexts.front();
+    EXPECT_EQ(picture.GetColor(), engine::Color(1, 1, 1, picture.GetColor().a)) << "white as it comes";
+    EXPECT_FLOAT_EQ(amount.GetColor().a, 0);
+    Run(0.5f);
+    // Strength 1.25 - 0.5: a quarter of the way back to its own colours.
+    const engine::Color mid = picture.GetColor();
+    EXPECT_LT(mid.b, 0.99f);
+    EXPECT_NEAR(amount.GetColor().a, 0.25f, 0.03f);
+    Tap();
+    for (int frame = 0; frame < 60 && steps.size() < 2; ++frame)
+        Run(1.0f / 60);
+    Tap();
+    for (int frame = 0; frame < 60 && steps.size() < 3; ++frame)
+        Run(1.0f / 60);
+    ASSERT_EQ(steps, (Steps{"Card", "Card", "Result"}));
+    for (const PackOpenCardEmitter* inGrid : popup->resultPanel->Emitters()) {
+        ASSERT_TRUE(inGrid->card);
+        EXPECT_FALSE(inGrid->IsFlashing());
+        for (const auto& text : inGrid->card->whitenTexts)
+            EXPECT_FLOAT_EQ(text->GetColor().a, 1);
+    }
+    EXPECT_LT(picture.GetColor().b, mid.b) << "the first card has its own colour back";
+    EXPECT_EQ(amount.GetText(), "1,500");
+    Tap();
+    Run(0.5f);
+}
+
 // The piggy-bank points a pack adds come as a card after the prizes; the header shows the bank's points
 // at the pack's start and fills to the new total when the card shows.
 TEST_F(PackOpenScreen, PiggyPointsComeAsALastCardAndFillTheHeadersBar) {

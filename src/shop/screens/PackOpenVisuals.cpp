@@ -63,9 +63,12 @@ void PackOpenCardEmitter::SetCardScale(float scale) {
 void PackOpenCardEmitter::Flash() {
     flashState = FlashState::FadeOut;
     flashGradient = kFlashStart;
+    unflashedColors_.clear();
     if (Card* shown = card.Get()) {
         shown->OnStartFlashEffect();
         if (materialGradientWhite) shown->SetImagesMaterial(materialGradientWhite);
+        for (const engine::Ref<engine::Image>& image : shown->whitenImages)
+            if (image) unflashedColors_.emplace_back(image, image->GetColor());
     }
     DrawFlash(kFlashStart);
 }
@@ -74,7 +77,22 @@ void PackOpenCardEmitter::DrawFlash(float value) {
     Card* shown = card.Get();
     if (!shown) return;
     shown->SetImagesShaderProperties(value, value * 0.5f);
-    shown->SetTextsAlpha(1 - value);
+    const float white = std::clamp(value, 0.0f, 1.0f);
+    for (const auto& [image, color] : unflashedColors_) {
+        if (!image) continue;
+        const engine::Color whitened{color.r + (1 - color.r) * white, color.g + (1 - color.g) * white,
+                                     color.b + (1 - color.b) * white, color.a};
+        image->SetColor(whitened);
+    }
+    shown->SetTextsAlpha(1 - white);
+}
+
+void PackOpenCardEmitter::EndFlash() {
+    flashGradient = 0;
+    flashState = FlashState::None;
+    DrawFlash(0);
+    unflashedColors_.clear();
+    if (Card* shown = card.Get()) shown->OnFinishFlashEffect();
 }
 
 void PackOpenCardEmitter::SetupExchangedPrize(const CardPackContentExchange& exchange) {
@@ -134,12 +152,10 @@ void PackOpenCardEmitter::Update() {
     }
     if (flashState == FlashState::FadeOut && flashGradient > 0) {
         flashGradient -= flashSpeed * frameTime;
-        if (flashGradient <= 0) {
-            flashGradient = 0;
-            flashState = FlashState::None;
-            if (Card* shown = card.Get()) shown->OnFinishFlashEffect();
-        }
-        DrawFlash(std::min(flashGradient, 1.0f));
+        if (flashGradient <= 0)
+            EndFlash();
+        else
+            DrawFlash(std::min(flashGradient, 1.0f));
     }
 }
 
@@ -153,6 +169,7 @@ void PackOpenCardEmitter::SwapCards() {
     if (auto* shown = dynamic_cast<Card*>(incoming)) shown->HideContent(false);
     if (engine::Component* old = shownCard.Get(); old && old != incoming)
         engine::DestroyImmediate(old->Owner());
+    unflashedColors_.clear();
     card = dynamic_cast<Card*>(incoming);
     shownCard = incoming;
     exchangeCard = nullptr;
@@ -179,6 +196,8 @@ void PackOpenCardEmitter::DisableCardClicks(engine::SceneObject* target) {
 }
 
 void PackOpenCardEmitter::RemoveEffects() {
+    // A card put into the grid mid-flash shows its own colours and texts at once.
+    if (IsFlashing()) EndFlash();
     if (Card* shown = card.Get()) {
         shown->SetImagesMaterial(nullptr);
         shown->OnRemovedEffects();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationEvent.h"
@@ -100,9 +101,16 @@ public:
     void Update() override;
 
 private:
+    // Draws the flash at that strength: the card's images blend toward white by it (through their material's
+    // gradient, and in their own colour for a window that draws no such material), its texts show as it
+    // fades.
     void DrawFlash(float value);
+    void EndFlash();
     void ApplyRotation();
     void SwapCards();
+
+    // The colours of the flashed card's images before the flash.
+    std::vector<std::pair<engine::Ref<engine::Image>, engine::Color>> unflashedColors_;
 };
 
 // One box look: its images (whole and the two halves that split), its sounds and the trigger that opens it.

@@ -172,8 +172,7 @@ PackOpenTables PackOpenTables::FromText(std::string_view text) {
     const std::optional<engine::Json> table = engine::ParseJson(text);
     if (!table || !table->is_object()) {
         reader.Problem("the table", "is not a JSON object");
-        ReadSchemes(engine::Json::object(), reader, tables);
-        tables.problems.resize(1);
+        tables.colorSchemes.assign(kRarities, PlainScheme());
     } else {
         ReadSchemes(*table, reader, tables);
         ReadSettings(*table, reader, tables);

@@ -41,8 +41,10 @@ void GameEngineAds::ShowRewardedVideo(engine::Component* menu, const std::string
         if (onDone) onDone(Result::Finished);
     };
     const engine::Ref<GameEngineAds> self(this);
-    const auto ended = [self, finished, onDone, adPlacementId, refId](Result result) {
+    const auto ended = [self, screen, finished, onDone, adPlacementId, refId](Result result) {
         if (result != Result::Finished) {
+            // The video did not play to its end: the screen waits for it no longer.
+            if (screen) screen->HideSpinner();
             if (onDone) onDone(result);
             return;
         }

@@ -1,6 +1,7 @@
-// A pack bought with gems opens in the window against the local back end, seeded: its box takes a tap
-// made before it may open and opens once it may, each prize shows as a card with its line, and the grid
-// holds every card; a tap after the reply closes the screen, and the back end holds the pack no more.
+// A pack bought with gems opens in the window against the local back end, seeded: its box drops in, takes
+// a tap made before it may open and splits open once it may, each prize bursts out of sparks as a card with
+// its line, and the grid holds every card; a tap after the reply closes the screen, and the back end holds
+// the pack no more.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,15 @@
 
 #include "WindowAgainstBackend.h"
 #include "account/Items.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopPurchaseRequest.h"
 #include "shop/screens/PackOpenSequencer.h"
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PopupPackOpen.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -63,16 +67,39 @@ TEST_F(PackOpeningInAWindow, ABoughtPackOpensFromItsBoxThroughItsCardsToTheWhole
     Keep("pack-open-box");
     EXPECT_TRUE(Shows("TAP TO OPEN", Popup()->packOpenCardPackHolder->Owner()));
 
-    // The tap comes before the box may open: it is remembered, and the box opens once it may.
+    // The box's own animator drops it in.
+    courtrover::PackOpenCardPack* box = Popup()->packOpenCardPack.Get();
+    ASSERT_TRUE(box && box->animator);
+    const float dropFrom = box->_imagePack->GetTransform().Position().y;
+    Frames(4);
+    Keep("pack-open-box-drop");
+    EXPECT_NE(box->_imagePack->GetTransform().Position().y, dropFrom) << "the box drops in";
+
+    // The tap comes before the box may open: it is remembered, and the box opens once it may, its two
+    // halves flying apart.
     ASSERT_LT(Step()->timeInModule, PackOpenModuleShowBox::kClickDelay);
     TapScreen();
+    ASSERT_TRUE(FramesUntil([&] { return box->_imagePackUpperHalf->GetColor().a > 0.5f; }));
+    Frames(8);
+    Keep("pack-open-box-split");
+    const auto heightOf = [](const engine::Image& half) {
+        return dynamic_cast<const engine::RectTransform&>(half.GetTransform()).AnchoredPosition().y;
+    };
+    EXPECT_GT(heightOf(*box->_imagePackUpperHalf), 100) << "the upper half flies up";
+    EXPECT_LT(heightOf(*box->_imagePackLowerHalf), -100) << "the lower half flies down";
     ASSERT_TRUE(FramesUntil([&] { return At<PackOpenModuleContent>(); }, 5));
 
     int cards = 0;
     while (At<PackOpenModuleContent>()) {
         const PackOpenModule* card = Step();
         const auto& prize = static_cast<const PackOpenModuleContent*>(card)->content;
-        Frames(50);
+        // Each card bursts out of sparks.
+        Frames(5);
+        const courtrover::PackOpenCardEmitter* emitter = Popup()->activeCardEmitter.Get();
+        ASSERT_TRUE(emitter && emitter->particleExplode);
+        EXPECT_GT(emitter->particleExplode->emitter->ChildCount(), 0) << "no sparks round card " << cards + 1;
+        if (cards == 0) Keep("pack-open-card-burst");
+        Frames(45);
         // Coins and gems have their cards here; the item cards (cloths, avatars) come with the card makers.
         if (prize.Type == "Currency") {
             EXPECT_TRUE(Popup()->activeCardEmitter && Popup()->activeCardEmitter->shownCard)

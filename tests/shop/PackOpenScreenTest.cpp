@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/Items.h"
@@ -13,8 +16,15 @@
 #include "collection/CharacterDefinition.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PlayerManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
 #include "kit/LogCapture.h"
 #include "match/Player.h"
@@ -23,6 +33,7 @@
 #include "shop/screens/Card.h"
 #include "shop/screens/CurrencyCard.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ConfettiEffect.h"
 
 namespace courtrover {
 namespace {
@@ -174,6 +185,132 @@ TEST_F(PackOpenScreen, ACardBoostsItsRaritysBrightnessWhichFallsBack) {
     popup->SetColorScheme(7, false);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No color scheme available for index 7"));
     EXPECT_EQ(popup->activeColorScheme, &popup->colorSchemes[0]);
+}
+
+// Each box look is its own template with its own animator: it drops in, squashes with its wobble sound
+// while it waits, and on the tap that opens it the whole box goes and its two halves fly apart. A look the
+// catalogue lacks takes the basic box.
+TEST_F(PackOpenScreen, EachBoxLookWobblesWithItsSoundAndSplitsWhenTapped) {
+    GameEngineAudio::Instance();
+    const auto wobbles = [] {
+        int heard = 0;
+        for (const engine::AudioPlayRecord& record : engine::AudioSystem::Current().PlayLog().Records())
+            heard += record.clip == "BoxWobble" ? 1 : 0;
+        return heard;
+    };
+    const std::vector<std::pair<std::string, std::string>> looks = {
+        {"Basic", "Basic"},     {"Super", "Super"},       {"Gold", "Gold"},         {"Mega", "Mega"},
+        {"MegaBox", "MegaBox"}, {"UltraBox", "UltraBox"}, {"Seasonal", "Seasonal"}, {"Hoopless", "Basic"}};
+    for (const auto& [look, shown] : looks) {
+        SCOPED_TRACE(look);
+        std::string controller = "pack_open_box_" + shown;
+        for (char& letter : controller)
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        Open({Pack("B-" + look, {Coins(10), Coins(20)}, look)});
+        PackOpenCardPack* box = popup->packOpenCardPack.Get();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->Owner().Name(), "PackOpenCardPack" + shown + "(Clone)");
+        ASSERT_TRUE(box->animator && box->animator->Controller());
+        EXPECT_EQ(box->animator->Controller()->name, controller);
+        box->audioClipWobble = engine::AudioClip::Create("BoxWobble", 4410, 1, 44100);
+        const int wobblesBefore = wobbles();
+        float widest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Run(1.0f / 60);
+            widest = std::max(widest, box->_imagePack->GetTransform().LocalScale().x);
+        }
+        EXPECT_GT(widest, 1.04f) << "the box squashes as it waits";
+        EXPECT_GE(wobbles() - wobblesBefore, 1) << "and its wobble sound plays with it";
+        EXPECT_LT(box->_imagePackUpperHalf->GetColor().a, 0.01f) << "the halves stay unseen until it opens";
+        Tap();
+        Run(0.15f);
+        EXPECT_GT(box->_imagePackUpperHalf->GetColor().a, 0.9f);
+        auto& upper = dynamic_cast<engine::RectTransform&>(box->_imagePackUpperHalf->GetTransform());
+        auto& lower = dynamic_cast<engine::RectTransform&>(box->_imagePackLowerHalf->GetTransform());
+        EXPECT_GT(upper.AnchoredPosition().y, 20) << "the upper half flies up";
+        EXPECT_LT(lower.AnchoredPosition().y, -20) << "the lower half flies down";
+        EXPECT_LT(box->_imagePack->GetColor().a, 0.01f) << "the whole box is gone";
+        // Through the cards to the next pack.
+        for (int tap = 0; tap < 6; ++tap) {
+            Run(0.6f);
+            Tap();
+        }
+        Run(0.5f);
+    }
+}
+
+// A card comes out of a burst of sparks that fly out round it and die away; cards put straight into the
+// grid burst nothing, and the grid clears what is left of a burst.
+TEST_F(PackOpenScreen, ANewCardBurstsSparksThatFlyOutAndTheGridClearsThem) {
+    const auto sparksOf = [](const PackOpenCardEmitter& emitter) {
+        return emitter.particleExplode ? emitter.particleExplode->emitter->ChildCount() : -1;
+    };
+    Open({Pack("S1", {Coins(10), Coins(20)}, "")});
+    PackOpenCardEmitter* first = popup->activeCardEmitter.Get();
+    ASSERT_TRUE(first && first->particleExplode);
+    Run(0.1f);
+    EXPECT_EQ(sparksOf(*first), 28);
+    const engine::Vector3 middle = first->GetTransform().Position();
+    float farthest = 0;
+    const engine::Transform& sparks = *first->particleExplode->emitter;
+    for (int index = 0; index < sparks.ChildCount(); ++index)
+        farthest = std::max(farthest, (sparks.GetChild(index)->Position() - middle).Magnitude());
+    EXPECT_GT(farthest, 80) << "the sparks fly out past the card's middle";
+    Run(1.0f);
+    EXPECT_EQ(sparksOf(*first), 0) << "and die away";
+    Tap();
+    Run(0.1f);
+    PackOpenCardEmitter* second = popup->activeCardEmitter.Get();
+    ASSERT_TRUE(second && second != first);
+    Run(0.1f);
+    EXPECT_GT(sparksOf(*second), 0);
+    Tap();
+    for (int frame = 0; frame < 60 && steps.size() < 3; ++frame)
+        Run(1.0f / 60);
+    ASSERT_EQ(steps, (Steps{"Card", "Card", "Result"}));
+    EXPECT_EQ(sparksOf(*second), 0) << "a burst still flying does not follow its card into the grid";
+    Tap();
+    Run(0.5f);
+
+    Open({Pack("S2", {Coins(10), Coins(20), Coins(30)})}, true);
+    Run(0.2f);
+    for (const PackOpenCardEmitter* inGrid : popup->resultPanel->Emitters())
+        EXPECT_EQ(sparksOf(*inGrid), 0);
+}
+
+// A new card flashes white: its pictures start white and take their own colours back as the flash falls,
+// its texts showing as it fades (never below nothing). A card put into the grid mid-flash shows its own
+// colours and texts there at once.
+TEST_F(PackOpenScreen, ACardsFlashWhitensItsPicturesAndTheGridShowsItWhole) {
+    Open({Pack("F1", {Coins(1500), Coins(20)}, "")});
+    Card* shown = popup->activeCardEmitter->card.Get();
+    ASSERT_TRUE(shown && !shown->whitenImages.empty() && !shown->whitenTexts.empty());
+    engine::Image& picture = *shown->whitenImages.front();
+    engine::Text& amount = *shown->whitenTexts.front();
+    EXPECT_EQ(picture.GetColor(), engine::Color(1, 1, 1, picture.GetColor().a)) << "white as it comes";
+    EXPECT_FLOAT_EQ(amount.GetColor().a, 0);
+    Run(0.5f);
+    // Strength 1.25 - 0.5: a quarter of the way back to its own colours.
+    const engine::Color mid = picture.GetColor();
+    EXPECT_LT(mid.b, 0.99f);
+    EXPECT_NEAR(amount.GetColor().a, 0.25f, 0.03f);
+    Tap();
+    for (int frame = 0; frame < 60 && steps.size() < 2; ++frame)
+        Run(1.0f / 60);
+    Tap();
+    for (int frame = 0; frame < 60 && steps.size() < 3; ++frame)
+        Run(1.0f / 60);
+    ASSERT_EQ(steps, (Steps{"Card", "Card", "Result"}));
+    for (const PackOpenCardEmitter* inGrid : popup->resultPanel->Emitters()) {
+        ASSERT_TRUE(inGrid->card);
+        EXPECT_FALSE(inGrid->IsFlashing());
+        for (const auto& text : inGrid->card->whitenTexts)
+            EXPECT_FLOAT_EQ(text->GetColor().a, 1);
+    }
+    EXPECT_LT(picture.GetColor().b, mid.b) << "the first card has its own colour back";
+    EXPECT_EQ(amount.GetText(), "1,500");
+    Tap();
+    Run(0.5f);
 }
 
 // The piggy-bank points a pack adds come as a card after the prizes; the header shows the bank's points

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +13,17 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "services/GameEngineAds.h"
 #include "shop/PackOpenFixture.h"
+#include "shop/screens/Card.h"
 
 namespace courtrover {
 namespace {
 
 using namespace packopentest;
 
-using PackOpenSequence = PackOpenFixture;
+class PackOpenSequence : public PackOpenFixture {
+protected:
+    bool bonusShownAsPrize = false;
+};
 
 // One card: no box even though the pack has a sub type, no result; the card leaves by itself, the redeem
 // runs without spinner and waits for a tap after the reply.
@@ -188,6 +194,7 @@ TEST_F(PackOpenSequence, ABonusVideoFinishedIsClaimedAndAnAbortedOneIsLeftBehind
         } else {
             EXPECT_EQ(steps, (Steps{"Card", "Card", "Result"}))
                 << "an aborted video leaves the result waiting";
+            EXPECT_FALSE(popup->IsSpinnerActive()) << "and takes its loading spinner with it";
             Tap();
             Run(0.2f);
             EXPECT_TRUE(popup->IsSpinnerActive());
@@ -201,6 +208,242 @@ TEST_F(PackOpenSequence, ABonusVideoFinishedIsClaimedAndAnAbortedOneIsLeftBehind
             Run(0.1f);
         }
         EXPECT_EQ(finished, (std::vector<bool>{true}));
+    }
+}
+
+// Whole openings from scripted tap timelines: when each step becomes active, whether the spinner shows as
+// it does, and what each pack's one redeem says.
+TEST_F(PackOpenSequence, ScriptedTapTimelinesGiveTheirStepsSpinnerAndRedeems) {
+    enum class Press { Tap, Back, BonusCard };
+    struct At {
+        float seconds;
+        Press press;
+    };
+    struct Entered {
+        std::string step;
+        float seconds;
+        bool spinner;
+    };
+    struct Redeem {
+        std::string uid;
+        bool bonus;
+    };
+    struct Case {
+        std::string name;
+        std::function<CardPackList()> packs;
+        bool instant;
+        std::optional<RewardedVideoResult> video;
+        int failRedeems;
+        std::vector<At> timeline;
+        float seconds;
+        std::vector<Entered> entered;
+        std::vector<Redeem> redeems;
+        // The bonus card turned into its prize in the grid.
+        bool bonusPrizeShown;
+    };
+    const auto superPack = [](std::string uid) {
+        auto pack = Pack(std::move(uid), {Coins(10), Coins(20)});
+        pack->SuperType = "MegaBox";
+        pack->SuperID = "SUPER-1";
+        return pack;
+    };
+    const auto rankUp = [](std::string uid) {
+        auto pack = std::make_shared<RankUpCardPack>();
+        pack->UID = std::move(uid);
+        pack->Type = "RankUpCardPack";
+        pack->PlayerRank = 4;
+        pack->Content = {Coins(10)};
+        return pack;
+    };
+    const auto withBonus = [] { return CardPackList{Pack("B1", {Coins(10), Coins(20), Bonus()}, "")}; };
+    const std::vector<Case> cases = {
+        {"one card: no box nor result, the redeem waits for a tap",
+         [] { return CardPackList{Pack("P1", {Coins(50)})}; },
+         false,
+         std::nullopt,
+         0,
+         {{0.3f, Press::Tap}, {1.2f, Press::Tap}},
+         1.5f,
+         {{"Card", 0, false}, {"Redeem", 0.5f, false}},
+         {{"P1", false}},
+         false},
+        {"several cards without bonus; the back button counts only in the redeem",
+         [] {
+             return CardPackList{Pack("P2", {Coins(10), Coins(20), Coins(30)})};
+         },
+         false,
+         std::nullopt,
+         0,
+         {{0.2f, Press::Tap},
+          {0.3f, Press::Back},
+          {0.8f, Press::Back},
+          {1.0f, Press::Tap},
+          {1.6f, Press::Tap},
+          {2.0f, Press::Back},
+          {2.2f, Press::Tap},
+          {2.8f, Press::Back}},
+         3.0f,
+         {{"Box", 0, false},
+          {"Card", 0.5f, false},
+          {"Card", 1.0f, false},
+          {"Card", 1.6f, false},
+          {"Result", 2.2f, false},
+          {"Redeem", 2.2f, false}},
+         {{"P2", false}},
+         false},
+        {"bonus video finished: the prize shows and the redeem claims it",
+         withBonus,
+         false,
+         RewardedVideoResult::Finished,
+         0,
+         {{0.6f, Press::Tap},
+          {1.2f, Press::Tap},
+          {1.5f, Press::BonusCard},
+          {2.4f, Press::BonusCard},
+          {3.0f, Press::Tap}},
+         3.2f,
+         {{"Card", 0, false}, {"Card", 0.6f, false}, {"Result", 1.2f, false}, {"Redeem", 2.4f, false}},
+         {{"B1", true}},
+         true},
+        {"bonus video aborted: the click is undone and the next tap leaves without it",
+         withBonus,
+         false,
+         RewardedVideoResult::Aborted,
+         0,
+         {{0.6f, Press::Tap}, {1.2f, Press::Tap}, {2.4f, Press::BonusCard}, {2.8f, Press::Tap}},
+         3.2f,
+         {{"Card", 0, false}, {"Card", 0.6f, false}, {"Result", 1.2f, false}, {"Redeem", 2.8f, true}},
+         {{"B1", false}},
+         false},
+        {"instant result",
+         [] {
+             return CardPackList{Pack("P3", {Coins(10), Coins(20), Coins(30)})};
+         },
+         true,
+         std::nullopt,
+         0,
+         {{0.5f, Press::Tap}},
+         0.8f,
+         {{"Result", 0, false}, {"Redeem", 0, false}},
+         {{"P3", false}},
+         false},
+        {"two packs of one super pack, the first redeem failing",
+         [superPack] {
+             return CardPackList{superPack("S1"), superPack("S2")};
+         },
+         false,
+         std::nullopt,
+         1,
+         {{0.6f, Press::Tap},
+          {1.2f, Press::Tap},
+          {1.8f, Press::Tap},
+          {2.4f, Press::Tap},
+          {3.0f, Press::Tap},
+          {3.6f, Press::Tap},
+          {4.2f, Press::Tap},
+          {4.8f, Press::Tap},
+          {5.4f, Press::Tap}},
+         5.6f,
+         {{"SuperBox", 0, false},
+          {"Box", 0.65f, false},
+          {"Card", 1.25f, false},
+          {"Card", 1.8f, false},
+          {"Result", 2.4f, false},
+          {"Redeem", 2.4f, false},
+          {"Box", 3.0f, false},
+          {"Card", 3.65f, false},
+          {"Card", 4.2f, false},
+          {"Result", 4.8f, false},
+          {"Redeem", 4.8f, false}},
+         {{"S1", false}, {"S2", false}},
+         false},
+        {"a rank-up pack twice: its unlock cards only the first time",
+         [rankUp] {
+             return CardPackList{rankUp("R1"), rankUp("R2")};
+         },
+         false,
+         std::nullopt,
+         0,
+         {{0.6f, Press::Tap}, {1.2f, Press::Tap}, {1.8f, Press::Tap}, {2.4f, Press::Tap}, {3.4f, Press::Tap}},
+         3.6f,
+         {{"Card", 0, false},
+          {"Card", 0.6f, false},
+          {"Card", 1.2f, false},
+          {"Result", 1.8f, false},
+          {"Redeem", 1.8f, false},
+          {"Card", 2.4f, false},
+          {"Redeem", 2.9f, false}},
+         {{"R1", false}, {"R2", false}},
+         false},
+    };
+    PackOpenServices::Current().unlockedAtRank = [](int32_t rank) {
+        return rank == 4 ? std::vector<CardPackContent>{{"Formation", "f.diamond"}, {"Tournaments", ""}}
+                         : std::vector<CardPackContent>{};
+    };
+    GameEngineAds& ads = *GameEngineAds::Instance();
+    ads.adapterInitialized = true;
+    constexpr float kFrame = 1.0f / 60;
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        ads.videoPlayer = [&one](const std::string&, std::function<void(RewardedVideoResult)> onDone) {
+            onDone(one.video.value_or(RewardedVideoResult::Error));
+        };
+        steps.clear();
+        spinnerWhenEntered.clear();
+        finished.clear();
+        transport->ClearRequests();
+        failRedeems = one.failRedeems;
+        lastStep = nullptr;
+        std::vector<float> enteredAt;
+        float clock = 0;
+        const auto note = [&] {
+            Record();
+            while (enteredAt.size() < steps.size())
+                enteredAt.push_back(clock);
+        };
+        Open(one.packs(), one.instant);
+        note();
+        size_t next = 0;
+        for (; clock < one.seconds; clock += kFrame) {
+            while (next < one.timeline.size() && one.timeline[next].seconds <= clock + kFrame / 2) {
+                switch (one.timeline[next++].press) {
+                    case Press::Tap:
+                        popup->OnScreenClicked();
+                        break;
+                    case Press::Back:
+                        popup->OnBackClicked();
+                        break;
+                    case Press::BonusCard:
+                        popup->OnBonusCardClicked();
+                        break;
+                }
+                note();
+            }
+            if (one.bonusPrizeShown && popup->resultPanel->GetBonusCardEmitter()) {
+                const Card* bonus = popup->resultPanel->GetBonusCardEmitter()->card.Get();
+                bonusShownAsPrize = bonus && !dynamic_cast<const BonusCard*>(bonus);
+            }
+            harness.Step();
+            note();
+        }
+        ASSERT_EQ(steps.size(), one.entered.size()) << testing::PrintToString(steps);
+        for (size_t index = 0; index < steps.size(); ++index) {
+            SCOPED_TRACE("step " + std::to_string(index));
+            EXPECT_EQ(steps[index], one.entered[index].step);
+            EXPECT_NEAR(enteredAt[index], one.entered[index].seconds, 0.07f);
+            EXPECT_EQ(spinnerWhenEntered[index], one.entered[index].spinner);
+        }
+        const std::vector<Json> sent = Redeems();
+        ASSERT_EQ(sent.size(), one.redeems.size());
+        for (size_t index = 0; index < sent.size(); ++index) {
+            EXPECT_EQ(sent[index]["CardUID"], one.redeems[index].uid);
+            EXPECT_EQ(sent[index]["Bonus"], one.redeems[index].bonus);
+        }
+        EXPECT_EQ(finished, (std::vector<bool>{true})) << "the screen closes once, after the last pack";
+        if (one.bonusPrizeShown) {
+            EXPECT_TRUE(bonusShownAsPrize) << "the bonus card turns into its prize";
+            bonusShownAsPrize = false;
+        }
     }
 }
 

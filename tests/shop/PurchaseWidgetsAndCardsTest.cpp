@@ -18,12 +18,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineMath.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
@@ -202,6 +204,26 @@ TEST_F(PackOpeningCards, ACurrencyCardLaysOutItsSpikesAlongThePathAndTheMakerCac
     const engine::Vector3 before = first->spikes[3].image->GetTransform().Position();
     harness.Step();
     EXPECT_NE(first->spikes[3].image->GetTransform().Position(), before);
+
+    // Under a parent that moves, shrinks and turns the card, every spike still sits on the path at its
+    // distance and faces the card's middle, as the engine's own transforms place them.
+    engine::SceneObject& holder = engine::SceneObject::CreateWithRect("Holder");
+    holder.GetTransform().SetLocalPosition({300, -200, 0});
+    holder.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+    holder.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 30));
+    first->GetTransform().SetParent(&holder.GetTransform(), false);
+    first->GetTransform().SetLocalPosition({40, 25, 0});
+    harness.Step();
+    harness.Step();
+    const engine::Vector3 middle = first->spikeLookAt->Position();
+    for (const CurrencyCardSpike& running : first->spikes) {
+        const engine::Vector3 at = running.image->GetTransform().Position();
+        const engine::Vector3 expected = first->pathCreator->PointAtDistance(running.time);
+        EXPECT_NEAR(at.x, expected.x, 0.01f);
+        EXPECT_NEAR(at.y, expected.y, 0.01f);
+        EXPECT_NEAR(running.rotation.z, GameEngineMath::AngleFromToD({at.x, at.y}, {middle.x, middle.y}),
+                    0.01f);
+    }
 
     // An unreadable code counts as coins: the one cached template serves it.
     coins.Currency = "XX";

@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ShopFixture.h"
 #include "account/GameEngineStore.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineMisc.h"
@@ -268,6 +273,36 @@ TEST_F(ShopScreen, AFreePackRechargingShowsItsCountdownIgnoresPressesAndOffersTh
     EXPECT_FALSE(Shown(tile.buttonRefresh.Get()));
     tile.OnClicked();
     EXPECT_EQ(presses, 1);
+}
+
+// A row of pack tiles wobbles its pictures one after another: each tile plays the wobble from the offset
+// its panel gives it, and the picture squashes as it plays.
+TEST_F(ShopScreen, PackTilesWobbleTheirPicturesFromTheirOffsets) {
+    std::vector<courtrover::PanelShopCardPack*> tiles;
+    for (int i = 0; i < 2; ++i)
+        tiles.push_back(engine::Instantiate(*engine::Templates::Find(courtrover::kPanelShopCardPackTemplate),
+                                            &shop->_panelCardPacks->content->Owner().GetTransform())
+                            .GetComponent<courtrover::PanelShopCardPack>());
+    tiles[0]->SetAnimationOffset(0.25f);
+    tiles[1]->SetAnimationOffset(0);
+    harness.Step();
+    std::vector<float> times;
+    for (courtrover::PanelShopCardPack* tile : tiles) {
+        ASSERT_TRUE(tile->animatorCardPackImage);
+        const engine::AnimatorStateInfo playing = tile->animatorCardPackImage->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(playing.IsName(courtrover::PanelShopCardPack::kWobbleState));
+        times.push_back(playing.normalizedTime);
+    }
+    EXPECT_NEAR(times[0] - times[1], 0.25f, 0.01f);
+    float widest = 0, narrowest = 2;
+    for (int frame = 0; frame < 150; ++frame) {
+        harness.Step();
+        const float width = tiles[1]->imageCardPack->GetTransform().LocalScale().x;
+        widest = std::max(widest, width);
+        narrowest = std::min(narrowest, width);
+    }
+    EXPECT_GT(widest, 1.03f);
+    EXPECT_LT(narrowest, 0.97f);
 }
 
 TEST_F(ShopScreen, ThePackDetailsShowTheTilesTextsAndBuyOnlyOnceTheFreePackHasRecharged) {

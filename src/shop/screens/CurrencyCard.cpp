@@ -24,18 +24,21 @@ float CurrencyCardPath::Length() const {
 }
 
 engine::Vector3 CurrencyCardPath::PointAtDistance(float distance) const {
+    if (points.empty() || Length() <= 0) return GetTransform().Position();
+    const engine::Vector2 at = LocalPointAtDistance(distance);
+    return GetTransform().TransformPoint({at.x, at.y, 0});
+}
+
+engine::Vector2 CurrencyCardPath::LocalPointAtDistance(float distance) const {
     const float length = Length();
-    if (points.empty() || length <= 0) return GetTransform().Position();
+    if (points.empty() || length <= 0) return {};
     float left = std::fmod(distance, length);
     if (left < 0) left += length;
     for (size_t i = 0;; i = (i + 1) % points.size()) {
         const engine::Vector2 from = points[i];
         const engine::Vector2 to = points[(i + 1) % points.size()];
         const float edge = (to - from).Magnitude();
-        if (left <= edge) {
-            const engine::Vector2 at = edge > 0 ? from + (to - from) * (left / edge) : from;
-            return GetTransform().TransformPoint({at.x, at.y, 0});
-        }
+        if (left <= edge) return edge > 0 ? from + (to - from) * (left / edge) : from;
         left -= edge;
     }
 }
@@ -53,16 +56,22 @@ void CurrencyCardSpike::Init(engine::Image& spikeImage, CurrencyCardPath* path, 
     initialColor = color;
 }
 
-void CurrencyCardSpike::Step(float frameTime) {
+void CurrencyCardSpike::Step(float frameTime, const Frame& frame) {
     if (!image) return;
     time += frameTime * moveSpeed;
     engine::Transform& transform = image->GetTransform();
-    if (pathCreator) transform.SetPosition(pathCreator->PointAtDistance(time));
-    if (lookAt) {
-        const engine::Vector3 from = transform.Position();
-        const engine::Vector3 to = lookAt->Position();
-        rotation.z = GameEngineMath::AngleFromToD({from.x, from.y}, {to.x, to.y});
-        transform.SetLocalRotation(engine::Quaternion::Euler(rotation));
+    if (pathCreator) {
+        const engine::Vector2 onPath = pathCreator->LocalPointAtDistance(time);
+        const engine::Vector3 world = frame.pathToWorld.MultiplyPoint3x4({onPath.x, onPath.y, 0});
+        const engine::Vector3 local = frame.worldToSpikes.MultiplyPoint3x4(world);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform))
+            rect->SetAnchoredPosition({local.x - frame.anchorOffset.x, local.y - frame.anchorOffset.y});
+        else
+            transform.SetLocalPosition(local);
+        if (frame.lookAt) {
+            rotation.z = GameEngineMath::AngleFromToD({world.x, world.y}, {frame.lookAt->x, frame.lookAt->y});
+            transform.SetLocalRotation(engine::Quaternion::Euler(rotation));
+        }
     }
     if (scaleState == ScaleState::ScaleUp) {
         scale.x += frameTime * scaleSpeed;
@@ -131,8 +140,11 @@ void CurrencyCard::Update() {
             break;
     }
     const float frameTime = engine::Time::DeltaTime();
-    for (CurrencyCardSpike& running : spikes)
-        running.Step(frameTime);
+    if (!spikes.empty()) {
+        const CurrencyCardSpike::Frame frame = SpikeFrame();
+        for (CurrencyCardSpike& running : spikes)
+            running.Step(frameTime, frame);
+    }
     if (GetTransform().HasChanged()) FitPath();
 }
 
@@ -146,13 +158,32 @@ void CurrencyCard::FitPath() {
     if (depth != 0) pathCreator->GetTransform().SetLocalScale({1, 1, 1 / depth});
 }
 
+CurrencyCardSpike::Frame CurrencyCard::SpikeFrame() const {
+    CurrencyCardSpike::Frame frame;
+    const engine::Transform& first =
+        spikes.front().image ? spikes.front().image->GetTransform() : GetTransform();
+    if (pathCreator) frame.pathToWorld = pathCreator->GetTransform().LocalToWorldMatrix();
+    if (const engine::Transform* parent = first.Parent()) frame.worldToSpikes = parent->WorldToLocalMatrix();
+    if (spikeLookAt) frame.lookAt = spikeLookAt->Position();
+    // Every spike is centred like the template, so they share the offset.
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&first)) {
+        const engine::Vector3 local = rect->LocalPosition();
+        frame.anchorOffset = {local.x - rect->AnchoredPosition().x, local.y - rect->AnchoredPosition().y};
+    }
+    return frame;
+}
+
 engine::Image& CurrencyCard::CopyOfSpike() {
     engine::SceneObject& copy = engine::SceneObject::CreateWithRect("Spike");
     engine::Transform* parent = cycleEffect ? cycleEffect.Get() : spike->GetTransform().Parent();
     copy.GetTransform().SetParent(parent, false);
     if (auto* source = dynamic_cast<engine::RectTransform*>(&spike->GetTransform())) {
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(&copy.GetTransform()))
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&copy.GetTransform())) {
+            rect->SetAnchorMin(source->AnchorMin());
+            rect->SetAnchorMax(source->AnchorMax());
+            rect->SetPivot(source->Pivot());
             rect->SetSizeDelta(source->SizeDelta());
+        }
     }
     auto& image = copy.AddComponent<engine::Image>();
     image.SetSprite(spike->GetSprite());

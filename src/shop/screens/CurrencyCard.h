@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "shop/screens/Card.h"
@@ -22,6 +24,8 @@ public:
     float Length() const;
     // The world point at that distance along the path, from its first point, looping.
     engine::Vector3 PointAtDistance(float distance) const;
+    // The same in the path object's own space.
+    engine::Vector2 LocalPointAtDistance(float distance) const;
 };
 
 // One light spike running around a currency card, pulsing between its smallest and largest size.
@@ -42,9 +46,19 @@ public:
     float maxScale = 1;
     ScaleState scaleState = ScaleState::ScaleUp;
 
+    // Where the spikes of one card are this frame: the path's and the spikes' parent's spaces, the point
+    // they face, and the offset of a centred spike's local position from its anchored one. Worked out once
+    // a card, so that each spike is placed without walking the rect transforms up to the canvas.
+    struct Frame {
+        engine::Matrix4x4 pathToWorld = engine::Matrix4x4::Identity();
+        engine::Matrix4x4 worldToSpikes = engine::Matrix4x4::Identity();
+        std::optional<engine::Vector3> lookAt;
+        engine::Vector2 anchorOffset;
+    };
+
     void Init(engine::Image& spikeImage, CurrencyCardPath* path, engine::Transform* target, float startScale,
               float smallest, float largest, float distance, engine::Color color);
-    void Step(float frameTime);
+    void Step(float frameTime, const Frame& frame);
     void SetAlpha(float alpha);
 };
 
@@ -82,6 +96,7 @@ public:
 private:
     void FitPath();
     void LayOutSpikes();
+    CurrencyCardSpike::Frame SpikeFrame() const;
     engine::Image& CopyOfSpike();
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/text/Ascii.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,7 +26,9 @@
 #include "shop/ResourceProvider.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CurrencyCard.h"
+#include "shop/screens/ShopTexts.h"
 #include "ui/BloopEffect.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/PanelAnimation.h"
 
 namespace courtrover {
@@ -45,7 +48,7 @@ void PackOpenCardEmitter::AddCard(engine::Component& newCard, float scale, bool 
     newCard.GetTransform().SetLocalPosition({});
     SetCardScale(scale);
     if (doFlash) Flash();
-    if (doParticleExplode && particleExplode) particleExplode->SetActive(true);
+    if (doParticleExplode && particleExplode) particleExplode->Play(false);
     if (doBloop && bloopEffect) bloopEffect->Play();
 }
 
@@ -60,9 +63,12 @@ void PackOpenCardEmitter::SetCardScale(float scale) {
 void PackOpenCardEmitter::Flash() {
     flashState = FlashState::FadeOut;
     flashGradient = kFlashStart;
+    unflashedColors_.clear();
     if (Card* shown = card.Get()) {
         shown->OnStartFlashEffect();
         if (materialGradientWhite) shown->SetImagesMaterial(materialGradientWhite);
+        for (const engine::Ref<engine::Image>& image : shown->whitenImages)
+            if (image) unflashedColors_.emplace_back(image, image->GetColor());
     }
     DrawFlash(kFlashStart);
 }
@@ -71,7 +77,22 @@ void PackOpenCardEmitter::DrawFlash(float value) {
     Card* shown = card.Get();
     if (!shown) return;
     shown->SetImagesShaderProperties(value, value * 0.5f);
-    shown->SetTextsAlpha(1 - value);
+    const float white = std::clamp(value, 0.0f, 1.0f);
+    for (const auto& [image, color] : unflashedColors_) {
+        if (!image) continue;
+        const engine::Color whitened{color.r + (1 - color.r) * white, color.g + (1 - color.g) * white,
+                                     color.b + (1 - color.b) * white, color.a};
+        image->SetColor(whitened);
+    }
+    shown->SetTextsAlpha(1 - white);
+}
+
+void PackOpenCardEmitter::EndFlash() {
+    flashGradient = 0;
+    flashState = FlashState::None;
+    DrawFlash(0);
+    unflashedColors_.clear();
+    if (Card* shown = card.Get()) shown->OnFinishFlashEffect();
 }
 
 void PackOpenCardEmitter::SetupExchangedPrize(const CardPackContentExchange& exchange) {
@@ -131,12 +152,10 @@ void PackOpenCardEmitter::Update() {
     }
     if (flashState == FlashState::FadeOut && flashGradient > 0) {
         flashGradient -= flashSpeed * frameTime;
-        if (flashGradient <= 0) {
-            flashGradient = 0;
-            flashState = FlashState::None;
-            if (Card* shown = card.Get()) shown->OnFinishFlashEffect();
-        }
-        DrawFlash(std::min(flashGradient, 1.0f));
+        if (flashGradient <= 0)
+            EndFlash();
+        else
+            DrawFlash(std::min(flashGradient, 1.0f));
     }
 }
 
@@ -150,6 +169,7 @@ void PackOpenCardEmitter::SwapCards() {
     if (auto* shown = dynamic_cast<Card*>(incoming)) shown->HideContent(false);
     if (engine::Component* old = shownCard.Get(); old && old != incoming)
         engine::DestroyImmediate(old->Owner());
+    unflashedColors_.clear();
     card = dynamic_cast<Card*>(incoming);
     shownCard = incoming;
     exchangeCard = nullptr;
@@ -176,11 +196,19 @@ void PackOpenCardEmitter::DisableCardClicks(engine::SceneObject* target) {
 }
 
 void PackOpenCardEmitter::RemoveEffects() {
+    // A card put into the grid mid-flash shows its own colours and texts at once.
+    if (IsFlashing()) EndFlash();
     if (Card* shown = card.Get()) {
         shown->SetImagesMaterial(nullptr);
         shown->OnRemovedEffects();
     }
     if (bloopEffect) bloopEffect->Reset();
+    if (particleExplode) {
+        if (particleExplode->particleSystem)
+            particleExplode->particleSystem->Stop(true,
+                                                  engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        particleExplode->Stop();
+    }
 }
 
 void PackOpenCardEmitter::FinalizeCard() {
@@ -208,6 +236,10 @@ void PackOpenCardPack::OnAnimationWobble() {
     if (!audioClipWobble) return;
     if (GameEngineAudio* audio = GameEngineAudio::InstanceIfAwake())
         audio->PlayOneShot(audioClipWobble, true, 1);
+}
+
+void PackOpenCardPack::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName == "OnAnimationWobble") OnAnimationWobble();
 }
 
 void PackOpenCardPack::Explode() {
@@ -358,7 +390,7 @@ void PackOpenCurrencyPanel::Update() {
 }
 
 void PackOpenCurrencyPanel::Show() {
-    if (labelValue) labelValue->SetText(std::to_string(ShownValue()));
+    if (labelValue) labelValue->SetText(shoptext::Thousands(ShownValue()));
 }
 
 void PackOpenCardCounter::Set(int32_t cards) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -28,6 +30,7 @@ namespace courtrover {
 
 class BloopEffect;
 class Card;
+class ConfettiEffect;
 class CurrencyCard;
 class PanelAnimation;
 struct CardPack;
@@ -65,7 +68,8 @@ public:
     float rotationY = 0;
     RotationState rotationState = RotationState::None;
     FlashState flashState = FlashState::None;
-    engine::Ref<engine::SceneObject> particleExplode;
+    // The burst of sparks a new card comes out of: a particle system drawn as small pictures.
+    engine::Ref<ConfettiEffect> particleExplode;
     float rotationSpeed = 450;
     float cardScale = 1;
 
@@ -97,13 +101,20 @@ public:
     void Update() override;
 
 private:
+    // Draws the flash at that strength: the card's images blend toward white by it (through their material's
+    // gradient, and in their own colour for a window that draws no such material), its texts show as it
+    // fades.
     void DrawFlash(float value);
+    void EndFlash();
     void ApplyRotation();
     void SwapCards();
+
+    // The colours of the flashed card's images before the flash.
+    std::vector<std::pair<engine::Ref<engine::Image>, engine::Color>> unflashedColors_;
 };
 
 // One box look: its images (whole and the two halves that split), its sounds and the trigger that opens it.
-class PackOpenCardPack : public engine::Component {
+class PackOpenCardPack : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     engine::Ref<engine::Image> _imagePack;
     engine::Ref<engine::Image> _imagePackUpperHalf;
@@ -122,6 +133,9 @@ public:
     void SetImages(const CardPack& pack);
     void OnAnimationWobble();
     void Explode();
+
+    // The box's animator calls "OnAnimationWobble" as the box squashes.
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
 
 // The pack's name and tier over the box.

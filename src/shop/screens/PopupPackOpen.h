@@ -110,6 +110,7 @@ public:
     // The templates the screen makes its emitters, bonus card and basic box from.
     static constexpr const char* kEmitterTemplate = "PackOpenCardEmitter";
     static constexpr const char* kBonusCardTemplate = "PackOpenBonusCard";
+    // The box templates are this followed by the look ("PackOpenCardPackGold").
     static constexpr const char* kBoxTemplate = "PackOpenCardPack";
 
     static const layout::Node& Layout();

@@ -4,25 +4,36 @@
 // pack's name and tier above, the cards-left counter, the result grid, and a header with the back button, the
 // coin and gem balances and the piggy-bank points.
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/render/Gradient.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/PackOpenSequencer.h"
+#include "shop/screens/PackOpenTables.h"
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PlaceholderArt.h"
+#include "ui/SpriteAtlasFrameAnimation.h"
 
 namespace courtrover {
 
@@ -31,29 +42,7 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kEmitterSize{240, 320};
-
-// Background and stripe colours by rarity: common, rare, epic, legendary, mythical.
-std::vector<PackOpenColorScheme> ColorSchemes() {
-    const auto scheme = [](engine::Color background, engine::Color stripes) {
-        PackOpenColorScheme made;
-        made.backgroundColor = background;
-        made.stripeColor = stripes;
-        return made;
-    };
-    return {scheme({0.10f, 0.16f, 0.30f, 1}, {0.20f, 0.30f, 0.50f, 1}),
-            scheme({0.08f, 0.22f, 0.45f, 1}, {0.22f, 0.46f, 0.92f, 1}),
-            scheme({0.26f, 0.10f, 0.40f, 1}, {0.58f, 0.30f, 0.85f, 1}),
-            scheme({0.42f, 0.26f, 0.05f, 1}, {0.99f, 0.78f, 0.22f, 1}),
-            scheme({0.40f, 0.06f, 0.10f, 1}, {0.92f, 0.26f, 0.30f, 1})};
-}
-
-// Grid layouts in order of preference: larger cards while few fit in a row.
-std::vector<PackOpenGridSetting> GridSettings() {
-    return {{6, {300, 400}, {60, 40}, 1.2f, {40, 40, 40, 40}},
-            {12, {240, 320}, {40, 30}, 1.0f, {30, 30, 30, 30}},
-            {21, {190, 250}, {24, 24}, 0.78f, {20, 20, 20, 20}},
-            {40, {150, 200}, {14, 14}, 0.62f, {10, 10, 10, 10}}};
-}
+constexpr const char* kSparkTemplate = "PackOpenSpark";
 
 Node CurrencyPanel(std::string name, float x, std::string icon, engine::Color color,
                    engine::Ref<PackOpenCurrencyPanel> PopupPackOpen::*field) {
@@ -104,6 +93,69 @@ Node Header() {
         });
 }
 
+// One spark of a new card's burst: a small light that twinkles as it flies.
+const Node& SparkLayout() {
+    static const Node layout =
+        Node(kSparkTemplate, At(Anchor::Centre, {}, {22, 22}))
+            .Picture({.shape = Shape::Ellipse, .color = engine::Color::White(), .radius = 0})
+            .With<SpriteAtlasFrameAnimation>([](SpriteAtlasFrameAnimation& twinkle) {
+                static const auto frames = [] {
+                    auto atlas = std::make_shared<engine::SpriteAtlas>();
+                    for (int frame = 0; frame < 2; ++frame) {
+                        auto sprite =
+                            (frame == 0 ? PlaceholderArt::Ellipse() : PlaceholderArt::Ellipse(0.4f))->Clone();
+                        sprite->name = "spark_" + std::to_string(frame);
+                        atlas->Add(sprite);
+                    }
+                    return atlas;
+                }();
+                twinkle.spriteAtlas = frames;
+                twinkle.spritePrefix = "spark_";
+                twinkle.nrEnd = 1;
+                twinkle.fps = 12;
+            });
+    return layout;
+}
+
+// The sparks a new card bursts out of, flying out all round and fading as they shrink; behind the card.
+Node ParticleExplode() {
+    return Node("ParticleExplode", Fill())
+        .With<ConfettiEffect>([](ConfettiEffect& effect) {
+            effect.maxConfettiInstances = 28;
+            effect.frameAnimation = engine::Templates::Find(kSparkTemplate);
+        })
+        .Bind(&PackOpenCardEmitter::particleExplode)
+        .Wire<ConfettiEffect>([](ConfettiEffect& effect, const NodeContext& node) {
+            effect.emitter = node.Part<engine::Transform>("Sparks");
+            effect.particleSystem = node.Part<engine::ParticleSystem>("Particles");
+        })
+        .Child(Node("Sparks", Fill()))
+        .Child(Node("Particles", At(Anchor::Centre, {}, {10, 10}))
+                   .With<engine::ParticleSystem>([](engine::ParticleSystem& particles) {
+                       auto& main = particles.Main();
+                       main.playOnAwake = false;
+                       main.loop = false;
+                       main.duration = 0.3f;
+                       main.startLifetime = {0.5f, 0.9f};
+                       main.startSpeed = {420, 820};
+                       main.startSize = {0.7f, 1.5f};
+                       main.startColor = {palette::kGold, palette::kInk};
+                       main.maxParticles = 28;
+                       auto& emission = particles.Emission();
+                       emission.rateOverTime = 0;
+                       emission.bursts = {{.time = 0, .count = 28}};
+                       auto& shape = particles.Shape();
+                       shape.shapeType = engine::ParticleSystemShapeType::Circle;
+                       shape.radius = 60;
+                       auto& shrink = particles.SizeOverLifetime();
+                       shrink.enabled = true;
+                       shrink.size = engine::AnimationCurve::Linear(0, 1, 1, 0.2f);
+                       auto& fade = particles.ColorOverLifetime();
+                       fade.enabled = true;
+                       fade.color = engine::Gradient::Between(engine::Color::White(), {1, 1, 1, 0});
+                   }));
+}
+
 // One shown card: its holder, turned about the vertical axis when the card is exchanged.
 const Node& EmitterLayout() {
     static const Node layout = Node("PackOpenCardEmitter", At(Anchor::Centre, {}, kEmitterSize))
@@ -111,7 +163,10 @@ const Node& EmitterLayout() {
                                        emitter.prefabCoinCard = engine::Templates::Find("CurrencyCardCN");
                                        emitter.prefabGemCard = engine::Templates::Find("CurrencyCardGM");
                                    })
-                                   .Child(Node("CardHolder", Fill()).Bind(&PackOpenCardEmitter::cardHolder));
+                                   .Children({
+                                       ParticleExplode(),
+                                       Node("CardHolder", Fill()).Bind(&PackOpenCardEmitter::cardHolder),
+                                   });
     return layout;
 }
 
@@ -139,26 +194,62 @@ const Node& BonusCardLayout() {
     return layout;
 }
 
-// A box: the whole picture and the two halves that split as it opens.
+// The box looks: each its own colour and its own animator (data/animators/pack_open_box_<look>.json), which
+// drops the box in, wobbles it with a sound now and then, and splits it in two halves on "Open".
+struct BoxLook {
+    const char* name;
+    const char* controller;
+    engine::Color color;
+};
+
+constexpr BoxLook kBoxLooks[] = {
+    {"Basic", "pack_open_box_basic", palette::kBlue},
+    {"Super", "pack_open_box_super", {0.58f, 0.30f, 0.85f, 1}},
+    {"Gold", "pack_open_box_gold", palette::kGold},
+    {"Mega", "pack_open_box_mega", palette::kRed},
+    {"MegaBox", "pack_open_box_megabox", palette::kGreen},
+    {"UltraBox", "pack_open_box_ultrabox", {0.15f, 0.75f, 0.85f, 1}},
+    {"Seasonal", "pack_open_box_seasonal", palette::kAccent},
+};
+
+// The halves start unseen; the box's animator shows them as it opens.
+Art Half(engine::Color color) {
+    return {.color = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 0}, .radius = 30, .rim = 8};
+}
+
+Node BoxNode(const BoxLook& look) {
+    return Node(std::string(PopupPackOpen::kBoxTemplate) + look.name, At(Anchor::Centre, {}, {420, 520}))
+        .Animator(look.controller)
+        .With<PackOpenCardPack>([](PackOpenCardPack& box) { box.animationTriggerOpen = "Open"; })
+        .Wire<PackOpenCardPack>([](PackOpenCardPack& box, const NodeContext&) {
+            box.animator = box.Owner().GetComponent<engine::Animator>();
+        })
+        .Children({
+            Node("ImagePack", Fill())
+                .Picture({.color = look.color, .radius = 30, .rim = 8})
+                .Bind(&PackOpenCardPack::_imagePack),
+            Node("ImagePackUpperHalf", At(Anchor::Top, {}, {420, 260}))
+                .Picture(Half(look.color))
+                .Bind(&PackOpenCardPack::_imagePackUpperHalf),
+            Node("ImagePackLowerHalf", At(Anchor::Bottom, {}, {420, 260}))
+                .Picture(Half(look.color))
+                .Bind(&PackOpenCardPack::_imagePackLowerHalf),
+            Label("LabelTap", At(Anchor::Centre, {}, {380, 100}), "TAP TO OPEN",
+                  {.size = 44, .color = palette::kNight}),
+        });
+}
+
+template <size_t Look>
 const Node& BoxLayout() {
-    static const Node layout = Node("PackOpenCardPack", At(Anchor::Centre, {}, {420, 520}))
-                                   .With<PackOpenCardPack>()
-                                   .Children({
-                                       Node("ImagePack", Fill())
-                                           .Picture({.color = palette::kGold, .radius = 30, .rim = 8})
-                                           .Bind(&PackOpenCardPack::_imagePack),
-                                       Node("ImagePackUpperHalf", At(Anchor::Top, {}, {420, 260}))
-                                           .Inactive()
-                                           .Picture(art::Panel())
-                                           .Bind(&PackOpenCardPack::_imagePackUpperHalf),
-                                       Node("ImagePackLowerHalf", At(Anchor::Bottom, {}, {420, 260}))
-                                           .Inactive()
-                                           .Picture(art::Panel())
-                                           .Bind(&PackOpenCardPack::_imagePackLowerHalf),
-                                       Label("LabelTap", At(Anchor::Centre, {}, {380, 100}), "TAP TO OPEN",
-                                             {.size = 44, .color = palette::kNight}),
-                                   });
+    static const Node layout = BoxNode(kBoxLooks[Look]);
     return layout;
+}
+
+template <size_t... Looks>
+void RegisterBoxes(std::index_sequence<Looks...>) {
+    (LayoutBuilder::RegisterTemplate(std::string(PopupPackOpen::kBoxTemplate) + kBoxLooks[Looks].name,
+                                     &BoxLayout<Looks>),
+     ...);
 }
 
 // The grid's rows are laid out in a width of 2436 (PackOpenPanelResult::kRowWidth); the panel has that
@@ -169,7 +260,7 @@ Node ResultPanel() {
     return Node("PanelResult", At(Anchor::Centre, {0, -20}, {PackOpenPanelResult::kRowWidth, 1020}))
         .Inactive()
         .With<PackOpenPanelResult>([](PackOpenPanelResult& panel) {
-            panel.gridSettings = GridSettings();
+            panel.gridSettings = PackOpenTables::Shipped().gridSettings;
             panel.GetTransform().SetLocalScale({kGridScale, kGridScale, 1});
         })
         .Bind(&PopupPackOpen::resultPanel)
@@ -180,9 +271,10 @@ Node ResultPanel() {
 }  // namespace
 
 void RegisterPackOpenTemplates() {
+    LayoutBuilder::RegisterTemplate(kSparkTemplate, &SparkLayout);
     LayoutBuilder::RegisterTemplate(PopupPackOpen::kEmitterTemplate, &EmitterLayout);
     LayoutBuilder::RegisterTemplate(PopupPackOpen::kBonusCardTemplate, &BonusCardLayout);
-    LayoutBuilder::RegisterTemplate(PopupPackOpen::kBoxTemplate, &BoxLayout);
+    RegisterBoxes(std::make_index_sequence<std::size(kBoxLooks)>());
 }
 
 const layout::Node& PopupPackOpen::Layout() {
@@ -190,7 +282,7 @@ const layout::Node& PopupPackOpen::Layout() {
         ScreenNode<PopupPackOpen>("PopupPackOpen")
             .With<PackOpenSequencer>()
             .Setup<PopupPackOpen>([](PopupPackOpen& popup) {
-                popup.colorSchemes = ColorSchemes();
+                popup.colorSchemes = PackOpenTables::Shipped().colorSchemes;
                 popup.prefabCardEmitter = engine::Templates::Find(kEmitterTemplate);
                 popup.prefabBonusCard = engine::Templates::Find(kBonusCardTemplate);
             })

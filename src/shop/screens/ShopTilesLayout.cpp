@@ -3,6 +3,7 @@
 // foot. The large pack tile shows the pack's name, tier and count over its picture, with an info button;
 // the legendary tiles show one player's deal with a header and a price.
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -184,9 +185,13 @@ const Node& PackTile() {
                     .Bind(&PanelShopCardPack::labelCardPackName),
                 Label("LabelTier", At(Anchor::Top, {0, -80}, {380, 40}), {}, text::Value(28))
                     .Bind(&PanelShopCardPack::labelTier),
+                // The pictures of a row of tiles wobble one after another
+                // (data/animators/card_pack_wobble.json).
                 Node("ImageCardPack", At(Anchor::Centre, {0, 30}, {200, 200}))
                     .Picture({.color = palette::kGold, .radius = 16, .rim = 6})
-                    .Bind(&PanelShopCardPack::imageCardPack),
+                    .Animator("card_pack_wobble")
+                    .Bind(&PanelShopCardPack::imageCardPack)
+                    .Bind(&PanelShopCardPack::animatorCardPackImage),
                 Label("LabelBadge", At(Anchor::Centre, {0, -110}, {200, 60}), {}, Amount())
                     .Bind(&PanelShopCardPack::labelBadge),
                 Node("GuaranteedLegendary", At(Anchor::Centre, {0, -160}, {360, 40}))

@@ -1,5 +1,6 @@
 #include "game/MenuScene.h"
 
+#include "collection/screens/PlayerCardView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -36,6 +37,7 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
     RegisterCardTemplates();
+    RegisterPlayerCardTemplates();
     RegisterPrizeNodeTemplates();
     RegisterPackOpenTemplates();
     RegisterShopTemplates();

@@ -17,6 +17,7 @@
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/DialogGetPremiumIcon.h"
 #include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
@@ -36,6 +37,7 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
     LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
+    LayoutBuilder::RegisterTemplate(DialogGetPremiumIcon::kTemplate, &DialogGetPremiumIcon::Layout);
     RegisterCardTemplates();
     RegisterPlayerCardTemplates();
     RegisterPrizeNodeTemplates();

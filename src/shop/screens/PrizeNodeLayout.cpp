@@ -32,7 +32,7 @@ Node PrizeTile(const std::string& name, Nodes content) {
         .template Bind<PrizeNode>(&PrizeNode::effectGrayscale)
         .Children({
             Node("Background", Fill())
-                .Picture({.color = palette::kPanelLight, .radius = 18, .rim = 5})
+                .SkewPicture({.color = palette::kPanelLight, .radius = 18, .rim = 5})
                 .Bind(&PrizeNode::imageBackground),
             Node("Content", Fill({0, 40, 0, 0})).Bind(&PrizeNode::CenterContent).Children(std::move(content)),
             Node("PanelFree", BottomBand(40, 6))

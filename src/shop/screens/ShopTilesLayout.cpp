@@ -223,8 +223,8 @@ const Node& LegendaryTile() {
             .Children({
                 Label("LabelHeader", At(Anchor::Top, {0, -20}, {400, 60}), "LEGENDARY", text::Value(40))
                     .Bind(&PanelShopNodeLegendary::labelHeader),
-                Node("Player", At(Anchor::Centre, {0, 40}, {220, 300}))
-                    .Picture(art::Icon({}, "", palette::kGold)),
+                Node("PanelPlayerCardRoot", At(Anchor::Centre, {0, 40}, {220, 300}))
+                    .Bind(&PanelShopNodeLegendary::panelPlayerCardRoot),
                 Label("LabelAmount", At(Anchor::Bottom, {0, 130}, {400, 60}), {}, Amount())
                     .Bind(&PanelShopNodeLegendary::labelAmount),
                 Node("ButtonPurchase", At(Anchor::Bottom, {0, 20}, {340, 90}))
@@ -253,8 +253,8 @@ const Node& LegendaryDailyDealTile() {
             .Children({
                 Label("LabelHeader", At(Anchor::Top, {0, -20}, {400, 60}), {}, text::Value(40))
                     .Bind(&PanelShopNodeLegendaryDailyDeal::_labelHeader),
-                Node("Player", At(Anchor::Centre, {0, 40}, {220, 300}))
-                    .Picture(art::Icon({}, "", palette::kGold)),
+                Node("PanelPlayerCardRoot", At(Anchor::Centre, {0, 40}, {220, 300}))
+                    .Bind(&PanelShopNodeLegendaryDailyDeal::panelPlayerCardRoot),
                 Label("LabelAmount", At(Anchor::Bottom, {0, 130}, {400, 60}), {}, Amount())
                     .Bind(&PanelShopNodeLegendaryDailyDeal::_labelAmount),
                 Node("ButtonPurchase", At(Anchor::Bottom, {0, 20}, {340, 90}))

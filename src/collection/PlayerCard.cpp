@@ -106,9 +106,15 @@ engine::Routine PlayerCard::CountUpTo(int32_t cards, float delay) {
 }
 
 void PlayerCard::FitInto(engine::Vector2 size) {
+    if (engine::RectTransform* rect = Owner().GetRectTransform()) {
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta(kSize);
+        rect->SetAnchoredPosition({});
+    }
     const float scale = std::min(size.x / kSize.x, size.y / kSize.y);
     GetTransform().SetLocalScale({scale, scale, 1});
-    GetTransform().SetLocalPosition({});
 }
 
 std::string PlayerCard::SmallTemplateName(Rarity rarity) {

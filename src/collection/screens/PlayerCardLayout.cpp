@@ -1,7 +1,7 @@
 // The small player card: a frame in the rarity's colour; the portrait filling its top with the skill value
 // over its top left corner and the role over its top right; the name and the rarity below it; the bar of
-// cards toward the next level; the stamina along the bottom. The count badge and the NEW badge stand out of
-// the top corners; the lock covers the whole card.
+// cards toward the next level; the stamina along the bottom. The NEW badge stands out of the top edge, the
+// count badge out of the bottom right corner; the lock covers the whole card.
 
 #include <array>
 #include <map>
@@ -166,10 +166,10 @@ Node Card(const RarityLook& look) {
                     Progress(),
                     Stamina(),
                 }),
-            Badge("BadgeNew", Anchor::TopLeft, {-10, 12}, {86, 36})
+            Badge("BadgeNew", Anchor::Top, {0, 16}, {86, 36})
                 .Bind(&PlayerCardView::badgeNew)
                 .Child(Caption("NEW", Bold(24))),
-            Badge("PanelCount", Anchor::TopRight, {12, 12}, {74, 44})
+            Badge("PanelCount", Anchor::BottomRight, {12, -12}, {74, 44})
                 .Bind(&PlayerCardView::panelCount)
                 .Child(Label("LabelCount", Fill(), {}, Bold(30)).Bind(&PlayerCardView::labelCount)),
             Node("ImageLock", Fill())

@@ -17,7 +17,7 @@ using namespace layout;
 
 Node PanelPromoSmall::Layout(std::string name, const Place& place) {
     const engine::Vector2 size = place.size;
-    const engine::Vector2 button{size.x - 40, 80};
+    const engine::Vector2 button{size.x - 40, 70};
     return Node(std::move(name), place)
         .Picture({.color = palette::kAccent, .radius = 26, .rim = 5})
         .With<PanelPromoSmall>()
@@ -31,9 +31,9 @@ Node PanelPromoSmall::Layout(std::string name, const Place& place) {
                     image.SetColor({0, 0, 0, 0.25f});
                 })
                 .Bind(&PanelPromoSmall::rawImageBackground),
-            Label("LabelTitle", At(Anchor::Top, {0, -18}, {size.x - 40, 60}), {}, text::Value(44))
+            Label("LabelTitle", At(Anchor::Top, {0, -12}, {size.x - 40, 54}), {}, text::Value(40))
                 .Bind(&PanelPromoSmall::labelTitle),
-            Label("LabelSubTitle", At(Anchor::Top, {0, -78}, {size.x - 40, 44}), "SPECIAL OFFER",
+            Label("LabelSubTitle", At(Anchor::Top, {0, -66}, {size.x - 40, 34}), "SPECIAL OFFER",
                   text::Small())
                 .Bind(&PanelPromoSmall::labelSubTitle),
             Node("PanelExpire", At(Anchor::TopRight, {-14, 20}, {170, 44}))
@@ -44,13 +44,13 @@ Node PanelPromoSmall::Layout(std::string name, const Place& place) {
                 .Picture({.color = palette::kRed, .radius = 14})
                 .Bind(&PanelPromoSmall::panelBadgeNew)
                 .Child(Caption("NEW", text::Small())),
-            Node("ButtonPurchase", At(Anchor::Bottom, {0, 20}, button))
+            Node("ButtonPurchase", At(Anchor::Bottom, {0, 14}, button))
                 .Inactive()
                 .Picture(art::Plain())
                 .Button(&PanelPromoSmall::OnClicked)
                 .Bind(&PanelPromoSmall::buttonPurchase)
                 .Child(Caption({}, text::Value(38)).Bind(&PanelPromoSmall::labelPrice)),
-            Node("ButtonOpen", At(Anchor::Bottom, {0, 20}, button))
+            Node("ButtonOpen", At(Anchor::Bottom, {0, 14}, button))
                 .Inactive()
                 .Picture(art::Plain())
                 .Button(&PanelPromoSmall::OnClicked)

@@ -93,7 +93,7 @@ const Node& CardPackNode() {
 
 const Node& PlayerNode() {
     static const Node node = PrizeTile<PrizeNodePlayer>(
-        "PrizeNodePlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -10}, {120, 130}))
+        "PrizeNodePlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -4}, {150, 150}))
                                 .Picture({.color = palette::kPanel, .radius = 10})
                                 .Bind(&PrizeNodePlayer::panelPlayerCardRoot),
                             AmountOf<PrizeNodePlayer>()});

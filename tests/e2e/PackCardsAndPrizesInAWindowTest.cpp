@@ -51,8 +51,11 @@
 #include "shop/screens/PanelPrize.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelReward.h"
+#include "shop/screens/PanelShopNodeLegendary.h"
+#include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PrizeNodeItems.h"
+#include "shop/screens/ShopTemplates.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -334,6 +337,40 @@ TEST_F(PackCardsAndPrizesInAWindow, PlayerCardsOfEveryRarityThePrizePanelsAndAPa
     EXPECT_TRUE(Shows("STARTER GIFT", claim.Owner()));
     EXPECT_TRUE(Shows("OPEN", open.Owner()));
     EXPECT_FALSE(TextOf(open.labelExpire).empty());
+
+    // The shop's tiles of players: a daily deal's small tile and the two legendary tiles.
+    engine::Destroy(built->GetTransform().Parent()->Owner());
+    Frames(1);
+    BuildBoard();
+    const auto offerOf = [](const char* itemId, int32_t amount) {
+        auto offer = std::make_shared<ShopItem>();
+        offer->ItemId = std::string("offer.") + itemId;
+        offer->UID = offer->ItemId + ".1";
+        offer->CustomData.emplace().CardPack.emplace().Content.push_back(Prize("Player", itemId, "", amount));
+        return offer;
+    };
+    kept.push_back(std::make_unique<layout::Node>(
+        layout::Node("Tiles", layout::At(layout::Anchor::Centre, {0, -40}, {1840, 700})).Row(60)));
+    engine::Transform& tiles = LayoutBuilder::Build(*kept.back(), &built->GetTransform()).GetTransform();
+    const auto tile = [&](const char* name) -> engine::SceneObject& {
+        return engine::Instantiate(*engine::Templates::Find(name), &tiles);
+    };
+    auto& small = *tile("ShopNodeSmallPlayer").GetComponent<PanelShopNodeSmallPlayer>();
+    ASSERT_TRUE(small.SetShopItem(offerOf(kRare, 6), nullptr, nullptr, true));
+    auto& weekday = *tile(kPanelShopNodeLegendaryTemplate).GetComponent<PanelShopNodeLegendary>();
+    ASSERT_TRUE(weekday.SetShopItem(offerOf(kLegendary, 10), nullptr, nullptr, true));
+    weekday.UpdateHeader("LEGENDARY MONDAY");
+    auto& daily =
+        *tile(kPanelShopNodeLegendaryDailyDealTemplate).GetComponent<PanelShopNodeLegendaryDailyDeal>();
+    daily.Configure(offerOf(kMythical, 3), nullptr);
+    Frames(30);
+    Keep("shop-player-tiles");
+    EXPECT_TRUE(Shows("KOFI BRANDT", small.Owner()));
+    EXPECT_TRUE(Shows("X6", small.Owner()));
+    EXPECT_TRUE(Shows("OREN BAPTISTE", weekday.Owner()));
+    EXPECT_TRUE(Shows("X10", weekday.Owner()));
+    EXPECT_TRUE(Shows("GUS MARLOW", daily.Owner()));
+    EXPECT_TRUE(Shows("X3", daily.Owner()));
 
     // The premium icon's dialog over the main menu, showing the icon it offers.
     engine::Destroy(built->GetTransform().Parent()->Owner());

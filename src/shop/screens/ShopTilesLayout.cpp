@@ -142,8 +142,7 @@ const Node& ClothTile() {
 
 const Node& PlayerTile() {
     static const Node layout = SmallTile<PanelShopNodeSmallPlayer>(
-        "ShopNodeSmallPlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -22}, {140, 140}))
-                                    .Picture(art::Icon({}, "", palette::kCourt))
+        "ShopNodeSmallPlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -8}, {140, 150}))
                                     .Bind(&PanelShopNodeSmallPlayer::panelPlayerCardRoot),
                                 Label("LabelAmount", At(Anchor::Bottom, {0, 6}, {280, 56}), {}, Amount())
                                     .Bind(&PanelShopNodeSmallPlayer::labelAmount)});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "collection/screens/CollectionNodeParts.h"
 #include "collection/screens/PlayerCardView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -28,21 +29,25 @@ using namespace layout;
 struct RarityLook {
     Rarity rarity;
     const char* caption;
-    engine::Color frame;
 };
 
-// The same colours the collection's item frames take.
-constexpr std::array<RarityLook, 5> kLooks{{{Rarity::Common, "COMMON", {0.62f, 0.66f, 0.72f, 1}},
-                                            {Rarity::Rare, "RARE", {0.22f, 0.46f, 0.92f, 1}},
-                                            {Rarity::Epic, "EPIC", {0.58f, 0.30f, 0.86f, 1}},
-                                            {Rarity::Legendary, "LEGENDARY", {0.99f, 0.70f, 0.16f, 1}},
-                                            {Rarity::Mythical, "MYTHICAL", {0.86f, 0.20f, 0.24f, 1}}}};
+constexpr std::array<RarityLook, 5> kLooks{{{Rarity::Common, "COMMON"},
+                                            {Rarity::Rare, "RARE"},
+                                            {Rarity::Epic, "EPIC"},
+                                            {Rarity::Legendary, "LEGENDARY"},
+                                            {Rarity::Mythical, "MYTHICAL"}}};
 
 const RarityLook& LookOf(Rarity rarity) {
     for (const RarityLook& look : kLooks) {
         if (look.rarity == rarity) return look;
     }
     return kLooks[0];
+}
+
+// The frame takes the colour the collection's item frames take.
+engine::Color FrameOf(Rarity rarity) {
+    const auto index = static_cast<size_t>(rarity);
+    return index < nodeparts::kRarityColours.size() ? nodeparts::kRarityColours[index] : palette::kPanelLight;
 }
 
 constexpr engine::Color kPortraitBack{0.08f, 0.10f, 0.18f, 1};
@@ -148,7 +153,7 @@ Node Card(const RarityLook& look) {
         .Bind(&PlayerCardView::effectGrayscale)
         .Children({
             Node("BackgroundNormal", Fill())
-                .Picture({.color = look.frame, .radius = 22, .rim = 6})
+                .Picture({.color = FrameOf(look.rarity), .radius = 22, .rim = 6})
                 .Bind(&PlayerCardView::backgroundNormal),
             Node("BackgroundEmpty", Fill())
                 .Inactive()

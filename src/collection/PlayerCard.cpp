@@ -1,21 +1,93 @@
 #include "collection/PlayerCard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 
 namespace courtrover {
 
 void PlayerCard::Set(std::shared_ptr<Player> cardPlayer, bool greyNotOwned) {
     player = std::move(cardPlayer);
     greyOwned = greyNotOwned;
+    empty = false;
+    UpdatePlayer();
+}
+
+void PlayerCard::UpdatePlayer() {
+    skill = -1;
+    boostOverride = false;
+    Redraw();
+}
+
+void PlayerCard::ShowOwned(bool isOwned) {
+    owned = isOwned;
+    SetLocked(!isOwned);
 }
 
 void PlayerCard::ShowSkill(bool overrideBoost, bool overrideBoostValue, int32_t skillValue) {
     boostOverride = overrideBoost;
     boostOverrideValue = overrideBoostValue;
     skill = skillValue;
+    Redraw();
+}
+
+void PlayerCard::SetLocked(bool isLocked) {
+    locked = isLocked;
+    Redraw();
+}
+
+void PlayerCard::ShowNew(bool show) {
+    newShown = show;
+    Redraw();
+}
+
+void PlayerCard::ShowEmpty(bool showEmpty, float seconds) {
+    if (seconds <= 0) {
+        empty = showEmpty;
+        Redraw();
+        return;
+    }
+    StartRoutine(ShowEmptyLater(showEmpty, seconds));
+}
+
+engine::Routine PlayerCard::ShowEmptyLater(bool showEmpty, float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    ShowEmpty(showEmpty, 0);
+}
+
+void PlayerCard::ShowStamina(bool show) {
+    staminaShown = show;
+    preGameStaminaShown = false;
+    Redraw();
+}
+
+void PlayerCard::ShowPreGameStamina() {
+    staminaShown = true;
+    preGameStaminaShown = true;
+    Redraw();
+}
+
+void PlayerCard::HideProgress() {
+    progressShown = false;
+    Redraw();
+}
+
+void PlayerCard::ShowCards(int32_t cards) {
+    upgradeCards = cards;
+    Redraw();
+}
+
+void PlayerCard::ShowBadgeCount(int32_t count) {
+    badgeCount = count;
+    Redraw();
+}
+
+void PlayerCard::IgnoreTouch(bool ignore) {
+    touchIgnored = ignore;
+    Redraw();
 }
 
 void PlayerCard::AnimateToNewCardAmount(int32_t cards, int32_t, float delay, bool disableShineBar) {
@@ -27,10 +99,22 @@ engine::Routine PlayerCard::CountUpTo(int32_t cards, float delay) {
     co_await engine::WaitSeconds(delay);
     if (upgradeCards < 0) upgradeCards = 0;
     while (upgradeCards < cards) {
-        ++upgradeCards;
+        ShowCards(upgradeCards + 1);
         if (upgradeCards < cards) co_await engine::WaitSeconds(kSecondsPerCountedCard);
     }
-    upgradeCards = cards;
+    ShowCards(cards);
+}
+
+void PlayerCard::FitInto(engine::Vector2 size) {
+    if (engine::RectTransform* rect = Owner().GetRectTransform()) {
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta(kSize);
+        rect->SetAnchoredPosition({});
+    }
+    const float scale = std::min(size.x / kSize.x, size.y / kSize.y);
+    GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 std::string PlayerCard::SmallTemplateName(Rarity rarity) {

@@ -7,15 +7,19 @@
 #include "collection/Rarity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 
 namespace courtrover {
 
 class Player;
 
-// The card of one player, as the card templates show it: the player, whether he is owned, and the skill
-// value with the role boost's mark. The card draws nothing itself; it keeps what it was asked to show.
+// The small card of one player, as the line-up, the shop, the prize previews and the pack opening show it:
+// the player, whether he is owned or locked, the skill value with the role boost's mark, the cards toward
+// the next upgrade, the count and NEW badges and the stamina. Every operation keeps what it was asked and
+// redraws; the card the menus' templates carry (PlayerCardView) draws it.
 class PlayerCard : public engine::Component {
 public:
+    // ---- what the card shows ----
     std::shared_ptr<Player> player;
     // Cards of players not owned are shown greyed out when asked.
     bool greyOwned = false;
@@ -32,38 +36,57 @@ public:
     bool preGameStaminaShown = false;
     // The card's upgrade progress.
     bool progressShown = true;
-
-    void Set(std::shared_ptr<Player> cardPlayer, bool greyNotOwned);
-    void ShowOwned(bool isOwned) { owned = isOwned; }
-    void ShowSkill(bool overrideBoost, bool overrideBoostValue, int32_t skillValue);
-    void SetLocked(bool isLocked) { locked = isLocked; }
-    void ShowStamina(bool show) {
-        staminaShown = show;
-        preGameStaminaShown = false;
-    }
-    void ShowPreGameStamina() {
-        staminaShown = true;
-        preGameStaminaShown = true;
-    }
-    void HideProgress() { progressShown = false; }
-
+    bool newShown = false;
+    bool empty = false;
+    bool touchIgnored = false;
     // The number of cards a prize gives, on the card's badge.
     int32_t badgeCount = 0;
-    // The card total the upgrade panel shows; -1 before anything set it.
+    // The card total the upgrade bar shows; -1 shows the player's own.
     int32_t upgradeCards = -1;
     bool shineBarShown = true;
-    void ShowBadgeCount(int32_t count) { badgeCount = count; }
-    // After the delay the upgrade panel counts up, a card at a time, to the new total.
+
+    // Shows the player; with greyNotOwned a player not owned is locked and grey (the drawn card judges it).
+    virtual void Set(std::shared_ptr<Player> cardPlayer, bool greyNotOwned);
+    // Names the card after the player and redraws all of it.
+    void UpdatePlayer();
+    // An owned player shows his upgrade bar; one not owned is locked.
+    void ShowOwned(bool isOwned);
+    void ShowSkill(bool overrideBoost, bool overrideBoostValue, int32_t skillValue);
+    // The lock icon and the grey look.
+    void SetLocked(bool isLocked);
+    void ShowNew(bool show);
+    // The empty slot's look in place of the player, at once or after that many seconds.
+    void ShowEmpty(bool showEmpty, float seconds);
+    void ShowStamina(bool show);
+    void ShowPreGameStamina();
+    void HideProgress();
+    // The upgrade bar at that card total.
+    void ShowCards(int32_t cards);
+    // "x" and the count; hidden for a count of 1 or less.
+    void ShowBadgeCount(int32_t count);
+    // The card passes taps through while ignoring them.
+    void IgnoreTouch(bool ignore);
+    // After the delay the upgrade bar counts up, a card at a time, to the new total.
     void AnimateToNewCardAmount(int32_t cards, int32_t upgradeLevels, float delay, bool disableShineBar);
     static constexpr float kSecondsPerCountedCard = 0.1f;
 
+    // Scales the card (made at kSize) to fit inside a rect of that size, centred in it.
+    void FitInto(engine::Vector2 size);
+    static constexpr engine::Vector2 kSize{240, 320};
+
     // "PlayerCardSmall" and the rarity's name: the small card of that rarity.
     static std::string SmallTemplateName(Rarity rarity);
-    // Registers the small card template of every rarity.
+    // Registers the small card template of every rarity, with a card that draws nothing; the menus register
+    // the drawn ones over them.
     static void RegisterTemplates();
+
+protected:
+    // Draws what the card was asked to show; the drawn templates' card does, this one draws nothing.
+    virtual void Redraw() {}
 
 private:
     engine::Routine CountUpTo(int32_t cards, float delay);
+    engine::Routine ShowEmptyLater(bool showEmpty, float seconds);
 };
 
 }  // namespace courtrover

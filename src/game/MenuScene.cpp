@@ -1,5 +1,6 @@
 #include "game/MenuScene.h"
 
+#include "collection/screens/PlayerCardView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -16,6 +17,7 @@
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/DialogGetPremiumIcon.h"
 #include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
@@ -35,7 +37,9 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
     LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
+    LayoutBuilder::RegisterTemplate(DialogGetPremiumIcon::kTemplate, &DialogGetPremiumIcon::Layout);
     RegisterCardTemplates();
+    RegisterPlayerCardTemplates();
     RegisterPrizeNodeTemplates();
     RegisterPackOpenTemplates();
     RegisterShopTemplates();

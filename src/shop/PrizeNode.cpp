@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkewImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "shop/CardPack.h"
@@ -63,6 +64,10 @@ void PrizeNode::ShowNew(bool show) {
 
 void PrizeNode::OnClicked() {
     if (onClicked) onClicked();
+}
+
+void PrizeNode::SkewBackground(float skew) {
+    if (auto* skewed = dynamic_cast<engine::SkewImage*>(imageBackground.Get())) skewed->SetSkew(skew, skew);
 }
 
 void PrizeNode::SetBackground(PrizeNodeBackground background) {

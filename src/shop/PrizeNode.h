@@ -59,6 +59,9 @@ public:
     // Refreshes the new badge after ownership changed; nothing in the base.
     virtual void UpdateCard();
 
+    // Leans the background sideways by that many canvas units when it is a skew image (the season pass
+    // slants its lanes' nodes).
+    void SkewBackground(float skew);
     void SetOwned(bool owned);
     void GrayScale(bool on);
     // The new badge shows only when asked and the title data's tournaments let prizes carry it.

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkewImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -223,10 +224,19 @@ Node& Node::AddLink(Step step) {
 }
 
 Node& Node::Picture(const Art& art) {
+    return Picture<engine::Image>(art);
+}
+
+Node& Node::SkewPicture(const Art& art) {
+    return Picture<engine::SkewImage>(art);
+}
+
+template <class Kind>
+Node& Node::Picture(const Art& art) {
     const std::shared_ptr<engine::Sprite> icon =
         art.sprite.empty() ? nullptr : PlaceholderArt::Icon(art.sprite);
     AddPart([art, icon](const NodeContext& node) {
-        auto& image = node.Object().AddComponent<engine::Image>();
+        auto& image = node.Object().AddComponent<Kind>();
         if (icon) {
             image.SetSprite(icon);
             image.SetPreserveAspect(true);

@@ -144,6 +144,8 @@ public:
 
     // A picture over the rect.
     Node& Picture(const Art& art);
+    // The same picture as an image that can lean sideways (engine::SkewImage).
+    Node& SkewPicture(const Art& art);
     // A label; the text is a translation key unless the style says otherwise.
     Node& Text(std::string text, const TextStyle& style = {});
     // A button that presses with the node's picture, with a focus ring that shows while it holds the
@@ -206,6 +208,8 @@ public:
     Node& AddLink(Step step);
 
 private:
+    template <class Kind>
+    Node& Picture(const Art& art);
     template <class Owner>
     static Owner* OwnerOrProblem(const NodeContext& node);
     template <class Owner, class T>

@@ -34,14 +34,15 @@ inline void ShowSprite(const engine::Ref<engine::Image>& image, const std::strin
 }
 
 // The build draws no frames of its own: the rarity's colour tells it (grey, blue, purple, gold, red).
+inline constexpr std::array<engine::Color, 5> kRarityColours{{{0.62f, 0.66f, 0.72f, 1},
+                                                              {0.22f, 0.46f, 0.92f, 1},
+                                                              {0.58f, 0.30f, 0.86f, 1},
+                                                              {0.99f, 0.70f, 0.16f, 1},
+                                                              {0.86f, 0.20f, 0.24f, 1}}};
+
 inline void TintByRarity(const engine::Ref<engine::Image>& image, std::optional<Rarity> rarity) {
-    static constexpr std::array<engine::Color, 5> kColours{{{0.62f, 0.66f, 0.72f, 1},
-                                                            {0.22f, 0.46f, 0.92f, 1},
-                                                            {0.58f, 0.30f, 0.86f, 1},
-                                                            {0.99f, 0.70f, 0.16f, 1},
-                                                            {0.86f, 0.20f, 0.24f, 1}}};
-    const auto index = rarity ? static_cast<size_t>(*rarity) : kColours.size();
-    if (image && index < kColours.size()) image->SetColor(kColours[index]);
+    const auto index = rarity ? static_cast<size_t>(*rarity) : kRarityColours.size();
+    if (image && index < kRarityColours.size()) image->SetColor(kRarityColours[index]);
 }
 
 // An item's name from the catalogue: one line, untranslated.

@@ -210,7 +210,7 @@ CardPackContentPOExtension::Made PlayerCardOf(const CardPackContent& content, in
     card->ShowOwned(true);
     card->ShowBadgeCount(content.Amount);
     if (!made.isRepeated) {
-        card->upgradeCards = std::max(initialValue, 0);
+        card->ShowCards(std::max(initialValue, 0));
         card->AnimateToNewCardAmount(initialValue + content.Amount, 0,
                                      CardPackContentPOExtension::kPlayerCountDelay, true);
     }

@@ -91,8 +91,11 @@ void PanelReward::ShowPlayer(const CardPackContent& reward) {
     if (!small) return;
     if (auto* card = engine::Instantiate(*small, &iconPlayer->GetTransform()).GetComponent<PlayerCard>()) {
         card->Set(player, false);
+        card->IgnoreTouch(true);
         card->SetLocked(false);
-        card->upgradeCards = player->cards() + reward.Amount;
+        card->ShowNew(!player->isOwning());
+        card->ShowCards(player->cards() + reward.Amount);
+        if (const auto* rect = iconPlayer->GetRectTransform()) card->FitInto(rect->GetRect().Size());
     }
 }
 

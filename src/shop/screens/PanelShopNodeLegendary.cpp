@@ -1,12 +1,22 @@
 #include "shop/screens/PanelShopNodeLegendary.h"
 
+#include <memory>
+#include <vector>
+
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEngineStore.h"
+#include "collection/CharacterDefinition.h"
+#include "collection/PlayerCard.h"
+#include "collection/PlayerConfiguration.h"
+#include "collection/PlayerManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "match/Player.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/ShopTexts.h"
@@ -27,6 +37,39 @@ const CardPackContent* FirstContentOf(const ShopItem* item) {
 
 }  // namespace
 
+PlayerCard* ShowLegendaryPlayer(engine::RectTransform* root, const ShopItem& shopItem) {
+    if (!root) return nullptr;
+    for (engine::Transform* child : std::vector<engine::Transform*>(root->Children()))
+        engine::Destroy(child->Owner());
+    const CardPackContent* first = FirstContentOf(&shopItem);
+    const PlayerManager* players = PlayerManager::InstanceIfAwake();
+    std::shared_ptr<Player> player = first && players ? players->GetPlayerWithItemID(first->ItemID) : nullptr;
+    if (!player || !player->characterDefinition) return nullptr;
+    const engine::Template* small = player->characterDefinition->templateCardSmall();
+    if (!small) return nullptr;
+    const bool owned = player->isOwning();
+    const int32_t cards = player->cards() + first->Amount;
+    if (!owned) {
+        auto preview = std::make_shared<Player>(player->characterDefinition);
+        auto configuration = std::make_shared<PlayerConfiguration>();
+        configuration->Level = 0;
+        configuration->Cards = 0;
+        configuration->ItemID = first->ItemID;
+        configuration->Stamina = player->GetStaminaMaximum();
+        preview->SetFromPlayerConfiguration(configuration);
+        player = std::move(preview);
+    }
+    auto* card = engine::Instantiate(*small, root).GetComponent<PlayerCard>();
+    if (!card) return nullptr;
+    card->Set(player, false);
+    card->ShowOwned(true);
+    card->IgnoreTouch(true);
+    card->ShowCards(cards);
+    card->ShowNew(!owned);
+    card->FitInto(root->GetRect().Size());
+    return card;
+}
+
 bool PanelShopNodeLegendary::SetShopItem(std::shared_ptr<ShopItem> item,
                                          std::shared_ptr<GameEngineStoreItem> store,
                                          ShopItemDefinition* definition, bool addContentCards) {
@@ -40,6 +83,7 @@ bool PanelShopNodeLegendary::SetShopItem(std::shared_ptr<ShopItem> item,
         Write(labelPrice.Get(),
               shoptext::Currency(shopItem->price->Currency(), shopItem->price->purchasePrice));
     Write(labelAmount.Get(), "X" + std::to_string(FirstContentOf(shopItem.get())->Amount));
+    ShowLegendaryPlayer(panelPlayerCardRoot.Get(), *shopItem);
     return true;
 }
 
@@ -104,6 +148,8 @@ void PanelShopNodeLegendaryDailyDeal::Configure(std::shared_ptr<ShopItem> item,
     }
     const bool realMoney = shopItem && shopItem->price && !shopItem->price->purchaseWithVirtualCurrency;
     Show(_buttonPurchase.Get(), realMoney);
+    if (shopItem && shopItem->HasCardPackValidPlayer())
+        ShowLegendaryPlayer(panelPlayerCardRoot.Get(), *shopItem);
 }
 
 void PanelShopNodeLegendaryDailyDeal::SetRedeemed(bool redeemed) {

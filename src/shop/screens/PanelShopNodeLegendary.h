@@ -16,11 +16,19 @@ class Text;
 namespace courtrover {
 
 class EffectGrayscale;
+class PlayerCard;
 
-// The big tile of a single player's cards (the legendary weekday deal and the player deal): a header, how
-// many cards, the price, and once bought "YOURS". A press always asks for confirmation first.
+// The player a legendary tile sells, as his card: a player not owned shows as the player he would be (no
+// level, no cards, full stamina), with the cards the offer brings on his bar and the NEW badge. The card
+// stands where the big player node with its 3D preview belongs.
+PlayerCard* ShowLegendaryPlayer(engine::RectTransform* root, const ShopItem& shopItem);
+
+// The big tile of a single player's cards (the legendary weekday deal and the player deal): a header, the
+// player's card, how many cards, the price, and once bought "YOURS". A press always asks for confirmation
+// first.
 class PanelShopNodeLegendary : public ShopNode {
 public:
+    engine::Ref<engine::RectTransform> panelPlayerCardRoot;
     engine::Ref<engine::Text> labelPrice;
     engine::Ref<engine::Text> labelAmount;
     engine::Ref<engine::RectTransform> buttonPurchase;
@@ -49,6 +57,7 @@ private:
 // buys at once.
 class PanelShopNodeLegendaryDailyDeal : public ShopNode {
 public:
+    engine::Ref<engine::RectTransform> panelPlayerCardRoot;
     engine::Ref<engine::Text> _labelPrice;
     engine::Ref<engine::Text> _labelAmount;
     engine::Ref<engine::Text> _labelHeader;

@@ -5,8 +5,10 @@
 #include "account/Items.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/ClothDefinition.h"
+#include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -232,11 +234,30 @@ bool PanelShopNodeSmallPlayer::SetShopItem(std::shared_ptr<ShopItem> item,
     const auto* character =
         dynamic_cast<const CharacterDefinition*>(items->GetItemDefinitionByID(first->ItemID));
     if (!character) return true;
-    SetBackground(character->characterConfiguration.Rarity);
     const PlayerManager* players = PlayerManager::InstanceIfAwake();
     const std::shared_ptr<Player> player = players ? players->GetPlayerWithItemID(first->ItemID) : nullptr;
-    if (player) SetNew(!player->isOwning());
+    PlayerCard* card = MakePlayerCard(*character, player);
+    SetBackground(character->characterConfiguration.Rarity);
+    if (!player) return true;
+    if (card) {
+        card->ShowCards(player->cards() + (addContentCards ? first->Amount : 0));
+        card->ShowNew(false);
+    }
+    SetNew(!player->isOwning());
     return true;
+}
+
+PlayerCard* PanelShopNodeSmallPlayer::MakePlayerCard(const CharacterDefinition& character,
+                                                     const std::shared_ptr<Player>& player) {
+    const engine::Template* small = character.templateCardSmall();
+    if (!small || !panelPlayerCardRoot) return nullptr;
+    auto* card = engine::Instantiate(*small, panelPlayerCardRoot.Get()).GetComponent<PlayerCard>();
+    if (!card) return nullptr;
+    card->Set(player, true);
+    card->IgnoreTouch(true);
+    card->SetLocked(false);
+    card->FitInto(panelPlayerCardRoot->GetRect().Size());
+    return card;
 }
 
 // ---- tickets ----

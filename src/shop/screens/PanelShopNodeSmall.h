@@ -16,7 +16,10 @@ class Text;
 
 namespace courtrover {
 
+class CharacterDefinition;
 class EffectGrayscale;
+class Player;
+class PlayerCard;
 struct CurrencyPrice;
 
 // The small tile of an offer: its picture and amount, an optional badge, and one of three price buttons
@@ -117,6 +120,10 @@ public:
 
     bool SetShopItem(std::shared_ptr<ShopItem> shopItem, std::shared_ptr<GameEngineStoreItem> storeItem,
                      ShopItemDefinition* shopItemDefinition, bool addContentCards) override;
+
+private:
+    // The character's small card under the card root, unlocked and deaf to taps; nothing without a template.
+    PlayerCard* MakePlayerCard(const CharacterDefinition& character, const std::shared_ptr<Player>& player);
 };
 
 // A ticket offer: the amount of tickets and the price; its panel hides it while an offer it excludes shows.

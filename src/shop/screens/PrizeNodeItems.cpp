@@ -107,8 +107,12 @@ void PrizeNodePlayer::SetCardPack(const CardPack& cardPack, bool owned, bool add
             engine::SceneObject& made = engine::Instantiate(*small, &panelPlayerCardRoot->GetTransform());
             if (auto* card = made.GetComponent<PlayerCard>()) {
                 card->Set(player, false);
+                card->IgnoreTouch(true);
                 card->SetLocked(false);
-                card->upgradeCards = player->cards() + (addContentCards ? content->Amount : 0);
+                card->ShowNew(false);
+                card->ShowCards(player->cards() + (addContentCards ? content->Amount : 0));
+                if (const auto* rect = panelPlayerCardRoot->GetRectTransform())
+                    card->FitInto(rect->GetRect().Size());
             }
         }
         UpdateCard();

@@ -32,7 +32,7 @@ Node PrizeTile(const std::string& name, Nodes content) {
         .template Bind<PrizeNode>(&PrizeNode::effectGrayscale)
         .Children({
             Node("Background", Fill())
-                .Picture({.color = palette::kPanelLight, .radius = 18, .rim = 5})
+                .SkewPicture({.color = palette::kPanelLight, .radius = 18, .rim = 5})
                 .Bind(&PrizeNode::imageBackground),
             Node("Content", Fill({0, 40, 0, 0})).Bind(&PrizeNode::CenterContent).Children(std::move(content)),
             Node("PanelFree", BottomBand(40, 6))
@@ -93,7 +93,7 @@ const Node& CardPackNode() {
 
 const Node& PlayerNode() {
     static const Node node = PrizeTile<PrizeNodePlayer>(
-        "PrizeNodePlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -10}, {120, 130}))
+        "PrizeNodePlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -4}, {150, 150}))
                                 .Picture({.color = palette::kPanel, .radius = 10})
                                 .Bind(&PrizeNodePlayer::panelPlayerCardRoot),
                             AmountOf<PrizeNodePlayer>()});

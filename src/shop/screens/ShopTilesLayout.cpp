@@ -143,8 +143,7 @@ const Node& ClothTile() {
 
 const Node& PlayerTile() {
     static const Node layout = SmallTile<PanelShopNodeSmallPlayer>(
-        "ShopNodeSmallPlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -22}, {140, 140}))
-                                    .Picture(art::Icon({}, "", palette::kCourt))
+        "ShopNodeSmallPlayer", {Node("PanelPlayerCardRoot", At(Anchor::Top, {0, -8}, {140, 150}))
                                     .Bind(&PanelShopNodeSmallPlayer::panelPlayerCardRoot),
                                 Label("LabelAmount", At(Anchor::Bottom, {0, 6}, {280, 56}), {}, Amount())
                                     .Bind(&PanelShopNodeSmallPlayer::labelAmount)});
@@ -228,8 +227,8 @@ const Node& LegendaryTile() {
             .Children({
                 Label("LabelHeader", At(Anchor::Top, {0, -20}, {400, 60}), "LEGENDARY", text::Value(40))
                     .Bind(&PanelShopNodeLegendary::labelHeader),
-                Node("Player", At(Anchor::Centre, {0, 40}, {220, 300}))
-                    .Picture(art::Icon({}, "", palette::kGold)),
+                Node("PanelPlayerCardRoot", At(Anchor::Centre, {0, 40}, {220, 300}))
+                    .Bind(&PanelShopNodeLegendary::panelPlayerCardRoot),
                 Label("LabelAmount", At(Anchor::Bottom, {0, 130}, {400, 60}), {}, Amount())
                     .Bind(&PanelShopNodeLegendary::labelAmount),
                 Node("ButtonPurchase", At(Anchor::Bottom, {0, 20}, {340, 90}))
@@ -258,8 +257,8 @@ const Node& LegendaryDailyDealTile() {
             .Children({
                 Label("LabelHeader", At(Anchor::Top, {0, -20}, {400, 60}), {}, text::Value(40))
                     .Bind(&PanelShopNodeLegendaryDailyDeal::_labelHeader),
-                Node("Player", At(Anchor::Centre, {0, 40}, {220, 300}))
-                    .Picture(art::Icon({}, "", palette::kGold)),
+                Node("PanelPlayerCardRoot", At(Anchor::Centre, {0, 40}, {220, 300}))
+                    .Bind(&PanelShopNodeLegendaryDailyDeal::panelPlayerCardRoot),
                 Label("LabelAmount", At(Anchor::Bottom, {0, 130}, {400, 60}), {}, Amount())
                     .Bind(&PanelShopNodeLegendaryDailyDeal::_labelAmount),
                 Node("ButtonPurchase", At(Anchor::Bottom, {0, 20}, {340, 90}))

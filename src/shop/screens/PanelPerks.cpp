@@ -1,0 +1,25 @@
+#include "shop/screens/PanelPerks.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace courtrover {
+
+void PanelPerks::Set(const std::vector<std::string>& descriptions) {
+    for (size_t row = 0; row < content.size(); ++row) {
+        engine::Text* label = content[row].Get();
+        if (!label) continue;
+        const bool shown = row < descriptions.size();
+        label->Owner().SetActive(shown);
+        label->SetText(shown ? descriptions[row] : std::string());
+    }
+}
+
+bool PanelPerks::HasPerks() const {
+    return std::any_of(content.begin(), content.end(),
+                       [](const engine::Ref<engine::Text>& row) { return row && row->Owner().ActiveSelf(); });
+}
+
+}  // namespace courtrover

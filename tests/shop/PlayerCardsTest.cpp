@@ -1,0 +1,332 @@
+// The drawn player card as the menus' templates make it: what its labels read for the skill and the boost,
+// the count badge, the lock and grey look of a player not owned, the bar of cards as it counts, the portrait
+// from the catalogue or its placeholder; the legendary tile's card of a player not owned; the promotion
+// tile's price, open button and expiry; the perks list; a prize node's leaning background.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/PlayerAccount.h"
+#include "collection/CharacterDefinition.h"
+#include "collection/PlayerCard.h"
+#include "collection/PlayerManager.h"
+#include "collection/Promotion.h"
+#include "collection/screens/PlayerCardView.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SkewImage.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/GameRegistration.h"
+#include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
+#include "match/Player.h"
+#include "shop/CardPack.h"
+#include "shop/PrizeNode.h"
+#include "shop/ResourceProvider.h"
+#include "shop/ShopItem.h"
+#include "shop/screens/PanelPerks.h"
+#include "shop/screens/PanelPromoSmall.h"
+#include "shop/screens/PanelShopNodeLegendary.h"
+#include "ui/EffectGrayscale.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+
+namespace courtrover {
+namespace {
+
+// A Post of the rarity whose first level's attributes average to skill, needing 10 cards for the next.
+std::shared_ptr<CharacterDefinition> Post(const std::string& itemId, int32_t skill,
+                                          const std::string& rarity) {
+    auto character = std::make_shared<CharacterDefinition>();
+    character->itemID = itemId;
+    character->itemName = "Rover " + itemId;
+    character->characterConfiguration.Nr = 23;
+    character->characterConfiguration.Rarity = rarity;
+    character->characterConfiguration.RoleDefault = PlayerRole::Post;
+    character->characterConfiguration.Upgrades = {{0, 0, 0, std::vector<int32_t>(6, skill)},
+                                                  {10, 100, 0, std::vector<int32_t>(6, skill + 4)}};
+    return character;
+}
+
+class DrawnPlayerCards : public testing::Test {
+protected:
+    DrawnPlayerCards() { game::RegisterGame(); }
+
+    PlayerCardView& Card(const std::shared_ptr<Player>& player) {
+        const engine::Template* small = player->characterDefinition->templateCardSmall();
+        EXPECT_TRUE(small);
+        auto* card = dynamic_cast<PlayerCardView*>(engine::Instantiate(*small).GetComponent<PlayerCard>());
+        EXPECT_TRUE(card) << "the templates carry the drawn card";
+        return *card;
+    }
+    static std::shared_ptr<Player> Owned(std::shared_ptr<CharacterDefinition> character, int32_t cards) {
+        auto player = std::make_shared<Player>(std::move(character));
+        player->SetCards(cards);
+        player->SetIsOwning(true);
+        return player;
+    }
+    static bool Shown(const engine::Ref<engine::SceneObject>& part) { return part && part->ActiveSelf(); }
+    static bool Shown(const engine::Ref<engine::Text>& label) { return label && label->Owner().ActiveSelf(); }
+
+    testkit::EngineHarness harness;
+    testkit::LogCapture log;
+};
+
+struct SkillCase {
+    const char* name;
+    // Lined up in his own role (Post) or on the bench.
+    bool ownRole;
+    bool overrideBoost;
+    bool overrideValue;
+    int32_t skill;
+    const char* skillText;
+    const char* bonusText;
+};
+
+// A player of skill 76 (his boost is 5 % of it, rounded up: 4).
+const SkillCase kSkillCases[] = {
+    {"OnTheBench", false, false, false, -1, "76", ""},
+    {"InHisOwnRole", true, false, false, -1, "76", "+4"},
+    {"OverriddenOff", true, true, false, -1, "76", ""},
+    {"OverriddenOnWithAnotherValue", false, true, true, 80, "80", "+4"},
+};
+
+class SkillLabels : public DrawnPlayerCards, public testing::WithParamInterface<SkillCase> {};
+
+TEST_P(SkillLabels, ReadTheSkillAndTheBoostInItsColourOnlyWhileTheBoostShows) {
+    const SkillCase c = GetParam();
+    auto player = Owned(Post("rover.skill", 76, "Rare"), 0);
+    if (c.ownRole) player->SetRole(PlayerRole::Post);
+    PlayerCardView& card = Card(player);
+    card.Set(player, false);
+    if (c.overrideBoost || c.skill >= 0) card.ShowSkill(c.overrideBoost, c.overrideValue, c.skill);
+    EXPECT_EQ(card.labelSkill->GetText(), c.skillText);
+    const bool bonus = std::string(c.bonusText).size() > 0;
+    EXPECT_EQ(Shown(card.labelSkillBonus), bonus);
+    if (bonus) {
+        EXPECT_EQ(card.labelSkillBonus->GetText(), c.bonusText);
+    }
+    EXPECT_EQ(card.labelSkill->GetColor(), bonus ? card.colorSkillBonus : card.colorSkill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SkillLabels, testing::ValuesIn(kSkillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawnPlayerCards, ShowTheNameRoleAndRarityAndACountBadgeOnlyAboveOne) {
+    auto player = Owned(Post("rover.badge", 60, "Mythical"), 3);
+    PlayerCardView& card = Card(player);
+    card.Set(player, false);
+    EXPECT_EQ(card.labelName->GetText(), "ROVER ROVER.BADGE");
+    EXPECT_EQ(card.labelRole->GetText(), "POST");
+    EXPECT_EQ(card.labelNumber->GetText(), "23");
+    EXPECT_EQ(card.Owner().Name(), "Rover rover.badge");
+    for (const auto& [count, shown] : {std::pair{0, false}, {1, false}, {3, true}}) {
+        card.ShowBadgeCount(count);
+        EXPECT_EQ(Shown(card.panelCount), shown) << count;
+    }
+    EXPECT_EQ(card.labelCount->GetText(), "x3");
+    card.IgnoreTouch(true);
+    EXPECT_FALSE(card.canvasGroup->BlocksRaycasts());
+}
+
+// Set with the grey look for players not owned: one not owned is locked and grey, shows no bar and his full
+// stamina; owned, he is unlocked with his cards against the next level's.
+TEST_F(DrawnPlayerCards, APlayerNotOwnedIsLockedAndGreyAndAnOwnedOneShowsHisBar) {
+    auto player = Owned(Post("rover.owned", 60, "Epic"), 3);
+    player->SetIsOwning(false);
+    PlayerCardView& card = Card(player);
+    const engine::Color inkBefore = card.labelName->GetColor();
+    card.Set(player, true);
+    EXPECT_TRUE(card.locked);
+    EXPECT_TRUE(Shown(card.imageLock));
+    EXPECT_FALSE(Shown(card.panelProgress));
+    EXPECT_NE(card.labelName->GetColor(), inkBefore) << "the card is greyed out";
+    EXPECT_TRUE(Shown(card.badgeNew) == player->isNewPlayer);
+
+    player->SetIsOwning(true);
+    card.Set(player, true);
+    EXPECT_FALSE(Shown(card.imageLock));
+    EXPECT_EQ(card.labelName->GetColor(), inkBefore);
+    ASSERT_TRUE(Shown(card.panelProgress));
+    EXPECT_EQ(card.labelProgress->GetText(), "3/10");
+    EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 0.3f);
+    // Without a stored record an owned player has no stamina to show.
+    EXPECT_EQ(card.labelStamina->GetText(), "0");
+    EXPECT_EQ(card.labelStamina->GetColor(), card.colorStaminaExhausted);
+}
+
+TEST_F(DrawnPlayerCards, TheBarCountsUpOnTheCardAfterTheDelayAndReadsMaxWithNoLevelLeft) {
+    auto player = Owned(Post("rover.count", 60, "Common"), 5);
+    PlayerCardView& card = Card(player);
+    card.Set(player, true);
+    card.ShowCards(5);
+    card.AnimateToNewCardAmount(8, 0, 0.5f, true);
+    harness.Advance(0.45f);
+    EXPECT_EQ(card.labelProgress->GetText(), "5/10");
+    harness.Advance(0.1f);
+    EXPECT_EQ(card.labelProgress->GetText(), "6/10") << "a card at a time";
+    harness.Advance(0.5f);
+    EXPECT_EQ(card.labelProgress->GetText(), "8/10");
+
+    player->upgradeLevel = 1;
+    card.UpdatePlayer();
+    EXPECT_EQ(card.labelProgress->GetText(), "MAX");
+    EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 1);
+}
+
+TEST_F(DrawnPlayerCards, ThePortraitIsTheCataloguesPictureOfTheCharacterElseThePlaceholder) {
+    auto player = Owned(Post("rover.portrait", 60, "Legendary"), 0);
+    ResourceProvider& resources = *ResourceProvider::Instance();
+    PlayerCardView& card = Card(player);
+    card.Set(player, false);
+    EXPECT_TRUE(Shown(card.portraitPlaceholder));
+    EXPECT_FALSE(card.imagePortrait->Owner().ActiveSelf());
+
+    auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
+    ResourceProvider::ResourceCollection portraits{PlayerCardView::kPortraitCollection};
+    portraits.sprites = {{"rover.portrait", picture}};
+    resources.collections.push_back(portraits);
+    card.UpdatePlayer();
+    EXPECT_FALSE(Shown(card.portraitPlaceholder));
+    ASSERT_TRUE(card.imagePortrait->Owner().ActiveSelf());
+    EXPECT_EQ(card.imagePortrait->GetSprite(), picture);
+
+    // An item the collection lacks gets the catalogue's placeholder sprite: the drawn placeholder shows.
+    auto other = Owned(Post("rover.other", 60, "Legendary"), 0);
+    PlayerCardView& otherCard = Card(other);
+    otherCard.Set(other, false);
+    EXPECT_TRUE(Shown(otherCard.portraitPlaceholder));
+    resources.collections.pop_back();
+}
+
+// A legendary offer of a player not owned shows him as he would come: unlocked, no level, the offer's cards
+// on his bar, his full stamina, NEW.
+TEST_F(DrawnPlayerCards, TheLegendaryTileShowsAPlayerNotOwnedAsHeWouldComeWithTheOffersCards) {
+    auto player = Owned(Post("rover.legend", 70, "Legendary"), 7);
+    player->SetIsOwning(false);
+    PlayerManager::Instance()->players["rover.legend"] = player;
+    ShopItem offer;
+    offer.ItemId = "legendary.offer";
+    offer.CustomData.emplace().CardPack.emplace();
+    CardPackContent content;
+    content.Type = "Player";
+    content.ItemID = "rover.legend";
+    content.Amount = 4;
+    offer.CustomData->CardPack->Content.push_back(content);
+
+    engine::SceneObject& root = engine::SceneObject::Create("Root");
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({220, 300});
+    auto* card = dynamic_cast<PlayerCardView*>(ShowLegendaryPlayer(&rect, offer));
+    ASSERT_TRUE(card);
+    EXPECT_NE(card->player, player) << "the preview player";
+    EXPECT_EQ(card->player->characterDefinition, player->characterDefinition);
+    EXPECT_FALSE(card->locked);
+    EXPECT_EQ(card->labelProgress->GetText(), "11/10") << "his 7 cards and the offer's 4";
+    EXPECT_TRUE(Shown(card->badgeNew));
+    EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x, 220.0f / PlayerCard::kSize.x);
+    PlayerManager::Instance()->players.erase("rover.legend");
+}
+
+// ---- the promotion tile, the perks, a prize node's background ----
+
+class PrizePanels : public DrawnPlayerCards {
+protected:
+    template <class Panel>
+    Panel& Build(layout::Node node) {
+        kept.push_back(std::make_unique<layout::Node>(std::move(node)));
+        return *LayoutBuilder::Build(*kept.back()).GetComponent<Panel>();
+    }
+    static std::shared_ptr<Promotion> PromotionFor(double hours) {
+        auto promotion = std::make_shared<Promotion>();
+        promotion->Name = "SUMMER";
+        const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+        const engine::DateTime now =
+            account ? account->serverTimeUTC()
+                    : engine::DateTime::FromSystemClock(std::chrono::system_clock::now());
+        promotion->ExpireTime = now.AddHours(hours);
+        auto item = std::make_shared<ShopItem>();
+        item->UID = "summer.1";
+        promotion->Items.push_back(item);
+        return promotion;
+    }
+    std::vector<std::unique_ptr<layout::Node>> kept;
+};
+
+TEST_F(PrizePanels, APromotionTileShowsItsPriceOrItsOpenButtonAndTheTimeItHasLeft) {
+    using namespace layout;
+    auto& tile = Build<PanelPromoSmall>(PanelPromoSmall::Layout("Promo", At(Anchor::Centre, {}, {440, 200})));
+    tile.SetPromotion(PromotionFor(2), true);
+    EXPECT_TRUE(tile.buttonPurchase->Owner().ActiveSelf());
+    EXPECT_FALSE(tile.buttonOpen->Owner().ActiveSelf());
+    EXPECT_EQ(tile.labelPrice->GetText(), "CLAIM FREE");
+    EXPECT_TRUE(tile.labelExpire->Owner().ActiveSelf());
+    EXPECT_EQ(tile.labelExpire->GetText().substr(0, 2), "1H");
+
+    tile.SetPromotion(PromotionFor(2), false);
+    EXPECT_FALSE(tile.buttonPurchase->Owner().ActiveSelf());
+    EXPECT_TRUE(tile.buttonOpen->Owner().ActiveSelf());
+    EXPECT_FALSE(PanelPromoSmall::IsInstantPurchase(*tile.promotion));
+
+    // Without an end the time is not shown.
+    auto endless = PromotionFor(2);
+    endless->ExpireTime.reset();
+    tile.SetPromotion(endless, false);
+    EXPECT_FALSE(tile.labelExpire->Owner().ActiveSelf());
+}
+
+// With time left but every item taken, the tile expires on its next half-second check, not before, and goes.
+TEST_F(PrizePanels, APromotionTileWhoseItemsAreAllTakenExpiresOnItsNextCheck) {
+    using namespace layout;
+    auto& tile = Build<PanelPromoSmall>(PanelPromoSmall::Layout("Promo", At(Anchor::Centre, {}, {440, 200})));
+    const engine::Ref<PanelPromoSmall> held = &tile;
+    tile.SetPromotion(PromotionFor(2), false);
+    harness.Step();
+    tile.promotion->RedeemedItems.push_back("summer.1");
+    harness.Advance(0.4f);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(tile.Owner().ActiveSelf());
+    EXPECT_NE(tile.labelExpire->GetText(), "EXPIRED");
+    EXPECT_FLOAT_EQ(tile.canvasGroup->Alpha(), 1);
+    harness.Advance(0.1f);
+    harness.Step();
+    EXPECT_FALSE(held) << "the expired tile is destroyed";
+}
+
+TEST_F(PrizePanels, ThePerksListShowsARowPerDescriptionThatHasOne) {
+    using namespace layout;
+    auto& perks = Build<PanelPerks>(PanelPerks::Layout("Perks", At(Anchor::Centre, {}, {600, 120}), 2));
+    perks.Set({"GOLDEN PLAYER PROFILE", "BONUS RANK", "GET ALL UNLOCKED REWARDS IMMEDIATELY"});
+    ASSERT_EQ(perks.content.size(), 2u);
+    EXPECT_EQ(perks.content[1]->GetText(), "BONUS RANK");
+    EXPECT_TRUE(perks.content[1]->Owner().ActiveSelf());
+    EXPECT_TRUE(perks.HasPerks());
+    perks.Set({"BONUS RANK"});
+    EXPECT_FALSE(perks.content[1]->Owner().ActiveSelf());
+    perks.Set({});
+    EXPECT_FALSE(perks.HasPerks());
+}
+
+TEST_F(PrizePanels, APrizeNodeLeansItsBackgroundBothSidesAlike) {
+    const engine::Template* prefab =
+        ResourceProvider::Instance()->GetResource<engine::Template>("PrizeNodePrefabs/Currency");
+    ASSERT_TRUE(prefab);
+    auto& node = *engine::Instantiate(*prefab).GetComponent<PrizeNode>();
+    auto* background = dynamic_cast<engine::SkewImage*>(node.imageBackground.Get());
+    ASSERT_TRUE(background) << "the prize nodes' background is a skew image";
+    node.SkewBackground(30);
+    EXPECT_EQ(background->SkewLeft(), 30);
+    EXPECT_EQ(background->SkewRight(), 30);
+}
+
+}  // namespace
+}  // namespace courtrover

@@ -138,6 +138,13 @@ TEST_F(AccountAgainstBackend, AnExpiredTokenEndsInTheErrorPathAndExpiresTheSessi
 
 TEST_F(AccountAgainstBackend, TheBackEndsTitleDataChangesAText) {
     courtrover::GameEngineLocalization::RegisterTemplate();
+    // The saved language outlives the test in the process's files: the tests after it read English again.
+    struct EnglishAgain {
+        ~EnglishAgain() {
+            if (auto* localization = courtrover::GameEngineLocalization::Instance())
+                localization->ChangeActiveLanguageTo("English");
+        }
+    } englishAgain;
     courtrover::GameEngineLocalization::Instance()->ChangeActiveLanguageTo("German");
     ASSERT_EQ(courtrover::GameEngineLocalization::Translate("PLAY NOW"), "JETZT SPIELEN");
     const std::map<std::string, std::string> titleData = {{"Translation", R"({"Languages":[

@@ -18,6 +18,7 @@
 #include "shop/screens/DialogConfirmPurchase.h"
 #include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupPackOpen.h"
+#include "shop/screens/PopupProgressiveRewards.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/PrizeNodeItems.h"
 #include "shop/screens/ShopTemplates.h"
@@ -69,6 +70,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
     manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
+    manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),

@@ -22,6 +22,7 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kSmallTile{300, 330};
+constexpr engine::Vector2 kHorizontalTile{560, 150};
 constexpr engine::Vector2 kPackTile{400, 620};
 constexpr engine::Vector2 kLegendaryTile{420, 620};
 
@@ -164,6 +165,69 @@ const Node& TicketsTile() {
     return layout;
 }
 
+// The wide frame of the ladder's rewards: the picture on the left, the kind's labels beside it, no price
+// (a video pays) but the small tile's parts, so that the same set-up fills it.
+template <class Kind>
+Node HorizontalTile(const char* name, Nodes kindContent) {
+    Nodes children{
+        Node("Background", Fill({6, 6, 6, 6}))
+            .Picture({.color = palette::kPanelLight, .radius = 22})
+            .Bind(&PanelShopNodeSmall::imageBackground),
+        Node("Content", Fill()).Bind(&PanelShopNodeSmall::content).Children(std::move(kindContent)),
+        Node("HiddenContent", Fill({20, 16, 20, 16}))
+            .Inactive()
+            .Picture({.color = palette::kPanel, .radius = 16})
+            .Bind(&PanelShopNodeSmall::imageHiddenContent)
+            .Child(Caption("?", text::Number(60))),
+        Node("PanelBadge", At(Anchor::TopLeft, {-6, 10}, {170, 44}))
+            .Inactive()
+            .Picture({.color = palette::kRed, .radius = 10})
+            .Bind(&PanelShopNodeSmall::panelBadge)
+            .Child(Caption({}, text::Value(24)).Bind(&PanelShopNodeSmall::labelBadge)),
+        Node("PanelBadgeNew", At(Anchor::TopRight, {6, 10}, {90, 44}))
+            .Inactive()
+            .Picture({.color = palette::kGreen, .radius = 10})
+            .Bind(&PanelShopNodeSmall::panelBadgeNew)
+            .Child(Caption("NEW", text::Small())),
+    };
+    for (Node& button : PriceButtons())
+        children.push_back(std::move(button));
+    return Node(name, At(Anchor::Centre, {}, kHorizontalTile))
+        .Picture(art::Panel())
+        .Group()
+        .template With<Kind>()
+        .template With<EffectGrayscale>()
+        .Bind(&PanelShopNodeSmall::canvasGroup)
+        .Bind(&PanelShopNodeSmall::effectGrayscale)
+        .Children(std::move(children));
+}
+
+Node HorizontalPicture(const char* name, engine::Color color) {
+    return Node(name, At(Anchor::Left, {30, 0}, {110, 110})).Picture(art::Icon({}, "", color));
+}
+
+const Node& HorizontalCardPackTile() {
+    static const Node layout = HorizontalTile<PanelShopNodeHorizontalCardPack>(
+        kShopNodeHorizontalCardPackTemplate,
+        {HorizontalPicture("ImageCardPack", palette::kAccent)
+             .Bind(&PanelShopNodeSmallCardPack::imageCardPack),
+         Label("LabelTier", At(Anchor::Right, {-30, 30}, {360, 44}), {}, text::Value(28, Align::Left))
+             .Bind(&PanelShopNodeSmallCardPack::labelTier),
+         Label("LabelAmount", At(Anchor::Right, {-30, -24}, {360, 60}), {}, text::Value(46, Align::Left))
+             .Bind(&PanelShopNodeSmallCardPack::labelAmount)});
+    return layout;
+}
+
+const Node& HorizontalCurrencyTile() {
+    static const Node layout = HorizontalTile<PanelShopNodeHorizontalCurrency>(
+        kShopNodeHorizontalCurrencyTemplate,
+        {HorizontalPicture("ImageCurrency", palette::kGold)
+             .Bind(&PanelShopNodeHorizontalCurrency::_imageCurrency),
+         Label("LabelAmount", At(Anchor::Right, {-30, 0}, {360, 70}), "x0", text::Value(50, Align::Left))
+             .Bind(&PanelShopNodeHorizontalCurrency::_labelAmount)});
+    return layout;
+}
+
 Node PackButton(const char* name, const Art& look) {
     return Node(name, At(Anchor::Bottom, {0, 20}, {340, 90}))
         .Inactive()
@@ -281,9 +345,13 @@ void RegisterShopTemplates() {
     LayoutBuilder::RegisterTemplate("ShopNodeSmallCloth", &ClothTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallPlayer", &PlayerTile);
     LayoutBuilder::RegisterTemplate(kShopNodeTicketsTemplate, &TicketsTile);
+    LayoutBuilder::RegisterTemplate(kShopNodeHorizontalCardPackTemplate, &HorizontalCardPackTile);
+    LayoutBuilder::RegisterTemplate(kShopNodeHorizontalCurrencyTemplate, &HorizontalCurrencyTile);
     LayoutBuilder::RegisterTemplate(kPanelShopCardPackTemplate, &PackTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryTemplate, &LegendaryTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryDailyDealTemplate, &LegendaryDailyDealTile);
+    RegisterThrowbackKitTemplates();
+    RegisterProgressiveRewardsTemplates();
 }
 
 }  // namespace courtrover

@@ -37,6 +37,8 @@ public:
     // Rewarded videos play on this build and the store sells each offer a tile of the menu manager's
     // popup shows.
     static bool IsSupported();
+    // The same for a popup of that many tiles.
+    static bool SupportedWithTiles(size_t tiles);
 
     void OnReloginRequested() override;
     void OnMenuClosing() override;
@@ -51,9 +53,6 @@ public:
     void OnVideoClicked(ProgressiveRewardsNode& node);
 
     static const layout::Node& Layout();
-
-private:
-    static bool SupportedWithTiles(size_t tiles);
 };
 
 }  // namespace courtrover

@@ -100,7 +100,12 @@ std::string PackBackground(const std::string& spriteBackground) {
 }  // namespace
 
 void DialogConfirmPurchase::BuildPreview() {
-    if (_preview) engine::Destroy(*_preview);
+    if (_preview) {
+        // Out of the content at once: the dialog's layout sees only the new preview this frame.
+        _preview->SetActive(false);
+        _preview->GetTransform().SetParent(nullptr, false);
+        engine::Destroy(*_preview);
+    }
     _preview = nullptr;
     ShopItemDefinition* definition = CatalogItemOf(_storeItem.get());
     // The tile prices itself from the store's record as the dialog got it.

@@ -21,7 +21,7 @@ namespace layout {
 class Node;
 }
 
-// The video-reward ladder as a popup: a tile per offer along a time line, a marker under each that opens
+// The video-reward ladder as a popup: a tile per offer along a time line, a marker under each that closes
 // once its offer is taken, and the time to the ladder's refresh. While the ladder is renewed an updating
 // panel stands in for both. Watching from the tile to take next buys its offer through the shop.
 class PopupProgressiveRewards : public Menu {

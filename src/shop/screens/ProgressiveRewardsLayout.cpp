@@ -1,6 +1,6 @@
 // The video-reward ladder. In the shop a rung is a row: the reward as a wide tile, the watch button beside
 // it and a check mark once taken. The popup lays the rewards along a time line, each in a border that
-// marks the one to take next with its watch button below, a marker on the line under each (closed until its
+// marks the one to take next with its watch button below, a marker on the line under each (closed once its
 // reward is taken), the time to the next ladder, and an updating view while a new ladder comes.
 
 #include "engine/core/Template.h"

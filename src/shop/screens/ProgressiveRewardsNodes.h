@@ -71,7 +71,7 @@ public:
     void OnVideoClicked();
 };
 
-// The marker between the popup's tiles: closed until its offer is taken.
+// The marker under a popup tile on the time line: open while its offer waits, closed once it is taken.
 class ProgressiveRewardsTimeSpot : public engine::Component {
 public:
     engine::Ref<engine::Image> imageClosed;

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfirmPurchase,
                          testkit::CaseIndex());
 
 // The dialog over the shop's catalog: Gold and Mega packs whose backgrounds name no picture of their own,
-// a plain pack, a coin deal and tickets.
+// a pack whose background the lookup misses (its placeholder stays), a coin deal and tickets.
 class ConfirmPurchasePreview : public shoptest::ShopTabsFixture {
 protected:
     void SetUp() override {
@@ -91,6 +91,7 @@ protected:
         for (const char* name : {"Epic", "Mythical", "Legendary", "Common", "Rare"})
             backgrounds.sprites.emplace_back(name, NamedSprite(name));
         ResourceProvider::Instance()->collections = {tiles, backgrounds};
+        ResourceProvider::Instance()->missingSprite = NamedSprite("Missing");
         built = &LayoutBuilder::Build(DialogConfirmPurchase::Layout());
         confirm = built->GetComponent<DialogConfirmPurchase>();
     }
@@ -138,7 +139,7 @@ TEST_P(ConfirmPurchasePackBackground, APackShowsItsTileWithItsPriceAndTheBackgro
 INSTANTIATE_TEST_SUITE_P(Table, ConfirmPurchasePackBackground,
                          testing::Values(PackBackgroundCase{"PackGold", "Epic"},
                                          PackBackgroundCase{"PackMegaBox", "Mythical"},
-                                         PackBackgroundCase{"PackPlain", ""}),
+                                         PackBackgroundCase{"PackPlain", "Missing"}),
                          testkit::CaseIndex());
 
 TEST_F(ConfirmPurchasePreview, ADealShowsTheTileOfWhatItsPackHoldsAndNothingWithoutItsStoreItem) {

@@ -3,6 +3,7 @@
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/SceneObject.h"
+#include "framework/GameEngineAudio.h"
 #include "shop/ShopItemDefinition.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/ProgressiveRewardsNodes.h"
@@ -60,6 +61,11 @@ void PanelShopProgressiveRewards::UpdateNodes() {
 
 void PanelShopProgressiveRewards::OnPurchaseClicked(ProgressiveRewardsShopNode& tile) {
     if (onPurchase) onPurchase(tile);
+}
+
+void PanelShopProgressiveRewards::OnShowLadderClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (onShowLadder) onShowLadder();
 }
 
 }  // namespace courtrover

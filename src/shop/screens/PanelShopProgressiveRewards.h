@@ -19,6 +19,8 @@ public:
     static constexpr const char* NODE_TYPE = "ShopNodeHorizontalPrefabs";
 
     std::function<void(ProgressiveRewardsShopNode&)> onPurchase;
+    // What the panel's ladder button opens: the whole ladder with its time line.
+    std::function<void()> onShowLadder;
     const engine::Template* _progressiveRewardsShopNodePrefab = nullptr;
     std::vector<engine::Ref<ProgressiveRewardsShopNode>> _shopNodes;
 
@@ -29,6 +31,7 @@ public:
 
     void UpdateNodes();
     void OnPurchaseClicked(ProgressiveRewardsShopNode& tile);
+    void OnShowLadderClicked();
 };
 
 }  // namespace courtrover

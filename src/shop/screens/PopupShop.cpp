@@ -22,6 +22,7 @@
 #include "shop/screens/PanelShopProgressiveRewards.h"
 #include "shop/screens/PanelShopThrowbackKits.h"
 #include "shop/screens/PopupCardPackDetails.h"
+#include "shop/screens/PopupProgressiveRewards.h"
 #include "shop/screens/ProgressiveRewardsNodes.h"
 #include "shop/screens/ShopTabLayoutButton.h"
 #include "ui/CountingValue.h"
@@ -294,10 +295,16 @@ void PopupShop::InstallPurchaseHandlers() {
                                                      PanelShopNodeThrowbackKit& tile) {
             if (self) self->OnPurchaseThrowbackKit(tile);
         };
-    if (_panelProgressiveRewards)
+    if (_panelProgressiveRewards) {
         _panelProgressiveRewards->onPurchase = [self](ProgressiveRewardsShopNode& node) {
             if (self) self->OnPurchaseProgressiveRewards(node);
         };
+        _panelProgressiveRewards->onShowLadder = [self] {
+            MenuManager* menus = MenuManager::Current();
+            if (self && menus && menus->PopupProgressiveRewards && PopupProgressiveRewards::IsSupported())
+                menus->PushMenu(menus->PopupProgressiveRewards.Get());
+        };
+    }
 }
 
 std::shared_ptr<ShopPurchaseRequest> PopupShop::NewRequest(std::function<void()> afterFinished) {

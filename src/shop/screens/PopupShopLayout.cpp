@@ -212,7 +212,11 @@ Nodes Panels() {
             [](PanelShopProgressiveRewards& panel) {
                 panel._progressiveRewardsShopNodePrefab =
                     engine::Templates::Find(kProgressiveRewardsShopNodeTemplate);
-            }),
+            })
+            .Child(Node("ButtonLadder", At(Anchor::Bottom, {0, 24}, {320, 64}))
+                       .Picture({.color = palette::kBlue, .radius = 16, .rim = 3, .takesTaps = true})
+                       .Button(&PanelShopProgressiveRewards::OnShowLadderClicked)
+                       .Child(Caption("ALL REWARDS", text::Value(26)))),
         PanelNode<PanelShopAdsPack>("PanelAdsPack", "ADS PACK", small, &PopupShop::_panelAdsPack,
                                     GridContent(kSmallCell, 2)),
         PanelNode<PanelShopCurrencyPacks>("PanelCoinPacks", "COINS", small, &PopupShop::_panelCoinPacks,

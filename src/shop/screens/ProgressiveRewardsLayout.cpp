@@ -22,7 +22,7 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kShopRung{800, 150};
-constexpr engine::Vector2 kPopupRung{340, 470};
+constexpr engine::Vector2 kPopupRung{340, 520};
 constexpr size_t kPopupRungs = 3;
 constexpr float kRungStep = 400;
 
@@ -55,7 +55,7 @@ float RungX(size_t index) {
 }
 
 Node PopupRung(size_t index) {
-    return Node("Reward" + std::to_string(index), At(Anchor::Centre, {RungX(index), 40}, kPopupRung))
+    return Node("Reward" + std::to_string(index), At(Anchor::Centre, {RungX(index), 20}, kPopupRung))
         .With<ProgressiveRewardsNode>()
         .Bind(&PopupProgressiveRewards::nodes)
         .Children({
@@ -63,7 +63,7 @@ Node PopupRung(size_t index) {
                 .Inactive()
                 .Picture({.color = palette::kGold, .radius = 26, .rim = 8})
                 .Bind(&ProgressiveRewardsNode::background),
-            Node("ButtonVideo", At(Anchor::Bottom, {0, 12}, {280, 80}))
+            Node("ButtonVideo", At(Anchor::Bottom, {0, 10}, {280, 76}))
                 .Inactive()
                 .Picture({.color = palette::kBlue, .radius = 24, .rim = 4, .takesTaps = true})
                 .Button(&ProgressiveRewardsNode::OnVideoClicked)
@@ -80,6 +80,12 @@ Node TimeSpot(size_t index) {
         .Child(Node("ImageClosed", Fill())
                    .Picture(art::Icon({}, "LOCK", palette::kPanelLight))
                    .Bind(&ProgressiveRewardsTimeSpot::imageClosed));
+}
+
+Art CloseButton() {
+    Art look = art::Icon({}, "X", palette::kPanelLight);
+    look.takesTaps = true;
+    return look;
 }
 
 Nodes Rungs() {
@@ -123,7 +129,7 @@ const layout::Node& PopupProgressiveRewards::Layout() {
                             .Bind(&PopupProgressiveRewards::panelUpdating)
                             .Child(Caption("UPDATING...", text::Value(48))),
                         Node("ButtonClose", At(Anchor::TopRight, {-24, -24}, {100, 100}))
-                            .Picture(art::Icon({}, "X", palette::kPanelLight))
+                            .Picture(CloseButton())
                             .Button(&PopupProgressiveRewards::OnCloseClicked)
                             .BackKey(),
                     }),

@@ -128,6 +128,8 @@ bool ProgressiveRewardsNode::Set(std::shared_ptr<ShopItem> shopItem,
             engine::Log::Error(kInvalidNode);
             return false;
         }
+        // The border's button watches the video; the reward's own price would be a second one.
+        nodeItem->HideAllPanels();
     }
     state = nodeState;
     switch (state) {

@@ -16,6 +16,7 @@
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PanelProgressiveRewards.h"
 #include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupProgressiveRewards.h"
@@ -71,6 +72,9 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
+    // The main menu's entry keeps the ladder popup's countdown and updating view current.
+    if (main.panelProgressiveRewards)
+        main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),

@@ -55,20 +55,9 @@ Nodes PriceButtons() {
     };
 }
 
-// The frame every small tile shares; the kind's own nodes go into its content.
-template <class Kind>
-Node SmallTile(const char* name, Nodes kindContent) {
-    Nodes children{
-        Node("Background", Fill({6, 6, 6, 6}))
-            .Picture({.color = palette::kPanelLight, .radius = 22})
-            .Bind(&PanelShopNodeSmall::imageBackground),
-        Node("Content", Fill({0, 100, 0, 0}))
-            .Bind(&PanelShopNodeSmall::content)
-            .Children(std::move(kindContent)),
-        Node("HiddenContent", Fill({20, 100, 20, 20}))
-            .Inactive()
-            .Picture(art::Flat(palette::kPanel))
-            .Bind(&PanelShopNodeSmall::imageHiddenContent),
+// The badge ribbon and the "new" mark in a tile's top corners.
+Nodes Marks() {
+    return {
         Node("PanelBadge", At(Anchor::TopLeft, {-6, 10}, {170, 48}))
             .Inactive()
             .Picture({.color = palette::kRed, .radius = 10})
@@ -79,21 +68,45 @@ Node SmallTile(const char* name, Nodes kindContent) {
             .Picture({.color = palette::kGreen, .radius = 10})
             .Bind(&PanelShopNodeSmall::panelBadgeNew)
             .Child(Caption("NEW", text::Small())),
-        Node("PanelDebug", At(Anchor::BottomRight, {-6, 100}, {40, 40}))
-            .Inactive()
-            .Picture(art::Flat(palette::kRed))
-            .Bind(&PanelShopNodeSmall::panelDebug),
     };
-    for (Node& button : PriceButtons())
-        children.push_back(std::move(button));
-    return Node(name, At(Anchor::Centre, {}, kSmallTile))
+}
+
+// A tile of the kind: its parts, the marks and the price buttons over a panel that greys out as one.
+template <class Kind>
+Node Tile(const char* name, engine::Vector2 size, Nodes parts) {
+    for (Nodes more : {Marks(), PriceButtons()})
+        for (Node& node : more)
+            parts.push_back(std::move(node));
+    return Node(name, At(Anchor::Centre, {}, size))
         .Picture(art::Panel())
         .Group()
         .template With<Kind>()
         .template With<EffectGrayscale>()
         .Bind(&PanelShopNodeSmall::canvasGroup)
         .Bind(&PanelShopNodeSmall::effectGrayscale)
-        .Children(std::move(children));
+        .Children(std::move(parts));
+}
+
+// The frame every small tile shares; the kind's own nodes go into its content.
+template <class Kind>
+Node SmallTile(const char* name, Nodes kindContent) {
+    return Tile<Kind>(name, kSmallTile,
+                      {
+                          Node("Background", Fill({6, 6, 6, 6}))
+                              .Picture({.color = palette::kPanelLight, .radius = 22})
+                              .Bind(&PanelShopNodeSmall::imageBackground),
+                          Node("Content", Fill({0, 100, 0, 0}))
+                              .Bind(&PanelShopNodeSmall::content)
+                              .Children(std::move(kindContent)),
+                          Node("HiddenContent", Fill({20, 100, 20, 20}))
+                              .Inactive()
+                              .Picture(art::Flat(palette::kPanel))
+                              .Bind(&PanelShopNodeSmall::imageHiddenContent),
+                          Node("PanelDebug", At(Anchor::BottomRight, {-6, 100}, {40, 40}))
+                              .Inactive()
+                              .Picture(art::Flat(palette::kRed))
+                              .Bind(&PanelShopNodeSmall::panelDebug),
+                      });
 }
 
 Node Picture(const char* name, engine::Color color, const char* icon) {
@@ -169,37 +182,19 @@ const Node& TicketsTile() {
 // (a video pays) but the small tile's parts, so that the same set-up fills it.
 template <class Kind>
 Node HorizontalTile(const char* name, Nodes kindContent) {
-    Nodes children{
-        Node("Background", Fill({6, 6, 6, 6}))
-            .Picture({.color = palette::kPanelLight, .radius = 22})
-            .Bind(&PanelShopNodeSmall::imageBackground),
-        Node("Content", Fill()).Bind(&PanelShopNodeSmall::content).Children(std::move(kindContent)),
-        Node("HiddenContent", Fill({20, 16, 20, 16}))
-            .Inactive()
-            .Picture({.color = palette::kPanel, .radius = 16})
-            .Bind(&PanelShopNodeSmall::imageHiddenContent)
-            .Child(Caption("?", text::Number(60))),
-        Node("PanelBadge", At(Anchor::TopLeft, {-6, 10}, {170, 44}))
-            .Inactive()
-            .Picture({.color = palette::kRed, .radius = 10})
-            .Bind(&PanelShopNodeSmall::panelBadge)
-            .Child(Caption({}, text::Value(24)).Bind(&PanelShopNodeSmall::labelBadge)),
-        Node("PanelBadgeNew", At(Anchor::TopRight, {6, 10}, {90, 44}))
-            .Inactive()
-            .Picture({.color = palette::kGreen, .radius = 10})
-            .Bind(&PanelShopNodeSmall::panelBadgeNew)
-            .Child(Caption("NEW", text::Small())),
-    };
-    for (Node& button : PriceButtons())
-        children.push_back(std::move(button));
-    return Node(name, At(Anchor::Centre, {}, kHorizontalTile))
-        .Picture(art::Panel())
-        .Group()
-        .template With<Kind>()
-        .template With<EffectGrayscale>()
-        .Bind(&PanelShopNodeSmall::canvasGroup)
-        .Bind(&PanelShopNodeSmall::effectGrayscale)
-        .Children(std::move(children));
+    return Tile<Kind>(
+        name, kHorizontalTile,
+        {
+            Node("Background", Fill({6, 6, 6, 6}))
+                .Picture({.color = palette::kPanelLight, .radius = 22})
+                .Bind(&PanelShopNodeSmall::imageBackground),
+            Node("Content", Fill()).Bind(&PanelShopNodeSmall::content).Children(std::move(kindContent)),
+            Node("HiddenContent", Fill({20, 16, 20, 16}))
+                .Inactive()
+                .Picture({.color = palette::kPanel, .radius = 16})
+                .Bind(&PanelShopNodeSmall::imageHiddenContent)
+                .Child(Caption("?", text::Number(60))),
+        });
 }
 
 Node HorizontalPicture(const char* name, engine::Color color) {

@@ -18,8 +18,10 @@
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
 #include "shop/screens/DialogGetPremiumIcon.h"
+#include "shop/screens/PanelProgressiveRewards.h"
 #include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupPackOpen.h"
+#include "shop/screens/PopupProgressiveRewards.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/PrizeNodeItems.h"
 #include "shop/screens/ShopTemplates.h"
@@ -73,6 +75,10 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
     manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
+    manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
+    // The main menu's entry keeps the ladder popup's countdown and updating view current.
+    if (main.panelProgressiveRewards)
+        main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;
     // The screens a stadium scene returns to: the result screen after a match, the carousel after the
     // slam-dunk game.
     loading.backToMenus = {engine::Ref<GameEngineMenu>(&main),

@@ -1,4 +1,5 @@
-// The purchase confirmation asks the question of what is bought, once it has what that question needs.
+// The purchase confirmation asks the question of what is bought, once it has what that question needs, and
+// shows a tile of it with its price.
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "ShopTabsFixture.h"
 #include "collection/Avatar.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "sdk/playfab/PlayFabModels.h"
+#include "shop/ResourceProvider.h"
 #include "shop/ShopItem.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PanelShopNodeSmall.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
 
@@ -61,6 +67,103 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfirmPurchase,
                              {Type::PiggyBank, false, false, false, "YOU ARE GOING TO OPEN THE PIGGY BANK"},
                          }),
                          testkit::CaseIndex());
+
+// The dialog over the shop's catalog: Gold and Mega packs whose backgrounds name no picture of their own,
+// a pack whose background the lookup misses (its placeholder stays), a coin deal and tickets.
+class ConfirmPurchasePreview : public shoptest::ShopTabsFixture {
+protected:
+    void SetUp() override {
+        ShopTabsFixture::SetUp();
+        ApplyCatalog(engine::Json::parse(R"([
+            {"ItemId":"PackGold","ItemClass":"ShopItemDefinition",
+             "CustomData":"{\"SpriteBackground\":\"ShopNodeSmallBackground/Gold\"}"},
+            {"ItemId":"PackMegaBox","ItemClass":"ShopItemDefinition",
+             "CustomData":"{\"SpriteBackground\":\"ShopNodeSmallBackground/MegaBox\"}"},
+            {"ItemId":"PackPlain","ItemClass":"ShopItemDefinition","CustomData":"{\"SpriteBackground\":\"Plain\"}"},
+            {"ItemId":"DealCoins","ItemClass":"ShopItemDefinition"},
+            {"ItemId":"Tickets5","ItemClass":"ShopItemDefinition",
+             "CustomData":"{\"CardPack\":{\"Content\":[{\"Type\":\"Currency\",\"Amount\":5}]}}"}])"));
+        ResourceProvider::ResourceCollection tiles{"ShopNodeSmallPrefabs"};
+        for (const char* kind : {"CardPack", "Currency"})
+            tiles.templates.emplace_back(kind, engine::Templates::Find(std::string("ShopNodeSmall") + kind));
+        tiles.templates.emplace_back("Tickets", engine::Templates::Find(kShopNodeTicketsTemplate));
+        ResourceProvider::ResourceCollection backgrounds{"ShopNodeSmallBackground"};
+        for (const char* name : {"Epic", "Mythical", "Legendary", "Common", "Rare"})
+            backgrounds.sprites.emplace_back(name, NamedSprite(name));
+        ResourceProvider::Instance()->collections = {tiles, backgrounds};
+        ResourceProvider::Instance()->missingSprite = NamedSprite("Missing");
+        built = &LayoutBuilder::Build(DialogConfirmPurchase::Layout());
+        confirm = built->GetComponent<DialogConfirmPurchase>();
+    }
+
+    static std::shared_ptr<playfab::StoreItem> Sold(const std::string& id, const std::string& currency,
+                                                    uint32_t amount) {
+        auto sold = std::make_shared<playfab::StoreItem>();
+        sold->ItemId = id;
+        sold->VirtualCurrencyPrices.emplace()[currency] = amount;
+        return sold;
+    }
+
+    // The one tile the dialog shows, under its content.
+    template <class Tile>
+    Tile* Preview() const {
+        if (!confirm->_content || confirm->_content->ChildCount() != 1) return nullptr;
+        return confirm->_content->Children().front()->Owner().GetComponent<Tile>();
+    }
+
+    engine::SceneObject* built = nullptr;
+    DialogConfirmPurchase* confirm = nullptr;
+};
+
+struct PackBackgroundCase {
+    const char* itemId;
+    const char* background;
+};
+
+class ConfirmPurchasePackBackground : public ConfirmPurchasePreview,
+                                      public testing::WithParamInterface<PackBackgroundCase> {};
+
+TEST_P(ConfirmPurchasePackBackground, APackShowsItsTileWithItsPriceAndTheBackgroundItsNameGives) {
+    const PackBackgroundCase& c = GetParam();
+    confirm->Set(nullptr, Sold(c.itemId, "GM", 90), nullptr, Type::ShopCardPack);
+    const auto* tile = Preview<PanelShopNodeSmallCardPack>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(SpriteName(tile->imageBackground.Get()), c.background);
+    EXPECT_TRUE(Shown(tile->buttonPurchase.Get()));
+    EXPECT_EQ(TextOf(tile->labelPrice.Get()).rfind("90", 0), 0u) << "the price the pack's tile showed";
+    const engine::Transform& placed = tile->GetTransform();
+    EXPECT_FLOAT_EQ(placed.LocalScale().x, 1.15f);
+    EXPECT_FLOAT_EQ(placed.LocalPosition().y, -25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConfirmPurchasePackBackground,
+                         testing::Values(PackBackgroundCase{"PackGold", "Epic"},
+                                         PackBackgroundCase{"PackMegaBox", "Mythical"},
+                                         PackBackgroundCase{"PackPlain", "Missing"}),
+                         testkit::CaseIndex());
+
+TEST_F(ConfirmPurchasePreview, ADealShowsTheTileOfWhatItsPackHoldsAndNothingWithoutItsStoreItem) {
+    auto deal = std::make_shared<ShopItem>(*engine::FromJsonText<ShopItem>(
+        R"({"ItemId":"DealCoins","UID":"D1","CustomData":{"CardPack":{"Content":[)"
+        R"({"Type":"Currency","Currency":"CN","Amount":2500}]}}})"));
+    confirm->Set(deal, nullptr, nullptr, Type::DailyDeal);
+    EXPECT_EQ(confirm->_content->ChildCount(), 0) << "a deal's tile needs its store item";
+
+    confirm->Set(deal, Sold("DealCoins", "GM", 20), nullptr, Type::DailyDeal);
+    const auto* tile = Preview<PanelShopNodeSmallCurrency>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(TextOf(tile->labelAmount.Get()), "2,500");
+}
+
+TEST_F(ConfirmPurchasePreview, TicketsShowTheirTileAndAPiggyBankOnlyItsQuestion) {
+    confirm->Set(nullptr, Sold("Tickets5", "GM", 30), nullptr, Type::RoverTickets);
+    const auto* tickets = Preview<PanelShopNodeTickets>();
+    ASSERT_TRUE(tickets);
+    EXPECT_EQ(TextOf(tickets->labelAmount.Get()), "X5");
+
+    confirm->Set(nullptr, nullptr, nullptr, Type::PiggyBank);
+    EXPECT_EQ(confirm->_content->ChildCount(), 0) << "the last preview goes with a new question";
+}
 
 }  // namespace
 }  // namespace courtrover

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,7 +10,9 @@
 
 namespace engine {
 class RectTransform;
+class SceneObject;
 class Text;
+struct Template;
 }  // namespace engine
 
 namespace playfab {
@@ -42,6 +45,10 @@ public:
     engine::Ref<engine::Text> _subtitleText;
     // Where the preview of what is bought goes.
     engine::Ref<engine::RectTransform> _content;
+    // The avatar tile avatar purchases show.
+    const engine::Template* _prefabAvatarNode = nullptr;
+    // The preview of what is bought, made by Set.
+    engine::Ref<engine::SceneObject> _preview;
     std::shared_ptr<const ShopItem> _shopItem;
     std::shared_ptr<const playfab::StoreItem> _storeItem;
     std::shared_ptr<const Avatar> _avatar;
@@ -63,6 +70,10 @@ private:
     // template left unset.
     void TakeTheDialogsParts();
     void SetTexts();
+    // A small tile of what is bought under the content, sized as previews are.
+    void BuildPreview();
+    engine::SceneObject* MakeSmallTile(const std::string& kind);
+    void Size(engine::SceneObject& preview, bool anchorsOnly) const;
 };
 
 }  // namespace courtrover

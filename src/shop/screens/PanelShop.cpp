@@ -184,6 +184,10 @@ void PanelShop::ConfirmThen(DialogConfirmPurchase::ConfirmationType type, std::s
     if (definition) {
         sold = std::make_shared<playfab::StoreItem>();
         sold->ItemId = definition->itemID;
+        // The dialog's preview shows the price the tile did.
+        if (price->purchaseWithVirtualCurrency && !price->Currency().empty())
+            sold->VirtualCurrencyPrices.emplace()[price->Currency()] =
+                static_cast<uint32_t>(price->purchasePrice);
     }
     menus->ShowConfirmPurchaseDialog(type, std::move(shopItem), std::move(sold), nullptr,
                                      std::move(purchase));

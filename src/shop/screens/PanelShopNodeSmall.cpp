@@ -260,6 +260,32 @@ PlayerCard* PanelShopNodeSmallPlayer::MakePlayerCard(const CharacterDefinition& 
     return card;
 }
 
+// ---- the wide tiles ----
+
+bool PanelShopNodeHorizontalCardPack::SetShopItem(std::shared_ptr<ShopItem> item,
+                                                  std::shared_ptr<GameEngineStoreItem> store,
+                                                  ShopItemDefinition* definition, bool addContentCards) {
+    if (!PanelShopNodeSmallCardPack::SetShopItem(std::move(item), std::move(store), definition,
+                                                 addContentCards))
+        return false;
+    HideAllPanels();
+    return true;
+}
+
+bool PanelShopNodeHorizontalCurrency::SetShopItem(std::shared_ptr<ShopItem> item,
+                                                  std::shared_ptr<GameEngineStoreItem> store,
+                                                  ShopItemDefinition* definition, bool addContentCards) {
+    if (!PanelShopNodeSmall::SetShopItem(std::move(item), std::move(store), definition, addContentCards))
+        return false;
+    SetNew(false);
+    HideAllPanels();
+    if (!shopItem && !storeItem) return true;
+    if (const CardPackContent* first = FirstContent())
+        Write(_labelAmount.Get(), "x" + shoptext::Thousands(first->Amount));
+    if (_imageCurrency && definition) _imageCurrency->SetSprite(shoptext::Sprite(definition->Sprite));
+    return true;
+}
+
 // ---- tickets ----
 
 void PanelShopNodeTickets::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) {

@@ -126,6 +126,25 @@ private:
     PlayerCard* MakePlayerCard(const CharacterDefinition& character, const std::shared_ptr<Player>& player);
 };
 
+// The wide card-pack tile of the video-reward ladder: as the small one, without a price (a video pays).
+class PanelShopNodeHorizontalCardPack : public PanelShopNodeSmallCardPack {
+public:
+    bool SetShopItem(std::shared_ptr<ShopItem> shopItem, std::shared_ptr<GameEngineStoreItem> storeItem,
+                     ShopItemDefinition* shopItemDefinition, bool addContentCards) override;
+};
+
+// The wide currency tile of the video-reward ladder: "x" and the amount beside the pile, no price, and the
+// template's own background.
+class PanelShopNodeHorizontalCurrency : public PanelShopNodeSmall {
+public:
+    engine::Ref<engine::Text> _labelAmount;
+    engine::Ref<engine::Image> _imageCurrency;
+
+    bool SetShopItem(std::shared_ptr<ShopItem> shopItem, std::shared_ptr<GameEngineStoreItem> storeItem,
+                     ShopItemDefinition* shopItemDefinition, bool addContentCards) override;
+    void ApplyBackground() override {}
+};
+
 // A ticket offer: the amount of tickets and the price; its panel hides it while an offer it excludes shows.
 class PanelShopNodeTickets : public PanelShopNodeSmall {
 public:

@@ -151,7 +151,5 @@ class PanelShopAdsPack : public PanelShop {
 public:
     void OnVideosIncreased() {}
 };
-class PanelShopThrowbackKits : public PanelShop {};
-class PanelShopProgressiveRewards : public PanelShop {};
 
 }  // namespace courtrover

@@ -17,8 +17,13 @@
 #include "shop/screens/PanelShopCardPack.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
+#include "shop/screens/PanelShopNodeThrowbackKit.h"
 #include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PanelShopProgressiveRewards.h"
+#include "shop/screens/PanelShopThrowbackKits.h"
 #include "shop/screens/PopupCardPackDetails.h"
+#include "shop/screens/PopupProgressiveRewards.h"
+#include "shop/screens/ProgressiveRewardsNodes.h"
 #include "shop/screens/ShopTabLayoutButton.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineTabLayoutGroup.h"
@@ -285,6 +290,21 @@ void PopupShop::InstallPurchaseHandlers() {
                                                           PanelShopNodeLegendaryDailyDeal& tile) {
             if (self) self->OnPurchaseLegendaryDailyDeal(tile);
         };
+    if (_panelShopThrowbackKits)
+        _panelShopThrowbackKits->OnPurchase = [self](PanelShopThrowbackKits&,
+                                                     PanelShopNodeThrowbackKit& tile) {
+            if (self) self->OnPurchaseThrowbackKit(tile);
+        };
+    if (_panelProgressiveRewards) {
+        _panelProgressiveRewards->onPurchase = [self](ProgressiveRewardsShopNode& node) {
+            if (self) self->OnPurchaseProgressiveRewards(node);
+        };
+        _panelProgressiveRewards->onShowLadder = [self] {
+            MenuManager* menus = MenuManager::Current();
+            if (self && menus && menus->PopupProgressiveRewards && PopupProgressiveRewards::IsSupported())
+                menus->PushMenu(menus->PopupProgressiveRewards.Get());
+        };
+    }
 }
 
 std::shared_ptr<ShopPurchaseRequest> PopupShop::NewRequest(std::function<void()> afterFinished) {
@@ -358,6 +378,28 @@ void PopupShop::OnPurchaseRoverTicket(PanelShopNodeTickets& tile) {
     request->storeItem = tile.storeItem;
     request->showOpenAnimation = true;
     request->adPlacementId = "Currency";
+    Purchase(std::move(request));
+}
+
+void PopupShop::OnPurchaseThrowbackKit(PanelShopNodeThrowbackKit& tile) {
+    PurchaseOffer(tile, &Shops::ThrowbackKits, true);
+}
+
+void PopupShop::OnPurchaseProgressiveRewards(ProgressiveRewardsShopNode& node) {
+    const PanelShopNodeSmall* reward = node.GetPanelShopNode();
+    if (!reward) return;
+    node.SetVideoButtonEnabled(false);
+    const ShopManager* shops = ShopManager::InstanceIfAwake();
+    auto request = std::make_shared<ShopPurchaseRequest>();
+    request->menu = this;
+    request->shopItem = reward->shopItem;
+    request->storeItem = reward->storeItem;
+    if (shops && shops->Shops) request->shop = shops->Shops->ProgressiveVideoRewards;
+    request->showOpenAnimation = reward->showOpenAnimation;
+    // A video not watched to its end gives the button back; after a reward the rebuild shows the ladder.
+    request->onFinished = [tile = engine::Ref<ProgressiveRewardsShopNode>(&node)](ShopPurchaseRequest& done) {
+        if (tile && (done.result.Cancelled || !done.result.Success)) tile->SetVideoButtonEnabled(true);
+    };
     Purchase(std::move(request));
 }
 

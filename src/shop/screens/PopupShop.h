@@ -30,6 +30,7 @@ class PanelShopLegendaryMonday;
 class PanelShopNodeLegendary;
 class PanelShopNodeLegendaryDailyDeal;
 class PanelShopNodeSmall;
+class PanelShopNodeThrowbackKit;
 class PanelShopNodeTickets;
 class PanelShopPiggyBank;
 class PanelShopPlayerDeal;
@@ -37,6 +38,7 @@ class PanelShopProgressiveRewards;
 class PanelShopPromotions;
 class PanelShopThrowbackKits;
 class PanelShopTickets;
+class ProgressiveRewardsShopNode;
 class ShopNode;
 class ShopTabLayoutButton;
 struct Shops;
@@ -149,6 +151,8 @@ private:
     void OnPurchasePlayerDeal(PanelShopNodeLegendary& tile);
     void OnPurchaseLegendaryDailyDeal(PanelShopNodeLegendaryDailyDeal& tile);
     void OnPurchaseRoverTicket(PanelShopNodeTickets& tile);
+    void OnPurchaseThrowbackKit(PanelShopNodeThrowbackKit& tile);
+    void OnPurchaseProgressiveRewards(ProgressiveRewardsShopNode& node);
 
     bool subscribed_ = false;
 };

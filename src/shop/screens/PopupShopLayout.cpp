@@ -12,6 +12,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PanelShopProgressiveRewards.h"
+#include "shop/screens/PanelShopThrowbackKits.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/ShopTabLayoutButton.h"
 #include "shop/screens/ShopTemplates.h"
@@ -164,8 +166,14 @@ Nodes Panels() {
     return {
         PanelNode<PanelShopPromotions>("PanelPromotions", "OFFERS", small, &PopupShop::_panelPromotions,
                                        GridContent(kSmallCell, 2)),
-        PanelNode<PanelShopThrowbackKits>("PanelThrowbackKits", "THROWBACK KITS", small,
-                                          &PopupShop::_panelShopThrowbackKits, GridContent(kSmallCell, 2)),
+        PanelNode<PanelShopThrowbackKits>("PanelThrowbackKits", "THROWBACK KITS", 1140,
+                                          &PopupShop::_panelShopThrowbackKits, RowContent(), false,
+                                          [](PanelShopThrowbackKits& panel) {
+                                              panel._prefabPanelShopThrowbackKitOnly =
+                                                  engine::Templates::Find(kPanelShopThrowbackKitOnlyTemplate);
+                                              panel._prefabPanelShopThrowbackKitDeal =
+                                                  engine::Templates::Find(kPanelShopThrowbackKitDealTemplate);
+                                          }),
         PanelNode<PanelShopLegendaryMonday>(
             "PanelLegendaryMonday", "LEGENDARY", 520, &PopupShop::_panelLegendaryMonday,
             GridContent({420, 620}, 1), false,
@@ -198,9 +206,17 @@ Nodes Panels() {
         PanelNode<PanelShopDailyDeals>("PanelDailyDeals", "DAILY DEALS", TwoRowWidth(3),
                                        &PopupShop::_panelDailyDeals, GridContent(kSmallCell, 2), false,
                                        [](PanelShopDailyDeals& panel) { panel.storeID = "DailyDeals"; }),
-        PanelNode<PanelShopProgressiveRewards>("PanelProgressiveRewards", "VIDEO REWARDS", small,
-                                               &PopupShop::_panelProgressiveRewards,
-                                               GridContent(kSmallCell, 2)),
+        PanelNode<PanelShopProgressiveRewards>(
+            "PanelProgressiveRewards", "VIDEO REWARDS", 860, &PopupShop::_panelProgressiveRewards,
+            Node("Content", Fill({0, 20, 0, 90})).Column(12, {30, 0, 30, 0}).Bind(&PanelShop::content), false,
+            [](PanelShopProgressiveRewards& panel) {
+                panel._progressiveRewardsShopNodePrefab =
+                    engine::Templates::Find(kProgressiveRewardsShopNodeTemplate);
+            })
+            .Child(Node("ButtonLadder", At(Anchor::Bottom, {0, 24}, {320, 64}))
+                       .Picture({.color = palette::kBlue, .radius = 16, .rim = 3, .takesTaps = true})
+                       .Button(&PanelShopProgressiveRewards::OnShowLadderClicked)
+                       .Child(Caption("ALL REWARDS", text::Value(26)))),
         PanelNode<PanelShopAdsPack>("PanelAdsPack", "ADS PACK", small, &PopupShop::_panelAdsPack,
                                     GridContent(kSmallCell, 2)),
         PanelNode<PanelShopCurrencyPacks>("PanelCoinPacks", "COINS", small, &PopupShop::_panelCoinPacks,

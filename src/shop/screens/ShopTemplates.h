@@ -8,7 +8,19 @@ inline constexpr const char* kShopNodeTicketsTemplate = "ShopNodeTickets";
 inline constexpr const char* kPanelShopCardPackTemplate = "PanelShopCardPack";
 inline constexpr const char* kPanelShopNodeLegendaryTemplate = "PanelShopNodeLegendary";
 inline constexpr const char* kPanelShopNodeLegendaryDailyDealTemplate = "PanelShopNodeLegendaryDailyDeal";
+// The wide tiles of the video-reward ladder ("ShopNodeHorizontalPrefabs/<kind>").
+inline constexpr const char* kShopNodeHorizontalCardPackTemplate = "ShopNodeHorizontalCardPack";
+inline constexpr const char* kShopNodeHorizontalCurrencyTemplate = "ShopNodeHorizontalCurrency";
+// A throwback kit's tile, and the two panels the kits tab makes: the kit alone and the kit with its deal.
+inline constexpr const char* kPanelShopNodeThrowbackKitOnlyTemplate = "PanelShopNodeThrowbackKitOnly";
+inline constexpr const char* kPanelShopNodeThrowbackKitDealTemplate = "PanelShopNodeThrowbackKitDeal";
+inline constexpr const char* kPanelShopThrowbackKitOnlyTemplate = "PanelShopThrowbackKitOnly";
+inline constexpr const char* kPanelShopThrowbackKitDealTemplate = "PanelShopThrowbackKitDeal";
+// A rung of the video-reward ladder in the shop tab.
+inline constexpr const char* kProgressiveRewardsShopNodeTemplate = "ProgressiveRewardsShopNode";
 
 void RegisterShopTemplates();
+void RegisterThrowbackKitTemplates();
+void RegisterProgressiveRewardsTemplates();
 
 }  // namespace courtrover

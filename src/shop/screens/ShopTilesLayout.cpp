@@ -23,6 +23,7 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kSmallTile{300, 330};
+constexpr engine::Vector2 kHorizontalTile{560, 150};
 constexpr engine::Vector2 kPackTile{400, 620};
 constexpr engine::Vector2 kLegendaryTile{420, 620};
 
@@ -55,20 +56,9 @@ Nodes PriceButtons() {
     };
 }
 
-// The frame every small tile shares; the kind's own nodes go into its content.
-template <class Kind>
-Node SmallTile(const char* name, Nodes kindContent) {
-    Nodes children{
-        Node("Background", Fill({6, 6, 6, 6}))
-            .Picture({.color = palette::kPanelLight, .radius = 22})
-            .Bind(&PanelShopNodeSmall::imageBackground),
-        Node("Content", Fill({0, 100, 0, 0}))
-            .Bind(&PanelShopNodeSmall::content)
-            .Children(std::move(kindContent)),
-        Node("HiddenContent", Fill({20, 100, 20, 20}))
-            .Inactive()
-            .Picture(art::Flat(palette::kPanel))
-            .Bind(&PanelShopNodeSmall::imageHiddenContent),
+// The badge ribbon and the "new" mark in a tile's top corners.
+Nodes Marks() {
+    return {
         Node("PanelBadge", At(Anchor::TopLeft, {-6, 10}, {170, 48}))
             .Inactive()
             .Picture({.color = palette::kRed, .radius = 10})
@@ -79,21 +69,45 @@ Node SmallTile(const char* name, Nodes kindContent) {
             .Picture({.color = palette::kGreen, .radius = 10})
             .Bind(&PanelShopNodeSmall::panelBadgeNew)
             .Child(Caption("NEW", text::Small())),
-        Node("PanelDebug", At(Anchor::BottomRight, {-6, 100}, {40, 40}))
-            .Inactive()
-            .Picture(art::Flat(palette::kRed))
-            .Bind(&PanelShopNodeSmall::panelDebug),
     };
-    for (Node& button : PriceButtons())
-        children.push_back(std::move(button));
-    return Node(name, At(Anchor::Centre, {}, kSmallTile))
+}
+
+// A tile of the kind: its parts, the marks and the price buttons over a panel that greys out as one.
+template <class Kind>
+Node Tile(const char* name, engine::Vector2 size, Nodes parts) {
+    for (Nodes more : {Marks(), PriceButtons()})
+        for (Node& node : more)
+            parts.push_back(std::move(node));
+    return Node(name, At(Anchor::Centre, {}, size))
         .Picture(art::Panel())
         .Group()
         .template With<Kind>()
         .template With<EffectGrayscale>()
         .Bind(&PanelShopNodeSmall::canvasGroup)
         .Bind(&PanelShopNodeSmall::effectGrayscale)
-        .Children(std::move(children));
+        .Children(std::move(parts));
+}
+
+// The frame every small tile shares; the kind's own nodes go into its content.
+template <class Kind>
+Node SmallTile(const char* name, Nodes kindContent) {
+    return Tile<Kind>(name, kSmallTile,
+                      {
+                          Node("Background", Fill({6, 6, 6, 6}))
+                              .Picture({.color = palette::kPanelLight, .radius = 22})
+                              .Bind(&PanelShopNodeSmall::imageBackground),
+                          Node("Content", Fill({0, 100, 0, 0}))
+                              .Bind(&PanelShopNodeSmall::content)
+                              .Children(std::move(kindContent)),
+                          Node("HiddenContent", Fill({20, 100, 20, 20}))
+                              .Inactive()
+                              .Picture(art::Flat(palette::kPanel))
+                              .Bind(&PanelShopNodeSmall::imageHiddenContent),
+                          Node("PanelDebug", At(Anchor::BottomRight, {-6, 100}, {40, 40}))
+                              .Inactive()
+                              .Picture(art::Flat(palette::kRed))
+                              .Bind(&PanelShopNodeSmall::panelDebug),
+                      });
 }
 
 Node Picture(const char* name, engine::Color color, const char* icon) {
@@ -161,6 +175,51 @@ const Node& TicketsTile() {
              .Picture({.color = palette::kPanel, .radius = 10})
              .Bind(&PanelShopNodeTickets::panelExpireTime)
              .Child(Caption({}, text::Value(24)).Bind(&PanelShopNodeTickets::labelExpireTime))});
+    return layout;
+}
+
+// The wide frame of the ladder's rewards: the picture on the left, the kind's labels beside it, no price
+// (a video pays) but the small tile's parts, so that the same set-up fills it.
+template <class Kind>
+Node HorizontalTile(const char* name, Nodes kindContent) {
+    return Tile<Kind>(
+        name, kHorizontalTile,
+        {
+            Node("Background", Fill({6, 6, 6, 6}))
+                .Picture({.color = palette::kPanelLight, .radius = 22})
+                .Bind(&PanelShopNodeSmall::imageBackground),
+            Node("Content", Fill()).Bind(&PanelShopNodeSmall::content).Children(std::move(kindContent)),
+            Node("HiddenContent", Fill({20, 16, 20, 16}))
+                .Inactive()
+                .Picture({.color = palette::kPanel, .radius = 16})
+                .Bind(&PanelShopNodeSmall::imageHiddenContent)
+                .Child(Caption("?", text::Number(60))),
+        });
+}
+
+Node HorizontalPicture(const char* name, engine::Color color) {
+    return Node(name, At(Anchor::Left, {30, 0}, {110, 110})).Picture(art::Icon({}, "", color));
+}
+
+const Node& HorizontalCardPackTile() {
+    static const Node layout = HorizontalTile<PanelShopNodeHorizontalCardPack>(
+        kShopNodeHorizontalCardPackTemplate,
+        {HorizontalPicture("ImageCardPack", palette::kAccent)
+             .Bind(&PanelShopNodeSmallCardPack::imageCardPack),
+         Label("LabelTier", At(Anchor::Right, {-30, 30}, {360, 44}), {}, text::Value(28, Align::Left))
+             .Bind(&PanelShopNodeSmallCardPack::labelTier),
+         Label("LabelAmount", At(Anchor::Right, {-30, -24}, {360, 60}), {}, text::Value(46, Align::Left))
+             .Bind(&PanelShopNodeSmallCardPack::labelAmount)});
+    return layout;
+}
+
+const Node& HorizontalCurrencyTile() {
+    static const Node layout = HorizontalTile<PanelShopNodeHorizontalCurrency>(
+        kShopNodeHorizontalCurrencyTemplate,
+        {HorizontalPicture("ImageCurrency", palette::kGold)
+             .Bind(&PanelShopNodeHorizontalCurrency::_imageCurrency),
+         Label("LabelAmount", At(Anchor::Right, {-30, 0}, {360, 70}), "x0", text::Value(50, Align::Left))
+             .Bind(&PanelShopNodeHorizontalCurrency::_labelAmount)});
     return layout;
 }
 
@@ -285,9 +344,13 @@ void RegisterShopTemplates() {
     LayoutBuilder::RegisterTemplate("ShopNodeSmallCloth", &ClothTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallPlayer", &PlayerTile);
     LayoutBuilder::RegisterTemplate(kShopNodeTicketsTemplate, &TicketsTile);
+    LayoutBuilder::RegisterTemplate(kShopNodeHorizontalCardPackTemplate, &HorizontalCardPackTile);
+    LayoutBuilder::RegisterTemplate(kShopNodeHorizontalCurrencyTemplate, &HorizontalCurrencyTile);
     LayoutBuilder::RegisterTemplate(kPanelShopCardPackTemplate, &PackTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryTemplate, &LegendaryTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryDailyDealTemplate, &LegendaryDailyDealTile);
+    RegisterThrowbackKitTemplates();
+    RegisterProgressiveRewardsTemplates();
 }
 
 }  // namespace courtrover

@@ -344,6 +344,14 @@ TEST(ShippedTitleData, EveryKeyReadsIntoItsRecord) {
     ExpectReads<courtrover::GameSettings>(folder, "GameSettings");
     ExpectReads<courtrover::StadiumsConfiguration>(folder, "Stadiums");
     ExpectReads<courtrover::StaminaConfiguration>(folder, "Stamina");
+    // A kit read without its catalog id would never be sold: the record names it "ItemId".
+    std::ifstream kitsFile(folder / "ThrowbackKits.json", std::ios::binary);
+    std::stringstream kitsText;
+    kitsText << kitsFile.rdbuf();
+    const auto kits = engine::FromJsonText<courtrover::PlayerAccountTitleDataThrowbackKits>(kitsText.str());
+    ASSERT_TRUE(kits && kits->Kits && !kits->Kits->empty());
+    for (const courtrover::ThrowbackKitDefinition& kit : *kits->Kits)
+        EXPECT_FALSE(kit.ItemId.empty()) << kit.DisplayName;
     // The Facebook key carries the offer's record of the Facebook service, and no app secret.
     std::ifstream facebook(folder / "Facebook.json", std::ios::binary);
     std::stringstream text;

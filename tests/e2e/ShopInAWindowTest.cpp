@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ShopTiles.h"
 #include "WindowAgainstBackend.h"
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEngineStore.h"
@@ -50,42 +51,7 @@ protected:
 
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
 
-    // A new guest who has walked the first-time road: the hub opens without a hint.
-    void PlayerOnTheHub() {
-        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
-        {
-            auto store = server->GetStore().Begin();
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
-                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
-                              R"({"CardPacks":[]})");
-            ASSERT_TRUE(store.Commit());
-        }
-        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
-        engine::SceneManager::LoadScene("Menu");
-        ASSERT_TRUE(
-            FramesUntil([] { return courtrover::MenuManager::Current() && Opened(Menus().MenuMain.Get()); }));
-        Frames(20);
-    }
-
-    courtrover::PanelShopCardPack* PackTile(const PopupShop& shop, const std::string& itemId) {
-        for (engine::Transform* child : shop._panelCardPacks->content->Children()) {
-            auto* tile = child->Owner().GetComponent<courtrover::PanelShopCardPack>();
-            if (tile && tile->storeItem && tile->storeItem->itemDefinition &&
-                tile->storeItem->itemDefinition->itemID == itemId)
-                return tile;
-        }
-        return nullptr;
-    }
-
     GemsToSpend content;
-
-    bool Drawn(const std::string& caption) const {
-        for (const engine::DrawText& text : platform->Renderer().Frame().texts)
-            if (text.text == caption) return true;
-        return false;
-    }
 };
 
 TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {

@@ -44,6 +44,11 @@ public:
             pack["BonusCard"] = false;
         }
         Write("cardpacks.json", packs.dump());
+        // The catalog's Gold pack says how many cards it deals.
+        courtrover::backend::Json catalog = Read("catalog.json");
+        for (auto& item : catalog["Items"])
+            if (item["ItemId"] == "CardPack_Gold") item["Consumable"]["UsageCount"] = 3;
+        Write("catalog.json", catalog.dump());
     }
 };
 

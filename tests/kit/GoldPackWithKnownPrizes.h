@@ -44,10 +44,13 @@ public:
             pack["BonusCard"] = false;
         }
         Write("cardpacks.json", packs.dump());
-        // The catalog's Gold pack says how many cards it deals.
+        // The catalog's packs of Gold packs say how many cards they deal.
         courtrover::backend::Json catalog = Read("catalog.json");
-        for (auto& item : catalog["Items"])
-            if (item["ItemId"] == "CardPack_Gold") item["Consumable"]["UsageCount"] = 3;
+        for (auto& item : catalog["Items"]) {
+            const std::string id = item["ItemId"];
+            const int packs = id == "CardPack_MegaBox" ? 3 : id == "CardPack_UltraBox" ? 6 : 1;
+            if (id == "CardPack_Gold" || packs > 1) item["Consumable"]["UsageCount"] = 3 * packs;
+        }
         Write("catalog.json", catalog.dump());
     }
 };

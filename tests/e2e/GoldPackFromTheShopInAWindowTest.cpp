@@ -295,6 +295,12 @@ TEST_F(GoldPackFromTheShop, BoughtWithGemsOpenedCardByCardAndStoredAsShown) {
     EXPECT_TRUE(Shows(Grouped(gems), shop->panelCurrencyGM->Owner()));
     EXPECT_TRUE(Shows(Grouped(kStartCoins + coins), shop->panelCurrencyCN->Owner()));
 
+    // Its close button closes it.
+    const engine::Transform* close = shop->GetTransform().Find("Frame/ButtonClose");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(Tap(close->Owner()));
+    ASSERT_TRUE(FramesUntil([&] { return !Opened(shop) && Opened(Menus().MenuMain.Get()); }));
+
     // A fresh login reads the same and has no pack to open.
     transport->Clear();
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ShopTiles.h"
 #include "WindowAgainstBackend.h"
@@ -19,6 +20,7 @@
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "shop/screens/PanelShopCardPack.h"
+#include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
@@ -75,16 +77,51 @@ TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
     // The price is drawn as its number, the gem's icon beside it.
     EXPECT_TRUE(Shows("90", gold->buttonPurchase->Owner()));
 
+    // Every pack's badge counts the cards it deals.
+    EXPECT_TRUE(Shows("x3", basic->labelBadge->Owner()));
+    EXPECT_TRUE(Shows("x8", gold->labelBadge->Owner()));
+
+    // Coins are bought with gems; each coin and gem pack shows what it credits.
+    ClickOn(shop->TabOf(PopupShop::Tab::Coins)->Owner());
+    Frames(50);
+    EXPECT_TRUE(Shows("COINS", shop->TabOf(PopupShop::Tab::Coins)->Owner()));
+    const std::vector<std::string> coinPacks = {"1,000", "6,000"}, coinPrices = {"20", "100"};
+    ASSERT_EQ(shop->_panelCoinPacks->content->ChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto* tile = shop->_panelCoinPacks->content->GetChild(i)
+                               ->Owner()
+                               .GetComponent<courtrover::PanelShopNodeSmallCurrency>();
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(Shows(coinPacks[i], tile->labelAmount->Owner()));
+        EXPECT_TRUE(Shows(coinPrices[i], tile->Owner()));
+    }
+
     // The gems tab scrolls its panel into view, and back.
     ClickOn(shop->TabOf(PopupShop::Tab::Gems)->Owner());
     Frames(50);
     Keep("shop-gem-packs");
-    EXPECT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
+    ASSERT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
+    const std::vector<std::string> gemPacks = {"100", "600"};
+    for (int i = 0; i < 2; ++i) {
+        const auto* tile = shop->_panelGemPacks->content->GetChild(i)
+                               ->Owner()
+                               .GetComponent<courtrover::PanelShopNodeSmallCurrency>();
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(Shows(gemPacks[i], tile->labelAmount->Owner()));
+    }
     const engine::Rect gems = ScreenRect(shop->_panelGemPacks->Owner());
     EXPECT_GE(gems.XMin(), 0);
     EXPECT_LE(gems.XMax(), static_cast<float>(window.width)) << "the gem panel is in view";
     ClickOn(shop->TabOf(PopupShop::Tab::CardPacks)->Owner());
     Frames(50);
+
+    // The close button is a drawn mark on its disc, not a word wider than it.
+    const engine::Transform* close = shop->GetTransform().Find("Frame/ButtonClose");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->Owner().GetComponentInChildren<engine::Text>(), nullptr);
+    const engine::Image* disc = close->Owner().GetComponent<engine::Image>();
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(disc->GetSprite()) << "the close button draws its mark";
 
     ClickOn(gold->buttonPurchase->Owner());
     courtrover::Dialog* dialog = nullptr;

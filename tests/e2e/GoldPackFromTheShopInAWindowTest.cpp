@@ -67,11 +67,7 @@ protected:
         server.reset();
         RemoveDatabase();
     }
-    void RemoveDatabase() const {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(database.string() + suffix, ignored);
-    }
+    void RemoveDatabase() const { testkit::RemoveDatabaseFiles(database.string()); }
 
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
     static PopupPackOpen* Popup() { return Menus().PopupPackOpen.Get(); }

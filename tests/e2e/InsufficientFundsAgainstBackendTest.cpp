@@ -47,11 +47,7 @@ protected:
         options.databasePath = database.string();
         return options;
     }
-    void RemoveDatabase() {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(database.string() + suffix, ignored);
-    }
+    void RemoveDatabase() const { testkit::RemoveDatabaseFiles(database.string()); }
 
     std::vector<std::vector<std::string>> Balances() {
         return testkit::DatabaseRows(
@@ -113,11 +109,7 @@ protected:
         server.reset();
         RemoveDatabase();
     }
-    void RemoveDatabase() const {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(database.string() + suffix, ignored);
-    }
+    void RemoveDatabase() const { testkit::RemoveDatabaseFiles(database.string()); }
     std::vector<std::vector<std::string>> Reports() const {
         return testkit::DatabaseRows(
             database.string(),

@@ -53,6 +53,16 @@ protected:
 
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
 
+    // The currency tile at that place of the panel draws its amount, and its price when it has one.
+    ::testing::AssertionResult TileShows(const courtrover::PanelShop& panel, int index,
+                                         const std::string& amount, const std::string& price = {}) const {
+        const auto* tile =
+            panel.content->GetChild(index)->Owner().GetComponent<courtrover::PanelShopNodeSmallCurrency>();
+        if (!tile) return ::testing::AssertionFailure() << "no currency tile at " << index;
+        if (auto shown = Shows(amount, tile->labelAmount->Owner()); !shown) return shown;
+        return price.empty() ? ::testing::AssertionSuccess() : Shows(price, tile->Owner());
+    }
+
     GemsToSpend content;
 };
 
@@ -85,30 +95,17 @@ TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
     ClickOn(shop->TabOf(PopupShop::Tab::Coins)->Owner());
     Frames(50);
     EXPECT_TRUE(Shows("COINS", shop->TabOf(PopupShop::Tab::Coins)->Owner()));
-    const std::vector<std::string> coinPacks = {"1,000", "6,000"}, coinPrices = {"20", "100"};
     ASSERT_EQ(shop->_panelCoinPacks->content->ChildCount(), 2);
-    for (int i = 0; i < 2; ++i) {
-        const auto* tile = shop->_panelCoinPacks->content->GetChild(i)
-                               ->Owner()
-                               .GetComponent<courtrover::PanelShopNodeSmallCurrency>();
-        ASSERT_TRUE(tile);
-        EXPECT_TRUE(Shows(coinPacks[i], tile->labelAmount->Owner()));
-        EXPECT_TRUE(Shows(coinPrices[i], tile->Owner()));
-    }
+    EXPECT_TRUE(TileShows(*shop->_panelCoinPacks, 0, "1,000", "20"));
+    EXPECT_TRUE(TileShows(*shop->_panelCoinPacks, 1, "6,000", "100"));
 
     // The gems tab scrolls its panel into view, and back.
     ClickOn(shop->TabOf(PopupShop::Tab::Gems)->Owner());
     Frames(50);
     Keep("shop-gem-packs");
     ASSERT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
-    const std::vector<std::string> gemPacks = {"100", "600"};
-    for (int i = 0; i < 2; ++i) {
-        const auto* tile = shop->_panelGemPacks->content->GetChild(i)
-                               ->Owner()
-                               .GetComponent<courtrover::PanelShopNodeSmallCurrency>();
-        ASSERT_TRUE(tile);
-        EXPECT_TRUE(Shows(gemPacks[i], tile->labelAmount->Owner()));
-    }
+    EXPECT_TRUE(TileShows(*shop->_panelGemPacks, 0, "100"));
+    EXPECT_TRUE(TileShows(*shop->_panelGemPacks, 1, "600"));
     const engine::Rect gems = ScreenRect(shop->_panelGemPacks->Owner());
     EXPECT_GE(gems.XMin(), 0);
     EXPECT_LE(gems.XMax(), static_cast<float>(window.width)) << "the gem panel is in view";

@@ -92,7 +92,8 @@ struct CardItem {
 // How many packs of its sub-type a catalog pack of that super type makes: a MegaBox three, an UltraBox six,
 // any other one.
 int64_t PackCopies(std::string_view superType);
-// The "CardPack" of a catalog item's custom data; nothing when it has none.
+// The catalog item's own pack, the "CardPack" of its custom data: a drawn one ({"SubType", "SuperType"}) or
+// one of fixed prizes ({"Content"}); nothing for an item that stands for none.
 std::optional<Json> CatalogPack(const CatalogEntry& item);
 
 // The card packs the back end makes (cardpacks.json): the rule of each sub-type's draw, the victory packs

@@ -84,7 +84,6 @@ std::variant<CreateArguments, FunctionReply> ReadCreate(const Json& argument) {
     return create;
 }
 
-// The catalog item's own pack ({"SubType", "SuperType", ...}); nothing for an item that stands for none.
 // The pack the offer of the player's shops shows for the item, when the offer is there, sells that item
 // and carries a pack with contents: the back end's own record of the shop, never the call's.
 std::optional<Json> OfferPack(FunctionCall& call, const CreateArguments& create, const std::string& itemId) {

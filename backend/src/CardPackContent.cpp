@@ -25,6 +25,34 @@ std::string At(const std::string& path, size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
+// A pack of fixed prizes: currencies only, each one its bundle credits, and every bundled currency shown.
+void CheckFixedPack(Checker& check, const CatalogEntry& item, const Json& prizes, const std::string& path) {
+    size_t shown = 0;
+    for (size_t p = 0; p < prizes.size() && check.Ok(); ++p) {
+        const Json& prize = prizes[p];
+        const std::string at = At(path, p);
+        if (!prize.is_object() || prize.value("Type", "") != "Currency") {
+            check.Fail(at + ".Type", "expected a currency prize (" + item.itemId + ")");
+            break;
+        }
+        const std::string currency = prize.value("Currency", "");
+        const auto bundled =
+            std::find_if(item.bundledCurrencies.begin(), item.bundledCurrencies.end(),
+                         [&currency](const auto& credited) { return credited.first == currency; });
+        const Json amount = prize.value("Amount", Json());
+        if (bundled == item.bundledCurrencies.end() || !amount.is_number_integer() ||
+            amount.get<int64_t>() != static_cast<int64_t>(bundled->second)) {
+            check.Fail(at + ".Amount", "expected the amount of " + currency + " the item's bundle credits (" +
+                                           item.itemId + ")");
+            break;
+        }
+        ++shown;
+    }
+    if (check.Ok() && shown != item.bundledCurrencies.size())
+        check.Fail(path,
+                   "expected a prize for every currency the item's bundle credits (" + item.itemId + ")");
+}
+
 std::optional<CardKind> KindOfClass(std::string_view itemClass) {
     if (itemClass == "CharacterDefinition") return CardKind::Player;
     if (itemClass == "AvatarDefinition") return CardKind::Avatar;
@@ -97,6 +125,22 @@ int64_t PackRule::MostOf(std::string_view currency) const {
     return 0;
 }
 
+int64_t PackCopies(std::string_view superType) {
+    if (superType == "MegaBox") return 3;
+    if (superType == "UltraBox") return 6;
+    return 1;
+}
+
+std::optional<Json> CatalogPack(const CatalogEntry& item) {
+    const auto custom = item.served.find("CustomData");
+    if (custom == item.served.end() || !custom->is_string()) return std::nullopt;
+    auto data = ParseJson(custom->get<std::string>());
+    if (!data || !data->is_object()) return std::nullopt;
+    const auto pack = data->find("CardPack");
+    if (pack == data->end() || !pack->is_object()) return std::nullopt;
+    return *pack;
+}
+
 const VictoryTimer* VictoryTier::Timer(std::string_view subType) const {
     for (const VictoryTimer& timer : timers)
         if (timer.subType == subType) return &timer;
@@ -118,6 +162,10 @@ std::optional<CardPackContent> CardPackContent::Load(const std::string& dataDire
                         content.LoadHoopPacks(*value, &problem);
     if (!loaded) {
         if (error) *error = file + ": " + problem;
+        return std::nullopt;
+    }
+    if (!content.CheckCatalogPacks(economy, &problem)) {
+        if (error) *error = (std::filesystem::path(dataDirectory) / "catalog.json").string() + ": " + problem;
         return std::nullopt;
     }
     // Who gets hoop packs at all: the title data's own record, as the client reads it.
@@ -209,6 +257,39 @@ void CardPackContent::CheckDealable(Checker& check, const PackRule& rule, const 
     if (check.Ok() && rule.clothWeight > 0 &&
         std::all_of(clothes.begin(), clothes.end(), [](const auto& items) { return items.empty(); }))
         check.Fail(path + ".KindWeights.Cloth", "the catalog has no cloth");
+}
+
+// Every catalog item that is a card pack is one the back end can make and that the shop shows truly: a
+// drawn pack names a rule, and its usage count (the "x8" of its tile) is the cards it deals; a pack of fixed
+// prizes shows the currencies its bundle credits, no more and no less.
+bool CardPackContent::CheckCatalogPacks(const EconomyContent& economy, std::string* error) const {
+    Checker check;
+    const std::vector<CatalogEntry>& items = economy.Items();
+    for (size_t i = 0; i < items.size() && check.Ok(); ++i) {
+        const CatalogEntry& item = items[i];
+        const auto pack = CatalogPack(item);
+        if (!pack) continue;
+        const std::string path = At("Items", i) + ".CustomData.CardPack";
+        const Json* prizes = check.Array(*pack, path, "Content", false);
+        if (!check.Ok()) break;
+        if (prizes) {
+            CheckFixedPack(check, item, *prizes, path + ".Content");
+            continue;
+        }
+        const PackRule* rule = Pack(pack->value("SubType", ""));
+        if (!rule) {
+            check.Fail(path + ".SubType",
+                       "no pack of cardpacks.json has this sub-type (" + item.itemId + ")");
+            break;
+        }
+        const int64_t cards = rule->totalCards * PackCopies(pack->value("SuperType", ""));
+        if (!item.usageCount || *item.usageCount != cards)
+            check.Fail(
+                At("Items", i) + ".Consumable.UsageCount",
+                "expected the " + std::to_string(cards) + " cards the pack deals (" + item.itemId + ")");
+    }
+    if (!check.Ok()) *error = check.Problem();
+    return check.Ok();
 }
 
 bool CardPackContent::LoadVictoryPacks(const Json& file, const MatchContent& matches, std::string* error) {

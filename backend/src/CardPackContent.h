@@ -89,6 +89,13 @@ struct CardItem {
     int64_t rarity = 0;
 };
 
+// How many packs of its sub-type a catalog pack of that super type makes: a MegaBox three, an UltraBox six,
+// any other one.
+int64_t PackCopies(std::string_view superType);
+// The catalog item's own pack, the "CardPack" of its custom data: a drawn one ({"SubType", "SuperType"}) or
+// one of fixed prizes ({"Content"}); nothing for an item that stands for none.
+std::optional<Json> CatalogPack(const CatalogEntry& item);
+
 // The card packs the back end makes (cardpacks.json): the rule of each sub-type's draw, the victory packs
 // of each tier and the hoop packs of each type and rank. Loading checks it against the catalog and the
 // stadiums and refuses the whole file at the first problem with the field named.
@@ -123,6 +130,7 @@ private:
     void CheckDealable(Checker& check, const PackRule& rule, const std::string& path) const;
     bool LoadVictoryPacks(const Json& file, const MatchContent& matches, std::string* error);
     bool LoadHoopPacks(const Json& file, std::string* error);
+    bool CheckCatalogPacks(const EconomyContent& economy, std::string* error) const;
 
     std::vector<PackRule> packs_;
     std::vector<VictoryTier> victoryTiers_;

@@ -84,17 +84,6 @@ std::variant<CreateArguments, FunctionReply> ReadCreate(const Json& argument) {
     return create;
 }
 
-// The catalog item's own pack ({"SubType", "SuperType", ...}); nothing for an item that stands for none.
-std::optional<Json> CatalogPack(const CatalogEntry& item) {
-    const auto custom = item.served.find("CustomData");
-    if (custom == item.served.end() || !custom->is_string()) return std::nullopt;
-    auto data = ParseJson(custom->get<std::string>());
-    if (!data || !data->is_object()) return std::nullopt;
-    const auto pack = data->find("CardPack");
-    if (pack == data->end() || !pack->is_object()) return std::nullopt;
-    return *pack;
-}
-
 // The pack the offer of the player's shops shows for the item, when the offer is there, sells that item
 // and carries a pack with contents: the back end's own record of the shop, never the call's.
 std::optional<Json> OfferPack(FunctionCall& call, const CreateArguments& create, const std::string& itemId) {
@@ -157,16 +146,25 @@ std::variant<std::vector<MadePack>, FunctionReply> PacksOf(FunctionCall& call,
         CreditBundledCurrencies(item, made.back());
         return made;
     }
-    if (auto own = CatalogPack(item)) {
+    const auto own = CatalogPack(item);
+    if (own && own->value("Content", Json()).is_array()) {
+        // A pack of fixed prizes (coins or gems) shows what its bundle credited.
+        Json pack = NewPack("", "ShopCardPack", "Compound", item.displayName);
+        pack["Content"] = (*own)["Content"];
+        made.push_back({std::move(pack), {}});
+        CreditBundledCurrencies(item, made.back());
+        return made;
+    }
+    if (own) {
         const std::string subType = own->value("SubType", "");
         const std::string superType = own->value("SuperType", "");
         const PackRule* rule = services.packs.Pack(subType);
         if (!rule)
             return InvalidArgument("ItemInstanceIDs",
                                    "The item " + item.itemId + " names a pack no rule draws");
-        const int copies = superType == "MegaBox" ? 3 : superType == "UltraBox" ? 6 : 1;
+        const int64_t copies = PackCopies(superType);
         const std::string superId = copies > 1 ? services.draws.Guid() : "";
-        for (int i = 0; i < copies; ++i) {
+        for (int64_t i = 0; i < copies; ++i) {
             Json pack = NewPack("", "ShopCardPack", subType, rule->displayName);
             pack["SuperType"] = superType;
             pack["SuperID"] = superId;

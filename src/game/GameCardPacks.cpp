@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "account/Items.h"
 #include "analytics/GameEngineAnalytics.h"
@@ -10,6 +11,7 @@
 #include "collection/AvatarDefinition.h"
 #include "collection/AvatarManager.h"
 #include "collection/CharacterDefinition.h"
+#include "collection/Cloth.h"
 #include "competition/SeasonsManager.h"
 #include "engine/data/EnumNames.h"
 #include "shop/CardPackHooks.h"
@@ -40,6 +42,18 @@ std::optional<Rarity> ItemRarity(const std::string& type, const std::string& ite
     return std::nullopt;
 }
 
+// The kind of a cloth item by its id, as the build names them ("ClothShirtRed" is a shirt): the first kind
+// whose name the id holds.
+std::string ClothKindName(const std::string& itemID) {
+    for (int32_t kind = 0; kind < static_cast<int32_t>(Cloth::ClothType::None); ++kind) {
+        const auto type = static_cast<Cloth::ClothType>(kind);
+        const std::optional<std::string_view> name = engine::EnumToName(type);
+        if (name && itemID.find(*name) != std::string::npos)
+            return Cloth::GetClothTypeReadableString(type, true);
+    }
+    return Cloth::GetClothTypeReadableString(Cloth::ClothType::None, true);
+}
+
 bool AvatarKnown(const std::string& itemID) {
     const AvatarManager* avatars = AvatarManager::InstanceIfAwake();
     return avatars &&
@@ -65,6 +79,7 @@ void WireCardPacks() {
     };
     hooks.avatarKnown = &AvatarKnown;
     hooks.itemRarity = &ItemRarity;
+    hooks.clothKindName = &ClothKindName;
     hooks.timerChanged = [](CardPackTimerModification modification, const CardPack& cardPack,
                             int32_t freeSlots) {
         if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())

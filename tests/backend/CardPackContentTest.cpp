@@ -171,6 +171,14 @@ TEST(CardPackDraws, EveryPackOfTwoHundredSeedsHoldsWhatTheShopShowsOfItsSubType)
         << "a seed draws the same packs again";
 }
 
+// The catalog's item of that id.
+Json& CatalogItem(Json& catalog, const std::string& itemId) {
+    for (Json& item : catalog["Items"])
+        if (item["ItemId"] == itemId) return item;
+    ADD_FAILURE() << "no item " << itemId;
+    return catalog;
+}
+
 const testkit::BrokenBackendContent kBrokenContent[] = {
     {"cardpacks.json", [](Json& c) { c["Packs"][0]["GuaranteedPrizes"]["RarePlayerCards"] = 4; },
      "cardpacks.json: Packs[0].GuaranteedPrizes: more guaranteed cards than the pack's TotalCards"},
@@ -204,6 +212,35 @@ const testkit::BrokenBackendContent kBrokenContent[] = {
              if (item["ItemId"] == "CharacterPlayer19") item["CustomData"]["Rarity"] = "Legendary";
      },
      "cardpacks.json: Packs[3].RarityWeights: no player of the catalog is Mythical"},
+    // A catalog pack the back end could not make, or whose tile would show what the player does not get.
+    {"catalog.json",
+     [](Json& c) { CatalogItem(c, "CardPack_Gold")["CustomData"]["CardPack"]["SubType"] = "Shiny"; },
+     "catalog.json: Items[90].CustomData.CardPack.SubType: no pack of cardpacks.json has this sub-type "
+     "(CardPack_Gold)"},
+    {"catalog.json", [](Json& c) { CatalogItem(c, "CardPack_Gold")["Consumable"]["UsageCount"] = 5; },
+     "catalog.json: Items[90].Consumable.UsageCount: expected the 8 cards the pack deals (CardPack_Gold)"},
+    {"catalog.json", [](Json& c) { CatalogItem(c, "CardPack_MegaBox").erase("Consumable"); },
+     "catalog.json: Items[92].Consumable.UsageCount: expected the 24 cards the pack deals "
+     "(CardPack_MegaBox)"},
+    {"catalog.json",
+     [](Json& c) {
+         CatalogItem(c, "courtrover.iap.gems_small")["CustomData"]["CardPack"]["Content"][0]["Amount"] = 120;
+     },
+     "catalog.json: Items[79].CustomData.CardPack.Content[0].Amount: expected the amount of GM the item's "
+     "bundle "
+     "credits (courtrover.iap.gems_small)"},
+    {"catalog.json",
+     [](Json& c) { CatalogItem(c, "CoinPack_Small")["Bundle"]["BundledVirtualCurrencies"]["GM"] = 5; },
+     "catalog.json: Items[81].CustomData.CardPack.Content: expected a prize for every currency the item's "
+     "bundle "
+     "credits (CoinPack_Small)"},
+    {"catalog.json",
+     [](Json& c) {
+         CatalogItem(c, "CoinPack_Small")["CustomData"]["CardPack"]["Content"][0] = {
+             {"Type", "Player"}, {"ItemID", "CharacterPlayer01"}, {"Amount", 1}};
+     },
+     "catalog.json: Items[81].CustomData.CardPack.Content[0].Type: expected a currency prize "
+     "(CoinPack_Small)"},
 };
 
 class CardPackContentChecks : public testing::TestWithParam<testkit::BrokenBackendContent> {};

@@ -202,6 +202,31 @@ TEST_F(CardPackFunctions, ABundlesPackShowsWhatItsPurchaseCreditedAndGrantsOnlyT
     }
 }
 
+// A coin pack bought with gems credits its coins with the purchase; its pack shows them and credits nothing
+// more when opened.
+TEST_F(CardPackFunctions, ACoinPackBoughtWithGemsCreditsItsCoinsOnce) {
+    const auto balances = Balances();
+    const Answer purchase =
+        Client("PurchaseItem",
+               {{"ItemId", "CoinPack_Small"}, {"VirtualCurrency", "GM"}, {"Price", 20}, {"StoreId", "Coins"}},
+               player);
+    ASSERT_EQ(purchase.status, 200) << purchase.body;
+    std::vector<std::string> bought;
+    for (const Json& item : purchase.json["data"].value("Items", Json::array()))
+        bought.push_back(item.value("ItemInstanceId", ""));
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(Balances()["GM"], balances.at("GM") - 20);
+    EXPECT_EQ(Balances()["CN"], balances.at("CN") + 1000);
+    const Json packs =
+        Data(Function("CreateCardPacksFromItemInstances", CreateArgument(bought)))["Purchases"]["CardPacks"];
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0]["SubType"], "Compound");
+    EXPECT_EQ(packs[0]["Content"], Json::parse(R"([{"Type":"Currency","Currency":"CN","Amount":1000}])"));
+    ASSERT_TRUE(Data(Function("CardPackRedeem", RedeemArgument(packs[0]))).is_object());
+    EXPECT_EQ(Balances()["CN"], balances.at("CN") + 1000) << "credited once, with the purchase";
+    EXPECT_EQ(Balances()["GM"], balances.at("GM") - 20);
+}
+
 // ---- CardPackRedeem ----
 
 TEST_F(CardPackFunctions, AnOpenedPackGrantsWhatTheBackEndDrewOnceWhateverTheCallSays) {

@@ -235,9 +235,12 @@ protected:
 
 TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatures) {
     EXPECT_TRUE(account->didReceiveCatalog);
-    // The title data's four stores and the three shops' own.
-    EXPECT_EQ(account->stores.size(), 7u);
+    // The title data's five stores and the three shops' own.
+    EXPECT_EQ(account->stores.size(), 8u);
     ASSERT_NE(account->GetStore("CardPacks"), nullptr);
+    ASSERT_NE(account->GetStore("Coins"), nullptr);
+    EXPECT_EQ(account->GetStore("Coins")->GetStoreItem("CoinPack_Small")->price.purchasePrice, 20)
+        << "coins are bought with gems";
     EXPECT_EQ(account->GetStore("Main")->GetStoreItem("avatar_01")->price.purchasePrice, 8);
     EXPECT_NE(dynamic_cast<courtrover::GameEngineItemDefinition*>(Definition("avatar_03")), nullptr);
     EXPECT_EQ(Definition("CharacterPlayer04")->itemName, "Ivo Lasko")

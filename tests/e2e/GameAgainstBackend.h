@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ protected:
         options.log = [](std::string_view) {};
         options.receiptPublicKeys = receiptPublicKeys;
         options.dataDirectory = backendDataDirectory;
+        options.drawSeed = backendDrawSeed;
+        if (!backendDatabasePath.empty()) options.databasePath = backendDatabasePath;
         // As the program does: matches are judged by the game's time, which the harness steps faster than
         // real time.
         auto gameTime = std::make_shared<courtrover::app::GameTimeClock>(
@@ -142,6 +145,11 @@ protected:
     std::vector<std::string> receiptPublicKeys;
     // The back end's content folder (a changed copy of the shipped one); the shipped content when empty.
     std::string backendDataDirectory;
+    // The seed of the back end's draws (the packs' prizes, the records' ids); drawn from the system when
+    // none.
+    std::optional<uint32_t> backendDrawSeed;
+    // The back end's database file, for a test that reads its rows; in memory when empty.
+    std::string backendDatabasePath;
     std::unique_ptr<courtrover::backend::BackendServer> server;
     testkit::EngineHarness harness;
     std::vector<std::string> routes;

@@ -1,6 +1,7 @@
 // A purchase refused for lack of money, reported as the shop reports it: the account sends the record as
 // the shop showed it, and the back end stores it with the shortfall its own balance gives, charging and
-// granting nothing.
+// granting nothing; in a window, a victory pack opened too early for the player's gems opens the shop on
+// them with the shortfall.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,9 +13,15 @@
 
 #include "RecordingTransport.h"
 #include "SignedInAgainstBackend.h"
+#include "WindowAgainstBackend.h"
 #include "engine/data/Json.h"
 #include "engine/net/Net.h"
+#include "engine/ui/CanvasGroup.h"
 #include "kit/DatabaseRows.h"
+#include "shop/VictoryCardPack.h"
+#include "shop/VictoryPackManager.h"
+#include "shop/screens/PanelShop.h"
+#include "shop/screens/PopupShop.h"
 
 namespace {
 
@@ -40,11 +47,7 @@ protected:
         options.databasePath = database.string();
         return options;
     }
-    void RemoveDatabase() {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(database.string() + suffix, ignored);
-    }
+    void RemoveDatabase() const { testkit::RemoveDatabaseFiles(database.string()); }
 
     std::vector<std::vector<std::string>> Balances() {
         return testkit::DatabaseRows(
@@ -84,6 +87,115 @@ TEST_F(InsufficientFundsAgainstBackend, TheShopsRecordIsSentAndStoredWithTheBack
               Json::parse(R"({"currency":"GM","amountRequired":170,"amountMissing":170})"));
     EXPECT_EQ(Reports(), (std::vector<std::vector<std::string>>{{"GM", "170", "50", "120", "170"}}));
     EXPECT_EQ(Balances(), balances) << "nothing charged or credited";
+}
+
+}  // namespace
+
+namespace {
+
+// A victory pack opened before it has unlocked, in a window: the back end prices the time left at more gems
+// than the player holds and refuses; the shop opens on its gems and tells the shortfall, which is stored
+// once.
+class VictoryPackShortOfGemsInAWindow : public e2e::WindowAgainstBackend {
+protected:
+    VictoryPackShortOfGemsInAWindow() : e2e::WindowAgainstBackend({1920, 1080}) {}
+    void SetUp() override {
+        RemoveDatabase();
+        backendDatabasePath = database.string();
+        ASSERT_NO_FATAL_FAILURE(e2e::WindowAgainstBackend::SetUp());
+    }
+    void TearDown() override {
+        e2e::WindowAgainstBackend::TearDown();
+        server.reset();
+        RemoveDatabase();
+    }
+    void RemoveDatabase() const { testkit::RemoveDatabaseFiles(database.string()); }
+    std::vector<std::vector<std::string>> Reports() const {
+        return testkit::DatabaseRows(
+            database.string(),
+            "SELECT currency, amount_required, balance, amount_missing, reported_missing"
+            " FROM insufficient_funds_reports WHERE player_id = ?1 ORDER BY rowid",
+            PlayerID(), 5);
+    }
+    std::vector<std::vector<std::string>> Balances() const {
+        return testkit::DatabaseRows(
+            database.string(), "SELECT currency, amount FROM balances WHERE player_id = ?1 ORDER BY currency",
+            PlayerID(), 2);
+    }
+
+    const std::filesystem::path database =
+        std::filesystem::temp_directory_path() /
+        ("courtrover-victory-pack-short-" + std::to_string(::getpid()) + ".db");
+};
+
+// Locked, 10,200 s to unlock at a gem a minute: 170 gems against the 50 a new player starts with.
+constexpr const char* kLockedGoldPack =
+    R"({"CardPacks":[{"UID":"locked-gold","Type":"VictoryCardPack","SubType":"Gold","Tier":1,)"
+    R"("State":"Locked","SlotIndex":0,"UnlockTime":10200,"ReduceTime":900,"TimePerCost":60,"IsFree":false,)"
+    R"("Content":[{"Type":"Currency","Currency":"CN","Amount":60}]}]})";
+
+TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallForTwoSecondsAndStoresIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    {
+        auto store = server->GetStore().Begin();
+        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "VictoryPacks", kLockedGoldPack);
+        ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
+    const auto balances = Balances();
+    courtrover::VictoryCardPack* pack =
+        courtrover::VictoryPackManager::Instance()->GetVictoryCardPackWithUID("locked-gold");
+    ASSERT_TRUE(pack);
+    ASSERT_EQ(pack->GetUnlockPrice(), 170);
+
+    // What the pack popup's open-now button does.
+    bool done = false;
+    bool refused = false;
+    pack->Purchase([&done](bool) { done = true; },
+                   [&refused](const courtrover::InsufficientFunds& shortfall) {
+                       refused = true;
+                       courtrover::MenuManager::Current()->ShowInsufficientFunds(shortfall, {});
+                   });
+    courtrover::PopupShop* shop = courtrover::MenuManager::Current()->PopupShop.Get();
+    courtrover::PanelShop* gems = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        gems = shop->PanelOf(courtrover::PopupShop::Tab::Gems);
+        return refused && Opened(shop) && gems && gems->panelOutOfCurrency->Owner().ActiveSelf();
+    }));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(shop->selectedTab, courtrover::PopupShop::Tab::Gems);
+
+    // Full for two seconds from the moment it shows, gone at three.
+    const std::string icon =
+        courtrover::PlayerAccount::Instance()->GetFormattedCurrencyString("GM", 0).substr(1);
+    const std::string notice = gems->labelOufOfCurrency->GetText();
+    EXPECT_EQ(notice, "YOU NEED 120 MORE" + icon);
+    Frames(90);  // 1.5 s since it showed
+    Keep("victory-pack-short-of-gems");
+    // The window draws the words; the gem's symbol travels as the label's sprite tag.
+    EXPECT_TRUE(Shows("YOU NEED 120 MORE", gems->panelOutOfCurrency->Owner()));
+    const engine::Rect place = ScreenRect(gems->panelOutOfCurrency->Owner());
+    EXPECT_GE(place.XMin(), 0);
+    EXPECT_LE(place.XMax(), static_cast<float>(window.width)) << "the notice is in view";
+    for (const engine::DrawText& text : platform->Renderer().Frame().texts)
+        if (text.text == "YOU NEED 120 MORE") {
+            EXPECT_GE(text.rect.XMin(), place.XMin()) << "the words fit their notice";
+            EXPECT_LE(text.rect.XMax(), place.XMax()) << "the words fit their notice";
+        }
+    Frames(20);  // 1.85 s
+    EXPECT_FLOAT_EQ(gems->panelOutOfCurrency->Alpha(), 1);
+    Frames(40);  // 2.5 s
+    EXPECT_GT(gems->panelOutOfCurrency->Alpha(), 0);
+    EXPECT_LT(gems->panelOutOfCurrency->Alpha(), 1);
+    Frames(34);  // 3.07 s
+    EXPECT_FALSE(gems->panelOutOfCurrency->Owner().ActiveSelf());
+
+    // One report, the back end's own balance and shortfall; nothing charged, the pack still locked.
+    ASSERT_TRUE(FramesUntil([&] { return !Reports().empty(); }));
+    Frames(10);
+    EXPECT_EQ(Reports(), (std::vector<std::vector<std::string>>{{"GM", "170", "50", "120", "120"}}));
+    EXPECT_EQ(Balances(), balances);
+    EXPECT_EQ(ReadOnly("VictoryPacks")["CardPacks"][0]["State"], "Locked");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "ShopTiles.h"
 #include "WindowAgainstBackend.h"
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEngineStore.h"
@@ -18,6 +20,7 @@
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "shop/screens/PanelShopCardPack.h"
+#include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
@@ -50,42 +53,17 @@ protected:
 
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
 
-    // A new guest who has walked the first-time road: the hub opens without a hint.
-    void PlayerOnTheHub() {
-        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
-        {
-            auto store = server->GetStore().Begin();
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
-                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
-                              R"({"CardPacks":[]})");
-            ASSERT_TRUE(store.Commit());
-        }
-        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
-        engine::SceneManager::LoadScene("Menu");
-        ASSERT_TRUE(
-            FramesUntil([] { return courtrover::MenuManager::Current() && Opened(Menus().MenuMain.Get()); }));
-        Frames(20);
-    }
-
-    courtrover::PanelShopCardPack* PackTile(const PopupShop& shop, const std::string& itemId) {
-        for (engine::Transform* child : shop._panelCardPacks->content->Children()) {
-            auto* tile = child->Owner().GetComponent<courtrover::PanelShopCardPack>();
-            if (tile && tile->storeItem && tile->storeItem->itemDefinition &&
-                tile->storeItem->itemDefinition->itemID == itemId)
-                return tile;
-        }
-        return nullptr;
+    // The currency tile at that place of the panel draws its amount, and its price when it has one.
+    ::testing::AssertionResult TileShows(const courtrover::PanelShop& panel, int index,
+                                         const std::string& amount, const std::string& price = {}) const {
+        const auto* tile =
+            panel.content->GetChild(index)->Owner().GetComponent<courtrover::PanelShopNodeSmallCurrency>();
+        if (!tile) return ::testing::AssertionFailure() << "no currency tile at " << index;
+        if (auto shown = Shows(amount, tile->labelAmount->Owner()); !shown) return shown;
+        return price.empty() ? ::testing::AssertionSuccess() : Shows(price, tile->Owner());
     }
 
     GemsToSpend content;
-
-    bool Drawn(const std::string& caption) const {
-        for (const engine::DrawText& text : platform->Renderer().Frame().texts)
-            if (text.text == caption) return true;
-        return false;
-    }
 };
 
 TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
@@ -109,16 +87,38 @@ TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
     // The price is drawn as its number, the gem's icon beside it.
     EXPECT_TRUE(Shows("90", gold->buttonPurchase->Owner()));
 
+    // Every pack's badge counts the cards it deals.
+    EXPECT_TRUE(Shows("x3", basic->labelBadge->Owner()));
+    EXPECT_TRUE(Shows("x8", gold->labelBadge->Owner()));
+
+    // Coins are bought with gems; each coin and gem pack shows what it credits.
+    ClickOn(shop->TabOf(PopupShop::Tab::Coins)->Owner());
+    Frames(50);
+    EXPECT_TRUE(Shows("COINS", shop->TabOf(PopupShop::Tab::Coins)->Owner()));
+    ASSERT_EQ(shop->_panelCoinPacks->content->ChildCount(), 2);
+    EXPECT_TRUE(TileShows(*shop->_panelCoinPacks, 0, "1,000", "20"));
+    EXPECT_TRUE(TileShows(*shop->_panelCoinPacks, 1, "6,000", "100"));
+
     // The gems tab scrolls its panel into view, and back.
     ClickOn(shop->TabOf(PopupShop::Tab::Gems)->Owner());
     Frames(50);
     Keep("shop-gem-packs");
-    EXPECT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
+    ASSERT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
+    EXPECT_TRUE(TileShows(*shop->_panelGemPacks, 0, "100"));
+    EXPECT_TRUE(TileShows(*shop->_panelGemPacks, 1, "600"));
     const engine::Rect gems = ScreenRect(shop->_panelGemPacks->Owner());
     EXPECT_GE(gems.XMin(), 0);
     EXPECT_LE(gems.XMax(), static_cast<float>(window.width)) << "the gem panel is in view";
     ClickOn(shop->TabOf(PopupShop::Tab::CardPacks)->Owner());
     Frames(50);
+
+    // The close button is a drawn mark on its disc, not a word wider than it.
+    const engine::Transform* close = shop->GetTransform().Find("Frame/ButtonClose");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->Owner().GetComponentInChildren<engine::Text>(), nullptr);
+    const engine::Image* disc = close->Owner().GetComponent<engine::Image>();
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(disc->GetSprite()) << "the close button draws its mark";
 
     ClickOn(gold->buttonPurchase->Owner());
     courtrover::Dialog* dialog = nullptr;

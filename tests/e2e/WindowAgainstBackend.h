@@ -97,6 +97,28 @@ protected:
         ClickOn(policy->buttonAccept->Owner());
     }
 
+    // A new guest who has walked the first-time road, on the main menu: the hub opens without a hint, and no
+    // victory pack waits in its slots.
+    void PlayerOnTheHub() {
+        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+        {
+            auto store = server->GetStore().Begin();
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
+                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
+                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
+                              R"({"CardPacks":[]})");
+            ASSERT_TRUE(store.Commit());
+        }
+        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
+        engine::SceneManager::LoadScene("Menu");
+        ASSERT_TRUE(FramesUntil([] {
+            const courtrover::MenuManager* menus = courtrover::MenuManager::Current();
+            return menus && Opened(menus->MenuMain.Get());
+        }));
+        Frames(20);
+    }
+
     // The match of the stadium scene, outside the tutorial; null in the menus and in the tutorial.
     static courtrover::Game* RunningMatch() {
         // The menu scene has no match, and asking it for one is an error.
@@ -131,6 +153,12 @@ protected:
                << "\"" << caption << "\" " << (drawn ? "drawn away from " : "not drawn over ")
                << where.Name();
     }
+    // The last frame drew the caption somewhere.
+    bool Drawn(const std::string& caption) const {
+        for (const engine::DrawText& text : platform->Renderer().Frame().texts)
+            if (text.text == caption) return true;
+        return false;
+    }
     ::testing::AssertionResult Colourful() const {
         std::set<std::tuple<int, int, int>> colours;
         const auto& renderer = platform->Renderer();
@@ -163,6 +191,22 @@ protected:
         Frames(2);
         ASSERT_TRUE(PushLeftButton(x, y, false)) << SDL_GetError();
         Frames(2);
+    }
+    // A tap at the middle of the object's place through the interface's event system, as automated play
+    // taps: it reaches what a finger there would reach first. Answers whether the object took it, or the
+    // button it is part of, or a part of it.
+    ::testing::AssertionResult Tap(const engine::SceneObject& object) {
+        const engine::SceneObject* took = engine::EventSystem::ClickAt(ScreenRect(object).Center());
+        Frames(1);
+        if (took && (Within(*took, object) || Within(object, *took))) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "a tap on " << object.Name() << " reached " << (took ? took->Name() : "nothing");
+    }
+    // The part is the whole or under it.
+    static bool Within(const engine::SceneObject& part, const engine::SceneObject& whole) {
+        for (const engine::Transform* at = &part.GetTransform(); at; at = at->Parent())
+            if (&at->Owner() == &whole) return true;
+        return false;
     }
     // What a click at the middle of the object's place would reach first, for a failure to name.
     static std::string TopmostOver(const engine::SceneObject& object) {

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,13 @@ inline std::vector<std::vector<std::string>> DatabaseRows(const std::string& pat
     sqlite3_finalize(select);
     sqlite3_close(db);
     return rows;
+}
+
+// Removes a database file and the files of its write-ahead log.
+inline void RemoveDatabaseFiles(const std::string& path) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path + suffix, ignored);
 }
 
 }  // namespace testkit

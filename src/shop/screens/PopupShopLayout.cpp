@@ -9,6 +9,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "shop/screens/PanelShopPanels.h"
@@ -21,6 +22,7 @@
 #include "ui/GameEngineTabLayoutGroup.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 
@@ -126,13 +128,16 @@ Nodes TimeViews() {
     };
 }
 
+// The shortfall across the top of its panel, a little in from its sides: the gems' panel is the narrowest.
 Node Notice() {
-    return Node("OutOfCurrency", At(Anchor::Top, {0, -16}, {640, 64}))
+    layout::Place place = TopBand(64, 16);
+    place.size.x = -40;
+    return Node("OutOfCurrency", place)
         .Inactive()
         .Picture({.color = palette::kRed, .radius = 16})
         .Group()
         .Bind(&PanelShop::panelOutOfCurrency)
-        .Child(Caption({}, text::Value(34)).Bind(&PanelShop::labelOufOfCurrency));
+        .Child(Caption({}, text::Value(30)).Bind(&PanelShop::labelOufOfCurrency));
 }
 
 template <class Panel, class Field>
@@ -284,8 +289,13 @@ const layout::Node& PopupShop::Layout() {
                         Balance("BalanceCoins", -430, "C", palette::kGold, &PopupShop::panelCurrencyCN),
                         Balance("BalanceGems", -160, "G", palette::kBlue, &PopupShop::panelCurrencyGM),
                         Balance("BalanceTickets", -700, "T", palette::kGreen, &PopupShop::panelCurrencyRT),
+                        // A cross on a disc: a word would not fit the round button.
                         Node("ButtonClose", At(Anchor::TopRight, {-30, -20}, {100, 100}))
-                            .Picture(art::Icon({}, "Close", palette::kPanelLight))
+                            .Picture({.shape = Shape::Ellipse, .takesTaps = true})
+                            .Setup<engine::Image>([](engine::Image& image) {
+                                image.SetSprite(
+                                    PlaceholderArt::Badge("Close", palette::kPanelLight, palette::kInk));
+                            })
                             .Button(&PopupShop::OnBackClicked)
                             .BackKey(),
                         Tabs(),

@@ -30,6 +30,7 @@ class PanelShopLegendaryMonday;
 class PanelShopNodeLegendary;
 class PanelShopNodeLegendaryDailyDeal;
 class PanelShopNodeSmall;
+class PanelShopNodePromotion;
 class PanelShopNodeTickets;
 class PanelShopPiggyBank;
 class PanelShopPlayerDeal;
@@ -149,6 +150,13 @@ private:
     void OnPurchasePlayerDeal(PanelShopNodeLegendary& tile);
     void OnPurchaseLegendaryDailyDeal(PanelShopNodeLegendaryDailyDeal& tile);
     void OnPurchaseRoverTicket(PanelShopNodeTickets& tile);
+    // An instant-purchase promotion buys its first offer; any other opens its popup.
+    void OnPurchasePromo(PanelShopNodePromotion& tile);
+    void OnPromotionClosed();
+    // Breaks the full piggy bank for its price in coins or gems.
+    void OnPurchasePiggyBank();
+    // Opens the ads pack once its videos are watched.
+    void OnPurchaseAdsPack();
 
     bool subscribed_ = false;
 };

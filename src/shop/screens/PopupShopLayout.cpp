@@ -11,7 +11,10 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
+#include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PanelShopPiggyBank.h"
+#include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/ShopTabLayoutButton.h"
 #include "shop/screens/ShopTemplates.h"
@@ -154,6 +157,12 @@ Node PanelNode(const char* name, const char* title, float width, Field field, No
         .Children(std::move(children));
 }
 
+// A panel whose content is laid out once and filled by each rebuild.
+template <class Panel>
+void KeepContent(Panel& panel) {
+    panel.unchangeContent = true;
+}
+
 float TwoRowWidth(int columns) {
     return kSmallCell.x * static_cast<float>(columns) + 2 * kGridInset +
            kTileSpacing.x * static_cast<float>(columns - 1);
@@ -162,8 +171,9 @@ float TwoRowWidth(int columns) {
 Nodes Panels() {
     const float small = TwoRowWidth(2);
     return {
-        PanelNode<PanelShopPromotions>("PanelPromotions", "OFFERS", small, &PopupShop::_panelPromotions,
-                                       GridContent(kSmallCell, 2)),
+        PanelNode<PanelShopPromotions>("PanelPromotions", "OFFERS", TwoRowWidth(4),
+                                       &PopupShop::_panelPromotions, PanelShopPromotions::ContentLayout(),
+                                       false, KeepContent<PanelShopPromotions>),
         PanelNode<PanelShopThrowbackKits>("PanelThrowbackKits", "THROWBACK KITS", small,
                                           &PopupShop::_panelShopThrowbackKits, GridContent(kSmallCell, 2)),
         PanelNode<PanelShopLegendaryMonday>(
@@ -194,7 +204,8 @@ Nodes Panels() {
                 panel.prefabCardPack = engine::Templates::Find(kPanelShopCardPackTemplate);
             }),
         PanelNode<PanelShopPiggyBank>("PanelPiggyBank", "PIGGY BANK", small, &PopupShop::_panelPiggyBank,
-                                      GridContent(kSmallCell, 2)),
+                                      PanelShopPiggyBank::ContentLayout(), false,
+                                      KeepContent<PanelShopPiggyBank>),
         PanelNode<PanelShopDailyDeals>("PanelDailyDeals", "DAILY DEALS", TwoRowWidth(3),
                                        &PopupShop::_panelDailyDeals, GridContent(kSmallCell, 2), false,
                                        [](PanelShopDailyDeals& panel) { panel.storeID = "DailyDeals"; }),
@@ -202,7 +213,7 @@ Nodes Panels() {
                                                &PopupShop::_panelProgressiveRewards,
                                                GridContent(kSmallCell, 2)),
         PanelNode<PanelShopAdsPack>("PanelAdsPack", "ADS PACK", small, &PopupShop::_panelAdsPack,
-                                    GridContent(kSmallCell, 2)),
+                                    PanelShopAdsPack::ContentLayout(), false, KeepContent<PanelShopAdsPack>),
         PanelNode<PanelShopCurrencyPacks>("PanelCoinPacks", "COINS", small, &PopupShop::_panelCoinPacks,
                                           GridContent(kSmallCell, 2), true,
                                           [](PanelShopCurrencyPacks& panel) { panel.storeID = "Coins"; }),

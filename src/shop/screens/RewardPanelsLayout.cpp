@@ -33,7 +33,7 @@ Node PanelCurrency::Layout(std::string name, const Place& place, const std::stri
                 .Bind(&PanelCurrency::countingValue),
             Node("ButtonAddCurrency", At(Anchor::Right, {-side * 0.1f, 0}, {side * 0.8f, side * 0.8f}))
                 .Picture({.shape = Shape::Ellipse, .color = palette::kGreen, .radius = 0})
-                .Button()
+                .Button(&PanelCurrency::OnAddCurrencyClicked)
                 .Bind(&PanelCurrency::buttonAddCurrency)
                 .Child(Node("ImageGetMore", Fill())
                            .Bind(&PanelCurrency::imageGetMore)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "account/GameEngineStore.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PromotionManager.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sdk/playfab/PlayFabModels.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PanelShopPiggyBank.h"
@@ -80,6 +82,16 @@ protected:
         bank.IsPurchaseOpen = true;
         bank.Price = courtrover::CurrencyPrice{"GM", 120};
         courtrover::PiggyBankManager::Instance()->userConfiguration = bank;
+    }
+
+    // The promotion's store sells the catalog's deal for 100 coins.
+    void SellDealInThePromotionsStore() {
+        playfab::StoreItem sold;
+        sold.ItemId = "Deal1";
+        sold.VirtualCurrencyPrices.emplace();
+        sold.VirtualCurrencyPrices->insert_or_assign("CN", 100);
+        account->AddStore("Promo1")->storeItems.push_back(
+            std::make_shared<courtrover::GameEngineStoreItem>(nullptr, sold, Definition("Deal1")));
     }
 
     PopupShop* shop = nullptr;
@@ -183,31 +195,34 @@ courtrover::Promotions InstantPromotion(bool bought) {
 }
 
 TEST_F(FeaturePanels, AnInstantPromotionAlreadyBoughtDoesNothingOnAPress) {
+    SellDealInThePromotionsStore();
     courtrover::PromotionManager::Instance()->UpdatePromotions(InstantPromotion(true));
     Open();
     ASSERT_TRUE(TabShown(PopupShop::Tab::Promotions));
     courtrover::PanelShopNodePromotion& tile = *shop->_panelPromotions->tiles[0];
     EXPECT_EQ(TextOf(tile.labelTitle.Get()), "WELCOME GIFT");
     EXPECT_FALSE(shop->_panelPromotions->tiles[1]->Owner().ActiveSelf());
-    const size_t before = transport->Requests().size();
     tile.OnClicked();
     harness.StepFrames(30);
-    EXPECT_EQ(transport->Requests().size(), before) << "nothing is bought or reported";
+    for (const char* call : {"PurchaseItem", "ShopPurchase", "PromotionEvent"})
+        EXPECT_TRUE(Sent(call).empty()) << call;
     EXPECT_EQ(courtrover::GameEngineMenu::ActiveSpinnerCount(), 0);
 }
 
-TEST_F(FeaturePanels, AnInstantPromotionBuysItsFirstOfferFromThePromotionsStore) {
+TEST_F(FeaturePanels, AnInstantPromotionBuysItsFirstOfferAtThePromotionsPrice) {
+    SellDealInThePromotionsStore();
+    account->SetLocalVirtualCurrencyBalance("CN", 500);
     courtrover::PromotionManager::Instance()->UpdatePromotions(InstantPromotion(false));
     Open();
     courtrover::PanelShopNodePromotion& tile = *shop->_panelPromotions->tiles[0];
     ASSERT_TRUE(tile.promotion);
     tile.OnClicked();
     harness.StepFrames(30);
-    const auto purchases = Sent("ShopPurchase");
+    const auto purchases = Sent("PurchaseItem");
     ASSERT_EQ(purchases.size(), 1u) << "names sent: " << testing::PrintToString(SentNames());
-    const engine::Json& argument = purchases[0]["FunctionArgument"];
-    EXPECT_EQ(argument["UID"], "P1");
-    EXPECT_EQ(argument["Shop"], "Promo1");
+    EXPECT_EQ(purchases[0]["ItemId"], "Deal1");
+    EXPECT_EQ(purchases[0]["VirtualCurrency"], "CN");
+    EXPECT_EQ(purchases[0]["Price"], 100);
 }
 
 struct TicketsCase {

@@ -23,10 +23,13 @@
 #include "main_screens/screens/MenuMain.h"
 #include "shop/screens/PanelCurrency.h"
 #include "shop/screens/PanelShopAdsPack.h"
+#include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PanelShopPiggyBank.h"
 #include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/PopupShop.h"
+#include "ui/CountingValue.h"
+#include "ui/GameEngineTabLayoutButton.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 
@@ -145,9 +148,11 @@ TEST_F(ShopFeatureTabsInAWindow, TheAddButtonLeadsToTheGemTabAndEachFeatureTabSh
     Frames(10);
     auto* gems = balance.GetComponent<courtrover::PanelCurrency>();
     ASSERT_TRUE(gems && gems->buttonAddCurrency);
+    Keep("hub-with-a-gem-balance");
     ClickOn(gems->buttonAddCurrency->Owner());
     PopupShop* shop = Menus().PopupShop.Get();
-    ASSERT_TRUE(FramesUntil([&] { return Opened(shop); }));
+    ASSERT_TRUE(FramesUntil([&] { return Opened(shop); }))
+        << "the click reached " << TopmostOver(gems->buttonAddCurrency->Owner());
     Frames(30);
     Keep("shop-opened-by-the-gem-add-button");
     EXPECT_EQ(shop->selectedTab, PopupShop::Tab::Gems);

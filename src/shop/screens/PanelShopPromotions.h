@@ -41,7 +41,7 @@ public:
 // The active promotions, one tile each, as many as the panel has tiles.
 class PanelShopPromotions : public PanelShop {
 public:
-    static constexpr size_t kTiles = 4;
+    static constexpr size_t kTiles = 2;
 
     std::array<engine::Ref<PanelShopNodePromotion>, kTiles> tiles;
     // Installed by the shop screen.

@@ -171,9 +171,9 @@ float TwoRowWidth(int columns) {
 Nodes Panels() {
     const float small = TwoRowWidth(2);
     return {
-        PanelNode<PanelShopPromotions>("PanelPromotions", "OFFERS", TwoRowWidth(4),
-                                       &PopupShop::_panelPromotions, PanelShopPromotions::ContentLayout(),
-                                       false, KeepContent<PanelShopPromotions>),
+        PanelNode<PanelShopPromotions>("PanelPromotions", "OFFERS", small, &PopupShop::_panelPromotions,
+                                       PanelShopPromotions::ContentLayout(), false,
+                                       KeepContent<PanelShopPromotions>),
         PanelNode<PanelShopThrowbackKits>("PanelThrowbackKits", "THROWBACK KITS", small,
                                           &PopupShop::_panelShopThrowbackKits, GridContent(kSmallCell, 2)),
         PanelNode<PanelShopLegendaryMonday>(

@@ -44,7 +44,7 @@ Node PanelShopAdsPack::ContentLayout() {
             .Bind(&PanelShopAdsPack::panelPack)
             .Children({
                 Node("ImagePack", At(Anchor::Top, {0, -10}, {260, 260}))
-                    .Picture({.color = palette::kInk})
+                    .Picture({.color = palette::kGold})
                     .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
                     .Bind(&PanelShopAdsPack::imagePack),
                 Label("LabelTitle", At(Anchor::Top, {0, -280}, {560, 56}), {}, text::Value(40))

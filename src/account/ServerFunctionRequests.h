@@ -181,6 +181,14 @@ struct PromotionEventRequest {
 };
 ENGINE_RECORD(PromotionEventRequest, Action, Name, Store, Context, Impression);
 
+struct PiggyBankRedeemRequest {
+    // Where the bank was broken: "LastChance" or "Shop".
+    std::string Context;
+    // The rewards the player's experiment group gets: "Normal", "Reduced" or "Iap".
+    std::string Rewards;
+};
+ENGINE_RECORD(PiggyBankRedeemRequest, Context, Rewards);
+
 struct SegmentsUpdateCobaltRequest {
     // The segments as an object of text values, in their order.
     engine::Json Cobalt;

@@ -44,6 +44,7 @@ struct GetPlayerStatsRequest;
 struct GrantItemRequest;
 struct ProcessPendingPurchaseFailedRequest;
 struct PromotionEventRequest;
+struct PiggyBankRedeemRequest;
 struct SegmentsUpdateCobaltRequest;
 struct TutorialUpdateRequest;
 struct UpdateTeamConfigurationRequest;
@@ -115,6 +116,8 @@ inline constexpr ServerFunction<PurchaseResultRequest, engine::Json> PurchaseRes
 inline constexpr ServerFunction<ProcessPendingPurchaseFailedRequest, engine::Json>
     ProcessPendingPurchaseFailed{"ProcessPendingPurchaseFailed"};
 inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent"};
+// Breaks the full piggy bank: the reply's update keys bring its packs.
+inline constexpr ServerFunction<PiggyBankRedeemRequest, engine::Json> PiggyBankRedeem{"PiggyBankRedeem"};
 inline constexpr ServerFunction<StaminaUpdateRequest, engine::Json> StaminaUpdate{"StaminaUpdate"};
 // A refused purchase, reported as the shop shows it; the reply is {}.
 inline constexpr ServerFunction<InsufficientFundsRequest, engine::Json> InsufficientFunds{

@@ -46,8 +46,13 @@ void AdsPacksManager::UpdateAdsPacksWatch(const AdsPacksUpdateWatch& update) {
     if (!UserConfiguration || UserConfiguration->Uid != update.Uid) return;
     if (!UserConfiguration->WatchedIds) UserConfiguration->WatchedIds.emplace();
     auto& watched = *UserConfiguration->WatchedIds;
-    if (std::find(watched.begin(), watched.end(), update.WatchId) == watched.end())
-        watched.push_back(update.WatchId);
+    if (std::find(watched.begin(), watched.end(), update.WatchId) != watched.end()) return;
+    watched.push_back(update.WatchId);
+    OnAdsPackVideosIncreased.Raise();
+}
+
+int32_t AdsPacksManager::GetWatchedCount() const {
+    return UserConfiguration ? WatchedVideos(*UserConfiguration) : 0;
 }
 
 }  // namespace courtrover

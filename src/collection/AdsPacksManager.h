@@ -4,6 +4,7 @@
 
 #include "collection/AdsPacksUpdateWatch.h"
 #include "collection/AdsPacksUserData.h"
+#include "engine/core/Event.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -30,6 +31,11 @@ public:
     bool CanProgress(const std::string& excludeRefId) const;
     // Counts the video when it belongs to the current cycle; a late count of an earlier cycle is dropped.
     void UpdateAdsPacksWatch(const AdsPacksUpdateWatch& update);
+
+    // Raised when a video newly counts for the held pack.
+    static inline engine::Event<AdsPacksManager> OnAdsPackVideosIncreased;
+    // The videos counted for the held pack.
+    int32_t GetWatchedCount() const;
 };
 
 }  // namespace courtrover

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "collection/PiggyBankUpdate.h"
 #include "collection/PiggyBankUserData.h"
 #include "framework/GameEngineSingleton.h"
+#include "shop/CurrencyPrice.h"
 
 namespace courtrover {
 
@@ -32,6 +34,8 @@ public:
     }
     // Expired while full and open for purchase.
     bool IsLastChance() const;
+    // Whole seconds until the bank ends; -1 without an end.
+    int32_t GetTimeRemaining() const;
     bool HasCardPacks() const { return userConfiguration && !userConfiguration->CardPacks.empty(); }
     std::vector<CardPack> GetCardPacks() const {
         return userConfiguration ? userConfiguration->CardPacks : std::vector<CardPack>{};
@@ -39,6 +43,17 @@ public:
     // A bought bank whose rewards were not taken yet.
     bool unredeemedPurchase = false;
     bool HasUnredeemedPurchase() const { return unredeemedPurchase; }
+
+    // Where the bank is broken.
+    enum class RedeemContext : int32_t { LastChance = 0, Shop = 1 };
+    // The price of breaking the bank; none without bank or price.
+    std::optional<CurrencyPrice> GetPrice() const {
+        return userConfiguration ? userConfiguration->Price : std::nullopt;
+    }
+    // Breaks the bank through the back end ("PiggyBankRedeem" with the context and the rewards of the
+    // player's experiment group); the reply's update keys bring the packs before onDone(true). onError on a
+    // failed call; exactly one of them runs.
+    void Redeem(RedeemContext context, std::function<void(bool)> onDone, std::function<void()> onError);
 };
 
 }  // namespace courtrover

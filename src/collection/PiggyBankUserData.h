@@ -8,6 +8,7 @@
 #include "engine/data/JsonRecord.h"
 #include "shop/CardPack.h"
 #include "shop/CardPackContent.h"
+#include "shop/CurrencyPrice.h"
 
 namespace courtrover {
 
@@ -28,8 +29,10 @@ struct PiggyBankUserData {
     bool IsPurchaseOpen = false;
     // Packs of a redeemed bank, not yet opened.
     std::vector<CardPack> CardPacks;
+    // What breaking the full bank costs; none when it cannot be bought with coins or gems.
+    std::optional<CurrencyPrice> Price;
 };
 ENGINE_RECORD(PiggyBankUserData, Tier, Grade, Points, PointsRequired, IsNew, ExpireDate, Rewards,
-              RewardsReduced, RewardsIap, UID, IsPurchaseOpen, CardPacks);
+              RewardsReduced, RewardsIap, UID, IsPurchaseOpen, CardPacks, Price);
 
 }  // namespace courtrover

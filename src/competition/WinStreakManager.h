@@ -35,6 +35,20 @@ public:
     // The event's id; empty without event.
     std::string GetEventID() const;
 
+    // The title data's win streak admits the player (its rank lock aside).
+    static bool IsEligible();
+    // The rank the win streak opens at: the title data's lowest rank, 0 without one.
+    static int32_t GetUnlockRank();
+    // The player's rank has reached the unlock rank.
+    static bool IsRankUnlocked();
+    // An event is open and, when asked, still running: neither its wins nor its losses have reached their
+    // maximum.
+    bool HasEvent(bool checkActive) const;
+    // A match of the event has started, so the next one is paid for already.
+    bool IsFreeToPlay() const;
+    // Tickets sell while the win streak is eligible, unlocked by rank and the player has an event.
+    bool CanPurchaseTickets() const { return IsEligible() && IsRankUnlocked() && HasEvent(false); }
+
     // Win streaks refreshed since the player last looked.
     int32_t GetRefreshedCount(bool /*requireMinRank*/) const { return refreshedWinStreaksCount; }
     bool HasCardPacks() const { return !userConfiguration.CardPacks.empty(); }

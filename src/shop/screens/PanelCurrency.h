@@ -37,6 +37,10 @@ public:
     void Start() override;
     void OnDisable() override;
 
+    // Leads to the shop's tab of the currency (coins, gems or tickets): scrolls there when the shop is the
+    // open screen, else pushes the shop over the current screen, when that screen allows, opened on the tab.
+    void OnAddCurrencyClicked();
+
 private:
     int Balance() const;
     void ShowBalance(bool animated);

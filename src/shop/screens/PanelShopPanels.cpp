@@ -8,6 +8,7 @@
 #include "account/PlayerAccount.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/PlayerManager.h"
+#include "competition/WinStreakManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -369,6 +370,16 @@ void PanelShopLegendaryDailyDeal::Release() {
 }
 
 // ---- tickets ----
+
+bool PanelShopTickets::CanPurchaseTickets() {
+    const WinStreakManager* winStreak = WinStreakManager::InstanceIfAwake();
+    return winStreak && winStreak->CanPurchaseTickets();
+}
+
+bool PanelShopTickets::FreeTicketOffered() {
+    const WinStreakManager* winStreak = WinStreakManager::InstanceIfAwake();
+    return winStreak && winStreak->HasEvent(true) && !winStreak->IsFreeToPlay();
+}
 
 void PanelShopTickets::UpdateStore() {
     PanelShop::UpdateStore();

@@ -137,19 +137,10 @@ public:
     int32_t GetCountActiveItems() const;
     bool HasNodes() const;
 
-    // Tickets sell while the win streak is eligible, unlocked by rank and has an event; the win-streak
-    // manager knows none of these yet.
-    static bool CanPurchaseTickets() { return false; }
+    // Tickets sell while the win streak is eligible, unlocked by rank and has an event.
+    static bool CanPurchaseTickets();
     // The free ticket shows only while the event runs and none of its matches started.
-    static bool FreeTicketOffered() { return false; }
-};
-
-// The kinds whose managers give nothing to sell yet: their panels rebuild empty, so their tabs stay hidden.
-class PanelShopPromotions : public PanelShop {};
-class PanelShopPiggyBank : public PanelShop {};
-class PanelShopAdsPack : public PanelShop {
-public:
-    void OnVideosIncreased() {}
+    static bool FreeTicketOffered();
 };
 
 }  // namespace courtrover

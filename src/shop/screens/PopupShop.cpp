@@ -6,20 +6,30 @@
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
+#include "collection/AdsPacksManager.h"
+#include "collection/PiggyBankManager.h"
+#include "collection/Promotion.h"
+#include "collection/PromotionContext.h"
+#include "collection/PromotionImpression.h"
+#include "collection/PromotionManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "shop/ShopHooks.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopPurchaseRequest.h"
 #include "shop/Shops.h"
+#include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopCardPack.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopNodeThrowbackKit.h"
 #include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PanelShopPiggyBank.h"
 #include "shop/screens/PanelShopProgressiveRewards.h"
+#include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/PanelShopThrowbackKits.h"
 #include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupProgressiveRewards.h"
@@ -124,6 +134,9 @@ void PopupShop::OnMenuOpen() {
     if (!subscribed_) {
         ShopManager::onShopUpdated.Subscribe(*this, [this] { OnShopUpdated(); });
         PlayerAccount::onCardsRedeemed.Subscribe(*this, [this](const std::string&) { OnCardsRedeemed(); });
+        AdsPacksManager::OnAdsPackVideosIncreased.Subscribe(*this, [this] {
+            if (_panelAdsPack) _panelAdsPack->OnVideosIncreased();
+        });
         subscribed_ = true;
     }
     RefreshBalances();
@@ -138,6 +151,7 @@ void PopupShop::OnMenuClosing() {
     Menu::OnMenuClosing();
     ShopManager::onShopUpdated.UnsubscribeAll(this);
     PlayerAccount::onCardsRedeemed.UnsubscribeAll(this);
+    AdsPacksManager::OnAdsPackVideosIncreased.UnsubscribeAll(this);
     subscribed_ = false;
 }
 
@@ -238,9 +252,9 @@ void PopupShop::OnShopUpdated() {
 }
 
 void PopupShop::OnCardsRedeemed() {
-    // The piggy bank and the ads pack sell nothing yet; their panels are rebuilt when their cards come.
-    if (_panelPiggyBank) _panelPiggyBank->UpdateStore();
-    if (_panelAdsPack) _panelAdsPack->UpdateStore();
+    // Opened packs fill the piggy bank and may have been the ads pack.
+    if (_panelPiggyBank && PiggyBankManager::IsEligible()) _panelPiggyBank->UpdateStore();
+    if (_panelAdsPack && AdsPacksManager::IsEligible()) _panelAdsPack->UpdateStore();
 }
 
 void PopupShop::RefreshBalances() {
@@ -284,6 +298,18 @@ void PopupShop::InstallPurchaseHandlers() {
     if (_panelTickets)
         _panelTickets->onPurchase = [self](PanelShopTickets&, PanelShopNodeTickets& tile) {
             if (self) self->OnPurchaseRoverTicket(tile);
+        };
+    if (_panelPromotions)
+        _panelPromotions->onPurchase = [self](PanelShopPromotions&, PanelShopNodePromotion& tile) {
+            if (self) self->OnPurchasePromo(tile);
+        };
+    if (_panelPiggyBank)
+        _panelPiggyBank->onPurchase = [self](PanelShopPiggyBank&) {
+            if (self) self->OnPurchasePiggyBank();
+        };
+    if (_panelAdsPack)
+        _panelAdsPack->OnPurchase = [self](PanelShopAdsPack&) {
+            if (self) self->OnPurchaseAdsPack();
         };
     if (_panelShopLegendaryDailyDeal)
         _panelShopLegendaryDailyDeal->OnPurchase = [self](PanelShopLegendaryDailyDeal&,
@@ -403,6 +429,81 @@ void PopupShop::OnPurchaseProgressiveRewards(ProgressiveRewardsShopNode& node) {
     Purchase(std::move(request));
 }
 
+void PopupShop::OnPurchasePromo(PanelShopNodePromotion& tile) {
+    if (!tile.promotion) return;
+    const std::shared_ptr<Promotion> promotion = tile.promotion;
+    const std::shared_ptr<ShopItem> first = promotion->Items.empty() ? nullptr : promotion->Items.front();
+    const bool instant = promotion->CustomData.InstantPurchase && first &&
+                         !(first->CustomData && first->CustomData->RequestAction);
+    if (!instant) {
+        MenuManager* menus = MenuManager::Current();
+        const engine::Ref<PopupShop> self(this);
+        if (menus)
+            menus->ShowPromotion(*promotion, PromotionContext::Shop, PromotionImpression::Click, [self] {
+                if (self) self->OnPromotionClosed();
+            });
+        return;
+    }
+    if (promotion->IsRedeemed(first->UID)) return;
+    auto request = NewRequest([panel = engine::Ref<PanelShopPromotions>(_panelPromotions.Get())] {
+        if (panel) panel->UpdateStore();
+    });
+    request->shopItem = first;
+    request->storeItem = first->storeItem;
+    request->shop = promotion;
+    request->showOpenAnimation = true;
+    request->adPlacementId = "Promotion";
+    // The back end hears of a bought promotion before the panel is rebuilt.
+    request->onFinished = [promotion, rebuild = std::move(request->onFinished)](ShopPurchaseRequest& done) {
+        PromotionManager* promotions = PromotionManager::InstanceIfAwake();
+        if (done.result.Success && promotions)
+            promotions->SendPromotionEvent("Purchased", *promotion, "Shop", "Click");
+        if (rebuild) rebuild(done);
+    };
+    Purchase(std::move(request));
+}
+
+void PopupShop::OnPromotionClosed() {
+    MenuManager* menus = MenuManager::Current();
+    if (!menus || !menus->HasPendingRequestAction(this)) return;
+    const RequestAction& pending = *menus->RequestAction();
+    const auto menu = pending.Parameters.find("Menu");
+    if (pending.Action == "MenuNavigation" && menu != pending.Parameters.end() &&
+        menu->second == "RewardedVideos") {
+        menus->SetRequestAction(std::nullopt);
+        Select(Tab::ProgressiveRewards, false);
+        return;
+    }
+    // The main menu carries the request out.
+    PopMenu();
+}
+
+void PopupShop::OnPurchasePiggyBank() {
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const auto price = bank ? bank->GetPrice() : std::nullopt;
+    if (!price || !account) return;
+    std::optional<InsufficientFunds> missing;
+    if (account->InsufficientFunds(price->Currency, price->Amount, missing) && missing) {
+        // The press came from this open shop: the shortfall shows here at once.
+        insufficientFunds = *missing;
+        ShowInsufficientFunds();
+        return;
+    }
+    ShowPurchasingSpinner(std::nullopt);
+    PiggyBankRedeem();
+}
+
+void PopupShop::OnPurchaseAdsPack() {
+    const AdsPacksManager* adsPacks = AdsPacksManager::InstanceIfAwake();
+    const CardPack* pack = adsPacks && adsPacks->CanRedeem() ? adsPacks->GetAdsPack() : nullptr;
+    const auto& showPopupPackOpen = ShopHooks::Current().showPopupPackOpen;
+    if (!pack || !showPopupPackOpen) return;
+    showPopupPackOpen({*pack}, true, [panel = engine::Ref<PanelShopAdsPack>(_panelAdsPack.Get())](bool) {
+        if (panel) panel->UpdateStore();
+    });
+}
+
 // ---- refusals ----
 
 void PopupShop::OnInsufficientFunds(ShopPurchaseRequest&, const InsufficientFunds& funds) {
@@ -438,6 +539,20 @@ void PopupShop::ReportInsufficientFunds(const InsufficientFunds& funds) {
 
 void PopupShop::PiggyBankRedeem() {
     ++piggyBankRedeems;
+    PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (!bank) return;
+    const engine::Ref<PopupShop> self(this);
+    bank->Redeem(
+        PiggyBankManager::RedeemContext::Shop,
+        [self](bool succeeded) {
+            const PiggyBankManager* redeemed = PiggyBankManager::InstanceIfAwake();
+            MenuManager* menus = MenuManager::Current();
+            if (succeeded && redeemed && redeemed->HasCardPacks() && menus) menus->ShowPopupPiggyExplode({});
+            if (self) self->HideSpinner();
+        },
+        [self] {
+            if (self) self->HideSpinner();
+        });
 }
 
 void PopupShop::ShowPanelShopCardPackDetails(const PanelCardPackDetailsConfigData& data) {

@@ -31,6 +31,7 @@ class PanelShopNodeLegendary;
 class PanelShopNodeLegendaryDailyDeal;
 class PanelShopNodeSmall;
 class PanelShopNodeThrowbackKit;
+class PanelShopNodePromotion;
 class PanelShopNodeTickets;
 class PanelShopPiggyBank;
 class PanelShopPlayerDeal;
@@ -153,6 +154,13 @@ private:
     void OnPurchaseRoverTicket(PanelShopNodeTickets& tile);
     void OnPurchaseThrowbackKit(PanelShopNodeThrowbackKit& tile);
     void OnPurchaseProgressiveRewards(ProgressiveRewardsShopNode& node);
+    // An instant-purchase promotion buys its first offer; any other opens its popup.
+    void OnPurchasePromo(PanelShopNodePromotion& tile);
+    void OnPromotionClosed();
+    // Breaks the full piggy bank for its price in coins or gems.
+    void OnPurchasePiggyBank();
+    // Opens the ads pack once its videos are watched.
+    void OnPurchaseAdsPack();
 
     bool subscribed_ = false;
 };

@@ -12,8 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
+#include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PanelShopPiggyBank.h"
 #include "shop/screens/PanelShopProgressiveRewards.h"
+#include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/PanelShopThrowbackKits.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/ShopTabLayoutButton.h"
@@ -161,6 +164,12 @@ Node PanelNode(const char* name, const char* title, float width, Field field, No
         .Children(std::move(children));
 }
 
+// A panel whose content is laid out once and filled by each rebuild.
+template <class Panel>
+void KeepContent(Panel& panel) {
+    panel.unchangeContent = true;
+}
+
 float TwoRowWidth(int columns) {
     return kSmallCell.x * static_cast<float>(columns) + 2 * kGridInset +
            kTileSpacing.x * static_cast<float>(columns - 1);
@@ -170,7 +179,8 @@ Nodes Panels() {
     const float small = TwoRowWidth(2);
     return {
         PanelNode<PanelShopPromotions>("PanelPromotions", "OFFERS", small, &PopupShop::_panelPromotions,
-                                       GridContent(kSmallCell, 2)),
+                                       PanelShopPromotions::ContentLayout(), false,
+                                       KeepContent<PanelShopPromotions>),
         PanelNode<PanelShopThrowbackKits>("PanelThrowbackKits", "THROWBACK KITS", 1140,
                                           &PopupShop::_panelShopThrowbackKits, RowContent(), false,
                                           [](PanelShopThrowbackKits& panel) {
@@ -207,7 +217,8 @@ Nodes Panels() {
                 panel.prefabCardPack = engine::Templates::Find(kPanelShopCardPackTemplate);
             }),
         PanelNode<PanelShopPiggyBank>("PanelPiggyBank", "PIGGY BANK", small, &PopupShop::_panelPiggyBank,
-                                      GridContent(kSmallCell, 2)),
+                                      PanelShopPiggyBank::ContentLayout(), false,
+                                      KeepContent<PanelShopPiggyBank>),
         PanelNode<PanelShopDailyDeals>("PanelDailyDeals", "DAILY DEALS", TwoRowWidth(3),
                                        &PopupShop::_panelDailyDeals, GridContent(kSmallCell, 2), false,
                                        [](PanelShopDailyDeals& panel) { panel.storeID = "DailyDeals"; }),
@@ -223,7 +234,7 @@ Nodes Panels() {
                        .Button(&PanelShopProgressiveRewards::OnShowLadderClicked)
                        .Child(Caption("ALL REWARDS", text::Value(26)))),
         PanelNode<PanelShopAdsPack>("PanelAdsPack", "ADS PACK", small, &PopupShop::_panelAdsPack,
-                                    GridContent(kSmallCell, 2)),
+                                    PanelShopAdsPack::ContentLayout(), false, KeepContent<PanelShopAdsPack>),
         PanelNode<PanelShopCurrencyPacks>("PanelCoinPacks", "COINS", small, &PopupShop::_panelCoinPacks,
                                           GridContent(kSmallCell, 2), true,
                                           [](PanelShopCurrencyPacks& panel) { panel.storeID = "Coins"; }),

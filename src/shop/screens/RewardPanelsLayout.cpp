@@ -32,8 +32,8 @@ Node PanelCurrency::Layout(std::string name, const Place& place, const std::stri
             CountingValue::Layout("LabelBalance", Fill({side, 0, side * 1.1f, 0}), text::Number(side * 0.6f))
                 .Bind(&PanelCurrency::countingValue),
             Node("ButtonAddCurrency", At(Anchor::Right, {-side * 0.1f, 0}, {side * 0.8f, side * 0.8f}))
-                .Picture({.shape = Shape::Ellipse, .color = palette::kGreen, .radius = 0})
-                .Button()
+                .Picture({.shape = Shape::Ellipse, .color = palette::kGreen, .radius = 0, .takesTaps = true})
+                .Button(&PanelCurrency::OnAddCurrencyClicked)
                 .Bind(&PanelCurrency::buttonAddCurrency)
                 .Child(Node("ImageGetMore", Fill())
                            .Bind(&PanelCurrency::imageGetMore)

@@ -1,0 +1,108 @@
+// The contents of the shop's piggy-bank, ads-pack and promotions panels: fixed in the panel (a rebuild
+// fills and shows them rather than making tiles), each inside the panel's frame below its title.
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "shop/screens/PanelPiggyPoints.h"
+#include "shop/screens/PanelShopAdsPack.h"
+#include "shop/screens/PanelShopPiggyBank.h"
+#include "shop/screens/PanelShopPromotions.h"
+#include "ui/Layout.h"
+#include "ui/LayoutStyle.h"
+
+namespace courtrover {
+
+namespace {
+
+using namespace layout;
+
+// The content's rect inside its panel, as the grid panels have it.
+Node ContentNode() {
+    return Node("Content", Fill({0, 20, 0, 90})).Bind(&PanelShop::content);
+}
+
+Node WideButton(std::string name, float y, engine::Color color) {
+    return Node(std::move(name), At(Anchor::Bottom, {0, y}, {480, 96}))
+        .Picture({.color = color, .radius = 30, .rim = 4, .takesTaps = true})
+        .Button();
+}
+
+}  // namespace
+
+Node PanelShopAdsPack::ContentLayout() {
+    Nodes boxes;
+    for (size_t i = 0; i < kCheckBoxes; ++i)
+        boxes.push_back(Node("CheckBox" + std::to_string(i), At(Anchor::Centre, {}, {56, 56}))
+                            .Picture({.color = palette::kPanelLight, .radius = 12, .rim = 3})
+                            .BindSlot<PanelShopAdsPack>([i](PanelShopAdsPack & panel) -> auto& {
+                                return panel.checkBoxes[i];
+                            }));
+    return ContentNode().Child(
+        Node("Pack", Fill())
+            .Inactive()
+            .Bind(&PanelShopAdsPack::panelPack)
+            .Children({
+                Node("ImagePack", At(Anchor::Top, {0, -10}, {260, 260}))
+                    .Picture({.color = palette::kGold})
+                    .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
+                    .Bind(&PanelShopAdsPack::imagePack),
+                Label("LabelTitle", At(Anchor::Top, {0, -280}, {560, 56}), {}, text::Value(40))
+                    .Bind(&PanelShopAdsPack::labelTitle),
+                Node("CheckBoxes", At(Anchor::Top, {0, -350}, {560, 64})).Row(16).Children(std::move(boxes)),
+                Label("LabelProgress", At(Anchor::Top, {0, -424}, {560, 48}), {}, text::Value(34))
+                    .Bind(&PanelShopAdsPack::labelProgress),
+                WideButton("ButtonOpen", 10, palette::kGreen)
+                    .Button(&PanelShopAdsPack::OnOpenClicked)
+                    .Bind(&PanelShopAdsPack::buttonOpen)
+                    .Child(Caption({}, text::Value(40)).Bind(&PanelShopAdsPack::labelOpen)),
+            }));
+}
+
+Node PanelShopPiggyBank::ContentLayout() {
+    return ContentNode().Child(
+        Node("Bank", Fill())
+            .Inactive()
+            .Bind(&PanelShopPiggyBank::panelBank)
+            .Children({
+                Label("LabelHint", At(Anchor::Top, {0, -20}, {580, 100}), {}, text::Value(38))
+                    .Bind(&PanelShopPiggyBank::labelHint),
+                PanelPiggyPoints::Layout("PiggyPoints", At(Anchor::Top, {0, -150}, {540, 90}))
+                    .Bind(&PanelShopPiggyBank::panelPiggyPoints),
+                Label("LabelPoints", At(Anchor::Top, {0, -260}, {560, 56}), {}, text::Value(40))
+                    .Bind(&PanelShopPiggyBank::labelPoints),
+                Label("LabelTime", At(Anchor::Top, {0, -330}, {560, 48}), {}, text::Value(32))
+                    .Bind(&PanelShopPiggyBank::labelTime),
+                WideButton("ButtonPurchase", 10, palette::kAccent)
+                    .Button(&PanelShopPiggyBank::OnPurchaseClicked)
+                    .Bind(&PanelShopPiggyBank::buttonPurchase)
+                    .Child(Caption({}, text::Value(38)).Bind(&PanelShopPiggyBank::labelPrice)),
+            }));
+}
+
+Node PanelShopPromotions::ContentLayout() {
+    Nodes tiles;
+    for (size_t i = 0; i < kTiles; ++i)
+        tiles.push_back(
+            Node("Promotion" + std::to_string(i), At(Anchor::Centre, {}, {300, 560}))
+                .Inactive()
+                .Picture({.color = palette::kPanelLight, .radius = 22, .rim = 4})
+                .With<PanelShopNodePromotion>()
+                .BindSlot<PanelShopPromotions>([i](PanelShopPromotions & panel) -> auto& {
+                    return panel.tiles[i];
+                })
+                .Children({
+                    Label("LabelTitle", At(Anchor::Top, {0, -30}, {270, 130}), {}, text::Value(40))
+                        .Bind(&PanelShopNodePromotion::labelTitle),
+                    Label("LabelSubTitle", At(Anchor::Centre, {0, 20}, {270, 200}), {}, text::Value(30))
+                        .Bind(&PanelShopNodePromotion::labelSubTitle),
+                    Node("ButtonPurchase", At(Anchor::Bottom, {0, 20}, {260, 90}))
+                        .Picture({.color = palette::kGreen, .radius = 28, .rim = 4, .takesTaps = true})
+                        .Button(&PanelShopNodePromotion::OnClicked)
+                        .Bind(&PanelShopNodePromotion::buttonPurchase)
+                        .Child(Caption({}, text::Value(34)).Bind(&PanelShopNodePromotion::labelButton)),
+                }));
+    return ContentNode().Row(24, {24, 0, 24, 0}).Children(std::move(tiles));
+}
+
+}  // namespace courtrover

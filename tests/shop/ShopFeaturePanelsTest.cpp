@@ -1,0 +1,259 @@
+// The shop's own-flow panels on the engine clock: the ads pack's boxes tick as its videos count and it opens
+// once all are watched; the piggy bank breaks through the back end or shows what the player lacks; a
+// promotion buys its first offer at once or not at all once bought; tickets sell only with the win streak's
+// event, and the balance and the tab follow.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShopFixture.h"
+#include "account/GameEngineStore.h"
+#include "collection/AdsPacksManager.h"
+#include "collection/PiggyBankManager.h"
+#include "collection/PromotionManager.h"
+#include "competition/WinStreakManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "sdk/playfab/PlayFabModels.h"
+#include "shop/screens/PanelShopAdsPack.h"
+#include "shop/screens/PanelShopPanels.h"
+#include "shop/screens/PanelShopPiggyBank.h"
+#include "shop/screens/PanelShopPromotions.h"
+#include "shop/screens/PopupShop.h"
+#include "shop/screens/ShopTemplates.h"
+#include "ui/CountingValue.h"
+#include "ui/GameEngineMenu.h"
+#include "ui/GameEngineTabLayoutButton.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+
+namespace shoptest {
+namespace {
+
+using courtrover::PopupShop;
+
+class FeaturePanels : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        if (!account->titleData) account->titleData.emplace();
+        courtrover::RegisterShopTemplates();
+        engine::SceneObject& canvas = courtrover::LayoutBuilder::BuildScreenCanvas("Canvas", 0);
+        shop = &courtrover::LayoutBuilder::Build<PopupShop>(canvas.GetTransform());
+        shop->Owner().SetActive(true);
+        harness.Step();
+    }
+    void TearDown() override {
+        if (shop && shop->IsOpen()) shop->OnMenuClosing();
+        ShopFixture::TearDown();
+    }
+
+    void Open() {
+        shop->OnMenuOpening();
+        shop->OnMenuOpen();
+    }
+    bool TabShown(PopupShop::Tab tab) const { return shop->TabOf(tab)->Owner().ActiveSelf(); }
+    static std::string TextOf(const engine::Text* label) { return label ? label->GetText() : "<none>"; }
+
+    // An ads pack needing three videos, of which the given ones are counted.
+    void HoldAdsPack(std::vector<std::string> watched) {
+        account->titleData->AdsPacks.emplace();
+        courtrover::AdsPacksUserData cycle;
+        cycle.Uid = "ads-1";
+        cycle.AdsRequired = 3;
+        cycle.WatchedIds = std::move(watched);
+        courtrover::CardPack pack;
+        pack.UID = "ads-pack";
+        pack.SubType = "Basic";
+        cycle.CardPacks = {pack};
+        courtrover::AdsPacksManager::Instance()->UpdateAdsPacks(cycle);
+    }
+
+    // A bank of that many points out of 300, broken for 120 gems once full.
+    void HoldPiggyBank(int32_t points) {
+        account->titleData->PiggyBank.emplace();
+        courtrover::PiggyBankUserData bank;
+        bank.Points = points;
+        bank.PointsRequired = 300;
+        bank.IsPurchaseOpen = true;
+        bank.Price = courtrover::CurrencyPrice{"GM", 120};
+        courtrover::PiggyBankManager::Instance()->userConfiguration = bank;
+    }
+
+    // The promotion's store sells the catalog's deal for 100 coins.
+    void SellDealInThePromotionsStore() {
+        playfab::StoreItem sold;
+        sold.ItemId = "Deal1";
+        sold.VirtualCurrencyPrices.emplace();
+        sold.VirtualCurrencyPrices->insert_or_assign("CN", 100);
+        account->AddStore("Promo1")->storeItems.push_back(
+            std::make_shared<courtrover::GameEngineStoreItem>(nullptr, sold, Definition("Deal1")));
+    }
+
+    PopupShop* shop = nullptr;
+};
+
+TEST_F(FeaturePanels, TheAdsPackTicksABoxForEachCountedVideoAndOpensOnceAllAreWatched) {
+    HoldAdsPack({"v1"});
+    Open();
+    courtrover::PanelShopAdsPack& panel = *shop->_panelAdsPack;
+    ASSERT_TRUE(TabShown(PopupShop::Tab::AdsPack));
+    EXPECT_EQ(TextOf(panel.labelProgress.Get()), "1/3 VIDEOS");
+    const auto ticked = [&] {
+        int count = 0;
+        for (size_t i = 0; i < 3; ++i)
+            if (panel.checkBoxes[i]->GetColor() == courtrover::layout::palette::kGreen) ++count;
+        return count;
+    };
+    EXPECT_EQ(ticked(), 1);
+    EXPECT_FALSE(panel.checkBoxes[3]->Owner().ActiveSelf()) << "a box for each video the pack needs";
+    EXPECT_FALSE(panel.buttonOpen->Interactable());
+    panel.OnOpenClicked();
+    EXPECT_TRUE(opened.empty()) << "two videos are still missing";
+
+    // The videos count while the shop is open: the screen hears of each.
+    auto& adsPacks = *courtrover::AdsPacksManager::Instance();
+    adsPacks.UpdateAdsPacksWatch({"ads-1", "v2"});
+    adsPacks.UpdateAdsPacksWatch({"ads-1", "v2"});
+    EXPECT_EQ(TextOf(panel.labelProgress.Get()), "2/3 VIDEOS") << "a video counted twice counts once";
+    adsPacks.UpdateAdsPacksWatch({"ads-1", "v3"});
+    EXPECT_EQ(ticked(), 3);
+    EXPECT_TRUE(panel.buttonOpen->Interactable());
+    EXPECT_EQ(TextOf(panel.labelOpen.Get()), "OPEN");
+
+    panel.OnOpenClicked();
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(opened[0].size(), 1u);
+    EXPECT_EQ(opened[0][0].UID, "ads-pack") << "the ads pack alone";
+}
+
+TEST_F(FeaturePanels, WithoutAnAdsPackOrPiggyBankTheirTabsHide) {
+    Open();
+    EXPECT_FALSE(TabShown(PopupShop::Tab::AdsPack));
+    EXPECT_FALSE(TabShown(PopupShop::Tab::PiggyBank));
+    EXPECT_FALSE(TabShown(PopupShop::Tab::Promotions));
+}
+
+TEST_F(FeaturePanels, AFullPiggyBankBreaksThroughTheBackEndBehindTheSpinner) {
+    HoldPiggyBank(300);
+    account->SetLocalVirtualCurrencyBalance("GM", 500);
+    engine::Json redeemed;
+    Answer("PiggyBankRedeem", [&](const engine::Json& body) {
+        redeemed = body;
+        return Reply(engine::Json::object());
+    });
+    Open();
+    courtrover::PanelShopPiggyBank& panel = *shop->_panelPiggyBank;
+    ASSERT_TRUE(TabShown(PopupShop::Tab::PiggyBank));
+    EXPECT_EQ(TextOf(panel.labelPoints.Get()), "300/300");
+    EXPECT_TRUE(panel.buttonPurchase->Interactable());
+    EXPECT_EQ(TextOf(panel.labelPrice.Get()), "BREAK " + account->GetFormattedCurrencyString("GM", 120));
+
+    panel.OnPurchaseClicked();
+    ASSERT_TRUE(harness.StepUntil([&] { return !redeemed.is_null(); }, 120));
+    EXPECT_EQ(redeemed["FunctionName"], "PiggyBankRedeem");
+    EXPECT_EQ(redeemed["FunctionArgument"]["Context"], "Shop");
+    EXPECT_EQ(redeemed["FunctionArgument"]["Rewards"], "Normal");
+    ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
+    EXPECT_TRUE(Sent("InsufficientFunds").empty());
+}
+
+TEST_F(FeaturePanels, APiggyBankThePlayerCannotPayShowsTheMissingGemsAndRedeemsNothing) {
+    HoldPiggyBank(300);
+    account->SetLocalVirtualCurrencyBalance("GM", 20);
+    Answer("InsufficientFunds", Reply(engine::Json::object()));
+    Open();
+    shop->_panelPiggyBank->OnPurchaseClicked();
+    ASSERT_TRUE(harness.StepUntil([&] { return !Sent("InsufficientFunds").empty(); }, 120));
+    EXPECT_EQ(Sent("InsufficientFunds")[0]["FunctionArgument"]["InsufficientFunds"],
+              (engine::Json{{"currency", "GM"}, {"amountRequired", 120}, {"amountMissing", 100}}));
+    EXPECT_EQ(shop->selectedTab, PopupShop::Tab::Gems);
+    EXPECT_TRUE(Sent("PiggyBankRedeem").empty());
+    EXPECT_EQ(courtrover::GameEngineMenu::ActiveSpinnerCount(), 0);
+}
+
+TEST_F(FeaturePanels, ANotFullPiggyBankCannotBeBroken) {
+    HoldPiggyBank(120);
+    Open();
+    const courtrover::PanelShopPiggyBank& panel = *shop->_panelPiggyBank;
+    EXPECT_EQ(TextOf(panel.labelPoints.Get()), "120/300");
+    EXPECT_FALSE(panel.buttonPurchase->Interactable());
+    EXPECT_EQ(TextOf(panel.labelHint.Get()), "OPEN PACKS TO FILL IT");
+}
+
+// An instant-purchase promotion of one free offer, bought already when asked.
+courtrover::Promotions InstantPromotion(bool bought) {
+    return engine::FromJson<courtrover::Promotions>(
+        engine::Json::parse(std::string(R"({"PromotionsActive":[{"Store":"Promo1","Name":"Promo1",
+            "CustomData":{"InstantPurchase":true,"Title":"WELCOME GIFT"},
+            "Items":[{"ItemId":"Deal1","UID":"P1"}],"RedeemedItems":)") +
+                            (bought ? R"(["P1"])" : "[]") + "}]}"));
+}
+
+TEST_F(FeaturePanels, AnInstantPromotionAlreadyBoughtDoesNothingOnAPress) {
+    SellDealInThePromotionsStore();
+    courtrover::PromotionManager::Instance()->UpdatePromotions(InstantPromotion(true));
+    Open();
+    ASSERT_TRUE(TabShown(PopupShop::Tab::Promotions));
+    courtrover::PanelShopNodePromotion& tile = *shop->_panelPromotions->tiles[0];
+    EXPECT_EQ(TextOf(tile.labelTitle.Get()), "WELCOME GIFT");
+    EXPECT_FALSE(shop->_panelPromotions->tiles[1]->Owner().ActiveSelf());
+    tile.OnClicked();
+    harness.StepFrames(30);
+    for (const char* call : {"PurchaseItem", "ShopPurchase", "PromotionEvent"})
+        EXPECT_TRUE(Sent(call).empty()) << call;
+    EXPECT_EQ(courtrover::GameEngineMenu::ActiveSpinnerCount(), 0);
+}
+
+TEST_F(FeaturePanels, AnInstantPromotionBuysItsFirstOfferAtThePromotionsPrice) {
+    SellDealInThePromotionsStore();
+    account->SetLocalVirtualCurrencyBalance("CN", 500);
+    courtrover::PromotionManager::Instance()->UpdatePromotions(InstantPromotion(false));
+    Open();
+    courtrover::PanelShopNodePromotion& tile = *shop->_panelPromotions->tiles[0];
+    ASSERT_TRUE(tile.promotion);
+    tile.OnClicked();
+    harness.StepFrames(30);
+    const auto purchases = Sent("PurchaseItem");
+    ASSERT_EQ(purchases.size(), 1u) << "names sent: " << testing::PrintToString(SentNames());
+    EXPECT_EQ(purchases[0]["ItemId"], "Deal1");
+    EXPECT_EQ(purchases[0]["VirtualCurrency"], "CN");
+    EXPECT_EQ(purchases[0]["Price"], 100);
+}
+
+struct TicketsCase {
+    const char* name;
+    bool titleData;
+    int32_t unlockRank;
+    bool event;
+    bool sold;
+};
+
+class TicketsSale : public FeaturePanels, public testing::WithParamInterface<TicketsCase> {};
+
+TEST_P(TicketsSale, TheTicketBalanceShowsOnlyWhileTicketsSell) {
+    const TicketsCase& c = GetParam();
+    if (c.titleData) account->titleData->WinStreak = engine::Json{{"MinRank", c.unlockRank}};
+    auto& winStreak = *courtrover::WinStreakManager::Instance();
+    winStreak.userConfiguration.Event.reset();
+    if (c.event) winStreak.userConfiguration.Event.emplace();
+    Open();
+    EXPECT_EQ(winStreak.CanPurchaseTickets(), c.sold);
+    EXPECT_EQ(shop->panelCurrencyRT->Owner().ActiveSelf(), c.sold);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinStreaks, TicketsSale,
+                         testing::Values(TicketsCase{"EventOpenAndUnlocked", true, 0, true, true},
+                                         TicketsCase{"NoEvent", true, 0, false, false},
+                                         TicketsCase{"RankBelowTheUnlock", true, 99, true, false},
+                                         TicketsCase{"NoWinStreakInTheTitleData", false, 0, true, false}),
+                         [](const testing::TestParamInfo<TicketsCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace shoptest

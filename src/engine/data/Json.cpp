@@ -390,8 +390,25 @@ Json JsonElement::ToJson() const {
 }
 
 Json JsonElement::Scalar() const {
-    if (!valid_ || is_array() || is_object()) return Json();
-    return ToJson();
+    if (!valid_) return Json();
+    const auto element = FromHandle<simdjson::dom::element>(handle_);
+    switch (element.type()) {
+        case ElementType::STRING:
+            return Json(element.get_string().value_unsafe());
+        case ElementType::INT64: {
+            // Whole numbers that are not negative are unsigned, as the JSON library reads them.
+            const int64_t value = element.get_int64().value_unsafe();
+            return value >= 0 ? Json(static_cast<uint64_t>(value)) : Json(value);
+        }
+        case ElementType::UINT64:
+            return Json(element.get_uint64().value_unsafe());
+        case ElementType::DOUBLE:
+            return Json(element.get_double().value_unsafe());
+        case ElementType::BOOL:
+            return Json(element.get_bool().value_unsafe());
+        default:
+            return Json();
+    }
 }
 
 JsonElement::Range<JsonElement::MemberIterator> JsonElement::members() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ExecuteResult.h"
 #include "account/AccountFixture.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/ClothManager.h"

@@ -59,10 +59,10 @@ namespace {
 using namespace element_test;
 
 // What a read gave: the record written back, and every problem.
-template <class Record>
-std::string ReadThroughTree(std::string_view text) {
+template <class Record, class Source>
+std::string Seen(const Source& json) {
     MappingProblems problems;
-    const Record record = FromJson<Record>(ParseJson(text).value(), &problems);
+    const Record record = FromJson<Record>(json, &problems);
     std::string seen = ToJson(record).dump();
     for (const MappingProblem& problem : problems)
         seen += "\n" + problem.ToString();
@@ -70,15 +70,14 @@ std::string ReadThroughTree(std::string_view text) {
 }
 
 template <class Record>
+std::string ReadThroughTree(std::string_view text) {
+    return Seen<Record>(ParseJson(text).value());
+}
+
+template <class Record>
 std::string ReadInPlace(std::string_view text) {
     const auto document = JsonDocument::Parse(text);
-    if (!document) return "refused";
-    MappingProblems problems;
-    const Record record = FromJson<Record>(document->Root(), &problems);
-    std::string seen = ToJson(record).dump();
-    for (const MappingProblem& problem : problems)
-        seen += "\n" + problem.ToString();
-    return seen;
+    return document ? Seen<Record>(document->Root()) : "refused";
 }
 
 // Reading a parsed text in place must give the record and the problems that reading its Json tree gives.

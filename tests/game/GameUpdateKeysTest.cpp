@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "account/ExecuteResult.h"
 #include "account/AccountFixture.h"
+#include "account/ExecuteResult.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ExecuteResult.h"
 #include "account/GameEngineItemDefinition.h"
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
@@ -90,7 +91,7 @@ bool CallUntilResult(World& world, PlayerAccount& account, const std::string& fu
     bool answered = false;
     account.Execute(
         function, arguments,
-        [&](const Json& result) {
+        [&](const courtrover::ExecuteResult& result) {
             answered = !result.empty();
             done = true;
         },

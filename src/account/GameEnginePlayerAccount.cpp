@@ -293,9 +293,8 @@ std::optional<engine::OrderedMap<std::string, std::string>> RecordValues(std::op
 
 template <class T>
 void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest&,
-                                                                       const engine::Json& responseData,
+                                                                       const ExecuteResult& responseData,
                                                                        std::function<void()>) {
-    if (!responseData.is_object()) return;
     const auto has = [&](const char* key) { return responseData.contains(key); };
     if (has("SyncPlayerAccount")) {
         if (GameEngineConnectivity* connectivity = GameEngineConnectivity::Instance())
@@ -347,7 +346,7 @@ void GameEnginePlayerAccount<T>::ExecuteBackgroundParseResultArguments(GameEngin
 }
 
 template <class T>
-void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseData) {
+void GameEnginePlayerAccount<T>::ApplyServerTime(const ExecuteResult& responseData) {
     const engine::Json& value = responseData["ServerTimeUTC"];
     const std::string text = ReplyValueText(value);
     try {
@@ -360,9 +359,9 @@ void GameEnginePlayerAccount<T>::ApplyServerTime(const engine::Json& responseDat
             throw std::runtime_error("Cannot read server time");
         }
         if (!date) throw std::runtime_error("Cannot parse server time");
-        const auto useServerTime = responseData.find("UseServerTimeUTC");
-        if (useServerTime == responseData.end()) throw std::runtime_error("UseServerTimeUTC is missing");
-        const std::optional<bool> use = ReadReplyFlag(*useServerTime);
+        if (!responseData.contains("UseServerTimeUTC"))
+            throw std::runtime_error("UseServerTimeUTC is missing");
+        const std::optional<bool> use = ReadReplyFlag(responseData["UseServerTimeUTC"]);
         if (!use) throw std::runtime_error("UseServerTimeUTC is not a bool");
         SyncServerTime(*date, *use);
     } catch (const std::exception& failure) {

@@ -54,7 +54,10 @@ struct GameEngineShopPurchaseResult;
 struct GameEnginePlayerAccountExecuteRequest;
 struct GameEnginePlayerAccountBackendAzureRequestContainter;
 
-using ExecuteResultCallback = std::function<void(const engine::Json&)>;
+class ExecuteResult;
+
+// The merged reply map: a callback that reads it as a whole Json gets one, made once.
+using ExecuteResultCallback = std::function<void(const ExecuteResult&)>;
 using ExecuteErrorCallback = std::function<void(const GameEnginePlayerAccountErrorExecute&)>;
 using ExecuteIterationCallback = std::function<void(int32_t)>;
 using AccountErrorCallback = std::function<void(const GameEnginePlayerAccountError&)>;
@@ -220,7 +223,7 @@ public:
     virtual void ExecuteBackendGetDefaultArguments(engine::Json& arguments);
     // Applies a reply's update keys, then calls onDone exactly once.
     virtual void ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
-                                                       const engine::Json& responseData,
+                                                       const ExecuteResult& responseData,
                                                        std::function<void()> onDone);
 
     // What a reply's "RequestShopUpdate" asks for: the shop's update. The game hands it over as it starts
@@ -234,6 +237,8 @@ public:
     // throws when it cannot be, naming the key, so that the remaining keys are not applied.
     template <class Record>
     static Record ReadUpdateKey(const engine::Json& responseData, const std::string& key);
+    template <class Record>
+    static Record ReadUpdateKey(const ExecuteResult& responseData, const std::string& key);
 
     // ---- catalog (GameEnginePlayerAccountCatalog.cpp) ----
     // The catalog of the build's version, applied, then the title data's stores; success once the stores
@@ -562,7 +567,7 @@ protected:
     void EndGrantedPurchase(PurchaseRequestPtr purchaseRequest, const std::string& currency);
     // The reply's "ServerTimeUTC" with its "UseServerTimeUTC" switch; an unreadable one falls back to the
     // device clock and is reported.
-    void ApplyServerTime(const engine::Json& responseData);
+    void ApplyServerTime(const ExecuteResult& responseData);
 
 private:
     // The steps of the login road after the sign-in answer, in their order.

@@ -28,7 +28,7 @@ public:
     // One iteration's data applied and merged; then the next iteration or the result. Null data gives the
     // data merged so far.
     void OnResponse(std::shared_ptr<GameEnginePlayerAccountExecuteRequest> request,
-                    engine::Json responseData);
+                    std::optional<ExecuteResult> responseData);
     void OnError(const GameEnginePlayerAccountErrorExecute& errorExecute,
                  const GameEnginePlayerAccountExecuteRequest& request);
     // Nothing for an empty body; a "JSON parse error" reply for a body that is not a JSON object.

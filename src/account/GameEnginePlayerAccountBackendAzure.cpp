@@ -38,6 +38,35 @@ GameEnginePlayerAccountBackendAzureResponseError ProcessingFailure(const std::st
     return error;
 }
 
+// The reply of a parsed text, its data left in place: a record of the envelope's keys, and the data (the
+// value of "ResponseData", or the whole object when it has neither that nor "Error") read only where a
+// reader asks.
+std::optional<GameEnginePlayerAccountBackendAzureResponse> ReadAzureResponse(
+    const std::shared_ptr<const engine::JsonDocument>& document) {
+    const engine::JsonElement root = document->Root();
+    if (!root.is_object()) return JsonParseErrorReply();
+    std::optional<engine::JsonElement> data;
+    bool hasError = false;
+    for (const auto& [key, value] : root.members()) {
+        if (key == "ResponseData") data = value;
+        if (key == "Error") hasError = true;
+        // The extra arguments are a map: anything but an object (or null, for none) does not fit.
+        if (key == "TryAgainArguments" && !value.is_object() && !value.is_null())
+            return JsonParseErrorReply();
+    }
+    const bool plain = !data && !hasError;
+    if (data && !data->is_object() && !data->is_null()) return JsonParseErrorReply();
+    GameEnginePlayerAccountBackendAzureResponse reply;
+    engine::MappingProblems problems;
+    if (!engine::FromJson(root, reply, &problems)) return JsonParseErrorReply();
+    if (plain) {
+        reply.ResponseData.emplace(document, root);
+    } else if (data && data->is_object()) {
+        reply.ResponseData.emplace(document, *data);
+    }
+    return reply;
+}
+
 // A request sent without an answer's time-out could wait for ever; the call must always end.
 constexpr double kSendTimeoutSeconds = 60;
 
@@ -49,7 +78,7 @@ template <class T>
 void GameEnginePlayerAccountBackend<T>::ExecuteBackend(
     std::shared_ptr<GameEnginePlayerAccountExecuteRequest> request) {
     if (!request->arguments.is_object()) request->arguments = engine::Json::object();
-    request->resultArguments = engine::Json::object();
+    request->resultArguments = ExecuteResult();
     if (PlayerAccount* account = Account()) account->ExecuteBackendGetDefaultArguments(request->arguments);
     ExecuteIterate(std::move(request));
 }
@@ -67,25 +96,19 @@ void GameEnginePlayerAccountBackend<T>::ExecuteIterate(
 
 template <class T>
 void GameEnginePlayerAccountBackend<T>::OnResponse(
-    std::shared_ptr<GameEnginePlayerAccountExecuteRequest> request, engine::Json responseData) {
-    if (responseData.is_null()) {
+    std::shared_ptr<GameEnginePlayerAccountExecuteRequest> request,
+    std::optional<ExecuteResult> responseData) {
+    if (!responseData) {
         if (request->OnResult) request->OnResult(request->resultArguments);
         return;
     }
     PlayerAccount* account = Account();
     if (!account) return;
-    // Shared, not copied: a reply can be large, and the update keys may finish later than this call.
-    auto data = std::make_shared<engine::Json>(std::move(responseData));
+    // Shared, not copied: the update keys may finish later than this call.
+    auto data = std::make_shared<ExecuteResult>(std::move(*responseData));
     account->ExecuteBackgroundParseResultArguments(*request, *data, [request, data] {
-        const bool iterate = data->is_object() && data->contains("Iterate") &&
-                             ReadReplyFlag((*data)["Iterate"]).value_or(false);
-        if (data->is_object()) {
-            // Made at its full size first: growing an ordered object copies all it holds.
-            auto& result = request->resultArguments.get_ref<engine::Json::object_t&>();
-            result.reserve(result.size() + data->size());
-            for (auto& [key, value] : data->items())
-                request->resultArguments[key] = std::move(value);
-        }
+        const bool iterate = data->contains("Iterate") && ReadReplyFlag((*data)["Iterate"]).value_or(false);
+        request->resultArguments.Merge(std::move(*data));
         if (iterate) {
             ++request->iteration;
             if (request->OnIteration) request->OnIteration(request->iteration);
@@ -106,6 +129,7 @@ template <class T>
 std::optional<GameEnginePlayerAccountBackendAzureResponse>
 GameEnginePlayerAccountBackend<T>::ParseAzureResponseData(const std::string& json) {
     if (json.empty()) return std::nullopt;
+    if (const auto document = engine::JsonDocument::Parse(json)) return ReadAzureResponse(document);
     std::optional<engine::Json> parsed = engine::ParseJson(json);
     if (!parsed || !parsed->is_object()) return JsonParseErrorReply();
     // The data is taken out before the record is read, so that a large reply is never copied.
@@ -123,7 +147,11 @@ GameEnginePlayerAccountBackend<T>::ParseAzureResponseData(const std::string& jso
     engine::MappingProblems problems;
     if (!engine::FromJson(*parsed, reply, &problems)) return JsonParseErrorReply();
     // A plain object of result keys is the reply's data as a whole.
-    reply.ResponseData = plain ? std::move(*parsed) : std::move(data);
+    if (plain) {
+        reply.ResponseData.emplace(std::move(*parsed));
+    } else if (data.is_object()) {
+        reply.ResponseData.emplace(std::move(data));
+    }
     return reply;
 }
 
@@ -337,7 +365,7 @@ void GameEnginePlayerAccountBackendAzure::OnResponseParseResult(
     std::shared_ptr<GameEnginePlayerAccountExecuteRequest> request,
     std::shared_ptr<GameEnginePlayerAccountBackendAzureRequestContainter> container) {
     if (!container->Response) {
-        OnResponse(request, engine::Json());
+        OnResponse(request, std::nullopt);
         return;
     }
     GameEnginePlayerAccountBackendAzureResponse& reply = *container->Response;
@@ -362,11 +390,11 @@ void GameEnginePlayerAccountBackendAzure::OnResponseParseResult(
     }
     if (reply.Error) {
         const GameEnginePlayerAccountBackendAzureResponseError error = *reply.Error;
-        if (reply.ResponseData.is_object()) {
+        if (reply.ResponseData) {
             // The data that came with the error is applied first; it is not part of any result.
             if (PlayerAccount* account = Account()) {
                 account->ExecuteBackgroundParseResultArguments(
-                    *request, reply.ResponseData, [request, error] {
+                    *request, *reply.ResponseData, [request, error] {
                         if (GameEnginePlayerAccountBackendAzure* executor = Instance())
                             executor->FailFromRecord(request, error);
                     });

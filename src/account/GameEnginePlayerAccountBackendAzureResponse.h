@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "account/ExecuteResult.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
 #include "sdk/playfab/PlayFabError.h"
@@ -21,14 +22,14 @@ ENGINE_RECORD(GameEnginePlayerAccountBackendAzureResponseError, PlayFabError, Er
 // (inside the data) to iterate.
 struct GameEnginePlayerAccountBackendAzureResponse {
     std::optional<GameEnginePlayerAccountBackendAzureResponseError> Error;
-    // An object, or null when the reply has none.
-    engine::Json ResponseData;
+    // The reply's data; absent when the reply has none. Read apart from the record, in place.
+    std::optional<ExecuteResult> ResponseData;
     std::optional<float> ThrottleClient;
     std::optional<bool> TryAgain;
     // An object, or null.
     engine::Json TryAgainArguments;
 };
-ENGINE_RECORD(GameEnginePlayerAccountBackendAzureResponse, Error, ResponseData, ThrottleClient, TryAgain,
+ENGINE_RECORD(GameEnginePlayerAccountBackendAzureResponse, Error, ThrottleClient, TryAgain,
               TryAgainArguments);
 
 }  // namespace courtrover

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "account/ExecuteResult.h"
 #include "account/GameEnginePlayerAccount.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
@@ -33,6 +34,19 @@ Record GameEnginePlayerAccount<T>::ReadUpdateKey(const engine::Json& responseDat
         throw std::runtime_error("\"" + key + "\" cannot be read: " + why);
     }
     return std::move(*record);
+}
+
+template <class T>
+template <class Record>
+Record GameEnginePlayerAccount<T>::ReadUpdateKey(const ExecuteResult& responseData, const std::string& key) {
+    if (!responseData.contains(key)) throw std::out_of_range("key '" + key + "' not found");
+    engine::MappingProblems problems;
+    Record record{};
+    if (!responseData.ReadKey(key, record, &problems) || !problems.empty()) {
+        const std::string why = problems.empty() ? std::string("unreadable") : problems.front().ToString();
+        throw std::runtime_error("\"" + key + "\" cannot be read: " + why);
+    }
+    return record;
 }
 
 template <class T>
@@ -65,11 +79,15 @@ void GameEnginePlayerAccount<T>::ExecuteTyped(const std::string& functionName, c
                                               ExecuteIterationCallback onIteration) {
     ExecuteResultCallback typed;
     if constexpr (std::is_same_v<TResult, engine::Json>) {
-        typed = std::move(onResult);
+        if (onResult)
+            typed = [onResult = std::move(onResult)](const ExecuteResult& merged) {
+                onResult(merged.Json());
+            };
     } else if (onResult) {
-        typed = [onResult = std::move(onResult)](const engine::Json& merged) {
+        // Read straight from the replies: no Json of the merged map is made.
+        typed = [onResult = std::move(onResult)](const ExecuteResult& merged) {
             TResult result{};
-            engine::FromJson(merged, result);
+            merged.Read(result);
             onResult(result);
         };
     }

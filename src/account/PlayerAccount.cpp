@@ -52,14 +52,13 @@ void PlayerAccount::SetTeamBuilder(TeamBuilder createTeam) {
 }
 
 void PlayerAccount::ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
-                                                          const engine::Json& responseData,
+                                                          const ExecuteResult& responseData,
                                                           std::function<void()> onDone) {
     GameEnginePlayerAccount<PlayerAccount>::ExecuteBackgroundParseResultArguments(request, responseData,
                                                                                   onDone);
     const auto done = [&] {
         if (onDone) onDone();
     };
-    if (!responseData.is_object()) return done();
     for (const PlayerAccountUpdateKey& gameKey : HandOver().updateKeys)
         if (responseData.contains(gameKey.key)) gameKey.apply(responseData, gameKey.key);
     // Last, because the profile update may wait for PlayFab and then owns onDone.

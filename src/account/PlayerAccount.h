@@ -31,7 +31,7 @@ struct GameEnginePlayerAccountBackendUpdateProfileRequest;
 // that keeps it. Applying throws, naming the key, when the value cannot be read.
 struct PlayerAccountUpdateKey {
     const char* key;
-    void (*apply)(const engine::Json& responseData, const char* key);
+    void (*apply)(const ExecuteResult& responseData, const char* key);
 };
 
 // The game's account: every login, server call and economy operation goes through it.
@@ -55,7 +55,7 @@ public:
     // The general keys, then the game's, each handed to its manager; onDone once all are applied, through
     // the profile update when the reply asks for one.
     void ExecuteBackgroundParseResultArguments(GameEnginePlayerAccountExecuteRequest& request,
-                                               const engine::Json& responseData,
+                                               const ExecuteResult& responseData,
                                                std::function<void()> onDone) override;
 
     // The rank the profile's XP reaches.
@@ -120,7 +120,7 @@ public:
     // Brings the local profile up to date as a reply asks: applies what it carries, then fetches what it asks
     // for. Calls onDone exactly once, when it is done, also when the fetch fails.
     virtual void UpdateProfile(GameEnginePlayerAccountExecuteRequest& request,
-                               const engine::Json& responseData,
+                               const ExecuteResult& responseData,
                                const GameEnginePlayerAccountBackendUpdateProfileRequest& updateProfileRequest,
                                std::function<void()> onDone);
     // A player's stats for the profile screen: the local player's at once from the managers when no id is

@@ -50,11 +50,10 @@ std::optional<PlayerAccount::UserDataTexts> Texts(const std::optional<PlayerAcco
 
 // The first writer of a key in the result wins.
 template <class Values, class ValueOf>
-void AddMissing(engine::Json& result, const std::optional<Values>& values, ValueOf valueOf) {
+void AddMissing(ExecuteResult& result, const std::optional<Values>& values, ValueOf valueOf) {
     if (!values) return;
-    if (!result.is_object()) result = engine::Json::object();
     for (const auto& [key, value] : *values)
-        if (!result.contains(key)) result[key] = valueOf(value);
+        result.AddIfMissing(key, valueOf(value));
 }
 
 std::shared_ptr<engine::Sprite> FlagOfCountry(const std::string& countryCode) {
@@ -212,7 +211,7 @@ void PlayerAccount::UpdateProfileUserData(GameEnginePlayerAccountExecuteRequest&
     AddMissing(request.resultArguments, userReadOnlyData, recordValue);
 }
 
-void PlayerAccount::UpdateProfile(GameEnginePlayerAccountExecuteRequest& request, const engine::Json&,
+void PlayerAccount::UpdateProfile(GameEnginePlayerAccountExecuteRequest& request, const ExecuteResult&,
                                   const GameEnginePlayerAccountBackendUpdateProfileRequest& update,
                                   std::function<void()> onDone) {
     const auto done = [onDone] {

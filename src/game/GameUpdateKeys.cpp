@@ -49,7 +49,7 @@ struct ManagerUpdate<void (M::*)(const R&, bool)> {
 // The value is read before the manager is asked for, so that an unreadable value leaves every manager as
 // it was.
 template <auto update>
-void Hand(const engine::Json& responseData, const char* key) {
+void Hand(const ExecuteResult& responseData, const char* key) {
     using Traits = ManagerUpdate<decltype(update)>;
     const auto record = PlayerAccount::ReadUpdateKey<typename Traits::Record>(responseData, key);
     if (auto* manager = Traits::Manager::Instance()) Traits::Call(*manager, update, record);
@@ -57,14 +57,14 @@ void Hand(const engine::Json& responseData, const char* key) {
 
 // A count travels as a JSON number or as its text; the managers read the text.
 template <auto update>
-void HandCount(const engine::Json& responseData, const char* key) {
+void HandCount(const ExecuteResult& responseData, const char* key) {
     using Traits = ManagerUpdate<decltype(update)>;
     const std::string text = ReplyValueText(responseData[key]);
     if (auto* manager = Traits::Manager::Instance()) Traits::Call(*manager, update, text);
 }
 
 // The key only announces the season; the record comes under "Season".
-void HandSeason(const engine::Json& responseData, const char* key) {
+void HandSeason(const ExecuteResult& responseData, const char* key) {
     if (!responseData.contains("Season"))
         throw std::runtime_error("\"" + std::string(key) + "\" comes without \"Season\"");
     Hand<&SeasonsManager::UpdateSeason>(responseData, "Season");

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "LocalBackendClient.h"
+#include "account/ExecuteResult.h"
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "SignedInAgainstBackend.h"
+#include "account/ExecuteResult.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "engine/data/Json.h"

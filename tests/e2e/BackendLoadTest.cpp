@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "LocalBackendClient.h"
+#include "account/ExecuteResult.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "backend/FunctionRegistry.h"

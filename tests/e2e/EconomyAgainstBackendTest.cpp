@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "LocalBackendClient.h"
+#include "account/ExecuteResult.h"
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"

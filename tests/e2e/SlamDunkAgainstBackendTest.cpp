@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameAgainstBackend.h"
+#include "account/ExecuteResult.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

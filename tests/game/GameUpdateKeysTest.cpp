@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/AccountFixture.h"
+#include "account/ExecuteResult.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"

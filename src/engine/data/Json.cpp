@@ -1,5 +1,11 @@
 #include "engine/data/Json.h"
 
+#include <bit>
+#include <type_traits>
+
+#include "engine/data/JsonElement.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -253,7 +259,225 @@ private:
 // Large texts get a parser of their own, so that one big document does not keep its buffers for the run.
 constexpr size_t kKeptParserCapacity = size_t{2} << 20;
 
+using Handle = std::array<unsigned char, 16>;
+
+template <class T>
+T FromHandle(const Handle& handle) {
+    static_assert(sizeof(T) == sizeof(Handle) && std::is_trivially_copyable_v<T>);
+    return std::bit_cast<T>(handle);
+}
+
+template <class T>
+Handle ToHandle(const T& value) {
+    static_assert(sizeof(T) == sizeof(Handle) && std::is_trivially_copyable_v<T>);
+    return std::bit_cast<Handle>(value);
+}
+
 }  // namespace
+
+// ---- documents read in place ----
+
+struct JsonDocument::Storage {
+    simdjson::dom::document document;
+    simdjson::dom::element root;
+};
+
+JsonDocument::JsonDocument(std::unique_ptr<Storage> storage) : storage_(std::move(storage)) {}
+
+JsonDocument::~JsonDocument() = default;
+
+std::shared_ptr<const JsonDocument> JsonDocument::Parse(std::string_view text, int maxDepth) {
+    try {
+        // The parser's own depth limit is the one ParseJson keeps: as many levels of nesting, no more.
+        const size_t depth = static_cast<size_t>(maxDepth < 1 ? 1 : maxDepth);
+        const size_t capacity = std::max(text.size(), size_t{4096});
+        thread_local simdjson::dom::parser keptParser;
+        simdjson::dom::parser ownParser;
+        const bool kept = text.size() <= kKeptParserCapacity;
+        simdjson::dom::parser& parser = kept ? keptParser : ownParser;
+        if (parser.max_depth() != depth || parser.capacity() < capacity) {
+            if (parser.allocate(kept ? std::max(capacity, parser.capacity()) : capacity, depth) !=
+                simdjson::SUCCESS)
+                return nullptr;
+        }
+        auto storage = std::make_unique<Storage>();
+        if (parser.parse_into_document(storage->document, text.data(), text.size()).get(storage->root) !=
+            simdjson::SUCCESS)
+            return nullptr;
+        return std::shared_ptr<const JsonDocument>(new JsonDocument(std::move(storage)));
+    } catch (...) {
+        // Only allocation failures get here.
+        return nullptr;
+    }
+}
+
+JsonElement JsonDocument::Root() const {
+    JsonElement root;
+    root.handle_ = ToHandle(storage_->root);
+    root.valid_ = true;
+    return root;
+}
+
+namespace {
+
+using ElementType = simdjson::dom::element_type;
+
+std::optional<ElementType> TypeOf(const Handle& handle, bool valid) {
+    if (!valid) return std::nullopt;
+    return FromHandle<simdjson::dom::element>(handle).type();
+}
+
+}  // namespace
+
+bool JsonElement::is_null() const {
+    return TypeOf(handle_, valid_) == ElementType::NULL_VALUE;
+}
+bool JsonElement::is_boolean() const {
+    return TypeOf(handle_, valid_) == ElementType::BOOL;
+}
+bool JsonElement::is_number() const {
+    const auto type = TypeOf(handle_, valid_);
+    return type == ElementType::INT64 || type == ElementType::UINT64 || type == ElementType::DOUBLE;
+}
+bool JsonElement::is_number_integer() const {
+    const auto type = TypeOf(handle_, valid_);
+    return type == ElementType::INT64 || type == ElementType::UINT64;
+}
+bool JsonElement::is_number_unsigned() const {
+    const auto type = TypeOf(handle_, valid_);
+    if (type == ElementType::UINT64) return true;
+    return type == ElementType::INT64 &&
+           FromHandle<simdjson::dom::element>(handle_).get_int64().value_unsafe() >= 0;
+}
+bool JsonElement::is_number_float() const {
+    return TypeOf(handle_, valid_) == ElementType::DOUBLE;
+}
+bool JsonElement::is_string() const {
+    return TypeOf(handle_, valid_) == ElementType::STRING;
+}
+bool JsonElement::is_array() const {
+    return TypeOf(handle_, valid_) == ElementType::ARRAY;
+}
+bool JsonElement::is_object() const {
+    return TypeOf(handle_, valid_) == ElementType::OBJECT;
+}
+
+std::string_view JsonElement::text() const {
+    if (!is_string()) return {};
+    return FromHandle<simdjson::dom::element>(handle_).get_string().value_unsafe();
+}
+
+size_t JsonElement::size() const {
+    const auto element = FromHandle<simdjson::dom::element>(handle_);
+    if (is_object()) return element.get_object().value_unsafe().size();
+    if (is_array()) return element.get_array().value_unsafe().size();
+    return 0;
+}
+
+bool JsonElement::ToJson(Json& out, int maxDepth) const {
+    if (!valid_) {
+        out = nullptr;
+        return true;
+    }
+    return TreeBuilder().Convert(FromHandle<simdjson::dom::element>(handle_), maxDepth, out);
+}
+
+Json JsonElement::ToJson() const {
+    Json out;
+    // The document's own parse kept to the depth limit, so that no value is too deep here.
+    ToJson(out);
+    return out;
+}
+
+Json JsonElement::Scalar() const {
+    if (!valid_) return Json();
+    const auto element = FromHandle<simdjson::dom::element>(handle_);
+    switch (element.type()) {
+        case ElementType::STRING:
+            return Json(element.get_string().value_unsafe());
+        case ElementType::INT64: {
+            // Whole numbers that are not negative are unsigned, as the JSON library reads them.
+            const int64_t value = element.get_int64().value_unsafe();
+            return value >= 0 ? Json(static_cast<uint64_t>(value)) : Json(value);
+        }
+        case ElementType::UINT64:
+            return Json(element.get_uint64().value_unsafe());
+        case ElementType::DOUBLE:
+            return Json(element.get_double().value_unsafe());
+        case ElementType::BOOL:
+            return Json(element.get_bool().value_unsafe());
+        default:
+            return Json();
+    }
+}
+
+JsonElement::Range<JsonElement::MemberIterator> JsonElement::members() const {
+    Range<MemberIterator> range;
+    if (!is_object()) return range;
+    const auto object = FromHandle<simdjson::dom::element>(handle_).get_object().value_unsafe();
+    range.first.handle_ = ToHandle(object.begin());
+    range.last.handle_ = ToHandle(object.end());
+    return range;
+}
+
+JsonElement::Range<JsonElement::ElementIterator> JsonElement::elements() const {
+    Range<ElementIterator> range;
+    if (!is_array()) return range;
+    const auto array = FromHandle<simdjson::dom::element>(handle_).get_array().value_unsafe();
+    range.first.handle_ = ToHandle(array.begin());
+    range.last.handle_ = ToHandle(array.end());
+    return range;
+}
+
+JsonElement::MemberIterator::value_type JsonElement::MemberIterator::operator*() const {
+    const simdjson::dom::key_value_pair member = *FromHandle<simdjson::dom::object::iterator>(handle_);
+    JsonElement value;
+    value.handle_ = ToHandle(member.value);
+    value.valid_ = true;
+    return {member.key, value};
+}
+
+JsonElement::MemberIterator& JsonElement::MemberIterator::operator++() {
+    auto iterator = FromHandle<simdjson::dom::object::iterator>(handle_);
+    ++iterator;
+    handle_ = ToHandle(iterator);
+    return *this;
+}
+
+bool JsonElement::MemberIterator::operator==(const MemberIterator& other) const {
+    return FromHandle<simdjson::dom::object::iterator>(handle_) ==
+           FromHandle<simdjson::dom::object::iterator>(other.handle_);
+}
+
+JsonElement JsonElement::ElementIterator::operator*() const {
+    JsonElement value;
+    value.handle_ = ToHandle(*FromHandle<simdjson::dom::array::iterator>(handle_));
+    value.valid_ = true;
+    return value;
+}
+
+JsonElement::ElementIterator& JsonElement::ElementIterator::operator++() {
+    auto iterator = FromHandle<simdjson::dom::array::iterator>(handle_);
+    ++iterator;
+    handle_ = ToHandle(iterator);
+    return *this;
+}
+
+bool JsonElement::ElementIterator::operator==(const ElementIterator& other) const {
+    return FromHandle<simdjson::dom::array::iterator>(handle_) ==
+           FromHandle<simdjson::dom::array::iterator>(other.handle_);
+}
+
+std::string_view JsonKindName(const JsonElement& value) {
+    if (value.is_null()) return "null";
+    if (value.is_boolean()) return "a boolean";
+    if (value.is_number_integer()) return "an integer";
+    if (value.is_number_float()) return "a number";
+    if (value.is_string()) return "a string";
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
+    return "nothing";
+}
 
 std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
     try {

@@ -13,14 +13,15 @@ namespace engine {
 
 template <>
 struct JsonTraits<DateTime> {
-    static bool Read(const Json& json, DateTime& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, DateTime& value, const JsonReadContext& context) {
         if (!json.is_string()) {
             context.Report("expected a date-time text, found " + std::string(JsonKindName(json)));
             return false;
         }
-        const auto parsed = DateTime::ParseIso8601(json.get_ref<const std::string&>());
+        const auto parsed = DateTime::ParseIso8601(JsonText(json));
         if (!parsed) {
-            context.Report("not a date-time: " + json.get<std::string>());
+            context.Report("not a date-time: " + std::string(JsonText(json)));
             return false;
         }
         value = *parsed;

@@ -11,9 +11,10 @@
 // - in a list or map, an element that does not fit is reported and left out; a null element is a default one;
 // - enumerations by name (in any letter case) or by the number of a named member;
 // - numbers sent as text, and the reverse, only where the field's JsonFlags allow it.
-// Writing follows the declaration order of the record's fields; empty optionals are left out (or written as
-// null with JsonFlags::NullForAbsent, and everywhere in the value with NullForAbsentEverywhere given to
-// ToJson); enumerations are written by name, or by number with EnumsAsNumbers.
+// A parsed text can be read in place (JsonElement.h) as well as a Json tree: the same rules, the same
+// problems. Writing follows the declaration order of the record's fields; empty optionals are left out (or
+// written as null with JsonFlags::NullForAbsent, and everywhere in the value with NullForAbsentEverywhere
+// given to ToJson); enumerations are written by name, or by number with EnumsAsNumbers.
 //
 // Supported types: bool, every integer width, float, double, std::string, named enumerations, records,
 // Json (kept as it is), std::optional, std::vector, and std::map / std::unordered_map / OrderedMap with text,
@@ -32,6 +33,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -46,6 +48,7 @@
 
 #include "engine/data/EnumNames.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonElement.h"
 #include "engine/data/JsonFlags.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/OrderedMap.h"
@@ -98,6 +101,28 @@ private:
 // "null", "a boolean", "an integer", "a number", "a string", "an array", "an object".
 std::string_view JsonKindName(const Json& value);
 
+// The reading side of a Json tree, as JsonElement.h gives it for a parsed text: a string's text, a scalar as
+// a Json, an object's members, an array's elements, and how a record keeps a member until it reads it.
+inline std::string_view JsonText(const Json& value) {
+    return value.get_ref<const std::string&>();
+}
+inline const Json& JsonScalar(const Json& value) {
+    return value;
+}
+inline const Json::object_t& JsonMembers(const Json& value) {
+    return value.get_ref<const Json::object_t&>();
+}
+inline const Json::array_t& JsonElements(const Json& value) {
+    return value.get_ref<const Json::array_t&>();
+}
+inline std::reference_wrapper<const Json> JsonHold(const Json& value) {
+    return std::cref(value);
+}
+
+// What a record can be read from.
+template <typename Source>
+concept JsonSource = std::same_as<Source, Json> || std::same_as<Source, JsonElement>;
+
 // The customisation point: no mapping unless specialised (below for the standard types).
 template <typename T>
 struct JsonTraits {};
@@ -125,8 +150,8 @@ concept HasAbsentState = requires(const T& value) {
 };
 
 // Reads through the trait; a failure the trait did not explain gets a general problem.
-template <typename T>
-bool ReadValue(const Json& json, T& value, const JsonReadContext& context) {
+template <typename T, JsonSource Source>
+bool ReadValue(const Source& json, T& value, const JsonReadContext& context) {
     if constexpr (JsonMappable<T>) {
         if (json.is_null() && !ReadsNull<T>) return true;
         const size_t problemsBefore = context.ProblemCount();
@@ -197,15 +222,19 @@ concept JsonInteger =
 template <>
 struct JsonTraits<bool> {
     static bool Read(const Json& json, bool& value, const JsonReadContext& context);
+    static bool Read(const JsonElement& json, bool& value, const JsonReadContext& context) {
+        return Read(JsonScalar(json), value, context);
+    }
     static Json Write(bool value, JsonFlags flags);
 };
 
 template <JsonInteger T>
 struct JsonTraits<T> {
-    static bool Read(const Json& json, T& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, T& value, const JsonReadContext& context) {
         if constexpr (std::is_signed_v<T>) {
             int64_t wide = 0;
-            if (!json_detail::ReadSignedInteger(json, wide, std::numeric_limits<T>::min(),
+            if (!json_detail::ReadSignedInteger(JsonScalar(json), wide, std::numeric_limits<T>::min(),
                                                 std::numeric_limits<T>::max(),
                                                 json_detail::IntegerTypeName<T>(), context)) {
                 return false;
@@ -213,7 +242,7 @@ struct JsonTraits<T> {
             value = static_cast<T>(wide);
         } else {
             uint64_t wide = 0;
-            if (!json_detail::ReadUnsignedInteger(json, wide, std::numeric_limits<T>::max(),
+            if (!json_detail::ReadUnsignedInteger(JsonScalar(json), wide, std::numeric_limits<T>::max(),
                                                   json_detail::IntegerTypeName<T>(), context)) {
                 return false;
             }
@@ -235,18 +264,31 @@ struct JsonTraits<T> {
 template <>
 struct JsonTraits<float> {
     static bool Read(const Json& json, float& value, const JsonReadContext& context);
+    static bool Read(const JsonElement& json, float& value, const JsonReadContext& context) {
+        return Read(JsonScalar(json), value, context);
+    }
     static Json Write(float value, JsonFlags flags);
 };
 
 template <>
 struct JsonTraits<double> {
     static bool Read(const Json& json, double& value, const JsonReadContext& context);
+    static bool Read(const JsonElement& json, double& value, const JsonReadContext& context) {
+        return Read(JsonScalar(json), value, context);
+    }
     static Json Write(double value, JsonFlags flags);
 };
 
 template <>
 struct JsonTraits<std::string> {
     static bool Read(const Json& json, std::string& value, const JsonReadContext& context);
+    static bool Read(const JsonElement& json, std::string& value, const JsonReadContext& context) {
+        if (json.is_string()) {
+            value.assign(json.text());
+            return true;
+        }
+        return Read(JsonScalar(json), value, context);
+    }
     static Json Write(const std::string& value, JsonFlags flags);
 };
 
@@ -257,6 +299,10 @@ struct JsonTraits<Json> {
         value = json;
         return true;
     }
+    static bool Read(const JsonElement& json, Json& value, const JsonReadContext&) {
+        value = json.ToJson();
+        return true;
+    }
     static Json Write(const Json& value, JsonFlags) { return value; }
 };
 
@@ -264,10 +310,11 @@ struct JsonTraits<Json> {
 // NumbersFromText.
 template <NamedEnum E>
 struct JsonTraits<E> {
-    static bool Read(const Json& json, E& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, E& value, const JsonReadContext& context) {
         constexpr std::string_view typeName = EnumTypeName<E>();
         if (json.is_string()) {
-            const auto& name = json.get_ref<const std::string&>();
+            const std::string_view name = JsonText(json);
             if (auto named = EnumFromNameIgnoringCase<E>(name)) {
                 value = *named;
                 return true;
@@ -278,7 +325,7 @@ struct JsonTraits<E> {
             }
         }
         int64_t number = 0;
-        if (!json_detail::ReadEnumNumber(json, number, typeName, context)) return false;
+        if (!json_detail::ReadEnumNumber(JsonScalar(json), number, typeName, context)) return false;
         using Underlying = std::underlying_type_t<E>;
         if (!std::in_range<Underlying>(number) || !IsNamedValue(static_cast<E>(number))) {
             json_detail::ReportUnknownEnumNumber(number, typeName, context);
@@ -299,7 +346,8 @@ struct JsonTraits<E> {
 template <typename T>
 struct JsonTraits<std::optional<T>> {
     static constexpr bool kReadsNull = true;
-    static bool Read(const Json& json, std::optional<T>& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, std::optional<T>& value, const JsonReadContext& context) {
         if (json.is_null()) {
             value.reset();
             return true;
@@ -328,7 +376,8 @@ struct JsonTraits<std::optional<T>> {
 template <typename T>
 struct JsonTraits<std::shared_ptr<T>> {
     static constexpr bool kReadsNull = true;
-    static bool Read(const Json& json, std::shared_ptr<T>& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, std::shared_ptr<T>& value, const JsonReadContext& context) {
         if (json.is_null()) {
             if (!value) value = std::make_shared<T>();
             return true;
@@ -346,22 +395,24 @@ struct JsonTraits<std::shared_ptr<T>> {
 
 template <typename T, typename Allocator>
 struct JsonTraits<std::vector<T, Allocator>> {
-    static bool Read(const Json& json, std::vector<T, Allocator>& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, std::vector<T, Allocator>& value, const JsonReadContext& context) {
         if (!json.is_array()) {
             context.Report("expected an array, found " + std::string(JsonKindName(json)));
             return false;
         }
-        const auto& elements = json.get_ref<const Json::array_t&>();
         std::vector<T, Allocator> read;
-        read.reserve(elements.size());
-        for (size_t i = 0; i < elements.size(); ++i) {
+        read.reserve(json.size());
+        size_t i = 0;
+        for (const auto& element : JsonElements(json)) {
             if constexpr (std::is_same_v<T, bool>) {
-                bool element = false;
-                if (json_detail::ReadValue(elements[i], element, context.Element(i))) read.push_back(element);
-            } else if (!json_detail::ReadValue(elements[i], read.emplace_back(), context.Element(i))) {
+                bool flag = false;
+                if (json_detail::ReadValue(element, flag, context.Element(i))) read.push_back(flag);
+            } else if (!json_detail::ReadValue(element, read.emplace_back(), context.Element(i))) {
                 // Read in place; an element that does not fit is taken out again.
                 read.pop_back();
             }
+            ++i;
         }
         value = std::move(read);
         return true;
@@ -424,15 +475,15 @@ struct JsonMapTraits {
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
 
-    static bool Read(const Json& json, Map& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, Map& value, const JsonReadContext& context) {
         if (!json.is_object()) {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
-        const auto& members = json.get_ref<const Json::object_t&>();
         Map read;
-        if constexpr (requires { read.reserve(members.size()); }) read.reserve(members.size());
-        for (const auto& [keyText, element] : members) {
+        if constexpr (requires { read.reserve(json.size()); }) read.reserve(json.size());
+        for (const auto& [keyText, element] : JsonMembers(json)) {
             const JsonReadContext entryContext = context.Entry(keyText);
             auto key = JsonKey<Key>::Read(keyText);
             if (!key) {
@@ -488,11 +539,13 @@ struct RecordKeys {
     }
 };
 
-template <typename Record, typename Field>
-void ReadField(const Json* member, Record& record, const Field& field, JsonFlags recordFlags,
+template <typename Record, typename Field, typename Held>
+void ReadField(const std::optional<Held>& member, Record& record, const Field& field, JsonFlags recordFlags,
                const JsonReadContext& context) {
-    if (member == nullptr) return;
-    ReadValue(*member, record.*(field.member), context.Member(field.key, recordFlags | field.flags));
+    if (!member) return;
+    using Source = std::remove_cvref_t<std::unwrap_reference_t<Held>>;
+    ReadValue(static_cast<const Source&>(*member), record.*(field.member),
+              context.Member(field.key, recordFlags | field.flags));
 }
 
 template <typename Record, typename Field>
@@ -515,18 +568,21 @@ void WriteField(Json& object, const Record& record, const Field& field, JsonFlag
 
 template <JsonRecordType T>
 struct JsonTraits<T> {
-    static bool Read(const Json& json, T& value, const JsonReadContext& context) {
+    template <JsonSource Source>
+    static bool Read(const Source& json, T& value, const JsonReadContext& context) {
         if (!json.is_object()) {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
-        // One walk over the object finds every field's member (the first, should a key repeat); the fields
-        // are then read in declaration order, so that problems are reported in that order.
+        // One walk over the object finds every field's member (the last, should a parsed text repeat a key,
+        // as a Json tree of it keeps the last value); the fields are then read in declaration order, so that
+        // problems are reported in that order.
         using Keys = json_detail::RecordKeys<T>;
-        std::array<const Json*, Keys::kCount> members{};
-        for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
+        using Held = decltype(JsonHold(json));
+        std::array<std::optional<Held>, Keys::kCount> members{};
+        for (const auto& [key, member] : JsonMembers(json)) {
             const size_t field = Keys::FieldOf(key);
-            if (field < Keys::kCount && members[field] == nullptr) members[field] = &member;
+            if (field < Keys::kCount) members[field].emplace(JsonHold(member));
         }
         constexpr auto& record = kJsonRecord<T>;
         const auto readFields = [&]<size_t... I>(std::index_sequence<I...>) {
@@ -553,8 +609,8 @@ struct JsonTraits<T> {
 
 // Reads `json` onto `value` (members the JSON does not give keep their values). Problems are appended to
 // `problems` when given. True when nothing was reported.
-template <typename T>
-bool FromJson(const Json& json, T& value, MappingProblems* problems = nullptr) {
+template <typename T, JsonSource Source>
+bool FromJson(const Source& json, T& value, MappingProblems* problems = nullptr) {
     MappingProblems local;
     MappingProblems& sink = problems != nullptr ? *problems : local;
     const size_t before = sink.size();
@@ -563,8 +619,8 @@ bool FromJson(const Json& json, T& value, MappingProblems* problems = nullptr) {
 }
 
 // A value-initialised T with `json` read onto it.
-template <typename T>
-T FromJson(const Json& json, MappingProblems* problems = nullptr) {
+template <typename T, JsonSource Source>
+T FromJson(const Source& json, MappingProblems* problems = nullptr) {
     T value{};
     FromJson(json, value, problems);
     return value;
@@ -581,20 +637,41 @@ inline std::optional<Json> ParseReported(std::string_view text, MappingProblems*
 
 }  // namespace json_detail
 
+namespace json_detail {
+
+// Reads the text onto `value`; false, reported, when the text is not JSON. The value is filled straight from
+// the parsed text; only a text the fast parser refuses is read through a Json tree (whose parser may still
+// take it).
+template <typename T>
+bool ReadText(std::string_view text, T& value, MappingProblems* problems) {
+    if (const std::shared_ptr<const JsonDocument> document = JsonDocument::Parse(text)) {
+        FromJson(document->Root(), value, problems);
+        return true;
+    }
+    const std::optional<Json> json = ParseReported(text, problems);
+    if (!json) return false;
+    FromJson(*json, value, problems);
+    return true;
+}
+
+}  // namespace json_detail
+
 // Nothing when the text is not JSON (reported as a problem); otherwise as FromJson.
 template <typename T>
 std::optional<T> FromJsonText(std::string_view text, MappingProblems* problems = nullptr) {
-    const std::optional<Json> json = json_detail::ParseReported(text, problems);
-    if (!json) return std::nullopt;
-    return FromJson<T>(*json, problems);
+    T value{};
+    if (!json_detail::ReadText(text, value, problems)) return std::nullopt;
+    return value;
 }
 
 // Reads the text onto `value` as FromJson does; a text that is not JSON leaves it alone and is reported.
 // True when nothing was reported.
 template <typename T>
 bool FromJsonText(std::string_view text, T& value, MappingProblems* problems = nullptr) {
-    const std::optional<Json> json = json_detail::ParseReported(text, problems);
-    return json && FromJson(*json, value, problems);
+    MappingProblems local;
+    MappingProblems& sink = problems != nullptr ? *problems : local;
+    const size_t before = sink.size();
+    return json_detail::ReadText(text, value, &sink) && sink.size() == before;
 }
 
 template <typename T>

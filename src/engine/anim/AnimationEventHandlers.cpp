@@ -42,7 +42,7 @@ bool SendAnimationEvent(Component& source, SceneObject& receiver, const Animatio
     for (size_t i = 0; receiverLife->alive && i < receiver.ComponentCount(); ++i) {
         Component& component = receiver.ComponentAt(i);
         if (!component.IsAlive()) continue;
-        if (auto* listener = dynamic_cast<IAnimationEventReceiver*>(&component)) {
+        if (auto* listener = detail::ComponentAs<IAnimationEventReceiver>(&component)) {
             heard = true;
             listener->OnAnimationEvent(event);
             if (!life->alive) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -119,15 +120,35 @@ namespace engine {
 
 namespace detail {
 
-// The component as a T, or nothing. A final class has no subclasses, so the component's own class answers,
-// which costs a fraction of a cast that searches the class graph (renderers look up their mesh every frame).
+// Whether components of one class are T, remembered per class. Components are looked up by type every
+// frame (a renderer its mesh, a menu the screen above an object), and a cast searches the class graph
+// and compares class names on the way; its answer, and where the T lies within the component, is the same
+// for every component of that class. A few slots indexed by the class's identity; a class that collides
+// with another in its slot is cast again and takes the slot over.
+template <class T>
+struct CastMemo {
+    static constexpr size_t kSlots = 32;
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    const std::type_info* type[kSlots] = {};
+    std::ptrdiff_t offset[kSlots] = {};
+};
+
 template <class T>
 T* ComponentAs(Component* component) {
-    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-    } else {
-        return dynamic_cast<T*>(component);
+    const std::type_info* type = &typeid(*component);
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (type == &typeid(T)) return static_cast<T*>(component);
     }
+    thread_local CastMemo<T> memo;
+    const size_t slot = (reinterpret_cast<uintptr_t>(type) >> 4) % CastMemo<T>::kSlots;
+    if (memo.type[slot] != type) {
+        T* cast = dynamic_cast<T*>(component);
+        memo.type[slot] = type;
+        memo.offset[slot] =
+            cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : CastMemo<T>::kNotA;
+    }
+    if (memo.offset[slot] == CastMemo<T>::kNotA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + memo.offset[slot]);
 }
 
 }  // namespace detail

@@ -123,7 +123,7 @@ Mat3 WithoutFrozenAxes(Mat3 m, Vector3 free) {
 // to the bit, and so they are for the readers of the change stamps (the instant replay, the shapes here).
 bool WouldMove(const Transform& transform, Vector3 position) {
     // A rectangle keeps its anchored position, which the world position only leads back to by rounding.
-    if (dynamic_cast<const RectTransform*>(&transform)) return true;
+    if (transform.Owner().GetRectTransform()) return true;
     const Transform* parent = transform.Parent();
     const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
     const Vector3 now = transform.LocalPosition();

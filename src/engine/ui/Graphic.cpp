@@ -157,16 +157,16 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
         const SceneObject& object = at->Owner();
         bool lastLevel = false;
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            const Component& component = object.ComponentAt(i);
-            if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
-            if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+            Component* component = &object.ComponentAt(i);
+            if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
+            if (const auto* canvas = detail::ComponentAs<Canvas>(component)) {
                 // A canvas that sorts on its own ends what the levels above have to say.
                 lastLevel = lastLevel || canvas->OverrideSorting();
-            } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+            } else if (const auto* group = detail::ComponentAs<CanvasGroup>(component)) {
                 if (ignoreGroups) continue;
                 if (!group->BlocksRaycasts()) return false;
                 ignoreGroups = group->IgnoreParentGroups();
-            } else if (const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&component)) {
+            } else if (const auto* filter = detail::ComponentAs<ICanvasRaycastFilter>(component)) {
                 if (!filter->IsRaycastLocationValid(screenPoint)) return false;
             }
         }

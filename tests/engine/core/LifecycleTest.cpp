@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Listed.h"
@@ -278,6 +282,54 @@ TEST_F(Lifecycle, ComponentsAreFoundByTheirOwnClassOrABase) {
     engine::DestroyImmediate(square);
     EXPECT_EQ(object.GetComponent<Square>(), nullptr);
     EXPECT_EQ(object.GetComponent<Shape>(), &second);
+}
+
+// A lookup by a class that lies inside the component past its start (a second base) answers where it lies,
+// however often it is asked, and nothing for a component without it.
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+struct Loud final : engine::Component, Listener {};
+struct Quiet final : engine::Component {};
+
+TEST_F(Lifecycle, ALookupByASecondBaseAnswersWhereThatBaseLies) {
+    SceneObject& object = SceneObject::Create("Object");
+    Quiet& quiet = object.AddComponent<Quiet>();
+    Loud& loud = object.AddComponent<Loud>();
+    Listener* const listener = &loud;
+    ASSERT_NE(static_cast<void*>(listener), static_cast<void*>(&loud));
+    SceneObject& silent = SceneObject::Create("Silent");
+    silent.AddComponent<Quiet>();
+    for (int asked = 0; asked < 3; ++asked) {
+        SCOPED_TRACE(asked);
+        EXPECT_EQ(object.GetComponent<Listener>(), listener);
+        EXPECT_EQ(object.GetComponent<Quiet>(), &quiet);
+        EXPECT_EQ(silent.GetComponent<Listener>(), nullptr);
+        EXPECT_EQ(silent.GetComponent<Loud>(), nullptr);
+    }
+}
+
+// More classes than a lookup keeps answers for at once, asked the same questions in turn: each answers for
+// itself, however the classes share the room.
+template <int N>
+struct Numbered final : Shape {};
+
+template <int... N>
+std::vector<engine::Component*> AddNumbered(std::integer_sequence<int, N...> /*numbers*/) {
+    return {&SceneObject::Create("Numbered " + std::to_string(N)).AddComponent<Numbered<N>>()...};
+}
+
+TEST_F(Lifecycle, ManyClassesLookedUpByOneBaseEachAnswerForThemselves) {
+    const std::vector<engine::Component*> added = AddNumbered(std::make_integer_sequence<int, 80>{});
+    for (int round = 0; round < 2; ++round) {
+        for (engine::Component* component : added) {
+            SCOPED_TRACE(component->Owner().Name());
+            EXPECT_EQ(component->Owner().GetComponent<Shape>(), component);
+            EXPECT_EQ(component->Owner().GetComponent<Round>(), nullptr);
+            EXPECT_EQ(component->Owner().GetComponent<Listener>(), nullptr);
+        }
+    }
 }
 
 }  // namespace

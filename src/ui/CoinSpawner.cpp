@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "framework/GameEngineMisc.h"
 #include "ui/Layout.h"
 #include "ui/SpawnCoin.h"
@@ -85,6 +86,7 @@ void CoinSpawner::Release() {
         if (replaceSprite)
             coin->ReplaceImage(replaceSprite, {replaceSize.x, replaceSize.y}, replaceScale,
                                replaceQuaternion);
+        if (coinColor && coin->coinImage) coin->coinImage->SetColor(*coinColor);
     }
     coinsSpawnTimer = engine::Random::Range(0.125f, 0.15f);
     --coinsToSpawn;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "ui/ISpawnCoinDelegate.h"
@@ -48,6 +50,8 @@ public:
     engine::Vector3 replaceSize;
     engine::Vector3 replaceScale;
     engine::Quaternion replaceQuaternion;
+    // When set, every later coin is drawn in this colour rather than the template's gold.
+    std::optional<engine::Color> coinColor;
 
     // Starts a run of `count` coins, the first after `coinsSpawnTimer` seconds (screens pass 0); a run still
     // going on is replaced.

@@ -18,7 +18,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/JsonMapping.h"
-#include "framework/SceneTransitionManager.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "shop/screens/PanelCurrency.h"
@@ -71,24 +70,6 @@ protected:
     }
 
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
-
-    void PlayerOnTheHub() {
-        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
-        {
-            auto store = server->GetStore().Begin();
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
-                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
-                              R"({"CardPacks":[]})");
-            ASSERT_TRUE(store.Commit());
-        }
-        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
-        engine::SceneManager::LoadScene("Menu");
-        ASSERT_TRUE(
-            FramesUntil([] { return courtrover::MenuManager::Current() && Opened(Menus().MenuMain.Get()); }));
-        Frames(20);
-    }
 
     // What the back end has no functions for yet reaches the managers as their data would: a promotion,
     // a full piggy bank, an ads pack two videos into three, and an open win-streak event.

@@ -14,10 +14,8 @@
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
-#include "backend/Store.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "framework/SceneTransitionManager.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "shop/screens/PanelShopCardPack.h"
@@ -138,24 +136,6 @@ protected:
     }
 
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
-
-    void PlayerOnTheHub() {
-        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
-        {
-            auto store = server->GetStore().Begin();
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
-                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
-                              R"({"CardPacks":[]})");
-            ASSERT_TRUE(store.Commit());
-        }
-        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
-        engine::SceneManager::LoadScene("Menu");
-        ASSERT_TRUE(
-            FramesUntil([] { return courtrover::MenuManager::Current() && Opened(Menus().MenuMain.Get()); }));
-        Frames(20);
-    }
 
     bool Drawn(const std::string& caption) const {
         for (const engine::DrawText& text : platform->Renderer().Frame().texts)

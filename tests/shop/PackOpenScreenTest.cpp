@@ -34,6 +34,8 @@
 #include "shop/screens/CurrencyCard.h"
 #include "ui/CoinSpawner.h"
 #include "ui/ConfettiEffect.h"
+#include "ui/LayoutStyle.h"
+#include "ui/SpawnCoin.h"
 
 namespace courtrover {
 namespace {
@@ -118,6 +120,12 @@ TEST_F(PackOpenScreen, ADuplicateTurnsIntoGemsOnScreenOrAtOnceWhenTappedAway) {
             EXPECT_EQ(GemTarget(), gemsBefore + 3);
             Run(0.8f);
             EXPECT_EQ(GemsFlying(), flownBefore + 5);
+            for (engine::Transform* flying : popup->gemSpawner->GetTransform().Children()) {
+                const auto* gem = flying->Owner().GetComponent<SpawnCoin>();
+                ASSERT_TRUE(gem && gem->coinImage);
+                EXPECT_EQ(gem->coinImage->GetColor(), layout::palette::kBlue)
+                    << "a gem flies blue, not as a coin";
+            }
             const auto* turned = dynamic_cast<const CurrencyCard*>(popup->activeCardEmitter->card.Get());
             ASSERT_TRUE(turned) << "the flip put the gem card in the player card's place";
             EXPECT_EQ(turned->currency, "GM");

@@ -325,7 +325,14 @@ const layout::Node& PopupPackOpen::Layout() {
                 Node("CurrencySpawnerInterim", At(Anchor::Centre, {0, 300}, {10, 10}))
                     .Bind(&PopupPackOpen::currencySpawnerInterim),
                 CoinSpawner::Layout("CoinSpawner").Bind(&PopupPackOpen::coinSpawner),
-                CoinSpawner::Layout("GemSpawner").Bind(&PopupPackOpen::gemSpawner),
+                CoinSpawner::Layout("GemSpawner")
+                    .Setup<CoinSpawner>([](CoinSpawner& spawner) {
+                        // Gems fly as the gem panel shows them: blue stars.
+                        spawner.ReplaceImage(PlaceholderArt::Icon("Star"), {64, 64, 0}, {1, 1, 1},
+                                             engine::Quaternion::Identity());
+                        spawner.coinColor = palette::kBlue;
+                    })
+                    .Bind(&PopupPackOpen::gemSpawner),
                 CoinSpawner::Layout("PigSpawner").Bind(&PopupPackOpen::pigSpawner),
                 Node("ButtonSimulateResult", At(Anchor::BottomLeft, {160, 100}, {260, 90}))
                     .Inactive()

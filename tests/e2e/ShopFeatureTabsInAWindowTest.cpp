@@ -45,7 +45,7 @@ public:
         courtrover::backend::Json catalog = Read("catalog.json");
         catalog["Items"].push_back(courtrover::backend::Json::parse(R"({
             "ItemId": "tickets_5", "ItemClass": "ShopItemDefinition", "DisplayName": "Five Tickets",
-            "VirtualCurrencyPrices": {"GM": 30},
+            "VirtualCurrencyPrices": {"GM": 30}, "Bundle": {"BundledVirtualCurrencies": {"RT": 5}},
             "CustomData": {"Sprite": "Currency/RT", "SpriteBackground": "ShopNodeSmallBackground/Blue",
                            "CardPack": {"Content": [{"Type": "Currency", "Currency": "RT", "Amount": 5}]}}})"));
         Write("catalog.json", catalog.dump());

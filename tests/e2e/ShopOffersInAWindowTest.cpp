@@ -52,13 +52,18 @@ public:
                                             {"ItemClass", "ShopItemDefinition"},
                                             {"DisplayName", "1992 Home"},
                                             {"VirtualCurrencyPrices", Json{{"RM", 299}}}});
+        // The ladder's rewards: a currency is credited by the item's bundle and shown as its pack's one
+        // prize; the pack rung's prize travels with the shop's offer only.
         const auto reward = [](const char* id, Json content) {
-            return Json{
-                {"ItemId", id},
-                {"ItemClass", "ShopItemDefinition"},
-                {"DisplayName", id},
-                {"VirtualCurrencyPrices", Json::object()},
-                {"CustomData", Json{{"CardPack", Json{{"Content", Json::array({std::move(content)})}}}}}};
+            Json item{{"ItemId", id},
+                      {"ItemClass", "ShopItemDefinition"},
+                      {"DisplayName", id},
+                      {"VirtualCurrencyPrices", Json::object()},
+                      {"CustomData", Json{{"CardPack", Json{{"Content", Json::array({content})}}}}}};
+            if (content["Type"] == "Currency")
+                item["Bundle"] =
+                    Json{{"BundledVirtualCurrencies", Json{{content["Currency"], content["Amount"]}}}};
+            return item;
         };
         catalog["Items"].push_back(
             reward("Video_Coins", {{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 1500}}));
@@ -95,6 +100,9 @@ public:
                                            {"CustomData", item["CustomData"]}});
         }
         Write("shops/ProgressiveVideoRewards.json", ladder.dump());
+        for (Json& item : catalog["Items"])
+            if (item["ItemId"] == "Video_Pack") item.erase("CustomData");
+        Write("catalog.json", catalog.dump());
 
         Json stores = Read("title/Stores.json");
         stores.push_back("ThrowbackKits");

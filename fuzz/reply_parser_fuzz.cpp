@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "account/ExecuteResult.h"
 #include "account/GameEnginePlayerAccountBackendSettings.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Engine.h"

@@ -21,6 +21,7 @@
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "shop/screens/PanelCurrency.h"
+#include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
@@ -77,10 +78,12 @@ protected:
         courtrover::PlayerAccount& account = *courtrover::PlayerAccount::Instance();
         account.titleData->PiggyBank.emplace();
         account.titleData->AdsPacks.emplace();
-        courtrover::PromotionManager::Instance()->UpdatePromotions(
-            engine::FromJson<courtrover::Promotions>(engine::Json::parse(
-                R"({"PromotionsActive":[{"Store":"Main","Name":"StarterOffer",
-                    "CustomData":{"Title":"STARTER OFFER","SubTitle":"A PACK OF PLAYERS FOR NEW TEAMS"}}]})")));
+        auto promotions = engine::FromJson<courtrover::Promotions>(engine::Json::parse(
+            R"({"PromotionsActive":[{"Store":"Main","Name":"StarterOffer",
+                "CustomData":{"Title":"STARTER OFFER","SubTitle":"A PACK OF PLAYERS FOR NEW TEAMS"}}]})"));
+        // Ends a day and two hours from now: its tile counts the time down.
+        promotions.PromotionsActive[0].ExpireTime = account.serverTimeUTC().AddHours(26);
+        courtrover::PromotionManager::Instance()->UpdatePromotions(promotions);
         courtrover::PiggyBankUserData bank;
         bank.Points = 300;
         bank.PointsRequired = 300;
@@ -142,9 +145,14 @@ TEST_F(ShopFeatureTabsInAWindow, TheAddButtonLeadsToTheGemTabAndEachFeatureTabSh
 
     const engine::Rect offers = ShowTab(*shop, PopupShop::Tab::Promotions, "shop-offers-tab");
     EXPECT_TRUE(InView(offers));
-    courtrover::PanelShopNodePromotion& promotion = *shop->_panelPromotions->tiles[0];
+    ASSERT_EQ(shop->_panelPromotions->tiles.size(), 1u);
+    courtrover::PanelPromoSmall& promotion = *shop->_panelPromotions->tiles[0];
     EXPECT_TRUE(Shows("STARTER OFFER", promotion.Owner()));
-    EXPECT_TRUE(Shows("OPEN", promotion.buttonPurchase->Owner()));
+    EXPECT_TRUE(Shows("A PACK OF PLAYERS FOR NEW TEAMS", promotion.Owner()));
+    EXPECT_TRUE(Shows("OPEN", promotion.buttonOpen->Owner()));
+    EXPECT_FALSE(promotion.buttonPurchase->Owner().ActiveSelf()) << "not bought from its tile";
+    EXPECT_TRUE(Shows(promotion.labelExpire->GetText(), promotion.Owner()));
+    EXPECT_EQ(promotion.labelExpire->GetText().substr(0, 2), "1D") << "a day and two hours left";
 
     const engine::Rect piggy = ShowTab(*shop, PopupShop::Tab::PiggyBank, "shop-piggy-bank-tab");
     EXPECT_TRUE(InView(piggy));

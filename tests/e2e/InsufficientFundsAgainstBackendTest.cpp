@@ -25,6 +25,7 @@
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
 #include "shop/screens/PopupCardPack.h"
+#include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/screens/MenuManager.h"
 
@@ -183,7 +184,7 @@ TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallFo
         return Opened(shop) && gems && gems->panelOutOfCurrency->Owner().ActiveSelf();
     }));
     EXPECT_EQ(transport->Count("CardPackPurchaseVictoryCardPack"), 1u);
-    EXPECT_FALSE(Opened(menus.PopupPackOpen.Get())) << "a refused pack does not open";
+    EXPECT_FALSE(menus.PopupPackOpen->IsOpen()) << "a refused pack does not open";
     EXPECT_EQ(shop->selectedTab, courtrover::PopupShop::Tab::Gems);
 
     // Full for two seconds from the moment it shows, gone at three.

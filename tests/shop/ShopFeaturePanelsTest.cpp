@@ -10,6 +10,7 @@
 #include "ShopFixture.h"
 #include "account/GameEngineStore.h"
 #include "account/GameSettings.h"
+#include "account/PlayerAccountEconomyHooks.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/PiggyBankManager.h"
@@ -295,6 +296,24 @@ TEST_F(PiggyBankForMoney, ABoughtBankTheBackEndDoesNotTakeIsNotBroken) {
     ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankPurchase").empty(); }, 300));
     ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
     EXPECT_EQ(PiggyCalls(), std::vector<std::string>{"PiggyBankPurchase"});
+}
+
+TEST_F(PiggyBankForMoney, ABankBoughtInAnEarlierRunIsRecordedThenBroken) {
+    engine::Json recorded;
+    Answer("PiggyBankPurchase", [&](const engine::Json& body) {
+        recorded = body;
+        return Reply(engine::Json{{"IsSuccess", true}});
+    });
+    auto& economy = courtrover::PlayerAccountEconomyHooks::Current();
+    ASSERT_TRUE(economy.piggyBankEligible && economy.piggyBankEligible());
+    std::optional<bool> finished;
+    economy.piggyBankPurchase("PB9", [&](bool success) { finished = success; });
+    ASSERT_TRUE(harness.StepUntil([&] { return finished.has_value(); }, 300));
+    EXPECT_TRUE(*finished);
+    EXPECT_EQ(recorded["FunctionArgument"]["ItemInstanceId"], "PB9");
+    EXPECT_EQ(recorded["FunctionArgument"]["CanConsume"], true);
+    ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankRedeem").empty(); }, 300));
+    EXPECT_EQ(PiggyCalls(), (std::vector<std::string>{"PiggyBankPurchase", "PiggyBankRedeem"}));
 }
 
 TEST_F(PiggyBankForMoney, TheProductIsTheStoresItemAtTheBanksTier) {

@@ -238,7 +238,9 @@ TEST_F(VictoryPacks, ThePopupOffersToOpenALockedPackForTheGemsItsTimeIsWorthAndA
         EXPECT_TRUE(popup.buttonOpenNow->Owner().ActiveSelf());
         EXPECT_EQ(popup.labelOpenNow->GetText(), one.button);
         EXPECT_EQ(popup.labelOpenNowPrice->Owner().ActiveSelf(), one.price.has_value());
-        if (one.price) EXPECT_EQ(popup.labelOpenNowPrice->GetText(), *one.price);
+        if (one.price) {
+            EXPECT_EQ(popup.labelOpenNowPrice->GetText(), *one.price);
+        }
     }
 }
 

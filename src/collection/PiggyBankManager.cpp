@@ -95,6 +95,16 @@ Reply Read(const engine::Json& reply) {
     return reply.is_object() ? engine::FromJson<Reply>(reply) : Reply{};
 }
 
+// A redeem's or a simulation's answer: a bank it carries replaces the held one before onDone(success).
+std::function<void(const engine::Json&)> TakeBankThen(engine::Ref<PiggyBankManager> self,
+                                                      std::function<void(bool)> onDone) {
+    return [self = std::move(self), onDone = std::move(onDone)](const engine::Json& reply) {
+        const auto read = Read<PiggyBankReply>(reply);
+        if (self && read.UserData) self->userConfiguration = read.UserData;
+        if (onDone) onDone(read.Success);
+    };
+}
+
 }  // namespace
 
 void PiggyBankManager::Redeem(RedeemContext context, std::function<void(bool)> onDone,
@@ -106,16 +116,11 @@ void PiggyBankManager::Redeem(RedeemContext context, std::function<void(bool)> o
     }
     const PiggyBankRedeemRequest arguments{context == RedeemContext::Shop ? "Shop" : "LastChance",
                                            RewardsName(CobaltTestPiggyBank::GetUserRewardsType())};
-    account->ExecuteTyped(
-        ServerFunctions::PiggyBankRedeem, arguments,
-        [self = engine::Ref<PiggyBankManager>(this), onDone = std::move(onDone)](const engine::Json& reply) {
-            const auto read = Read<PiggyBankReply>(reply);
-            if (self && read.UserData) self->userConfiguration = read.UserData;
-            if (onDone) onDone(read.Success);
-        },
-        [onError = std::move(onError)](const GameEnginePlayerAccountErrorExecute&) {
-            if (onError) onError();
-        });
+    account->ExecuteTyped(ServerFunctions::PiggyBankRedeem, arguments,
+                          TakeBankThen(engine::Ref<PiggyBankManager>(this), std::move(onDone)),
+                          [onError = std::move(onError)](const GameEnginePlayerAccountErrorExecute&) {
+                              if (onError) onError();
+                          });
 }
 
 std::shared_ptr<GameEngineStoreItem> PiggyBankManager::GetIapPriceByTier() const {
@@ -167,16 +172,11 @@ void PiggyBankManager::Simulate(const std::string& action, std::function<void(bo
         if (onError) onError();
         return;
     }
-    account->ExecuteTyped(
-        ServerFunctions::PiggyBankSimulate, PiggyBankSimulateRequest{action},
-        [self = engine::Ref<PiggyBankManager>(this), onDone = std::move(onDone)](const engine::Json& reply) {
-            const auto read = Read<PiggyBankReply>(reply);
-            if (self && read.UserData) self->userConfiguration = read.UserData;
-            if (onDone) onDone(read.Success);
-        },
-        [onError = std::move(onError)](const GameEnginePlayerAccountErrorExecute&) {
-            if (onError) onError();
-        });
+    account->ExecuteTyped(ServerFunctions::PiggyBankSimulate, PiggyBankSimulateRequest{action},
+                          TakeBankThen(engine::Ref<PiggyBankManager>(this), std::move(onDone)),
+                          [onError = std::move(onError)](const GameEnginePlayerAccountErrorExecute&) {
+                              if (onError) onError();
+                          });
 }
 
 }  // namespace courtrover

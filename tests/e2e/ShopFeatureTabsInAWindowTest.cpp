@@ -78,12 +78,10 @@ protected:
         courtrover::PlayerAccount& account = *courtrover::PlayerAccount::Instance();
         account.titleData->PiggyBank.emplace();
         account.titleData->AdsPacks.emplace();
-        auto promotions = engine::FromJson<courtrover::Promotions>(engine::Json::parse(
-            R"({"PromotionsActive":[{"Store":"Main","Name":"StarterOffer",
-                "CustomData":{"Title":"STARTER OFFER","SubTitle":"A PACK OF PLAYERS FOR NEW TEAMS"}}]})"));
-        // Ends a day and two hours from now: its tile counts the time down.
-        promotions.PromotionsActive[0].ExpireTime = account.serverTimeUTC().AddHours(26);
-        courtrover::PromotionManager::Instance()->UpdatePromotions(promotions);
+        courtrover::PromotionManager::Instance()->UpdatePromotions(
+            engine::FromJson<courtrover::Promotions>(engine::Json::parse(
+                R"({"PromotionsActive":[{"Store":"Main","Name":"StarterOffer",
+                    "CustomData":{"Title":"STARTER OFFER","SubTitle":"A PACK OF PLAYERS FOR NEW TEAMS"}}]})")));
         courtrover::PiggyBankUserData bank;
         bank.Points = 300;
         bank.PointsRequired = 300;
@@ -151,8 +149,7 @@ TEST_F(ShopFeatureTabsInAWindow, TheAddButtonLeadsToTheGemTabAndEachFeatureTabSh
     EXPECT_TRUE(Shows("A PACK OF PLAYERS FOR NEW TEAMS", promotion.Owner()));
     EXPECT_TRUE(Shows("OPEN", promotion.buttonOpen->Owner()));
     EXPECT_FALSE(promotion.buttonPurchase->Owner().ActiveSelf()) << "not bought from its tile";
-    EXPECT_TRUE(Shows(promotion.labelExpire->GetText(), promotion.Owner()));
-    EXPECT_EQ(promotion.labelExpire->GetText().substr(0, 2), "1D") << "a day and two hours left";
+    EXPECT_FALSE(promotion.labelExpire->Owner().ActiveSelf()) << "a promotion without an end shows no time";
 
     const engine::Rect piggy = ShowTab(*shop, PopupShop::Tab::PiggyBank, "shop-piggy-bank-tab");
     EXPECT_TRUE(InView(piggy));

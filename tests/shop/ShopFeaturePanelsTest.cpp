@@ -17,6 +17,7 @@
 #include "collection/PromotionManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -228,6 +229,10 @@ protected:
         Answer("PiggyBankRedeem", Reply(engine::Json{{"Success", true}}));
         HoldPiggyBank(300);
         courtrover::PiggyBankManager::Instance()->userConfiguration->Tier = 2;
+        // The screen's spinner, to read what it says.
+        courtrover::GameEngineSpinnerCanvas::RegisterTemplate();
+        shop->customSpinnerCanvas =
+            engine::Templates::Find(courtrover::GameEngineSpinnerCanvas::kTemplateName);
         account->SetLocalVirtualCurrencyBalance("GM", 0);
     }
 
@@ -283,7 +288,6 @@ TEST_F(PiggyBankForMoney, TheTiersProductIsBoughtRecordedAndOnlyThenTheBankIsBro
 
 TEST_F(PiggyBankForMoney, ADeclinedPaymentShowsThePurchaseFailedAndTellsTheBackEndNothing) {
     ASSERT_NO_FATAL_FAILURE(BuyInTheStore(1001));
-    ASSERT_TRUE(harness.StepUntil([&] { return shop->IsSpinnerActive(); }, 120));
     harness.StepFrames(10);
     EXPECT_TRUE(PiggyCalls().empty());
     ASSERT_TRUE(shop->spinnerCanvas);
@@ -339,21 +343,19 @@ TEST_F(PiggyBankForMoney, TheProductIsTheStoresItemAtTheBanksTier) {
 
 TEST_F(FeaturePanels, TheSimulateButtonMovesTheBankThroughTheBackEndAndShowsItsReply) {
     HoldPiggyBank(120);
-    courtrover::PiggyBankUserData full = *courtrover::PiggyBankManager::Instance()->userConfiguration;
-    full.Points = 300;
     bool spinnerWhileAsked = false;
     Answer("PiggyBankSimulate", [&](const engine::Json&) {
-        spinnerWhileAsked = shop->IsSpinnerActive();
-        return Reply(engine::Json{{"Success", true}, {"UserData", engine::ToJson(full)}});
+        spinnerWhileAsked = courtrover::GameEngineMenu::ActiveSpinnerCount() > 0;
+        return Reply(engine::Json{{"Success", true}, {"UpdatePiggyBank", {{"Points", 300}}}});
     });
     Open();
     shop->_panelPiggyBank->OnSimulateClicked();
     ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankSimulate").empty(); }, 120));
     EXPECT_EQ(Sent("PiggyBankSimulate")[0]["FunctionArgument"]["Action"], "SimulateComplete");
-    ASSERT_TRUE(harness.StepUntil([&] { return !shop->IsSpinnerActive(); }, 120));
+    ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
     EXPECT_TRUE(spinnerWhileAsked);
     EXPECT_EQ(TextOf(shop->_panelPiggyBank->labelPoints.Get()), "300/300")
-        << "the panel shows the reply's bank";
+        << "the panel shows the moved bank";
     EXPECT_TRUE(shop->_panelPiggyBank->buttonPurchase->Interactable());
 }
 

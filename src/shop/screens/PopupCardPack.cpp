@@ -60,7 +60,9 @@ void PopupCardPack::OnMenuOpening() {
 void PopupCardPack::Set(const VictoryCardPack& pack) {
     cardPack = pack;
     CancelInvoke(kUpdateTime);
-    Write(labelName.Get(), GameEngineLocalization::Translate(engine::ToUpperAscii(pack.DisplayName)));
+    // A pack the back end gave no display name is named by its kind ("GOLD").
+    const std::string& name = pack.DisplayName.empty() ? pack.SubType : pack.DisplayName;
+    Write(labelName.Get(), GameEngineLocalization::Translate(engine::ToUpperAscii(name)));
     Write(labelTier.Get(), GameEngineLocalization::Translate("TIER {0}", pack.Tier));
     Write(labelCards.Get(),
           GameEngineLocalization::Translate("CARDS") + ": X" + std::to_string(pack.CountCards(false)));

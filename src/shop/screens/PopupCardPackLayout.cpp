@@ -2,9 +2,11 @@
 // right, the time it still needs below them, the open-now button with its gem price at the bottom and a
 // close button (which the back key presses too).
 
+#include "engine/ui/Image.h"
 #include "shop/screens/PopupCardPack.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 
@@ -53,8 +55,13 @@ const layout::Node& PopupCardPack::Layout() {
                                       text::Value(42))
                                     .Bind(&PopupCardPack::labelOpenNowPrice),
                             }),
+                        // A cross on a disc, as the shop's.
                         Node("ButtonClose", At(Anchor::TopRight, {-24, -24}, {100, 100}))
-                            .Picture(art::Icon({}, "Close", palette::kPanelLight))
+                            .Picture({.shape = Shape::Ellipse, .takesTaps = true})
+                            .Setup<engine::Image>([](engine::Image& image) {
+                                image.SetSprite(
+                                    PlaceholderArt::Badge("Close", palette::kPanelLight, palette::kInk));
+                            })
                             .Button(&PopupCardPack::OnCloseClicked)
                             .BackKey(),
                     }),

@@ -452,7 +452,7 @@ void PopupShop::OnPurchasePromo(PanelPromoSmall& tile) {
         return;
     }
     if (promotion->IsRedeemed(first->UID)) return;
-    if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
         analytics->ClickPromotion(*promotion, PromotionContext::Shop, PromotionImpression::Click,
                                   first.get());
     auto request = NewRequest([panel = engine::Ref<PanelShopPromotions>(_panelPromotions.Get())] {

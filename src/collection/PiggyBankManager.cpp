@@ -15,26 +15,6 @@
 #include "engine/text/DateTime.h"
 #include "framework/GameEngineCobalt.h"
 
-// DEVMOVE-BEGIN
-namespace courtrover {
-struct PiggyBankPurchaseRequest {
-    std::optional<std::string> ItemInstanceId;
-    bool CanConsume = false;
-};
-ENGINE_RECORD(PiggyBankPurchaseRequest, ItemInstanceId, CanConsume);
-struct PiggyBankSimulateRequest {
-    std::string Action;
-};
-ENGINE_RECORD(PiggyBankSimulateRequest, Action);
-namespace ServerFunctions {
-inline constexpr ServerFunction<PiggyBankPurchaseRequest, engine::Json> PiggyBankPurchase{"PiggyBankPurchase",
-                                                                                          kOmitAbsent};
-inline constexpr ServerFunction<PiggyBankSimulateRequest, engine::Json> PiggyBankSimulate{
-    "PiggyBankSimulate"};
-}  // namespace ServerFunctions
-}  // namespace courtrover
-// DEVMOVE-END
-
 namespace courtrover {
 
 bool PiggyBankManager::IsEligible() {

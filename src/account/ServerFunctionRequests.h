@@ -189,6 +189,20 @@ struct PiggyBankRedeemRequest {
 };
 ENGINE_RECORD(PiggyBankRedeemRequest, Context, Rewards);
 
+// A piggy bank bought in the store: the bought item's instance (none when the store gave none) and whether
+// the back end may consume it.
+struct PiggyBankPurchaseRequest {
+    std::optional<std::string> ItemInstanceId;
+    bool CanConsume = false;
+};
+ENGINE_RECORD(PiggyBankPurchaseRequest, ItemInstanceId, CanConsume);
+
+// A test account's piggy bank moved by one of the debug buttons' actions.
+struct PiggyBankSimulateRequest {
+    std::string Action;
+};
+ENGINE_RECORD(PiggyBankSimulateRequest, Action);
+
 struct SegmentsUpdateCobaltRequest {
     // The segments as an object of text values, in their order.
     engine::Json Cobalt;

@@ -45,6 +45,8 @@ struct GrantItemRequest;
 struct ProcessPendingPurchaseFailedRequest;
 struct PromotionEventRequest;
 struct PiggyBankRedeemRequest;
+struct PiggyBankPurchaseRequest;
+struct PiggyBankSimulateRequest;
 struct SegmentsUpdateCobaltRequest;
 struct TutorialUpdateRequest;
 struct UpdateTeamConfigurationRequest;
@@ -118,6 +120,12 @@ inline constexpr ServerFunction<ProcessPendingPurchaseFailedRequest, engine::Jso
 inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent"};
 // Breaks the full piggy bank: the reply's update keys bring its packs.
 inline constexpr ServerFunction<PiggyBankRedeemRequest, engine::Json> PiggyBankRedeem{"PiggyBankRedeem"};
+// Records a piggy bank bought in the store; {"IsSuccess"} answers whether it may now be redeemed.
+inline constexpr ServerFunction<PiggyBankPurchaseRequest, engine::Json> PiggyBankPurchase{"PiggyBankPurchase",
+                                                                                          kOmitAbsent};
+// Test accounts only: moves the piggy bank as a debug button asks; the reply may carry the new bank.
+inline constexpr ServerFunction<PiggyBankSimulateRequest, engine::Json> PiggyBankSimulate{
+    "PiggyBankSimulate"};
 inline constexpr ServerFunction<StaminaUpdateRequest, engine::Json> StaminaUpdate{"StaminaUpdate"};
 // A refused purchase, reported as the shop shows it; the reply is {}.
 inline constexpr ServerFunction<InsufficientFundsRequest, engine::Json> InsufficientFunds{

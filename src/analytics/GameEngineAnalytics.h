@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/GameSettings.h"
 #include "collection/Promotion.h"
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
@@ -23,6 +24,21 @@ public:
     // Reports that a promotion was shown to the analytics adapters; there are none here.
     void ShowPromotion(const Promotion& /*promo*/, PromotionContext /*promotionContext*/,
                        PromotionImpression /*promotionImpression*/) {}
+    // The player pressed a promotion's offer to buy it: the promotion by its store, where and how it was
+    // shown, and the offer. Not reported where the title data switches promotion analytics off.
+    void ClickPromotion(const Promotion& promo, PromotionContext promotionContext,
+                        PromotionImpression promotionImpression, const ShopItem* shopItem) {
+        if (!AllowPromotionAnalytics()) return;
+        reportedEvents.push_back("ClickPromotion " + promo.Store + " " +
+                                 std::string(engine::EnumToName(promotionContext).value_or("")) + " " +
+                                 std::string(engine::EnumToName(promotionImpression).value_or("")) + " " +
+                                 (shopItem ? shopItem->ItemId : std::string()));
+    }
+    // Promotion events are sent unless the title data that arrived switches them off.
+    static bool AllowPromotionAnalytics() {
+        const GameSettings* settings = GameSettings::Loaded();
+        return !settings || !settings->DisablePromotionAnalytics;
+    }
     // Reports that the player linked an identity of that sign-in method ("Facebook", "Google", "Apple").
     void LinkedAccount(const std::string& /*method*/) {}
 

@@ -37,6 +37,10 @@ public:
     bool IsPerkActive(const std::string& perk) const;
     // The value of the season pass's perk of that name under the same conditions, else defaultValue.
     int32_t GetPerkValue(const std::string& perk, int32_t defaultValue) const;
+    // The season pass's perks as lines of styled text, each ending in a check mark, then the two lines every
+    // pass gives. Empty outside a season, without the season asked for, or when it lists no perks. The
+    // client knows no season before it runs, so an upcoming one has no lines yet.
+    std::vector<std::string> GetPerksDescription(bool upcoming) const;
     // Takes the new title data's seasons.
     void OnTitleDataReceived();
 

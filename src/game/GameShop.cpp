@@ -18,6 +18,7 @@
 #include "services/GameEngineAds.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/PopupShop.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
 
@@ -76,6 +77,27 @@ Shop* PromotionWithStore(const std::string& store) {
 bool PiggyBankBadge() {
     const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
     return bank && PiggyBankManager::IsEligible() && bank->CanRedeem();
+}
+
+bool PiggyBankEligible() {
+    return PiggyBankManager::IsEligible();
+}
+
+// A bank bought in the store whose purchase the back end has not recorded yet (the game ended between the
+// store and the record): recorded now, then broken as the shop breaks it.
+void PendingPiggyBankPurchase(const std::string& itemInstanceId, std::function<void(bool)> onDone) {
+    PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (!bank) return onDone(false);
+    bank->PiggyBankPurchase(itemInstanceId, true, [onDone = std::move(onDone)](bool recorded) {
+        if (!recorded) return onDone(false);
+        MenuManager* menus = MenuManager::Current();
+        if (PopupShop* shop = menus ? menus->PopupShop.Get() : nullptr) {
+            shop->PiggyBankRedeem();
+        } else if (PiggyBankManager* redeemed = PiggyBankManager::InstanceIfAwake()) {
+            redeemed->Redeem(PiggyBankManager::RedeemContext::Shop, {}, {});
+        }
+        onDone(true);
+    });
 }
 
 void ShowRewardedVideo(engine::Component* menu, const std::string& placement, const std::string& refId,
@@ -145,7 +167,10 @@ void WireShop() {
     hooks.showRewardedVideo = &ShowRewardedVideo;
     hooks.giveRewardedVideoWatchCurrency = &GiveWatchCurrency;
     hooks.showPopupPackOpen = &ShowPopupPackOpen;
-    PlayerAccountEconomyHooks::Current().shopPurchase = &PendingShopPurchase;
+    PlayerAccountEconomyHooks& economy = PlayerAccountEconomyHooks::Current();
+    economy.shopPurchase = &PendingShopPurchase;
+    economy.piggyBankEligible = &PiggyBankEligible;
+    economy.piggyBankPurchase = &PendingPiggyBankPurchase;
 }
 
 }  // namespace courtrover::game

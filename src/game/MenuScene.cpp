@@ -19,6 +19,7 @@
 #include "shop/screens/DialogConfirmPurchase.h"
 #include "shop/screens/DialogGetPremiumIcon.h"
 #include "shop/screens/PanelProgressiveRewards.h"
+#include "shop/screens/PopupCardPack.h"
 #include "shop/screens/PopupCardPackDetails.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupProgressiveRewards.h"
@@ -72,6 +73,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuMatchResult = &LayoutBuilder::Build<MenuMatchResult>(canvas);
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
+    manager.PopupCardPack = &LayoutBuilder::Build<PopupCardPack>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
     manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);

@@ -18,10 +18,16 @@
 #include "engine/net/Net.h"
 #include "engine/ui/CanvasGroup.h"
 #include "kit/DatabaseRows.h"
+#include "main_screens/screens/MenuMain.h"
 #include "shop/VictoryCardPack.h"
 #include "shop/VictoryPackManager.h"
 #include "shop/screens/PanelShop.h"
+#include "shop/screens/PanelVictoryPackSlot.h"
+#include "shop/screens/PanelVictoryPacks.h"
+#include "shop/screens/PopupCardPack.h"
+#include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
+#include "ui/screens/MenuManager.h"
 
 namespace {
 
@@ -103,8 +109,12 @@ protected:
         RemoveDatabase();
         backendDatabasePath = database.string();
         ASSERT_NO_FATAL_FAILURE(e2e::WindowAgainstBackend::SetUp());
+        previous = engine::Net::SharedTransport();
+        transport = std::make_shared<e2e::RecordingTransport>(previous);
+        engine::Net::SetTransport(transport);
     }
     void TearDown() override {
+        if (previous) engine::Net::SetTransport(previous);
         e2e::WindowAgainstBackend::TearDown();
         server.reset();
         RemoveDatabase();
@@ -126,6 +136,8 @@ protected:
     const std::filesystem::path database =
         std::filesystem::temp_directory_path() /
         ("courtrover-victory-pack-short-" + std::to_string(::getpid()) + ".db");
+    std::shared_ptr<engine::HttpTransport> previous;
+    std::shared_ptr<e2e::RecordingTransport> transport;
 };
 
 // Locked, 10,200 s to unlock at a gem a minute: 170 gems against the 50 a new player starts with.
@@ -148,21 +160,31 @@ TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallFo
     ASSERT_TRUE(pack);
     ASSERT_EQ(pack->GetUnlockPrice(), 170);
 
-    // What the pack popup's open-now button does.
-    bool done = false;
-    bool refused = false;
-    pack->Purchase([&done](bool) { done = true; },
-                   [&refused](const courtrover::InsufficientFunds& shortfall) {
-                       refused = true;
-                       courtrover::MenuManager::Current()->ShowInsufficientFunds(shortfall, {});
-                   });
+    // The main menu's slot opens the pack's popup, which offers to open it now for its 170 gems.
+    courtrover::MenuManager& menus = *courtrover::MenuManager::Current();
+    courtrover::PanelVictoryPackSlot* slot = menus.MenuMain->panelVictoryPacks->slots[0].Get();
+    ASSERT_TRUE(slot && slot->cardPack && slot->cardPack->UID == "locked-gold");
+    ClickOn(slot->Owner());
+    courtrover::PopupCardPack* popup = menus.PopupCardPack.Get();
+    ASSERT_TRUE(FramesUntil([&] { return Opened(popup); }))
+        << "the click reached " << TopmostOver(slot->Owner());
+    Frames(20);
+    Keep("victory-pack-popup");
+    EXPECT_TRUE(Shows("GOLD", popup->Owner()));
+    EXPECT_TRUE(Shows("OPEN NOW", popup->buttonOpenNow->Owner()));
+    const std::string price = courtrover::PlayerAccount::Instance()->GetFormattedCurrencyString("GM", 170);
+    EXPECT_EQ(popup->labelOpenNowPrice->GetText(), price);
+    EXPECT_TRUE(Shows("170", popup->buttonOpenNow->Owner())) << "the gem price is drawn on the button";
+    ClickOn(popup->buttonOpenNow->Owner());
+
     courtrover::PopupShop* shop = courtrover::MenuManager::Current()->PopupShop.Get();
     courtrover::PanelShop* gems = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
         gems = shop->PanelOf(courtrover::PopupShop::Tab::Gems);
-        return refused && Opened(shop) && gems && gems->panelOutOfCurrency->Owner().ActiveSelf();
+        return Opened(shop) && gems && gems->panelOutOfCurrency->Owner().ActiveSelf();
     }));
-    EXPECT_FALSE(done);
+    EXPECT_EQ(transport->Count("CardPackPurchaseVictoryCardPack"), 1u);
+    EXPECT_FALSE(menus.PopupPackOpen->IsOpen()) << "a refused pack does not open";
     EXPECT_EQ(shop->selectedTab, courtrover::PopupShop::Tab::Gems);
 
     // Full for two seconds from the moment it shows, gone at three.

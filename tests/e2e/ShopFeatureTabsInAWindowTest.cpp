@@ -21,6 +21,7 @@
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "shop/screens/PanelCurrency.h"
+#include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
@@ -142,9 +143,13 @@ TEST_F(ShopFeatureTabsInAWindow, TheAddButtonLeadsToTheGemTabAndEachFeatureTabSh
 
     const engine::Rect offers = ShowTab(*shop, PopupShop::Tab::Promotions, "shop-offers-tab");
     EXPECT_TRUE(InView(offers));
-    courtrover::PanelShopNodePromotion& promotion = *shop->_panelPromotions->tiles[0];
+    ASSERT_EQ(shop->_panelPromotions->tiles.size(), 1u);
+    courtrover::PanelPromoSmall& promotion = *shop->_panelPromotions->tiles[0];
     EXPECT_TRUE(Shows("STARTER OFFER", promotion.Owner()));
-    EXPECT_TRUE(Shows("OPEN", promotion.buttonPurchase->Owner()));
+    EXPECT_TRUE(Shows("A PACK OF PLAYERS FOR NEW TEAMS", promotion.Owner()));
+    EXPECT_TRUE(Shows("OPEN", promotion.buttonOpen->Owner()));
+    EXPECT_FALSE(promotion.buttonPurchase->Owner().ActiveSelf()) << "not bought from its tile";
+    EXPECT_FALSE(promotion.labelExpire->Owner().ActiveSelf()) << "a promotion without an end shows no time";
 
     const engine::Rect piggy = ShowTab(*shop, PopupShop::Tab::PiggyBank, "shop-piggy-bank-tab");
     EXPECT_TRUE(InView(piggy));

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "ShopTabsFixture.h"
+#include "account/GameEngineStore.h"
 #include "collection/Avatar.h"
+#include "collection/PiggyBankManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineCobalt.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "sdk/playfab/PlayFabModels.h"
@@ -87,6 +90,7 @@ protected:
         for (const char* kind : {"CardPack", "Currency"})
             tiles.templates.emplace_back(kind, engine::Templates::Find(std::string("ShopNodeSmall") + kind));
         tiles.templates.emplace_back("Tickets", engine::Templates::Find(kShopNodeTicketsTemplate));
+        tiles.templates.emplace_back("PiggyBank", engine::Templates::Find("ShopNodeSmallPiggyBank"));
         ResourceProvider::ResourceCollection backgrounds{"ShopNodeSmallBackground"};
         for (const char* name : {"Epic", "Mythical", "Legendary", "Common", "Rare"})
             backgrounds.sprites.emplace_back(name, NamedSprite(name));
@@ -155,14 +159,42 @@ TEST_F(ConfirmPurchasePreview, ADealShowsTheTileOfWhatItsPackHoldsAndNothingWith
     EXPECT_EQ(TextOf(tile->labelAmount.Get()), "2,500");
 }
 
-TEST_F(ConfirmPurchasePreview, TicketsShowTheirTileAndAPiggyBankOnlyItsQuestion) {
+TEST_F(ConfirmPurchasePreview, TicketsShowTheirTile) {
     confirm->Set(nullptr, Sold("Tickets5", "GM", 30), nullptr, Type::RoverTickets);
     const auto* tickets = Preview<PanelShopNodeTickets>();
     ASSERT_TRUE(tickets);
     EXPECT_EQ(TextOf(tickets->labelAmount.Get()), "X5");
+}
 
+TEST_F(ConfirmPurchasePreview, APiggyBankShowsItsTileWithWhatBreakingItCostsThePlayer) {
+    confirm->Set(nullptr, Sold("Tickets5", "GM", 30), nullptr, Type::RoverTickets);
+    PiggyBankUserData held;
+    held.Points = held.PointsRequired = 300;
+    held.Tier = 1;
+    held.Price = CurrencyPrice{"GM", 120};
+    PiggyBankManager::Instance()->userConfiguration = held;
     confirm->Set(nullptr, nullptr, nullptr, Type::PiggyBank);
-    EXPECT_EQ(confirm->_content->ChildCount(), 0) << "the last preview goes with a new question";
+    const auto* piggy = Preview<PanelShopNodeSmall>();
+    ASSERT_TRUE(piggy) << "the tickets' tile goes with the new question";
+    EXPECT_TRUE(Shown(piggy->buttonPurchase.Get()));
+    EXPECT_EQ(TextOf(piggy->labelPrice.Get()).rfind("120", 0), 0u) << TextOf(piggy->labelPrice.Get());
+    EXPECT_FLOAT_EQ(piggy->GetTransform().LocalScale().x, 1.15f);
+
+    // A player of the money group pays the store's price of the tier's product.
+    GameEngineCobalt::Instance()->ReceivedValues({{"piggy_bank_abtest", "B"}});
+    confirm->Set(nullptr, nullptr, nullptr, Type::PiggyBank);
+    EXPECT_EQ(TextOf(Preview<PanelShopNodeSmall>()->labelPrice.Get()).rfind("120", 0), 0u)
+        << "the store sells no bank yet";
+    ApplyCatalog(engine::Json::parse(
+        R"([{"ItemId":"courtrover.iap.piggybank.1","ItemClass":"PlainItem","VirtualCurrencyPrices":{"RM":199}}])"));
+    playfab::StoreItem product;
+    product.ItemId = "courtrover.iap.piggybank.1";
+    account->AddStore("PiggyBank")
+        ->storeItems.push_back(
+            std::make_shared<GameEngineStoreItem>(nullptr, product, Definition(product.ItemId)));
+    bridge.products[product.ItemId] = {product.ItemId, "$1.99"};
+    confirm->Set(nullptr, nullptr, nullptr, Type::PiggyBank);
+    EXPECT_EQ(TextOf(Preview<PanelShopNodeSmall>()->labelPrice.Get()), "$1.99");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "collection/PlayerManager.h"
 #include "collection/Promotion.h"
 #include "collection/screens/PlayerCardView.h"
+#include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -314,6 +315,27 @@ TEST_F(PrizePanels, ThePerksListShowsARowPerDescriptionThatHasOne) {
     EXPECT_FALSE(perks.content[1]->Owner().ActiveSelf());
     perks.Set({});
     EXPECT_FALSE(perks.HasPerks());
+}
+
+TEST_F(PrizePanels, ThePerksListTakesTheJoinedSeasonsPassPerks) {
+    using namespace layout;
+    auto& perks = Build<PanelPerks>(PanelPerks::Layout("Perks", At(Anchor::Centre, {}, {600, 200}), 4));
+    SeasonsManager& seasons = *SeasonsManager::Instance();
+    SeasonConfiguration running;
+    running.ID = "S7";
+    running.SeasonPerks = std::vector<SeasonPerk>{{"GoldenFrame", 0}, {"PremiumIcon", 0}};
+    seasons.activeSeason = running;
+    seasons.joinedSeason.emplace().SeasonID = "S7";
+    perks.Set();
+    const std::vector<std::string> lines = seasons.GetPerksDescription(false);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t row = 0; row < 3; ++row)
+        EXPECT_EQ(perks.content[row]->GetText(), lines[row]);
+    EXPECT_FALSE(perks.content[3]->Owner().ActiveSelf());
+
+    seasons.joinedSeason.reset();
+    perks.Set();
+    EXPECT_FALSE(perks.HasPerks()) << "no pass, no perks";
 }
 
 TEST_F(PrizePanels, APrizeNodeLeansItsBackgroundBothSidesAlike) {

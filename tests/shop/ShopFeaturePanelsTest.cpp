@@ -9,16 +9,22 @@
 
 #include "ShopFixture.h"
 #include "account/GameEngineStore.h"
+#include "account/GameSettings.h"
+#include "account/PlayerAccountEconomyHooks.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PromotionManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineCobalt.h"
 #include "sdk/playfab/PlayFabModels.h"
+#include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PanelShopPiggyBank.h"
@@ -27,6 +33,8 @@
 #include "shop/screens/ShopTemplates.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineMenu.h"
+#include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/GameEngineSpinnerPanel.h"
 #include "ui/GameEngineTabLayoutButton.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -92,6 +100,10 @@ protected:
         sold.VirtualCurrencyPrices->insert_or_assign("CN", 100);
         account->AddStore("Promo1")->storeItems.push_back(
             std::make_shared<courtrover::GameEngineStoreItem>(nullptr, sold, Definition("Deal1")));
+    }
+
+    static courtrover::GameEngineAnalytics& analytics() {
+        return *courtrover::GameEngineAnalytics::Instance();
     }
 
     PopupShop* shop = nullptr;
@@ -185,6 +197,168 @@ TEST_F(FeaturePanels, ANotFullPiggyBankCannotBeBroken) {
     EXPECT_EQ(TextOf(panel.labelHint.Get()), "OPEN PACKS TO FILL IT");
 }
 
+// The piggy bank of a player in the experiment's money group: the "PiggyBank" store sells one product per
+// tier, and breaking the bank is a store purchase of the tier's product.
+class PiggyBankForMoney : public FeaturePanels {
+protected:
+    void SetUp() override {
+        FeaturePanels::SetUp();
+        courtrover::GameEngineCobalt::Instance()->ReceivedValues({{"piggy_bank_abtest", "B"}});
+        ApplyCatalog(engine::Json::parse(R"([
+            {"ItemId":"Deal1","ItemClass":"PlainItem","VirtualCurrencyPrices":{"CN":100}},
+            {"ItemId":"courtrover.iap.piggybank.1","ItemClass":"PlainItem","VirtualCurrencyPrices":{"RM":199}},
+            {"ItemId":"courtrover.iap.piggybank.2","ItemClass":"PlainItem","VirtualCurrencyPrices":{"RM":499}}])"));
+        auto store = account->AddStore("PiggyBank");
+        for (const char* id : {"courtrover.iap.piggybank.1", "courtrover.iap.piggybank.2"}) {
+            playfab::StoreItem sold;
+            sold.ItemId = id;
+            sold.VirtualCurrencyPrices.emplace();
+            sold.VirtualCurrencyPrices->insert_or_assign("RM", 199);
+            store->storeItems.push_back(
+                std::make_shared<courtrover::GameEngineStoreItem>(nullptr, sold, Definition(id)));
+        }
+        bridge.products["courtrover.iap.piggybank.2"] = {"courtrover.iap.piggybank.2", "$4.99"};
+        Answer("PurchaseRequest", Reply(engine::Json{{"UID", "recorded"}}));
+        Answer("PurchaseResult", Reply(engine::Json{{"Recorded", true}}));
+        Answer("WritePlayerEvent", Data(engine::Json{{"EventId", "e"}}));
+        Answer("ValidateGooglePlayPurchase",
+               Data(engine::Json{
+                   {"Fulfillments",
+                    {{{"FulfilledItems",
+                       {{{"ItemId", "courtrover.iap.piggybank.2"}, {"ItemInstanceId", "PB1"}}}}}}}}));
+        Answer("PiggyBankRedeem", Reply(engine::Json{{"Success", true}}));
+        HoldPiggyBank(300);
+        courtrover::PiggyBankManager::Instance()->userConfiguration->Tier = 2;
+        // The screen's spinner, to read what it says.
+        courtrover::GameEngineSpinnerCanvas::RegisterTemplate();
+        shop->customSpinnerCanvas =
+            engine::Templates::Find(courtrover::GameEngineSpinnerCanvas::kTemplateName);
+        account->SetLocalVirtualCurrencyBalance("GM", 0);
+    }
+
+    // Presses the bank's button and lets the store take the money (or decline with that code).
+    void BuyInTheStore(std::optional<int32_t> declined = std::nullopt) {
+        Open();
+        shop->_panelPiggyBank->OnPurchaseClicked();
+        ASSERT_TRUE(harness.StepUntil([&] { return bridge.started != nullptr; }, 120))
+            << "names sent: " << testing::PrintToString(SentNames());
+        auto request = std::exchange(bridge.started, nullptr);
+        if (declined) {
+            request->result.error = account->FormatError("Declined", *declined);
+        } else {
+            request->result.purchasedProduct = courtrover::GameEngineInAppPurchasePurchasedProduct{
+                R"({"Store":"GooglePlay","Payload":"{\"json\":\"{}\",\"signature\":\"U0lH\"}"})",
+                "piggybank.sku", "EUR", "4.99", "token-1"};
+            request->isProcessing = true;
+        }
+        account->OnInAppPurchaseDone(request);
+    }
+
+    // The names of the calls sent since the purchase started, without the store's own.
+    std::vector<std::string> PiggyCalls() const {
+        std::vector<std::string> piggy;
+        for (const std::string& name : SentNames())
+            if (name.starts_with("PiggyBank")) piggy.push_back(name);
+        return piggy;
+    }
+};
+
+TEST_F(PiggyBankForMoney, TheTiersProductIsBoughtRecordedAndOnlyThenTheBankIsBroken) {
+    EXPECT_EQ(courtrover::PiggyBankManager::Instance()->GetIapPriceFormatted(), "$4.99");
+    engine::Json recorded;
+    Answer("PiggyBankPurchase", [&](const engine::Json& body) {
+        recorded = body;
+        // Not broken before the back end holds the bought bank.
+        EXPECT_TRUE(Sent("PiggyBankRedeem").empty());
+        return Reply(engine::Json{{"IsSuccess", true}});
+    });
+    Open();
+    EXPECT_EQ(TextOf(shop->_panelPiggyBank->labelPrice.Get()), "BREAK $4.99");
+    ASSERT_NO_FATAL_FAILURE(BuyInTheStore());
+    ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankRedeem").empty(); }, 300));
+    EXPECT_EQ(Sent("PurchaseRequest")[0]["FunctionArgument"]["ItemID"], "courtrover.iap.piggybank.2")
+        << "the product of the bank's tier";
+    EXPECT_EQ(recorded["FunctionArgument"]["ItemInstanceId"], "PB1");
+    EXPECT_EQ(recorded["FunctionArgument"]["CanConsume"], true);
+    EXPECT_EQ(Sent("PiggyBankRedeem")[0]["FunctionArgument"]["Rewards"], "Iap");
+    EXPECT_EQ(PiggyCalls(), (std::vector<std::string>{"PiggyBankPurchase", "PiggyBankRedeem"}));
+    EXPECT_TRUE(Sent("InsufficientFunds").empty()) << "the gems are not asked for";
+    ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
+}
+
+TEST_F(PiggyBankForMoney, ADeclinedPaymentShowsThePurchaseFailedAndTellsTheBackEndNothing) {
+    ASSERT_NO_FATAL_FAILURE(BuyInTheStore(1001));
+    harness.StepFrames(10);
+    EXPECT_TRUE(PiggyCalls().empty());
+    ASSERT_TRUE(shop->spinnerCanvas);
+    EXPECT_EQ(shop->spinnerCanvas->spinnerPanel->labelText->GetText(), "PURCHASE FAILED (Declined)");
+}
+
+TEST_F(PiggyBankForMoney, ABoughtBankTheBackEndDoesNotTakeIsNotBroken) {
+    Answer("PiggyBankPurchase", Reply(engine::Json{{"IsSuccess", false}}));
+    ASSERT_NO_FATAL_FAILURE(BuyInTheStore());
+    ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankPurchase").empty(); }, 300));
+    ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
+    EXPECT_EQ(PiggyCalls(), std::vector<std::string>{"PiggyBankPurchase"});
+}
+
+TEST_F(PiggyBankForMoney, ABankBoughtInAnEarlierRunIsRecordedThenBroken) {
+    engine::Json recorded;
+    Answer("PiggyBankPurchase", [&](const engine::Json& body) {
+        recorded = body;
+        return Reply(engine::Json{{"IsSuccess", true}});
+    });
+    auto& economy = courtrover::PlayerAccountEconomyHooks::Current();
+    ASSERT_TRUE(economy.piggyBankEligible && economy.piggyBankEligible());
+    std::optional<bool> finished;
+    economy.piggyBankPurchase("PB9", [&](bool success) { finished = success; });
+    ASSERT_TRUE(harness.StepUntil([&] { return finished.has_value(); }, 300));
+    EXPECT_TRUE(*finished);
+    EXPECT_EQ(recorded["FunctionArgument"]["ItemInstanceId"], "PB9");
+    EXPECT_EQ(recorded["FunctionArgument"]["CanConsume"], true);
+    ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankRedeem").empty(); }, 300));
+    EXPECT_EQ(PiggyCalls(), (std::vector<std::string>{"PiggyBankPurchase", "PiggyBankRedeem"}));
+}
+
+TEST_F(PiggyBankForMoney, TheProductIsTheStoresItemAtTheBanksTier) {
+    auto& bank = *courtrover::PiggyBankManager::Instance();
+    const auto productOf = [&](std::optional<int32_t> tier) -> std::string {
+        if (tier) {
+            HoldPiggyBank(300);
+            bank.userConfiguration->Tier = *tier;
+        } else {
+            bank.userConfiguration.reset();
+        }
+        const auto item = bank.GetIapPriceByTier();
+        EXPECT_EQ(bank.IsIapPriceEligible(), item != nullptr);
+        return item ? item->itemDefinition->itemID : "none";
+    };
+    EXPECT_EQ(productOf(std::nullopt), "courtrover.iap.piggybank.1") << "no bank: the first";
+    EXPECT_EQ(productOf(0), "courtrover.iap.piggybank.1") << "below tier 1: the first";
+    EXPECT_EQ(productOf(1), "courtrover.iap.piggybank.1");
+    EXPECT_EQ(productOf(2), "courtrover.iap.piggybank.2");
+    EXPECT_EQ(productOf(3), "none") << "the store has two";
+    EXPECT_EQ(bank.GetIapPriceFormatted(), "");
+}
+
+TEST_F(FeaturePanels, TheSimulateButtonMovesTheBankThroughTheBackEndAndShowsItsReply) {
+    HoldPiggyBank(120);
+    bool spinnerWhileAsked = false;
+    Answer("PiggyBankSimulate", [&](const engine::Json&) {
+        spinnerWhileAsked = courtrover::GameEngineMenu::ActiveSpinnerCount() > 0;
+        return Reply(engine::Json{{"Success", true}, {"UpdatePiggyBank", {{"Points", 300}}}});
+    });
+    Open();
+    shop->_panelPiggyBank->OnSimulateClicked();
+    ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankSimulate").empty(); }, 120));
+    EXPECT_EQ(Sent("PiggyBankSimulate")[0]["FunctionArgument"]["Action"], "SimulateComplete");
+    ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
+    EXPECT_TRUE(spinnerWhileAsked);
+    EXPECT_EQ(TextOf(shop->_panelPiggyBank->labelPoints.Get()), "300/300")
+        << "the panel shows the moved bank";
+    EXPECT_TRUE(shop->_panelPiggyBank->buttonPurchase->Interactable());
+}
+
 // An instant-purchase promotion of one free offer, bought already when asked.
 courtrover::Promotions InstantPromotion(bool bought) {
     return engine::FromJson<courtrover::Promotions>(
@@ -199,14 +373,15 @@ TEST_F(FeaturePanels, AnInstantPromotionAlreadyBoughtDoesNothingOnAPress) {
     courtrover::PromotionManager::Instance()->UpdatePromotions(InstantPromotion(true));
     Open();
     ASSERT_TRUE(TabShown(PopupShop::Tab::Promotions));
-    courtrover::PanelShopNodePromotion& tile = *shop->_panelPromotions->tiles[0];
+    ASSERT_EQ(shop->_panelPromotions->tiles.size(), 1u);
+    courtrover::PanelPromoSmall& tile = *shop->_panelPromotions->tiles[0];
     EXPECT_EQ(TextOf(tile.labelTitle.Get()), "WELCOME GIFT");
-    EXPECT_FALSE(shop->_panelPromotions->tiles[1]->Owner().ActiveSelf());
     tile.OnClicked();
     harness.StepFrames(30);
     for (const char* call : {"PurchaseItem", "ShopPurchase", "PromotionEvent"})
         EXPECT_TRUE(Sent(call).empty()) << call;
     EXPECT_EQ(courtrover::GameEngineMenu::ActiveSpinnerCount(), 0);
+    EXPECT_TRUE(analytics().reportedEvents.empty()) << "nothing was clicked to buy";
 }
 
 TEST_F(FeaturePanels, AnInstantPromotionBuysItsFirstOfferAtThePromotionsPrice) {
@@ -214,15 +389,33 @@ TEST_F(FeaturePanels, AnInstantPromotionBuysItsFirstOfferAtThePromotionsPrice) {
     account->SetLocalVirtualCurrencyBalance("CN", 500);
     courtrover::PromotionManager::Instance()->UpdatePromotions(InstantPromotion(false));
     Open();
-    courtrover::PanelShopNodePromotion& tile = *shop->_panelPromotions->tiles[0];
+    courtrover::PanelPromoSmall& tile = *shop->_panelPromotions->tiles[0];
     ASSERT_TRUE(tile.promotion);
+    EXPECT_TRUE(tile.buttonPurchase->Owner().ActiveSelf()) << "bought from its tile";
+    EXPECT_EQ(TextOf(tile.labelPrice.Get()), account->GetFormattedCurrencyString("CN", 100));
     tile.OnClicked();
+    // The click is reported as it is made, before the purchase reaches the back end.
+    EXPECT_EQ(analytics().reportedEvents, std::vector<std::string>{"ClickPromotion Promo1 Shop Click Deal1"});
     harness.StepFrames(30);
     const auto purchases = Sent("PurchaseItem");
     ASSERT_EQ(purchases.size(), 1u) << "names sent: " << testing::PrintToString(SentNames());
     EXPECT_EQ(purchases[0]["ItemId"], "Deal1");
     EXPECT_EQ(purchases[0]["VirtualCurrency"], "CN");
     EXPECT_EQ(purchases[0]["Price"], 100);
+}
+
+TEST_F(FeaturePanels, APromotionClickIsNotReportedWhereTheTitleDataSwitchesPromotionAnalyticsOff) {
+    courtrover::GameSettings settings = *courtrover::GameSettings::Loaded();
+    settings.DisablePromotionAnalytics = true;
+    courtrover::GameSettings::SetLoaded(settings);
+    SellDealInThePromotionsStore();
+    account->SetLocalVirtualCurrencyBalance("CN", 500);
+    courtrover::PromotionManager::Instance()->UpdatePromotions(InstantPromotion(false));
+    Open();
+    shop->_panelPromotions->tiles[0]->OnClicked();
+    harness.StepFrames(30);
+    EXPECT_EQ(Sent("PurchaseItem").size(), 1u) << "bought all the same";
+    EXPECT_TRUE(analytics().reportedEvents.empty());
 }
 
 struct TicketsCase {

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "account/InsufficientFunds.h"
+#include "account/PlayerAccount.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/GameCardPacks.h"
 #include "kit/LogCapture.h"
 #include "shop/CardPackHooks.h"
@@ -18,6 +21,8 @@
 #include "shop/VictoryPackManager.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
+#include "shop/screens/PopupCardPack.h"
+#include "ui/LayoutBuilder.h"
 
 namespace {
 
@@ -201,6 +206,42 @@ TEST_F(VictoryPacks, OpeningAtOnceEndsInDoneOrInsufficientFundsOrFailure) {
     transport->Enqueue(ScriptedAnswer::Status(400, R"({"code":400,"error":"CardPackNotHeld"})"));
     auto failed = purchase();
     EXPECT_EQ(failed->done, std::vector<bool>{false});
+}
+
+TEST_F(VictoryPacks, ThePopupOffersToOpenALockedPackForTheGemsItsTimeIsWorthAndAnUnlockedOneForFree) {
+    auto& popup = *courtrover::LayoutBuilder::Build(courtrover::PopupCardPack::Layout())
+                       .GetComponent<courtrover::PopupCardPack>();
+    const auto gems = [](int32_t amount) {
+        return courtrover::PlayerAccount::Instance()->GetFormattedCurrencyString("GM", amount);
+    };
+    struct Case {
+        const char* state;
+        std::optional<std::string> startUnlock;
+        bool free;
+        const char* button;
+        std::optional<std::string> price;  // none: no price shown
+    };
+    for (const Case& one : {Case{"Locked", std::nullopt, false, "OPEN NOW", gems(18)},
+                            Case{"Unlocking", At(-7199), false, "OPEN NOW", gems(7)},
+                            Case{"Unlocking", At(-7199), true, "OPEN NOW", gems(0)},
+                            Case{"Unlocked", std::nullopt, false, "OPEN", std::nullopt},
+                            Case{"Unlocking", At(-10800), false, "OPEN", std::nullopt}}) {
+        SCOPED_TRACE(std::string(one.state) + (one.startUnlock ? " started" : "") +
+                     (one.free ? " free" : ""));
+        VictoryCardPack pack = Pack("V1", 10800, one.state, one.startUnlock);
+        pack.IsFree = one.free;
+        pack.DisplayName = "Gold";
+        pack.MaxCurrencyGM = 5;
+        popup.Set(pack);
+        EXPECT_EQ(popup.labelName->GetText(), "GOLD");
+        EXPECT_EQ(popup.labelPrizes->GetText(), "UP TO " + gems(5));
+        EXPECT_TRUE(popup.buttonOpenNow->Owner().ActiveSelf());
+        EXPECT_EQ(popup.labelOpenNow->GetText(), one.button);
+        EXPECT_EQ(popup.labelOpenNowPrice->Owner().ActiveSelf(), one.price.has_value());
+        if (one.price) {
+            EXPECT_EQ(popup.labelOpenNowPrice->GetText(), *one.price);
+        }
+    }
 }
 
 TEST_F(VictoryPacks, ARewardedPackAsksForItsTierAndCycleAndAnswersOnSuccessAndFailureAlike) {

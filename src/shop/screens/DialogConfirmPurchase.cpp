@@ -4,6 +4,7 @@
 
 #include "account/GameEngineStore.h"
 #include "account/Items.h"
+#include "collection/PiggyBankManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -152,8 +153,17 @@ void DialogConfirmPurchase::BuildPreview() {
             if (_avatar) Size(node, true);
             break;
         }
-        case ConfirmationType::PiggyBank:
+        case ConfirmationType::PiggyBank: {
+            engine::SceneObject* tile = MakeSmallTile("PiggyBank");
+            auto* small = tile ? tile->GetComponent<PanelShopNodeSmall>() : nullptr;
+            const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+            if (!small || !bank) return;
+            if (bank->IsBoughtInStore())
+                small->SetFormattedPrice(bank->GetIapPriceFormatted());
+            else if (const auto price = bank->GetPrice())
+                small->SetPrice(*price);
             break;
+        }
     }
 }
 

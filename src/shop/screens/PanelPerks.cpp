@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace courtrover {
+
+void PanelPerks::Set() {
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    Set(seasons ? seasons->GetPerksDescription(false) : std::vector<std::string>{});
+}
 
 void PanelPerks::Set(const std::vector<std::string>& descriptions) {
     for (size_t row = 0; row < content.size(); ++row) {

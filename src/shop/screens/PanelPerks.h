@@ -26,6 +26,8 @@ public:
     // One text row per perk, in order.
     std::vector<engine::Ref<engine::Text>> content;
 
+    // Lists the perks of the season pass of the joined season.
+    void Set();
     // Hides every row, then shows row i with description i for every description that has a row.
     void Set(const std::vector<std::string>& descriptions);
     bool HasPerks() const;

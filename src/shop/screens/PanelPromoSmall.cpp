@@ -35,8 +35,8 @@ void PanelPromoSmall::Awake() {
     BindInvoke(kUpdateTime, [this] { UpdateTime(); });
 }
 
-bool PanelPromoSmall::IsInstantPurchase(const Promotion&) {
-    return false;
+bool PanelPromoSmall::IsInstantPurchase(const Promotion& promotion) {
+    return promotion.CustomData.InstantPurchase;
 }
 
 void PanelPromoSmall::SetPromotion(std::shared_ptr<Promotion> shown) {
@@ -53,7 +53,12 @@ void PanelPromoSmall::SetPromotion(std::shared_ptr<Promotion> shown, bool instan
     Show(buttonPurchase.Get(), false);
     Show(buttonOpen.Get(), false);
     if (promotion) {
-        Write(labelTitle.Get(), GameEngineLocalization::Translate(promotion->Name));
+        const PromotionCustomData& look = promotion->CustomData;
+        Write(labelTitle.Get(),
+              GameEngineLocalization::Translate(look.Title.empty() ? promotion->Name : look.Title));
+        // Without a line of its own the template's stays.
+        if (!look.SubTitle.empty())
+            Write(labelSubTitle.Get(), GameEngineLocalization::Translate(look.SubTitle));
         if (instantPurchase) {
             ShowPrice();
         } else {

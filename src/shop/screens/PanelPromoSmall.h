@@ -53,7 +53,7 @@ public:
     // open button; the time left is shown and checked every half second.
     void SetPromotion(std::shared_ptr<Promotion> shown, bool instantPurchase);
     void SetPromotion(std::shared_ptr<Promotion> shown);
-    // Whether a promotion is bought straight from its tile. Promotions carry no custom data yet, so none is.
+    // Whether a promotion is bought straight from its tile: its custom data asks for it.
     static bool IsInstantPurchase(const Promotion& promotion);
     virtual void UpdateTime();
     virtual void SetExpired();

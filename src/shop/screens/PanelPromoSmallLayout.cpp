@@ -1,6 +1,6 @@
-// The promotion tile: the promotion's picture over the whole tile, its title and sub-title at the top, the
-// time it has left in a pill at the top right, a "NEW" badge, and at the bottom the price to buy it at once
-// or the button that opens it.
+// The promotion tile: the promotion's picture over the whole tile, its title and sub-title at the top, a
+// "NEW" badge, and at the bottom the time it has left over the price to buy it at once or the button that
+// opens it.
 
 #include <string>
 #include <utility>
@@ -31,14 +31,16 @@ Node PanelPromoSmall::Layout(std::string name, const Place& place) {
                     image.SetColor({0, 0, 0, 0.25f});
                 })
                 .Bind(&PanelPromoSmall::rawImageBackground),
-            Label("LabelTitle", At(Anchor::Top, {0, -12}, {size.x - 40, 54}), {}, text::Value(40))
+            // A title of two lines, then the line below it.
+            Label("LabelTitle", At(Anchor::Top, {0, -16}, {size.x - 40, 100}), {}, text::Value(40))
                 .Bind(&PanelPromoSmall::labelTitle),
-            Label("LabelSubTitle", At(Anchor::Top, {0, -66}, {size.x - 40, 34}), "SPECIAL OFFER",
+            Label("LabelSubTitle", At(Anchor::Top, {0, -126}, {size.x - 40, 110}), "SPECIAL OFFER",
                   text::Small())
                 .Bind(&PanelPromoSmall::labelSubTitle),
-            Node("PanelExpire", At(Anchor::TopRight, {-14, 20}, {170, 44}))
-                .Picture({.color = palette::kPanel, .radius = 14})
-                .Child(Label("LabelExpire", Fill(), {}, text::Value(28)).Bind(&PanelPromoSmall::labelExpire)),
+            // The time left, just above the button; nothing shows for a promotion without an end.
+            Label("LabelExpire", At(Anchor::Bottom, {0, 100}, {size.x - 40, 44}), {},
+                  {.size = 30, .color = palette::kGold})
+                .Bind(&PanelPromoSmall::labelExpire),
             Node("PanelBadgeNew", At(Anchor::TopLeft, {-10, 16}, {100, 40}))
                 .Inactive()
                 .Picture({.color = palette::kRed, .radius = 14})

@@ -9,6 +9,7 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameProfile.h"
 #include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/ShopTexts.h"
 
@@ -22,6 +23,11 @@ const PiggyBankManager* HeldBank() {
 }
 
 }  // namespace
+
+std::string PanelShopPiggyBank::PriceText(const PiggyBankManager& bank, const CurrencyPrice& price) {
+    if (bank.IsBoughtInStore()) return bank.GetIapPriceFormatted();
+    return shoptext::Currency(price.Currency, price.Amount);
+}
 
 void PanelShopPiggyBank::UpdateStore() {
     PanelShop::UpdateStore();
@@ -45,14 +51,23 @@ void PanelShopPiggyBank::UpdateStore() {
         buttonPurchase->SetInteractable(full);
     }
     if (price)
-        shoptext::Write(labelPrice.Get(), GameEngineLocalization::Translate("BREAK") + " " +
-                                              shoptext::Currency(price->Currency, price->Amount));
+        shoptext::Write(labelPrice.Get(),
+                        GameEngineLocalization::Translate("BREAK") + " " + PriceText(*bank, *price));
+    if (buttonSimulate) {
+        const GameProfile* profile = GameProfile::InstanceIfAwake();
+        buttonSimulate->Owner().SetActive(profile && profile->debugPiggyBank && !full);
+    }
     PlayEntryAnimation();
 }
 
 void PanelShopPiggyBank::OnPurchaseClicked() {
     GameEngineAudio::ClickIfAwake();
     if (onPurchase) onPurchase(*this);
+}
+
+void PanelShopPiggyBank::OnSimulateClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (onSimulate) onSimulate(kSimulateComplete);
 }
 
 }  // namespace courtrover

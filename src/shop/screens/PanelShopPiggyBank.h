@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "shop/screens/PanelShop.h"
@@ -18,6 +19,8 @@ class Node;
 }
 
 class PanelPiggyPoints;
+class PiggyBankManager;
+struct CurrencyPrice;
 
 // The piggy bank: the points the opened packs put in it, how many it holds when full, when it ends, and
 // the button that breaks the full bank for its price. The content is the panel's own: it shows while the
@@ -31,11 +34,23 @@ public:
     engine::Ref<engine::Text> labelHint;
     engine::Ref<engine::Button> buttonPurchase;
     engine::Ref<engine::Text> labelPrice;
+    // Shown in debug builds while the bank is not full.
+    engine::Ref<engine::Button> buttonSimulate;
     // Installed by the shop screen: breaks the bank.
     std::function<void(PanelShopPiggyBank&)> onPurchase;
+    // Installed by the shop screen: moves a test account's bank as the action asks.
+    std::function<void(const std::string& action)> onSimulate;
+
+    // The debug button's action: fills the bank.
+    static constexpr const char* kSimulateComplete = "SimulateComplete";
 
     void UpdateStore() override;
     void OnPurchaseClicked();
+    void OnSimulateClicked();
+
+    // What breaking the bank costs: the store's price of the bank's product for players who buy it with
+    // money, else its coins or gems.
+    static std::string PriceText(const PiggyBankManager& bank, const CurrencyPrice& price);
 
     // The content: the bar, the texts and the button.
     static layout::Node ContentLayout();

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/Promotion.h"
@@ -21,6 +23,7 @@
 #include "shop/ShopManager.h"
 #include "shop/ShopPurchaseRequest.h"
 #include "shop/Shops.h"
+#include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopCardPack.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
@@ -300,13 +303,17 @@ void PopupShop::InstallPurchaseHandlers() {
             if (self) self->OnPurchaseRoverTicket(tile);
         };
     if (_panelPromotions)
-        _panelPromotions->onPurchase = [self](PanelShopPromotions&, PanelShopNodePromotion& tile) {
+        _panelPromotions->onPurchase = [self](PanelShopPromotions&, PanelPromoSmall& tile) {
             if (self) self->OnPurchasePromo(tile);
         };
-    if (_panelPiggyBank)
+    if (_panelPiggyBank) {
         _panelPiggyBank->onPurchase = [self](PanelShopPiggyBank&) {
             if (self) self->OnPurchasePiggyBank();
         };
+        _panelPiggyBank->onSimulate = [self](const std::string& action) {
+            if (self) self->OnSimulatePiggyBank(action);
+        };
+    }
     if (_panelAdsPack)
         _panelAdsPack->OnPurchase = [self](PanelShopAdsPack&) {
             if (self) self->OnPurchaseAdsPack();
@@ -429,11 +436,11 @@ void PopupShop::OnPurchaseProgressiveRewards(ProgressiveRewardsShopNode& node) {
     Purchase(std::move(request));
 }
 
-void PopupShop::OnPurchasePromo(PanelShopNodePromotion& tile) {
+void PopupShop::OnPurchasePromo(PanelPromoSmall& tile) {
     if (!tile.promotion) return;
     const std::shared_ptr<Promotion> promotion = tile.promotion;
     const std::shared_ptr<ShopItem> first = promotion->Items.empty() ? nullptr : promotion->Items.front();
-    const bool instant = promotion->CustomData.InstantPurchase && first &&
+    const bool instant = PanelPromoSmall::IsInstantPurchase(*promotion) && first &&
                          !(first->CustomData && first->CustomData->RequestAction);
     if (!instant) {
         MenuManager* menus = MenuManager::Current();
@@ -445,6 +452,9 @@ void PopupShop::OnPurchasePromo(PanelShopNodePromotion& tile) {
         return;
     }
     if (promotion->IsRedeemed(first->UID)) return;
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+        analytics->ClickPromotion(*promotion, PromotionContext::Shop, PromotionImpression::Click,
+                                  first.get());
     auto request = NewRequest([panel = engine::Ref<PanelShopPromotions>(_panelPromotions.Get())] {
         if (panel) panel->UpdateStore();
     });
@@ -480,8 +490,10 @@ void PopupShop::OnPromotionClosed() {
 
 void PopupShop::OnPurchasePiggyBank() {
     const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (!bank) return;
+    if (bank->IsBoughtInStore()) return PurchasePiggyBankInStore(*bank);
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    const auto price = bank ? bank->GetPrice() : std::nullopt;
+    const auto price = bank->GetPrice();
     if (!price || !account) return;
     std::optional<InsufficientFunds> missing;
     if (account->InsufficientFunds(price->Currency, price->Amount, missing) && missing) {
@@ -492,6 +504,57 @@ void PopupShop::OnPurchasePiggyBank() {
     }
     ShowPurchasingSpinner(std::nullopt);
     PiggyBankRedeem();
+}
+
+void PopupShop::PurchasePiggyBankInStore(const PiggyBankManager& bank) {
+    const std::shared_ptr<GameEngineStoreItem> product = bank.GetIapPriceByTier();
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!product || !product->itemDefinition || !account) return;
+    ShowPurchasingSpinner(std::nullopt);
+    auto purchase = std::make_shared<GameEnginePlayerAccountPurchaseRequest>();
+    purchase->menu = this;
+    purchase->itemDefinition = product->itemDefinition;
+    purchase->storeItem = product;
+    purchase->onDone = [self = engine::Ref<PopupShop>(this)](GameEnginePlayerAccountPurchaseRequest& done) {
+        if (self) self->OnPiggyBankBoughtInStore(done.result);
+    };
+    account->PurchaseItem(this, std::move(purchase));
+}
+
+void PopupShop::OnPiggyBankBoughtInStore(const GameEnginePlayerAccountPurchaseResult& result) {
+    if (result.insufficientFunds || result.error) {
+        ShowPurchaseFailedSpinner(
+            {result.userCancelled, result.error ? result.error->errorMessage : std::string()});
+        return;
+    }
+    PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (!bank) return HideSpinner();
+    std::optional<std::string> instance;
+    if (!result.itemInstances.empty() && result.itemInstances.front())
+        instance = result.itemInstances.front()->instanceId;
+    // The back end takes the bought bank first; only then is it broken.
+    bank->PiggyBankPurchase(instance, true, [self = engine::Ref<PopupShop>(this)](bool recorded) {
+        if (!self) return;
+        if (recorded) return self->PiggyBankRedeem();
+        self->HideSpinner();
+    });
+}
+
+void PopupShop::OnSimulatePiggyBank(const std::string& action) {
+    PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (!bank) return;
+    ShowPurchasingSpinner(std::nullopt);
+    const engine::Ref<PopupShop> self(this);
+    bank->Simulate(
+        action,
+        [self](bool) {
+            if (!self) return;
+            if (self->_panelPiggyBank) self->_panelPiggyBank->UpdateStore();
+            self->HideSpinner();
+        },
+        [self] {
+            if (self) self->HideSpinner();
+        });
 }
 
 void PopupShop::OnPurchaseAdsPack() {

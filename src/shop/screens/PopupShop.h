@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "account/InsufficientFunds.h"
 #include "engine/core/Ref.h"
@@ -31,9 +32,11 @@ class PanelShopNodeLegendary;
 class PanelShopNodeLegendaryDailyDeal;
 class PanelShopNodeSmall;
 class PanelShopNodeThrowbackKit;
-class PanelShopNodePromotion;
 class PanelShopNodeTickets;
+class PanelPromoSmall;
 class PanelShopPiggyBank;
+class PiggyBankManager;
+struct GameEnginePlayerAccountPurchaseResult;
 class PanelShopPlayerDeal;
 class PanelShopProgressiveRewards;
 class PanelShopPromotions;
@@ -155,10 +158,16 @@ private:
     void OnPurchaseThrowbackKit(PanelShopNodeThrowbackKit& tile);
     void OnPurchaseProgressiveRewards(ProgressiveRewardsShopNode& node);
     // An instant-purchase promotion buys its first offer; any other opens its popup.
-    void OnPurchasePromo(PanelShopNodePromotion& tile);
+    void OnPurchasePromo(PanelPromoSmall& tile);
     void OnPromotionClosed();
     // Breaks the full piggy bank for its price in coins or gems.
     void OnPurchasePiggyBank();
+    // Players of the experiment's money group buy the bank as the store's product of its tier; the back
+    // end records the bought bank, then it is broken.
+    void PurchasePiggyBankInStore(const PiggyBankManager& bank);
+    void OnPiggyBankBoughtInStore(const GameEnginePlayerAccountPurchaseResult& result);
+    // The piggy-bank panel's debug button: moves a test account's bank, then shows it again.
+    void OnSimulatePiggyBank(const std::string& action);
     // Opens the ads pack once its videos are watched.
     void OnPurchaseAdsPack();
 

@@ -180,7 +180,10 @@ Nodes Panels() {
     return {
         PanelNode<PanelShopPromotions>("PanelPromotions", "OFFERS", small, &PopupShop::_panelPromotions,
                                        PanelShopPromotions::ContentLayout(), false,
-                                       KeepContent<PanelShopPromotions>),
+                                       [](PanelShopPromotions& panel) {
+                                           panel.prefabPromoSmall =
+                                               engine::Templates::Find(kPanelPromoSmallTemplate);
+                                       }),
         PanelNode<PanelShopThrowbackKits>("PanelThrowbackKits", "THROWBACK KITS", 1140,
                                           &PopupShop::_panelShopThrowbackKits, RowContent(), false,
                                           [](PanelShopThrowbackKits& panel) {

@@ -5,9 +5,11 @@
 
 #include "engine/ui/Image.h"
 #include "shop/screens/PanelPiggyPoints.h"
+#include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPiggyBank.h"
 #include "shop/screens/PanelShopPromotions.h"
+#include "shop/screens/ShopTemplates.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
 
@@ -73,6 +75,13 @@ Node PanelShopPiggyBank::ContentLayout() {
                     .Bind(&PanelShopPiggyBank::labelPoints),
                 Label("LabelTime", At(Anchor::Top, {0, -330}, {560, 48}), {}, text::Value(32))
                     .Bind(&PanelShopPiggyBank::labelTime),
+                // Debug builds only: fills the bank through the back end.
+                Node("ButtonSimulate", At(Anchor::Top, {0, -390}, {300, 56}))
+                    .Inactive()
+                    .Picture({.color = palette::kPanelLight, .radius = 16, .rim = 3, .takesTaps = true})
+                    .Button(&PanelShopPiggyBank::OnSimulateClicked)
+                    .Bind(&PanelShopPiggyBank::buttonSimulate)
+                    .Child(Caption("SIMULATE FULL", text::Small())),
                 WideButton("ButtonPurchase", 10, palette::kAccent)
                     .Button(&PanelShopPiggyBank::OnPurchaseClicked)
                     .Bind(&PanelShopPiggyBank::buttonPurchase)
@@ -81,28 +90,13 @@ Node PanelShopPiggyBank::ContentLayout() {
 }
 
 Node PanelShopPromotions::ContentLayout() {
-    Nodes tiles;
-    for (size_t i = 0; i < kTiles; ++i)
-        tiles.push_back(
-            Node("Promotion" + std::to_string(i), At(Anchor::Centre, {}, {300, 560}))
-                .Inactive()
-                .Picture({.color = palette::kPanelLight, .radius = 22, .rim = 4})
-                .With<PanelShopNodePromotion>()
-                .BindSlot<PanelShopPromotions>([i](PanelShopPromotions & panel) -> auto& {
-                    return panel.tiles[i];
-                })
-                .Children({
-                    Label("LabelTitle", At(Anchor::Top, {0, -30}, {270, 130}), {}, text::Value(40))
-                        .Bind(&PanelShopNodePromotion::labelTitle),
-                    Label("LabelSubTitle", At(Anchor::Centre, {0, 20}, {270, 200}), {}, text::Value(30))
-                        .Bind(&PanelShopNodePromotion::labelSubTitle),
-                    Node("ButtonPurchase", At(Anchor::Bottom, {0, 20}, {260, 90}))
-                        .Picture({.color = palette::kGreen, .radius = 28, .rim = 4, .takesTaps = true})
-                        .Button(&PanelShopNodePromotion::OnClicked)
-                        .Bind(&PanelShopNodePromotion::buttonPurchase)
-                        .Child(Caption({}, text::Value(34)).Bind(&PanelShopNodePromotion::labelButton)),
-                }));
-    return ContentNode().Row(24, {24, 0, 24, 0}).Children(std::move(tiles));
+    return ContentNode().Row(24, {24, 0, 24, 0});
+}
+
+const Node& PanelShopPromotions::PromoSmallTemplate() {
+    static const Node layout =
+        PanelPromoSmall::Layout(kPanelPromoSmallTemplate, At(Anchor::Centre, {}, {300, 560}));
+    return layout;
 }
 
 }  // namespace courtrover

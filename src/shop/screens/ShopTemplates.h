@@ -16,6 +16,8 @@ inline constexpr const char* kPanelShopNodeThrowbackKitOnlyTemplate = "PanelShop
 inline constexpr const char* kPanelShopNodeThrowbackKitDealTemplate = "PanelShopNodeThrowbackKitDeal";
 inline constexpr const char* kPanelShopThrowbackKitOnlyTemplate = "PanelShopThrowbackKitOnly";
 inline constexpr const char* kPanelShopThrowbackKitDealTemplate = "PanelShopThrowbackKitDeal";
+// A promotion's tile in the offers tab.
+inline constexpr const char* kPanelPromoSmallTemplate = "PanelPromoSmall";
 // A rung of the video-reward ladder in the shop tab.
 inline constexpr const char* kProgressiveRewardsShopNodeTemplate = "ProgressiveRewardsShopNode";
 

@@ -10,6 +10,7 @@
 #include "shop/screens/PanelShopCardPack.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
+#include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/ShopTemplates.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/Layout.h"
@@ -131,6 +132,17 @@ const Node& CardPackTile() {
              .Bind(&PanelShopNodeSmallCardPack::labelTier),
          Label("LabelAmount", At(Anchor::Bottom, {0, 6}, {280, 56}), {}, Amount())
              .Bind(&PanelShopNodeSmallCardPack::labelAmount)});
+    return layout;
+}
+
+// The piggy bank as the purchase confirmation shows it: the pig, its name and what breaking it costs.
+const Node& PiggyBankTile() {
+    static const Node layout = SmallTile<PanelShopNodeSmall>(
+        "ShopNodeSmallPiggyBank",
+        {Node("ImagePig", At(Anchor::Top, {0, -22}, {120, 120}))
+             .Picture(
+                 {.shape = Shape::Ellipse, .color = {0.96f, 0.62f, 0.72f, 1}, .radius = 0, .rim = 0.12f}),
+         Label("LabelName", At(Anchor::Bottom, {0, 6}, {280, 56}), "PIGGY BANK", text::Value(34))});
     return layout;
 }
 
@@ -341,6 +353,7 @@ void RegisterShopTemplates() {
     LayoutBuilder::RegisterTemplate("ShopNodeSmallCurrency", &CurrencyTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallCardPack", &CardPackTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallAvatar", &AvatarTile);
+    LayoutBuilder::RegisterTemplate("ShopNodeSmallPiggyBank", &PiggyBankTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallCloth", &ClothTile);
     LayoutBuilder::RegisterTemplate("ShopNodeSmallPlayer", &PlayerTile);
     LayoutBuilder::RegisterTemplate(kShopNodeTicketsTemplate, &TicketsTile);
@@ -349,6 +362,7 @@ void RegisterShopTemplates() {
     LayoutBuilder::RegisterTemplate(kPanelShopCardPackTemplate, &PackTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryTemplate, &LegendaryTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryDailyDealTemplate, &LegendaryDailyDealTile);
+    LayoutBuilder::RegisterTemplate(kPanelPromoSmallTemplate, &PanelShopPromotions::PromoSmallTemplate);
     RegisterThrowbackKitTemplates();
     RegisterProgressiveRewardsTemplates();
 }

@@ -6,15 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "collection/CatalogCustomData.h"
 #include "collection/ClothDefinition.h"
-#include "collection/PlayerCard.h"
+#include "collection/PlayerManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAnimatedCharacter.h"
+#include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
+#include "framework/ToStringHelper.h"
 
 namespace courtrover {
 
@@ -38,9 +42,54 @@ std::shared_ptr<engine::Sprite> CharacterDefinition::GetPositionSprite() const {
     return profile->spriteCharacterPosition[index];
 }
 
-const engine::Template* CharacterDefinition::templateCardSmall() const {
+std::string CharacterDefinition::GetPositionString() const {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    const auto index = static_cast<size_t>(characterConfiguration.RoleDefault);
+    if (!profile || index >= profile->stringCharacterPosition.size()) return "";
+    return GameEngineLocalization::Translate(profile->stringCharacterPosition[index]);
+}
+
+const engine::Template* CharacterDefinition::cardTemplateSmall() const {
     const auto rarity = characterConfiguration.GetRarity();
-    return rarity ? engine::Templates::Find(PlayerCard::SmallTemplateName(*rarity)) : nullptr;
+    return rarity ? engine::Templates::Find(PlayerManager::CardTemplateSmallName(*rarity)) : nullptr;
+}
+
+const engine::Template* CharacterDefinition::cardTemplateBig() const {
+    const auto rarity = characterConfiguration.GetRarity();
+    return rarity ? engine::Templates::Find(PlayerManager::CardTemplateBigName(*rarity)) : nullptr;
+}
+
+void CharacterDefinition::OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) {
+    const std::string customData = CustomDataOf(catalogItem);
+    ItemDefinition::OnCatalogItemReceived(std::move(catalogItem));
+    if (engine::Trim(customData).empty()) return;
+    auto read = engine::FromJsonText<CharacterConfiguration>(customData);
+    if (!read || !read->HasConsistentLists()) {
+        engine::Log::Warning("CharacterDefinition: the catalog's configuration of " + itemID +
+                             " is malformed; the character keeps the one it had");
+        return;
+    }
+    characterConfiguration = std::move(*read);
+    characterConfiguration.BuildUpgrades();
+}
+
+bool CharacterDefinition::Equals(const GameEngineItemDefinition* other) const {
+    if (other == this) return true;
+    const auto* character = dynamic_cast<const CharacterDefinition*>(other);
+    return character && ItemDefinition::Equals(other) &&
+           character->characterConfiguration == characterConfiguration;
+}
+
+int32_t CharacterDefinition::GetHashCode() const {
+    size_t seed = static_cast<size_t>(static_cast<uint32_t>(ItemDefinition::GetHashCode()));
+    seed ^= characterConfiguration.GetHashCode() + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    return static_cast<int32_t>(static_cast<uint32_t>(seed));
+}
+
+std::string CharacterDefinition::ToString() const {
+    return ToStringHelper::GetObjectRepresentation(
+        "CharacterDefinition",
+        {{"itemID", itemID}, {"itemName", itemName}, {"characterConfiguration", characterConfiguration}});
 }
 
 namespace {

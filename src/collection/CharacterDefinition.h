@@ -53,8 +53,22 @@ public:
     bool IsRole(PlayerRole role) const;
     // The game profile's picture of the character's own court role; nothing for a role without one.
     std::shared_ptr<engine::Sprite> GetPositionSprite() const;
-    // The small card template of the character's rarity; nothing for another rarity.
-    const engine::Template* templateCardSmall() const;
+    // The game profile's name of the character's own court role, translated; empty for a role without one.
+    std::string GetPositionString() const;
+    // The small card and the big node template of the character's rarity, from the player manager's lists;
+    // nothing for another rarity.
+    const engine::Template* cardTemplateSmall() const;
+    const engine::Template* cardTemplateBig() const;
+    // The small card's older name.
+    const engine::Template* templateCardSmall() const { return cardTemplateSmall(); }
+
+    // The catalog item's custom data, when there is any, replaces the configuration and the upgrade table is
+    // built from it; custom data that cannot be read, or whose lists do not agree, keeps the old one.
+    void OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) override;
+    // Item id, name and configuration.
+    bool Equals(const GameEngineItemDefinition* other) const override;
+    int32_t GetHashCode() const override;
+    std::string ToString() const;
 
     // The base texture scaled by textureScale with each given cloth texture (any may be missing) drawn
     // over its part's rectangle, in the order shirt, shorts, shoes, logo; nothing without a base texture.

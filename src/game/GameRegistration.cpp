@@ -135,6 +135,14 @@ PlayerManager::CardOperations UserCards() {
     cards.canUpgrade = [](const Player& card) { return card.CanUpgrade(false); };
     cards.isNew = [](const Player& card) { return card.isNewPlayer; };
     cards.markNotNew = [](Player& card) { card.isNewPlayer = false; };
+    cards.character = [](const Player& card) { return card.characterDefinition.get(); };
+    cards.level = [](const Player& card) { return card.upgradeLevel; };
+    cards.inOwnTeam = [](const Player& card) {
+        const TeamManager* teams = TeamManager::InstanceIfAwake();
+        return teams && teams->teamOwn && teams->teamOwn->HasPlayer(card);
+    };
+    cards.upgrade = [](const Player& card, GameEngineMenu* menu, bool showSpinner,
+                       PlayerManager::UpgradeDone done) { card.Upgrade(menu, showSpinner, std::move(done)); };
     return cards;
 }
 

@@ -63,13 +63,13 @@ void CharacterDefinition::OnCatalogItemReceived(std::shared_ptr<const playfab::C
     const std::string customData = CustomDataOf(catalogItem);
     ItemDefinition::OnCatalogItemReceived(std::move(catalogItem));
     if (engine::Trim(customData).empty()) return;
-    auto read = engine::FromJsonText<CharacterConfiguration>(customData);
-    if (!read || !read->HasConsistentLists()) {
+    CharacterConfiguration read;
+    if (!engine::FromJsonText(customData, read) || !read.HasConsistentLists()) {
         engine::Log::Warning("CharacterDefinition: the catalog's configuration of " + itemID +
                              " is malformed; the character keeps the one it had");
         return;
     }
-    characterConfiguration = std::move(*read);
+    characterConfiguration = std::move(read);
     characterConfiguration.BuildUpgrades();
 }
 

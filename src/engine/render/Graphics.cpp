@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderSystem.h"
@@ -63,6 +66,59 @@ void Graphics::DrawTexture(Rect screenRect, const Texture& texture) {
     DrawTexture(screenRect, texture, Rect(0, 0, 1, 1));
 }
 
+namespace {
+
+// Where one target column (or row) reads the source: two texels and the second one's share, in 256ths (0 for
+// the nearest texel alone).
+struct Tap {
+    int first = 0;
+    int second = 0;
+    uint32_t share = 0;
+};
+
+// The taps of the target pixels from..to whose centres lie between from and to of the drawn rectangle (p0,
+// p1) over the source span start..start + size (texture coordinates) of a source texels long; false for a
+// span too far out to address.
+bool TapsAlong(int from, int to, float p0, float p1, float start, float size, int texels,
+               TextureWrapMode mode, bool point, std::vector<Tap>& taps) {
+    constexpr float kReach = 1 << 30;
+    taps.resize(static_cast<size_t>(to - from));
+    for (int i = from; i < to; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f - p0) / (p1 - p0);
+        const float texel = (start + along * size) * static_cast<float>(texels) - (point ? 0.0f : 0.5f);
+        if (!(texel > -kReach && texel < kReach)) return false;
+        const float floor = std::floor(texel);
+        const int whole = static_cast<int>(floor);
+        Tap& tap = taps[static_cast<size_t>(i - from)];
+        tap.first = Texture::Wrap(whole, texels, mode);
+        tap.second = point ? tap.first : Texture::Wrap(whole + 1, texels, mode);
+        tap.share = point ? 0 : static_cast<uint32_t>(std::lround((texel - floor) * 256.0f));
+    }
+    return true;
+}
+
+// The four texels blended by the taps' shares, channel by channel in fixed point.
+Color32 Blend(Color32 a, Color32 b, Color32 c, Color32 d, uint32_t across, uint32_t up) {
+    const auto channel = [across, up](uint32_t lowLeft, uint32_t lowRight, uint32_t highLeft,
+                                      uint32_t highRight) {
+        const uint32_t low = lowLeft * (256 - across) + lowRight * across;
+        const uint32_t high = highLeft * (256 - across) + highRight * across;
+        return static_cast<uint8_t>((low * (256 - up) + high * up + 32768) >> 16);
+    };
+    return {channel(a.r, b.r, c.r, d.r), channel(a.g, b.g, c.g, d.g), channel(a.b, b.b, c.b, d.b),
+            channel(a.a, b.a, c.a, d.a)};
+}
+
+// A source colour over the target's: an opaque one replaces it, a clear one leaves it.
+void Over(Color32 source, Color32& target) {
+    if (source.a == 255)
+        target = source;
+    else if (source.a != 0)
+        target = BlendOver(Texture::ToColor(source), target);
+}
+
+}  // namespace
+
 void Graphics::DrawTexture(Rect screenRect, const Texture& texture, Rect sourceRect) {
     const std::shared_ptr<RenderTexture> target = RenderTexture::Active();
     if (!target || !target->Create() || !texture.HasCpuPixels()) return;
@@ -76,21 +132,37 @@ void Graphics::DrawTexture(Rect screenRect, const Texture& texture, Rect sourceR
     const float y0 = std::min(toPixelY(screenRect.YMin()), toPixelY(screenRect.YMax()));
     const float y1 = std::max(toPixelY(screenRect.YMin()), toPixelY(screenRect.YMax()));
     if (x1 <= x0 || y1 <= y0) return;
-    std::vector<Color32>& pixels = target->ColorBuffer();
     // Every target pixel whose centre lies inside the rectangle.
     const int columnFrom = std::max(0, Mathf::CeilToInt(x0 - 0.5f));
     const int columnTo = std::min(target->Width(), Mathf::CeilToInt(x1 - 0.5f));
     const int rowFrom = std::max(0, Mathf::CeilToInt(y0 - 0.5f));
     const int rowTo = std::min(target->Height(), Mathf::CeilToInt(y1 - 0.5f));
+    if (columnTo <= columnFrom || rowTo <= rowFrom) return;
+    // Each column's and each row's texels are found once: a pixel only blends the four it is given.
+    const bool point = texture.GetFilterMode() == FilterMode::Point;
+    std::vector<Tap> columns, rows;
+    if (!TapsAlong(columnFrom, columnTo, x0, x1, sourceRect.x, sourceRect.width, texture.Width(),
+                   texture.WrapModeU(), point, columns) ||
+        !TapsAlong(rowFrom, rowTo, y0, y1, sourceRect.y, sourceRect.height, texture.Height(),
+                   texture.WrapModeV(), point, rows))
+        return;
+    const Color32* source = texture.ReadablePixels();
+    const auto sourceRow = [source, &texture](int row) {
+        return source + static_cast<size_t>(row) * static_cast<size_t>(texture.Width());
+    };
+    std::vector<Color32>& pixels = target->ColorBuffer();
     for (int row = rowFrom; row < rowTo; ++row) {
-        const float t = (static_cast<float>(row) + 0.5f - y0) / (y1 - y0);
-        const float v = sourceRect.y + t * sourceRect.height;
+        const Tap& up = rows[static_cast<size_t>(row - rowFrom)];
+        const Color32* low = sourceRow(up.first);
+        const Color32* high = sourceRow(up.second);
+        Color32* out = pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(target->Width());
         for (int column = columnFrom; column < columnTo; ++column) {
-            const float s = (static_cast<float>(column) + 0.5f - x0) / (x1 - x0);
-            const float u = sourceRect.x + s * sourceRect.width;
-            Color32& pixel = pixels[static_cast<size_t>(row) * static_cast<size_t>(target->Width()) +
-                                    static_cast<size_t>(column)];
-            pixel = BlendOver(texture.Sample(u, v), pixel);
+            const Tap& across = columns[static_cast<size_t>(column - columnFrom)];
+            const Color32 sample = across.share == 0 && up.share == 0
+                                       ? low[across.first]
+                                       : Blend(low[across.first], low[across.second], high[across.first],
+                                               high[across.second], across.share, up.share);
+            Over(sample, out[column]);
         }
     }
 }

@@ -36,6 +36,23 @@ public:
     engine::Vector2 clothPositionShort{0.4f, 0}, clothSizeShort{0.2f, 1};
     engine::Vector2 clothPositionShoes{0.8f, 0}, clothSizeShoes{0.2f, 1};
     engine::Vector2 clothPositionLogo{0.2f, 0}, clothSizeLogo{0.2f, 0.25f};
+    // The top-left corners of the front and the back number (shares of the body texture), the side of one
+    // digit of each on a body texture 1024 pixels wide (0: no number there), and the cells a row and a
+    // column of the digit sheet has.
+    engine::Vector2 numberTexturePosFront{0.29f, 0.3f}, numberTexturePosBack{0.275f, 0.55f};
+    int32_t numberSizeFront = 24;
+    int32_t numberSizeBack = 52;
+    int32_t numberRasterSize = 4;
+
+    // Where and how large the jersey number is drawn: the number, the corners of the front and the back one,
+    // the digit sides for a body 1024 pixels wide and the digit sheet's cells a row.
+    struct NumberLayout {
+        int32_t number = 0;
+        engine::Vector2 front, back;
+        int32_t sizeFront = 0, sizeBack = 0;
+        int32_t raster = 4;
+    };
+    NumberLayout Numbers() const;
 
     // A kit part's rectangle of the body texture, as its two layout fields give it.
     struct ClothPlace {
@@ -71,7 +88,8 @@ public:
     std::string ToString() const;
 
     // The base texture scaled by textureScale with each given cloth texture (any may be missing) drawn
-    // over its part's rectangle, in the order shirt, shorts, shoes, logo; nothing without a base texture.
+    // over its part's rectangle, in the order shirt, shorts, shoes, logo, then the jersey number front and
+    // back; nothing without a base texture.
     std::shared_ptr<engine::Texture2D> GenerateTexture(
         const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
         const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const;
@@ -88,6 +106,9 @@ public:
                                       const ClothDefinition* shortCloth, const ClothDefinition* shoes,
                                       const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
                                       const std::function<void()>& onDone) const;
+
+    // The digit sheet the numbers are cut from: the game profile's, else the build's own.
+    static std::shared_ptr<engine::Texture2D> NumberSheet();
 
 private:
     // The composition over a base texture (nothing without one) once the items' textures have loaded.

@@ -119,17 +119,22 @@ struct KitParts {
     }
 };
 
-// Loads the kit's textures through the shared counted cache and hands the parts over once they are in; the
-// textures are released right after.
-void LoadKit(const std::shared_ptr<KitParts>& kit, std::function<void(const KitParts&)> onLoaded) {
+using TextureDone = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+
+// Loads the kit's textures through the shared counted cache and composes once they are in; the textures are
+// released as soon as the composition has them drawn, before onDone hears of it.
+void LoadKit(const std::shared_ptr<KitParts>& kit,
+             std::function<std::shared_ptr<engine::Texture2D>(const KitParts&)> compose, TextureDone onDone) {
     if (kit->loads.empty() || !GameEngineAddressables::IsAwake()) {
-        onLoaded(*kit);
+        if (onDone) onDone(compose(*kit));
         return;
     }
-    GameEngineAddressables::Instance()->LoadAsync(kit->loads, [kit, onLoaded = std::move(onLoaded)] {
-        onLoaded(*kit);
-        if (GameEngineAddressables::IsAwake()) GameEngineAddressables::Instance()->Release(kit->loads);
-    });
+    GameEngineAddressables::Instance()->LoadAsync(
+        kit->loads, [kit, compose = std::move(compose), onDone = std::move(onDone)] {
+            std::shared_ptr<engine::Texture2D> texture = onDone ? compose(*kit) : nullptr;
+            if (GameEngineAddressables::IsAwake()) GameEngineAddressables::Instance()->Release(kit->loads);
+            if (onDone) onDone(std::move(texture));
+        });
 }
 
 std::string OutfitName(const std::string& character, const std::array<const ClothDefinition*, 4>& cloths) {
@@ -244,15 +249,18 @@ void CharacterDefinition::ComposeAsync(std::shared_ptr<const engine::Texture2D> 
     const ClothPlaceList places = ClothPlaces();
     const NumberLayout numbers = Numbers();
     std::string name = OutfitName(itemID, kit->cloths);
-    LoadKit(kit, [places, numbers, base = std::move(base), name = std::move(name),
-                  onDone = std::move(onDone)](const KitParts& parts) {
-        std::shared_ptr<engine::Texture2D> texture = Compose(
-            base.get(),
-            {parts.Texture(0).get(), parts.Texture(1).get(), parts.Texture(2).get(), parts.Texture(3).get()},
-            places, numbers, 1);
-        if (texture) texture->name = name;
-        if (onDone) onDone(std::move(texture));
-    });
+    LoadKit(
+        kit,
+        [places, numbers, base = std::move(base), name = std::move(name)](const KitParts& parts) {
+            std::shared_ptr<engine::Texture2D> texture =
+                Compose(base.get(),
+                        {parts.Texture(0).get(), parts.Texture(1).get(), parts.Texture(2).get(),
+                         parts.Texture(3).get()},
+                        places, numbers, 1);
+            if (texture) texture->name = name;
+            return texture;
+        },
+        std::move(onDone));
 }
 
 void CharacterDefinition::GenerateTextureAsyncAndApply(

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureWrap.h"
 
 namespace engine {
 
@@ -90,8 +91,8 @@ bool TapsAlong(int from, int to, float p0, float p1, float start, float size, in
         const float floor = std::floor(texel);
         const int whole = static_cast<int>(floor);
         Tap& tap = taps[static_cast<size_t>(i - from)];
-        tap.first = Texture::Wrap(whole, texels, mode);
-        tap.second = point ? tap.first : Texture::Wrap(whole + 1, texels, mode);
+        tap.first = WrapTexel(whole, texels, mode);
+        tap.second = point ? tap.first : WrapTexel(whole + 1, texels, mode);
         tap.share = point ? 0 : static_cast<uint32_t>(std::lround((texel - floor) * 256.0f));
     }
     return true;

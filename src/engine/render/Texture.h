@@ -77,8 +77,6 @@ public:
         const auto& channels = detail::kByteChannels.values;
         return {channels[color.r], channels[color.g], channels[color.b], channels[color.a]};
     }
-    // A whole texel coordinate brought into 0..size - 1 by the wrap mode.
-    static int Wrap(int coordinate, int size, TextureWrapMode mode);
     static Color32 ToColor32(const Color& color) {
         return {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b),
                 ChannelToByte(color.a)};
@@ -103,6 +101,7 @@ private:
         // to even, and the low bits of the sum are then that whole number.
         return static_cast<uint8_t>(std::bit_cast<uint32_t>(scaled + 8388608.0f));
     }
+    static int Wrap(int coordinate, int size, TextureWrapMode mode);
     Color TexelFrom(const Color32* pixels, int x, int y) const;
 
     TextureWrapMode wrapModeU_ = TextureWrapMode::Repeat;

@@ -123,6 +123,7 @@ void Over(Color32 source, Color32& target) {
 void Graphics::DrawTexture(Rect screenRect, const Texture& texture, Rect sourceRect) {
     const std::shared_ptr<RenderTexture> target = RenderTexture::Active();
     if (!target || !target->Create() || !texture.HasCpuPixels()) return;
+    if (texture.Width() <= 0 || texture.Height() <= 0) return;
     const RenderSystem::DrawingSpace space = RenderSystem::Current().drawingSpace;
     const float width = static_cast<float>(target->Width()), height = static_cast<float>(target->Height());
     // The rectangle's corners in target pixels (from the bottom left).

@@ -3,31 +3,23 @@
 #include <functional>
 #include <numeric>
 
+#include "framework/HashCode.h"
 #include "framework/ToStringHelper.h"
 
 namespace courtrover {
 
 namespace {
 
-void Combine(size_t& seed, size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
-template <class T>
-size_t HashOf(const T& value) {
-    return std::hash<T>{}(value);
-}
-
 template <class T>
 size_t HashOf(const std::optional<T>& value) {
-    return value ? HashOf(*value) : 0;
+    return value ? courtrover::HashOf(*value) : 0;
 }
 
 size_t HashOf(const std::optional<std::vector<int32_t>>& values) {
     if (!values) return 0;
     size_t seed = values->size();
     for (const int32_t value : *values)
-        Combine(seed, HashOf(value));
+        HashCombine(seed, HashOf(value));
     return seed;
 }
 
@@ -79,7 +71,7 @@ size_t CharacterConfiguration::GetHashCode() const {
          {HashOf(Tier), HashOf(Rarity), HashOf(static_cast<int32_t>(RoleDefault)), HashOf(Distribution),
           HashOf(MinVersion), HashOf(Name), HashOf(Height), HashOf(Attributes), HashOf(Cards), HashOf(Price),
           HashOf(XP), HashOf(StatsInc)})
-        Combine(seed, value);
+        HashCombine(seed, value);
     return seed;
 }
 

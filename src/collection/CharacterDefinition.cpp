@@ -20,6 +20,7 @@
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineTextureMerger.h"
 #include "framework/GameProfile.h"
+#include "framework/HashCode.h"
 #include "framework/ToStringHelper.h"
 
 namespace courtrover {
@@ -84,7 +85,7 @@ bool CharacterDefinition::Equals(const GameEngineItemDefinition* other) const {
 
 int32_t CharacterDefinition::GetHashCode() const {
     size_t seed = static_cast<size_t>(static_cast<uint32_t>(ItemDefinition::GetHashCode()));
-    seed ^= characterConfiguration.GetHashCode() + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    HashCombine(seed, characterConfiguration.GetHashCode());
     return static_cast<int32_t>(static_cast<uint32_t>(seed));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/PlayerAccount.h"
-#include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/CharacterManager.h"
 #include "collection/PlayerCard.h"
@@ -188,12 +187,11 @@ void PlayerManager::ReportReachedLevel(const std::string& itemID) {
     const PlayerManager* manager = InstanceIfAwake();
     const std::shared_ptr<Player> card = manager ? manager->GetPlayerWithItemID(itemID) : nullptr;
     const CardOperations& cards = Cards();
-    if (!card || !cards.character || !cards.level) return;
+    if (!card || !cards.character || !cards.level || !cards.xpEarned) return;
     const CharacterDefinition* character = cards.character(*card);
     const CharacterUpgradeConfiguration* reached =
         character ? character->GetNextUpgradeDefinition(cards.level(*card) - 1) : nullptr;
-    GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake();
-    if (reached && analytics) analytics->XpEarned(reached->XP, "player_upgrade", "");
+    if (reached) cards.xpEarned(reached->XP, "player_upgrade");
 }
 
 }  // namespace courtrover

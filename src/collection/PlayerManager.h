@@ -74,6 +74,8 @@ public:
         // One level up through the back end; done follows the reply, except when the user is short of coins.
         std::function<void(const Player& card, GameEngineMenu* menu, bool showSpinner, UpgradeDone done)>
             upgrade;
+        // Experience the user earned, to analytics, with what earned it.
+        std::function<void(int32_t xp, const std::string& context)> xpEarned;
     };
     static void SetCardOperations(CardOperations operations) { Cards() = std::move(operations); }
 

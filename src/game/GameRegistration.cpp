@@ -9,6 +9,7 @@
 #include "account/PlayerAccountPlayerStats.h"
 #include "account/PlayerAccountTitleData.h"
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/ClothManager.h"
 #include "collection/CollectionTemplates.h"
@@ -143,6 +144,10 @@ PlayerManager::CardOperations UserCards() {
     };
     cards.upgrade = [](const Player& card, GameEngineMenu* menu, bool showSpinner,
                        PlayerManager::UpgradeDone done) { card.Upgrade(menu, showSpinner, std::move(done)); };
+    cards.xpEarned = [](int32_t xp, const std::string& context) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->XpEarned(xp, context, "");
+    };
     return cards;
 }
 

@@ -10,9 +10,11 @@ namespace courtrover {
 
 namespace {
 
+using courtrover::HashOf;
+
 template <class T>
 size_t HashOf(const std::optional<T>& value) {
-    return value ? courtrover::HashOf(*value) : 0;
+    return value ? HashOf(*value) : 0;
 }
 
 size_t HashOf(const std::optional<std::vector<int32_t>>& values) {

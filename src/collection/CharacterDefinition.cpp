@@ -205,10 +205,9 @@ std::shared_ptr<engine::Texture2D> Compose(const engine::Texture2D* base,
         DrawNumber(merger, *sheet, numbers.raster, numbers.number, scaled(numbers.back),
                    static_cast<float>(numbers.sizeBack) * perPixel);
     }
-    // Read back as a readable texture: an outfit may later be dressed over this one.
-    auto texture = std::make_shared<engine::Texture2D>(target->Width(), target->Height(),
-                                                       engine::TextureFormat::RGBA32, false);
-    texture->ReadPixels(engine::Rect(0, 0, full.x, full.y), 0, 0, false);
+    // The target's pixels become the texture's, readable: an outfit may later be dressed over this one.
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32, false);
+    texture->Reinitialize(target->Width(), target->Height(), std::move(target->ColorBuffer()));
     texture->Apply(false);
     merger.FinishCombine(target);
     return texture;

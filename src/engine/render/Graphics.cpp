@@ -152,12 +152,22 @@ void Graphics::DrawTexture(Rect screenRect, const Texture& texture, Rect sourceR
     const auto sourceRow = [source, &texture](int row) {
         return source + static_cast<size_t>(row) * static_cast<size_t>(texture.Width());
     };
+    // A column run that reads one texel each, side by side: a row on a texel row is then a straight copy.
+    const bool straight = std::all_of(columns.begin(), columns.end(), [&](const Tap& tap) {
+        return tap.share == 0 && tap.first == columns.front().first + static_cast<int>(&tap - columns.data());
+    });
     std::vector<Color32>& pixels = target->ColorBuffer();
     for (int row = rowFrom; row < rowTo; ++row) {
         const Tap& up = rows[static_cast<size_t>(row - rowFrom)];
         const Color32* low = sourceRow(up.first);
         const Color32* high = sourceRow(up.second);
         Color32* out = pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(target->Width());
+        if (straight && up.share == 0) {
+            const Color32* from = low + columns.front().first;
+            for (int column = columnFrom; column < columnTo; ++column)
+                Over(from[column - columnFrom], out[column]);
+            continue;
+        }
         for (int column = columnFrom; column < columnTo; ++column) {
             const Tap& across = columns[static_cast<size_t>(column - columnFrom)];
             const Color32 sample = across.share == 0 && up.share == 0

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -98,24 +99,34 @@ bool TapsAlong(int from, int to, float p0, float p1, float start, float size, in
     return true;
 }
 
-// The four texels blended by the taps' shares, channel by channel in fixed point.
+// Two colours blended by the second one's share in 256ths, two channels at a time in the halves of a word:
+// the shares add up to 256, so neither half overflows into the other.
+uint32_t Lerp(uint32_t from, uint32_t to, uint32_t share) {
+    constexpr uint32_t kHalves = 0x00FF00FF, kRounding = 0x00800080;
+    const uint32_t keep = 256 - share;
+    const uint32_t even = (((from & kHalves) * keep + (to & kHalves) * share + kRounding) >> 8) & kHalves;
+    const uint32_t odd =
+        ((((from >> 8) & kHalves) * keep + ((to >> 8) & kHalves) * share + kRounding) >> 8) & kHalves;
+    return even | (odd << 8);
+}
+
+// The four texels blended by the taps' shares: across each row, then between the rows.
 Color32 Blend(Color32 a, Color32 b, Color32 c, Color32 d, uint32_t across, uint32_t up) {
-    const auto channel = [across, up](uint32_t lowLeft, uint32_t lowRight, uint32_t highLeft,
-                                      uint32_t highRight) {
-        const uint32_t low = lowLeft * (256 - across) + lowRight * across;
-        const uint32_t high = highLeft * (256 - across) + highRight * across;
-        return static_cast<uint8_t>((low * (256 - up) + high * up + 32768) >> 16);
-    };
-    return {channel(a.r, b.r, c.r, d.r), channel(a.g, b.g, c.g, d.g), channel(a.b, b.b, c.b, d.b),
-            channel(a.a, b.a, c.a, d.a)};
+    const auto word = [](Color32 color) { return std::bit_cast<uint32_t>(color); };
+    return std::bit_cast<Color32>(Lerp(Lerp(word(a), word(b), across), Lerp(word(c), word(d), across), up));
+}
+
+// A see-through source colour over the target's; kept out of the pixel loops, where it is rare.
+[[gnu::noinline]] Color32 Translucent(Color32 source, Color32 target) {
+    return BlendOver(Texture::ToColor(source), target);
 }
 
 // A source colour over the target's: an opaque one replaces it, a clear one leaves it.
-void Over(Color32 source, Color32& target) {
+inline void Over(Color32 source, Color32& target) {
     if (source.a == 255)
         target = source;
     else if (source.a != 0)
-        target = BlendOver(Texture::ToColor(source), target);
+        target = Translucent(source, target);
 }
 
 }  // namespace

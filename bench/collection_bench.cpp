@@ -50,8 +50,8 @@ void BM_BodyTextureWithFourPartsAndThreeDigitNumbers(benchmark::State& state) {
     benchkit::Measure(
         state, 0.005,
         [&] {
-            auto dressed = definition.GenerateTexture(body.get(), shirt.get(), shorts.get(), shoes.get(),
-                                                      logo.get(), 1);
+            auto dressed =
+                definition.GenerateTexture(body.get(), shirt.get(), shorts.get(), shoes.get(), logo.get(), 1);
             benchmark::DoNotOptimize(dressed);
         },
         Target::Median);
@@ -95,7 +95,8 @@ template <class Manager>
 void RebuildFromTheCatalog(benchmark::State& state) {
     Catalog catalog;
     Manager* manager = Manager::Instance();
-    benchkit::Measure(state, 0.001, [&] { manager->OnCatalogItemsReceived(); }, Target::Median);
+    benchkit::Measure(
+        state, 0.001, [&] { manager->OnCatalogItemsReceived(); }, Target::Median);
 }
 
 void BM_PlayersRebuiltFromACatalogOf300(benchmark::State& state) {

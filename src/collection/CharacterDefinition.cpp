@@ -6,15 +6,22 @@
 #include <utility>
 #include <vector>
 
+#include "collection/CatalogCustomData.h"
 #include "collection/ClothDefinition.h"
-#include "collection/PlayerCard.h"
+#include "collection/PlayerManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAnimatedCharacter.h"
+#include "framework/GameEngineLocalization.h"
+#include "framework/GameEngineTextureMerger.h"
 #include "framework/GameProfile.h"
+#include "framework/HashCode.h"
+#include "framework/ToStringHelper.h"
 
 namespace courtrover {
 
@@ -38,38 +45,57 @@ std::shared_ptr<engine::Sprite> CharacterDefinition::GetPositionSprite() const {
     return profile->spriteCharacterPosition[index];
 }
 
-const engine::Template* CharacterDefinition::templateCardSmall() const {
+std::string CharacterDefinition::GetPositionString() const {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    const auto index = static_cast<size_t>(characterConfiguration.RoleDefault);
+    if (!profile || index >= profile->stringCharacterPosition.size()) return "";
+    return GameEngineLocalization::Translate(profile->stringCharacterPosition[index]);
+}
+
+const engine::Template* CharacterDefinition::cardTemplateSmall() const {
     const auto rarity = characterConfiguration.GetRarity();
-    return rarity ? engine::Templates::Find(PlayerCard::SmallTemplateName(*rarity)) : nullptr;
+    return rarity ? engine::Templates::Find(PlayerManager::CardTemplateSmallName(*rarity)) : nullptr;
+}
+
+const engine::Template* CharacterDefinition::cardTemplateBig() const {
+    const auto rarity = characterConfiguration.GetRarity();
+    return rarity ? engine::Templates::Find(PlayerManager::CardTemplateBigName(*rarity)) : nullptr;
+}
+
+void CharacterDefinition::OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) {
+    const std::string customData = CustomDataOf(catalogItem);
+    ItemDefinition::OnCatalogItemReceived(std::move(catalogItem));
+    if (engine::Trim(customData).empty()) return;
+    CharacterConfiguration read;
+    if (!engine::FromJsonText(customData, read) || !read.HasConsistentLists()) {
+        engine::Log::Warning("CharacterDefinition: the catalog's configuration of " + itemID +
+                             " is malformed; the character keeps the one it had");
+        return;
+    }
+    characterConfiguration = std::move(read);
+    characterConfiguration.BuildUpgrades();
+}
+
+bool CharacterDefinition::Equals(const GameEngineItemDefinition* other) const {
+    if (other == this) return true;
+    const auto* character = dynamic_cast<const CharacterDefinition*>(other);
+    return character && ItemDefinition::Equals(other) &&
+           character->characterConfiguration == characterConfiguration;
+}
+
+int32_t CharacterDefinition::GetHashCode() const {
+    size_t seed = static_cast<size_t>(static_cast<uint32_t>(ItemDefinition::GetHashCode()));
+    HashCombine(seed, characterConfiguration.GetHashCode());
+    return static_cast<int32_t>(static_cast<uint32_t>(seed));
+}
+
+std::string CharacterDefinition::ToString() const {
+    return ToStringHelper::GetObjectRepresentation(
+        "CharacterDefinition",
+        {{"itemID", itemID}, {"itemName", itemName}, {"characterConfiguration", characterConfiguration}});
 }
 
 namespace {
-
-// A picture drawn over the whole of a rectangle of the target (corner and size in pixels from its top-left
-// corner), over what is there by the picture's alpha.
-void DrawInto(std::vector<engine::Color>& target, int width, int height, const engine::Texture2D& picture,
-              engine::Vector2 corner, engine::Vector2 size) {
-    const int left = static_cast<int>(corner.x), top = static_cast<int>(corner.y);
-    const int across = static_cast<int>(size.x), down = static_cast<int>(size.y);
-    for (int y = 0; y < down; ++y) {
-        // Rows count from the bottom; the picture's top row lands on the rectangle's top.
-        const int row = height - 1 - (top + y);
-        if (row < 0 || row >= height) continue;
-        for (int x = 0; x < across; ++x) {
-            const int column = left + x;
-            if (column < 0 || column >= width) continue;
-            const engine::Color over =
-                picture.GetPixelPoint((static_cast<float>(x) + 0.5f) / static_cast<float>(across),
-                                      1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(down));
-            engine::Color& under =
-                target[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)];
-            // An opaque pixel replaces what is under it; a see-through one blends by its alpha.
-            under = over.a >= 1 ? over
-                                : engine::Color::Lerp(
-                                      under, {over.r, over.g, over.b, std::max(under.a, over.a)}, over.a);
-        }
-    }
-}
 
 // The kit parts a composition draws, in its order: their cloths and their loaded textures.
 struct KitParts {
@@ -94,17 +120,22 @@ struct KitParts {
     }
 };
 
-// Loads the kit's textures through the shared counted cache and hands the parts over once they are in; the
-// textures are released right after.
-void LoadKit(const std::shared_ptr<KitParts>& kit, std::function<void(const KitParts&)> onLoaded) {
+using TextureDone = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+
+// Loads the kit's textures through the shared counted cache and composes once they are in; the textures are
+// released as soon as the composition has them drawn, before onDone hears of it.
+void LoadKit(const std::shared_ptr<KitParts>& kit,
+             std::function<std::shared_ptr<engine::Texture2D>(const KitParts&)> compose, TextureDone onDone) {
     if (kit->loads.empty() || !GameEngineAddressables::IsAwake()) {
-        onLoaded(*kit);
+        if (onDone) onDone(compose(*kit));
         return;
     }
-    GameEngineAddressables::Instance()->LoadAsync(kit->loads, [kit, onLoaded = std::move(onLoaded)] {
-        onLoaded(*kit);
-        if (GameEngineAddressables::IsAwake()) GameEngineAddressables::Instance()->Release(kit->loads);
-    });
+    GameEngineAddressables::Instance()->LoadAsync(
+        kit->loads, [kit, compose = std::move(compose), onDone = std::move(onDone)] {
+            std::shared_ptr<engine::Texture2D> texture = onDone ? compose(*kit) : nullptr;
+            if (GameEngineAddressables::IsAwake()) GameEngineAddressables::Instance()->Release(kit->loads);
+            if (onDone) onDone(std::move(texture));
+        });
 }
 
 std::string OutfitName(const std::string& character, const std::array<const ClothDefinition*, 4>& cloths) {
@@ -114,28 +145,71 @@ std::string OutfitName(const std::string& character, const std::array<const Clot
     return name;
 }
 
-// The base scaled, then each part's texture (in the order of the places) over its place.
+// One digit of the sheet, a grid of raster × raster cells read left to right from the top row, drawn as a
+// square of the given side with its top-left corner at the given pixel.
+void DrawDigit(GameEngineTextureMerger& merger, const engine::Texture2D& sheet, int32_t raster, int32_t digit,
+               engine::Vector2 corner, float side) {
+    const float cell = 1.0f / static_cast<float>(raster);
+    // The sheet's texture coordinates start at its bottom-left corner.
+    const engine::Vector2 source{static_cast<float>(digit % raster) * cell,
+                                 1.0f - cell - static_cast<float>(digit / raster) * cell};
+    merger.CombineTexturePart(sheet, corner, {side, side}, source, {cell, cell});
+}
+
+// The number's digits centred on one another around the corner: one, two a quarter side either way, three
+// 0.45 sides apart.
+void DrawNumber(GameEngineTextureMerger& merger, const engine::Texture2D& sheet, int32_t raster,
+                int32_t number, engine::Vector2 corner, float side) {
+    if (side <= 0 || raster <= 0 || number < 0) return;
+    const int32_t ones = number % 10, tens = (number / 10) % 10, hundreds = number / 100;
+    const auto at = [&](float shift) { return engine::Vector2{corner.x + shift * side, corner.y}; };
+    if (number > 99) {
+        DrawDigit(merger, sheet, raster, hundreds, at(-0.45f), side);
+        DrawDigit(merger, sheet, raster, tens, at(0), side);
+        DrawDigit(merger, sheet, raster, ones, at(0.45f), side);
+    } else if (tens != 0) {
+        DrawDigit(merger, sheet, raster, tens, at(-0.25f), side);
+        DrawDigit(merger, sheet, raster, ones, at(0.25f), side);
+    } else {
+        DrawDigit(merger, sheet, raster, ones, corner, side);
+    }
+}
+
+// The base scaled, then each part's texture (in the order of the places) over its place, then the number
+// front and back, all through one render target read back once.
 std::shared_ptr<engine::Texture2D> Compose(const engine::Texture2D* base,
                                            const std::array<const engine::Texture2D*, 4>& parts,
                                            const CharacterDefinition::ClothPlaceList& places,
+                                           const CharacterDefinition::NumberLayout& numbers,
                                            float textureScale) {
     if (!base) return nullptr;
-    const int width = std::max(1, static_cast<int>(static_cast<float>(base->Width()) * textureScale));
-    const int height = std::max(1, static_cast<int>(static_cast<float>(base->Height()) * textureScale));
-    std::vector<engine::Color> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
-                                      engine::Color(0, 0, 0, 0));
-    const engine::Vector2 full{static_cast<float>(width), static_cast<float>(height)};
-    const auto scaled = [&full](engine::Vector2 share) {
-        return engine::Vector2{share.x * full.x, share.y * full.y};
+    const float width = static_cast<float>(base->Width()), height = static_cast<float>(base->Height());
+    const engine::Vector2 full{static_cast<float>(static_cast<int>(width * textureScale)),
+                               static_cast<float>(static_cast<int>(height * textureScale))};
+    const auto scaled = [&](engine::Vector2 share) {
+        return engine::Vector2{share.x * width * textureScale, share.y * height * textureScale};
     };
-    DrawInto(pixels, width, height, *base, {0, 0}, full);
+    GameEngineTextureMerger merger;
+    const std::shared_ptr<engine::RenderTexture> target = merger.CreateCombinedRenderTexture(full);
+    merger.CombineTexture(*target, *base, {0, 0});
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i])
-            DrawInto(pixels, width, height, *parts[i], scaled(places[i].corner), scaled(places[i].size));
+            merger.CombineTexturePart(*parts[i], scaled(places[i].corner), scaled(places[i].size), {0, 0},
+                                      {1, 1});
     }
-    auto texture = std::make_shared<engine::Texture2D>(width, height);
-    texture->SetPixels(pixels);
-    texture->Apply();
+    if (const std::shared_ptr<engine::Texture2D> sheet = CharacterDefinition::NumberSheet()) {
+        // A digit's side is given for a body 1024 pixels wide.
+        const float perPixel = width / 1024.0f * textureScale;
+        DrawNumber(merger, *sheet, numbers.raster, numbers.number, scaled(numbers.front),
+                   static_cast<float>(numbers.sizeFront) * perPixel);
+        DrawNumber(merger, *sheet, numbers.raster, numbers.number, scaled(numbers.back),
+                   static_cast<float>(numbers.sizeBack) * perPixel);
+    }
+    // The target's pixels become the texture's, readable: an outfit may later be dressed over this one.
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32, false);
+    texture->Reinitialize(target->Width(), target->Height(), std::move(target->ColorBuffer()));
+    texture->Apply(false);
+    merger.FinishCombine(target);
     return texture;
 }
 
@@ -144,7 +218,12 @@ std::shared_ptr<engine::Texture2D> Compose(const engine::Texture2D* base,
 std::shared_ptr<engine::Texture2D> CharacterDefinition::GenerateTexture(
     const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
     const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const {
-    return Compose(base, {shirt, shortCloth, shoes, logo}, ClothPlaces(), textureScale);
+    return Compose(base, {shirt, shortCloth, shoes, logo}, ClothPlaces(), Numbers(), textureScale);
+}
+
+CharacterDefinition::NumberLayout CharacterDefinition::Numbers() const {
+    return {characterConfiguration.Nr, numberTexturePosFront, numberTexturePosBack,
+            numberSizeFront,           numberSizeBack,        numberRasterSize};
 }
 
 CharacterDefinition::ClothPlaceList CharacterDefinition::ClothPlaces() const {
@@ -168,16 +247,20 @@ void CharacterDefinition::ComposeAsync(std::shared_ptr<const engine::Texture2D> 
     auto kit = std::make_shared<KitParts>(shirt, shortCloth, shoes, logo);
     // The definition may be gone when the textures come: the composition takes what it needs with it.
     const ClothPlaceList places = ClothPlaces();
+    const NumberLayout numbers = Numbers();
     std::string name = OutfitName(itemID, kit->cloths);
-    LoadKit(kit, [places, base = std::move(base), name = std::move(name),
-                  onDone = std::move(onDone)](const KitParts& parts) {
-        std::shared_ptr<engine::Texture2D> texture = Compose(
-            base.get(),
-            {parts.Texture(0).get(), parts.Texture(1).get(), parts.Texture(2).get(), parts.Texture(3).get()},
-            places, 1);
-        if (texture) texture->name = name;
-        if (onDone) onDone(std::move(texture));
-    });
+    LoadKit(
+        kit,
+        [places, numbers, base = std::move(base), name = std::move(name)](const KitParts& parts) {
+            std::shared_ptr<engine::Texture2D> texture =
+                Compose(base.get(),
+                        {parts.Texture(0).get(), parts.Texture(1).get(), parts.Texture(2).get(),
+                         parts.Texture(3).get()},
+                        places, numbers, 1);
+            if (texture) texture->name = name;
+            return texture;
+        },
+        std::move(onDone));
 }
 
 void CharacterDefinition::GenerateTextureAsyncAndApply(

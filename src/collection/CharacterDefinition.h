@@ -36,6 +36,23 @@ public:
     engine::Vector2 clothPositionShort{0.4f, 0}, clothSizeShort{0.2f, 1};
     engine::Vector2 clothPositionShoes{0.8f, 0}, clothSizeShoes{0.2f, 1};
     engine::Vector2 clothPositionLogo{0.2f, 0}, clothSizeLogo{0.2f, 0.25f};
+    // The top-left corners of the front and the back number (shares of the body texture), the side of one
+    // digit of each on a body texture 1024 pixels wide (0: no number there), and the cells a row and a
+    // column of the digit sheet has.
+    engine::Vector2 numberTexturePosFront{0.29f, 0.3f}, numberTexturePosBack{0.275f, 0.55f};
+    int32_t numberSizeFront = 24;
+    int32_t numberSizeBack = 52;
+    int32_t numberRasterSize = 4;
+
+    // Where and how large the jersey number is drawn: the number, the corners of the front and the back one,
+    // the digit sides for a body 1024 pixels wide and the digit sheet's cells a row.
+    struct NumberLayout {
+        int32_t number = 0;
+        engine::Vector2 front, back;
+        int32_t sizeFront = 0, sizeBack = 0;
+        int32_t raster = 4;
+    };
+    NumberLayout Numbers() const;
 
     // A kit part's rectangle of the body texture, as its two layout fields give it.
     struct ClothPlace {
@@ -53,11 +70,26 @@ public:
     bool IsRole(PlayerRole role) const;
     // The game profile's picture of the character's own court role; nothing for a role without one.
     std::shared_ptr<engine::Sprite> GetPositionSprite() const;
-    // The small card template of the character's rarity; nothing for another rarity.
-    const engine::Template* templateCardSmall() const;
+    // The game profile's name of the character's own court role, translated; empty for a role without one.
+    std::string GetPositionString() const;
+    // The small card and the big node template of the character's rarity, from the player manager's lists;
+    // nothing for another rarity.
+    const engine::Template* cardTemplateSmall() const;
+    const engine::Template* cardTemplateBig() const;
+    // The small card's older name.
+    const engine::Template* templateCardSmall() const { return cardTemplateSmall(); }
+
+    // The catalog item's custom data, when there is any, replaces the configuration and the upgrade table is
+    // built from it; custom data that cannot be read, or whose lists do not agree, keeps the old one.
+    void OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) override;
+    // Item id, name and configuration.
+    bool Equals(const GameEngineItemDefinition* other) const override;
+    int32_t GetHashCode() const override;
+    std::string ToString() const;
 
     // The base texture scaled by textureScale with each given cloth texture (any may be missing) drawn
-    // over its part's rectangle, in the order shirt, shorts, shoes, logo; nothing without a base texture.
+    // over its part's rectangle, in the order shirt, shorts, shoes, logo, then the jersey number front and
+    // back; nothing without a base texture.
     std::shared_ptr<engine::Texture2D> GenerateTexture(
         const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
         const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const;
@@ -74,6 +106,9 @@ public:
                                       const ClothDefinition* shortCloth, const ClothDefinition* shoes,
                                       const ClothDefinition* logo, std::shared_ptr<engine::Shader> shader,
                                       const std::function<void()>& onDone) const;
+
+    // The digit sheet the numbers are cut from: the game profile's, else the build's own.
+    static std::shared_ptr<engine::Texture2D> NumberSheet();
 
 private:
     // The composition over a base texture (nothing without one) once the items' textures have loaded.

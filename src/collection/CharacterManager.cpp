@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "framework/DataTemplate.h"
 
 namespace courtrover {
@@ -37,6 +38,11 @@ std::vector<std::shared_ptr<CharacterDefinition>> Definitions(
         definition->itemID = data.itemID;
         definition->itemName = data.itemName;
         definition->characterConfiguration = data.characterConfiguration;
+        // Before the catalog comes (and for the characters it does not list) the build data's lists make
+        // the table.
+        if (!definition->characterConfiguration.HasConsistentLists())
+            engine::Log::Warning("CharacterManager: the lists of " + data.itemID + " do not agree");
+        definition->characterConfiguration.BuildUpgrades();
         definition->animatedCharacterAddressable =
             GameEngineAnimatedCharacterAddressable(engine::AssetReference(data.model));
         definitions.push_back(std::move(definition));

@@ -9,6 +9,7 @@
 #include "account/PlayerAccountPlayerStats.h"
 #include "account/PlayerAccountTitleData.h"
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/ClothManager.h"
 #include "collection/CollectionTemplates.h"
@@ -135,6 +136,18 @@ PlayerManager::CardOperations UserCards() {
     cards.canUpgrade = [](const Player& card) { return card.CanUpgrade(false); };
     cards.isNew = [](const Player& card) { return card.isNewPlayer; };
     cards.markNotNew = [](Player& card) { card.isNewPlayer = false; };
+    cards.character = [](const Player& card) { return card.characterDefinition.get(); };
+    cards.level = [](const Player& card) { return card.upgradeLevel; };
+    cards.inOwnTeam = [](const Player& card) {
+        const TeamManager* teams = TeamManager::InstanceIfAwake();
+        return teams && teams->teamOwn && teams->teamOwn->HasPlayer(card);
+    };
+    cards.upgrade = [](const Player& card, GameEngineMenu* menu, bool showSpinner,
+                       PlayerManager::UpgradeDone done) { card.Upgrade(menu, showSpinner, std::move(done)); };
+    cards.xpEarned = [](int32_t xp, const std::string& context) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->XpEarned(xp, context, "");
+    };
     return cards;
 }
 

@@ -9,30 +9,18 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/text/TextUtil.h"
 #include "framework/GameProfile.h"
+#include "framework/HashCode.h"
 #include "framework/ToStringHelper.h"
 #include "match/Formation.h"
 #include "sdk/playfab/PlayFabEconomyModels.h"
 
 namespace courtrover {
 
-namespace {
-
-void Combine(size_t& seed, size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
-template <class T>
-size_t HashOf(const T& value) {
-    return std::hash<T>{}(value);
-}
-
-}  // namespace
-
 size_t FormationPosition::GetHashCode() const {
     size_t seed = HashOf(static_cast<int32_t>(Position));
     if (Coordinates)
         for (const std::string& coordinate : *Coordinates)
-            Combine(seed, HashOf(coordinate));
+            HashCombine(seed, HashOf(coordinate));
     return seed;
 }
 
@@ -43,10 +31,10 @@ std::string FormationPosition::ToString() const {
 
 size_t FormationConfiguration::GetHashCode() const {
     size_t seed = MinVersion ? HashOf(*MinVersion) : 0;
-    Combine(seed, HashOf(MinRank));
+    HashCombine(seed, HashOf(MinRank));
     if (Positions)
         for (const FormationPosition& position : *Positions)
-            Combine(seed, position.GetHashCode());
+            HashCombine(seed, position.GetHashCode());
     return seed;
 }
 
@@ -92,8 +80,8 @@ bool FormationDefinition::Equals(const GameEngineItemDefinition* other) const {
 
 int32_t FormationDefinition::GetHashCode() const {
     size_t seed = HashOf(itemID);
-    Combine(seed, HashOf(itemName));
-    Combine(seed, formationConfiguration.GetHashCode());
+    HashCombine(seed, HashOf(itemName));
+    HashCombine(seed, formationConfiguration.GetHashCode());
     return static_cast<int32_t>(static_cast<uint32_t>(seed));
 }
 

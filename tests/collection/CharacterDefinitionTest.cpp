@@ -6,6 +6,8 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "framework/GameProfile.h"
+#include "kit/EngineHarness.h"
 
 namespace courtrover {
 namespace {
@@ -28,6 +30,7 @@ std::shared_ptr<engine::Texture2D> Plain(int width, int height, Color color) {
 
 // A body texture 10 pixels wide and 4 high: each part's rectangle counts from the top-left corner.
 TEST(CharacterDefinitionTest, EachKitPartCoversItsRectangleOfTheBodyAndAMissingPartLeavesTheBody) {
+    testkit::EngineHarness harness;
     CharacterDefinition definition;
     definition.clothPositionShirt = {0.2f, 0};
     definition.clothSizeShirt = {0.2f, 1};
@@ -61,6 +64,91 @@ TEST(CharacterDefinitionTest, EachKitPartCoversItsRectangleOfTheBodyAndAMissingP
 
     EXPECT_FALSE(definition.GenerateTexture(nullptr, shirt.get(), nullptr, nullptr, nullptr, 1))
         << "nothing without a body";
+}
+
+// A digit sheet of 4 × 4 cells, each one solid colour that names its cell: red 10 + 20 × the cell's index.
+std::shared_ptr<engine::Texture2D> NumberedCells() {
+    constexpr int kCell = 8;
+    auto sheet = std::make_shared<engine::Texture2D>(4 * kCell, 4 * kCell);
+    for (int y = 0; y < 4 * kCell; ++y)
+        for (int x = 0; x < 4 * kCell; ++x) {
+            // The top row of cells holds 0 to 3; pixel rows count from the bottom.
+            const int cell = (3 - y / kCell) * 4 + x / kCell;
+            sheet->SetPixel(x, y,
+                            engine::Texture::ToColor(
+                                engine::Color32(static_cast<uint8_t>(10 + 20 * cell), 200, 50, 255)));
+        }
+    return sheet;
+}
+
+engine::Color32 Digit(int digit) {
+    return {static_cast<uint8_t>(10 + 20 * digit), 200, 50, 255};
+}
+
+struct NumberCase {
+    int32_t number;
+    float scale;
+    // Probes across the middle row of the digits, in pixels of the scaled body from its left edge: the digit
+    // expected there, or -1 for the body.
+    std::vector<std::pair<int, int>> probes;
+};
+
+class JerseyNumbers : public ::testing::TestWithParam<NumberCase> {
+protected:
+    testkit::EngineHarness harness_;
+};
+
+// A body 1024 pixels wide with the front number's corner in its middle and digits 100 pixels across: one
+// digit at the corner, two a quarter digit either side, three 0.45 digits apart; a later digit covers the
+// one before it where they overlap. No back number is drawn at size 0.
+TEST_P(JerseyNumbers, EachDigitIsCutFromItsCellAndPlacedByTheCountOfDigits) {
+    const NumberCase& jersey = GetParam();
+    GameProfile::Instance()->dressNumberTexture = NumberedCells();
+    CharacterDefinition definition;
+    definition.characterConfiguration.Nr = jersey.number;
+    definition.numberTexturePosFront = {0.5f, 0.5f};
+    definition.numberSizeFront = 100;
+    definition.numberTexturePosBack = {0.1f, 0.1f};
+    definition.numberSizeBack = 0;
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    const auto body = Plain(1024, 512, grey);
+
+    const auto dressed =
+        definition.GenerateTexture(body.get(), nullptr, nullptr, nullptr, nullptr, jersey.scale);
+    ASSERT_TRUE(dressed);
+    // The digits' middle row, counted from the top: the corner's row plus half a digit.
+    const int middleFromTop = static_cast<int>((256 + 50) * jersey.scale);
+    const int row = dressed->Height() - 1 - middleFromTop;
+    for (const auto& [x, digit] : jersey.probes)
+        EXPECT_EQ(At(*dressed, x, row), digit < 0 ? Bytes(grey) : Digit(digit)) << "at " << x;
+    EXPECT_EQ(At(*dressed, static_cast<int>(110 * jersey.scale),
+                 dressed->Height() - 1 - static_cast<int>(60 * jersey.scale)),
+              Bytes(grey))
+        << "no back number";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JerseyNumbers,
+                         ::testing::Values(NumberCase{7, 1, {{505, -1}, {562, 7}, {620, -1}}},
+                                           NumberCase{23, 1, {{480, -1}, {500, 2}, {620, 3}, {645, -1}}},
+                                           NumberCase{
+                                               105, 1, {{460, -1}, {480, 1}, {540, 0}, {640, 5}, {665, -1}}},
+                                           NumberCase{0, 1, {{450, -1}, {562, 0}, {620, -1}}},
+                                           NumberCase{23, 0.5f, {{240, -1}, {250, 2}, {310, 3}, {322, -1}}}));
+
+// The build's own digit sheet: white strokes on a clear ground, so a number shows the shirt between them.
+TEST(CharacterDefinitionNumbers, WithoutAProfileSheetTheBuildsDigitsAreDrawnInWhite) {
+    testkit::EngineHarness harness;
+    CharacterDefinition definition;
+    definition.characterConfiguration.Nr = 8;
+    definition.numberTexturePosFront = {0.25f, 0.25f};
+    definition.numberSizeFront = 512;
+    definition.numberSizeBack = 0;
+    const auto dressed = definition.GenerateTexture(Plain(1024, 1024, Color::Red()).get(), nullptr, nullptr,
+                                                    nullptr, nullptr, 1);
+    ASSERT_TRUE(dressed);
+    // The eight's middle bar crosses the cell's middle; its upper counter (between the bars) stays red.
+    EXPECT_EQ(At(*dressed, 512, 1023 - 512), Bytes(Color::White()));
+    EXPECT_EQ(At(*dressed, 512, 1023 - (256 + 176)), Bytes(Color::Red()));
 }
 
 }  // namespace

@@ -197,6 +197,57 @@ TEST_F(TeamsAgainstBackend, TheReadOnlyDataOwnsTheCardsAndBuildsTheTeamOfThem) {
     EXPECT_EQ(team->formationDefinition->itemID, "formation_2_1_2");
 }
 
+// The upgrade tables the players have always had: five levels of 0, 10, 20, 50 and 100 cards, 0, 100, 250,
+// 600 and 1500 coins and 0, 10, 25, 60 and 150 XP, every attribute four higher a level.
+struct ShippedTable {
+    const char* itemID;
+    std::vector<int32_t> first, last;
+};
+const ShippedTable kShippedTables[] = {
+    {"CharacterPlayer01", {52, 48, 70, 40, 62, 38}, {68, 64, 86, 56, 78, 54}},
+    {"CharacterPlayer02", {52, 48, 70, 40, 62, 38}, {68, 64, 86, 56, 78, 54}},
+    {"CharacterPlayer03", {55, 51, 73, 43, 65, 41}, {71, 67, 89, 59, 81, 57}},
+    {"CharacterPlayer04", {52, 48, 70, 40, 62, 38}, {68, 64, 86, 56, 78, 54}},
+    {"CharacterPlayer05", {60, 60, 58, 55, 55, 58}, {76, 76, 74, 71, 71, 74}},
+    {"CharacterPlayer06", {63, 63, 61, 58, 58, 61}, {79, 79, 77, 74, 74, 77}},
+    {"CharacterPlayer07", {66, 66, 64, 61, 61, 64}, {82, 82, 80, 77, 77, 80}},
+    {"CharacterPlayer08", {60, 60, 58, 55, 55, 58}, {76, 76, 74, 71, 71, 74}},
+    {"CharacterPlayer09", {70, 68, 50, 66, 48, 64}, {86, 84, 66, 82, 64, 80}},
+    {"CharacterPlayer10", {73, 71, 53, 69, 51, 67}, {89, 87, 69, 85, 67, 83}},
+    {"CharacterPlayer11", {76, 74, 56, 72, 54, 70}, {92, 90, 72, 88, 70, 86}},
+    {"CharacterPlayer12", {70, 68, 50, 66, 48, 64}, {86, 84, 66, 82, 64, 80}},
+    {"CharacterPlayer13", {61, 57, 79, 49, 71, 47}, {77, 73, 95, 65, 87, 63}},
+    {"CharacterPlayer14", {63, 63, 61, 58, 58, 61}, {79, 79, 77, 74, 74, 77}},
+    {"CharacterPlayer15", {70, 68, 50, 66, 48, 64}, {86, 84, 66, 82, 64, 80}},
+    {"CharacterPlayer16", {58, 54, 76, 46, 68, 44}, {74, 70, 92, 62, 84, 60}},
+    {"CharacterPlayer17", {60, 60, 58, 55, 55, 58}, {76, 76, 74, 71, 71, 74}},
+    {"CharacterPlayer18", {73, 71, 53, 69, 51, 67}, {89, 87, 69, 85, 67, 83}},
+    {"CharacterPlayer19", {64, 60, 82, 52, 74, 50}, {80, 76, 98, 68, 90, 66}},
+    {"CharacterPlayer20", {60, 60, 58, 55, 55, 58}, {76, 76, 74, 71, 71, 74}},
+};
+
+// The catalog's custom data carries the lists each player's table is built from; the tables built are the
+// ones the game has always shipped.
+TEST_F(TeamsAgainstBackend, TheCatalogBuildsThePlayersUpgradeTablesTheGameHasAlwaysShipped) {
+    const auto* characters = courtrover::CharacterManager::Instance();
+    ASSERT_EQ(characters->characterDefinitions.size(), std::size(kShippedTables));
+    for (const ShippedTable& shipped : kShippedTables) {
+        const auto character = characters->GetCharacterDefinition(shipped.itemID);
+        ASSERT_TRUE(character) << shipped.itemID;
+        const auto& table = character->characterConfiguration.Upgrades;
+        ASSERT_EQ(table.size(), 5u) << shipped.itemID;
+        const int32_t cards[] = {0, 10, 20, 50, 100}, price[] = {0, 100, 250, 600, 1500},
+                      xp[] = {0, 10, 25, 60, 150};
+        for (size_t level = 0; level < table.size(); ++level) {
+            EXPECT_EQ(table[level].Cards, cards[level]) << shipped.itemID << " level " << level;
+            EXPECT_EQ(table[level].Price, price[level]) << shipped.itemID << " level " << level;
+            EXPECT_EQ(table[level].XP, xp[level]) << shipped.itemID << " level " << level;
+        }
+        EXPECT_EQ(table.front().Attributes, shipped.first) << shipped.itemID;
+        EXPECT_EQ(table.back().Attributes, shipped.last) << shipped.itemID;
+    }
+}
+
 TEST_F(TeamsAgainstBackend, AnUpgradeRaisesTheCardsLevelForItsCardsAndCoins) {
     const auto card = Card("CharacterPlayer01");
     card->playerConfiguration->Dirty = true;

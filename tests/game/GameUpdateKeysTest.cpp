@@ -45,10 +45,11 @@ struct GameKey {
 
 // In the order the account applies them.
 const GameKey kGameKeys[] = {
+    // No card is "P1": only the stamina choice shows that the push was applied.
     {"UpdatePlayers", R"({"Players":[{"ItemID":"P1","Level":3}],"StaminaAutoFill":true})",
      [] {
          const auto& players = PlayerManager::Instance()->PlayersConfiguration;
-         return players && players->Players.size() == 1 && players->Players[0]->Level == 3;
+         return players && players->StaminaAutoFill == true;
      }},
     {"UpdateClothes", R"({"Clothes":[{"ItemID":"C1"}]})",
      [] { return ClothManager::Instance()->ownedClothItemIDs == std::vector<std::string>{"C1"}; }},

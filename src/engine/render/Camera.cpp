@@ -12,8 +12,8 @@ void Camera::SetFieldOfView(float degrees) {
     fieldOfView_ = Mathf::Clamp(degrees, 0.00001f, 179.0f);
 }
 
-bool Camera::MaskHasLayer(int mask, int layer) {
-    return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer & 1u) != 0;
+bool Camera::SeesLayer(int layer) const {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask_) >> layer & 1u) != 0;
 }
 
 Vector2 Camera::TargetSize() const {

@@ -6,9 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 
@@ -55,8 +55,7 @@ public:
     // One bit per layer; a camera draws the renderers whose object's layer bit is set.
     int CullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
-    bool SeesLayer(int layer) const { return MaskHasLayer(cullingMask_, layer); }
-    static bool MaskHasLayer(int mask, int layer);
+    bool SeesLayer(int layer) const;
     // Cameras draw in increasing depth.
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }

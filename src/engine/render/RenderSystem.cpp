@@ -90,6 +90,11 @@ bool Intersects(const Frustum& frustum, const Bounds& bounds) {
     return (outside[0] | outside[1] | outside[2] | outside[3]) == 0;
 }
 
+// Camera::SeesLayer for a culling mask kept after its camera.
+bool MaskHasLayer(int mask, int layer) {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer & 1u) != 0;
+}
+
 int QueueOf(const Renderer& renderer) {
     const auto material = renderer.SharedMaterial();
     return material ? material->RenderQueue() : Shader::kGeometryQueue;
@@ -252,7 +257,7 @@ bool RenderSystem::InAViewDrawnUnlisted(const Renderer& renderer) const {
     Bounds bounds;
     for (const UnlistedView& view : unlistedViews_) {
         if (view.frame != frame && view.frame != lastDrawFrame_) continue;
-        if (!Camera::MaskHasLayer(view.cullingMask, layer)) continue;
+        if (!MaskHasLayer(view.cullingMask, layer)) continue;
         if (!measured) {
             bounds = renderer.GetBounds();
             measured = true;

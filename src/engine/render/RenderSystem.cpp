@@ -212,7 +212,6 @@ void RenderSystem::RendererBounds(std::vector<Bounds>& bounds) const {
 }
 
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds) {
-    if (camera.targetTexture_ && !camera.targetTexture_->IsCreated()) camera.targetTexture_->Create();
     const int frame = Time::FrameCount();
     const Frustum frustum = FrustumOf(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
     auto visible = visible_.Borrow();
@@ -229,7 +228,6 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds)
 }
 
 void RenderSystem::HandOverUnlisted(Camera& camera) {
-    if (camera.targetTexture_ && !camera.targetTexture_->IsCreated()) camera.targetTexture_->Create();
     const int frame = Time::FrameCount();
     // Only views of the last draw phase and of this frame still answer for a renderer's visibility.
     std::erase_if(unlistedViews_, [this, frame](const UnlistedView& view) {
@@ -242,6 +240,7 @@ void RenderSystem::HandOverUnlisted(Camera& camera) {
 }
 
 void RenderSystem::HandOver(Camera& camera, const std::vector<const Renderer*>& visible) {
+    if (camera.targetTexture_ && !camera.targetTexture_->IsCreated()) camera.targetTexture_->Create();
     ++camera.renderCount_;
     camera.lastRenderFrame_ = Time::FrameCount();
     Camera* previous = currentCamera_;

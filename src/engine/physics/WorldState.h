@@ -197,6 +197,10 @@ struct WorldState {
     std::vector<int> writeOrder;
     std::vector<int> candidates;
     std::vector<PairProbe> probes;
+    // Indices of the probes, ascending: of triggers, of carried colliders, of carried triggers.
+    std::vector<int> triggerProbes;
+    std::vector<int> carriedProbes;
+    std::vector<int> carriedTriggerProbes;
     std::vector<MassScratch> mass;
 };
 

@@ -102,6 +102,9 @@ bool Reaches(const WorldShape& a, const WorldShape& b, float margin) {
 // come to nothing are passed over quickly. reachesAll: a plane, or a collider swept along a path this step.
 void PreparePairProbes(WorldState& state) {
     state.probes.resize(state.colliderSims.size());
+    state.triggerProbes.clear();
+    state.carriedProbes.clear();
+    state.carriedTriggerProbes.clear();
     for (size_t i = 0; i < state.colliderSims.size(); ++i) {
         const ColliderSim& collider = state.colliderSims[i];
         PairProbe& probe = state.probes[i];
@@ -109,7 +112,19 @@ void PreparePairProbes(WorldState& state) {
         probe.trigger = collider.trigger;
         probe.carried = collider.body >= 0;
         probe.reachesAll = collider.shape.infinite || collider.legCount > 0;
+        const int index = static_cast<int>(i);
+        if (probe.trigger) state.triggerProbes.push_back(index);
+        if (probe.carried) state.carriedProbes.push_back(index);
+        if (probe.trigger && probe.carried) state.carriedTriggerProbes.push_back(index);
     }
+}
+
+// The colliders a collider may make a trigger pair with: a trigger notices what a body carries, or anything
+// while a body carries it; a solid collider only triggers, those a body carries unless one carries it.
+// Nothing (every collider) for a carried trigger.
+const std::vector<int>* TriggerPartners(const WorldState& state, const PairProbe& probe) {
+    if (probe.trigger) return probe.carried ? nullptr : &state.carriedProbes;
+    return probe.carried ? &state.triggerProbes : &state.carriedTriggerProbes;
 }
 
 // Either is swept, or Reaches(a, b, 0), from the packed values.
@@ -692,23 +707,31 @@ void FindTriggerPairs(WorldState& state) {
     for (size_t i = 0; i < count; ++i) {
         const ColliderSim& a = state.colliderSims[i];
         const PairProbe& probeA = state.probes[i];
-        for (size_t j = i + 1; j < count; ++j) {
+        const auto consider = [&](size_t j) {
             const PairProbe& probeB = state.probes[j];
-            if (!probeA.trigger && !probeB.trigger) continue;
-            // Triggers notice only what a body carries (or bodies they are carried by).
-            if (!probeA.carried && !probeB.carried) continue;
             // Far apart and unswept: nothing to ask further.
-            if (!ProbesReach(probeA, probeB)) continue;
+            if (!ProbesReach(probeA, probeB)) return;
             const ColliderSim& b = state.colliderSims[j];
-            if (!CanInteract(state, a, b, false)) continue;
-            if (!TriggerOverlap(state, a, b)) continue;
+            if (!CanInteract(state, a, b, false)) return;
+            if (!TriggerOverlap(state, a, b)) return;
             PairSim pair;
             pair.colliderA = static_cast<int>(i);
             pair.colliderB = static_cast<int>(j);
             pair.trigger = true;
             pair.firstContact = static_cast<int>(state.contacts.size());
             state.pairs.push_back(std::move(pair));
+        };
+        // Most colliders are solid: they pass over every other solid one without looking at it. The pairs
+        // come in the same order either way, each collider with the later ones in turn.
+        const std::vector<int>* partners = TriggerPartners(state, probeA);
+        if (!partners) {
+            for (size_t j = i + 1; j < count; ++j)
+                consider(j);
+            continue;
         }
+        for (auto at = std::upper_bound(partners->begin(), partners->end(), static_cast<int>(i));
+             at != partners->end(); ++at)
+            consider(static_cast<size_t>(*at));
     }
 }
 

@@ -29,27 +29,28 @@ public:
     // A backend that draws nothing has no use for the draw order: its cameras get what they see unsorted,
     // in the order the renderers joined.
     virtual bool NeedsDrawOrder() const { return true; }
+    // A backend that draws nothing may take no list at all: its cameras hand it none, no renderer's bounds
+    // are measured for it, and whether a renderer is visible is worked out only when someone asks.
+    virtual bool TakesVisibleRenderers() const { return true; }
 };
 
-// Draws nothing; it only counts, which headless runs and tests read.
+// Draws nothing and takes no list of renderers; it only counts, which headless runs and tests read.
 class NullRenderBackend final : public RenderBackend {
 public:
     void BeginFrame(const RenderFrameInfo& /*frame*/) override { ++frames_; }
-    void DrawCamera(const Camera& /*camera*/, const std::vector<const Renderer*>& visible) override {
+    void DrawCamera(const Camera& /*camera*/, const std::vector<const Renderer*>& /*visible*/) override {
         ++cameraDraws_;
-        lastVisibleCount_ = static_cast<int>(visible.size());
     }
     void EndFrame() override {}
     bool NeedsDrawOrder() const override { return false; }
+    bool TakesVisibleRenderers() const override { return false; }
 
     int Frames() const { return frames_; }
     int CameraDraws() const { return cameraDraws_; }
-    int LastVisibleCount() const { return lastVisibleCount_; }
 
 private:
     int frames_ = 0;
     int cameraDraws_ = 0;
-    int lastVisibleCount_ = 0;
 };
 
 }  // namespace engine

@@ -90,6 +90,11 @@ bool Intersects(const Frustum& frustum, const Bounds& bounds) {
     return (outside[0] | outside[1] | outside[2] | outside[3]) == 0;
 }
 
+// Camera::SeesLayer for a culling mask kept after its camera.
+bool MaskHasLayer(int mask, int layer) {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer & 1u) != 0;
+}
+
 int QueueOf(const Renderer& renderer) {
     const auto material = renderer.SharedMaterial();
     return material ? material->RenderQueue() : Shader::kGeometryQueue;
@@ -167,6 +172,10 @@ void RenderSystem::DrawFrame() {
     bool measured = false;
     for (Camera* camera : cameras) {
         if (!camera->IsActiveAndEnabled()) continue;
+        if (!backend_->TakesVisibleRenderers()) {
+            HandOverUnlisted(*camera);
+            continue;
+        }
         if (!measured) {
             RendererBounds(*bounds);
             measured = true;
@@ -190,6 +199,7 @@ void RenderSystem::AdvanceEffects() {
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
+    if (!backend_->TakesVisibleRenderers()) return HandOverUnlisted(camera);
     auto bounds = bounds_.Borrow();
     RendererBounds(*bounds);
     DrawCamera(camera, *bounds);
@@ -202,7 +212,6 @@ void RenderSystem::RendererBounds(std::vector<Bounds>& bounds) const {
 }
 
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds) {
-    if (camera.targetTexture_ && !camera.targetTexture_->IsCreated()) camera.targetTexture_->Create();
     const int frame = Time::FrameCount();
     const Frustum frustum = FrustumOf(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
     auto visible = visible_.Borrow();
@@ -215,12 +224,46 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Bounds>& bounds)
         visible->push_back(renderer);
     }
     if (backend_->NeedsDrawOrder()) SortForDrawing(*visible);
+    HandOver(camera, *visible);
+}
+
+void RenderSystem::HandOverUnlisted(Camera& camera) {
+    const int frame = Time::FrameCount();
+    // Only views of the last draw phase and of this frame still answer for a renderer's visibility.
+    std::erase_if(unlistedViews_, [this, frame](const UnlistedView& view) {
+        return view.frame != frame && view.frame != lastDrawFrame_;
+    });
+    unlistedViews_.push_back(
+        {frame, camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), camera.CullingMask()});
+    static const std::vector<const Renderer*> kNone;
+    HandOver(camera, kNone);
+}
+
+void RenderSystem::HandOver(Camera& camera, const std::vector<const Renderer*>& visible) {
+    if (camera.targetTexture_ && !camera.targetTexture_->IsCreated()) camera.targetTexture_->Create();
     ++camera.renderCount_;
-    camera.lastRenderFrame_ = frame;
+    camera.lastRenderFrame_ = Time::FrameCount();
     Camera* previous = currentCamera_;
     currentCamera_ = &camera;
-    backend_->DrawCamera(camera, *visible);
+    backend_->DrawCamera(camera, visible);
     currentCamera_ = previous;
+}
+
+bool RenderSystem::InAViewDrawnUnlisted(const Renderer& renderer) const {
+    const int frame = Time::FrameCount();
+    const int layer = renderer.Owner().Layer();
+    bool measured = false;
+    Bounds bounds;
+    for (const UnlistedView& view : unlistedViews_) {
+        if (view.frame != frame && view.frame != lastDrawFrame_) continue;
+        if (!MaskHasLayer(view.cullingMask, layer)) continue;
+        if (!measured) {
+            bounds = renderer.GetBounds();
+            measured = true;
+        }
+        if (Intersects(FrustumOf(view.clip), bounds)) return true;
+    }
+    return false;
 }
 
 std::shared_ptr<RenderTexture> RenderSystem::GetTemporary(const RenderTextureDescriptor& descriptor) {

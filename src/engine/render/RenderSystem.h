@@ -7,6 +7,7 @@
 #include "engine/core/ScratchVector.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 
@@ -61,6 +62,9 @@ public:
     Camera* CurrentCamera() const { return currentCamera_; }
     // The frame of the last draw phase; -1 before the first.
     int LastDrawFrame() const { return lastDrawFrame_; }
+    // Whether a camera drawn through a backend that takes no list of renderers, in the last draw phase or
+    // on request in this frame, has the renderer in its view and on its layers, as the renderer stands now.
+    bool InAViewDrawnUnlisted(const Renderer& renderer) const;
 
     std::shared_ptr<RenderTexture> ActiveRenderTexture() const { return activeTarget_.lock(); }
     void SetActiveRenderTexture(std::shared_ptr<RenderTexture> texture) { activeTarget_ = texture; }
@@ -99,6 +103,8 @@ private:
     void AdvanceEffects();
     void RendererBounds(std::vector<Bounds>& bounds) const;
     void DrawCamera(Camera& camera, const std::vector<Bounds>& bounds);
+    void HandOverUnlisted(Camera& camera);
+    void HandOver(Camera& camera, const std::vector<const Renderer*>& visible);
     void FreeUnusedTemporaries();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -111,6 +117,14 @@ private:
     int lastDrawFrame_ = -1;
     std::weak_ptr<RenderTexture> activeTarget_;
     std::vector<Temporary> temporaries_;
+    // What the cameras drawn without a list of renderers saw: their views, kept for the frames whose
+    // visibility a renderer still answers for.
+    struct UnlistedView {
+        int frame;
+        Matrix4x4 clip;
+        int cullingMask;
+    };
+    std::vector<UnlistedView> unlistedViews_;
     // The frame's working lists, kept from frame to frame.
     ScratchVector<Camera*> camerasDrawn_;
     ScratchVector<Bounds> bounds_;

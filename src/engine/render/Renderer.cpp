@@ -90,8 +90,12 @@ Renderer::BoundsSource MeshRenderer::GetBoundsSource() const {
 }
 
 bool Renderer::IsVisible() const {
-    if (visibleFrame_ < 0 || !IsActiveAndEnabled()) return false;
-    return visibleFrame_ == RenderSystem::Current().LastDrawFrame() || visibleFrame_ == Time::FrameCount();
+    if (!IsActiveAndEnabled()) return false;
+    const RenderSystem& system = RenderSystem::Current();
+    if (visibleFrame_ >= 0 &&
+        (visibleFrame_ == system.LastDrawFrame() || visibleFrame_ == Time::FrameCount()))
+        return true;
+    return system.InAViewDrawnUnlisted(*this);
 }
 
 void Renderer::OnEnable() {

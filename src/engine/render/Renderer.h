@@ -59,7 +59,8 @@ public:
     bool ReceiveShadows() const { return receiveShadows_; }
     void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
 
-    // Seen by a camera in the last draw phase (or by a camera rendered on request in this frame).
+    // Seen by a camera in the last draw phase (or by a camera rendered on request in this frame). Behind a
+    // backend that takes no list of renderers, worked out on asking, against those cameras' views.
     bool IsVisible() const;
 
     void OnEnable() override;

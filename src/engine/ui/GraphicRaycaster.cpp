@@ -66,11 +66,24 @@ Camera* GraphicRaycaster::EventCamera() const {
     return canvas->WorldCamera();
 }
 
+bool GraphicRaycaster::HitRectsStand(const detail::UiState& state) {
+    if (state.hitRectsVersion != state.hitTargetsVersion) return false;
+    const uint64_t made = state.hitRectsTransformStamp;
+    if (made == Transform::ChangeStamp()) return true;
+    // Something moved, most often in the scene rather than the interface (the pointer is looked up every
+    // frame while the players run): only the hit targets' own ways up to the root count.
+    for (const Graphic* graphic : state.graphics) {
+        if (!graphic->RaycastTarget()) continue;
+        const RectTransform* rect = graphic->CachedRectTransform();
+        if (rect && !rect->UnchangedSince(made)) return false;
+    }
+    return true;
+}
+
 void GraphicRaycaster::RefreshHitRects(detail::UiState& state) {
-    if (state.hitRectsTransformStamp == Transform::ChangeStamp() &&
-        state.hitRectsVersion == state.hitTargetsVersion)
-        return;
+    const bool stand = HitRectsStand(state);
     state.hitRectsTransformStamp = Transform::ChangeStamp();
+    if (stand) return;
     state.hitRectsVersion = state.hitTargetsVersion;
     state.hitBounds.clear();
     state.turnedHitRects.clear();

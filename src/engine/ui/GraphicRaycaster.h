@@ -34,6 +34,9 @@ public:
 private:
     // Brings the flat list of where every raycast target lies up to date, if anything has moved.
     static void RefreshHitRects(detail::UiState& state);
+    // Whether the lists still hold what a refresh would make of them: no graphic came, went or changed how
+    // it takes hits, and no hit target's rect transform nor one above it has changed since they were made.
+    static bool HitRectsStand(const detail::UiState& state);
     static void PrefetchGraphic(const Graphic& graphic);
     static void PrefetchPlacementInputs(const Graphic& graphic);
 };

@@ -123,6 +123,47 @@ TEST_F(Cameras, MainIsTheFirstEnabledCameraTaggedMain) {
     EXPECT_EQ(Camera::AllCamerasCount(), 1);
 }
 
+// A renderer that counts how often its world bounds are measured.
+struct CountedRenderer : engine::Renderer {
+    mutable int measured = 0;
+    engine::Bounds GetBounds() const override {
+        ++measured;
+        return Renderer::GetBounds();
+    }
+};
+
+// Behind the backend that draws nothing (headless runs) a camera hands over no renderers, so no bounds are
+// measured while the frame draws; whether a renderer is visible is worked out when someone asks, against
+// the views of the last draw phase and of cameras rendered on request since.
+TEST_F(Cameras, BehindABackendThatDrawsNothingVisibilityIsWorkedOutOnlyWhenAsked) {
+    Camera& camera = MakeCamera("Camera");
+    camera.SetCullingMask(1 << 0);
+    const auto make = [](const char* name, Vector3 position, int layer) -> CountedRenderer& {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        object.SetLayer(layer);
+        return object.AddComponent<CountedRenderer>();
+    };
+    CountedRenderer& ahead = make("Ahead", {0, 0, 10}, 0);
+    CountedRenderer& behind = make("Behind", {0, 0, -10}, 0);
+    CountedRenderer& otherLayer = make("OtherLayer", {0, 0, 10}, 4);
+    harness.Step();
+    harness.Step();
+    EXPECT_EQ(ahead.measured + behind.measured + otherLayer.measured, 0);
+    EXPECT_TRUE(ahead.IsVisible());
+    EXPECT_FALSE(behind.IsVisible());
+    EXPECT_FALSE(otherLayer.IsVisible());
+    EXPECT_EQ(otherLayer.measured, 0) << "a renderer on a layer no view sees is not measured";
+
+    camera.SetEnabled(false);
+    harness.Step();
+    EXPECT_FALSE(ahead.IsVisible()) << "no camera drew in the last draw phase";
+    camera.Render();
+    EXPECT_TRUE(ahead.IsVisible()) << "seen by a camera rendered on request in this frame";
+    harness.Step();
+    EXPECT_FALSE(ahead.IsVisible());
+}
+
 class CameraDrawing : public Cameras {
 protected:
     CameraDrawing() {

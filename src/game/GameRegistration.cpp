@@ -55,6 +55,7 @@
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/PlaceholderArt.h"
+#include "ui/TextIcons.h"
 #include "ui/UiTemplates.h"
 #include "ui/screens/MenuManager.h"
 
@@ -174,6 +175,7 @@ void RegisterGame() {
     RegisterUiTemplates();
     // The build has no art of its own: the pictures its data names are drawn in code.
     BuildPictures::SetSource(&PlaceholderArt::Picture);
+    RegisterTextIcons();
     RegisterBootScene();
     RegisterScenes();
     RegisterMenuSceneTemplates();

@@ -363,12 +363,9 @@ struct PackLook {
 };
 
 constexpr PackLook kPackLooks[] = {
-    {"Basic", layout::palette::kBlue, 1, false},
-    {"Super", {0.58f, 0.30f, 0.85f, 1}, 2, false},
-    {"Gold", layout::palette::kGold, 3, false},
-    {"Mega", layout::palette::kRed, 3, false},
-    {"MegaBox", layout::palette::kGreen, 2, true},
-    {"UltraBox", {0.15f, 0.75f, 0.85f, 1}, 3, true},
+    {"Basic", layout::palette::kBlue, 1, false},      {"Super", {0.58f, 0.30f, 0.85f, 1}, 2, false},
+    {"Gold", layout::palette::kGold, 3, false},       {"Mega", layout::palette::kRed, 3, false},
+    {"MegaBox", layout::palette::kGreen, 2, true},    {"UltraBox", {0.15f, 0.75f, 0.85f, 1}, 3, true},
     {"Seasonal", layout::palette::kAccent, 1, false},
 };
 constexpr int kPackWidth = 200;
@@ -391,12 +388,15 @@ Colouring PackColouring(const PackLook& look) {
         colour = Layer(colour, Shaded(look.colour, 0.8f + 0.35f * rise), body + 8);
         // The lid band (a chest's is deeper) and the ribbon down the middle.
         const float lidHeight = look.chest ? 34.0f : 20.0f;
-        const float lid = std::max(body + 8, std::abs(p.y - (kPackHeight - 30 - lidHeight * 0.5f)) - lidHeight * 0.5f);
+        const float lid =
+            std::max(body + 8, std::abs(p.y - (kPackHeight - 30 - lidHeight * 0.5f)) - lidHeight * 0.5f);
         colour = Layer(colour, Shaded(look.colour, 0.6f), lid);
         Color ribbon = layout::palette::kInk;
         ribbon.a = 0.85f;
-        colour = Layer(colour, ribbon, std::max(body + 8, std::abs(p.x - 100) - (look.chest ? 16.0f : 10.0f)));
-        if (look.chest) colour = Layer(colour, layout::palette::kGold, RoundedBox(p, {100, 176}, {20, 16}, 5));
+        colour =
+            Layer(colour, ribbon, std::max(body + 8, std::abs(p.x - 100) - (look.chest ? 16.0f : 10.0f)));
+        if (look.chest)
+            colour = Layer(colour, layout::palette::kGold, RoundedBox(p, {100, 176}, {20, 16}, 5));
         // The label: a dark disc with the pack's stars.
         colour = Layer(colour, Shaded(look.colour, 0.35f), Circle(p, {100, 104}, 52));
         colour = Layer(colour, layout::palette::kGold, std::abs(Circle(p, {100, 104}, 52)) - 3);
@@ -443,7 +443,8 @@ std::optional<PictureDrawing> DrawingOfPicture(std::string_view name) {
         {"IconCheck", ShapeIn("Check", layout::palette::kGreen)},
         {"IconStar", ShapeIn("Star", layout::palette::kGold)},
     };
-    if (auto icon = kIcons.find(name); icon != kIcons.end()) return PictureDrawing{kIconSide, kIconSide, icon->second};
+    if (auto icon = kIcons.find(name); icon != kIcons.end())
+        return PictureDrawing{kIconSide, kIconSide, icon->second};
     return std::nullopt;
 }
 

@@ -123,7 +123,7 @@ TEST_F(InterfaceFrameTest, ALabelDrawsItsInlineSpriteInItsOwnColoursAfterTheWord
     engine::TextSprites::Clear();
     engine::TextSprites::SetDefaultAsset("Currency");
     engine::TextSprites::Add("Currency", "gem", engine::Sprite::Create(texture));
-    const Rect withSprite{40, 200, 400, 60}, withoutSprite{40, 100, 400, 60}, faded{40, 20, 400, 60};
+    const Rect withSprite{40, 170, 400, 60}, withoutSprite{40, 90, 400, 60}, faded{40, 10, 400, 60};
     const auto label = [&](const std::string& name, Rect rect, const std::string& text, float alpha) {
         auto& made = Place(*canvas, name, rect).Owner().AddComponent<engine::Text>();
         made.SetText(text);

@@ -52,7 +52,8 @@ public:
 private:
     struct Assets {
         std::string defaultAsset;
-        std::map<std::string, std::map<std::string, std::shared_ptr<Sprite>, std::less<>>, std::less<>> sheets;
+        std::map<std::string, std::map<std::string, std::shared_ptr<Sprite>, std::less<>>, std::less<>>
+            sheets;
         std::set<std::string, std::less<>> missesLogged;
     };
     static Assets& ThisRun();

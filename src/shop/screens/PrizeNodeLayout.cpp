@@ -84,11 +84,12 @@ const Node& CurrencyNode() {
 
 const Node& CardPackNode() {
     static const Node node = PrizeTile<PrizeNodeCardPack>(
-        "PrizeNodeCardPack", {Node("ImageCardPack", At(Anchor::Top, {0, -14}, {120, 120}))
-                                  .Picture({.color = engine::Color::White(), .radius = 12})
-                                  .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
-                                  .Bind(&PrizeNodeCardPack::imageCardPack),
-                              AmountOf<PrizeNodeCardPack>()});
+        "PrizeNodeCardPack",
+        {Node("ImageCardPack", At(Anchor::Top, {0, -14}, {120, 120}))
+             .Picture({.color = engine::Color::White(), .radius = 12})
+             .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
+             .Bind(&PrizeNodeCardPack::imageCardPack),
+         AmountOf<PrizeNodeCardPack>()});
     return node;
 }
 

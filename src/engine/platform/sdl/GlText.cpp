@@ -142,7 +142,8 @@ void AddPieces(TTF_Font* font, std::string_view paragraph, int spriteSide, const
             const float aspect = static_cast<size_t>(nextSprite) < aspects.size()
                                      ? aspects[static_cast<size_t>(nextSprite)]
                                      : 1.0f;
-            const int width = std::max(1, static_cast<int>(std::lround(aspect * static_cast<float>(spriteSide))));
+            const int width =
+                std::max(1, static_cast<int>(std::lround(aspect * static_cast<float>(spriteSide))));
             pieces.push_back({{}, nextSprite++, width, width});
             paragraph.remove_prefix(mark.size());
             continue;
@@ -199,8 +200,8 @@ void DrawRun(TTF_Font* font, const std::string& run, SDL_Surface* target, int x,
 
 }  // namespace
 
-GlText::Rendered GlText::RenderWithSprites(TTF_Font* font, const std::string& text, int wrapWidth, Lines lines,
-                                           const std::vector<float>& spriteAspects) {
+GlText::Rendered GlText::RenderWithSprites(TTF_Font* font, const std::string& text, int wrapWidth,
+                                           Lines lines, const std::vector<float>& spriteAspects) {
     // A sprite stands as high as the font's capitals and digits, on the baseline's band of the line.
     const int lineSkip = std::max(1, TTF_FontLineSkip(font));
     const int ascent = TTF_FontAscent(font);
@@ -218,7 +219,9 @@ GlText::Rendered GlText::RenderWithSprites(TTF_Font* font, const std::string& te
     std::vector<SpriteBox> boxes(spriteAspects.size());
     int top = 0;
     for (const Line& line : broken) {
-        int x = lines == Lines::Centre ? (width - line.width) / 2 : lines == Lines::Right ? width - line.width : 0;
+        int x = lines == Lines::Centre  ? (width - line.width) / 2
+                : lines == Lines::Right ? width - line.width
+                                        : 0;
         std::string run;
         int runX = x;
         for (const Piece& piece : line.pieces) {

@@ -42,7 +42,8 @@ public:
 
     // Nothing (texture 0) when the font cannot be opened or the text is empty. The texture's rows run from
     // the top. Each engine::kSpriteMark of the text leaves room for a sprite as high as the font's glyphs and
-    // as wide as its aspect (one per mark, in order) makes it; the sprites themselves are the caller's to draw.
+    // as wide as its aspect (one per mark, in order) makes it; the sprites themselves are the caller's to
+    // draw.
     Rendered Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines = Lines::Left,
                     const std::vector<float>& spriteAspects = {});
     void EndFrame();

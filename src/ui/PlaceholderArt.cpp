@@ -188,6 +188,43 @@ Distance IconShape(std::string_view name) {
             return Union({Stroke(p, {12, 42}, {50, 42}, 7), Triangle(p, {44, 52}, {44, 32}, {58, 42}),
                           Stroke(p, {52, 22}, {14, 22}, 7), Triangle(p, {20, 32}, {20, 12}, {6, 22})});
         };
+    if (name == "Shirt")
+        return [](Vector2 p) {
+            const float body = Union({RoundedBox(p, {32, 28}, {14, 22}, 3), Stroke(p, {22, 46}, {9, 34}, 11),
+                                      Stroke(p, {42, 46}, {55, 34}, 11)});
+            return std::max(body, -Circle(p, {32, 52}, 7));
+        };
+    if (name == "Shorts")
+        return [](Vector2 p) {
+            return Union({RoundedBox(p, {32, 44}, {19, 8}, 2), RoundedBox(p, {22, 28}, {9, 16}, 2),
+                          RoundedBox(p, {42, 28}, {9, 16}, 2)});
+        };
+    if (name == "Shoe")
+        return [](Vector2 p) {
+            return Union({RoundedBox(p, {32, 20}, {26, 8}, 6), RoundedBox(p, {20, 34}, {12, 16}, 6)});
+        };
+    if (name == "Shield")
+        return [](Vector2 p) { return ConvexPolygon(p, {{32, 6}, {54, 24}, {54, 54}, {10, 54}, {10, 24}}); };
+    if (name == "Hoop")
+        return [](Vector2 p) {
+            return Union({std::abs(RoundedBox(p, {32, 50}, {20, 10}, 2)) - 2.5f,
+                          std::abs(EllipseAt(p, {32, 34}, {13, 4})) - 2.5f, Stroke(p, {20, 33}, {25, 12}, 3),
+                          Stroke(p, {44, 33}, {39, 12}, 3), Stroke(p, {32, 30}, {32, 12}, 3)});
+        };
+    if (name == "Person")
+        return [](Vector2 p) {
+            return Union({Circle(p, {32, 44}, 12), RoundedBox(p, {32, 12}, {21, 14}, 12)});
+        };
+    if (name == "Face")
+        return [](Vector2 p) {
+            return std::max({Circle(p, {32, 32}, 26), -Circle(p, {23, 38}, 4.5f), -Circle(p, {41, 38}, 4.5f),
+                             -Stroke(p, {22, 22}, {42, 22}, 4)});
+        };
+    if (name == "PomPom")
+        return [](Vector2 p) {
+            return Union({Circle(p, {32, 42}, 12), Circle(p, {20, 36}, 10), Circle(p, {44, 36}, 10),
+                          Circle(p, {32, 30}, 10), Stroke(p, {32, 24}, {32, 6}, 6)});
+        };
     return {};
 }
 
@@ -366,7 +403,8 @@ constexpr PackLook kPackLooks[] = {
     {"Basic", layout::palette::kBlue, 1, false},      {"Super", {0.58f, 0.30f, 0.85f, 1}, 2, false},
     {"Gold", layout::palette::kGold, 3, false},       {"Mega", layout::palette::kRed, 3, false},
     {"MegaBox", layout::palette::kGreen, 2, true},    {"UltraBox", {0.15f, 0.75f, 0.85f, 1}, 3, true},
-    {"Seasonal", layout::palette::kAccent, 1, false},
+    {"Seasonal", layout::palette::kAccent, 1, false}, {"Hoop", layout::palette::kCourt, 1, false},
+    {"Mission", {0.90f, 0.40f, 0.65f, 1}, 2, false},  {"Compound", layout::palette::kInkDim, 2, true},
 };
 constexpr int kPackWidth = 200;
 constexpr int kPackHeight = 256;
@@ -418,8 +456,7 @@ struct PictureDrawing {
     Colouring colouring;
 };
 
-// The pictures drawn in colour, by name: "NightCourt", a card-pack box per look ("CardPackBasic", … ,
-// "CardPackSeasonal") and the icons that texts show inline ("IconGem", "IconCoin", …), on a clear ground.
+// The pictures drawn in colour, by name.
 std::optional<PictureDrawing> DrawingOfPicture(std::string_view name) {
     if (name == "NightCourt") return PictureDrawing{kNightCourtWidth, kNightCourtHeight, &NightCourtAt};
     constexpr std::string_view kPackPrefix = "CardPack";

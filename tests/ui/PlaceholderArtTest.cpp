@@ -47,7 +47,8 @@ TEST(PlaceholderPictures, TheNightCourtCoversTheScreenInTheGamesNightColoursAndI
 namespace {
 
 TEST(PlaceholderPictures, EveryPackLookIsABoxOfItsOwnColourOnAClearGround) {
-    const char* looks[] = {"Basic", "Super", "Gold", "Mega", "MegaBox", "UltraBox", "Seasonal"};
+    const char* looks[] = {"Basic",    "Super",    "Gold", "Mega",    "MegaBox",
+                           "UltraBox", "Seasonal", "Hoop", "Mission", "Compound"};
     std::vector<engine::Color> bodies;
     for (const char* look : looks) {
         SCOPED_TRACE(look);
@@ -65,7 +66,7 @@ TEST(PlaceholderPictures, EveryPackLookIsABoxOfItsOwnColourOnAClearGround) {
                 << "each look has its own colour";
         bodies.push_back(body);
     }
-    EXPECT_EQ(courtrover::PlaceholderArt::Picture("CardPackHoop"), nullptr);
+    EXPECT_EQ(courtrover::PlaceholderArt::Picture("CardPackUnknown"), nullptr);
 }
 
 TEST(PlaceholderPictures, TheInlineIconsAreDrawnInTheirCurrenciesColours) {

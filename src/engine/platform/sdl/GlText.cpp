@@ -123,6 +123,10 @@ struct Piece {
 struct Line {
     std::vector<Piece> pieces;
     int width = 0;
+    // Without the last word's trailing spaces: what alignment places.
+    int InkWidth() const {
+        return pieces.empty() ? 0 : width - (pieces.back().width - pieces.back().inkWidth);
+    }
 };
 
 int TextWidth(TTF_Font* font, std::string_view text) {
@@ -209,7 +213,7 @@ GlText::Rendered GlText::RenderWithSprites(TTF_Font* font, const std::string& te
     const std::vector<Line> broken = BreakLines(font, text, wrapWidth, spriteSide, spriteAspects);
     int widest = 1;
     for (const Line& line : broken)
-        widest = std::max(widest, line.width);
+        widest = std::max(widest, line.InkWidth());
     const int width = std::max(widest, wrapWidth);
     const int height = lineSkip * static_cast<int>(broken.size());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -219,8 +223,8 @@ GlText::Rendered GlText::RenderWithSprites(TTF_Font* font, const std::string& te
     std::vector<SpriteBox> boxes(spriteAspects.size());
     int top = 0;
     for (const Line& line : broken) {
-        int x = lines == Lines::Centre  ? (width - line.width) / 2
-                : lines == Lines::Right ? width - line.width
+        int x = lines == Lines::Centre  ? (width - line.InkWidth()) / 2
+                : lines == Lines::Right ? width - line.InkWidth()
                                         : 0;
         std::string run;
         int runX = x;

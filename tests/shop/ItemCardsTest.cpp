@@ -271,6 +271,14 @@ TEST_F(ItemCards, TheLeagueTiersCardShowsThePictureOfThePlayersLeague) {
     EXPECT_EQ(with->imageLeague->GetSprite()->name, "League/Bronze");
 }
 
+// The component of that kind on the card's object of that name, at any depth.
+template <class T>
+T* Named(const Card& card, const std::string& name) {
+    for (T* found : card.Owner().GetComponentsInChildren<T>(true))
+        if (found->Owner().Name() == name) return found;
+    return nullptr;
+}
+
 // Every feature a rank unlocks has its own card that names it.
 TEST_F(ItemCards, EachUnlockedFeatureGetsACardNamingIt) {
     const std::pair<const char*, const char*> cases[] = {{"Tournaments", "TOURNAMENTS"},
@@ -281,9 +289,9 @@ TEST_F(ItemCards, EachUnlockedFeatureGetsACardNamingIt) {
         SCOPED_TRACE(type);
         const auto made = CardPackContentPOExtension::GetCard(Prize(type, ""), -1);
         ASSERT_TRUE(made.card);
-        engine::Transform* name = made.card->Owner().GetTransform().Find("LabelName");
-        ASSERT_TRUE(name && name->Owner().GetComponent<engine::Text>());
-        EXPECT_EQ(name->Owner().GetComponent<engine::Text>()->GetText(), caption);
+        const engine::Text* name = Named<engine::Text>(*made.card, "LabelName");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->GetText(), caption);
     }
 }
 
@@ -292,11 +300,7 @@ TEST_F(ItemCards, EachUnlockedFeatureGetsACardNamingIt) {
 TEST_F(ItemCards, ClothAndAvatarCardsShowTheirItemsOwnPictures) {
     const auto preview = [](const std::string& type, const std::string& itemId) {
         const auto made = CardPackContentPOExtension::GetCard(Prize(type, itemId), -1);
-        engine::Transform* image =
-            made.card ? made.card->Owner().GetTransform().Find(type == "Cloth" ? "ClothNode/ImagePreview"
-                                                                               : "AvatarNode/ImagePreview")
-                      : nullptr;
-        return image ? image->Owner().GetComponent<engine::Image>() : nullptr;
+        return made.card ? Named<engine::Image>(*made.card, "ImagePreview") : nullptr;
     };
     const std::shared_ptr<engine::Sprite> star = PlaceholderArt::Icon("Star");
 

@@ -56,6 +56,7 @@
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/PlaceholderArt.h"
+#include "ui/TextIcons.h"
 #include "ui/UiTemplates.h"
 #include "ui/screens/MenuManager.h"
 
@@ -187,6 +188,7 @@ void RegisterGame() {
     RegisterUiTemplates();
     // The build has no art of its own: the pictures its data names are drawn in code.
     BuildPictures::SetSource(&PlaceholderArt::Picture);
+    RegisterTextIcons();
     RegisterBootScene();
     RegisterScenes();
     RegisterMenuSceneTemplates();

@@ -1,6 +1,7 @@
 #include "game/GameShop.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "account/GameEngineItemDefinition.h"
@@ -8,11 +9,14 @@
 #include "account/PlayerAccountEconomyHooks.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/AvatarDefinition.h"
+#include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PlayerManager.h"
 #include "collection/PromotionManager.h"
 #include "collection/Rarity.h"
+#include "collection/screens/AvatarNode.h"
+#include "collection/screens/ClothNode.h"
 #include "competition/SeasonsManager.h"
 #include "engine/data/EnumNames.h"
 #include "services/GameEngineAds.h"
@@ -56,10 +60,14 @@ std::optional<ThrowbackKitPiece> KitPiece(ThrowbackKitPieceKind kind, const std:
     if (!definition || !definition->IsEligible()) return std::nullopt;
     ThrowbackKitPiece piece;
     piece.owned = definition->instancesCount > 0;
-    if (const auto* avatar = dynamic_cast<const AvatarDefinition*>(definition);
-        avatar && avatar->avatarConfiguration.Rarity) {
-        if (const auto rarity = engine::EnumFromName<Rarity>(*avatar->avatarConfiguration.Rarity))
-            piece.rarity = static_cast<int32_t>(*rarity);
+    if (const auto* avatar = dynamic_cast<const AvatarDefinition*>(definition)) {
+        std::optional<Rarity> rarity;
+        if (avatar->avatarConfiguration.Rarity)
+            rarity = engine::EnumFromName<Rarity>(*avatar->avatarConfiguration.Rarity);
+        if (rarity) piece.rarity = static_cast<int32_t>(*rarity);
+        piece.picture = AvatarNode::Picture(nullptr, rarity);
+    } else if (const auto* cloth = dynamic_cast<const ClothDefinition*>(definition)) {
+        piece.picture = ClothNode::Picture(*cloth);
     }
     return piece;
 }

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Component;
-}
+class Sprite;
+}  // namespace engine
 
 namespace courtrover {
 
@@ -19,10 +20,12 @@ struct Shop;
 // What a rewarded video ended with.
 enum class RewardedVideoResult : int32_t { Aborted = 0, Error = 1, NoVideo = 2, Finished = 3, NoConsent = 4 };
 
-// A piece of a throwback kit as the collection knows it: owned or not, and its rarity when it has one.
+// A piece of a throwback kit as the collection knows it: owned or not, its rarity when it has one, and its
+// picture (the cloth's preview, the avatar's picture).
 struct ThrowbackKitPiece {
     bool owned = false;
     std::optional<int32_t> rarity;
+    std::shared_ptr<engine::Sprite> picture;
 };
 enum class ThrowbackKitPieceKind { Avatar, Shirt, Short, Shoes, Logo };
 

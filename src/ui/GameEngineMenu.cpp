@@ -1,5 +1,7 @@
 #include "ui/GameEngineMenu.h"
 
+#include <algorithm>
+
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "engine/anim/Animator.h"
@@ -28,6 +30,20 @@ namespace {
 constexpr const char* kIsOpen = "IsOpen";
 constexpr const char* kDisableMenuAnimator = "DisableMenuAnimator";
 constexpr int kSpinnerOrderWithoutCanvas = 10000;
+
+// Just above the screen, and above any popup still fading out over it (a confirmation closing as its
+// purchase starts), so that the spinner is never drawn under what is leaving.
+int SpinnerOrder(const GameEngineMenu& menu) {
+    const auto* own = menu.Owner().GetComponent<engine::Canvas>();
+    if (!own) return kSpinnerOrderWithoutCanvas;
+    int order = own->SortingOrder();
+    for (const GameEngineMenu* other : engine::Engine::Current().FindObjectsOfType<GameEngineMenu>()) {
+        if (other == &menu || !other->IsClosing || !other->Owner().ActiveInHierarchy()) continue;
+        if (const auto* canvas = other->Owner().GetComponent<engine::Canvas>())
+            order = std::max(order, canvas->SortingOrder());
+    }
+    return order + 1;
+}
 
 // What the screens of one run share. It belongs to the running engine, so every run starts without a
 // spinner and without a location.
@@ -201,9 +217,8 @@ void GameEngineMenu::ShowSpinner(std::optional<std::string> text, float timeout)
         return;
     }
     if (auto* canvas = copy.GetComponent<engine::Canvas>()) {
-        const auto* own = Owner().GetComponent<engine::Canvas>();
         canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(own ? own->SortingOrder() + 1 : kSpinnerOrderWithoutCanvas);
+        canvas->SetSortingOrder(SpinnerOrder(*this));
     }
     if (text && spinnerCanvas->spinnerPanel) spinnerCanvas->spinnerPanel->Set(text, true, true);
     ++Shared().activeSpinnerCount;

@@ -188,6 +188,43 @@ Distance IconShape(std::string_view name) {
             return Union({Stroke(p, {12, 42}, {50, 42}, 7), Triangle(p, {44, 52}, {44, 32}, {58, 42}),
                           Stroke(p, {52, 22}, {14, 22}, 7), Triangle(p, {20, 32}, {20, 12}, {6, 22})});
         };
+    if (name == "Shirt")
+        return [](Vector2 p) {
+            const float body = Union({RoundedBox(p, {32, 28}, {14, 22}, 3), Stroke(p, {22, 46}, {9, 34}, 11),
+                                      Stroke(p, {42, 46}, {55, 34}, 11)});
+            return std::max(body, -Circle(p, {32, 52}, 7));
+        };
+    if (name == "Shorts")
+        return [](Vector2 p) {
+            return Union({RoundedBox(p, {32, 44}, {19, 8}, 2), RoundedBox(p, {22, 28}, {9, 16}, 2),
+                          RoundedBox(p, {42, 28}, {9, 16}, 2)});
+        };
+    if (name == "Shoe")
+        return [](Vector2 p) {
+            return Union({RoundedBox(p, {32, 20}, {26, 8}, 6), RoundedBox(p, {20, 34}, {12, 16}, 6)});
+        };
+    if (name == "Shield")
+        return [](Vector2 p) { return ConvexPolygon(p, {{32, 6}, {54, 24}, {54, 54}, {10, 54}, {10, 24}}); };
+    if (name == "Hoop")
+        return [](Vector2 p) {
+            return Union({std::abs(RoundedBox(p, {32, 50}, {20, 10}, 2)) - 2.5f,
+                          std::abs(EllipseAt(p, {32, 34}, {13, 4})) - 2.5f, Stroke(p, {20, 33}, {25, 12}, 3),
+                          Stroke(p, {44, 33}, {39, 12}, 3), Stroke(p, {32, 30}, {32, 12}, 3)});
+        };
+    if (name == "Person")
+        return [](Vector2 p) {
+            return Union({Circle(p, {32, 44}, 12), RoundedBox(p, {32, 12}, {21, 14}, 12)});
+        };
+    if (name == "Face")
+        return [](Vector2 p) {
+            return std::max({Circle(p, {32, 32}, 26), -Circle(p, {23, 38}, 4.5f), -Circle(p, {41, 38}, 4.5f),
+                             -Stroke(p, {22, 22}, {42, 22}, 4)});
+        };
+    if (name == "PomPom")
+        return [](Vector2 p) {
+            return Union({Circle(p, {32, 42}, 12), Circle(p, {20, 36}, 10), Circle(p, {44, 36}, 10),
+                          Circle(p, {32, 30}, 10), Stroke(p, {32, 24}, {32, 6}, 6)});
+        };
     return {};
 }
 
@@ -275,6 +312,144 @@ Color NightCourtAt(Vector2 p) {
     return colour;
 }
 
+// ---- icons in colour, on a clear 64-pixel square (y up) ----
+
+// The colour above laid over the one below, alpha and all, where the shape covers the point.
+Color Layer(Color below, Color above, float shapeDistance) {
+    const float share = above.a * Coverage(shapeDistance);
+    const float alpha = share + below.a * (1 - share);
+    if (alpha <= 0) return {above.r, above.g, above.b, 0};
+    const float kept = below.a * (1 - share) / alpha, added = share / alpha;
+    return {below.r * kept + above.r * added, below.g * kept + above.g * added,
+            below.b * kept + above.b * added, alpha};
+}
+
+constexpr Color kClear{1, 1, 1, 0};
+
+// One of the white icon shapes in a colour, over a darker outline of itself.
+Colouring ShapeIn(std::string_view shapeName, Color colour) {
+    return [shape = IconShape(shapeName), colour](Vector2 p) {
+        const float distance = shape(p);
+        return Layer(Layer(kClear, Shaded(colour, 0.55f), distance - 2.5f), colour, distance);
+    };
+}
+
+Color GemAt(Vector2 p) {
+    const Color light{0.55f, 0.80f, 1, 1}, deep{0.10f, 0.32f, 0.82f, 1};
+    const float stone = ConvexPolygon(p, {{32, 6}, {58, 40}, {46, 54}, {18, 54}, {6, 40}});
+    Color colour = Layer(kClear, Shaded(deep, 0.6f), stone - 2.5f);
+    colour = Layer(colour, layout::palette::kBlue, stone);
+    // The crown's lighter band and a glint.
+    colour = Layer(colour, light, std::max(stone, 40 - p.y));
+    colour = Layer(colour, deep, std::max(stone, Triangle(p, {32, 8}, {44, 40}, {20, 40})));
+    return Layer(colour, layout::palette::kInk, Triangle(p, {20, 50}, {26, 44}, {14, 44}));
+}
+
+Color CoinAt(Vector2 p) {
+    const Vector2 centre{32, 32};
+    Color colour = Layer(kClear, Shaded(layout::palette::kGold, 0.55f), Circle(p, centre, 28));
+    colour = Layer(colour, layout::palette::kGold, Circle(p, centre, 25));
+    colour = Layer(colour, Shaded(layout::palette::kGold, 0.78f), std::abs(Circle(p, centre, 17)) - 2.5f);
+    return Layer(colour, {1, 0.95f, 0.7f, 1}, Stroke(p, {27, 22}, {27, 42}, 5));
+}
+
+Color VideoAt(Vector2 p) {
+    const Color screen{0.58f, 0.30f, 0.85f, 1};
+    Color colour = Layer(kClear, Shaded(screen, 0.55f), RoundedBox(p, {32, 32}, {29, 22}, 8));
+    colour = Layer(colour, screen, RoundedBox(p, {32, 32}, {26, 19}, 6));
+    return Layer(colour, layout::palette::kInk, Triangle(p, {25, 20}, {44, 32}, {25, 44}) - 1);
+}
+
+Color TicketAt(Vector2 p) {
+    const Color paper = layout::palette::kGreen;
+    const float body = std::max(RoundedBox(p, {32, 32}, {29, 19}, 4),
+                                -std::min(Circle(p, {3, 32}, 7), Circle(p, {61, 32}, 7)));
+    Color colour = Layer(kClear, Shaded(paper, 0.55f), body - 2);
+    colour = Layer(colour, paper, body);
+    Color perforation = layout::palette::kInk;
+    perforation.a = 0.8f;
+    return Layer(colour, perforation, std::max(body, Stroke(p, {42, 18}, {42, 46}, 3)));
+}
+
+Color FreePackAt(Vector2 p) {
+    const Color box = layout::palette::kAccent;
+    Color colour = Layer(kClear, Shaded(box, 0.55f), RoundedBox(p, {32, 30}, {24, 24}, 5));
+    colour = Layer(colour, box, RoundedBox(p, {32, 30}, {21, 21}, 4));
+    colour = Layer(colour, Shaded(box, 0.7f), RoundedBox(p, {32, 46}, {24, 6}, 3));
+    return Layer(colour, layout::palette::kInk,
+                 std::max(RoundedBox(p, {32, 30}, {21, 21}, 4), std::abs(p.x - 32) - 4));
+}
+
+Color ClockAt(Vector2 p) {
+    const Vector2 centre{32, 32};
+    Color colour = Layer(kClear, layout::palette::kInkDim, Circle(p, centre, 27));
+    colour = Layer(colour, layout::palette::kInk, Circle(p, centre, 23));
+    return Layer(colour, layout::palette::kNight,
+                 Union({Stroke(p, centre, {32, 48}, 5), Stroke(p, centre, {43, 32}, 5)}));
+}
+
+// ---- card-pack boxes, 200 × 256 (y up) ----
+
+struct PackLook {
+    std::string_view name;
+    Color colour;
+    // Stars on the label: how grand the pack is.
+    int stars;
+    // A chest (wider lid band and a clasp) rather than a pack.
+    bool chest;
+};
+
+constexpr PackLook kPackLooks[] = {
+    {"Basic", layout::palette::kBlue, 1, false},      {"Super", {0.58f, 0.30f, 0.85f, 1}, 2, false},
+    {"Gold", layout::palette::kGold, 3, false},       {"Mega", layout::palette::kRed, 3, false},
+    {"MegaBox", layout::palette::kGreen, 2, true},    {"UltraBox", {0.15f, 0.75f, 0.85f, 1}, 3, true},
+    {"Seasonal", layout::palette::kAccent, 1, false}, {"Hoop", layout::palette::kCourt, 1, false},
+    {"Mission", {0.90f, 0.40f, 0.65f, 1}, 2, false},  {"Compound", layout::palette::kInkDim, 2, true},
+};
+constexpr int kPackWidth = 200;
+constexpr int kPackHeight = 256;
+
+float StarShape(Vector2 p, Vector2 centre, float outer) {
+    const Vector2 offset = p - centre;
+    const float angle = std::atan2(offset.x, offset.y);
+    const float swing = std::abs(std::fmod(angle * 5 / (2 * engine::Mathf::PI) + 10.5f, 1.0f) - 0.5f) * 2;
+    return offset.Magnitude() - outer * (0.45f + 0.55f * swing);
+}
+
+Colouring PackColouring(const PackLook& look) {
+    return [look](Vector2 p) {
+        const Vector2 middle{100, 128};
+        const float body = RoundedBox(p, middle, {94, 124}, 22);
+        // The body, lighter toward the top, with a rim.
+        const float rise = std::clamp(p.y / kPackHeight, 0.0f, 1.0f);
+        Color colour = Layer(kClear, Shaded(look.colour, 0.5f), body);
+        colour = Layer(colour, Shaded(look.colour, 0.8f + 0.35f * rise), body + 8);
+        // The lid band (a chest's is deeper) and the ribbon down the middle.
+        const float lidHeight = look.chest ? 34.0f : 20.0f;
+        const float lid =
+            std::max(body + 8, std::abs(p.y - (kPackHeight - 30 - lidHeight * 0.5f)) - lidHeight * 0.5f);
+        colour = Layer(colour, Shaded(look.colour, 0.6f), lid);
+        Color ribbon = layout::palette::kInk;
+        ribbon.a = 0.85f;
+        colour =
+            Layer(colour, ribbon, std::max(body + 8, std::abs(p.x - 100) - (look.chest ? 16.0f : 10.0f)));
+        if (look.chest)
+            colour = Layer(colour, layout::palette::kGold, RoundedBox(p, {100, 176}, {20, 16}, 5));
+        // The label: a dark disc with the pack's stars.
+        colour = Layer(colour, Shaded(look.colour, 0.35f), Circle(p, {100, 104}, 52));
+        colour = Layer(colour, layout::palette::kGold, std::abs(Circle(p, {100, 104}, 52)) - 3);
+        const float spacing = 34;
+        const float first = 100 - spacing * static_cast<float>(look.stars - 1) * 0.5f;
+        const float outer = look.stars == 1 ? 36.0f : 20.0f;
+        for (int star = 0; star < look.stars; ++star) {
+            const float lift = look.stars == 3 && star == 1 ? 10.0f : 0.0f;
+            colour = Layer(colour, look.name == "Seasonal" ? layout::palette::kInk : layout::palette::kGold,
+                           StarShape(p, {first + spacing * static_cast<float>(star), 102 + lift}, outer));
+        }
+        return colour;
+    };
+}
+
 struct PictureDrawing {
     int width = 0;
     int height = 0;
@@ -284,6 +459,29 @@ struct PictureDrawing {
 // The pictures drawn in colour, by name.
 std::optional<PictureDrawing> DrawingOfPicture(std::string_view name) {
     if (name == "NightCourt") return PictureDrawing{kNightCourtWidth, kNightCourtHeight, &NightCourtAt};
+    constexpr std::string_view kPackPrefix = "CardPack";
+    if (name.starts_with(kPackPrefix)) {
+        for (const PackLook& look : kPackLooks) {
+            if (name.substr(kPackPrefix.size()) == look.name)
+                return PictureDrawing{kPackWidth, kPackHeight, PackColouring(look)};
+        }
+        return std::nullopt;
+    }
+    static const std::map<std::string_view, Colouring> kIcons = {
+        {"IconGem", &GemAt},
+        {"IconCoin", &CoinAt},
+        {"IconVideo", &VideoAt},
+        {"IconTicket", &TicketAt},
+        {"IconFreePack", &FreePackAt},
+        {"IconClock", &ClockAt},
+        {"IconDunk", ShapeIn("Ball", layout::palette::kAccent)},
+        {"IconGoldDunk", ShapeIn("Ball", layout::palette::kGold)},
+        {"IconLock", ShapeIn("Lock", layout::palette::kInkDim)},
+        {"IconCheck", ShapeIn("Check", layout::palette::kGreen)},
+        {"IconStar", ShapeIn("Star", layout::palette::kGold)},
+    };
+    if (auto icon = kIcons.find(name); icon != kIcons.end())
+        return PictureDrawing{kIconSide, kIconSide, icon->second};
     return std::nullopt;
 }
 

@@ -25,10 +25,15 @@ public:
     // A rounded outline only (the focus ring), width canvas units wide.
     static std::shared_ptr<engine::Sprite> Ring(float radius, float width);
     // An icon drawn as shapes in white: "Pause", "Play", "Record", "Close", "Back", "Check", "Star",
-    // "Coin", "Ball", "Lock", "Swap". Nothing for a name it does not draw.
+    // "Coin", "Ball", "Lock", "Swap", and the item kinds "Shirt", "Shorts", "Shoe", "Shield", "Hoop",
+    // "Person", "Face", "PomPom". Nothing for a name it does not draw.
     static std::shared_ptr<engine::Sprite> Icon(std::string_view name);
-    // A full picture in the game's colours: "NightCourt" (the court at night, behind scene transitions).
-    // Nothing for a name it does not draw.
+    // A full picture in the game's colours: "NightCourt" (the court at night, behind scene transitions), a
+    // card-pack box per look ("CardPackBasic", "CardPackSuper", "CardPackGold", "CardPackMega",
+    // "CardPackMegaBox", "CardPackUltraBox", "CardPackSeasonal", "CardPackHoop", "CardPackMission",
+    // "CardPackCompound") and the icons that texts show inline, on a
+    // clear ground ("IconGem", "IconCoin", "IconVideo", "IconTicket", "IconFreePack", "IconClock",
+    // "IconDunk", "IconGoldDunk", "IconLock", "IconCheck", "IconStar"). Nothing for a name it does not draw.
     static std::shared_ptr<engine::Sprite> Picture(std::string_view name);
     // One of those icons in the glyph's colour on a disc of another, drawn in its own colours (an image shows
     // it untinted): for buttons whose code swaps their picture (pause for exit, play for pause), where a

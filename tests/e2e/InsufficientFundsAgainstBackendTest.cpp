@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -74,6 +75,20 @@ protected:
     std::shared_ptr<engine::HttpTransport> previous;
     std::shared_ptr<e2e::RecordingTransport> transport;
 };
+
+// The gem's blues: bright, far bluer than red.
+int GemPixelsIn(const std::vector<engine::Color32>& pixels, int width, engine::Rect place) {
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(place.YMin())); y < static_cast<int>(place.YMax()); ++y)
+        for (int x = std::max(0, static_cast<int>(place.XMin()));
+             x < static_cast<int>(place.XMax()) && x < width; ++x) {
+            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            if (at >= pixels.size()) return count;
+            const engine::Color32 pixel = pixels[at];
+            count += pixel.b > 200 && pixel.b > pixel.r + 80 ? 1 : 0;
+        }
+    return count;
+}
 
 TEST_F(InsufficientFundsAgainstBackend, TheShopsRecordIsSentAndStoredWithTheBackEndsShortfall) {
     const auto balances = Balances();
@@ -194,16 +209,24 @@ TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallFo
     EXPECT_EQ(notice, "YOU NEED 120 MORE" + icon);
     Frames(90);  // 1.5 s since it showed
     Keep("victory-pack-short-of-gems");
-    // The window draws the words; the gem's symbol travels as the label's sprite tag.
+    // The window draws the words and the gem after them, inside the notice.
     EXPECT_TRUE(Shows("YOU NEED 120 MORE", gems->panelOutOfCurrency->Owner()));
     const engine::Rect place = ScreenRect(gems->panelOutOfCurrency->Owner());
     EXPECT_GE(place.XMin(), 0);
     EXPECT_LE(place.XMax(), static_cast<float>(window.width)) << "the notice is in view";
+    bool gemDrawn = false;
     for (const engine::DrawText& text : platform->Renderer().Frame().texts)
-        if (text.text == "YOU NEED 120 MORE") {
+        if (Words(text) == "YOU NEED 120 MORE") {
+            EXPECT_EQ(text.text, "YOU NEED 120 MORE" + std::string(engine::kSpriteMark));
+            ASSERT_EQ(text.sprites.size(), 1u);
+            gemDrawn = text.sprites[0].texture != nullptr;
             EXPECT_GE(text.rect.XMin(), place.XMin()) << "the words fit their notice";
             EXPECT_LE(text.rect.XMax(), place.XMax()) << "the words fit their notice";
         }
+    EXPECT_TRUE(gemDrawn) << "the notice's sprite is the drawn gem";
+    EXPECT_GT(GemPixelsIn(platform->Renderer().CapturedPixels(), platform->Renderer().CapturedWidth(), place),
+              60)
+        << "the gem shows in the notice";
     Frames(20);  // 1.85 s
     EXPECT_FLOAT_EQ(gems->panelOutOfCurrency->Alpha(), 1);
     Frames(40);  // 2.5 s

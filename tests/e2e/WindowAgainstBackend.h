@@ -25,6 +25,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSprites.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "match_presentation/HUD.h"
 #include "services/screens/PopupPolicy.h"
@@ -139,12 +140,20 @@ protected:
         return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
     }
 
+    // A drawn label's words, without the marks where its inline sprites sit.
+    static std::string Words(const engine::DrawText& text) {
+        std::string words = text.text;
+        for (size_t mark = words.find(engine::kSpriteMark); mark != std::string::npos;
+             mark = words.find(engine::kSpriteMark, mark))
+            words.erase(mark, engine::kSpriteMark.size());
+        return words;
+    }
     // The last frame drew the caption over the object's place, and the picture is not one colour.
     ::testing::AssertionResult Shows(const std::string& caption, const engine::SceneObject& where) const {
         const engine::Rect place = ScreenRect(where);
         bool drawn = false;
         for (const engine::DrawText& text : platform->Renderer().Frame().texts) {
-            if (text.text == caption) {
+            if (Words(text) == caption) {
                 drawn = true;
                 if (place.Contains(text.rect.Center())) return Colourful();
             }
@@ -156,7 +165,7 @@ protected:
     // The last frame drew the caption somewhere.
     bool Drawn(const std::string& caption) const {
         for (const engine::DrawText& text : platform->Renderer().Frame().texts)
-            if (text.text == caption) return true;
+            if (Words(text) == caption) return true;
         return false;
     }
     ::testing::AssertionResult Colourful() const {

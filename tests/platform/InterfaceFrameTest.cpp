@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSprites.h"
 #include "kit/PlaceRect.h"
 
 namespace {
@@ -78,6 +81,21 @@ protected:
         return lit;
     }
 
+    // Red pixels in the rect, and the leftmost column that holds one (-1 without any).
+    std::pair<int, int> RedIn(Rect rect) const {
+        int count = 0, leftmost = -1;
+        for (int x = static_cast<int>(rect.XMin()); x < static_cast<int>(rect.XMax()); ++x) {
+            for (int y = static_cast<int>(rect.YMin()); y < static_cast<int>(rect.YMax()); ++y) {
+                const Color32 pixel = Pixel(x, y);
+                if (pixel.r > 160 && pixel.g < 90 && pixel.b < 90) {
+                    ++count;
+                    if (leftmost < 0) leftmost = x;
+                }
+            }
+        }
+        return {count, leftmost};
+    }
+
     engine::Canvas* canvas = nullptr;
 };
 
@@ -96,6 +114,46 @@ TEST_F(InterfaceFrameTest, AnImageAndALabelLandInTheirRectangles) {
     EXPECT_TRUE(BlackAround(imageRect));
     EXPECT_GT(LitPixelsIn(labelRect), 40);
     EXPECT_TRUE(BlackAround(labelRect));
+}
+
+TEST_F(InterfaceFrameTest, ALabelDrawsItsInlineSpriteInItsOwnColoursAfterTheWords) {
+    auto texture = std::make_shared<engine::Texture2D>(8, 8);
+    texture->SetPixels32(std::vector<Color32>(64, Color32(230, 30, 30, 255)));
+    texture->Apply();
+    engine::TextSprites::Clear();
+    engine::TextSprites::SetDefaultAsset("Currency");
+    engine::TextSprites::Add("Currency", "gem", engine::Sprite::Create(texture));
+    const Rect withSprite{40, 170, 400, 60}, withoutSprite{40, 90, 400, 60}, faded{40, 10, 400, 60};
+    const auto label = [&](const std::string& name, Rect rect, const std::string& text, float alpha) {
+        auto& made = Place(*canvas, name, rect).Owner().AddComponent<engine::Text>();
+        made.SetText(text);
+        made.SetFontSize(30);
+        made.SetWordWrapping(false);
+        // Green words: the red can only be the sprite.
+        made.SetColor({0.2f, 0.9f, 0.2f, alpha});
+        return &made;
+    };
+    label("WithSprite", withSprite, R"(NEED 120 <sprite name="gem"> MORE)", 1);
+    label("Unknown", withoutSprite, R"(NEED 120 <sprite name="ruby"> MORE)", 1);
+    label("Faded", faded, R"(NEED 120 <sprite name="gem"> MORE)", 0.5f);
+    Frame();
+    Keep("inline-sprite");
+    engine::TextSprites::Clear();
+
+    const auto [red, left] = RedIn(withSprite);
+    // Roughly the font's cap height squared, well right of the label's start (after "NEED 120 ").
+    EXPECT_GT(red, 200);
+    EXPECT_GT(left, static_cast<int>(withSprite.XMin()) + 60);
+    EXPECT_GT(LitPixelsIn({static_cast<float>(left) + 30, withSprite.y, 200, withSprite.height}), 40)
+        << "the words after the sprite follow it";
+    EXPECT_EQ(RedIn(withoutSprite).first, 0) << "a sprite nobody holds draws nothing";
+    // The label's alpha fades its sprite too: half red over black.
+    bool halfRed = false;
+    for (int x = static_cast<int>(faded.XMin()); x < static_cast<int>(faded.XMax()) && !halfRed; ++x)
+        for (int y = static_cast<int>(faded.YMin()); y < static_cast<int>(faded.YMax()) && !halfRed; ++y)
+            halfRed = NearColor(Pixel(x, y), Color{0.45f, 0.06f, 0.06f, 1});
+    EXPECT_TRUE(halfRed);
+    EXPECT_EQ(RedIn(faded).first, 0);
 }
 
 TEST_F(InterfaceFrameTest, MasksClipAndGroupsFade) {

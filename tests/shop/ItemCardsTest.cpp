@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
@@ -19,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -33,6 +36,7 @@
 #include "shop/screens/Card.h"
 #include "shop/screens/CardManager.h"
 #include "ui/EffectGrayscale.h"
+#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 namespace {
@@ -265,6 +269,66 @@ TEST_F(ItemCards, TheLeagueTiersCardShowsThePictureOfThePlayersLeague) {
     ASSERT_TRUE(with->imageLeague->GetSprite());
     EXPECT_NE(with->imageLeague->GetSprite(), templatePicture);
     EXPECT_EQ(with->imageLeague->GetSprite()->name, "League/Bronze");
+}
+
+// The component of that kind on the card's object of that name, at any depth.
+template <class T>
+T* Named(const Card& card, const std::string& name) {
+    for (T* found : card.Owner().GetComponentsInChildren<T>(true))
+        if (found->Owner().Name() == name) return found;
+    return nullptr;
+}
+
+// Every feature a rank unlocks has its own card that names it.
+TEST_F(ItemCards, EachUnlockedFeatureGetsACardNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {{"Tournaments", "TOURNAMENTS"},
+                                                         {"WinStreak", "WIN STREAK"},
+                                                         {"CommunityChallenges", "COMMUNITY CHALLENGES"},
+                                                         {"PiggyBank", "PIGGY BANK"}};
+    for (const auto& [type, caption] : cases) {
+        SCOPED_TRACE(type);
+        const auto made = CardPackContentPOExtension::GetCard(Prize(type, ""), -1);
+        ASSERT_TRUE(made.card);
+        const engine::Text* name = Named<engine::Text>(*made.card, "LabelName");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->GetText(), caption);
+    }
+}
+
+// Without their art, a cloth card shows a picture of the cloth's kind in its own colour and an avatar card
+// the avatar's figure in its rarity's colour, instead of the template's placeholder star.
+TEST_F(ItemCards, ClothAndAvatarCardsShowTheirItemsOwnPictures) {
+    const auto preview = [](const std::string& type, const std::string& itemId) {
+        const auto made = CardPackContentPOExtension::GetCard(Prize(type, itemId), -1);
+        return made.card ? Named<engine::Image>(*made.card, "ImagePreview") : nullptr;
+    };
+    const std::shared_ptr<engine::Sprite> star = PlaceholderArt::Icon("Star");
+
+    AddJersey("cloth.red", false)->clothConfiguration.Colors = std::vector<std::string>{"#D02020"};
+    AddJersey("cloth.blue", false)->clothConfiguration.Colors = std::vector<std::string>{"#2040D0"};
+    auto shoes = AddJersey("cloth.shoes", false);
+    shoes->clothType = Cloth::ClothType::Shoes;
+    shoes->clothConfiguration.Colors = std::vector<std::string>{"#D02020"};
+    engine::Image* red = preview("Cloth", "cloth.red");
+    engine::Image* blue = preview("Cloth", "cloth.blue");
+    engine::Image* redShoes = preview("Cloth", "cloth.shoes");
+    ASSERT_TRUE(red && blue && redShoes);
+    ASSERT_TRUE(red->GetSprite() && red->GetSprite()->texture);
+    EXPECT_NE(red->GetSprite(), star);
+    EXPECT_EQ(red->GetColor(), engine::Color::White()) << "the picture is shown in its own colours";
+    // The jersey's middle takes its colour; another colour or another kind is another picture.
+    const engine::Color middle = red->GetSprite()->texture->GetPixel(64, 56);
+    EXPECT_GT(middle.r, middle.b + 0.4f);
+    EXPECT_NE(blue->GetSprite(), red->GetSprite());
+    EXPECT_NE(redShoes->GetSprite(), red->GetSprite());
+
+    AddAvatar("avatar.ace", false);
+    engine::Image* avatar = preview("Avatar", "avatar.ace");
+    ASSERT_TRUE(avatar && avatar->GetSprite() && avatar->GetSprite()->texture);
+    EXPECT_NE(avatar->GetSprite(), star);
+    EXPECT_EQ(avatar->GetSprite(), AvatarNode::Picture(nullptr, Rarity::Legendary))
+        << "the figure on the legendary colour";
+    EXPECT_NE(AvatarNode::Picture(nullptr, Rarity::Common), AvatarNode::Picture(nullptr, Rarity::Legendary));
 }
 
 }  // namespace

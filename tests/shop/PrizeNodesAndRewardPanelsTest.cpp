@@ -124,7 +124,8 @@ TEST_F(PrizeNodes, TheNodesMarksFollowOwnershipTheTitleDatasNewBadgeSwitchAndBor
     EXPECT_FALSE(node->imageLocked->ActiveSelf());
     EXPECT_FALSE(node->panelCount->ActiveSelf());
     EXPECT_EQ(node->labelAmount->GetText(), "X2");
-    EXPECT_EQ(SpriteName(node->imageCardPack), "CardPacks/Gold");
+    // The catalogue gives the look its drawn box.
+    EXPECT_EQ(SpriteName(node->imageCardPack), "CardPackGold");
 
     PlayerAccount& account = *PlayerAccount::Instance();
     if (!account.titleData) account.titleData.emplace();
@@ -242,7 +243,7 @@ TEST_F(RewardPanels, ARewardShowsItsOwnIconAndAPacksCountIsAtLeastOne) {
         panel.Set(pack);
         EXPECT_EQ(panel.labelAmount->GetText(), c.label);
     }
-    EXPECT_EQ(SpriteName(panel.iconCardPack), "CardPacks/Super");
+    EXPECT_EQ(SpriteName(panel.iconCardPack), "CardPackSuper");
     EXPECT_TRUE(panel.iconCardPack->Owner().ActiveSelf());
     EXPECT_FALSE(panel.iconCurrency->Owner().ActiveSelf());
 

@@ -236,12 +236,12 @@ TEST_F(ThrowbackKits, PiecesDefaultToTheKitIdAndTheMostCommonRarityWins) {
     EXPECT_EQ(kit.ShortId, "ShortsOld");
 
     // Rare, Rare, Epic, Epic: two groups of two, the higher one wins; the avatar is absent.
-    pieces = {{"ClothShirtRetro70", {true, 1}},
-              {"ShortsOld", {false, 1}},
-              {"ClothLogoRetro70", {true, 2}},
-              {"ClothShoesRetro70", {true, 2}}};
+    pieces = {{"ClothShirtRetro70", {true, 1, nullptr}},
+              {"ShortsOld", {false, 1, nullptr}},
+              {"ClothLogoRetro70", {true, 2, nullptr}},
+              {"ClothShoesRetro70", {true, 2, nullptr}}};
     EXPECT_EQ(kit.GetRarity(), 2);
-    pieces["ClothShoesRetro70"] = {true, 1};
+    pieces["ClothShoesRetro70"] = {true, 1, nullptr};
     EXPECT_EQ(kit.GetRarity(), 1);
     pieces.clear();
     EXPECT_EQ(kit.GetRarity(), 0) << "no pieces: common";
@@ -259,7 +259,7 @@ TEST_F(ThrowbackKits, OneTakenOfferOrEveryOwnedPieceCountsAsTaken) {
     auto set = *engine::FromJsonText<courtrover::Shops>(
         R"({"ThrowbackKits":{"Items":[{"ItemId":"Kit","UID":"K0"},{"ItemId":"KitDeal","UID":"K1"}]}})");
     auto& kits = *set.ThrowbackKits;
-    pieces = {{"ClothShirtRetro", {true, 1}}, {"ClothShortRetro", {false, 1}}};
+    pieces = {{"ClothShirtRetro", {true, 1, nullptr}}, {"ClothShortRetro", {false, 1, nullptr}}};
     EXPECT_FALSE(kits.AllItemsRedeemed(kits.Items));
     pieces["ClothShortRetro"].owned = true;
     EXPECT_TRUE(kits.HasAllKitItems()) << "pieces that do not exist do not count";

@@ -54,8 +54,12 @@ protected:
         courtrover::ShopHooks::Current().throwbackKitPiece = [this](ThrowbackKitPieceKind kind,
                                                                     const std::string&) {
             const auto piece = pieces.find(kind);
-            return piece == pieces.end() ? std::nullopt
-                                         : std::optional(courtrover::ThrowbackKitPiece{false, piece->second});
+            // Each piece comes with its picture, named after its kind.
+            return piece == pieces.end()
+                       ? std::nullopt
+                       : std::optional(courtrover::ThrowbackKitPiece{
+                             false, piece->second,
+                             NamedSprite("Piece" + std::to_string(static_cast<int>(kind)))});
         };
         courtrover::ResourceProvider::ResourceCollection piles{"CurrencyPiles"};
         piles.sprites = {{"Gems3", NamedSprite("Gems3")}, {"SlamDunk", NamedSprite("SlamDunk")}};
@@ -131,6 +135,11 @@ TEST_F(KitsTab, TwoOffersMakeTheKitAloneAndTheKitWithItsDealEachInItsPanel) {
     EXPECT_TRUE(Shown(kitOnly->_shirtCanvas.Get()));
     EXPECT_TRUE(Shown(kitOnly->_logoCanvas.Get()));
     EXPECT_FALSE(Shown(kitOnly->_avatarCanvas.Get())) << "the kit has no avatar";
+    // Each piece shown carries its own picture.
+    ASSERT_TRUE(kitOnly->_shirtAddressable && kitOnly->_shirtAddressable->GetSprite());
+    EXPECT_EQ(kitOnly->_shirtAddressable->GetSprite()->name, "Piece1");
+    ASSERT_TRUE(kitOnly->_logoAddressable && kitOnly->_logoAddressable->GetSprite());
+    EXPECT_EQ(kitOnly->_logoAddressable->GetSprite()->name, "Piece4");
 
     const auto* deal = dynamic_cast<courtrover::ThrowbackKitDealPreview*>(withDeal->_kitPreview.Get());
     ASSERT_TRUE(deal);

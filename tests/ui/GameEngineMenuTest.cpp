@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "MenuFixture.h"
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "debug/Autoplay.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -236,6 +243,42 @@ TEST_F(Spinners, ASpinnerSitsAboveItsScreenAndBlocksItUntilHidden) {
     EXPECT_FALSE(a.IsInteractable());
     a.HideSpinner();
     EXPECT_TRUE(a.IsInteractable());
+}
+
+// A purchase's spinner comes up while its confirmation fades out: it is drawn over the confirmation, while a
+// popup that stays open keeps its place above the spinner of the screen below.
+TEST_F(Spinners, ASpinnerIsDrawnOverAPopupFadingOutAboveItsScreen) {
+    auto& shop = Screen("Shop");
+    auto& confirmation = Screen("Confirmation");
+    confirmation.Owner().AddComponent<engine::Image>();
+    manager->ShowMenu(&shop);
+    Settle();
+    manager->PushMenu(&confirmation);
+    Settle();
+    const int popupOrder = confirmation.Owner().GetComponent<engine::Canvas>()->SortingOrder();
+    ASSERT_GT(popupOrder, shop.Owner().GetComponent<engine::Canvas>()->SortingOrder());
+    shop.ShowSpinner(std::nullopt, 0);
+    EXPECT_LT(shop.spinnerCanvas->canvas->SortingOrder(), popupOrder + 1) << "an open popup stays on top";
+    shop.HideSpinner();
+    Settle();
+
+    confirmation.PopMenu();
+    ASSERT_TRUE(confirmation.IsClosing);
+    ASSERT_TRUE(confirmation.Owner().ActiveInHierarchy()) << "still fading";
+    shop.ShowSpinner(std::nullopt, 0);
+    EXPECT_GT(shop.spinnerCanvas->canvas->SortingOrder(), popupOrder);
+    // Drawn after (over) everything of the confirmation.
+    const std::vector<engine::CanvasDraw> draws = engine::CanvasDrawList::Collect();
+    std::optional<size_t> lastOfPopup;
+    size_t firstOfSpinner = draws.size();
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const engine::Transform& at = draws[i].graphic->GetTransform();
+        if (&at == &confirmation.GetTransform() || at.IsChildOf(confirmation.GetTransform())) lastOfPopup = i;
+        if (at.IsChildOf(shop.spinnerCanvas->GetTransform())) firstOfSpinner = std::min(firstOfSpinner, i);
+    }
+    ASSERT_TRUE(lastOfPopup) << "the confirmation draws while it fades";
+    ASSERT_LT(firstOfSpinner, draws.size()) << "the spinner draws";
+    EXPECT_GT(firstOfSpinner, *lastOfPopup);
 }
 
 TEST_F(Spinners, UpdateSpinnerChangesOnlyWhatItIsGiven) {

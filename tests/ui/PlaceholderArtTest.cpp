@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -40,3 +43,41 @@ TEST(PlaceholderPictures, TheNightCourtCoversTheScreenInTheGamesNightColoursAndI
 
 }  // namespace
 }  // namespace courtrover
+
+namespace {
+
+TEST(PlaceholderPictures, EveryPackLookIsABoxOfItsOwnColourOnAClearGround) {
+    const char* looks[] = {"Basic",    "Super",    "Gold", "Mega",    "MegaBox",
+                           "UltraBox", "Seasonal", "Hoop", "Mission", "Compound"};
+    std::vector<engine::Color> bodies;
+    for (const char* look : looks) {
+        SCOPED_TRACE(look);
+        const auto box = courtrover::PlaceholderArt::Picture(std::string("CardPack") + look);
+        ASSERT_TRUE(box && box->texture);
+        EXPECT_EQ(box->texture->Width(), 200);
+        EXPECT_EQ(box->texture->Height(), 256);
+        // The corners are clear, the body beside the label opaque.
+        EXPECT_FLOAT_EQ(box->texture->GetPixel(1, 1).a, 0);
+        const engine::Color body = box->texture->GetPixel(30, 40);
+        EXPECT_FLOAT_EQ(body.a, 1);
+        for (const engine::Color& other : bodies)
+            EXPECT_GT(std::abs(other.r - body.r) + std::abs(other.g - body.g) + std::abs(other.b - body.b),
+                      0.1f)
+                << "each look has its own colour";
+        bodies.push_back(body);
+    }
+    EXPECT_EQ(courtrover::PlaceholderArt::Picture("CardPackUnknown"), nullptr);
+}
+
+TEST(PlaceholderPictures, TheInlineIconsAreDrawnInTheirCurrenciesColours) {
+    const auto gem = courtrover::PlaceholderArt::Picture("IconGem");
+    const auto coin = courtrover::PlaceholderArt::Picture("IconCoin");
+    ASSERT_TRUE(gem && gem->texture && coin && coin->texture);
+    EXPECT_FLOAT_EQ(gem->texture->GetPixel(0, 0).a, 0);
+    const engine::Color gemMiddle = gem->texture->GetPixel(32, 30);
+    EXPECT_GT(gemMiddle.b, gemMiddle.r + 0.3f) << "a gem is blue";
+    const engine::Color coinMiddle = coin->texture->GetPixel(40, 32);
+    EXPECT_GT(coinMiddle.r, coinMiddle.b + 0.3f) << "a coin is gold";
+}
+
+}  // namespace

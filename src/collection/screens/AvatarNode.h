@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "collection/Rarity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
+class Sprite;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -41,6 +44,10 @@ public:
     // Shows the avatar: its picture (once loaded), its rarity's frame, its name and its "new" badge; the
     // node is unlocked.
     void SetPreview(std::shared_ptr<Avatar> shown, bool facebook);
+    // The avatar's picture once loaded; until then (and in a build without the art) a figure on a disc in
+    // its rarity's colour.
+    static std::shared_ptr<engine::Sprite> Picture(std::shared_ptr<engine::Sprite> loaded,
+                                                   std::optional<Rarity> rarity);
     // The "new" badge follows the avatar's mark.
     void UpdateNode();
 };

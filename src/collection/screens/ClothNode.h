@@ -9,6 +9,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -51,6 +52,9 @@ public:
     // the select label shows.
     void SetLocked(bool locked, int32_t level);
 
+    // The cloth's preview picture once its asset is loaded; until then (and in a build without the art) a
+    // picture of its kind drawn in its first configured colour.
+    static std::shared_ptr<engine::Sprite> Picture(const ClothDefinition& definition);
     // The catalogue's name of the item, else the name of its kind ("JERSEY").
     static std::string ReadableName(const ClothDefinition& definition);
     // The frame sprite of a rarity in a collection of frames ("EquipmentCard/Epic"); empty without one.

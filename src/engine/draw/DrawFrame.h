@@ -47,9 +47,22 @@ struct DrawItem {
     int text = -1;
 };
 
+// A picture inside a label's line, where the label's text holds a kSpriteMark (engine/ui/TextSprites.h).
+struct DrawTextSprite {
+    // Nothing: plain white.
+    std::shared_ptr<const Texture> texture;
+    // The picture's part of the texture, normalised, from its bottom left.
+    Rect uv{0, 0, 1, 1};
+    // Width over height; its height is the label's sprite height.
+    float aspect = 1;
+    Color color = Color::White();
+};
+
 // A label that the backend lays out with its font: the label's rectangle on the screen, in pixels.
 struct DrawText {
     std::string text;
+    // One per kSpriteMark (engine/ui/TextSprites.h) of the text, in order.
+    std::vector<DrawTextSprite> sprites;
     float fontSize = 36;
     Color color = Color::White();
     Rect rect;

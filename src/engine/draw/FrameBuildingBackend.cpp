@@ -18,7 +18,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSprites.h"
 
 namespace engine {
 
@@ -277,6 +279,21 @@ void FrameBuildingBackend::AddParticles(const ParticleSystem& system, const Came
     AddItem(frame_.items, firstIndex, look.material.get()).blended = true;
 }
 
+DrawTextSprite FrameBuildingBackend::DrawnSprite(const InlineSprite& inlineSprite) {
+    DrawTextSprite drawn;
+    drawn.aspect = inlineSprite.Aspect();
+    drawn.color = inlineSprite.color;
+    const Sprite& sprite = *inlineSprite.sprite;
+    if (sprite.texture && sprite.texture->Width() > 0 && sprite.texture->Height() > 0) {
+        const auto width = static_cast<float>(sprite.texture->Width());
+        const auto height = static_cast<float>(sprite.texture->Height());
+        drawn.texture = sprite.texture;
+        drawn.uv = {sprite.rect.x / width, sprite.rect.y / height, sprite.rect.width / width,
+                    sprite.rect.height / height};
+    }
+    return drawn;
+}
+
 void FrameBuildingBackend::AddInterface() {
     for (const CanvasDraw& draw : CanvasDrawList::Collect())
         AddGraphic(draw);
@@ -290,8 +307,10 @@ void FrameBuildingBackend::AddGraphic(const CanvasDraw& draw) {
         const Vector3 high = draw.toScreen.MultiplyPoint3x4({local.XMax(), local.YMax(), 0});
         const float scale = Vector3(draw.toScreen.m00, draw.toScreen.m10, draw.toScreen.m20).Magnitude();
         DrawText text;
-        text.text = label->ParsedText();
+        text.text = ShownText(*label, inlineSprites_);
         if (text.text.empty()) return;
+        for (const InlineSprite& inline_ : inlineSprites_)
+            text.sprites.push_back(DrawnSprite(inline_));
         text.fontSize = label->FontSizeUsed() * scale;
         text.color = label->GetColor() * draw.color;
         text.rect = Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),

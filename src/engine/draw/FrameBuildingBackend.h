@@ -5,6 +5,7 @@
 #include "engine/draw/DrawFrame.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/TextSprites.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ private:
     void AddParticles(const ParticleSystem& system, const Camera& camera);
     void AddInterface();
     void AddGraphic(const CanvasDraw& draw);
+    static DrawTextSprite DrawnSprite(const InlineSprite& inlineSprite);
     // The item for the vertices and indices added since first, drawn with the material (or plainly).
     DrawItem& AddItem(std::vector<DrawItem>& items, uint32_t firstIndex, const Material* material);
     void AddQuadIndices(uint32_t first);
@@ -60,6 +62,7 @@ private:
     std::vector<Vector3> positions_, normals_;
     std::vector<Vector3> points_;
     std::vector<ParticleSystem::Particle> particles_;
+    std::vector<InlineSprite> inlineSprites_;
 };
 
 }  // namespace engine

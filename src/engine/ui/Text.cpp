@@ -5,12 +5,17 @@
 #include <limits>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextSprites.h"
 #include "engine/ui/UiUtf8.h"
 
 namespace engine {
 
 namespace {
-std::string StripTags(std::string_view text) {
+
+// The text with its tags removed; with sprites given, each tag of a sprite the assets hold becomes
+// kSpriteMark and the sprite is added to them.
+std::string StripTags(std::string_view text, std::vector<InlineSprite>* sprites = nullptr) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -18,6 +23,15 @@ std::string StripTags(std::string_view text) {
         if (text[i] == '<') {
             const size_t close = text.find('>', i + 1);
             if (close != std::string_view::npos) {
+                if (sprites) {
+                    if (auto tag = SpriteTag::Parse(text.substr(i + 1, close - i - 1))) {
+                        auto sprite = TextSprites::Find(tag->asset, tag->name);
+                        if (sprite) {
+                            sprites->push_back({std::move(sprite), tag->color.value_or(Color::White())});
+                            out += kSpriteMark;
+                        }
+                    }
+                }
                 i = close + 1;
                 continue;
             }
@@ -28,25 +42,53 @@ std::string StripTags(std::string_view text) {
     return out;
 }
 
-// Code points per line of the shown text; an empty text has no lines.
-std::vector<size_t> LineLengths(std::string_view shown) {
-    std::vector<size_t> lengths;
-    if (shown.empty()) return lengths;
+// Each line's width in characters: a code point is one, an inline sprite its share of the font size.
+std::vector<float> LineWidths(std::string_view shown, const std::vector<InlineSprite>& sprites) {
+    std::vector<float> widths;
+    if (shown.empty()) return widths;
+    const float charactersPerSprite = kInlineSpriteHeight / Text::kCharacterWidth;
+    size_t nextSprite = 0;
     size_t start = 0;
     for (;;) {
         const size_t end = shown.find('\n', start);
-        lengths.push_back(detail::CountCodePoints(shown.substr(start, end - start)));
+        const std::string_view line = shown.substr(start, end - start);
+        float width = static_cast<float>(detail::CountCodePoints(line));
+        for (size_t mark = line.find(kSpriteMark); mark != std::string_view::npos;
+             mark = line.find(kSpriteMark, mark + kSpriteMark.size())) {
+            const float aspect = nextSprite < sprites.size() ? sprites[nextSprite++].Aspect() : 0;
+            width += aspect * charactersPerSprite - 1;
+        }
+        widths.push_back(width);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    return lengths;
+    return widths;
 }
 
-float WidestLine(const std::vector<size_t>& lengths) {
-    size_t widest = 0;
-    for (size_t length : lengths)
-        widest = std::max(widest, length);
-    return static_cast<float>(widest);
+float WidestLine(const std::vector<float>& widths) {
+    float widest = 0;
+    for (float width : widths)
+        widest = std::max(widest, width);
+    return widest;
+}
+}  // namespace
+
+float InlineSprite::Aspect() const {
+    if (!sprite || sprite->rect.height <= 0) return 1;
+    return sprite->rect.width / sprite->rect.height;
+}
+
+std::string ShownText(const Text& label, std::vector<InlineSprite>& sprites) {
+    sprites.clear();
+    return label.RichText() ? StripTags(label.GetText(), &sprites) : label.GetText();
+}
+
+namespace {
+// Each shown line's width in characters.
+std::vector<float> ShownLineWidths(const Text& label) {
+    std::vector<InlineSprite> sprites;
+    const std::string shown = ShownText(label, sprites);
+    return LineWidths(shown, sprites);
 }
 }  // namespace
 
@@ -135,8 +177,9 @@ int Text::CharacterCount() const {
 }
 
 float Text::MeasureWidth(std::string_view text, float fontSize, bool richText) {
-    const std::string shown = richText ? StripTags(text) : std::string(text);
-    return WidestLine(LineLengths(shown)) * kCharacterWidth * fontSize;
+    std::vector<InlineSprite> sprites;
+    const std::string shown = richText ? StripTags(text, &sprites) : std::string(text);
+    return WidestLine(LineWidths(shown, sprites)) * kCharacterWidth * fontSize;
 }
 
 float Text::LineHeightAt(float fontSize) const {
@@ -145,8 +188,8 @@ float Text::LineHeightAt(float fontSize) const {
 
 int Text::LinesAt(float fontSize, float wrapWidth) const {
     int lines = 0;
-    for (size_t length : LineLengths(ParsedText())) {
-        const float width = static_cast<float>(length) * kCharacterWidth * fontSize;
+    for (float characters : ShownLineWidths(*this)) {
+        const float width = characters * kCharacterWidth * fontSize;
         if (wordWrapping_ && wrapWidth > 0 && width > wrapWidth) {
             lines += static_cast<int>(std::ceil(width / wrapWidth));
         } else {
@@ -163,10 +206,10 @@ int Text::LineCount() const {
 float Text::FontSizeUsed() const {
     if (!autoSizing_) return fontSize_;
     const Rect rect = GetPixelAdjustedRect();
-    const std::vector<size_t> lengths = LineLengths(ParsedText());
-    if (lengths.empty() || rect.width <= 0 || rect.height <= 0) return fontSizeMax_;
-    const float widest = WidestLine(lengths);
-    const float lines = static_cast<float>(lengths.size());
+    const std::vector<float> widths = ShownLineWidths(*this);
+    if (widths.empty() || rect.width <= 0 || rect.height <= 0) return fontSizeMax_;
+    const float widest = WidestLine(widths);
+    const float lines = static_cast<float>(widths.size());
     const float byWidth =
         widest > 0 ? rect.width / (widest * kCharacterWidth) : std::numeric_limits<float>::max();
     const float byHeight = rect.height / (lines * kLineHeight + (lines - 1) * lineSpacing_ * 0.01f);
@@ -175,7 +218,7 @@ float Text::FontSizeUsed() const {
 
 float Text::PreferredWidth() const {
     const float size = autoSizing_ ? fontSizeMax_ : fontSize_;
-    return WidestLine(LineLengths(ParsedText())) * kCharacterWidth * size;
+    return WidestLine(ShownLineWidths(*this)) * kCharacterWidth * size;
 }
 
 float Text::PreferredHeight() const {

@@ -13,7 +13,9 @@ enum class VerticalAlignmentOptions { Top = 0, Middle = 1, Bottom = 2, Baseline 
 enum class TextOverflowModes { Overflow = 0, Ellipsis = 1, Masking = 2, Truncate = 3 };
 
 // A styled text label. The text keeps its rich-text tags as written ("<color=#F0B33E>5</color>"); with rich
-// text on, anything between '<' and the next '>' is a tag and takes no room.
+// text on, anything between '<' and the next '>' is a tag and takes no room, except a sprite tag of a sprite
+// the run's assets hold (`<sprite name="gem">`, engine/ui/TextSprites.h), which stands inline as high as
+// the font size and as wide as its proportions make it.
 //
 // Headless there are no font metrics, so the label measures itself with a fixed model: every character
 // (code point) is kCharacterWidth × the font size wide, every line kLineHeight × the font size high (plus

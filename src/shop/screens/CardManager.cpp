@@ -304,7 +304,7 @@ CardPackContentPOExtension::Made CardPackContentPOExtension::GetCard(const CardP
             }
         }
     } else if (type == "LeagueTiers" || type == "Flags" || type == "PiggyBank" || type == "Tournaments" ||
-               type == "WinStreak") {
+               type == "WinStreak" || type == "CommunityChallenges") {
         made.card = Copy<Card>(Prefab(CardManager::RESOURCE_GROUP_ITEM_CARDS, type), nullptr);
     }
     return made;

@@ -230,6 +230,9 @@ void RegisterCardTemplates() {
              [] { return UnlockCard<TournamentsCard>("TournamentsCard", "TOURNAMENTS", palette::kBlue); });
     Register("WinStreakCard",
              [] { return UnlockCard<WinStreakCard>("WinStreakCard", "WIN STREAK", palette::kRed); });
+    Register("CommunityChallengesCard", [] {
+        return UnlockCard<Card>("CommunityChallengesCard", "COMMUNITY CHALLENGES", palette::kGreen);
+    });
     Register("LeagueTiersCard", &LeagueTierCardNode);
     Register("ClothCard", &ClothCardNode);
     Register("AvatarCard", &AvatarCardNode);

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
@@ -174,8 +175,17 @@ bool PanelShopNodeSmallCardPack::SetShopItem(std::shared_ptr<ShopItem> item,
     SetNew(false);
     if (definition) Write(labelAmount.Get(), "x" + std::to_string(definition->GetBundledItemOrUsageCount()));
     Write(labelTier.Get(), shoptext::Tier());
-    if (imageCardPack && definition) imageCardPack->SetSprite(shoptext::Sprite(definition->Sprite));
+    if (imageCardPack && definition) imageCardPack->SetSprite(PackPicture(*definition));
     return true;
+}
+
+std::shared_ptr<engine::Sprite> PanelShopNodeSmallCardPack::PackPicture(
+    const ShopItemDefinition& definition) {
+    std::shared_ptr<engine::Sprite> named = shoptext::Sprite(definition.Sprite);
+    if ((named && named->texture) || !definition.CardPack) return named;
+    // A definition that names no drawn picture shows the box of its pack's look.
+    std::shared_ptr<engine::Sprite> look = shoptext::Sprite("CardPacks/" + definition.CardPack->SubType);
+    return look && look->texture ? look : named;
 }
 
 bool PanelShopNodeSmallCloth::SetShopItem(std::shared_ptr<ShopItem> item,

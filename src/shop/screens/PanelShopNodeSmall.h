@@ -11,6 +11,7 @@ namespace engine {
 class CanvasGroup;
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -89,6 +90,10 @@ public:
 
     bool SetShopItem(std::shared_ptr<ShopItem> shopItem, std::shared_ptr<GameEngineStoreItem> storeItem,
                      ShopItemDefinition* shopItemDefinition, bool addContentCards) override;
+
+private:
+    // The picture the definition names, else the drawn box of its pack's look.
+    static std::shared_ptr<engine::Sprite> PackPicture(const ShopItemDefinition& definition);
 };
 
 class PanelShopNodeSmallCloth : public PanelShopNodeSmall {

@@ -45,14 +45,17 @@ void SetSprite(const engine::Ref<engine::Image>& image, const std::string& path)
 // ---- previews ----
 
 void ThrowbackKitOnlyPreview::ShowPreview(const ThrowbackKitDefinition& kit) {
-    const auto show = [&kit](const engine::Ref<engine::RectTransform>& canvas, ThrowbackKitPieceKind kind) {
-        Show(canvas.Get(), kit.GetPiece(kind).has_value());
+    const auto show = [&kit](const engine::Ref<engine::RectTransform>& canvas,
+                             const engine::Ref<engine::Image>& picture, ThrowbackKitPieceKind kind) {
+        const std::optional<ThrowbackKitPiece> piece = kit.GetPiece(kind);
+        Show(canvas.Get(), piece.has_value());
+        if (piece && piece->picture && picture) picture->SetSprite(piece->picture);
     };
-    show(_avatarCanvas, ThrowbackKitPieceKind::Avatar);
-    show(_shirtCanvas, ThrowbackKitPieceKind::Shirt);
-    show(_shortCanvas, ThrowbackKitPieceKind::Short);
-    show(_shoesCanvas, ThrowbackKitPieceKind::Shoes);
-    show(_logoCanvas, ThrowbackKitPieceKind::Logo);
+    show(_avatarCanvas, _avatarAddressable, ThrowbackKitPieceKind::Avatar);
+    show(_shirtCanvas, _shirtAddressable, ThrowbackKitPieceKind::Shirt);
+    show(_shortCanvas, _shortAddressable, ThrowbackKitPieceKind::Short);
+    show(_shoesCanvas, _shoesAddressable, ThrowbackKitPieceKind::Shoes);
+    show(_logoCanvas, _logoAddressable, ThrowbackKitPieceKind::Logo);
 }
 
 bool ThrowbackKitCardPackDealPreview::IsEligible(const ThrowbackKitDeal& deal) const {

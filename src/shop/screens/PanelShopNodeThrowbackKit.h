@@ -37,7 +37,14 @@ public:
     engine::Ref<engine::RectTransform> _shortCanvas;
     engine::Ref<engine::RectTransform> _shoesCanvas;
     engine::Ref<engine::RectTransform> _logoCanvas;
+    // Each piece's picture, inside its canvas.
+    engine::Ref<engine::Image> _avatarAddressable;
+    engine::Ref<engine::Image> _shirtAddressable;
+    engine::Ref<engine::Image> _shortAddressable;
+    engine::Ref<engine::Image> _shoesAddressable;
+    engine::Ref<engine::Image> _logoAddressable;
 
+    // Each piece's canvas shows exactly when the kit has the piece, with the piece's picture.
     void ShowPreview(const ThrowbackKitDefinition& kit) override;
 };
 

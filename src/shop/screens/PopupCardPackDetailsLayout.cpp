@@ -33,8 +33,10 @@ const layout::Node& PopupCardPackDetails::Layout() {
                 Node("Frame", At(Anchor::Centre, {}, {1300, 760}))
                     .Picture(art::Panel())
                     .Children({
+                        // The pack's box, drawn in its own colours and proportions.
                         Node("ImageCardPack", At(Anchor::Left, {60, 60}, {360, 360}))
-                            .Picture({.color = palette::kGold, .radius = 20, .rim = 6})
+                            .Picture({.color = engine::Color::White(), .radius = 20})
+                            .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
                             .Bind(&PopupCardPackDetails::_imageCardPack),
                         Label("LabelHeader", At(Anchor::TopLeft, {480, -50}, {760, 80}), {},
                               text::Value(56, Align::Left))

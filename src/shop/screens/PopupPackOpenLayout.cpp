@@ -82,9 +82,13 @@ Node PiggyPanel() {
 Node Header() {
     return Node("Header", Fill())
         .Children({
-            Node("ButtonBack", At(Anchor::TopLeft, {90, -70}, {120, 100}))
+            // A chevron on a disc: the word was wider than the round button.
+            Node("ButtonBack", At(Anchor::TopLeft, {90, -70}, {100, 100}))
                 .Inactive()
-                .Picture(art::Icon({}, "BACK", palette::kPanelLight))
+                .Picture({.shape = Shape::Ellipse, .takesTaps = true})
+                .Setup<engine::Image>([](engine::Image& image) {
+                    image.SetSprite(PlaceholderArt::Badge("Back", palette::kPanelLight, palette::kInk));
+                })
                 .Button(&PopupPackOpen::OnBackClicked)
                 .Bind(&PopupPackOpen::buttonBack),
             CurrencyPanel("PanelCurrencyCN", -180, "Coin", palette::kGold, &PopupPackOpen::panelCurrencyCN),

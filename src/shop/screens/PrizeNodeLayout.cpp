@@ -84,10 +84,12 @@ const Node& CurrencyNode() {
 
 const Node& CardPackNode() {
     static const Node node = PrizeTile<PrizeNodeCardPack>(
-        "PrizeNodeCardPack", {Node("ImageCardPack", At(Anchor::Top, {0, -14}, {120, 120}))
-                                  .Picture({.color = palette::kGold, .radius = 12, .rim = 6})
-                                  .Bind(&PrizeNodeCardPack::imageCardPack),
-                              AmountOf<PrizeNodeCardPack>()});
+        "PrizeNodeCardPack",
+        {Node("ImageCardPack", At(Anchor::Top, {0, -14}, {120, 120}))
+             .Picture({.color = engine::Color::White(), .radius = 12})
+             .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
+             .Bind(&PrizeNodeCardPack::imageCardPack),
+         AmountOf<PrizeNodeCardPack>()});
     return node;
 }
 

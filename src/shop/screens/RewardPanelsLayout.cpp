@@ -6,6 +6,7 @@
 
 #include "collection/screens/ClothNode.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "shop/screens/CardTemplates.h"
@@ -84,9 +85,11 @@ Node PanelReward::Layout(std::string name, const Place& place) {
         })
         .Children({
             Node("IconCurrency", icon).Picture(CurrencySymbol("CN")).Bind(&PanelReward::iconCurrency),
+            // The pack's box, drawn in its own colours and proportions.
             Node("IconCardPack", icon)
                 .Inactive()
-                .Picture({.color = palette::kGold, .radius = 10, .rim = 4})
+                .Picture({.color = engine::Color::White(), .radius = 10})
+                .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
                 .Bind(&PanelReward::iconCardPack),
             Node("IconPlayer", icon)
                 .Inactive()

@@ -46,7 +46,7 @@ Node PanelShopAdsPack::ContentLayout() {
             .Bind(&PanelShopAdsPack::panelPack)
             .Children({
                 Node("ImagePack", At(Anchor::Top, {0, -10}, {260, 260}))
-                    .Picture({.color = palette::kGold})
+                    .Picture({.color = engine::Color::White()})
                     .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
                     .Bind(&PanelShopAdsPack::imagePack),
                 Label("LabelTitle", At(Anchor::Top, {0, -280}, {560, 56}), {}, text::Value(40))

@@ -115,6 +115,13 @@ Node Picture(const char* name, engine::Color color, const char* icon) {
     return Node(name, At(Anchor::Top, {0, -22}, {120, 120})).Picture(art::Icon({}, icon, color));
 }
 
+// A card pack's box is drawn in its own colours, in its own proportions.
+Node PackPicture(const char* name, Place place) {
+    return Node(name, std::move(place))
+        .Picture(art::Icon({}, "", engine::Color::White()))
+        .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); });
+}
+
 const Node& CurrencyTile() {
     static const Node layout = SmallTile<PanelShopNodeSmallCurrency>(
         "ShopNodeSmallCurrency",
@@ -127,8 +134,10 @@ const Node& CurrencyTile() {
 const Node& CardPackTile() {
     static const Node layout = SmallTile<PanelShopNodeSmallCardPack>(
         "ShopNodeSmallCardPack",
-        {Picture("ImageCardPack", palette::kAccent, "").Bind(&PanelShopNodeSmallCardPack::imageCardPack),
-         Label("LabelTier", At(Anchor::Bottom, {0, 60}, {280, 40}), {}, text::Value(28))
+        // The picture stops above the tier's line.
+        {PackPicture("ImageCardPack", At(Anchor::Top, {0, -14}, {110, 110}))
+             .Bind(&PanelShopNodeSmallCardPack::imageCardPack),
+         Label("LabelTier", At(Anchor::Bottom, {0, 62}, {280, 40}), {}, text::Value(28))
              .Bind(&PanelShopNodeSmallCardPack::labelTier),
          Label("LabelAmount", At(Anchor::Bottom, {0, 6}, {280, 56}), {}, Amount())
              .Bind(&PanelShopNodeSmallCardPack::labelAmount)});
@@ -216,7 +225,7 @@ Node HorizontalPicture(const char* name, engine::Color color) {
 const Node& HorizontalCardPackTile() {
     static const Node layout = HorizontalTile<PanelShopNodeHorizontalCardPack>(
         kShopNodeHorizontalCardPackTemplate,
-        {HorizontalPicture("ImageCardPack", palette::kAccent)
+        {PackPicture("ImageCardPack", At(Anchor::Left, {30, 0}, {110, 110}))
              .Bind(&PanelShopNodeSmallCardPack::imageCardPack),
          Label("LabelTier", At(Anchor::Right, {-30, 30}, {360, 44}), {}, text::Value(28, Align::Left))
              .Bind(&PanelShopNodeSmallCardPack::labelTier),
@@ -257,8 +266,7 @@ const Node& PackTile() {
                     .Bind(&PanelShopCardPack::labelTier),
                 // The pictures of a row of tiles wobble one after another
                 // (data/animators/card_pack_wobble.json).
-                Node("ImageCardPack", At(Anchor::Centre, {0, 30}, {200, 200}))
-                    .Picture({.color = palette::kGold, .radius = 16, .rim = 6})
+                PackPicture("ImageCardPack", At(Anchor::Centre, {0, 30}, {200, 200}))
                     .Animator("card_pack_wobble")
                     .Bind(&PanelShopCardPack::imageCardPack)
                     .Bind(&PanelShopCardPack::animatorCardPackImage),

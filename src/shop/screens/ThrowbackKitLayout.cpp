@@ -25,12 +25,21 @@ constexpr engine::Vector2 kKitTile{500, 640};
 constexpr engine::Vector2 kKitPanel{520, 660};
 constexpr float kPiece = 84;
 
+// A piece's picture on its coloured ground, its name below.
 Node Piece(const char* name, const char* caption, float x, engine::Color color,
-           engine::Ref<engine::RectTransform> ThrowbackKitOnlyPreview::*canvas) {
-    return Node(name, At(Anchor::Centre, {x, 0}, {kPiece, kPiece}))
+           engine::Ref<engine::RectTransform> ThrowbackKitOnlyPreview::*canvas,
+           engine::Ref<engine::Image> ThrowbackKitOnlyPreview::*picture) {
+    return Node(name, At(Anchor::Centre, {x, 10}, {kPiece, kPiece}))
         .Picture({.color = color, .radius = 14, .rim = 3})
         .Bind(canvas)
-        .Child(Caption(caption, {.size = 18, .color = palette::kInk, .wrap = false}));
+        .Children({
+            Node("ImagePreview", Fill({6, 6, 6, 6}))
+                .Picture({.color = engine::Color::White(), .radius = 0})
+                .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
+                .Bind(picture),
+            Label("LabelName", At(Anchor::Bottom, {0, -26}, {kPiece + 8, 24}), caption,
+                  {.size = 18, .color = palette::kInk, .wrap = false}),
+        });
 }
 
 // The kit's pieces in a row, centred at the place.
@@ -39,11 +48,16 @@ Node KitPieces(Place place) {
     return Node("KitOnlyPreview", place)
         .With<ThrowbackKitOnlyPreview>()
         .Children({
-            Piece("Shirt", "SHIRT", -2 * step, palette::kBlue, &ThrowbackKitOnlyPreview::_shirtCanvas),
-            Piece("Short", "SHORTS", -step, palette::kBlue, &ThrowbackKitOnlyPreview::_shortCanvas),
-            Piece("Shoes", "SHOES", 0, palette::kCourt, &ThrowbackKitOnlyPreview::_shoesCanvas),
-            Piece("Logo", "LOGO", step, palette::kGold, &ThrowbackKitOnlyPreview::_logoCanvas),
-            Piece("Avatar", "AVATAR", 2 * step, palette::kGreen, &ThrowbackKitOnlyPreview::_avatarCanvas),
+            Piece("Shirt", "SHIRT", -2 * step, palette::kBlue, &ThrowbackKitOnlyPreview::_shirtCanvas,
+                  &ThrowbackKitOnlyPreview::_shirtAddressable),
+            Piece("Short", "SHORTS", -step, palette::kBlue, &ThrowbackKitOnlyPreview::_shortCanvas,
+                  &ThrowbackKitOnlyPreview::_shortAddressable),
+            Piece("Shoes", "SHOES", 0, palette::kCourt, &ThrowbackKitOnlyPreview::_shoesCanvas,
+                  &ThrowbackKitOnlyPreview::_shoesAddressable),
+            Piece("Logo", "LOGO", step, palette::kGold, &ThrowbackKitOnlyPreview::_logoCanvas,
+                  &ThrowbackKitOnlyPreview::_logoAddressable),
+            Piece("Avatar", "AVATAR", 2 * step, palette::kGreen, &ThrowbackKitOnlyPreview::_avatarCanvas,
+                  &ThrowbackKitOnlyPreview::_avatarAddressable),
         });
 }
 

@@ -250,7 +250,11 @@ void GlRenderBackend::DrawLabel(const DrawText& text) {
     const GlText::Lines lines = text.horizontalAlignment == 1   ? GlText::Lines::Centre
                                 : text.horizontalAlignment == 2 ? GlText::Lines::Right
                                                                 : GlText::Lines::Left;
-    const GlText::Rendered rendered = text_->Render(text.text, Mathf::RoundToInt(text.fontSize), wrap, lines);
+    spriteAspects_.clear();
+    for (const DrawTextSprite& sprite : text.sprites)
+        spriteAspects_.push_back(sprite.aspect);
+    const GlText::Rendered rendered =
+        text_->Render(text.text, Mathf::RoundToInt(text.fontSize), wrap, lines, spriteAspects_);
     if (rendered.texture == 0) return;
     const auto width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
     const Rect& rect = text.rect;
@@ -279,8 +283,30 @@ void GlRenderBackend::DrawLabel(const DrawText& text) {
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, rendered.texture);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    for (size_t i = 0; i < text.sprites.size() && i < rendered.sprites.size(); ++i)
+        DrawLabelSprite(text.sprites[i], rendered.sprites[i], x, y + height, text.color.a);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+}
+
+// The sprite in its own colours (times its tint) under the label's alpha, in the room the text left for it;
+// the label's quad buffer is bound.
+void GlRenderBackend::DrawLabelSprite(const DrawTextSprite& sprite, const GlText::SpriteBox& box, float left,
+                                      float top, float alpha) {
+    if (box.width <= 0 || box.height <= 0) return;
+    const float x = left + static_cast<float>(box.x);
+    const float y = top - static_cast<float>(box.y + box.height);
+    const auto width = static_cast<float>(box.width), height = static_cast<float>(box.height);
+    const Color32 white{255, 255, 255, 255};
+    const DrawVertex quad[4] = {{{x, y, 0}, {0, 0, -1}, {0, 0}, white},
+                                {{x, y + height, 0}, {0, 0, -1}, {0, 1}, white},
+                                {{x + width, y + height, 0}, {0, 0, -1}, {1, 1}, white},
+                                {{x + width, y, 0}, {0, 0, -1}, {1, 0}, white}};
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    glUniform4f(uniforms_.textureTransform, sprite.uv.width, sprite.uv.height, sprite.uv.x, sprite.uv.y);
+    glUniform4f(uniforms_.color, sprite.color.r, sprite.color.g, sprite.color.b, sprite.color.a * alpha);
+    textures_->Bind(sprite.texture);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderBackend::Capture(int width, int height) {

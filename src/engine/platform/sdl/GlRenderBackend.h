@@ -6,6 +6,7 @@
 
 #include "engine/draw/FrameBuildingBackend.h"
 #include "engine/math/Color.h"
+#include "engine/platform/sdl/GlText.h"
 
 struct SDL_Window;
 
@@ -46,6 +47,8 @@ private:
     void DrawOverlay(const DrawFrame& frame);
     void DrawItem(const engine::DrawItem& item);
     void DrawLabel(const DrawText& text);
+    void DrawLabelSprite(const DrawTextSprite& sprite, const GlText::SpriteBox& box, float left, float top,
+                         float alpha);
     void Capture(int width, int height);
 
     SDL_Window* window_;
@@ -61,6 +64,7 @@ private:
     } uniforms_{};
     bool capture_ = false;
     std::vector<Color32> captured_;
+    std::vector<float> spriteAspects_;
     int capturedWidth_ = 0, capturedHeight_ = 0;
 };
 

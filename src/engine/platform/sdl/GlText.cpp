@@ -4,7 +4,12 @@
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "engine/core/Log.h"
+#include "engine/ui/TextSprites.h"
 
 namespace engine::sdl {
 
@@ -54,9 +59,10 @@ void AlignLines(TTF_Font* font, GlText::Lines lines) {
 
 }  // namespace
 
-GlText::Rendered GlText::Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines) {
+GlText::Rendered GlText::Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines,
+                                const std::vector<float>& spriteAspects) {
     if (text.empty() || pixelSize <= 0) return {};
-    Key key{text, pixelSize, wrapWidth, lines};
+    Key key{text, pixelSize, wrapWidth, lines, spriteAspects};
     auto found = cache_.find(key);
     if (found != cache_.end()) {
         found->second.lastUsed = frame_;
@@ -64,14 +70,27 @@ GlText::Rendered GlText::Render(const std::string& text, int pixelSize, int wrap
     }
     TTF_Font* font = Font(pixelSize);
     if (!font) return {};
+    if (text.find(kSpriteMark) != std::string::npos) {
+        Rendered rendered = RenderWithSprites(font, text, wrapWidth, lines, spriteAspects);
+        if (rendered.texture == 0) return {};
+        cache_[std::move(key)] = {rendered, frame_};
+        return rendered;
+    }
     const SDL_Color white{255, 255, 255, 255};
     if (wrapWidth > 0) AlignLines(font, lines);
     SDL_Surface* glyphs = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                                          static_cast<Uint32>(wrapWidth))
                                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!glyphs) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ABGR8888, 0);
+    Rendered rendered = Upload(glyphs);
     SDL_FreeSurface(glyphs);
+    if (rendered.texture == 0) return {};
+    cache_[std::move(key)] = {rendered, frame_};
+    return rendered;
+}
+
+GlText::Rendered GlText::Upload(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
     if (!rgba) return {};
     Rendered rendered;
     rendered.width = rgba->w;
@@ -87,7 +106,147 @@ GlText::Rendered GlText::Render(const std::string& text, int pixelSize, int wrap
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     SDL_FreeSurface(rgba);
-    cache_[std::move(key)] = {rendered, frame_};
+    return rendered;
+}
+
+namespace {
+
+// A word with the spaces after it, or one sprite, and how wide it is drawn.
+struct Piece {
+    std::string_view text;
+    int sprite = -1;
+    int width = 0;
+    // Without its trailing spaces: what must fit before the line's end.
+    int inkWidth = 0;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    int width = 0;
+    // Without the last word's trailing spaces: what alignment places.
+    int InkWidth() const {
+        return pieces.empty() ? 0 : width - (pieces.back().width - pieces.back().inkWidth);
+    }
+};
+
+int TextWidth(TTF_Font* font, std::string_view text) {
+    if (text.empty()) return 0;
+    int width = 0, height = 0;
+    const std::string copy(text);
+    TTF_SizeUTF8(font, copy.c_str(), &width, &height);
+    return width;
+}
+
+// One paragraph's pieces: words split at spaces and marks, each mark its own piece.
+void AddPieces(TTF_Font* font, std::string_view paragraph, int spriteSide, const std::vector<float>& aspects,
+               int& nextSprite, std::vector<Piece>& pieces) {
+    const std::string_view mark = kSpriteMark;
+    while (!paragraph.empty()) {
+        if (paragraph.starts_with(mark)) {
+            const float aspect = static_cast<size_t>(nextSprite) < aspects.size()
+                                     ? aspects[static_cast<size_t>(nextSprite)]
+                                     : 1.0f;
+            const int width =
+                std::max(1, static_cast<int>(std::lround(aspect * static_cast<float>(spriteSide))));
+            pieces.push_back({{}, nextSprite++, width, width});
+            paragraph.remove_prefix(mark.size());
+            continue;
+        }
+        size_t end = std::min(paragraph.find(' '), paragraph.find(mark));
+        if (end == std::string_view::npos) end = paragraph.size();
+        size_t spaces = end;
+        while (spaces < paragraph.size() && paragraph[spaces] == ' ')
+            ++spaces;
+        const std::string_view word = paragraph.substr(0, spaces);
+        pieces.push_back({word, -1, TextWidth(font, word), TextWidth(font, word.substr(0, end))});
+        paragraph.remove_prefix(spaces);
+    }
+}
+
+// The pieces broken into lines no wider than the wrapping width (a piece wider than it gets its own line).
+std::vector<Line> BreakLines(TTF_Font* font, std::string_view text, int wrapWidth, int spriteSide,
+                             const std::vector<float>& aspects) {
+    std::vector<Line> lines;
+    int nextSprite = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        std::vector<Piece> pieces;
+        AddPieces(font, text.substr(start, end == std::string_view::npos ? end : end - start), spriteSide,
+                  aspects, nextSprite, pieces);
+        Line line;
+        for (const Piece& piece : pieces) {
+            if (wrapWidth > 0 && !line.pieces.empty() && line.width + piece.inkWidth > wrapWidth) {
+                lines.push_back(std::move(line));
+                line = {};
+            }
+            line.pieces.push_back(piece);
+            line.width += piece.width;
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The words between two sprites drawn as one run, so that their letters keep the font's spacing.
+void DrawRun(TTF_Font* font, const std::string& run, SDL_Surface* target, int x, int y) {
+    if (run.empty()) return;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.c_str(), white);
+    if (!glyphs) return;
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+    SDL_Rect at{x, y, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, target, &at);
+    SDL_FreeSurface(glyphs);
+}
+
+}  // namespace
+
+GlText::Rendered GlText::RenderWithSprites(TTF_Font* font, const std::string& text, int wrapWidth,
+                                           Lines lines, const std::vector<float>& spriteAspects) {
+    // A sprite stands as high as the font's capitals and digits, on the baseline's band of the line.
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    const int ascent = TTF_FontAscent(font);
+    const int spriteSide = std::max(1, static_cast<int>(std::lround(ascent * 0.9f)));
+    const std::vector<Line> broken = BreakLines(font, text, wrapWidth, spriteSide, spriteAspects);
+    int widest = 1;
+    for (const Line& line : broken)
+        widest = std::max(widest, line.InkWidth());
+    const int width = std::max(widest, wrapWidth);
+    const int height = lineSkip * static_cast<int>(broken.size());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) return {};
+    // Clear white: filtering at the glyphs' edges then draws no dark fringe.
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    std::vector<SpriteBox> boxes(spriteAspects.size());
+    int top = 0;
+    for (const Line& line : broken) {
+        int x = lines == Lines::Centre  ? (width - line.InkWidth()) / 2
+                : lines == Lines::Right ? width - line.InkWidth()
+                                        : 0;
+        std::string run;
+        int runX = x;
+        for (const Piece& piece : line.pieces) {
+            if (piece.sprite < 0) {
+                if (run.empty()) runX = x;
+                run += piece.text;
+            } else {
+                DrawRun(font, run, surface, runX, top);
+                run.clear();
+                if (static_cast<size_t>(piece.sprite) < boxes.size())
+                    boxes[static_cast<size_t>(piece.sprite)] = {x, top + ascent - spriteSide * 9 / 10,
+                                                                piece.width, spriteSide};
+            }
+            x += piece.width;
+        }
+        DrawRun(font, run, surface, runX, top);
+        top += lineSkip;
+    }
+    Rendered rendered = Upload(surface);
+    SDL_FreeSurface(surface);
+    rendered.sprites = std::move(boxes);
     return rendered;
 }
 

@@ -6,8 +6,10 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
@@ -15,10 +17,19 @@ namespace engine::sdl {
 // them when drawn. Textures unused for a few seconds of frames are freed.
 class GlText {
 public:
+    // Where an inline sprite goes on the texture, in its pixels from the top left.
+    struct SpriteBox {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
     struct Rendered {
         unsigned texture = 0;
         int width = 0;
         int height = 0;
+        // One per sprite mark of the text, in order.
+        std::vector<SpriteBox> sprites;
     };
 
     explicit GlText(std::string fontPath);
@@ -30,12 +41,15 @@ public:
     enum class Lines { Left, Centre, Right };
 
     // Nothing (texture 0) when the font cannot be opened or the text is empty. The texture's rows run from
-    // the top.
-    Rendered Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines = Lines::Left);
+    // the top. Each engine::kSpriteMark of the text leaves room for a sprite as high as the font's glyphs and
+    // as wide as its aspect (one per mark, in order) makes it; the sprites themselves are the caller's to
+    // draw.
+    Rendered Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines = Lines::Left,
+                    const std::vector<float>& spriteAspects = {});
     void EndFrame();
 
 private:
-    using Key = std::tuple<std::string, int, int, Lines>;
+    using Key = std::tuple<std::string, int, int, Lines, std::vector<float>>;
     struct Entry {
         Rendered rendered;
         int lastUsed = 0;
@@ -43,6 +57,10 @@ private:
     static constexpr int kFramesKept = 120;
 
     TTF_Font* Font(int pixelSize);
+    // Draws a text with sprite marks: laid out here, word by word, as SDL_ttf cannot leave room in a line.
+    Rendered RenderWithSprites(TTF_Font* font, const std::string& text, int wrapWidth, Lines lines,
+                               const std::vector<float>& spriteAspects);
+    static Rendered Upload(SDL_Surface* surface);
 
     std::string fontPath_;
     bool fontMissing_ = false;

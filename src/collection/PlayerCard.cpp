@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace courtrover {
@@ -103,6 +104,17 @@ engine::Routine PlayerCard::CountUpTo(int32_t cards, float delay) {
         if (upgradeCards < cards) co_await engine::WaitSeconds(kSecondsPerCountedCard);
     }
     ShowCards(cards);
+}
+
+void PlayerCard::OnEnable() {
+    staminaRefreshIn_ = kStaminaRefreshSeconds;
+}
+
+void PlayerCard::Update() {
+    staminaRefreshIn_ -= engine::Time::DeltaTime();
+    if (staminaRefreshIn_ > 0) return;
+    staminaRefreshIn_ += kStaminaRefreshSeconds;
+    UpdateStamina();
 }
 
 void PlayerCard::FitInto(engine::Vector2 size) {

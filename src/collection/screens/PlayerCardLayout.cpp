@@ -9,6 +9,7 @@
 #include <string>
 
 #include "collection/screens/CollectionNodeParts.h"
+#include "collection/screens/PanelPlayerNodeView.h"
 #include "collection/screens/PlayerCardView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -205,6 +206,7 @@ void RegisterPlayerCardTemplates() {
                                         LayoutBuilder::BuildInto(*held, root);
                                     });
     }
+    RegisterPlayerNodeTemplates();
 }
 
 }  // namespace courtrover

@@ -7,6 +7,7 @@
 #include "collection/CharacterDefinition.h"
 #include "collection/PlayerConfiguration.h"
 #include "collection/screens/CollectionNodeParts.h"
+#include "collection/screens/PanelUpgrade.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -70,8 +71,7 @@ std::string PlayerCardView::ProgressText() const {
         player && player->characterDefinition
             ? player->characterDefinition->GetNextUpgradeDefinition(player->upgradeLevel)
             : nullptr;
-    if (!next) return "MAX";
-    return std::to_string(CardsShown()) + "/" + std::to_string(next->Cards);
+    return PanelUpgrade::CardsText(CardsShown(), next ? next->Cards : 0, next != nullptr);
 }
 
 float PlayerCardView::ProgressShare() const {
@@ -80,7 +80,7 @@ float PlayerCardView::ProgressShare() const {
             ? player->characterDefinition->GetNextUpgradeDefinition(player->upgradeLevel)
             : nullptr;
     if (!next || next->Cards <= 0) return 1;
-    return std::clamp(static_cast<float>(CardsShown()) / static_cast<float>(next->Cards), 0.0f, 1.0f);
+    return PanelUpgrade::Fill(static_cast<float>(CardsShown()) / static_cast<float>(next->Cards), kLeastFill);
 }
 
 int32_t PlayerCardView::StaminaValue() const {

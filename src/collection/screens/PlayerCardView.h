@@ -65,9 +65,10 @@ public:
     std::string SkillText() const;
     // "+" and the boost while the boost shows; empty otherwise.
     std::string BonusText() const;
-    // The cards toward the next level against the cards it needs ("3/10"); "MAX" with no level left.
+    // The cards toward the next level against the cards it needs ("3/10"); "FULLY UPGRADED" with no level
+    // left.
     std::string ProgressText() const;
-    // The share of the next level's cards held, 0 to 1 (1 with no level left).
+    // The bar's fill: any cards held show at least the least fill; 1 with no level left.
     float ProgressShare() const;
     // A player not owned shows his maximum; an owned one his stamina (with the match start's unit before
     // a match), never past the maximum; an owned player without a record 0.
@@ -77,6 +78,9 @@ public:
     // The layout of the small card of a rarity.
     static layout::Node Layout(Rarity rarity);
     static constexpr const char* kPortraitCollection = "PlayerPortraits";
+
+    void UpdateStamina() override { DrawStamina(); }
+    static constexpr float kLeastFill = 0.1f;
 
 protected:
     void Redraw() override;

@@ -158,13 +158,13 @@ TEST_F(DrawnPlayerCards, APlayerNotOwnedIsLockedAndGreyAndAnOwnedOneShowsHisBar)
     EXPECT_EQ(card.labelName->GetColor(), inkBefore);
     ASSERT_TRUE(Shown(card.panelProgress));
     EXPECT_EQ(card.labelProgress->GetText(), "3/10");
-    EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 0.3f);
+    EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 0.1f + 0.3f * 0.9f) << "a tenth at least";
     // Without a stored record an owned player has no stamina to show.
     EXPECT_EQ(card.labelStamina->GetText(), "0");
     EXPECT_EQ(card.labelStamina->GetColor(), card.colorStaminaExhausted);
 }
 
-TEST_F(DrawnPlayerCards, TheBarCountsUpOnTheCardAfterTheDelayAndReadsMaxWithNoLevelLeft) {
+TEST_F(DrawnPlayerCards, TheBarCountsUpOnTheCardAfterTheDelayAndIsFullWithNoLevelLeft) {
     auto player = Owned(Post("rover.count", 60, "Common"), 5);
     PlayerCardView& card = Card(player);
     card.Set(player, true);
@@ -179,7 +179,7 @@ TEST_F(DrawnPlayerCards, TheBarCountsUpOnTheCardAfterTheDelayAndReadsMaxWithNoLe
 
     player->upgradeLevel = 1;
     card.UpdatePlayer();
-    EXPECT_EQ(card.labelProgress->GetText(), "MAX");
+    EXPECT_EQ(card.labelProgress->GetText(), "FULLY UPGRADED");
     EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 1);
 }
 

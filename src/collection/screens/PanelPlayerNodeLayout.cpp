@@ -227,12 +227,6 @@ Node PlayerNode(Rarity rarity) {
             node.colorStaminaAvailable = palette::kGreen;
             node.colorStaminaExhausted = {0.35f, 0.38f, 0.45f, 1};
         })
-        .Wire<PanelPlayerNodeView>([](PanelPlayerNodeView& node, const NodeContext&) {
-            if (node.effects) {
-                node.effects->node = &node;
-                node.effects->RememberImages();
-            }
-        })
         .Children({
             Node("Background", Fill())
                 .Picture({.color = palette::kPanel, .radius = 28, .rim = 6})

@@ -205,6 +205,8 @@ void PanelPlayerNodeView::OnUpgradeClicked() {
         return;
     }
     if (MenuTeam* team = OpenMenuTeam()) team->OnPlayerUpgradeStart(player);
+    // The node is busy from the tap on: a second tap in the same frame finds it so.
+    BeginUpgrade();
     StartRoutine(UpgradeRoutine());
 }
 
@@ -216,7 +218,7 @@ void PanelPlayerNodeView::SetUpgradeRunning(bool running) {
         shown->RefreshUpgradeButton();
 }
 
-engine::Routine PanelPlayerNodeView::UpgradeRoutine() {
+void PanelPlayerNodeView::BeginUpgrade() {
     upgradeSucceeded = false;
     upgradeRankEvaluation.reset();
     Show(buttonClose, false);
@@ -225,9 +227,9 @@ engine::Routine PanelPlayerNodeView::UpgradeRoutine() {
     animationRunning = true;
     SetUpgradeRunning(true);
     const CharacterUpgradeConfiguration* next = player->GetUpgradeConfiguration();
-    const int32_t cardsAfter = player->cards() - (next ? next->Cards : 0);
-    if (effects)
-        effects->InitCountUpAttributes(
+    cardsAfterUpgrade_ = player->cards() - (next ? next->Cards : 0);
+    if (PlayerNodeEffects* show = Effects())
+        show->InitCountUpAttributes(
             player->GetOverallSkillAverage(false, PlayerRole::Bench, player->upgradeLevel + 1));
     upgradePrevLevel = player->upgradeLevel;
     // A refusal for want of coins (a balance the back end knows better) answers through the shortfall
@@ -246,19 +248,30 @@ engine::Routine PanelPlayerNodeView::UpgradeRoutine() {
                     [self](bool success, std::optional<RankEvaluation> rankEvaluation) {
                         if (self) self->OnUpgradeAnswered(success, std::move(rankEvaluation));
                     });
+}
 
+PlayerNodeEffects* PanelPlayerNodeView::Effects() {
+    if (!effects) return nullptr;
+    if (effects->node.Get() != this) {
+        effects->node = this;
+        effects->RememberImages();
+    }
+    return effects.Get();
+}
+
+engine::Routine PanelPlayerNodeView::UpgradeRoutine() {
     PlayAnimatorState("FadeOut");
     co_await engine::WaitSeconds(animator.length);
 
     PlayAnimatorState("WobbleBar");
-    if (panelUpgrade) panelUpgrade->AnimateToCards(cardsAfter, 0, 0, nullptr);
+    if (panelUpgrade) panelUpgrade->AnimateToCards(cardsAfterUpgrade_, 0, 0, nullptr);
 
+    PlayerNodeEffects* show = Effects();
     bool more = true;
     while (more) {
-        more = effects && effects->IncreaseAttributeValues();
-        if (labelSkill && effects)
-            labelSkill->SetText(std::to_string(static_cast<int32_t>(effects->avarageSkill)));
-        if (more) co_await engine::WaitSeconds(effects->timeSteps);
+        more = show && show->IncreaseAttributeValues();
+        if (labelSkill && show) labelSkill->SetText(std::to_string(static_cast<int32_t>(show->avarageSkill)));
+        if (more) co_await engine::WaitSeconds(show->timeSteps);
     }
     co_await engine::WaitWhile([this] { return animator.Playing(); });
 

@@ -128,7 +128,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // The request and the state of an upgrade, at the tap; the routine plays its show.
+    void BeginUpgrade();
     engine::Routine UpgradeRoutine();
+    // The node's effects, bound to this node.
+    PlayerNodeEffects* Effects();
     void OnUpgradeAnswered(bool success, std::optional<RankEvaluation> rankEvaluation);
     void FinalizePlayerUpgrade(bool success);
     void SetUpgradeRunning(bool running);
@@ -139,6 +143,7 @@ private:
     static MenuTeam* OpenMenuTeam();
 
     bool allowUpgrade_ = false;
+    int32_t cardsAfterUpgrade_ = 0;
     bool countedAsRunning_ = false;
     float staminaRefreshIn_ = kStaminaRefreshSeconds;
     std::shared_ptr<engine::Sequence> staminaIconSequence_;

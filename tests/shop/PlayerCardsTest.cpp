@@ -32,6 +32,7 @@
 #include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopItem.h"
+#include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PanelPerks.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
@@ -235,6 +236,29 @@ TEST_F(DrawnPlayerCards, TheLegendaryTileShowsAPlayerNotOwnedAsHeWouldComeWithTh
     EXPECT_TRUE(Shown(card->badgeNew));
     EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x, 220.0f / PlayerCard::kSize.x);
     PlayerManager::Instance()->players.erase("rover.legend");
+}
+
+// The pack opening's flash whitens a player card as it whitens any card: its pictures start white and its
+// texts unseen, and both are its own again once the flash has fallen.
+TEST_F(DrawnPlayerCards, ThePackOpeningsFlashWhitensAPlayerCardAndGivesItsColoursBack) {
+    auto player = Owned(Post("rover.flash", 70, "Epic"), 4);
+    PlayerCardView& card = Card(player);
+    card.Set(player, true);
+    auto& background = *card.backgroundNormal->GetComponent<engine::Image>();
+    const engine::Color own = background.GetColor();
+    ASSERT_NE(own, engine::Color(1, 1, 1, own.a));
+    auto& emitter = engine::SceneObject::Create("Emitter").AddComponent<PackOpenCardEmitter>();
+    emitter.AddCard(card, 1, true, false, false);
+    ASSERT_TRUE(emitter.card) << "the player card is a card to the emitter";
+    EXPECT_EQ(background.GetColor(), engine::Color(1, 1, 1, own.a)) << "white as it comes";
+    EXPECT_FLOAT_EQ(card.labelName->GetColor().a, 0);
+    harness.Advance(0.5f);
+    EXPECT_GT(card.labelName->GetColor().a, 0.1f);
+    EXPECT_LT(card.labelName->GetColor().a, 0.9f);
+    harness.Advance(1.5f);
+    EXPECT_FALSE(emitter.IsFlashing());
+    EXPECT_EQ(background.GetColor(), own);
+    EXPECT_FLOAT_EQ(card.labelName->GetColor().a, 1);
 }
 
 // ---- the promotion tile, the perks, a prize node's background ----

@@ -140,13 +140,17 @@ Node Badge(const char* name, Anchor corner, engine::Vector2 offset, engine::Vect
         .Picture({.color = palette::kRed, .radius = 16, .rim = 3});
 }
 
-Node Card(const RarityLook& look) {
+Node SmallCard(const RarityLook& look) {
     return Node(PlayerCard::SmallTemplateName(look.rarity), At(Anchor::Centre, {}, PlayerCard::kSize))
         .With<PlayerCardView>([](PlayerCardView& card) {
             card.colorSkill = palette::kInk;
             card.colorSkillBonus = palette::kGold;
             card.colorStaminaAvailable = palette::kInk;
             card.colorStaminaExhausted = palette::kRed;
+        })
+        .With<PlayerCardFlash>()
+        .Wire<PlayerCardFlash>([](PlayerCardFlash& flash, const NodeContext& node) {
+            flash.playerCard = node.Object().GetComponent<PlayerCard>();
         })
         .Group()
         .Bind(&PlayerCardView::canvasGroup)
@@ -190,7 +194,7 @@ Node Card(const RarityLook& look) {
 }  // namespace
 
 layout::Node PlayerCardView::Layout(Rarity rarity) {
-    return Card(LookOf(rarity));
+    return SmallCard(LookOf(rarity));
 }
 
 void RegisterPlayerCardTemplates() {

@@ -157,4 +157,21 @@ void PlayerCardView::DrawStamina() {
     labelStamina->SetColor(stamina > 0 ? colorStaminaAvailable : colorStaminaExhausted);
 }
 
+void PlayerCardFlash::Set(std::shared_ptr<Player> player, bool greyOwned) {
+    if (playerCard) playerCard->Set(std::move(player), greyOwned);
+}
+
+void PlayerCardFlash::ShowBadgeCount(int32_t count) {
+    if (playerCard) playerCard->ShowBadgeCount(count);
+}
+
+void PlayerCardFlash::OnStartFlashEffect() {
+    whitenImages.clear();
+    whitenTexts.clear();
+    for (engine::Image* image : Owner().GetComponentsInChildren<engine::Image>(false))
+        whitenImages.emplace_back(image);
+    for (engine::Text* text : Owner().GetComponentsInChildren<engine::Text>(false))
+        whitenTexts.emplace_back(text);
+}
+
 }  // namespace courtrover

@@ -7,6 +7,7 @@
 #include "collection/PlayerCard.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "shop/screens/Card.h"
 
 namespace engine {
 class CanvasGroup;
@@ -91,6 +92,20 @@ private:
     void DrawSkill();
     void DrawProgress();
     void DrawStamina();
+};
+
+// What the pack opening's flash takes hold of on a player card: every picture and text of the card, which it
+// whitens and fades like any other card's. It answers the shared card operations for the player card beside
+// it.
+class PlayerCardFlash : public Card {
+public:
+    engine::Ref<PlayerCard> playerCard;
+
+    using Card::Set;
+    void Set(std::shared_ptr<Player> player, bool greyOwned) override;
+    void ShowBadgeCount(int32_t count) override;
+    // Takes the card's pictures and texts as they are when the flash starts (its parts change as it shows).
+    void OnStartFlashEffect() override;
 };
 
 // Registers the drawn small card of every rarity under the names the character definitions look up.

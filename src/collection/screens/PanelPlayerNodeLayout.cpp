@@ -20,6 +20,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "match_presentation/RenderVolumePlayer.h"
 #include "shop/screens/ButtonPurchase.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
@@ -35,6 +37,7 @@ constexpr std::array<Rarity, 5> kRarities{Rarity::Common, Rarity::Rare, Rarity::
                                           Rarity::Mythical};
 constexpr engine::Color kShade{0, 0, 0, 0.55f};
 constexpr engine::Color kNextFill{0.55f, 0.95f, 0.55f, 0.55f};
+constexpr float kPreviewTextureSide = 512;
 
 TextStyle Bold(float size, engine::Color color = palette::kInk) {
     return {.size = size, .color = color, .wrap = false, .translate = false};
@@ -53,9 +56,9 @@ Node Bar(size_t index, float top) {
             return node.attributeBars[index];
         })
         .Children({
-            Label("LabelHeader", At(Anchor::Left, {110, 0}, {220, 40}), {}, Bold(24))
+            Label("LabelHeader", At(Anchor::Left, {0, 0}, {230, 40}), {}, Bold(24))
                 .Bind(&AttributeBar::labelHeader),
-            Node("Bar", At(Anchor::Left, {360, 0}, {230, 22}))
+            Node("Bar", At(Anchor::Left, {240, 0}, {220, 22}))
                 .Picture({.color = kShade, .radius = 10})
                 .Children({
                     Node("FillNext", Fill({2, 2, 2, 2}))
@@ -67,7 +70,7 @@ Node Bar(size_t index, float top) {
                         .Setup<engine::Image>(&Horizontal)
                         .Bind(&AttributeBar::imageFill),
                 }),
-            Label("LabelValue", At(Anchor::Right, {-30, 0}, {60, 40}), {}, Bold(28))
+            Label("LabelValue", At(Anchor::Right, {-4, 0}, {70, 40}), {}, Bold(28))
                 .Bind(&AttributeBar::labelValue),
         });
 }
@@ -82,7 +85,7 @@ Node Upgrade() {
                 .Picture({.shape = Shape::Ellipse, .color = palette::kBlue, .radius = 0, .rim = 3})
                 .Bind(&PanelUpgrade::imageBarIcon)
                 .Child(Label("LabelLevel", Fill(), {}, Bold(28)).Bind(&PanelUpgrade::labelLevel)),
-            Node("ImageBar", At(Anchor::Left, {270, 0}, {400, 36}))
+            Node("ImageBar", At(Anchor::Left, {100, 0}, {340, 36}))
                 .Picture({.color = kShade, .radius = 14})
                 .Bind(&PanelUpgrade::imageBar)
                 .Children({
@@ -99,7 +102,7 @@ Node Upgrade() {
                         .Picture({.color = {1, 1, 1, 0}, .radius = 14, .rim = 3})
                         .Bind(&PanelUpgrade::barIndicator),
                 }),
-            Label("LabelCards", At(Anchor::Left, {270, 0}, {400, 36}), {}, Bold(24))
+            Label("LabelCards", At(Anchor::Left, {100, 0}, {340, 36}), {}, Bold(24))
                 .Bind(&PanelUpgrade::labelCards),
             Node("ImageArrow", At(Anchor::Right, {-10, 0}, {44, 50}))
                 .Inactive()
@@ -175,6 +178,18 @@ Node Effects() {
         });
 }
 
+// A copy of the menus' 3D preview, where the build has one; a smaller texture than the hub's, as the node
+// shows the player small.
+void AddRenderVolume(const NodeContext& node) {
+    const engine::Template* volumeTemplate = engine::Templates::Find("RenderVolumePlayer");
+    if (!volumeTemplate) return;
+    engine::SceneObject& volume = engine::Instantiate(*volumeTemplate, &node.Object().GetTransform());
+    auto* preview = volume.GetComponentInChildren<RenderVolumePlayer>(true);
+    if (!preview) return;
+    preview->renderTextureSize = {kPreviewTextureSide, kPreviewTextureSide};
+    if (auto* owner = node.Nearest<PanelPlayerNodeView>()) owner->renderVolume = preview;
+}
+
 Node Content() {
     Nodes parts{
         Label("LabelName", At(Anchor::Top, {30, -28}, {380, 48}), {}, Bold(36))
@@ -198,6 +213,14 @@ Node Content() {
                     .Picture({.shape = Shape::Ellipse, .color = {0.30f, 0.36f, 0.52f, 1}, .radius = 0}),
                 Node("Head", At(Anchor::Centre, {0, 26}, {70, 80}))
                     .Picture({.shape = Shape::Ellipse, .color = {0.30f, 0.36f, 0.52f, 1}, .radius = 0}),
+                Node("RenderVolume", At(Anchor::Centre, {}, {10, 10})).AddPart(&AddRenderVolume),
+                // Square, as the volume draws; over the placeholder once the volume has drawn.
+                Node("RawImagePreview", At(Anchor::Centre, {}, {180, 180}))
+                    .With<engine::RawImage>([](engine::RawImage& image) {
+                        image.SetEnabled(false);
+                        image.SetRaycastTarget(false);
+                    })
+                    .Bind(&PanelPlayerNodeView::rawImagePreview),
             }),
     };
     for (size_t i = 0; i < PanelPlayerNodeView::kAttributeHeaders.size(); ++i)
@@ -207,7 +230,7 @@ Node Content() {
     parts.push_back(RefillButton());
     parts.push_back(Node("ParticleUpgrade", At(Anchor::Bottom, {0, 24}, {400, 120}))
                         .Inactive()
-                        .Picture({.color = {1, 0.9f, 0.4f, 0.25f}, .radius = 30})
+                        .Picture({.color = {0.99f, 0.78f, 0.22f, 0.45f}, .radius = 40})
                         .Bind(&PanelPlayerNodeView::particleUpgrade));
     parts.push_back(UpgradeButton());
     return Node("Content", Fill()).Bind(&PanelPlayerNodeView::content).Children(std::move(parts));

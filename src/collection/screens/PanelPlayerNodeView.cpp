@@ -14,15 +14,18 @@
 #include "competition/RankManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/StringBuilder.h"
 #include "goals/screens/MenuTeam.h"
 #include "match/Player.h"
+#include "match_presentation/RenderVolumePlayer.h"
 #include "match_screens/screens/StaminaManager.h"
 #include "shop/screens/ButtonPurchase.h"
 #include "ui/GameEngineMenu.h"
@@ -75,8 +78,19 @@ void PanelPlayerNodeView::StepAnimator() {
 
 // ---- showing a player ----
 
-void PanelPlayerNodeView::SetPlayer(std::shared_ptr<Player> shown, bool, bool allowUpgrade, int32_t cards) {
+void PanelPlayerNodeView::SetPlayer(std::shared_ptr<Player> shown, bool updateRenderVolume, bool allowUpgrade,
+                                    int32_t cards) {
     player = std::move(shown);
+    if (renderVolume && updateRenderVolume) {
+        const auto show = [image = rawImagePreview](std::shared_ptr<engine::RenderTexture> texture) {
+            if (!image) return;
+            image->SetEnabled(texture != nullptr);
+            image->SetTexture(std::move(texture));
+        };
+        show(renderVolume->renderTexture);
+        renderVolume->onRenderTextureChanged = show;
+    }
+    if (renderVolume && player) renderVolume->SetPlayer(player);
     const CharacterDefinition* character = player ? player->characterDefinition.get() : nullptr;
     if (labelName) labelName->SetText(character ? character->itemName : std::string());
     if (character) {
@@ -178,6 +192,10 @@ void PanelPlayerNodeView::UpdateUpgradeXPLabel() {
     if (labelUpgradeXP) labelUpgradeXP->SetText("+" + std::to_string(reached ? reached->XP : 0));
 }
 
+void PanelPlayerNodeView::Release() {
+    if (renderVolume) renderVolume->Release();
+}
+
 void PanelPlayerNodeView::RefreshUpgradeButton() {
     if (buttonUpgrade && buttonUpgrade->button) buttonUpgrade->button->SetInteractable(!AnyUpgradeRunning());
 }
@@ -222,6 +240,7 @@ void PanelPlayerNodeView::BeginUpgrade() {
     upgradeSucceeded = false;
     upgradeRankEvaluation.reset();
     Show(buttonClose, false);
+    Show(particleUpgrade, false);
     if (buttonCloseParent) buttonCloseParent->SetInteractable(false);
     upgradeRunning = true;
     animationRunning = true;

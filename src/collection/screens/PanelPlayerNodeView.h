@@ -20,6 +20,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class Image;
+class RawImage;
 class SceneObject;
 class Sequence;
 class Text;
@@ -35,6 +36,7 @@ class AttributeBar;
 class ButtonPurchase;
 class GameEngineMenu;
 class MenuTeam;
+class RenderVolumePlayer;
 class PanelUpgrade;
 class PlayerNodeEffects;
 struct InsufficientFunds;
@@ -54,6 +56,10 @@ public:
     engine::Ref<engine::Text> labelUpgradeXP;
     engine::Ref<engine::Text> labelRole;
     engine::Ref<engine::Image> imageRole;
+    // The live 3D preview and the picture that shows what it draws; the portrait's placeholder shows where
+    // there is none.
+    engine::Ref<RenderVolumePlayer> renderVolume;
+    engine::Ref<engine::RawImage> rawImagePreview;
     // Speed, Agility, Jumping, Passing, ShootingInside, ShootingOutside.
     std::array<engine::Ref<AttributeBar>, 6> attributeBars;
     engine::Ref<PanelUpgrade> panelUpgrade;
@@ -109,6 +115,8 @@ public:
     bool IsUpgradeInProgress() const { return upgradeRunning || animationRunning; }
     // "+" and the experience of the level reached.
     void UpdateUpgradeXPLabel();
+    // Lets go of the preview's character.
+    void Release();
 
     // Whether some node's upgrade runs; every shown node's upgrade button waits for it.
     static bool AnyUpgradeRunning() { return runningUpgrades_ > 0; }

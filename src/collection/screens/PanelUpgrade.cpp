@@ -45,6 +45,8 @@ int32_t PanelUpgrade::NextCards(int32_t upgradeLevel) const {
 
 void PanelUpgrade::SetFromPlayer(std::shared_ptr<Player> shown, float leastFill, int32_t cards,
                                  int32_t upgradeLevel) {
+    // A count still running would draw the bar it started from over the player set now.
+    StopRoutine(count_);
     player = std::move(shown);
     barMinFill = leastFill;
     if (barIndicator) barIndicator->Owner().SetActive(false);

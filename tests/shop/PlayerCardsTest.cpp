@@ -14,6 +14,8 @@
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "collection/Promotion.h"
+#include "collection/screens/PanelPlayerNodeView.h"
+#include "collection/screens/PanelUpgrade.h"
 #include "collection/screens/PlayerCardView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -32,6 +34,7 @@
 #include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopItem.h"
+#include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PanelPerks.h"
 #include "shop/screens/PanelPromoSmall.h"
@@ -236,6 +239,38 @@ TEST_F(DrawnPlayerCards, TheLegendaryTileShowsAPlayerNotOwnedAsHeWouldComeWithTh
     EXPECT_TRUE(Shown(card->badgeNew));
     EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x, 220.0f / PlayerCard::kSize.x);
     PlayerManager::Instance()->players.erase("rover.legend");
+}
+
+// Where the build draws the 3D preview, the legendary tile shows the player on the big node instead: the
+// offer's cards on his bar, NEW, and nothing to upgrade, refill or close.
+TEST_F(DrawnPlayerCards, TheLegendaryTileShowsThePlayerOnTheBigNodeWhereThePreviewIsDrawn) {
+    ASSERT_TRUE(engine::Templates::Find(kPlayerPreviewTemplate));
+    auto player = Owned(Post("rover.node", 70, "Legendary"), 7);
+    player->SetIsOwning(false);
+    PlayerManager::Instance()->players["rover.node"] = player;
+    ShopItem offer;
+    offer.ItemId = "legendary.node";
+    CardPackContent content;
+    content.Type = "Player";
+    content.ItemID = "rover.node";
+    content.Amount = 4;
+    offer.CustomData.emplace().CardPack.emplace().Content.push_back(content);
+
+    engine::SceneObject& root = engine::SceneObject::Create("Root");
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({220, 300});
+    auto* node = dynamic_cast<PanelPlayerNodeView*>(ShowLegendaryOffer(&rect, offer));
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->renderVolume) << "the 3D preview";
+    EXPECT_EQ(node->panelUpgrade->labelCards->GetText(), "11/10") << "his 7 cards and the offer's 4";
+    EXPECT_TRUE(node->badgeNew->ActiveSelf());
+    EXPECT_FALSE(node->buttonUpgrade->Owner().ActiveSelf());
+    EXPECT_FALSE(node->frameRefill->ActiveSelf());
+    EXPECT_FALSE(node->buttonClose->ActiveSelf());
+    EXPECT_EQ(node->labelName->GetText(), "ROVER ROVER.NODE");
+    EXPECT_NEAR(node->GetTransform().LocalScale().x, 300.0f / PanelPlayerNodeView::kSize.y, 1e-4)
+        << "fitted inside the tile's room";
+    PlayerManager::Instance()->players.erase("rover.node");
 }
 
 // The pack opening's flash whitens a player card as it whitens any card: its pictures start white and its

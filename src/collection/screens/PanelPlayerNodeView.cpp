@@ -39,6 +39,11 @@ void Show(const engine::Ref<engine::SceneObject>& part, bool show) {
     if (part) part->SetActive(show);
 }
 
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
 std::vector<float> ValuesOf(const PlayerAttributes& attributes) {
     return {attributes.Speed,   attributes.Agility,        attributes.Jumping,
             attributes.Passing, attributes.ShootingInside, attributes.ShootingOutside};
@@ -92,7 +97,7 @@ void PanelPlayerNodeView::SetPlayer(std::shared_ptr<Player> shown, bool updateRe
     }
     if (renderVolume && player) renderVolume->SetPlayer(player);
     const CharacterDefinition* character = player ? player->characterDefinition.get() : nullptr;
-    if (labelName) labelName->SetText(character ? character->itemName : std::string());
+    if (labelName) labelName->SetText(Upper(character ? character->itemName : std::string()));
     if (character) {
         if (labelRole)
             labelRole->SetText(

@@ -118,15 +118,19 @@ void PlayerCard::Update() {
 }
 
 void PlayerCard::FitInto(engine::Vector2 size) {
-    if (engine::RectTransform* rect = Owner().GetRectTransform()) {
+    FitInto(*this, kSize, size);
+}
+
+void PlayerCard::FitInto(engine::Component& widget, engine::Vector2 made, engine::Vector2 room) {
+    if (engine::RectTransform* rect = widget.Owner().GetRectTransform()) {
         rect->SetAnchorMin({0.5f, 0.5f});
         rect->SetAnchorMax({0.5f, 0.5f});
         rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta(kSize);
+        rect->SetSizeDelta(made);
         rect->SetAnchoredPosition({});
     }
-    const float scale = std::min(size.x / kSize.x, size.y / kSize.y);
-    GetTransform().SetLocalScale({scale, scale, 1});
+    const float scale = std::min(room.x / made.x, room.y / made.y);
+    widget.GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 std::string PlayerCard::SmallTemplateName(Rarity rarity) {

@@ -78,6 +78,8 @@ public:
 
     // Scales the card (made at kSize) to fit inside a rect of that size, centred in it.
     void FitInto(engine::Vector2 size);
+    // The same for any widget made at `made`.
+    static void FitInto(engine::Component& widget, engine::Vector2 made, engine::Vector2 room);
     static constexpr engine::Vector2 kSize{240, 320};
 
     // "PlayerCardSmall" and the rarity's name: the small card of that rarity.

@@ -192,7 +192,7 @@ void AddRenderVolume(const NodeContext& node) {
 
 Node Content() {
     Nodes parts{
-        Label("LabelName", At(Anchor::Top, {30, -28}, {380, 48}), {}, Bold(36))
+        Label("LabelName", At(Anchor::Top, {0, -28}, {320, 48}), {}, Bold(34))
             .Bind(&PanelPlayerNodeView::labelName),
         Node("Role", At(Anchor::TopRight, {-24, -30}, {110, 40}))
             .Picture({.color = kShade, .radius = 18})
@@ -209,10 +209,16 @@ Node Content() {
         Node("Portrait", At(Anchor::Top, {40, -84}, {300, 180}))
             .Picture({.color = {0.08f, 0.10f, 0.18f, 1}, .radius = 18})
             .Children({
-                Node("Shoulders", At(Anchor::Bottom, {0, -40}, {200, 130}))
-                    .Picture({.shape = Shape::Ellipse, .color = {0.30f, 0.36f, 0.52f, 1}, .radius = 0}),
-                Node("Head", At(Anchor::Centre, {0, 26}, {70, 80}))
-                    .Picture({.shape = Shape::Ellipse, .color = {0.30f, 0.36f, 0.52f, 1}, .radius = 0}),
+                Node("PortraitPlaceholder", Fill())
+                    .Bind(&PanelPlayerNodeView::portraitPlaceholder)
+                    .Children({
+                        Node("Shoulders", At(Anchor::Bottom, {0, -40}, {200, 130}))
+                            .Picture(
+                                {.shape = Shape::Ellipse, .color = {0.30f, 0.36f, 0.52f, 1}, .radius = 0}),
+                        Node("Head", At(Anchor::Centre, {0, 26}, {70, 80}))
+                            .Picture(
+                                {.shape = Shape::Ellipse, .color = {0.30f, 0.36f, 0.52f, 1}, .radius = 0}),
+                    }),
                 Node("RenderVolume", At(Anchor::Centre, {}, {10, 10})).AddPart(&AddRenderVolume),
                 // Square, as the volume draws; over the placeholder once the volume has drawn.
                 Node("RawImagePreview", At(Anchor::Centre, {}, {180, 180}))

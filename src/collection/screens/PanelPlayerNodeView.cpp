@@ -9,6 +9,7 @@
 #include "collection/CharacterDefinition.h"
 #include "collection/PlayerConfiguration.h"
 #include "collection/screens/AttributeBar.h"
+#include "collection/screens/CollectionNodeParts.h"
 #include "collection/screens/PanelUpgrade.h"
 #include "collection/screens/PlayerNodeEffects.h"
 #include "competition/RankManager.h"
@@ -35,14 +36,7 @@ namespace courtrover {
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& part, bool show) {
-    if (part) part->SetActive(show);
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
+using nodeparts::Show;
 
 std::vector<float> ValuesOf(const PlayerAttributes& attributes) {
     return {attributes.Speed,   attributes.Agility,        attributes.Jumping,
@@ -75,9 +69,10 @@ void PanelPlayerNodeView::StepAnimator() {
         const float swing = t < 1 ? 4 * std::sin(t * 6.2832f * 3) * (1 - t) : 0;
         wobblePart->GetTransform().SetLocalEulerAngles({0, 0, swing});
     }
-    if (animator.name == "Impact") {
+    // The content pops, not the node, whose scale its place may have set.
+    if (content && animator.name == "Impact") {
         const float pop = t < 1 ? 1 + 0.06f * (1 - t) : 1;
-        GetTransform().SetLocalScale({pop, pop, 1});
+        content->GetTransform().SetLocalScale({pop, pop, 1});
     }
 }
 
@@ -87,7 +82,9 @@ void PanelPlayerNodeView::SetPlayer(std::shared_ptr<Player> shown, bool updateRe
                                     int32_t cards) {
     player = std::move(shown);
     if (renderVolume && updateRenderVolume) {
-        const auto show = [image = rawImagePreview](std::shared_ptr<engine::RenderTexture> texture) {
+        const auto show = [image = rawImagePreview, placeholder = portraitPlaceholder](
+                              std::shared_ptr<engine::RenderTexture> texture) {
+            if (placeholder) placeholder->SetActive(texture == nullptr);
             if (!image) return;
             image->SetEnabled(texture != nullptr);
             image->SetTexture(std::move(texture));
@@ -97,7 +94,7 @@ void PanelPlayerNodeView::SetPlayer(std::shared_ptr<Player> shown, bool updateRe
     }
     if (renderVolume && player) renderVolume->SetPlayer(player);
     const CharacterDefinition* character = player ? player->characterDefinition.get() : nullptr;
-    if (labelName) labelName->SetText(Upper(character ? character->itemName : std::string()));
+    if (labelName) labelName->SetText(nodeparts::Upper(character ? character->itemName : std::string()));
     if (character) {
         if (labelRole)
             labelRole->SetText(
@@ -111,7 +108,6 @@ void PanelPlayerNodeView::SetPlayer(std::shared_ptr<Player> shown, bool updateRe
 }
 
 void PanelPlayerNodeView::UpdatePlayer(bool allowUpgrade, int32_t cards) {
-    allowUpgrade_ = allowUpgrade;
     if (!player) return;
     if (labelSkill)
         labelSkill->SetText(std::to_string(player->GetOverallSkillAverage(false, PlayerRole::Bench, -1)));

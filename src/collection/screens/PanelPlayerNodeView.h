@@ -60,6 +60,7 @@ public:
     // there is none.
     engine::Ref<RenderVolumePlayer> renderVolume;
     engine::Ref<engine::RawImage> rawImagePreview;
+    engine::Ref<engine::SceneObject> portraitPlaceholder;
     // Speed, Agility, Jumping, Passing, ShootingInside, ShootingOutside.
     std::array<engine::Ref<AttributeBar>, 6> attributeBars;
     engine::Ref<PanelUpgrade> panelUpgrade;
@@ -150,7 +151,6 @@ private:
     GameEngineMenu* OwningMenu() const;
     static MenuTeam* OpenMenuTeam();
 
-    bool allowUpgrade_ = false;
     int32_t cardsAfterUpgrade_ = 0;
     bool countedAsRunning_ = false;
     float staminaRefreshIn_ = kStaminaRefreshSeconds;

@@ -22,11 +22,7 @@ namespace {
 
 using nodeparts::SetText;
 using nodeparts::Show;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
+using nodeparts::Upper;
 
 // The catalogue's picture of a character, when its collection holds one (its placeholder for a missing item
 // does not count).

@@ -66,19 +66,6 @@ void ClearChildren(engine::RectTransform& root) {
         engine::Destroy(child->Owner());
 }
 
-// Scales a widget made at `made` to fit inside the root, centred in it.
-void FitInto(engine::Component& widget, engine::Vector2 made, engine::Vector2 room) {
-    if (engine::RectTransform* rect = widget.Owner().GetRectTransform()) {
-        rect->SetAnchorMin({0.5f, 0.5f});
-        rect->SetAnchorMax({0.5f, 0.5f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta(made);
-        rect->SetAnchoredPosition({});
-    }
-    const float scale = std::min(room.x / made.x, room.y / made.y);
-    widget.GetTransform().SetLocalScale({scale, scale, 1});
-}
-
 }  // namespace
 
 PlayerCard* ShowLegendaryPlayer(engine::RectTransform* root, const ShopItem& shopItem) {
@@ -116,7 +103,7 @@ PanelPlayerNodeView* ShowLegendaryPlayerNode(engine::RectTransform* root, const 
     if (node->buttonClose) node->buttonClose->SetActive(false);
     node->ShowUpgradeButton(false);
     node->HideStaminaPurchaseButton();
-    FitInto(*node, PanelPlayerNodeView::kSize, root->GetRect().Size());
+    PlayerCard::FitInto(*node, PanelPlayerNodeView::kSize, root->GetRect().Size());
     return node;
 }
 

@@ -233,7 +233,8 @@ TEST_F(TeamsAgainstBackend, AnUpgradeRaisesTheCardsLevelForItsCardsAndCoins) {
 
 TEST_F(TeamsAgainstBackend, AnUpgradeShortOfCoinsTellsTheTeamScreenAndChangesNothing) {
     std::optional<courtrover::InsufficientFunds> shortfall;
-    [[maybe_unused]] auto heard = Player::onInsufficientFunds.Subscribe(
+    // Heard until the test ends: a later test's refusal must not reach this one's locals.
+    const auto heard = Player::onInsufficientFunds.Subscribe(
         [&](const courtrover::InsufficientFunds& funds) { shortfall = funds; });
     const uint32_t version = ReadOnlyVersion();
     const auto card = Card("CharacterPlayer04");
@@ -242,6 +243,7 @@ TEST_F(TeamsAgainstBackend, AnUpgradeShortOfCoinsTellsTheTeamScreenAndChangesNot
     ASSERT_TRUE(FramesUntil([&] { return shortfall.has_value(); }));
     for (int frame = 0; frame < 30; ++frame)
         harness.Step();
+    Player::onInsufficientFunds.Unsubscribe(heard);
     EXPECT_FALSE(done) << "a shortfall is the team screen's to tell, not the upgrade's";
     EXPECT_EQ(shortfall->currency, "CN");
     EXPECT_EQ(shortfall->amountRequired, 1500);

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace courtrover {
@@ -105,16 +106,31 @@ engine::Routine PlayerCard::CountUpTo(int32_t cards, float delay) {
     ShowCards(cards);
 }
 
+void PlayerCard::OnEnable() {
+    staminaRefreshIn_ = kStaminaRefreshSeconds;
+}
+
+void PlayerCard::Update() {
+    staminaRefreshIn_ -= engine::Time::DeltaTime();
+    if (staminaRefreshIn_ > 0) return;
+    staminaRefreshIn_ += kStaminaRefreshSeconds;
+    UpdateStamina();
+}
+
 void PlayerCard::FitInto(engine::Vector2 size) {
-    if (engine::RectTransform* rect = Owner().GetRectTransform()) {
+    FitInto(*this, kSize, size);
+}
+
+void PlayerCard::FitInto(engine::Component& widget, engine::Vector2 made, engine::Vector2 room) {
+    if (engine::RectTransform* rect = widget.Owner().GetRectTransform()) {
         rect->SetAnchorMin({0.5f, 0.5f});
         rect->SetAnchorMax({0.5f, 0.5f});
         rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta(kSize);
+        rect->SetSizeDelta(made);
         rect->SetAnchoredPosition({});
     }
-    const float scale = std::min(size.x / kSize.x, size.y / kSize.y);
-    GetTransform().SetLocalScale({scale, scale, 1});
+    const float scale = std::min(room.x / made.x, room.y / made.y);
+    widget.GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 std::string PlayerCard::SmallTemplateName(Rarity rarity) {

@@ -70,8 +70,16 @@ public:
     void AnimateToNewCardAmount(int32_t cards, int32_t upgradeLevels, float delay, bool disableShineBar);
     static constexpr float kSecondsPerCountedCard = 0.1f;
 
+    // Redraws the stamina; a shown card does so every kStaminaRefreshSeconds, first that long after it shows.
+    virtual void UpdateStamina() { Redraw(); }
+    static constexpr float kStaminaRefreshSeconds = 5;
+    void OnEnable() override;
+    void Update() override;
+
     // Scales the card (made at kSize) to fit inside a rect of that size, centred in it.
     void FitInto(engine::Vector2 size);
+    // The same for any widget made at `made`.
+    static void FitInto(engine::Component& widget, engine::Vector2 made, engine::Vector2 room);
     static constexpr engine::Vector2 kSize{240, 320};
 
     // "PlayerCardSmall" and the rarity's name: the small card of that rarity.
@@ -86,6 +94,7 @@ protected:
 
 private:
     engine::Routine CountUpTo(int32_t cards, float delay);
+    float staminaRefreshIn_ = kStaminaRefreshSeconds;
     engine::Routine ShowEmptyLater(bool showEmpty, float seconds);
 };
 

@@ -20,8 +20,15 @@
 #include "collection/ClothManager.h"
 #include "collection/PlayerConfiguration.h"
 #include "collection/PlayerManager.h"
+#include "collection/screens/PanelPlayerNodeView.h"
+#include "collection/screens/PanelUpgrade.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Json.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "goals/screens/MenuTeam.h"
 #include "kit/EngineHarness.h"
 #include "kit/StoredReadOnly.h"
 #include "match/Formation.h"
@@ -32,6 +39,8 @@
 #include "match/TeamManager.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabEconomyModels.h"
+#include "shop/screens/ButtonPurchase.h"
+#include "ui/screens/MenuManager.h"
 
 namespace backend = courtrover::backend;
 using courtrover::Player;
@@ -275,7 +284,8 @@ TEST_F(TeamsAgainstBackend, AnUpgradeRaisesTheCardsLevelForItsCardsAndCoins) {
 
 TEST_F(TeamsAgainstBackend, AnUpgradeShortOfCoinsTellsTheTeamScreenAndChangesNothing) {
     std::optional<courtrover::InsufficientFunds> shortfall;
-    [[maybe_unused]] auto heard = Player::onInsufficientFunds.Subscribe(
+    // Heard until the test ends: a later test's refusal must not reach this one's locals.
+    const auto heard = Player::onInsufficientFunds.Subscribe(
         [&](const courtrover::InsufficientFunds& funds) { shortfall = funds; });
     const uint32_t version = ReadOnlyVersion();
     const auto card = Card("CharacterPlayer04");
@@ -284,6 +294,7 @@ TEST_F(TeamsAgainstBackend, AnUpgradeShortOfCoinsTellsTheTeamScreenAndChangesNot
     ASSERT_TRUE(FramesUntil([&] { return shortfall.has_value(); }));
     for (int frame = 0; frame < 30; ++frame)
         harness.Step();
+    Player::onInsufficientFunds.Unsubscribe(heard);
     EXPECT_FALSE(done) << "a shortfall is the team screen's to tell, not the upgrade's";
     EXPECT_EQ(shortfall->currency, "CN");
     EXPECT_EQ(shortfall->amountRequired, 1500);
@@ -402,6 +413,85 @@ TEST_F(TeamsAgainstBackend, TheCatalogsUpgradeTablesAndSlotRolesAreTheBuildDatas
                       formation->templateFormation->GetFormationPlayer(slot)->role)
                 << formation->itemID << " slot " << slot;
     }
+}
+
+}  // namespace
+
+// ---- the player node ----
+
+namespace {
+
+// The team screen hears the shortfall a node hands it.
+class RecordingMenuTeam : public courtrover::MenuTeam {
+public:
+    void OnInsufficientFunds(const courtrover::InsufficientFunds& insufficientFunds) override {
+        shortfalls.push_back(insufficientFunds);
+    }
+    std::vector<courtrover::InsufficientFunds> shortfalls;
+};
+
+class PlayerNodeAgainstBackend : public TeamsAgainstBackend {
+protected:
+    void SetUp() override {
+        TeamsAgainstBackend::SetUp();
+        courtrover::RegisterPlayerNodeTemplates();
+        auto& menus = engine::SceneObject::Create("Menus").AddComponent<courtrover::MenuManager>();
+        teamScreen = &engine::SceneObject::Create("Team").AddComponent<RecordingMenuTeam>();
+        menus.MenuTeam = teamScreen;
+    }
+    courtrover::PanelPlayerNodeView& Node(const std::shared_ptr<Player>& player) {
+        const auto rarity = player->characterDefinition->characterConfiguration.GetRarity();
+        const engine::Template* big =
+            engine::Templates::Find(courtrover::PanelPlayerNodeView::BigTemplateName(rarity.value()));
+        EXPECT_TRUE(big);
+        auto& node = *engine::Instantiate(*big).GetComponent<courtrover::PanelPlayerNodeView>();
+        node.SetPlayer(player, false, true, -1);
+        node.onUpgradeFinished = [this](bool success) { finished.push_back(success); };
+        return node;
+    }
+    // Taps the node's upgrade button and waits until the node is idle again.
+    void UpgradeThrough(courtrover::PanelPlayerNodeView& node) {
+        ASSERT_TRUE(node.buttonUpgrade->Owner().ActiveInHierarchy());
+        ASSERT_TRUE(engine::EventSystem::Click(node.buttonUpgrade->Owner()));
+        ASSERT_TRUE(FramesUntil([&] { return !finished.empty() && !node.IsUpgradeInProgress(); }));
+        for (int frame = 0; frame < 30; ++frame)
+            harness.Step();
+    }
+
+    RecordingMenuTeam* teamScreen = nullptr;
+    std::vector<bool> finished;
+};
+
+TEST_F(PlayerNodeAgainstBackend, AnUpgradeThroughTheNodeTakesTheCardsAndCoinsOnTheBackEnd) {
+    const auto card = Card("CharacterPlayer01");
+    courtrover::PanelPlayerNodeView& node = Node(card);
+    ASSERT_NO_FATAL_FAILURE(UpgradeThrough(node));
+    EXPECT_EQ(finished, std::vector<bool>{true});
+    EXPECT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(card->upgradeLevel, 1);
+    EXPECT_EQ(card->cards(), 2);
+    EXPECT_EQ(account->GetVirtualCurrencyBalance("CN"), 900);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer01")["Level"], 1);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer01")["Cards"], 2);
+    EXPECT_EQ(node.panelUpgrade->labelLevel->GetText(), "2") << "the node shows the level reached";
+    EXPECT_TRUE(teamScreen->shortfalls.empty());
+}
+
+// The device believes in coins the back end does not hold: the back end refuses, the team screen shows the
+// shortfall, and the node is idle with nothing changed.
+TEST_F(PlayerNodeAgainstBackend, AStaleBalanceEndsInTheShortfallWithTheNodeIdle) {
+    const auto card = Card("CharacterPlayer04");
+    account->SetLocalVirtualCurrencyBalance("CN", 5000);
+    courtrover::PanelPlayerNodeView& node = Node(card);
+    ASSERT_NO_FATAL_FAILURE(UpgradeThrough(node));
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    EXPECT_EQ(Calls().size(), 1u);
+    ASSERT_EQ(teamScreen->shortfalls.size(), 1u);
+    EXPECT_EQ(teamScreen->shortfalls[0].currency, "CN");
+    EXPECT_EQ(teamScreen->shortfalls[0].amountRequired, 1500);
+    EXPECT_EQ(card->upgradeLevel, 3);
+    EXPECT_EQ(StoredPlayer("CharacterPlayer04")["Level"], 3);
+    EXPECT_TRUE(node.buttonClose->ActiveSelf());
 }
 
 }  // namespace

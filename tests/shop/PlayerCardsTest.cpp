@@ -14,6 +14,8 @@
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "collection/Promotion.h"
+#include "collection/screens/PanelPlayerNodeView.h"
+#include "collection/screens/PanelUpgrade.h"
 #include "collection/screens/PlayerCardView.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +35,8 @@
 #include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopItem.h"
+#include "shop/screens/ButtonPurchase.h"
+#include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PanelPerks.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
@@ -159,13 +163,13 @@ TEST_F(DrawnPlayerCards, APlayerNotOwnedIsLockedAndGreyAndAnOwnedOneShowsHisBar)
     EXPECT_EQ(card.labelName->GetColor(), inkBefore);
     ASSERT_TRUE(Shown(card.panelProgress));
     EXPECT_EQ(card.labelProgress->GetText(), "3/10");
-    EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 0.3f);
+    EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 0.1f + 0.3f * 0.9f) << "a tenth at least";
     // Without a stored record an owned player has no stamina to show.
     EXPECT_EQ(card.labelStamina->GetText(), "0");
     EXPECT_EQ(card.labelStamina->GetColor(), card.colorStaminaExhausted);
 }
 
-TEST_F(DrawnPlayerCards, TheBarCountsUpOnTheCardAfterTheDelayAndReadsMaxWithNoLevelLeft) {
+TEST_F(DrawnPlayerCards, TheBarCountsUpOnTheCardAfterTheDelayAndIsFullWithNoLevelLeft) {
     auto player = Owned(Post("rover.count", 60, "Common"), 5);
     PlayerCardView& card = Card(player);
     card.Set(player, true);
@@ -180,7 +184,7 @@ TEST_F(DrawnPlayerCards, TheBarCountsUpOnTheCardAfterTheDelayAndReadsMaxWithNoLe
 
     player->upgradeLevel = 1;
     card.UpdatePlayer();
-    EXPECT_EQ(card.labelProgress->GetText(), "MAX");
+    EXPECT_EQ(card.labelProgress->GetText(), "FULLY UPGRADED");
     EXPECT_FLOAT_EQ(card.imageProgressFill->FillAmount(), 1);
 }
 
@@ -236,6 +240,61 @@ TEST_F(DrawnPlayerCards, TheLegendaryTileShowsAPlayerNotOwnedAsHeWouldComeWithTh
     EXPECT_TRUE(Shown(card->badgeNew));
     EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x, 220.0f / PlayerCard::kSize.x);
     PlayerManager::Instance()->players.erase("rover.legend");
+}
+
+// Where the build draws the 3D preview, the legendary tile shows the player on the big node instead: the
+// offer's cards on his bar, NEW, and nothing to upgrade, refill or close.
+TEST_F(DrawnPlayerCards, TheLegendaryTileShowsThePlayerOnTheBigNodeWhereThePreviewIsDrawn) {
+    ASSERT_TRUE(engine::Templates::Find(kPlayerPreviewTemplate));
+    auto player = Owned(Post("rover.node", 70, "Legendary"), 7);
+    player->SetIsOwning(false);
+    PlayerManager::Instance()->players["rover.node"] = player;
+    ShopItem offer;
+    offer.ItemId = "legendary.node";
+    CardPackContent content;
+    content.Type = "Player";
+    content.ItemID = "rover.node";
+    content.Amount = 4;
+    offer.CustomData.emplace().CardPack.emplace().Content.push_back(content);
+
+    engine::SceneObject& root = engine::SceneObject::Create("Root");
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({220, 300});
+    auto* node = dynamic_cast<PanelPlayerNodeView*>(ShowLegendaryOffer(&rect, offer));
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->renderVolume) << "the 3D preview";
+    EXPECT_EQ(node->panelUpgrade->labelCards->GetText(), "11/10") << "his 7 cards and the offer's 4";
+    EXPECT_TRUE(node->badgeNew->ActiveSelf());
+    EXPECT_FALSE(node->buttonUpgrade->Owner().ActiveSelf());
+    EXPECT_FALSE(node->frameRefill->ActiveSelf());
+    EXPECT_FALSE(node->buttonClose->ActiveSelf());
+    EXPECT_EQ(node->labelName->GetText(), "ROVER ROVER.NODE");
+    EXPECT_NEAR(node->GetTransform().LocalScale().x, 300.0f / PanelPlayerNodeView::kSize.y, 1e-4)
+        << "fitted inside the tile's room";
+    PlayerManager::Instance()->players.erase("rover.node");
+}
+
+// The pack opening's flash whitens a player card as it whitens any card: its pictures start white and its
+// texts unseen, and both are its own again once the flash has fallen.
+TEST_F(DrawnPlayerCards, ThePackOpeningsFlashWhitensAPlayerCardAndGivesItsColoursBack) {
+    auto player = Owned(Post("rover.flash", 70, "Epic"), 4);
+    PlayerCardView& card = Card(player);
+    card.Set(player, true);
+    auto& background = *card.backgroundNormal->GetComponent<engine::Image>();
+    const engine::Color own = background.GetColor();
+    ASSERT_NE(own, engine::Color(1, 1, 1, own.a));
+    auto& emitter = engine::SceneObject::Create("Emitter").AddComponent<PackOpenCardEmitter>();
+    emitter.AddCard(card, 1, true, false, false);
+    ASSERT_TRUE(emitter.card) << "the player card is a card to the emitter";
+    EXPECT_EQ(background.GetColor(), engine::Color(1, 1, 1, own.a)) << "white as it comes";
+    EXPECT_FLOAT_EQ(card.labelName->GetColor().a, 0);
+    harness.Advance(0.5f);
+    EXPECT_GT(card.labelName->GetColor().a, 0.1f);
+    EXPECT_LT(card.labelName->GetColor().a, 0.9f);
+    harness.Advance(1.5f);
+    EXPECT_FALSE(emitter.IsFlashing());
+    EXPECT_EQ(background.GetColor(), own);
+    EXPECT_FLOAT_EQ(card.labelName->GetColor().a, 1);
 }
 
 // ---- the promotion tile, the perks, a prize node's background ----

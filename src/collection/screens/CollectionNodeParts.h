@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +22,12 @@ namespace courtrover::nodeparts {
 
 inline void Show(const engine::Ref<engine::SceneObject>& part, bool show) {
     if (part) part->SetActive(show);
+}
+
+// Names on cards and nodes read in capitals.
+inline std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
 }
 
 inline void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "collection/screens/CollectionNodeParts.h"
+#include "collection/screens/PanelPlayerNodeView.h"
 #include "collection/screens/PlayerCardView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -139,13 +140,17 @@ Node Badge(const char* name, Anchor corner, engine::Vector2 offset, engine::Vect
         .Picture({.color = palette::kRed, .radius = 16, .rim = 3});
 }
 
-Node Card(const RarityLook& look) {
+Node SmallCard(const RarityLook& look) {
     return Node(PlayerCard::SmallTemplateName(look.rarity), At(Anchor::Centre, {}, PlayerCard::kSize))
         .With<PlayerCardView>([](PlayerCardView& card) {
             card.colorSkill = palette::kInk;
             card.colorSkillBonus = palette::kGold;
             card.colorStaminaAvailable = palette::kInk;
             card.colorStaminaExhausted = palette::kRed;
+        })
+        .With<PlayerCardFlash>()
+        .Wire<PlayerCardFlash>([](PlayerCardFlash& flash, const NodeContext& node) {
+            flash.playerCard = node.Object().GetComponent<PlayerCard>();
         })
         .Group()
         .Bind(&PlayerCardView::canvasGroup)
@@ -189,7 +194,7 @@ Node Card(const RarityLook& look) {
 }  // namespace
 
 layout::Node PlayerCardView::Layout(Rarity rarity) {
-    return Card(LookOf(rarity));
+    return SmallCard(LookOf(rarity));
 }
 
 void RegisterPlayerCardTemplates() {
@@ -205,6 +210,7 @@ void RegisterPlayerCardTemplates() {
                                         LayoutBuilder::BuildInto(*held, root);
                                     });
     }
+    RegisterPlayerNodeTemplates();
 }
 
 }  // namespace courtrover

@@ -7,6 +7,7 @@
 #include "collection/CharacterDefinition.h"
 #include "collection/PlayerConfiguration.h"
 #include "collection/screens/CollectionNodeParts.h"
+#include "collection/screens/PanelUpgrade.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,11 +22,7 @@ namespace {
 
 using nodeparts::SetText;
 using nodeparts::Show;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
+using nodeparts::Upper;
 
 // The catalogue's picture of a character, when its collection holds one (its placeholder for a missing item
 // does not count).
@@ -70,8 +67,7 @@ std::string PlayerCardView::ProgressText() const {
         player && player->characterDefinition
             ? player->characterDefinition->GetNextUpgradeDefinition(player->upgradeLevel)
             : nullptr;
-    if (!next) return "MAX";
-    return std::to_string(CardsShown()) + "/" + std::to_string(next->Cards);
+    return PanelUpgrade::CardsText(CardsShown(), next ? next->Cards : 0, next != nullptr);
 }
 
 float PlayerCardView::ProgressShare() const {
@@ -80,7 +76,7 @@ float PlayerCardView::ProgressShare() const {
             ? player->characterDefinition->GetNextUpgradeDefinition(player->upgradeLevel)
             : nullptr;
     if (!next || next->Cards <= 0) return 1;
-    return std::clamp(static_cast<float>(CardsShown()) / static_cast<float>(next->Cards), 0.0f, 1.0f);
+    return PanelUpgrade::Fill(static_cast<float>(CardsShown()) / static_cast<float>(next->Cards), kLeastFill);
 }
 
 int32_t PlayerCardView::StaminaValue() const {
@@ -155,6 +151,23 @@ void PlayerCardView::DrawStamina() {
     if (!labelStamina) return;
     labelStamina->SetText(std::to_string(stamina));
     labelStamina->SetColor(stamina > 0 ? colorStaminaAvailable : colorStaminaExhausted);
+}
+
+void PlayerCardFlash::Set(std::shared_ptr<Player> player, bool greyOwned) {
+    if (playerCard) playerCard->Set(std::move(player), greyOwned);
+}
+
+void PlayerCardFlash::ShowBadgeCount(int32_t count) {
+    if (playerCard) playerCard->ShowBadgeCount(count);
+}
+
+void PlayerCardFlash::OnStartFlashEffect() {
+    whitenImages.clear();
+    whitenTexts.clear();
+    for (engine::Image* image : Owner().GetComponentsInChildren<engine::Image>(false))
+        whitenImages.emplace_back(image);
+    for (engine::Text* text : Owner().GetComponentsInChildren<engine::Text>(false))
+        whitenTexts.emplace_back(text);
 }
 
 }  // namespace courtrover

@@ -7,6 +7,7 @@
 #include "collection/PlayerCard.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "shop/screens/Card.h"
 
 namespace engine {
 class CanvasGroup;
@@ -65,9 +66,10 @@ public:
     std::string SkillText() const;
     // "+" and the boost while the boost shows; empty otherwise.
     std::string BonusText() const;
-    // The cards toward the next level against the cards it needs ("3/10"); "MAX" with no level left.
+    // The cards toward the next level against the cards it needs ("3/10"); "FULLY UPGRADED" with no level
+    // left.
     std::string ProgressText() const;
-    // The share of the next level's cards held, 0 to 1 (1 with no level left).
+    // The bar's fill: any cards held show at least the least fill; 1 with no level left.
     float ProgressShare() const;
     // A player not owned shows his maximum; an owned one his stamina (with the match start's unit before
     // a match), never past the maximum; an owned player without a record 0.
@@ -78,6 +80,9 @@ public:
     static layout::Node Layout(Rarity rarity);
     static constexpr const char* kPortraitCollection = "PlayerPortraits";
 
+    void UpdateStamina() override { DrawStamina(); }
+    static constexpr float kLeastFill = 0.1f;
+
 protected:
     void Redraw() override;
 
@@ -87,6 +92,20 @@ private:
     void DrawSkill();
     void DrawProgress();
     void DrawStamina();
+};
+
+// What the pack opening's flash takes hold of on a player card: every picture and text of the card, which it
+// whitens and fades like any other card's. It answers the shared card operations for the player card beside
+// it.
+class PlayerCardFlash : public Card {
+public:
+    engine::Ref<PlayerCard> playerCard;
+
+    using Card::Set;
+    void Set(std::shared_ptr<Player> player, bool greyOwned) override;
+    void ShowBadgeCount(int32_t count) override;
+    // Takes the card's pictures and texts as they are when the flash starts (its parts change as it shows).
+    void OnStartFlashEffect() override;
 };
 
 // Registers the drawn small card of every rarity under the names the character definitions look up.

@@ -35,6 +35,16 @@ namespace courtrover {
 
 // ---- the card emitter ----
 
+namespace {
+
+// The card visual a shown card is, or carries beside it (a player card's).
+Card* CardOf(engine::Component& shown) {
+    if (auto* card = dynamic_cast<Card*>(&shown)) return card;
+    return shown.Owner().GetComponent<Card>();
+}
+
+}  // namespace
+
 void PackOpenCardEmitter::Awake() {
     BindInvoke("Exchange", [this] { Exchange(); });
 }
@@ -42,7 +52,7 @@ void PackOpenCardEmitter::Awake() {
 void PackOpenCardEmitter::AddCard(engine::Component& newCard, float scale, bool doFlash,
                                   bool doParticleExplode, bool doBloop) {
     shownCard = &newCard;
-    card = dynamic_cast<Card*>(&newCard);
+    card = CardOf(newCard);
     engine::Transform* holder = cardHolder ? cardHolder.Get() : &GetTransform();
     newCard.GetTransform().SetParent(holder, false);
     newCard.GetTransform().SetLocalPosition({});
@@ -170,7 +180,7 @@ void PackOpenCardEmitter::SwapCards() {
     if (engine::Component* old = shownCard.Get(); old && old != incoming)
         engine::DestroyImmediate(old->Owner());
     unflashedColors_.clear();
-    card = dynamic_cast<Card*>(incoming);
+    card = CardOf(*incoming);
     shownCard = incoming;
     exchangeCard = nullptr;
 }

@@ -1,6 +1,8 @@
 #include "shop/screens/PanelShopNodeLegendary.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "account/GameEngineItemDefinition.h"
@@ -9,6 +11,7 @@
 #include "collection/PlayerCard.h"
 #include "collection/PlayerConfiguration.h"
 #include "collection/PlayerManager.h"
+#include "collection/screens/PanelPlayerNodeView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -37,37 +40,76 @@ const CardPackContent* FirstContentOf(const ShopItem* item) {
 
 }  // namespace
 
-PlayerCard* ShowLegendaryPlayer(engine::RectTransform* root, const ShopItem& shopItem) {
-    if (!root) return nullptr;
-    for (engine::Transform* child : std::vector<engine::Transform*>(root->Children()))
-        engine::Destroy(child->Owner());
+namespace {
+
+// The player a legendary offer sells, as he would come: a player not owned as the player he would be (no
+// level, no cards, full stamina). cards: his cards with the offer's.
+std::shared_ptr<Player> OfferedPlayer(const ShopItem& shopItem, int32_t& cards) {
     const CardPackContent* first = FirstContentOf(&shopItem);
     const PlayerManager* players = PlayerManager::InstanceIfAwake();
     std::shared_ptr<Player> player = first && players ? players->GetPlayerWithItemID(first->ItemID) : nullptr;
     if (!player || !player->characterDefinition) return nullptr;
-    const engine::Template* small = player->characterDefinition->templateCardSmall();
+    cards = player->cards() + first->Amount;
+    if (player->isOwning()) return player;
+    auto preview = std::make_shared<Player>(player->characterDefinition);
+    auto configuration = std::make_shared<PlayerConfiguration>();
+    configuration->Level = 0;
+    configuration->Cards = 0;
+    configuration->ItemID = first->ItemID;
+    configuration->Stamina = player->GetStaminaMaximum();
+    preview->SetFromPlayerConfiguration(configuration);
+    return preview;
+}
+
+void ClearChildren(engine::RectTransform& root) {
+    for (engine::Transform* child : std::vector<engine::Transform*>(root.Children()))
+        engine::Destroy(child->Owner());
+}
+
+}  // namespace
+
+PlayerCard* ShowLegendaryPlayer(engine::RectTransform* root, const ShopItem& shopItem) {
+    if (!root) return nullptr;
+    ClearChildren(*root);
+    int32_t cards = 0;
+    const std::shared_ptr<Player> player = OfferedPlayer(shopItem, cards);
+    const engine::Template* small = player ? player->characterDefinition->templateCardSmall() : nullptr;
     if (!small) return nullptr;
-    const bool owned = player->isOwning();
-    const int32_t cards = player->cards() + first->Amount;
-    if (!owned) {
-        auto preview = std::make_shared<Player>(player->characterDefinition);
-        auto configuration = std::make_shared<PlayerConfiguration>();
-        configuration->Level = 0;
-        configuration->Cards = 0;
-        configuration->ItemID = first->ItemID;
-        configuration->Stamina = player->GetStaminaMaximum();
-        preview->SetFromPlayerConfiguration(configuration);
-        player = std::move(preview);
-    }
     auto* card = engine::Instantiate(*small, root).GetComponent<PlayerCard>();
     if (!card) return nullptr;
     card->Set(player, false);
     card->ShowOwned(true);
     card->IgnoreTouch(true);
     card->ShowCards(cards);
-    card->ShowNew(!owned);
+    card->ShowNew(!player->isOwning());
     card->FitInto(root->GetRect().Size());
     return card;
+}
+
+PanelPlayerNodeView* ShowLegendaryPlayerNode(engine::RectTransform* root, const ShopItem& shopItem) {
+    if (!root || !engine::Templates::Find(kPlayerPreviewTemplate)) return nullptr;
+    int32_t cards = 0;
+    const std::shared_ptr<Player> player = OfferedPlayer(shopItem, cards);
+    const std::optional<Rarity> rarity =
+        player ? player->characterDefinition->characterConfiguration.GetRarity() : std::nullopt;
+    const engine::Template* big =
+        rarity ? engine::Templates::Find(PanelPlayerNodeView::BigTemplateName(*rarity)) : nullptr;
+    if (!big) return nullptr;
+    ClearChildren(*root);
+    auto* node = engine::Instantiate(*big, root).GetComponent<PanelPlayerNodeView>();
+    if (!node) return nullptr;
+    node->SetPlayer(player, true, false, cards);
+    node->ApplyNewBadge();
+    if (node->buttonClose) node->buttonClose->SetActive(false);
+    node->ShowUpgradeButton(false);
+    node->HideStaminaPurchaseButton();
+    PlayerCard::FitInto(*node, PanelPlayerNodeView::kSize, root->GetRect().Size());
+    return node;
+}
+
+engine::Component* ShowLegendaryOffer(engine::RectTransform* root, const ShopItem& shopItem) {
+    if (PanelPlayerNodeView* node = ShowLegendaryPlayerNode(root, shopItem)) return node;
+    return ShowLegendaryPlayer(root, shopItem);
 }
 
 bool PanelShopNodeLegendary::SetShopItem(std::shared_ptr<ShopItem> item,
@@ -83,7 +125,7 @@ bool PanelShopNodeLegendary::SetShopItem(std::shared_ptr<ShopItem> item,
         Write(labelPrice.Get(),
               shoptext::Currency(shopItem->price->Currency(), shopItem->price->purchasePrice));
     Write(labelAmount.Get(), "X" + std::to_string(FirstContentOf(shopItem.get())->Amount));
-    ShowLegendaryPlayer(panelPlayerCardRoot.Get(), *shopItem);
+    ShowLegendaryOffer(panelPlayerCardRoot.Get(), *shopItem);
     return true;
 }
 
@@ -149,7 +191,7 @@ void PanelShopNodeLegendaryDailyDeal::Configure(std::shared_ptr<ShopItem> item,
     const bool realMoney = shopItem && shopItem->price && !shopItem->price->purchaseWithVirtualCurrency;
     Show(_buttonPurchase.Get(), realMoney);
     if (shopItem && shopItem->HasCardPackValidPlayer())
-        ShowLegendaryPlayer(panelPlayerCardRoot.Get(), *shopItem);
+        ShowLegendaryOffer(panelPlayerCardRoot.Get(), *shopItem);
 }
 
 void PanelShopNodeLegendaryDailyDeal::SetRedeemed(bool redeemed) {

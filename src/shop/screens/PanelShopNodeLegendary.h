@@ -9,6 +9,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Component;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -16,12 +17,19 @@ class Text;
 namespace courtrover {
 
 class EffectGrayscale;
+class PanelPlayerNodeView;
 class PlayerCard;
 
 // The player a legendary tile sells, as his card: a player not owned shows as the player he would be (no
-// level, no cards, full stamina), with the cards the offer brings on his bar and the NEW badge. The card
-// stands where the big player node with its 3D preview belongs.
+// level, no cards, full stamina), with the cards the offer brings on his bar and the NEW badge.
 PlayerCard* ShowLegendaryPlayer(engine::RectTransform* root, const ShopItem& shopItem);
+// The same player on the big node with his 3D preview, nothing to upgrade or refill there; nothing where the
+// build has no 3D preview.
+PanelPlayerNodeView* ShowLegendaryPlayerNode(engine::RectTransform* root, const ShopItem& shopItem);
+// The node where the 3D preview can be drawn, else the card.
+engine::Component* ShowLegendaryOffer(engine::RectTransform* root, const ShopItem& shopItem);
+// The menus' 3D preview of a player.
+inline constexpr const char* kPlayerPreviewTemplate = "RenderVolumePlayer";
 
 // The big tile of a single player's cards (the legendary weekday deal and the player deal): a header, the
 // player's card, how many cards, the price, and once bought "YOURS". A press always asks for confirmation

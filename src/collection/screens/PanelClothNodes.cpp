@@ -65,9 +65,10 @@ engine::Routine PanelClothNodes::LoadTiles() {
     const std::vector<std::shared_ptr<Cloth>> list = clothes;
     for (const auto& cloth : list) {
         if (!IsShown(*cloth, shownType)) continue;
+        // Past the first ones, one tile a frame.
+        if (nodes.size() >= kTilesAtOnce) co_await engine::EndOfFrame();
         AddTile(cloth);
         if (nodes.size() == kTilesAtOnce) Appear();
-        if (nodes.size() > kTilesAtOnce) co_await engine::EndOfFrame();
     }
     AddGetClothes();
     if (nodes.size() < kTilesAtOnce) Appear();

@@ -1,0 +1,115 @@
+// The outfit screen at a full-HD window against the local back end: a signed-in player opens it from the
+// hub's kits button, sees his team's card, the nine tabs and the jerseys he owns, wears another jersey and
+// leaves; the back end stores it as his team's jersey.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WindowAgainstBackend.h"
+#include "backend/Statistics.h"
+#include "collection/Cloth.h"
+#include "collection/screens/ButtonClothType.h"
+#include "collection/screens/ClothNode.h"
+#include "collection/screens/MenuCloth.h"
+#include "collection/screens/PanelClothNodes.h"
+#include "framework/SceneTransitionManager.h"
+#include "main_screens/screens/MenuMain.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+using courtrover::MenuCloth;
+
+class OutfitScreenInAWindow : public WindowAgainstBackend {
+protected:
+    OutfitScreenInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+
+    // A player past the first-time road who played three matches and owns the blue jersey beside the
+    // starter kit, on the hub.
+    void PlayerWithTwoJerseysOnTheHub() {
+        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+        {
+            auto store = server->GetStore().Begin();
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
+                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
+                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
+                              R"({"CardPacks":[]})");
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Clothes",
+                              R"({"Clothes":[{"ItemID":"ClothShirtRed"},{"ItemID":"ClothShirtBlue"},)"
+                              R"({"ItemID":"ClothShortRed"},{"ItemID":"ClothShoesRed"},)"
+                              R"({"ItemID":"ClothLogoLions"},{"ItemID":"ClothBallStandard"}]})");
+            ASSERT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
+                                                            "GamesTotal", 3));
+            ASSERT_TRUE(store.Commit());
+        }
+        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
+        engine::SceneManager::LoadScene("Menu");
+        ASSERT_TRUE(FramesUntil([] {
+            const courtrover::MenuManager* menus = courtrover::MenuManager::Current();
+            return menus && Opened(menus->MenuMain.Get());
+        }));
+        Frames(20);
+    }
+    static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
+    static MenuCloth& Screen() { return *Menus().MenuCloth; }
+    // The grid's tile of the item.
+    static const engine::SceneObject* TileOf(const std::string& itemID) {
+        for (const auto& node : Screen().panelClothNodes->nodes)
+            if (node && node->cloth && node->cloth->itemID == itemID)
+                return &node->GetTransform().Parent()->Owner();
+        return nullptr;
+    }
+};
+
+TEST_F(OutfitScreenInAWindow, APlayerWearsAnotherJerseyAndLeavingStoresItInHisTeam) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithTwoJerseysOnTheHub());
+    courtrover::MenuMain* hub = Menus().MenuMain.Get();
+    ASSERT_TRUE(hub->buttonCloth && hub->buttonCloth->Owner().ActiveInHierarchy())
+        << "no kits button on the hub";
+    ClickOn(hub->buttonCloth->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(&Screen()); })) << "the kits button did not open the screen";
+    ASSERT_TRUE(FramesUntil([] { return Screen().panelClothNodes->getMore; }));
+    Frames(30);
+    Keep("outfit-jerseys");
+    EXPECT_TRUE(Shows("JERSEYS", Screen().panelClothNodes->labelHeader->Owner()));
+    EXPECT_TRUE(Shows("BACK", Screen().GetTransform().Find("ButtonBack")->Owner()));
+    EXPECT_TRUE(Shows("GET MORE", *Screen().panelClothNodes->getMore));
+    const engine::SceneObject* blue = TileOf("ClothShirtBlue");
+    ASSERT_NE(blue, nullptr) << "the owned blue jersey has no tile";
+    ASSERT_NE(TileOf("ClothShirtRed"), nullptr);
+
+    ClickOn(*blue);
+    Frames(10);
+    Keep("outfit-blue-jersey-worn");
+    EXPECT_TRUE(Screen().isDirty) << "the click did not reach the blue jersey; over it lies "
+                                  << TopmostOver(*blue);
+    EXPECT_NE(ReadOnly("Team")["Cloth"]["Shirt"], "ClothShirtBlue") << "sent before leaving";
+
+    ClickOn(Screen().GetTransform().Find("ButtonBack")->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(courtrover::MenuManager::Current()->MenuMain.Get()); }));
+    EXPECT_EQ(ReadOnly("Team")["Cloth"]["Shirt"], "ClothShirtBlue");
+}
+
+// The sneakers' tab: the header follows, and the player's sneakers have a tile.
+TEST_F(OutfitScreenInAWindow, EveryTabIsDrawnAndTheSneakersTabShowsItsItems) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithTwoJerseysOnTheHub());
+    Menus().ShowMenu(&Screen());
+    ASSERT_TRUE(FramesUntil([] { return Opened(&Screen()); }));
+    for (const char* word : {"LOGOS", "JERSEYS", "SHORTS", "SNEAKERS", "BALLS", "CELEBRATIONS", "DUNKS",
+                             "MASCOTS", "CHEERLEADERS"})
+        EXPECT_TRUE(Drawn(word)) << word;
+    courtrover::ButtonClothType* sneakers = Screen().GetButtonClothType(courtrover::Cloth::ClothType::Shoes);
+    ASSERT_NE(sneakers, nullptr);
+    ClickOn(sneakers->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Screen().panelClothNodes->getMore; }));
+    Frames(30);
+    Keep("outfit-sneakers");
+    EXPECT_EQ(Screen().selectedType, courtrover::Cloth::ClothType::Shoes);
+    EXPECT_NE(TileOf("ClothShoesRed"), nullptr);
+}
+
+}  // namespace
+}  // namespace e2e

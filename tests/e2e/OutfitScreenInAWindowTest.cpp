@@ -71,7 +71,7 @@ TEST_F(OutfitScreenInAWindow, APlayerWearsAnotherJerseyAndLeavingStoresItInHisTe
         << "no kits button on the hub";
     ClickOn(hub->buttonCloth->Owner());
     ASSERT_TRUE(FramesUntil([] { return Opened(&Screen()); })) << "the kits button did not open the screen";
-    ASSERT_TRUE(FramesUntil([] { return Screen().panelClothNodes->getMore; }));
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(Screen().panelClothNodes->getMore); }));
     Frames(30);
     Keep("outfit-jerseys");
     EXPECT_TRUE(Shows("JERSEYS", Screen().panelClothNodes->labelHeader->Owner()));
@@ -104,7 +104,7 @@ TEST_F(OutfitScreenInAWindow, EveryTabIsDrawnAndTheSneakersTabShowsItsItems) {
     courtrover::ButtonClothType* sneakers = Screen().GetButtonClothType(courtrover::Cloth::ClothType::Shoes);
     ASSERT_NE(sneakers, nullptr);
     ClickOn(sneakers->Owner());
-    ASSERT_TRUE(FramesUntil([] { return Screen().panelClothNodes->getMore; }));
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(Screen().panelClothNodes->getMore); }));
     Frames(30);
     Keep("outfit-sneakers");
     EXPECT_EQ(Screen().selectedType, courtrover::Cloth::ClothType::Shoes);

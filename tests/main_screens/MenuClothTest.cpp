@@ -20,12 +20,14 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/GameEngineSpinnerPanel.h"
 #include "ui/PanelAnimation.h"
 
 namespace {
 
 using courtrover::Cloth;
 using courtrover::ClothManager;
+using courtrover::GameEngineMenu;
 using courtrover::MenuCloth;
 using courtrover::PanelClothNodes;
 using engine::Json;
@@ -70,7 +72,8 @@ protected:
         manager->ShowMenu(screen);
         ASSERT_TRUE(
             harness.StepUntil([&] { return screen->menuState == GameEngineMenu::MenuState::Opened; }));
-        ASSERT_TRUE(harness.StepUntil([&] { return panel().getMore; }, 200)) << "the grid never ended";
+        ASSERT_TRUE(harness.StepUntil([&] { return static_cast<bool>(panel().getMore); }, 200))
+            << "the grid never ended";
     }
     PanelClothNodes& panel() const { return *screen->panelClothNodes; }
     void ClickTab(Cloth::ClothType type) {
@@ -150,6 +153,7 @@ TEST_F(OutfitScreen, OwnedItemsComeFirstAndALockedOneShowsItsLevelAndCannotBeWor
     AddItems(Cloth::ClothType::Ball, "Beta", 1, true);
     OpenScreen();
     ASSERT_FALSE(HasFatalFailure());
+    panel().panelAnimation->isPlaying = false;
     ClickTab(Cloth::ClothType::Ball);
     EXPECT_EQ(TileIds(), (std::vector<std::string>{"ClothBallBeta0", "ClothBallZeta0", "ClothBallAlpha0"}));
     EXPECT_TRUE(panel().panelAnimation->isPlaying) << "fewer than fifteen: the grid appears after the last";
@@ -221,12 +225,12 @@ TEST_F(OutfitScreen, LeavingAfterAJerseysTapSendsTheOutfitBehindTheSpinnerThenGo
     ClickItem("ClothShirtNight1");
     harness.StepFrames(10);
     EXPECT_TRUE(Sent("UpdateTeamCloth").empty()) << "a tap sends nothing";
+    Answer("UpdateTeamCloth", Json{{"Cloth", {{"Shirt", "ClothShirtNight1"}}}});
     ClickBack();
     EXPECT_TRUE(screen->IsSpinnerActive());
     ASSERT_TRUE(screen->spinnerCanvas);
     EXPECT_EQ(screen->spinnerCanvas->spinnerPanel->labelText->GetText(), "UPDATING");
     EXPECT_EQ(screen->menuState, GameEngineMenu::MenuState::Opened) << "it waits for the answer";
-    Answer("UpdateTeamCloth", Json{{"Cloth", {{"Shirt", "ClothShirtNight1"}}}});
     ASSERT_TRUE(
         harness.StepUntil([&] { return screen->menuState != GameEngineMenu::MenuState::Opened; }, 300));
     const std::vector<Json> sent = Sent("UpdateTeamCloth");
@@ -245,9 +249,10 @@ TEST_F(OutfitScreen, APopupOverAChangedOutfitOpensOnceTheOutfitWasSent) {
     screen->OnRequestPushMenu(nullptr, [&] { ++pushed; }, {});
     EXPECT_EQ(pushed, 1);
     ClickItem("ClothShirtNight0");
+    Answer("UpdateTeamCloth", Json::object());
     screen->OnRequestPushMenu(nullptr, [&] { ++pushed; }, {});
     EXPECT_EQ(pushed, 1) << "not before the outfit is sent";
-    Answer("UpdateTeamCloth", Json::object());
+    EXPECT_TRUE(screen->IsSpinnerActive());
     ASSERT_TRUE(harness.StepUntil([&] { return pushed == 2; }, 300));
     EXPECT_FALSE(screen->isDirty);
     EXPECT_EQ(Sent("UpdateTeamCloth").size(), 1u);

@@ -18,10 +18,12 @@
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
+#include "main_screens/screens/MenuLoading.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/RenderVolumePlayer.h"
 #include "shop/screens/PopupShop.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {

@@ -29,29 +29,14 @@ protected:
     // A player past the first-time road who played three matches and owns the blue jersey beside the
     // starter kit, on the hub.
     void PlayerWithTwoJerseysOnTheHub() {
-        ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
-        {
-            auto store = server->GetStore().Begin();
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
-                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
-                              R"({"CardPacks":[]})");
+        PlayerOnTheHub([this](courtrover::backend::StoreTransaction& store) {
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Clothes",
                               R"({"Clothes":[{"ItemID":"ClothShirtRed"},{"ItemID":"ClothShirtBlue"},)"
                               R"({"ItemID":"ClothShortRed"},{"ItemID":"ClothShoesRed"},)"
                               R"({"ItemID":"ClothLogoLions"},{"ItemID":"ClothBallStandard"}]})");
-            ASSERT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
+            EXPECT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
                                                             "GamesTotal", 3));
-            ASSERT_TRUE(store.Commit());
-        }
-        courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();
-        engine::SceneManager::LoadScene("Menu");
-        ASSERT_TRUE(FramesUntil([] {
-            const courtrover::MenuManager* menus = courtrover::MenuManager::Current();
-            return menus && Opened(menus->MenuMain.Get());
-        }));
-        Frames(20);
+        });
     }
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
     static MenuCloth& Screen() { return *Menus().MenuCloth; }

@@ -8,6 +8,7 @@
 #include "TeamsFixture.h"
 #include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
+#include "engine/data/JsonMapping.h"
 
 namespace courtrover::testing {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(Clothes, TheFirstRankReadingAfterLoginOwnsUnlockedItemsWithoutMarkingThem
 TEST_F(Clothes, APushOwnsButNeverUnownsAndIsNotKept) {
     ReceiveCatalog();
     ReadClothes(R"({"Clothes":[{"ItemID":"ClothShirtRed"}]})");
-    const auto kept = clothes->ClothesConfiguration;
+    const Json kept = engine::ToJson(clothes->ClothesConfiguration);
 
     clothes->UpdateClothes(ClothesConfiguration{{{kListedOnly}, {kRankLocked}, {"ClothShirtUnknown"}}});
     EXPECT_TRUE(Of(kListedOnly).isOwning);
@@ -103,7 +104,7 @@ TEST_F(Clothes, APushOwnsButNeverUnownsAndIsNotKept) {
     clothes->UpdateClothes(ClothesConfiguration{});
     EXPECT_TRUE(Of(kListedOnly).isOwning) << "a push unowns nothing";
     EXPECT_TRUE(Of("ClothShirtRed").isOwning);
-    EXPECT_EQ(clothes->ClothesConfiguration, kept);
+    EXPECT_EQ(engine::ToJson(clothes->ClothesConfiguration), kept) << "a push is not kept";
 
     ReadClothes(R"({"Clothes":[{"ItemID":"ClothShirtRed"}]})");
     EXPECT_FALSE(Of(kListedOnly).isOwning) << "the list no longer has it";

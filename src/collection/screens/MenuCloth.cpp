@@ -24,6 +24,7 @@
 #include "match_presentation/RenderVolumePlayer.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/PanelAnimation.h"
+#include "ui/RenderVolumeImage.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -32,18 +33,6 @@ namespace {
 
 void Click() {
     GameEngineAudio::ClickIfAwake();
-}
-
-// The image shows what the volume draws now and each texture the volume changes to.
-void ShowVolumeIn(RenderVolumePlayer* volume, engine::Ref<engine::RawImage> image) {
-    if (!volume) return;
-    const auto show = [image](std::shared_ptr<engine::RenderTexture> texture) {
-        if (!image) return;
-        image->SetEnabled(texture != nullptr);
-        image->SetTexture(std::move(texture));
-    };
-    show(volume->renderTexture);
-    volume->onRenderTextureChanged = show;
 }
 
 }  // namespace

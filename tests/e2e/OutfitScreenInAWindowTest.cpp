@@ -7,7 +7,6 @@
 #include <string>
 
 #include "WindowAgainstBackend.h"
-#include "backend/Statistics.h"
 #include "collection/Cloth.h"
 #include "collection/screens/ButtonClothType.h"
 #include "collection/screens/ClothNode.h"
@@ -34,8 +33,8 @@ protected:
                               R"({"Clothes":[{"ItemID":"ClothShirtRed"},{"ItemID":"ClothShirtBlue"},)"
                               R"({"ItemID":"ClothShortRed"},{"ItemID":"ClothShoesRed"},)"
                               R"({"ItemID":"ClothLogoLions"},{"ItemID":"ClothBallStandard"}]})");
-            EXPECT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
-                                                            "GamesTotal", 3));
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Statistics",
+                              R"({"GamesWon":2,"GamesLost":1})");
         });
     }
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }

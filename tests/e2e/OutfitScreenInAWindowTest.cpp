@@ -74,7 +74,10 @@ TEST_F(OutfitScreenInAWindow, APlayerWearsAnotherJerseyAndLeavingStoresItInHisTe
 
     ClickOn(Screen().GetTransform().Find("ButtonBack")->Owner());
     ASSERT_TRUE(FramesUntil([] { return Opened(courtrover::MenuManager::Current()->MenuMain.Get()); }));
-    EXPECT_EQ(ReadOnly("Team")["Cloth"]["Shirt"], "ClothShirtBlue");
+    const engine::Json stored = ReadOnly("Team")["Cloth"];
+    EXPECT_EQ(stored["Shirt"], "ClothShirtBlue");
+    // The starter team has no mascot of its own: the stand-in it shows is not sent as its own.
+    EXPECT_EQ(stored["Mascot"], "");
 }
 
 // The sneakers' tab: the header follows, and the player's sneakers have a tile.

@@ -32,7 +32,8 @@ protected:
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Clothes",
                               R"({"Clothes":[{"ItemID":"ClothShirtRed"},{"ItemID":"ClothShirtBlue"},)"
                               R"({"ItemID":"ClothShortRed"},{"ItemID":"ClothShoesRed"},)"
-                              R"({"ItemID":"ClothLogoLions"},{"ItemID":"ClothBallStandard"}]})");
+                              R"({"ItemID":"ClothLogoLions"},{"ItemID":"ClothBallStandard"},)"
+                              R"({"ItemID":"ClothCelebrationJoy"},{"ItemID":"ClothDunkSlamdunk"}]})");
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Statistics",
                               R"({"GamesWon":2,"GamesLost":1})");
         });

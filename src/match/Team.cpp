@@ -514,8 +514,9 @@ void Team::UpdateCloth(std::function<void()> onDone) {
     // stored outfit had it: the back end refuses an outfit with an item the player does not own.
     const auto sent = [&](const std::shared_ptr<ClothDefinition>& item,
                           const std::shared_ptr<ClothDefinition>& standIn) {
-        if (item && item == standIn && clothes && !clothes->IsOwned(item->itemID))
-            return std::optional<std::string>(std::string());
+        const std::shared_ptr<Cloth> owned =
+            item && clothes ? clothes->GetClothWithItemID(item->itemID) : nullptr;
+        if (item == standIn && owned && !owned->isOwning) return std::optional<std::string>(std::string());
         return ItemIDOrNone(item);
     };
     const auto standIn = [holder](std::shared_ptr<ClothDefinition> TeamManager::*fallback) {

@@ -43,6 +43,9 @@ struct Cloth {
     std::optional<Rarity> GetRarity() const;
     // "JERSEY", "SHORTS"...: the upper-case name of a kind, singular or plural; "CLOTH" for the others.
     static std::string GetClothTypeReadableString(ClothType type, bool singular);
+    // The first kind, in the order above, whose name occurs in the id ("ClothShirtLogo" is a logo); None
+    // when no kind's name does.
+    static ClothType GetClothTypeByItemID(const std::string& itemID);
 };
 ENGINE_ENUM_NAMES(Cloth::ClothType, Logo, Shirt, Short, Shoes, Ball, Celebration, Mascot, Dunk, Cheerleader,
                   None);

@@ -1,6 +1,7 @@
 #include "collection/ClothDefinition.h"
 
 #include "collection/CatalogCustomData.h"
+#include "engine/math/ColorUtility.h"
 
 namespace courtrover {
 
@@ -8,6 +9,30 @@ void ClothDefinition::OnCatalogItemReceived(std::shared_ptr<const playfab::Catal
     const std::string customData = CustomDataOf(catalogItem);
     ItemDefinition::OnCatalogItemReceived(std::move(catalogItem));
     ReadCatalogCustomData(customData, clothConfiguration);
+}
+
+void ClothShirtDefinition::OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) {
+    ClothDefinition::OnCatalogItemReceived(std::move(catalogItem));
+    const auto& texts = clothConfiguration.cheerLeadersColors;
+    if (!texts || texts->empty()) return;
+    cheerLeadersColors.clear();
+    for (const std::string& text : *texts)
+        cheerLeadersColors.push_back(
+            engine::ColorUtility::TryParseHtmlString(text).value_or(engine::Color{1, 1, 1, 1}));
+}
+
+std::string ClothDefinition::GetRaritySprite() const {
+    const auto rarity =
+        clothConfiguration.Rarity ? engine::EnumFromName<Rarity>(*clothConfiguration.Rarity) : std::nullopt;
+    return "EquipmentCard/" + std::string(*engine::EnumToName(rarity.value_or(Rarity::Common)));
+}
+
+Cloth::ClothType Cloth::GetClothTypeByItemID(const std::string& itemID) {
+    for (int32_t value = 0; value < static_cast<int32_t>(ClothType::None); ++value) {
+        const auto type = static_cast<ClothType>(value);
+        if (itemID.find(*engine::EnumToName(type)) != std::string::npos) return type;
+    }
+    return ClothType::None;
 }
 
 std::string Cloth::GetClothTypeReadableString(ClothType type, bool singular) {
@@ -32,7 +57,7 @@ std::string Cloth::GetClothTypeReadableString(ClothType type, bool singular) {
         case ClothType::Cheerleader:
             return name("CHEERLEADER", "CHEERLEADERS");
         default:
-            return name("CLOTH", "CLOTHES");
+            return name("CLOTH", "CLOTHS");
     }
 }
 

@@ -20,11 +20,25 @@ namespace courtrover {
 
 // What a cloth's catalog custom data says of it.
 struct ClothConfiguration {
+    int32_t Tier = 0;
+    // A rarity's name ("Epic"); a name outside Common..Mythical shows the Common frame.
+    std::optional<std::string> Rarity;
+    int32_t Price = 0;
+    // The rank that unlocks the item by itself; 0 for an item only the owned list gives.
+    int32_t Locked = 0;
     // The item's colour names; the stadium's fires take the first of the user team's jersey.
     std::optional<std::vector<std::string>> Colors;
-    std::optional<std::string> Rarity;
+    // A country's item: the cloth screen lists these after the others.
+    bool IsCountry = false;
+    std::string MinVersion = "0.0.0";
+    int32_t Distribution = 0;
+    // A jersey's cheerleader colours as HTML colour texts: overlay first, details second.
+    std::optional<std::vector<std::string>> cheerLeadersColors;
+
+    bool operator==(const ClothConfiguration&) const = default;
 };
-ENGINE_RECORD(ClothConfiguration, Colors, Rarity);
+ENGINE_RECORD(ClothConfiguration, Tier, Rarity, Price, Locked, Colors, IsCountry, MinVersion, Distribution,
+              cheerLeadersColors);
 
 // One cosmetic item of the catalogue: a kit part, a ball, a mascot, cheerleaders, a celebration or a dunk.
 // The clothes are build data; the catalog fills in their prices and custom data.
@@ -38,6 +52,8 @@ public:
 
     // The base, then the custom data (when not blank) as the configuration.
     void OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) override;
+    // The card frame of the configuration's rarity ("EquipmentCard/Epic"); Common for any other.
+    std::string GetRaritySprite() const;
 };
 
 // What a dunk animation does: its clip, the flight, the hang on the ring and the slow motion.
@@ -89,6 +105,10 @@ class ClothShirtDefinition : public ClothDefinition {
 public:
     // The cheerleaders' overlay colour first, their details colour second.
     std::vector<engine::Color> cheerLeadersColors;
+
+    // A configuration with cheerleader colours replaces them, one per text (white for a text that is no
+    // HTML colour); without any the build's colours stay.
+    void OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) override;
 };
 
 class ClothBallDefinition : public ClothDefinition {

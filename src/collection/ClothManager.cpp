@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "account/Items.h"
+#include "account/PlayerAccount.h"
+#include "engine/data/JsonMapping.h"
 #include "framework/DataTemplate.h"
 
 namespace courtrover {
@@ -96,6 +97,33 @@ std::shared_ptr<ClothDefinition> MakeDefinition(const engine::Json& item, engine
     return definition;
 }
 
+constexpr const char* kClothesKey = "Clothes";
+
+std::shared_ptr<Cloth> MakeCloth(const std::shared_ptr<ClothDefinition>& definition) {
+    auto cloth = std::make_shared<Cloth>(definition);
+    cloth->itemID = definition->itemID;
+    return cloth;
+}
+
+// The rank that unlocks the item by itself; 0 for none.
+int32_t LockedRank(const Cloth& cloth) {
+    return cloth.clothDefinition ? cloth.clothDefinition->clothConfiguration.Locked : 0;
+}
+
+bool IsOfType(const Cloth& cloth, Cloth::ClothType type) {
+    return cloth.clothDefinition && cloth.clothDefinition->clothType == type;
+}
+
+int32_t CurrentRank() {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    return account ? account->userProfile.rank() : 0;
+}
+
+int32_t AccountPreviousRank() {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    return account ? account->previousRank : 0;
+}
+
 std::vector<std::shared_ptr<ClothDefinition>> ItemsNamed(const ClothManager& manager,
                                                          const std::vector<std::string>& itemIDs) {
     std::vector<std::shared_ptr<ClothDefinition>> items;
@@ -109,52 +137,109 @@ std::vector<std::shared_ptr<ClothDefinition>> ItemsNamed(const ClothManager& man
 
 }  // namespace
 
-void ClothManager::UpdateClothes(const courtrover::ClothesConfiguration& clothesConfiguration) {
-    for (const ClothInstanceConfiguration& cloth : clothesConfiguration.Clothes) {
-        if (std::find(ownedClothItemIDs.begin(), ownedClothItemIDs.end(), cloth.ItemID) ==
-            ownedClothItemIDs.end())
-            ownedClothItemIDs.push_back(cloth.ItemID);
-    }
+void ClothManager::Awake() {
+    PlayerAccount::onRankChanged.Subscribe(this,
+                                           [this](int32_t previousRank) { OnRankChanged(previousRank); });
 }
 
 void ClothManager::OnCatalogItemsReceived() {
     clothes.clear();
-    Items* registry = Items::Instance();
-    if (!registry) return;
-    for (const auto& item : registry->items)
-        if (auto* cloth = dynamic_cast<ClothDefinition*>(item.get())) clothes.push_back(cloth);
+    clothes.reserve(clothDefinitions.size());
+    for (const auto& definition : clothDefinitions)
+        if (definition) clothes.push_back(MakeCloth(definition));
+    OnRankChanged(AccountPreviousRank());
+}
+
+void ClothManager::OnRankChanged(int32_t previousRank) {
+    const int32_t rank = CurrentRank();
+    for (const auto& cloth : clothes) {
+        const int32_t locked = LockedRank(*cloth);
+        if (locked == 0) continue;
+        if (rank < locked) {
+            cloth->isOwning = false;
+            cloth->isNew = false;
+        } else if (!cloth->isOwning) {
+            cloth->isOwning = true;
+            // A rank-up the player saw happen, not the first reading after login or a catalog.
+            if (previousRank != 0 && previousRank != rank) cloth->isNew = true;
+        }
+    }
+}
+
+void ClothManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*userData*/,
+                                      const std::optional<UserDataTexts>& userReadOnlyData) {
+    if (!userReadOnlyData) return;
+    const auto found = userReadOnlyData->find(kClothesKey);
+    if (found == userReadOnlyData->end()) return;
+    const PlayerAccount* account = PlayerAccount::Instance();
+    if (!account || !account->didReceiveCatalog) return;
+    engine::MappingProblems problems;
+    auto record = engine::FromJsonText<courtrover::ClothesConfiguration>(found->second, &problems);
+    if (!record || !problems.empty()) {
+        engine::Log::Warning("ClothManager: read-only \"Clothes\" cannot be read, kept as it was");
+        return;
+    }
+    ClothesConfiguration = std::move(*record);
+    UpdateClothes();
+}
+
+void ClothManager::UpdateClothes() {
+    const int32_t rank = CurrentRank();
+    for (const auto& cloth : clothes) {
+        const int32_t locked = LockedRank(*cloth);
+        if (locked == 0)
+            cloth->isOwning = false;
+        else if (rank >= locked)
+            cloth->isOwning = true;
+    }
+    if (ClothesConfiguration) UpdateClothes(*ClothesConfiguration);
+}
+
+void ClothManager::UpdateClothes(const courtrover::ClothesConfiguration& clothesConfiguration) {
+    const int32_t rank = CurrentRank();
+    for (const ClothInstanceConfiguration& owned : clothesConfiguration.Clothes) {
+        const std::shared_ptr<Cloth> cloth = GetClothWithItemID(owned.ItemID);
+        if (cloth && rank >= LockedRank(*cloth)) cloth->isOwning = true;
+    }
 }
 
 std::shared_ptr<ClothDefinition> ClothManager::GetClothDefinition(const std::string& itemID) const {
     for (const auto& definition : clothDefinitions) {
-        if (definition->itemID == itemID) return definition;
+        if (definition && definition->itemID == itemID) return definition;
     }
     return nullptr;
 }
 
-std::shared_ptr<Cloth> ClothManager::GetClothWithItemID(const std::string& itemID) {
-    auto kept = std::find_if(clothList.begin(), clothList.end(),
-                             [&](const std::shared_ptr<Cloth>& cloth) { return cloth->itemID == itemID; });
-    if (kept == clothList.end()) {
-        std::shared_ptr<ClothDefinition> definition = GetClothDefinition(itemID);
-        if (!definition) return nullptr;
-        auto cloth = std::make_shared<Cloth>();
-        cloth->itemID = itemID;
-        cloth->clothDefinition = std::move(definition);
-        cloth->isNew =
-            std::find(newClothItemIDs.begin(), newClothItemIDs.end(), itemID) != newClothItemIDs.end();
-        kept = clothList.insert(clothList.end(), std::move(cloth));
-    }
-    (*kept)->isOwning = IsOwned(itemID);
-    return *kept;
+std::shared_ptr<Cloth> ClothManager::GetClothWithItemID(const std::string& itemID) const {
+    for (const auto& cloth : clothes)
+        if (cloth->itemID == itemID) return cloth;
+    return nullptr;
 }
 
 bool ClothManager::IsOwned(const std::string& itemID) const {
-    if (std::find(ownedClothItemIDs.begin(), ownedClothItemIDs.end(), itemID) != ownedClothItemIDs.end())
-        return true;
-    return ClothesConfiguration &&
-           std::any_of(ClothesConfiguration->Clothes.begin(), ClothesConfiguration->Clothes.end(),
-                       [&](const ClothInstanceConfiguration& owned) { return owned.ItemID == itemID; });
+    const std::shared_ptr<Cloth> cloth = GetClothWithItemID(itemID);
+    return cloth && cloth->isOwning;
+}
+
+int32_t ClothManager::CountNewClothes() const {
+    return static_cast<int32_t>(
+        std::count_if(clothes.begin(), clothes.end(), [](const auto& cloth) { return cloth->isNew; }));
+}
+
+int32_t ClothManager::CountNewClothes(Cloth::ClothType type) const {
+    return static_cast<int32_t>(std::count_if(clothes.begin(), clothes.end(), [type](const auto& cloth) {
+        return cloth->isNew && IsOfType(*cloth, type);
+    }));
+}
+
+void ClothManager::MarkClothesOfTypeAsNonNew(Cloth::ClothType type) {
+    for (const auto& cloth : clothes)
+        if (IsOfType(*cloth, type)) cloth->isNew = false;
+}
+
+void ClothManager::MarkAllClothesAsNonNew() {
+    for (const auto& cloth : clothes)
+        cloth->isNew = false;
 }
 
 void ClothManager::RegisterTemplate() {

@@ -8,6 +8,7 @@
 
 #include "collection/ClothDefinition.h"
 #include "collection/ClothesConfiguration.h"
+#include "engine/data/OrderedMap.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
@@ -19,30 +20,40 @@ public:
     static constexpr TemplateAttribute templateAttribute{};
     static constexpr const char* kResourceName = "ClothManager";
 
+    using UserDataTexts = engine::OrderedMap<std::string, std::string>;
+
     // The owned clothes as the read-only data lists them; a push never replaces it.
     std::optional<courtrover::ClothesConfiguration> ClothesConfiguration;
-    // Item ids that pushes marked owned, in the order they first came; nothing is ever unmarked here.
-    std::vector<std::string> ownedClothItemIDs;
     // The cosmetics catalogue, in catalogue order.
     std::vector<std::shared_ptr<ClothDefinition>> clothDefinitions;
     // The slam dunker's kit: entry 0 standard, entry 1 golden.
     std::vector<std::shared_ptr<ClothDefinition>> clothSlamDunkerShirt;
     std::vector<std::shared_ptr<ClothDefinition>> clothSlamDunkerShort;
     std::vector<std::shared_ptr<ClothDefinition>> clothSlamDunkerShoes;
-    // The item registry's clothes of every kind, in registry order, rebuilt when a catalog was applied.
-    std::vector<ClothDefinition*> clothes;
+    // The player's state of each catalogue item, in catalogue order; empty until the first catalog, made
+    // anew by each.
+    std::vector<std::shared_ptr<Cloth>> clothes;
 
-    void UpdateClothes(const courtrover::ClothesConfiguration& clothesConfiguration);
+    // Follows the account's rank changes.
+    void Awake() override;
+
+    // New states of every item, owned by the rank alone until "Clothes" is read again.
     void OnCatalogItemsReceived();
+    // Rank-locked items follow the rank: below it not owned, at it owned (and new after a real rank-up).
+    void OnRankChanged(int32_t previousRank);
+    // Reads "Clothes" once the catalog came in this run; an unreadable record keeps the last one.
+    void OnUserDataReceived(const std::optional<UserDataTexts>& userData,
+                            const std::optional<UserDataTexts>& userReadOnlyData);
+    // Ownership afresh from the kept record and the rank.
+    void UpdateClothes();
+    // Makes the listed items owned where the rank allows; never unowns and is not kept.
+    void UpdateClothes(const courtrover::ClothesConfiguration& clothesConfiguration);
 
     // The catalogue item with that id, or nothing.
     std::shared_ptr<ClothDefinition> GetClothDefinition(const std::string& itemID) const;
-    // The player's cloth of that catalogue item, made on first ask and kept (its new mark with it), its
-    // ownership read afresh; nothing for an item the catalogue lacks.
-    std::shared_ptr<Cloth> GetClothWithItemID(const std::string& itemID);
+    // The player's state of that catalogue item, or nothing.
+    std::shared_ptr<Cloth> GetClothWithItemID(const std::string& itemID) const;
     bool IsOwned(const std::string& itemID) const;
-    // The clothes asked for so far.
-    std::vector<std::shared_ptr<Cloth>> clothList;
     // The first catalogue item of the kind that the test accepts, or nothing.
     template <class T, class Test>
     std::shared_ptr<T> FindFirst(Test test) const {
@@ -52,13 +63,13 @@ public:
         return nullptr;
     }
 
+    int32_t CountNewClothes() const;
+    int32_t CountNewClothes(Cloth::ClothType type) const;
+    void MarkClothesOfTypeAsNonNew(Cloth::ClothType type);
+    void MarkAllClothesAsNonNew();
+
     // Registers the "ClothManager" template, whose catalogue comes from the build data.
     static void RegisterTemplate();
-
-    // Catalog ids of the cloth items still marked new.
-    std::vector<std::string> newClothItemIDs;
-    int32_t CountNewClothes() const { return static_cast<int32_t>(newClothItemIDs.size()); }
-    void MarkAllClothesAsNonNew() { newClothItemIDs.clear(); }
 };
 
 }  // namespace courtrover

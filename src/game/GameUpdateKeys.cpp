@@ -64,6 +64,9 @@ void HandCount(const ExecuteResult& responseData, const char* key) {
 }
 
 // The key only announces the season; the record comes under "Season".
+// The push of owned clothes, not the manager's re-reading of its own list.
+constexpr void (ClothManager::*kPushedClothes)(const ClothesConfiguration&) = &ClothManager::UpdateClothes;
+
 void HandSeason(const ExecuteResult& responseData, const char* key) {
     if (!responseData.contains("Season"))
         throw std::runtime_error("\"" + std::string(key) + "\" comes without \"Season\"");
@@ -72,7 +75,7 @@ void HandSeason(const ExecuteResult& responseData, const char* key) {
 
 constexpr PlayerAccountUpdateKey kGameKeys[] = {
     {"UpdatePlayers", &Hand<&PlayerManager::UpdatePlayers>},
-    {"UpdateClothes", &Hand<&ClothManager::UpdateClothes>},
+    {"UpdateClothes", &Hand<kPushedClothes>},
     {"UpdateAchievements", &Hand<&AchievementsManager::UpdateAchievements>},
     {"UpdateMissions", &Hand<&MissionsManager::UpdateMissions>},
     {"UpdateTournaments", &Hand<&TournamentsManager::UpdateTournaments>},

@@ -131,7 +131,6 @@ void Exists(const std::optional<Texts>&, const std::optional<Texts>&) {
     Manager::Initialize();
 }
 
-constexpr char kClothes[] = "Clothes";
 constexpr char kHoopPack[] = "HoopPack";
 constexpr char kPromotions[] = "Promotions";
 constexpr char kTournaments[] = "Tournaments";
@@ -147,7 +146,7 @@ constexpr char kVictoryPacks[] = "VictoryPacks";
 // In the order every delivery reaches them: the owned players before the team built of them.
 constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<TutorialManager>,
-    &Keep<&ClothManager::ClothesConfiguration, kClothes>,
+    &HandBoth<ClothManager>,
     &Exists<AvatarManager>,
     &HandBoth<PlayerManager>,
     &HandBoth<TeamManager>,

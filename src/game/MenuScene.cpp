@@ -1,5 +1,6 @@
 #include "game/MenuScene.h"
 
+#include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -46,6 +47,7 @@ void RegisterMenuSceneTemplates() {
     RegisterPrizeNodeTemplates();
     RegisterPackOpenTemplates();
     RegisterShopTemplates();
+    MenuCloth::RegisterTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -78,6 +80,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
+    manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)
         main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;

@@ -508,15 +508,30 @@ void Team::UpdateTeam(std::function<void()> onDone) {
 }
 
 void Team::UpdateCloth(std::function<void()> onDone) {
-    const UpdateTeamClothRequest arguments{ItemIDOrNone(clothDefinitionShort),
-                                           ItemIDOrNone(clothDefinitionShirt),
-                                           ItemIDOrNone(clothDefinitionShoes),
-                                           ItemIDOrNone(clothDefinitionLogo),
-                                           ItemIDOrNone(clothDefinitionBall),
-                                           ItemIDOrNone(clothDefinitionMascot),
-                                           ItemIDOrNone(clothDefinitionCheerleader),
-                                           ItemIDs(clothDefinitionsCelebration),
-                                           ItemIDs(clothDefinitionsDunks)};
+    const TeamManager* holder = TeamManager::Instance();
+    const ClothManager* clothes = ClothManager::InstanceIfAwake();
+    // A slot that only shows the holder's stand-in, an item the player does not own, goes empty as the
+    // stored outfit had it: the back end refuses an outfit with an item the player does not own.
+    const auto sent = [&](const std::shared_ptr<ClothDefinition>& item,
+                          const std::shared_ptr<ClothDefinition>& standIn) {
+        const std::shared_ptr<Cloth> owned =
+            item && clothes ? clothes->GetClothWithItemID(item->itemID) : nullptr;
+        if (item == standIn && owned && !owned->isOwning) return std::optional<std::string>(std::string());
+        return ItemIDOrNone(item);
+    };
+    const auto standIn = [holder](std::shared_ptr<ClothDefinition> TeamManager::*fallback) {
+        return holder ? holder->*fallback : nullptr;
+    };
+    const UpdateTeamClothRequest arguments{
+        sent(clothDefinitionShort, standIn(&TeamManager::fallbackClothShort)),
+        sent(clothDefinitionShirt, standIn(&TeamManager::fallbackClothShirt)),
+        sent(clothDefinitionShoes, standIn(&TeamManager::fallbackClothShoes)),
+        sent(clothDefinitionLogo, standIn(&TeamManager::fallbackClothLogo)),
+        sent(clothDefinitionBall, standIn(&TeamManager::fallbackClothBall)),
+        sent(clothDefinitionMascot, holder ? holder->fallbackClothMascot : nullptr),
+        sent(clothDefinitionCheerleader, holder ? holder->fallbackClothCheerleader : nullptr),
+        ItemIDs(clothDefinitionsCelebration),
+        ItemIDs(clothDefinitionsDunks)};
     Send(
         ServerFunctions::UpdateTeamCloth, arguments,
         [team = weak_from_this()](const engine::Json& reply) {

@@ -251,6 +251,22 @@ Json OutfitWith(const char* key, const Json& value) {
     return outfit;
 }
 
+// The shipped catalogue's shark mascot comes with rank 5: listed or not, a rank-4 player cannot wear it and
+// nothing is stored; at rank 5 his team wears it without his list naming it.
+TEST_F(TeamFunctions, TheCataloguesRankLockedMascotIsWornFromItsRankOn) {
+    Json listed = OwnedClothes();
+    listed["Clothes"].push_back({{"ItemID", "ClothMascotShark"}});
+    Seed("Clothes", listed);
+    SetXp(640);
+    ExpectRefused("UpdateTeamCloth", OutfitWith("Mascot", "ClothMascotShark"), "Mascot");
+    EXPECT_EQ(Stored("Team"), StoredTeam());
+    Seed("Clothes", OwnedClothes());
+    SetXp(900);
+    ASSERT_EQ(Data(Function("UpdateTeamCloth", OutfitWith("Mascot", "ClothMascotShark")))["Cloth"]["Mascot"],
+              "ClothMascotShark");
+    EXPECT_EQ(Stored("Team")["Cloth"]["Mascot"], "ClothMascotShark");
+}
+
 class OutfitRefusals : public TeamFunctions,
                        public testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {
 };

@@ -150,6 +150,8 @@ protected:
             cloth->clothConfiguration.Rarity = "Epic";
             clothes.clothDefinitions.push_back(cloth);
         }
+        // The catalog came with them.
+        clothes.OnCatalogItemsReceived();
         avatar.itemID = "avatar.ace";
         avatar.avatarConfiguration = {"Legendary", "STREET", "BIG ACE", ""};
         AvatarManager::Instance()->avatarList.push_back(std::make_shared<Avatar>(&avatar));

@@ -354,7 +354,8 @@ TEST_F(TeamsAgainstBackend, AnItemNotOwnedAndANameWithAControlCharacterAreRefuse
     const courtrover::ClothManager* clothes = courtrover::ClothManager::Instance();
     const Json storedTeam = Stored("Team");
     const uint32_t version = ReadOnlyVersion();
-    team->Equip(courtrover::Cloth::ClothType::Shirt, {clothes->GetClothDefinition("ClothShirtRed")});
+    // Blue shorts the player does not own (and no stand-in the team shows in place of an empty slot).
+    team->Equip(courtrover::Cloth::ClothType::Short, {clothes->GetClothDefinition("ClothShortBlue")});
     ASSERT_NO_FATAL_FAILURE(
         UntilDone([&](std::function<void()> done) { team->UpdateCloth(std::move(done)); }));
     ASSERT_NO_FATAL_FAILURE(UntilDone([&](std::function<void()> done) {
@@ -366,6 +367,7 @@ TEST_F(TeamsAgainstBackend, AnItemNotOwnedAndANameWithAControlCharacterAreRefuse
     EXPECT_EQ(team->teamName, "Bay Runners");
 
     // What the back end accepts goes through the same roads.
+    team->Equip(courtrover::Cloth::ClothType::Short, {clothes->GetClothDefinition("ClothShortRed")});
     team->Equip(courtrover::Cloth::ClothType::Shirt, {clothes->GetClothDefinition("ClothShirtBlue")});
     ASSERT_NO_FATAL_FAILURE(
         UntilDone([&](std::function<void()> done) { team->UpdateCloth(std::move(done)); }));

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,8 +100,8 @@ protected:
     }
 
     // A new guest who has walked the first-time road, on the main menu: the hub opens without a hint, and no
-    // victory pack waits in its slots.
-    void PlayerOnTheHub() {
+    // victory pack waits in its slots. What the test also stores goes in before the hub loads.
+    void PlayerOnTheHub(const std::function<void(courtrover::backend::StoreTransaction&)>& alsoStore = {}) {
         ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
         {
             auto store = server->GetStore().Begin();
@@ -109,6 +110,7 @@ protected:
                               R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "VictoryPacks",
                               R"({"CardPacks":[]})");
+            if (alsoStore) alsoStore(store);
             ASSERT_TRUE(store.Commit());
         }
         courtrover::SceneTransitionManager::Instance()->returnToMenu.clear();

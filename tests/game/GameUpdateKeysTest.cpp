@@ -51,8 +51,8 @@ const GameKey kGameKeys[] = {
          const auto& players = PlayerManager::Instance()->PlayersConfiguration;
          return players && players->StaminaAutoFill == true;
      }},
-    {"UpdateClothes", R"({"Clothes":[{"ItemID":"C1"}]})",
-     [] { return ClothManager::Instance()->ownedClothItemIDs == std::vector<std::string>{"C1"}; }},
+    {"UpdateClothes", R"({"Clothes":[{"ItemID":"ClothShirtBlue"}]})",
+     [] { return ClothManager::Instance()->IsOwned("ClothShirtBlue"); }},
     {"UpdateAchievements", R"({"Achievements":[{"UID":"A1","Value":2}]})",
      [] {
          const auto& achievements = AchievementsManager::Instance()->userConfiguration.Achievements;
@@ -126,6 +126,7 @@ protected:
     // The player's state that the merging updates need before they change anything.
     void SeedManagers() {
         PlayerManager::Instance()->PlayersConfiguration.emplace();
+        ClothManager::Instance()->OnCatalogItemsReceived();
         MissionsUserData missions;
         missions.Missions = std::vector<Mission>(1);
         missions.Missions->at(0).UID = "M1";

@@ -57,6 +57,8 @@ protected:
 TEST_F(UserDataFanOut, EveryManagerThatKeepsItsKeyGetsIt) {
     EXPECT_EQ(game::GameUserDataReceivers().size(), 24u);
     PlayerAccount* account = PlayerAccount::Instance();
+    // The clothes are read only once the catalog came.
+    account->didReceiveCatalog = true;
     account->OnUserDataReceived(account->userProfile, std::optional<Texts>(),
                                 std::optional<Texts>(AllKeys()));
     EXPECT_TRUE(TutorialManager::Instance()->DidCompleteStep("GameTutorial"));
@@ -85,6 +87,7 @@ TEST_F(UserDataFanOut, AnotherPlayersDataReachesNoManager) {
 
 TEST_F(UserDataFanOut, TheDeletionStateOutlivesALoginWithoutItAndTheAccountReset) {
     PlayerAccount* account = PlayerAccount::Instance();
+    account->didReceiveCatalog = true;
     account->OnUserDataReceived(account->userProfile, std::nullopt, std::optional<Texts>(AllKeys()));
     account->OnResetPlayerAccount();
     account->OnUserDataReceived(account->userProfile, std::nullopt,

@@ -154,8 +154,11 @@ TEST_P(FirstTimeRoad, ShowsTheButtonsReachedAndTheMaskOfTheNextStep) {
 INSTANTIATE_TEST_SUITE_P(Road, FirstTimeRoad, testing::ValuesIn(kRoad), testkit::CaseName());
 
 TEST_F(HubButtons, TheClothButtonShowsNewItemsOnceTwoGamesWerePlayed) {
-    auto& clothes = courtrover::ClothManager::Instance()->newClothItemIDs;
-    clothes.assign(12, "Shirt");
+    auto& clothes = *courtrover::ClothManager::Instance();
+    clothes.OnCatalogItemsReceived();
+    ASSERT_GE(clothes.clothes.size(), 12u);
+    for (size_t i = 0; i < 12; ++i)
+        clothes.clothes[i]->isNew = true;
     SetGamesPlayed(1);
     OpenHub();
     EXPECT_FALSE(Shown(hub->buttonCloth)) << "one game played";
@@ -165,7 +168,7 @@ TEST_F(HubButtons, TheClothButtonShowsNewItemsOnceTwoGamesWerePlayed) {
     EXPECT_TRUE(Shown(hub->buttonCloth));
     EXPECT_EQ(BadgeOf(hub->buttonCloth), "9+");
 
-    clothes.clear();
+    clothes.MarkAllClothesAsNonNew();
     hub->UpdateCloth();
     EXPECT_TRUE(Shown(hub->buttonCloth)) << "the equipment screen was never shown";
     EXPECT_EQ(BadgeOf(hub->buttonCloth), "");

@@ -62,7 +62,11 @@ protected:
         jersey->clothConfiguration.Rarity = "Epic";
         ClothManager& clothes = *ClothManager::Instance();
         clothes.clothDefinitions.push_back(jersey);
-        if (owned) clothes.ownedClothItemIDs.push_back(itemId);
+        // The catalog came with the jersey and the read-only data lists what the player owns.
+        if (!clothes.ClothesConfiguration) clothes.ClothesConfiguration.emplace();
+        if (owned) clothes.ClothesConfiguration->Clothes.push_back({itemId});
+        clothes.OnCatalogItemsReceived();
+        clothes.UpdateClothes();
         return jersey;
     }
 
@@ -158,7 +162,7 @@ TEST_F(ItemCards, AnUnknownClothOrAvatarGivesNoCardAndACardAskedToShowOneLogsAnd
     // A cloth whose catalogue entry went missing.
     auto orphan = std::make_shared<Cloth>();
     orphan->itemID = "cloth.orphan";
-    ClothManager::Instance()->clothList.push_back(orphan);
+    ClothManager::Instance()->clothes.push_back(orphan);
     clothCard.Set(Prize("Cloth", "cloth.orphan"), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cloth haas no clothDefinition!"));
     EXPECT_EQ(clothCard.clothNode->labelName->GetText(), before);

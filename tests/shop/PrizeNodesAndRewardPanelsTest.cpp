@@ -164,6 +164,7 @@ TEST_F(PrizeNodes, ItemNodesShowTheCollectionsItemAndItsNewBadgeUntilOwned) {
         clothes.clothDefinitions.push_back(definition);
         kit.push_back(definition);
     }
+    clothes.OnCatalogItemsReceived();
     CardPackContent jersey = Content("Cloth", "", 1);
     jersey.ItemID = "kit.jersey";
     PrizeNodeCloth* cloth = NodeFor<PrizeNodeCloth>("Cloth");
@@ -172,7 +173,7 @@ TEST_F(PrizeNodes, ItemNodesShowTheCollectionsItemAndItsNewBadgeUntilOwned) {
     EXPECT_EQ(cloth->labelCloth->GetText(), "JERSEY");
     EXPECT_EQ(cloth->labelAmount->GetText(), "X1");
     EXPECT_TRUE(cloth->badgeNew->ActiveSelf());
-    clothes.ownedClothItemIDs.push_back("kit.jersey");
+    clothes.UpdateClothes(ClothesConfiguration{{{"kit.jersey"}}});
     cloth->UpdateCard();
     EXPECT_FALSE(cloth->badgeNew->ActiveSelf());
 
@@ -207,7 +208,7 @@ TEST_F(PrizeNodes, ItemNodesShowTheCollectionsItemAndItsNewBadgeUntilOwned) {
     EXPECT_EQ(full->labelCloth->GetText(), "NIGHT KIT");
     // The shorts are not owned yet.
     EXPECT_TRUE(full->badgeNew->ActiveSelf());
-    clothes.ownedClothItemIDs.push_back("kit.shorts");
+    clothes.UpdateClothes(ClothesConfiguration{{{"kit.shorts"}}});
     full->UpdateCard();
     EXPECT_FALSE(full->badgeNew->ActiveSelf());
 }

@@ -1,5 +1,6 @@
 #include "collection/screens/ClothNode.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "collection/Cloth.h"
@@ -9,6 +10,8 @@
 #include "engine/math/ColorUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/Team.h"
+#include "match/TeamManager.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/LayoutStyle.h"
 #include "ui/PlaceholderArt.h"
@@ -70,8 +73,10 @@ std::string ClothNode::RarityFrame(const std::string& collection, const std::str
 }
 
 std::string ClothNode::ReadableName(const ClothDefinition& definition) {
-    return definition.itemName.empty() ? Cloth::GetClothTypeReadableString(definition.clothType, true)
-                                       : definition.itemName;
+    if (definition.itemName.empty()) return Cloth::GetClothTypeReadableString(definition.clothType, true);
+    std::string name = definition.itemName;
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
 }
 
 void ClothNode::SetPreview(std::shared_ptr<Cloth> shown) {
@@ -91,7 +96,15 @@ void ClothNode::SetPreview(std::shared_ptr<Cloth> shown) {
 }
 
 void ClothNode::UpdateNode() {
-    if (cloth) SetNew(cloth->isNew);
+    if (!cloth) return;
+    SetNew(cloth->isNew);
+    if (!cloth->clothDefinition) return;
+    SetLocked(!cloth->isOwning, cloth->clothDefinition->clothConfiguration.Locked);
+    const TeamManager* teams = TeamManager::InstanceIfAwake();
+    const bool worn = teams && teams->teamOwn && teams->teamOwn->IsEquipped(cloth->itemID);
+    nodeparts::Show(imageSelected, worn);
+    nodeparts::Show(imageFrameSelected, worn);
+    nodeparts::SetText(labelSelect, ReadableName(*cloth->clothDefinition));
 }
 
 void ClothNode::SetNew(bool isNew) {

@@ -45,7 +45,8 @@ public:
 
     // Shows the cloth: its preview (once loaded), its rarity's frame and its readable name.
     void SetPreview(std::shared_ptr<Cloth> shown);
-    // The "new" badge follows the cloth's mark.
+    // The "new" badge follows the cloth's mark; a cloth not owned is locked at its unlock rank; the selected
+    // frame shows while the own team wears it.
     void UpdateNode();
     void SetNew(bool isNew);
     // Locked, the node is greyed with a lock and, given a level above 0, "LEVEL " and the level; unlocked,

@@ -22,6 +22,11 @@ template <class Kind>
 Nodes ItemParts(engine::Vector2 size) {
     const float side = std::min(size.x, size.y);
     return {
+        // Behind the frame of the item's rarity, it shows as a gold border around it.
+        Node("ImageFrameSelected", Fill({-6, -6, -6, -6}))
+            .Inactive()
+            .Picture({.color = palette::kGold, .radius = 20, .rim = 6})
+            .Bind(&Kind::imageFrameSelected),
         Node("ImageRarity", Fill())
             .Picture({.color = palette::kPanelLight, .radius = 16, .rim = 5})
             .Bind(&Kind::imageRarity),
@@ -31,10 +36,6 @@ Nodes ItemParts(engine::Vector2 size) {
         Label("LabelName", At(Anchor::Bottom, {0, 8}, {size.x - 16, side * 0.2f}), {},
               nodeparts::ItemNameStyle(side * 0.11f))
             .Bind(&Kind::labelName),
-        Node("ImageFrameSelected", Fill({-6, -6, -6, -6}))
-            .Inactive()
-            .Picture({.color = palette::kGold, .radius = 20, .rim = 6})
-            .Bind(&Kind::imageFrameSelected),
         Node("ImageBadgeNew", At(Anchor::TopRight, {6, 6}, {side * 0.36f, side * 0.16f}))
             .Inactive()
             .Picture({.color = palette::kRed, .radius = 10})

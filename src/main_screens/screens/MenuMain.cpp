@@ -61,6 +61,7 @@
 #include "shop/screens/PopupProgressiveRewards.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/Dialog.h"
+#include "ui/RenderVolumeImage.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -70,19 +71,6 @@ using namespace mainmenu;
 namespace {
 
 constexpr const char* kHeaderFadeIn = "HeaderFadeIn";
-
-// The image shows what the volume draws now and, from then on, each texture the volume changes to; without
-// a texture it shows nothing.
-void ShowVolumeIn(GameEngineRenderVolume* volume, engine::Ref<engine::RawImage> image) {
-    if (!volume) return;
-    const auto show = [image](std::shared_ptr<engine::RenderTexture> texture) {
-        if (!image) return;
-        image->SetEnabled(texture != nullptr);
-        image->SetTexture(std::move(texture));
-    };
-    show(volume->renderTexture);
-    volume->onRenderTextureChanged = show;
-}
 
 // The sources of unopened card packs, in the order the queue offers them.
 CardPackList FirstUnopenedCardPacks() {

@@ -494,11 +494,14 @@ JsonElement::Range<JsonElement::ElementIterator> JsonElement::elements() const {
 }
 
 JsonElement::MemberIterator::value_type JsonElement::MemberIterator::operator*() const {
-    const simdjson::dom::key_value_pair member = *FromHandle<simdjson::dom::object::iterator>(handle_);
-    JsonElement value;
-    value.handle_ = ToHandle(member.value);
-    value.valid_ = true;
-    return {member.key, value};
+    // Filled where it is returned: a pair made first and copied there is read back in wider pieces than it
+    // was written, which stalls the processor on every member of every record.
+    const auto iterator = FromHandle<simdjson::dom::object::iterator>(handle_);
+    value_type member;
+    member.first = iterator.key();
+    member.second.handle_ = ToHandle(iterator.value());
+    member.second.valid_ = true;
+    return member;
 }
 
 JsonElement::MemberIterator& JsonElement::MemberIterator::operator++() {

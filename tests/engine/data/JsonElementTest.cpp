@@ -112,6 +112,34 @@ TEST(JsonElement, RecordsReadInPlaceAsFromATree) {
     }
 }
 
+// A map read into a record that already holds entries: a value that is not an object leaves them all, an
+// object replaces them with its own entries, an entry that does not fit leaves no trace, and of duplicate
+// keys the last one that fits wins in the place its key first took.
+TEST(JsonElement, MapsReadOverHeldEntries) {
+    const struct {
+        const char* text;
+        const char* currencies;
+        const char* order;
+    } cases[] = {
+        {R"({"Currencies":[1],"Order":"x"})", R"({"GO":1})", R"({"z":"9","y":"8"})"},
+        {R"({"Currencies":{},"Order":{}})", "{}", "{}"},
+        {R"({"Currencies":{"CO":"x","CO":2,"LV":"y"},"Order":{"a":{},"b":"1","a":"2","b":[],"z":"3"}})",
+         R"({"CO":2})", R"({"b":"1","a":"2","z":"3"})"},
+        {R"({"Currencies":{"GO":"x"},"Order":{"y":"7","z":null}})", "{}", R"({"y":"7","z":""})"},
+    };
+    for (const auto& c : cases) {
+        const auto document = JsonDocument::Parse(c.text);
+        ASSERT_TRUE(document) << c.text;
+        element_test::Reply reply;
+        reply.Currencies = {{"GO", 1}};
+        reply.Order = {{"z", "9"}, {"y", "8"}};
+        FromJson(document->Root(), reply);
+        const Json written = ToJson(reply);
+        EXPECT_EQ(written["Currencies"].dump(), c.currencies) << c.text;
+        EXPECT_EQ(written["Order"].dump(), c.order) << c.text;
+    }
+}
+
 TEST(JsonElement, ValuesBecomeTheJsonATreeHas) {
     const char* text = R"({"a":[1,-1,1.5,"s",true,null],"b":{"c":{},"d":[]},"a":18446744073709551615})";
     const auto document = JsonDocument::Parse(text);

@@ -356,7 +356,6 @@ bool GameEnginePlayerAccountBackendAzure::ShouldRetryRequest(
 
 void GameEnginePlayerAccountBackendAzure::OnResponseParseJSON(
     const std::string& json, GameEnginePlayerAccountBackendAzureRequestContainter& container) {
-    container.JsonResponse = json;
     container.Response = ParseAzureResponseData(json);
     container.OnResponse();
 }
@@ -376,7 +375,6 @@ void GameEnginePlayerAccountBackendAzure::OnResponseParseResult(
     if (reply.TryAgain && *reply.TryAgain) {
         const engine::Json extra = reply.TryAgainArguments;
         container->Response.reset();
-        container->JsonResponse.clear();
         engine::Json& arguments = request->arguments;
         const int32_t retries =
             arguments.contains("RetryCount") && arguments["RetryCount"].is_number_integer()

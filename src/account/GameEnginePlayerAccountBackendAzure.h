@@ -26,7 +26,6 @@ struct GameEnginePlayerAccountBackendAzureRequestContainter {
     std::string Payload;
     // Empty when no usable endpoint was found.
     std::string Url;
-    std::string JsonResponse;
     std::function<void()> OnError;
     std::function<void()> OnResponse;
     std::optional<GameEnginePlayerAccountBackendAzureResponseError> Error;

@@ -10,6 +10,8 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -282,9 +284,68 @@ struct JsonDocument::Storage {
     simdjson::dom::element root;
 };
 
+namespace {
+
+// The buffers of documents that were let go, for the next parses: a document's tape is eight bytes for
+// every byte of its text, and allocating it afresh for every reply (and for every text read inside one) costs
+// a good part of the parse itself. A parse takes the smallest spare that holds its text. Spares are kept up
+// to the kept parser's capacity in all, so that one very large reply does not stay in memory for the run.
+class SpareDocuments {
+public:
+    simdjson::dom::document Take(size_t capacity) {
+        const std::lock_guard lock(mutex_);
+        auto best = spares_.end();
+        for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+            const size_t held = spare->capacity();
+            if (held >= capacity && (best == spares_.end() || held < best->capacity())) best = spare;
+        }
+        if (best == spares_.end()) return {};
+        simdjson::dom::document taken = std::move(*best);
+        spares_.erase(best);
+        kept_ -= taken.capacity();
+        return taken;
+    }
+
+    void Give(simdjson::dom::document document) {
+        const size_t capacity = document.capacity();
+        if (capacity == 0 || capacity > kKeptParserCapacity) return;
+        const std::lock_guard lock(mutex_);
+        // The smallest go first when the spares would hold too much.
+        while (!spares_.empty() &&
+               (kept_ + capacity > kKeptParserCapacity || spares_.size() >= kMostSpares)) {
+            const auto smallest =
+                std::min_element(spares_.begin(), spares_.end(),
+                                 [](const simdjson::dom::document& a, const simdjson::dom::document& b) {
+                                     return a.capacity() < b.capacity();
+                                 });
+            if (smallest->capacity() >= capacity) return;
+            kept_ -= smallest->capacity();
+            spares_.erase(smallest);
+        }
+        kept_ += capacity;
+        spares_.push_back(std::move(document));
+    }
+
+private:
+    static constexpr size_t kMostSpares = 4;
+    std::mutex mutex_;
+    std::vector<simdjson::dom::document> spares_;
+    size_t kept_ = 0;
+};
+
+// Never destroyed: documents may be let go by static owners while the program ends.
+SpareDocuments& Spares() {
+    static auto* spares = new SpareDocuments();
+    return *spares;
+}
+
+}  // namespace
+
 JsonDocument::JsonDocument(std::unique_ptr<Storage> storage) : storage_(std::move(storage)) {}
 
-JsonDocument::~JsonDocument() = default;
+JsonDocument::~JsonDocument() {
+    if (storage_) Spares().Give(std::move(storage_->document));
+}
 
 std::shared_ptr<const JsonDocument> JsonDocument::Parse(std::string_view text, int maxDepth) {
     try {
@@ -301,9 +362,12 @@ std::shared_ptr<const JsonDocument> JsonDocument::Parse(std::string_view text, i
                 return nullptr;
         }
         auto storage = std::make_unique<Storage>();
+        storage->document = Spares().Take(text.size());
         if (parser.parse_into_document(storage->document, text.data(), text.size()).get(storage->root) !=
-            simdjson::SUCCESS)
+            simdjson::SUCCESS) {
+            Spares().Give(std::move(storage->document));
             return nullptr;
+        }
         return std::shared_ptr<const JsonDocument>(new JsonDocument(std::move(storage)));
     } catch (...) {
         // Only allocation failures get here.
@@ -430,11 +494,14 @@ JsonElement::Range<JsonElement::ElementIterator> JsonElement::elements() const {
 }
 
 JsonElement::MemberIterator::value_type JsonElement::MemberIterator::operator*() const {
-    const simdjson::dom::key_value_pair member = *FromHandle<simdjson::dom::object::iterator>(handle_);
-    JsonElement value;
-    value.handle_ = ToHandle(member.value);
-    value.valid_ = true;
-    return {member.key, value};
+    // Filled where it is returned: a pair made first and copied there is read back in wider pieces than it
+    // was written, which stalls the processor on every member of every record.
+    const auto iterator = FromHandle<simdjson::dom::object::iterator>(handle_);
+    value_type member;
+    member.first = iterator.key();
+    member.second.handle_ = ToHandle(iterator.value());
+    member.second.valid_ = true;
+    return member;
 }
 
 JsonElement::MemberIterator& JsonElement::MemberIterator::operator++() {

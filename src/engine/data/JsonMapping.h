@@ -468,8 +468,9 @@ struct JsonKey<K> {
 
 namespace json_detail {
 
-// Maps of every kind read into a fresh map, so that a later duplicate key replaces an earlier one (in place
-// for OrderedMap), and write in their own iteration order.
+// Maps of every kind replace what they held with the object's entries (a value that is not an object leaves
+// the map untouched), a later duplicate key replacing an earlier one (in place for OrderedMap), and write in
+// their own iteration order.
 template <typename Map>
 struct JsonMapTraits {
     using Key = typename Map::key_type;
@@ -481,8 +482,10 @@ struct JsonMapTraits {
             context.Report("expected an object, found " + std::string(JsonKindName(json)));
             return false;
         }
-        Map read;
-        if constexpr (requires { read.reserve(json.size()); }) read.reserve(json.size());
+        // Past the kind check the read cannot fail as a whole, so the old entries go now and each entry is
+        // read straight into its place.
+        value.clear();
+        if constexpr (requires { value.reserve(json.size()); }) value.reserve(json.size());
         for (const auto& [keyText, element] : JsonMembers(json)) {
             const JsonReadContext entryContext = context.Entry(keyText);
             auto key = JsonKey<Key>::Read(keyText);
@@ -490,11 +493,17 @@ struct JsonMapTraits {
                 entryContext.Report("the key does not fit the map's key type");
                 continue;
             }
-            Value entry{};
-            if (ReadValue(element, entry, entryContext))
-                read.insert_or_assign(std::move(*key), std::move(entry));
+            auto [slot, added] = value.try_emplace(std::move(*key));
+            if (!added) {
+                // A later duplicate replaces the earlier value only when it reads.
+                Value entry{};
+                if (ReadValue(element, entry, entryContext)) slot->second = std::move(entry);
+            } else if (!ReadValue(element, slot->second, entryContext)) {
+                // Copied out first: erasing may move the entry the key lives in.
+                const Key unfit = slot->first;
+                value.erase(unfit);
+            }
         }
-        value = std::move(read);
         return true;
     }
     static Json Write(const Map& value, JsonFlags flags) {
@@ -533,7 +542,8 @@ struct RecordKeys {
 
     static size_t FieldOf(std::string_view key) {
         for (size_t i = 0; i < kCount; ++i) {
-            if (kKeys[i].size() == key.size() && kKeys[i] == key) return i;
+            if (kKeys[i].size() == key.size() && (key.empty() || kKeys[i][0] == key[0]) && kKeys[i] == key)
+                return i;
         }
         return kCount;
     }

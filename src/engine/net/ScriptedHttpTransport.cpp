@@ -130,7 +130,8 @@ std::shared_ptr<HttpOperation> ScriptedHttpTransport::Send(HttpRequest request) 
 
 std::optional<HttpResponse> ScriptedHttpTransport::Outcome(Pending& pending, double now) const {
     const HttpRequest& request = pending.operation->Request();
-    const ScriptedAnswer& answer = pending.answer;
+    // An answer given ends the request: its body and headers are moved out, not copied.
+    ScriptedAnswer& answer = pending.answer;
     const double waited = now - pending.sentAt;
     const double timeout = request.timeoutSeconds;
     const bool framesPassed = pending.answer.delayFrames <= 0;
@@ -144,11 +145,11 @@ std::optional<HttpResponse> ScriptedHttpTransport::Outcome(Pending& pending, dou
         response.result = answer.result;
         response.responseCode = answer.responseCode;
         response.error = answer.error;
-        response.headers = answer.headers;
+        response.headers = std::move(answer.headers);
         response.bytesSent = request.body.size();
         if (answer.result != HttpResult::ConnectionError) {
-            response.body = answer.body;
             response.bytesReceived = answer.body.size();
+            response.body = std::move(answer.body);
         }
         return response;
     }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/JsonMapping.h"
@@ -109,12 +112,80 @@ TEST(JsonElement, RecordsReadInPlaceAsFromATree) {
     }
 }
 
+// A map read into a record that already holds entries: a value that is not an object leaves them all, an
+// object replaces them with its own entries, an entry that does not fit leaves no trace, and of duplicate
+// keys the last one that fits wins in the place its key first took.
+TEST(JsonElement, MapsReadOverHeldEntries) {
+    const struct {
+        const char* text;
+        const char* currencies;
+        const char* order;
+    } cases[] = {
+        {R"({"Currencies":[1],"Order":"x"})", R"({"GO":1})", R"({"z":"9","y":"8"})"},
+        {R"({"Currencies":{},"Order":{}})", "{}", "{}"},
+        {R"({"Currencies":{"CO":"x","CO":2,"LV":"y"},"Order":{"a":{},"b":"1","a":"2","b":[],"z":"3"}})",
+         R"({"CO":2})", R"({"b":"1","a":"2","z":"3"})"},
+        {R"({"Currencies":{"GO":"x"},"Order":{"y":"7","z":null}})", "{}", R"({"y":"7","z":""})"},
+    };
+    for (const auto& c : cases) {
+        const auto document = JsonDocument::Parse(c.text);
+        ASSERT_TRUE(document) << c.text;
+        element_test::Reply reply;
+        reply.Currencies = {{"GO", 1}};
+        reply.Order = {{"z", "9"}, {"y", "8"}};
+        FromJson(document->Root(), reply);
+        const Json written = ToJson(reply);
+        EXPECT_EQ(written["Currencies"].dump(), c.currencies) << c.text;
+        EXPECT_EQ(written["Order"].dump(), c.order) << c.text;
+    }
+}
+
 TEST(JsonElement, ValuesBecomeTheJsonATreeHas) {
     const char* text = R"({"a":[1,-1,1.5,"s",true,null],"b":{"c":{},"d":[]},"a":18446744073709551615})";
     const auto document = JsonDocument::Parse(text);
     ASSERT_TRUE(document);
     EXPECT_EQ(document->Root().ToJson(), ParseJson(text).value());
     EXPECT_EQ(document->Root().ToJson().dump(), ParseJson(text)->dump());
+}
+
+// A text of `items` records, each named after the tag, so that documents of different sizes tell apart.
+std::string ItemsText(const std::string& tag, int items) {
+    std::string text = R"({"Tag":")" + tag + R"(","Items":[)";
+    for (int i = 0; i < items; ++i)
+        text += (i ? "," : "") + std::string(R"({"Id":")") + tag + "-" + std::to_string(i) + R"(","Level":)" +
+                std::to_string(i) + "}";
+    return text + "]}";
+}
+
+// Documents let go lend their buffers to later parses: a document still alive keeps its values whatever is
+// parsed after it, and each later one, larger or smaller than the ones let go, reads its own text.
+TEST(JsonElement, LaterParsesNeverDisturbALiveDocument) {
+    std::vector<std::pair<std::string, std::shared_ptr<const JsonDocument>>> alive;
+    const auto parse = [&](const std::string& tag, int items) {
+        const std::string text = ItemsText(tag, items);
+        alive.emplace_back(text, JsonDocument::Parse(text));
+        ASSERT_TRUE(alive.back().second);
+    };
+    const auto release = [&](size_t index) {
+        alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(index));
+    };
+
+    parse("big", 400);
+    parse("small", 3);
+    release(1);
+    // No spare holds it: a buffer of its own.
+    parse("middle", 40);
+    const std::string_view middleTag = (*alive[1].second->Root().members().begin()).second.text();
+    release(0);
+    // Each takes a buffer let go, the smallest that holds it.
+    parse("tiny", 1);
+    parse("again", 300);
+    EXPECT_FALSE(JsonDocument::Parse(R"({"Tag":)"));
+    for (int round = 0; round < 6; ++round)
+        parse("round" + std::to_string(round), 50 * round);
+    for (const auto& [text, document] : alive)
+        EXPECT_EQ(document->Root().ToJson(), ParseJson(text).value()) << text.substr(0, 20);
+    EXPECT_EQ(middleTag, "middle");
 }
 
 // The fast parser refuses what ParseJson refuses, and numbers beyond 64 bits, which ParseJson reads as reals:

@@ -99,8 +99,12 @@ void PlayerManager::AddPlayerConfiguration(std::shared_ptr<PlayerConfiguration> 
 std::vector<std::shared_ptr<PlayerConfiguration>> PlayerManager::GetDirtyPlayerConfigurations() const {
     std::vector<std::shared_ptr<PlayerConfiguration>> dirty;
     if (!PlayersConfiguration) return dirty;
-    for (const auto& record : PlayersConfiguration->Players)
-        if (record && record->Dirty) dirty.push_back(record);
+    const CardOperations& cards = Cards();
+    for (const auto& [itemId, card] : players) {
+        std::shared_ptr<PlayerConfiguration> record =
+            card && cards.record ? cards.record(*card) : GetPlayerConfiguration(itemId);
+        if (record && record->Dirty) dirty.push_back(std::move(record));
+    }
     return dirty;
 }
 

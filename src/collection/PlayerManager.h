@@ -62,6 +62,8 @@ public:
         std::function<std::shared_ptr<Player>(std::shared_ptr<CharacterDefinition>)> make;
         // The card takes the stored record of its player: his level and cards.
         std::function<void(Player& card, std::shared_ptr<PlayerConfiguration> record)> takeRecord;
+        // The record the card holds now: a pushed one takes the stored one's place on the card only.
+        std::function<std::shared_ptr<PlayerConfiguration>(const Player& card)> record;
         std::function<void(Player& card, bool owning)> setOwning;
         // Whether the card can be upgraded with the cards held; whether it is marked new; clearing the mark.
         std::function<bool(const Player& card)> canUpgrade;
@@ -90,7 +92,8 @@ public:
     // The stored record of the player with that item id, or nothing.
     std::shared_ptr<PlayerConfiguration> GetPlayerConfiguration(const std::string& itemID) const;
     void AddPlayerConfiguration(std::shared_ptr<PlayerConfiguration> playerConfiguration);
-    // The owned players' records changed on the device and not yet sent, in list order.
+    // The players' records changed on the device and not yet sent, in the players' order: each player's own
+    // record, so a pushed record (which replaces the stored one on the card only) is no longer dirty.
     std::vector<std::shared_ptr<PlayerConfiguration>> GetDirtyPlayerConfigurations() const;
 
     // A player that can upgrade has the cards for his next level, whatever the coin balance.

@@ -133,6 +133,7 @@ PlayerManager::CardOperations UserCards() {
     cards.takeRecord = [](Player& card, std::shared_ptr<PlayerConfiguration> record) {
         card.SetFromPlayerConfiguration(std::move(record));
     };
+    cards.record = [](const Player& card) { return card.playerConfiguration; };
     cards.setOwning = [](Player& card, bool owning) { card.SetIsOwning(owning); };
     cards.canUpgrade = [](const Player& card) { return card.CanUpgrade(false); };
     cards.isNew = [](const Player& card) { return card.isNewPlayer; };

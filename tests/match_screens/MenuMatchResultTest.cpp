@@ -499,14 +499,14 @@ TEST_F(MatchResult, TheSidesShowTheirPlayersAndTheWonPackItsPicture) {
     ASSERT_TRUE(menu->playerLeft->imageRank->GetSprite());
     EXPECT_EQ(menu->playerLeft->imageRank->GetSprite()->name, "LeagueBack/Bronze");
     ASSERT_TRUE(menu->imagePrizePackPicture->GetSprite());
-    EXPECT_NE(menu->imagePrizePackPicture->GetSprite()->name, "CardPacks/Gold");
+    EXPECT_NE(menu->imagePrizePackPicture->GetSprite()->name, "CardPackGold");
     const auto at = RunSequence(30);
     ASSERT_TRUE(at.count("pack"));
     ASSERT_TRUE(menu->imagePrizePackPicture->GetSprite());
-    EXPECT_EQ(menu->imagePrizePackPicture->GetSprite()->name, "CardPacks/Gold");
+    EXPECT_EQ(menu->imagePrizePackPicture->GetSprite()->name, "CardPackGold");
     EXPECT_EQ(menu->imagePrizePackSummary->GetSprite(), menu->imagePrizePackPicture->GetSprite());
     // The pack that flew to the winner showed the won pack, not a coin.
-    EXPECT_EQ(flownPack, "CardPacks/Gold");
+    EXPECT_EQ(flownPack, "CardPackGold");
 }
 
 TEST_F(MatchResult, ALossShowsNoPackAndNoSummary) {

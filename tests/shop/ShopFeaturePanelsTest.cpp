@@ -343,6 +343,8 @@ TEST_F(PiggyBankForMoney, TheProductIsTheStoresItemAtTheBanksTier) {
 
 TEST_F(FeaturePanels, TheSimulateButtonMovesTheBankThroughTheBackEndAndShowsItsReply) {
     HoldPiggyBank(120);
+    courtrover::GameEngineSpinnerCanvas::RegisterTemplate();
+    shop->customSpinnerCanvas = engine::Templates::Find(courtrover::GameEngineSpinnerCanvas::kTemplateName);
     bool spinnerWhileAsked = false;
     Answer("PiggyBankSimulate", [&](const engine::Json&) {
         spinnerWhileAsked = courtrover::GameEngineMenu::ActiveSpinnerCount() > 0;

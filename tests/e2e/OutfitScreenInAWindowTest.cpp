@@ -28,7 +28,7 @@ protected:
     // A player past the first-time road who played three matches and owns the blue jersey beside the
     // starter kit, on the hub.
     void PlayerWithTwoJerseysOnTheHub() {
-        PlayerOnTheHub([this](courtrover::backend::StoreTransaction& store) {
+        PlayerOnTheHub([](courtrover::backend::StoreTransaction& store) {
             store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Clothes",
                               R"({"Clothes":[{"ItemID":"ClothShirtRed"},{"ItemID":"ClothShirtBlue"},)"
                               R"({"ItemID":"ClothShortRed"},{"ItemID":"ClothShoesRed"},)"

@@ -56,13 +56,10 @@ bench: deps
 
 # Every library is compiled with clang's coverage for libFuzzer (-fsanitize=fuzzer-no-link), ASan and UBSan;
 # the fuzz targets are added to the build by fuzz/fuzz.cmake. Line tables (-g1) are all a sanitizer's or a
-# crash's stack needs, and compile in about two thirds of the time full debug information takes. The build
-# is unoptimised: clang's warnings come from its front end alone, the programs and tests are only built here
-# (the GCC build runs them), and the heaviest sources compile in about 60 % of their optimised time; the fuzz
-# runs are bounded by time, so a slower target only tries fewer inputs.
+# crash's stack needs, and compile in about two thirds of the time full debug information takes.
 $(CLANG)/build.ninja: deps-clang
 	@cmake -S . -B $(CLANG) $(GENERATOR) -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_CXX_FLAGS_FUZZ="-O0 -g1 -fsanitize=fuzzer-no-link" -DCOURTROVER_SANITIZE=ON \
+		-DCMAKE_CXX_FLAGS_FUZZ="-O1 -g1 -fsanitize=fuzzer-no-link" -DCOURTROVER_SANITIZE=ON \
 		-DCOURTROVER_WERROR=ON -DCOURTROVER_BENCH=ON \
 		-DCMAKE_PROJECT_courtrover_INCLUDE=$(CURDIR)/fuzz/fuzz.cmake >/dev/null
 

@@ -4,6 +4,7 @@
 
 #include "shop/screens/PopupCardPackDetails.h"
 #include "ui/Layout.h"
+#include "ui/LayoutButtons.h"
 #include "ui/LayoutStyle.h"
 
 namespace courtrover {
@@ -64,8 +65,7 @@ const layout::Node& PopupCardPackDetails::Layout() {
                         PriceButton("ButtonRefresh", art::Plain())
                             .Bind(&PopupCardPackDetails::_buttonRefresh)
                             .Child(Caption({}, text::Value(38)).Bind(&PopupCardPackDetails::_labelRefresh)),
-                        Node("ButtonClose", At(Anchor::TopRight, {-24, -24}, {100, 100}))
-                            .Picture(art::Icon({}, "Close", palette::kPanelLight))
+                        CloseButton(At(Anchor::TopRight, {-24, -24}, {100, 100}))
                             .Button(&PopupCardPackDetails::OnCloseClicked)
                             .BackKey(),
                     }),

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "shop/screens/PopupCardPack.h"
 #include "ui/Layout.h"
+#include "ui/LayoutButtons.h"
 #include "ui/LayoutStyle.h"
-#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 
@@ -55,13 +55,7 @@ const layout::Node& PopupCardPack::Layout() {
                                       text::Value(42))
                                     .Bind(&PopupCardPack::labelOpenNowPrice),
                             }),
-                        // A cross on a disc, as the shop's.
-                        Node("ButtonClose", At(Anchor::TopRight, {-24, -24}, {100, 100}))
-                            .Picture({.shape = Shape::Ellipse, .takesTaps = true})
-                            .Setup<engine::Image>([](engine::Image& image) {
-                                image.SetSprite(
-                                    PlaceholderArt::Badge("Close", palette::kPanelLight, palette::kInk));
-                            })
+                        CloseButton(At(Anchor::TopRight, {-24, -24}, {100, 100}))
                             .Button(&PopupCardPack::OnCloseClicked)
                             .BackKey(),
                     }),

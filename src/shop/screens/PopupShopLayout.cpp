@@ -9,7 +9,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "shop/screens/PanelShopAdsPack.h"
@@ -24,8 +23,8 @@
 #include "ui/CountingValue.h"
 #include "ui/GameEngineTabLayoutGroup.h"
 #include "ui/Layout.h"
+#include "ui/LayoutButtons.h"
 #include "ui/LayoutStyle.h"
-#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 
@@ -303,13 +302,7 @@ const layout::Node& PopupShop::Layout() {
                         Balance("BalanceCoins", -430, "C", palette::kGold, &PopupShop::panelCurrencyCN),
                         Balance("BalanceGems", -160, "G", palette::kBlue, &PopupShop::panelCurrencyGM),
                         Balance("BalanceTickets", -700, "T", palette::kGreen, &PopupShop::panelCurrencyRT),
-                        // A cross on a disc: a word would not fit the round button.
-                        Node("ButtonClose", At(Anchor::TopRight, {-30, -20}, {100, 100}))
-                            .Picture({.shape = Shape::Ellipse, .takesTaps = true})
-                            .Setup<engine::Image>([](engine::Image& image) {
-                                image.SetSprite(
-                                    PlaceholderArt::Badge("Close", palette::kPanelLight, palette::kInk));
-                            })
+                        CloseButton(At(Anchor::TopRight, {-30, -20}, {100, 100}))
                             .Button(&PopupShop::OnBackClicked)
                             .BackKey(),
                         Tabs(),

@@ -13,6 +13,7 @@
 #include "ui/EffectGrayscale.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/LayoutButtons.h"
 #include "ui/LayoutStyle.h"
 
 namespace courtrover {
@@ -82,12 +83,6 @@ Node TimeSpot(size_t index) {
                    .Bind(&ProgressiveRewardsTimeSpot::imageClosed));
 }
 
-Art CloseButton() {
-    Art look = art::Icon({}, "X", palette::kPanelLight);
-    look.takesTaps = true;
-    return look;
-}
-
 Nodes Rungs() {
     Nodes rungs;
     for (size_t i = 0; i < kPopupRungs; ++i)
@@ -128,8 +123,7 @@ const layout::Node& PopupProgressiveRewards::Layout() {
                             .Inactive()
                             .Bind(&PopupProgressiveRewards::panelUpdating)
                             .Child(Caption("UPDATING...", text::Value(48))),
-                        Node("ButtonClose", At(Anchor::TopRight, {-24, -24}, {100, 100}))
-                            .Picture(CloseButton())
+                        CloseButton(At(Anchor::TopRight, {-24, -24}, {100, 100}))
                             .Button(&PopupProgressiveRewards::OnCloseClicked)
                             .BackKey(),
                     }),

@@ -18,6 +18,8 @@
 #include "engine/data/Json.h"
 #include "engine/net/Net.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "kit/DatabaseRows.h"
 #include "main_screens/screens/MenuMain.h"
 #include "shop/VictoryCardPack.h"
@@ -186,6 +188,8 @@ TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallFo
     Frames(20);
     Keep("victory-pack-popup");
     EXPECT_TRUE(Shows("GOLD", popup->Owner()));
+    ASSERT_TRUE(popup->imageCardPack && popup->imageCardPack->GetSprite());
+    EXPECT_EQ(popup->imageCardPack->GetSprite()->name, "CardPackGold") << "the box of the pack's look";
     EXPECT_TRUE(Shows("OPEN NOW", popup->buttonOpenNow->Owner()));
     const std::string price = courtrover::PlayerAccount::Instance()->GetFormattedCurrencyString("GM", 170);
     EXPECT_EQ(popup->labelOpenNowPrice->GetText(), price);

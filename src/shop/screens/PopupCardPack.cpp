@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/Ascii.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
@@ -63,6 +64,7 @@ void PopupCardPack::Set(const VictoryCardPack& pack) {
     // A pack the back end gave no display name is named by its kind ("GOLD").
     const std::string& name = pack.DisplayName.empty() ? pack.SubType : pack.DisplayName;
     Write(labelName.Get(), GameEngineLocalization::Translate(engine::ToUpperAscii(name)));
+    if (imageCardPack) imageCardPack->SetSprite(shoptext::Sprite("CardPacks/" + pack.SubType));
     Write(labelTier.Get(), GameEngineLocalization::Translate("TIER {0}", pack.Tier));
     Write(labelCards.Get(),
           GameEngineLocalization::Translate("CARDS") + ": X" + std::to_string(pack.CountCards(false)));

@@ -7,6 +7,7 @@
 #include "ui/GameEngineMenu.h"
 
 namespace engine {
+class Image;
 class Button;
 class Text;
 }  // namespace engine
@@ -22,6 +23,8 @@ class Node;
 // is still locked. The back end prices and refuses; a refusal for lack of gems opens the shop on them.
 class PopupCardPack : public Menu {
 public:
+    // The box of the pack's look.
+    engine::Ref<engine::Image> imageCardPack;
     engine::Ref<engine::Text> labelName;
     engine::Ref<engine::Text> labelTier;
     engine::Ref<engine::Text> labelCards;

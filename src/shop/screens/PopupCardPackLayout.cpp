@@ -28,8 +28,11 @@ const layout::Node& PopupCardPack::Layout() {
                 Node("Frame", At(Anchor::Centre, {}, {1300, 760}))
                     .Picture(art::Panel())
                     .Children({
+                        // The pack's box, drawn in its own colours and proportions.
                         Node("ImageCardPack", At(Anchor::Left, {60, 60}, {360, 360}))
-                            .Picture({.color = palette::kGold, .radius = 20, .rim = 6}),
+                            .Picture({.color = engine::Color::White(), .radius = 20})
+                            .Setup<engine::Image>([](engine::Image& image) { image.SetPreserveAspect(true); })
+                            .Bind(&PopupCardPack::imageCardPack),
                         Label("LabelName", At(Anchor::TopLeft, {480, -50}, {760, 80}), {},
                               text::Value(56, Align::Left))
                             .Bind(&PopupCardPack::labelName),

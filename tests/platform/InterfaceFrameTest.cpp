@@ -156,6 +156,45 @@ TEST_F(InterfaceFrameTest, ALabelDrawsItsInlineSpriteInItsOwnColoursAfterTheWord
     EXPECT_EQ(RedIn(faded).first, 0);
 }
 
+TEST_F(InterfaceFrameTest, AColourTagColoursItsWordsAndTheRestKeepsTheLabelsColour) {
+    // Green words with one red stretch, once on a line, once wrapped so that the stretch starts a line.
+    const Rect oneLine{40, 170, 400, 60}, wrapped{40, 40, 260, 110};
+    const auto label = [&](const std::string& name, Rect rect, bool wrap, float alpha) {
+        auto& made = Place(*canvas, name, rect).Owner().AddComponent<engine::Text>();
+        made.SetText("GREEN <color=#FF1E1E>REDRED</color>GREEN");
+        made.SetFontSize(30);
+        made.SetWordWrapping(wrap);
+        made.SetColor({0.2f, 0.9f, 0.2f, alpha});
+        return &made;
+    };
+    label("OneLine", oneLine, false, 1);
+    label("Wrapped", wrapped, true, 1);
+    Frame();
+    Keep("colour-tag");
+
+    const auto greenIn = [&](Rect rect) {
+        int count = 0;
+        for (int x = static_cast<int>(rect.XMin()); x < static_cast<int>(rect.XMax()); ++x)
+            for (int y = static_cast<int>(rect.YMin()); y < static_cast<int>(rect.YMax()); ++y) {
+                const Color32 pixel = Pixel(x, y);
+                count += pixel.g > 160 && pixel.r < 90 ? 1 : 0;
+            }
+        return count;
+    };
+    for (const Rect rect : {oneLine, wrapped}) {
+        const auto [red, left] = RedIn(rect);
+        EXPECT_GT(red, 150) << "the stretch is red, not the label's green";
+        EXPECT_GT(greenIn(rect), 300) << "the words around it keep the label's colour";
+        if (rect == oneLine) {
+            EXPECT_GT(left, static_cast<int>(rect.XMin()) + 60) << "after \"GREEN \"";
+        }
+    }
+    // "REDREDGREEN" is one word: its green tail stays on the line of its red head.
+    const Rect secondLineOfWrapped{wrapped.x, wrapped.y, wrapped.width, wrapped.height / 2 + 8};
+    EXPECT_GT(RedIn(secondLineOfWrapped).first, 100);
+    EXPECT_GT(greenIn(secondLineOfWrapped), 100);
+}
+
 TEST_F(InterfaceFrameTest, MasksClipAndGroupsFade) {
     const Color white = Color::White();
     engine::RectTransform& mask = Place(*canvas, "Mask", {200, 20, 50, 60});

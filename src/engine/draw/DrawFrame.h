@@ -11,6 +11,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/TextSprites.h"
 
 namespace engine {
 
@@ -63,6 +64,9 @@ struct DrawText {
     std::string text;
     // One per kSpriteMark (engine/ui/TextSprites.h) of the text, in order.
     std::vector<DrawTextSprite> sprites;
+    // The stretches of the text drawn in a colour of their own (under the label's alpha), in order; the
+    // rest takes the label's colour.
+    std::vector<ColorRun> colors;
     float fontSize = 36;
     Color color = Color::White();
     Rect rect;

@@ -307,7 +307,7 @@ void FrameBuildingBackend::AddGraphic(const CanvasDraw& draw) {
         const Vector3 high = draw.toScreen.MultiplyPoint3x4({local.XMax(), local.YMax(), 0});
         const float scale = Vector3(draw.toScreen.m00, draw.toScreen.m10, draw.toScreen.m20).Magnitude();
         DrawText text;
-        text.text = ShownText(*label, inlineSprites_);
+        text.text = ShownText(*label, inlineSprites_, &text.colors);
         if (text.text.empty()) return;
         for (const InlineSprite& inline_ : inlineSprites_)
             text.sprites.push_back(DrawnSprite(inline_));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Sprite.h"
@@ -13,18 +14,58 @@ namespace engine {
 
 namespace {
 
+// The coloured stretches of a text as its tags are removed: a `<color=…>` opens a stretch in its colour,
+// a `</color>` ends the innermost one and gives the one around it back.
+class ColorStretches {
+public:
+    explicit ColorStretches(std::vector<ColorRun>* runs) : runs_(runs) {}
+
+    // Whether the tag was a colour tag, which is then taken; `at` is where the shown text stands.
+    bool Take(std::string_view inside, size_t at) {
+        if (!runs_) return false;
+        if (inside == "/color") {
+            if (open_.empty()) return true;
+            Close(at);
+            open_.pop_back();
+            if (!open_.empty()) begin_ = at;
+            return true;
+        }
+        const std::optional<Color> color = ColorTagColor(inside);
+        if (!color) return false;
+        if (!open_.empty()) Close(at);
+        open_.push_back(*color);
+        begin_ = at;
+        return true;
+    }
+    void End(size_t at) {
+        if (!open_.empty()) Close(at);
+    }
+
+private:
+    void Close(size_t at) {
+        if (at > begin_) runs_->push_back({begin_, at, open_.back()});
+    }
+
+    std::vector<ColorRun>* runs_;
+    std::vector<Color> open_;
+    size_t begin_ = 0;
+};
+
 // The text with its tags removed; with sprites given, each tag of a sprite the assets hold becomes
-// kSpriteMark and the sprite is added to them.
-std::string StripTags(std::string_view text, std::vector<InlineSprite>* sprites = nullptr) {
+// kSpriteMark and the sprite is added to them; with colours given, they receive the coloured stretches.
+std::string StripTags(std::string_view text, std::vector<InlineSprite>* sprites = nullptr,
+                      std::vector<ColorRun>* colors = nullptr) {
     std::string out;
     out.reserve(text.size());
+    ColorStretches stretches(colors);
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
             const size_t close = text.find('>', i + 1);
             if (close != std::string_view::npos) {
-                if (sprites) {
-                    if (auto tag = SpriteTag::Parse(text.substr(i + 1, close - i - 1))) {
+                const std::string_view inside = text.substr(i + 1, close - i - 1);
+                if (!stretches.Take(inside, out.size()) && sprites) {
+                    if (auto tag = SpriteTag::Parse(inside)) {
                         auto sprite = TextSprites::Find(tag->asset, tag->name);
                         if (sprite) {
                             sprites->push_back({std::move(sprite), tag->color.value_or(Color::White())});
@@ -39,6 +80,7 @@ std::string StripTags(std::string_view text, std::vector<InlineSprite>* sprites 
         out.push_back(text[i]);
         ++i;
     }
+    stretches.End(out.size());
     return out;
 }
 
@@ -78,9 +120,10 @@ float InlineSprite::Aspect() const {
     return sprite->rect.width / sprite->rect.height;
 }
 
-std::string ShownText(const Text& label, std::vector<InlineSprite>& sprites) {
+std::string ShownText(const Text& label, std::vector<InlineSprite>& sprites, std::vector<ColorRun>* colors) {
     sprites.clear();
-    return label.RichText() ? StripTags(label.GetText(), &sprites) : label.GetText();
+    if (colors) colors->clear();
+    return label.RichText() ? StripTags(label.GetText(), &sprites, colors) : label.GetText();
 }
 
 namespace {

@@ -62,6 +62,14 @@ std::string_view TrimmedFront(std::string_view text) {
 
 }  // namespace
 
+std::optional<Color> ColorTagColor(std::string_view inside) {
+    constexpr std::string_view kColor = "color=";
+    if (!inside.starts_with(kColor)) return std::nullopt;
+    auto [value, after] = ValueAt(inside.substr(kColor.size()));
+    if (!TrimmedFront(after).empty()) return std::nullopt;
+    return ColorUtility::TryParseHtmlString(value);
+}
+
 std::optional<SpriteTag> SpriteTag::Parse(std::string_view inside) {
     constexpr std::string_view kSprite = "sprite";
     if (!inside.starts_with(kSprite)) return std::nullopt;

@@ -29,9 +29,21 @@ struct InlineSprite {
     float Aspect() const;
 };
 
+// A stretch of a label's shown text drawn in a colour of its own instead of the label's: from a
+// `<color=…>` tag to its `</color>` (or the text's end), as byte offsets into the shown text. A tag inside
+// another colours its own stretch and gives the outer colour back at its end.
+struct ColorRun {
+    size_t begin = 0;
+    size_t end = 0;
+    Color color;
+    bool operator==(const ColorRun&) const = default;
+};
+
 // The label's text as drawn: tags removed, kSpriteMark where each sprite its assets hold sits (with rich
-// text on), and those sprites in order. The tag of a sprite no asset holds shows nothing.
-std::string ShownText(const Text& label, std::vector<InlineSprite>& sprites);
+// text on), and those sprites in order. The tag of a sprite no asset holds shows nothing. With colours
+// given, they receive the shown text's coloured stretches in order (none with rich text off).
+std::string ShownText(const Text& label, std::vector<InlineSprite>& sprites,
+                      std::vector<ColorRun>* colors = nullptr);
 
 // The sprite assets that styled text draws inline: a text's `<sprite name="gem">` shows the sprite "gem" of
 // the default asset, `<sprite="Currency" name="GM">` the sprite "GM" of the asset
@@ -69,5 +81,9 @@ struct SpriteTag {
 
     static std::optional<SpriteTag> Parse(std::string_view inside);
 };
+
+// The colour of a `<color=…>` tag, read from what stands between its angle brackets (`color=#F8DE04`,
+// `color="#F8DE04AA"`, `color=red`); nothing for a tag of another kind or a colour that does not read.
+std::optional<Color> ColorTagColor(std::string_view inside);
 
 }  // namespace engine

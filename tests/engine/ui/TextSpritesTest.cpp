@@ -135,4 +135,48 @@ TEST_F(TextSpritesTest, TheShownTextMarksEachKnownSpriteInOrderWithItsTint) {
     EXPECT_TRUE(sprites.empty());
 }
 
+TEST_F(TextSpritesTest, ColourTagsMarkTheStretchesOfTheShownTextTheyColour) {
+    using engine::ColorRun;
+    const engine::Color red{1, 0, 0, 1}, gold = engine::Color32(0xF8, 0xDE, 0x04, 255), white{1, 1, 1, 1},
+                                         halfGreen{0, 1, 0, 0x80 / 255.0f};
+    struct Case {
+        const char* text;
+        const char* shown;
+        std::vector<ColorRun> runs;
+    };
+    const Case cases[] = {
+        {"A <color=#FF0000>BC</color> D", "A BC D", {{2, 4, red}}},
+        {R"(<color="red">x</color><color=#F8DE04>yz)", "xyz", {{0, 1, red}, {1, 3, gold}}},
+        // The inner tag colours its stretch, then the outer colour goes on.
+        {"<color=white>a<color=red>b</color>c</color>d", "abcd", {{0, 1, white}, {1, 2, red}, {2, 3, white}}},
+        {"<color=#00FF0080>ok", "ok", {{0, 2, halfGreen}}},
+        // A colour that does not read, an empty stretch and a stray end colour nothing.
+        {"<color=#XYZ>no</color>", "no", {}},
+        {"<color=red></color>e</color>", "e", {}},
+        // Byte offsets: a two-byte letter before the stretch.
+        {"\xC3\xA9<color=red>1</color>",
+         "\xC3\xA9"
+         "1",
+         {{2, 3, red}}},
+    };
+    for (const Case& c : cases) {
+        Text& label = Label(c.text);
+        std::vector<engine::InlineSprite> sprites;
+        std::vector<ColorRun> runs{{9, 9, red}};
+        EXPECT_EQ(ShownText(label, sprites, &runs), c.shown) << c.text;
+        EXPECT_EQ(runs, c.runs) << c.text;
+        EXPECT_EQ(label.ParsedText(), c.shown) << c.text;
+    }
+
+    // A sprite in a coloured stretch counts in its bytes; without rich text there is no stretch.
+    Text& withGem = Label(R"(<color=red>1<sprite name="gem">2</color>)");
+    std::vector<engine::InlineSprite> sprites;
+    std::vector<ColorRun> runs;
+    ShownText(withGem, sprites, &runs);
+    EXPECT_EQ(runs, (std::vector<ColorRun>{{0, 2 + engine::kSpriteMark.size(), red}}));
+    withGem.SetRichText(false);
+    ShownText(withGem, sprites, &runs);
+    EXPECT_TRUE(runs.empty());
+}
+
 }  // namespace

@@ -253,8 +253,17 @@ void GlRenderBackend::DrawLabel(const DrawText& text) {
     spriteAspects_.clear();
     for (const DrawTextSprite& sprite : text.sprites)
         spriteAspects_.push_back(sprite.aspect);
+    // Coloured stretches are drawn into the texture in their colours and the rest in the label's, which
+    // then only lends the texture its alpha.
+    tints_.clear();
+    for (const ColorRun& run : text.colors) {
+        const Color32 bytes(run.color);
+        tints_.push_back({run.begin, run.end, {bytes.r, bytes.g, bytes.b, bytes.a}});
+    }
+    const Color32 labelBytes(text.color);
     const GlText::Rendered rendered =
-        text_->Render(text.text, Mathf::RoundToInt(text.fontSize), wrap, lines, spriteAspects_);
+        text_->Render(text.text, Mathf::RoundToInt(text.fontSize), wrap, lines, spriteAspects_, tints_,
+                      {labelBytes.r, labelBytes.g, labelBytes.b, 255});
     if (rendered.texture == 0) return;
     const auto width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
     const Rect& rect = text.rect;
@@ -277,7 +286,10 @@ void GlRenderBackend::DrawLabel(const DrawText& text) {
     const Matrix4x4 identity = Matrix4x4::Identity();
     glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, &identity.m00);
     glUniform4f(uniforms_.textureTransform, 1, 1, 0, 0);
-    glUniform4f(uniforms_.color, text.color.r, text.color.g, text.color.b, text.color.a);
+    if (tints_.empty())
+        glUniform4f(uniforms_.color, text.color.r, text.color.g, text.color.b, text.color.a);
+    else
+        glUniform4f(uniforms_.color, 1, 1, 1, text.color.a);
     glUniform1i(uniforms_.lit, 0);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

@@ -65,6 +65,7 @@ private:
     bool capture_ = false;
     std::vector<Color32> captured_;
     std::vector<float> spriteAspects_;
+    std::vector<GlText::Tint> tints_;
     int capturedWidth_ = 0, capturedHeight_ = 0;
 };
 

@@ -3,6 +3,10 @@
 // Text labels turned into textures with SDL2_ttf. Internal to the SDL platform; needs a current OpenGL
 // context.
 
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -40,16 +44,27 @@ public:
     // Where the lines of a wrapped text sit across its width.
     enum class Lines { Left, Centre, Right };
 
+    // A stretch of the text (bytes from `begin` to `end`) drawn in a colour of its own.
+    struct Tint {
+        size_t begin = 0;
+        size_t end = 0;
+        std::array<uint8_t, 4> rgba{255, 255, 255, 255};
+        auto operator<=>(const Tint&) const = default;
+    };
+
     // Nothing (texture 0) when the font cannot be opened or the text is empty. The texture's rows run from
     // the top. Each engine::kSpriteMark of the text leaves room for a sprite as high as the font's glyphs and
     // as wide as its aspect (one per mark, in order) makes it; the sprites themselves are the caller's to
-    // draw.
+    // draw. Without tints the glyphs are white for the caller to tint; with tints each stretch is drawn in
+    // its colour and the rest in the base colour, so the caller draws the texture untinted.
     Rendered Render(const std::string& text, int pixelSize, int wrapWidth, Lines lines = Lines::Left,
-                    const std::vector<float>& spriteAspects = {});
+                    const std::vector<float>& spriteAspects = {}, const std::vector<Tint>& tints = {},
+                    std::array<uint8_t, 4> base = {255, 255, 255, 255});
     void EndFrame();
 
 private:
-    using Key = std::tuple<std::string, int, int, Lines, std::vector<float>>;
+    using Key = std::tuple<std::string, int, int, Lines, std::vector<float>, std::vector<Tint>,
+                           std::array<uint8_t, 4>>;
     struct Entry {
         Rendered rendered;
         int lastUsed = 0;
@@ -57,9 +72,11 @@ private:
     static constexpr int kFramesKept = 120;
 
     TTF_Font* Font(int pixelSize);
-    // Draws a text with sprite marks: laid out here, word by word, as SDL_ttf cannot leave room in a line.
-    Rendered RenderWithSprites(TTF_Font* font, const std::string& text, int wrapWidth, Lines lines,
-                               const std::vector<float>& spriteAspects);
+    // Draws a text with sprite marks or colours: laid out here, word by word, as SDL_ttf can neither leave
+    // room in a line nor change colour within one.
+    Rendered RenderLaidOut(TTF_Font* font, const std::string& text, int wrapWidth, Lines lines,
+                           const std::vector<float>& spriteAspects, const std::vector<Tint>& tints,
+                           std::array<uint8_t, 4> base);
     static Rendered Upload(SDL_Surface* surface);
 
     std::string fontPath_;

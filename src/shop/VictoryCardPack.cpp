@@ -30,11 +30,6 @@ int32_t FreeSlots() {
     return manager ? manager->GetFreeSlotsCount() : 0;
 }
 
-void ReportTimerChange(CardPackTimerModification modification, const CardPack& cardPack) {
-    const CardPackHooks& hooks = CardPackHooks::Current();
-    if (hooks.timerChanged) hooks.timerChanged(modification, cardPack, FreeSlots());
-}
-
 void Tell(const std::function<void(bool)>& onDone, bool success) {
     if (onDone) onDone(success);
 }
@@ -90,10 +85,15 @@ void VictoryCardPack::StartUnlocking(std::function<void(bool)> onDone) const {
     account->ExecuteTyped(
         ServerFunctions::CardPackStartUnlocking, CardPackStartUnlockingRequest{UID, StartUnlock},
         [onDone, pack = *this](const engine::Json&) {
-            ReportTimerChange(CardPackTimerModification::Start, pack);
+            pack.ReportTimerChange(CardPackTimerModification::Start);
             Tell(onDone, true);
         },
         [onDone](const GameEnginePlayerAccountErrorExecute&) { Tell(onDone, false); });
+}
+
+void VictoryCardPack::ReportTimerChange(CardPackTimerModification modification) const {
+    const CardPackHooks& hooks = CardPackHooks::Current();
+    if (hooks.timerChanged) hooks.timerChanged(modification, *this, FreeSlots());
 }
 
 void VictoryCardPack::RewardVictoryCardPack(int32_t tier, std::function<void()> onDone, int32_t cycleIndex) {

@@ -12,6 +12,7 @@
 namespace courtrover {
 
 struct InsufficientFunds;
+enum class CardPackTimerModification : int32_t;
 
 // A card pack won in a match; it sits in a slot and unlocks over time. The back end owns the timers: the
 // client counts them down against the account's server time and asks for every change.
@@ -64,6 +65,9 @@ struct VictoryCardPack : CardPack {
     void SpeedUp(const std::string& refId, std::function<void(bool)> onDone) const;
     void Purchase(std::function<void(bool)> onDone,
                   std::function<void(const InsufficientFunds&)> onInsufficientFunds) const;
+
+    // Tells the analytics of a change to this pack's timer, with the slots free after it.
+    void ReportTimerChange(CardPackTimerModification modification) const;
 
     // Asks the back end for a victory pack of that tier (test accounts only); onDone once it answered,
     // whatever the answer.

@@ -450,6 +450,32 @@ Colouring PackColouring(const PackLook& look) {
     };
 }
 
+// ---- currency piles, 128 × 128 ----
+
+constexpr int kPileSide = 128;
+
+// Copies of an icon heaped up, the front one last: each copy is the icon drawn in a square of its size.
+Colouring PileColouring(const Colouring& icon, int count) {
+    struct Copy {
+        Vector2 centre;
+        float side;
+    };
+    std::vector<Copy> copies;
+    if (count <= 1) copies = {{{64, 64}, 100}};
+    if (count == 2) copies = {{{50, 56}, 76}, {{80, 72}, 76}};
+    if (count >= 3) copies = {{{40, 44}, 66}, {{88, 44}, 66}, {{64, 84}, 66}};
+    return [icon, copies](Vector2 p) {
+        Color colour = kClear;
+        for (const Copy& copy : copies) {
+            const float scale = static_cast<float>(kIconSide) / copy.side;
+            const Vector2 at = (p - copy.centre) * scale + Vector2{kIconSide * 0.5f, kIconSide * 0.5f};
+            if (at.x < 0 || at.y < 0 || at.x > kIconSide || at.y > kIconSide) continue;
+            colour = Layer(colour, icon(at), -kIconSide);
+        }
+        return colour;
+    };
+}
+
 struct PictureDrawing {
     int width = 0;
     int height = 0;
@@ -482,6 +508,24 @@ std::optional<PictureDrawing> DrawingOfPicture(std::string_view name) {
     };
     if (auto icon = kIcons.find(name); icon != kIcons.end())
         return PictureDrawing{kIconSide, kIconSide, icon->second};
+    // The shop's piles of currency: one, two or three of the currency's icon heaped up.
+    struct Pile {
+        std::string_view name;
+        std::string_view icon;
+        int count;
+    };
+    static constexpr Pile kPiles[] = {
+        {"PileCoins1", "IconCoin", 1},       {"PileCoins2", "IconCoin", 2},
+        {"PileCoins3", "IconCoin", 3},       {"PileGems1", "IconGem", 1},
+        {"PileGems2", "IconGem", 2},         {"PileGems3", "IconGem", 3},
+        {"PileTickets2", "IconTicket", 2},   {"PileGoldenDunk", "IconGoldDunk", 1},
+        {"PileSlamDunk", "IconDunk", 1},     {"PileMissionPoints", "IconCheck", 2},
+        {"PileSeasonPoints", "IconStar", 2},
+    };
+    for (const Pile& pile : kPiles) {
+        if (pile.name == name)
+            return PictureDrawing{kPileSide, kPileSide, PileColouring(kIcons.at(pile.icon), pile.count)};
+    }
     return std::nullopt;
 }
 

@@ -157,11 +157,15 @@ protected:
     std::shared_ptr<e2e::RecordingTransport> transport;
 };
 
-// Locked, 10,200 s to unlock at a gem a minute: 170 gems against the 50 a new player starts with.
+// Locked, 10,200 s to unlock at a gem a minute: 170 gems against the 50 a new player starts with. Another
+// pack unlocks for decades beside it, so the popup offers opening this one now rather than its unlocking.
 constexpr const char* kLockedGoldPack =
     R"({"CardPacks":[{"UID":"locked-gold","Type":"VictoryCardPack","SubType":"Gold","Tier":1,)"
     R"("State":"Locked","SlotIndex":0,"UnlockTime":10200,"ReduceTime":900,"TimePerCost":60,"IsFree":false,)"
-    R"("Content":[{"Type":"Currency","Currency":"CN","Amount":60}]}]})";
+    R"("Content":[{"Type":"Currency","Currency":"CN","Amount":60}]},)"
+    R"({"UID":"slow-basic","Type":"VictoryCardPack","SubType":"Basic","Tier":1,"State":"Unlocking",)"
+    R"("StartUnlock":"2026-01-01T00:00:00Z","SlotIndex":1,"UnlockTime":1000000000,"ReduceTime":900,)"
+    R"("TimePerCost":60,"IsFree":false,"Content":[{"Type":"Currency","Currency":"CN","Amount":10}]}]})";
 
 TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallForTwoSecondsAndStoresIt) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
@@ -177,7 +181,8 @@ TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallFo
     ASSERT_TRUE(pack);
     ASSERT_EQ(pack->GetUnlockPrice(), 170);
 
-    // The main menu's slot opens the pack's popup, which offers to open it now for its 170 gems.
+    // The main menu's slot opens the pack's popup, which offers to open it now for its 170 gems (its
+    // unlocking must wait for the other pack's).
     courtrover::MenuManager& menus = *courtrover::MenuManager::Current();
     courtrover::PanelVictoryPackSlot* slot = menus.MenuMain->panelVictoryPacks->slots[0].Get();
     ASSERT_TRUE(slot && slot->cardPack && slot->cardPack->UID == "locked-gold");
@@ -191,6 +196,8 @@ TEST_F(VictoryPackShortOfGemsInAWindow, TheRefusalOpensTheGemsWithTheShortfallFo
     ASSERT_TRUE(popup->imageCardPack && popup->imageCardPack->GetSprite());
     EXPECT_EQ(popup->imageCardPack->GetSprite()->name, "CardPackGold") << "the box of the pack's look";
     EXPECT_TRUE(Shows("OPEN NOW", popup->buttonOpenNow->Owner()));
+    EXPECT_TRUE(Shows("ANOTHER PACK IS UNLOCKING", popup->buttonLocked->Owner()));
+    EXPECT_FALSE(popup->buttonStartUnlock->Owner().ActiveSelf());
     const std::string price = courtrover::PlayerAccount::Instance()->GetFormattedCurrencyString("GM", 170);
     EXPECT_EQ(popup->labelOpenNowPrice->GetText(), price);
     EXPECT_TRUE(Shows("170", popup->buttonOpenNow->Owner())) << "the gem price is drawn on the button";

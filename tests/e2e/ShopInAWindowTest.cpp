@@ -15,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/SceneTransitionManager.h"
 #include "kit/BackendContentFolder.h"
@@ -106,6 +108,16 @@ TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
     ASSERT_EQ(shop->_panelGemPacks->content->ChildCount(), 2) << "the store's two gem packs";
     EXPECT_TRUE(TileShows(*shop->_panelGemPacks, 0, "100"));
     EXPECT_TRUE(TileShows(*shop->_panelGemPacks, 1, "600"));
+    // Each gem pack shows its pile of gems in their own colours, not a plain square.
+    for (int index : {0, 1}) {
+        const auto* tile = shop->_panelGemPacks->content->GetChild(index)
+                               ->Owner()
+                               .GetComponent<courtrover::PanelShopNodeSmallCurrency>();
+        ASSERT_TRUE(tile && tile->imageCurrency && tile->imageCurrency->GetSprite());
+        EXPECT_EQ(tile->imageCurrency->GetSprite()->name.rfind("PileGems", 0), 0u)
+            << tile->imageCurrency->GetSprite()->name;
+        EXPECT_EQ(tile->imageCurrency->GetColor(), engine::Color::White()) << "untinted";
+    }
     const engine::Rect gems = ScreenRect(shop->_panelGemPacks->Owner());
     EXPECT_GE(gems.XMin(), 0);
     EXPECT_LE(gems.XMax(), static_cast<float>(window.width)) << "the gem panel is in view";

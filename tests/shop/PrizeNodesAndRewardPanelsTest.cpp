@@ -88,10 +88,10 @@ TEST_F(PrizeNodes, ACurrencyNodeShowsItsPileAndAmountAndTheDunkTokensCountOnThei
         engine::Color background;
     };
     const engine::Color plain = layout::palette::kPanelLight;
-    for (const Case& c : {Case{"CN", 12500, "12,500", "CurrencyPiles/Coins1", plain},
-                          Case{"GM", 40, "40", "CurrencyPiles/Gems1", plain},
-                          Case{"GD", 5, "X5", "CurrencyPiles/GoldenDunk", layout::palette::kAccent},
-                          Case{"SD", 3, "X3", "CurrencyPiles/SlamDunk", layout::palette::kBlue}}) {
+    for (const Case& c : {Case{"CN", 12500, "12,500", "PileCoins1", plain},
+                          Case{"GM", 40, "40", "PileGems1", plain},
+                          Case{"GD", 5, "X5", "PileGoldenDunk", layout::palette::kAccent},
+                          Case{"SD", 3, "X3", "PileSlamDunk", layout::palette::kBlue}}) {
         SCOPED_TRACE(c.currency);
         PrizeNodeCurrency* node = NodeFor<PrizeNodeCurrency>("Currency");
         ASSERT_TRUE(node);

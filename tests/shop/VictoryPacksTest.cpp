@@ -208,38 +208,111 @@ TEST_F(VictoryPacks, OpeningAtOnceEndsInDoneOrInsufficientFundsOrFailure) {
     EXPECT_EQ(failed->done, std::vector<bool>{false});
 }
 
-TEST_F(VictoryPacks, ThePopupOffersToOpenALockedPackForTheGemsItsTimeIsWorthAndAnUnlockedOneForFree) {
+TEST_F(VictoryPacks, ThePopupOffersWhatThePacksStateAllowsAndPricesOpeningNowByTheTimeLeft) {
     auto& popup = *courtrover::LayoutBuilder::Build(courtrover::PopupCardPack::Layout())
                        .GetComponent<courtrover::PopupCardPack>();
     const auto gems = [](int32_t amount) {
         return courtrover::PlayerAccount::Instance()->GetFormattedCurrencyString("GM", amount);
     };
+    const auto shown = [](const auto& part) { return part && part->Owner().ActiveSelf(); };
+    const VictoryCardPack unlockingOther = Pack("Other", 10800, "Unlocking", At(0));
     struct Case {
+        const char* name;
         const char* state;
         std::optional<std::string> startUnlock;
         bool free;
-        const char* button;
+        bool otherUnlocking;
+        // What the popup offers: "start", "locked", "speed", "wait", "open".
+        std::vector<std::string> offers;
+        const char* openLabel;
         std::optional<std::string> price;  // none: no price shown
     };
-    for (const Case& one : {Case{"Locked", std::nullopt, false, "OPEN NOW", gems(18)},
-                            Case{"Unlocking", At(-7199), false, "OPEN NOW", gems(7)},
-                            Case{"Unlocking", At(-7199), true, "OPEN NOW", gems(0)},
-                            Case{"Unlocked", std::nullopt, false, "OPEN", std::nullopt},
-                            Case{"Unlocking", At(-10800), false, "OPEN", std::nullopt}}) {
-        SCOPED_TRACE(std::string(one.state) + (one.startUnlock ? " started" : "") +
-                     (one.free ? " free" : ""));
+    const Case cases[] = {
+        {"locked, nothing else unlocking",
+         "Locked",
+         std::nullopt,
+         false,
+         false,
+         {"start"},
+         "OPEN NOW",
+         std::nullopt},
+        {"locked behind another",
+         "Locked",
+         std::nullopt,
+         false,
+         true,
+         {"locked", "open"},
+         "OPEN NOW",
+         gems(18)},
+        {"unlocking", "Unlocking", At(-7199), false, false, {"speed", "open"}, "OPEN NOW", gems(7)},
+        // A free pack takes no video: it costs nothing to open already.
+        {"unlocking free", "Unlocking", At(-7199), true, false, {"open"}, "OPEN NOW", gems(0)},
+        {"unlocked", "Unlocked", std::nullopt, false, false, {"open"}, "OPEN", std::nullopt},
+        {"unlocked by its time", "Unlocking", At(-10800), false, false, {"open"}, "OPEN", std::nullopt},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        Manager().userConfiguration.CardPacks.clear();
+        if (one.otherUnlocking) Manager().userConfiguration.CardPacks.push_back(unlockingOther);
         VictoryCardPack pack = Pack("V1", 10800, one.state, one.startUnlock);
         pack.IsFree = one.free;
+        pack.ReduceTime = 900;
         pack.DisplayName = "Gold";
         pack.MaxCurrencyGM = 5;
+        pack.Hint = "OPENS IN THREE HOURS";
         popup.Set(pack);
         EXPECT_EQ(popup.labelName->GetText(), "GOLD");
         EXPECT_EQ(popup.labelPrizes->GetText(), "UP TO " + gems(5));
-        EXPECT_TRUE(popup.buttonOpenNow->Owner().ActiveSelf());
-        EXPECT_EQ(popup.labelOpenNow->GetText(), one.button);
-        EXPECT_EQ(popup.labelOpenNowPrice->Owner().ActiveSelf(), one.price.has_value());
+        EXPECT_EQ(popup.labelHint->GetText(), "OPENS IN THREE HOURS");
+        std::vector<std::string> offers;
+        if (shown(popup.buttonStartUnlock)) offers.push_back("start");
+        if (shown(popup.buttonLocked)) offers.push_back("locked");
+        if (shown(popup.buttonSpeedUp)) offers.push_back("speed");
+        if (shown(popup.buttonLockedSpeedUp)) offers.push_back("wait");
+        if (shown(popup.buttonOpenNow)) offers.push_back("open");
+        EXPECT_EQ(offers, one.offers);
+        EXPECT_EQ(shown(popup.panelUnlockInfo), std::string(one.openLabel) != "OPEN");
+        EXPECT_EQ(popup.labelOpenNow->GetText(), one.openLabel);
         if (one.price) {
+            EXPECT_TRUE(shown(popup.labelOpenNowPrice));
             EXPECT_EQ(popup.labelOpenNowPrice->GetText(), *one.price);
+        } else if (shown(popup.buttonOpenNow)) {
+            EXPECT_FALSE(shown(popup.labelOpenNowPrice));
+        }
+    }
+}
+
+TEST_F(VictoryPacks, TheSpeedUpIsOfferedOnlyWhileTheNextVideoIsAllowedBeforeThePackUnlocks) {
+    auto& popup = *courtrover::LayoutBuilder::Build(courtrover::PopupCardPack::Layout())
+                       .GetComponent<courtrover::PopupCardPack>();
+    struct Case {
+        const char* name;
+        std::optional<std::string> nextReduceTime;
+        int32_t reduceTime;
+        bool speedUp, wait;
+        const char* label;
+    };
+    // Unlocking with 7,199 s (1 h 59 m 59 s) left.
+    const Case cases[] = {
+        {"video allowed", std::nullopt, 900, true, false, R"(<sprite="Currency" name="Video">15M)"},
+        {"video allowed since", At(-5), 900, true, false, R"(<sprite="Currency" name="Video">15M)"},
+        {"next video in ten minutes", At(600), 900, false, true, "AVAILABLE IN 10M"},
+        {"next video after the pack unlocks", At(7300), 900, false, false, ""},
+        {"no speed-up for this pack", std::nullopt, 0, false, false, ""},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        VictoryCardPack pack = Pack("V1", 10800, "Unlocking", At(-3601));
+        pack.ReduceTime = one.reduceTime;
+        pack.NextReduceTime = one.nextReduceTime;
+        popup.Set(pack);
+        EXPECT_EQ(popup.buttonSpeedUp->Owner().ActiveSelf(), one.speedUp);
+        EXPECT_EQ(popup.buttonLockedSpeedUp->Owner().ActiveSelf(), one.wait);
+        if (one.speedUp) {
+            EXPECT_EQ(popup.labelSpeedUp->GetText(), one.label);
+        }
+        if (one.wait) {
+            EXPECT_EQ(popup.labelLockedSpeedUp->GetText(), one.label);
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "match/GameEngineSwipe.h"
 #include "match_presentation/FTUEMask.h"
 #include "match_presentation/RenderVolumePlayer.h"
+#include "match_presentation/screens/FirstTimeHintLayout.h"
 #include "shop/screens/PanelProgressiveRewards.h"
 #include "shop/screens/PanelPromotionBadge.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
@@ -367,83 +368,17 @@ Nodes DebugButtons() {
     };
 }
 
-// The shade around a first-time hint's hole, one side each: above and below across the whole screen, left
-// and right as tall as the hole.
-Nodes Shade() {
-    constexpr float kFar = 8000;
-    const Art shade = art::Flat(palette::kShade);
-    return {
-        Node("ShadeTop",
-             {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0}, .size = {kFar, kFar}})
-            .Picture(shade),
-        Node("ShadeBottom",
-             {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 1}, .size = {kFar, kFar}})
-            .Picture(shade),
-        Node("ShadeLeft", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {1, 0.5f}, .size = {kFar, 0}})
-            .Picture(shade),
-        Node("ShadeRight", {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .size = {kFar, 0}})
-            .Picture(shade),
-    };
-}
-
-// A first-time hint: its hole follows the control at `target` (a path below the hub) with a margin, taps
-// through the hole reach that control and every other tap is taken; a note above says what to do and a hand
-// at the hole's left points at it.
-Node Hint(std::string name, std::string target, std::string note, float noteX,
-          engine::Ref<FTUEMask> MenuMain::*field) {
-    return Node(std::move(name), At(Anchor::Centre, {}, {200, 200}))
-        .Inactive()
-        .With<FTUEMask>([](FTUEMask& mask) {
-            mask.autoCenter = true;
-            mask.autoSize = true;
-            mask.borderWidth = 36;
-            mask.borderHeight = 36;
-        })
-        .Bind(field)
-        .Wire<FTUEMask>([target = std::move(target)](FTUEMask& mask, const NodeContext& node) {
-            const MenuMain* menu = node.Nearest<MenuMain>();
-            engine::Transform* control = menu ? menu->GetTransform().Find(target) : nullptr;
-            auto* rect = dynamic_cast<engine::RectTransform*>(control);
-            if (!rect) {
-                node.Problem("finds no control at \"" + target + "\" to point at");
-                return;
-            }
-            mask.rectTransfromCenterTo = rect;
-            mask.button = control->Owner().GetComponent<engine::Button>();
-            mask.imageHand = node.Part<engine::Transform>("Hand");
-            mask.raycastMask = node.Part<GameEngineUIRaycastMask>("Blocker");
-            if (mask.raycastMask) mask.raycastMask->imageMask = &node.Rect();
-        })
-        .Children(Shade())
-        .Children({
-            Node("Blocker", At(Anchor::Centre, {}, {8000, 8000})).With<GameEngineUIRaycastMask>(),
-            Node("Note", {.anchorMin = {0.5f, 1},
-                          .anchorMax = {0.5f, 1},
-                          .pivot = {0.5f, 0},
-                          .position = {noteX, 40},
-                          .size = {660, 170}})
-                .Picture(art::Panel())
-                .Child(Label("LabelNote", Fill({30, 16, 30, 16}), std::move(note), text::Body())),
-            Node("Hand", {.anchorMin = {0, 0.5f},
-                          .anchorMax = {0, 0.5f},
-                          .pivot = {1, 0.5f},
-                          .position = {-14, 0},
-                          .size = {100, 100}})
-                .Picture(Drawn("Play")),
-        });
-}
-
 Nodes Hints() {
     return {
-        Hint("FTUEMaskOpenFirstVictoryPack", "PanelVictoryPacks/Slot0",
-             "YOU WON A VICTORY PACK! TAP IT TO SEE WHAT IS INSIDE.", 220,
-             &MenuMain::ftueMaskOpenFirstVictoryPack),
-        Hint("FTUEMaskOpenTeamManager", "ButtonTeam", "A PLAYER CAN BE UPGRADED! OPEN YOUR TEAM.", 240,
-             &MenuMain::ftueMaskOpenTeamManager),
-        Hint("FTUEMaskOpenLeaderboard", "ButtonLeaders", "SEE HOW YOU RANK AGAINST THE OTHER PLAYERS!", 240,
-             &MenuMain::ftueMaskOpenLeaderboard),
-        Hint("FTUEMaskPlay", "ButtonPlay", "READY FOR YOUR NEXT MATCH? TAP PLAY!", -120,
-             &MenuMain::ftueMaskPlay),
+        FirstTimeHint("FTUEMaskOpenFirstVictoryPack", "PanelVictoryPacks/Slot0",
+                      "YOU WON A VICTORY PACK! TAP IT TO SEE WHAT IS INSIDE.", 220,
+                      &MenuMain::ftueMaskOpenFirstVictoryPack),
+        FirstTimeHint("FTUEMaskOpenTeamManager", "ButtonTeam", "A PLAYER CAN BE UPGRADED! OPEN YOUR TEAM.",
+                      240, &MenuMain::ftueMaskOpenTeamManager),
+        FirstTimeHint("FTUEMaskOpenLeaderboard", "ButtonLeaders",
+                      "SEE HOW YOU RANK AGAINST THE OTHER PLAYERS!", 240, &MenuMain::ftueMaskOpenLeaderboard),
+        FirstTimeHint("FTUEMaskPlay", "ButtonPlay", "READY FOR YOUR NEXT MATCH? TAP PLAY!", -120,
+                      &MenuMain::ftueMaskPlay),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "shop/screens/PopupCardPack.h"
 
 #include <string>
+#include <string_view>
 
 #include "account/PlayerAccount.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +12,10 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "match_presentation/FTUEMask.h"
+#include "match_presentation/TutorialManager.h"
+#include "services/GameEngineAds.h"
+#include "shop/CardPackHooks.h"
 #include "shop/VictoryPackManager.h"
 #include "shop/screens/ShopTexts.h"
 #include "ui/screens/MenuManager.h"
@@ -22,6 +27,21 @@ namespace {
 using shoptext::Write;
 
 constexpr const char* kUpdateTime = "UpdateTime";
+constexpr const char* kSpeedUpPlacement = "PackSpeedUp";
+constexpr const char* kStepOpenFirst = "OpenFirstVictoryPack";
+constexpr const char* kStepStartUnlocking = "OpenFirstVictoryPackStartUnlocking";
+constexpr const char* kStepOpenNow = "OpenFirstVictoryPackOpenNow";
+// A speed-up's label: the video icon, then the time one video takes off.
+constexpr std::string_view kVideoSprite = R"(<sprite="Currency" name="Video">)";
+
+template <class Part>
+void Show(Part* part, bool shown) {
+    if (part) part->Owner().SetActive(shown);
+}
+
+void ShowMask(FTUEMask* mask, bool shown) {
+    if (mask && mask->Owner().ActiveSelf() != shown) mask->Owner().SetActive(shown);
+}
 
 std::string Currency(const std::string& currency, int32_t amount) {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
@@ -69,14 +89,35 @@ void PopupCardPack::Set(const VictoryCardPack& pack) {
     Write(labelCards.Get(),
           GameEngineLocalization::Translate("CARDS") + ": X" + std::to_string(pack.CountCards(false)));
     Write(labelPrizes.Get(), Prizes(pack));
+    Write(labelHint.Get(), GameEngineLocalization::Translate(pack.Hint));
+    Show(panelUnlockInfo.Get(), false);
+    for (const engine::Button* button : {buttonOpenNow.Get(), buttonSpeedUp.Get(), buttonLockedSpeedUp.Get(),
+                                         buttonStartUnlock.Get(), buttonLocked.Get()})
+        Show(button, false);
+    Show(labelOpenNowPrice.Get(), false);
     const bool unlocked = pack.IsUnlocked();
-    if (labelUnlockTime) labelUnlockTime->Owner().SetActive(!unlocked);
-    if (labelOpenNowPrice) labelOpenNowPrice->Owner().SetActive(!unlocked);
     Write(labelOpenNow.Get(), GameEngineLocalization::Translate(unlocked ? "OPEN" : "OPEN NOW"));
-    if (buttonOpenNow) buttonOpenNow->Owner().SetActive(pack.IsLocked() || pack.IsUnlocking() || unlocked);
-    if (unlocked) return;
-    if (pack.IsUnlocking()) InvokeRepeating(kUpdateTime, kTimeUpdateSeconds, kTimeUpdateSeconds);
-    UpdateTime();
+    if (pack.IsLocked()) {
+        Show(panelUnlockInfo.Get(), true);
+        const VictoryPackManager* packs = VictoryPackManager::InstanceIfAwake();
+        if (packs && packs->IsAnyVictoryCardPackUnlocking(&pack)) {
+            Show(buttonLocked.Get(), true);
+            Show(buttonOpenNow.Get(), true);
+            Show(labelOpenNowPrice.Get(), true);
+        } else {
+            Show(buttonStartUnlock.Get(), true);
+        }
+        UpdateTime();
+    } else if (pack.IsUnlocking()) {
+        Show(panelUnlockInfo.Get(), true);
+        UpdateSpeedUpOffer();
+        Show(buttonOpenNow.Get(), true);
+        InvokeRepeating(kUpdateTime, kTimeUpdateSeconds, kTimeUpdateSeconds);
+        UpdateTime();
+    } else if (unlocked) {
+        Show(buttonOpenNow.Get(), true);
+    }
+    CheckFTUE();
 }
 
 void PopupCardPack::UpdateTime() {
@@ -91,20 +132,107 @@ void PopupCardPack::UpdateTime() {
     }
     Write(labelUnlockTime.Get(), GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "NOW"));
     Write(labelOpenNowPrice.Get(), Currency("GM", OpenNowPrice(*cardPack)));
+    Show(labelOpenNowPrice.Get(), true);
+    if (cardPack->IsUnlocking()) UpdateSpeedUpOffer();
+}
+
+void PopupCardPack::UpdateSpeedUpOffer() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const bool videos = account && account->buildValues.videosSupported;
+    if (!cardPack || !videos || cardPack->ReduceTime == 0 || cardPack->IsFree) return;
+    const int32_t next = cardPack->NextReduceTimeRemaining();
+    const int32_t remaining = cardPack->UnlockTimeRemaining(false);
+    if (next <= 0) {
+        Show(buttonSpeedUp.Get(), true);
+        Show(buttonLockedSpeedUp.Get(), false);
+        Write(labelSpeedUp.Get(),
+              std::string(kVideoSprite) +
+                  GameEngineMisc::SecondsToRemainingTimeStringShort(cardPack->ReduceTime, ""));
+        return;
+    }
+    // The next video would only be allowed once the pack has unlocked anyway.
+    if (next >= remaining) return Show(buttonLockedSpeedUp.Get(), false);
+    Show(buttonLockedSpeedUp.Get(), true);
+    Write(labelLockedSpeedUp.Get(), GameEngineLocalization::Translate("AVAILABLE IN") + " " +
+                                        GameEngineMisc::SecondsToRemainingTimeStringShort(next, ""));
+}
+
+void PopupCardPack::CheckFTUE() {
+    const TutorialManager* tutorial = TutorialManager::InstanceIfAwake();
+    const VictoryPackManager* packs = VictoryPackManager::InstanceIfAwake();
+    const auto done = [tutorial](const char* step) { return !tutorial || tutorial->DidCompleteStep(step); };
+    const bool freePack = cardPack && cardPack->IsFree;
+    const bool startHint = freePack && !done(kStepStartUnlocking) && cardPack->IsLocked() &&
+                           !(packs && packs->IsAnyVictoryCardPackUnlocking(&*cardPack));
+    const bool openHint = !startHint && freePack && !done(kStepOpenNow) &&
+                          (cardPack->IsUnlocking() || cardPack->IsUnlocked()) && cardPack->IsFundable();
+    ShowMask(ftueMaskStartUnlocking.Get(), startHint);
+    ShowMask(ftueMaskOpenNow.Get(), openHint);
+}
+
+void PopupCardPack::OnStartUnlockClicked() {
+    GameEngineAudio::ClickIfAwake();
+    const VictoryPackManager* packs = VictoryPackManager::InstanceIfAwake();
+    if (!cardPack || !cardPack->IsLocked() || (packs && packs->IsAnyVictoryCardPackUnlocking())) return;
+    if (TutorialManager* tutorial = TutorialManager::InstanceIfAwake())
+        tutorial->CompleteStep(kStepStartUnlocking);
+    ShowSpinner(std::nullopt, 0);
+    const engine::Ref<PopupCardPack> self(this);
+    cardPack->StartUnlocking([self](bool started) {
+        if (!self) return;
+        self->HideSpinner();
+        self->Refresh();
+        if (!started) self->OnPurchaseFailed();
+    });
+}
+
+void PopupCardPack::OnSpeedUpClicked() {
+    GameEngineAudio::ClickIfAwake();
+    GameEngineAds* ads = GameEngineAds::InstanceIfAwake();
+    if (!cardPack || !ads) return;
+    const std::string refId = GameEngineMisc::MiniGuid(false);
+    const engine::Ref<PopupCardPack> self(this);
+    ads->ShowRewardedVideo(this, kSpeedUpPlacement, refId, {}, [self, refId](RewardedVideoResult result) {
+        if (!self || !self->cardPack || result != RewardedVideoResult::Finished) return;
+        self->ShowSpinner(std::nullopt, 0);
+        self->cardPack->SpeedUp(refId, [self](bool spedUp) {
+            if (!self) return;
+            self->HideSpinner();
+            self->Refresh();
+            if (!spedUp) return self->OnPurchaseFailed();
+            if (self->cardPack) self->cardPack->ReportTimerChange(CardPackTimerModification::SpeedUp);
+        });
+    });
+}
+
+void PopupCardPack::Refresh() {
+    if (!cardPack) return;
+    PlayerAccount::OnCardPacksChanged(cardPack->UID);
+    const VictoryPackManager* packs = VictoryPackManager::InstanceIfAwake();
+    const VictoryCardPack* held = packs ? packs->GetVictoryCardPackWithUID(cardPack->UID) : nullptr;
+    Set(held ? *held : *cardPack);
 }
 
 void PopupCardPack::OnOpenNowClicked() {
     GameEngineAudio::ClickIfAwake();
     if (!cardPack) return;
+    if (cardPack->IsFree) {
+        if (TutorialManager* tutorial = TutorialManager::InstanceIfAwake())
+            tutorial->CompleteSteps({kStepOpenFirst, kStepStartUnlocking, kStepOpenNow});
+        ShowMask(ftueMaskOpenNow.Get(), false);
+    }
     if (cardPack->IsUnlocked()) return OpenPack();
     ShowPurchasingSpinner(std::nullopt);
     const engine::Ref<PopupCardPack> self(this);
+    const bool timeLeft = cardPack->UnlockTimeRemaining(false) > 0;
     cardPack->Purchase(
-        [self](bool opened) {
+        [self, timeLeft](bool opened) {
             if (!self) return;
             self->HideSpinner();
-            if (opened) return self->OpenPack();
-            self->OnPurchaseFailed();
+            if (!opened) return self->OnPurchaseFailed();
+            if (timeLeft && self->cardPack)
+                self->cardPack->ReportTimerChange(CardPackTimerModification::Skip);
+            self->OpenPack();
         },
         [self](const InsufficientFunds& shortfall) {
             if (self) self->HideSpinner();

@@ -1,8 +1,10 @@
 #include "shop/screens/PrizeNodeItems.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/Items.h"
@@ -15,12 +17,15 @@
 #include "collection/ClothManager.h"
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
+#include "collection/screens/AvatarNode.h"
 #include "collection/screens/ClothNode.h"
 #include "collection/screens/CollectionNodeParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "match/Player.h"
 #include "shop/CardPackContent.h"
 
@@ -64,9 +69,16 @@ std::shared_ptr<Player> PlayerOf(const std::string& itemId) {
     return players ? players->GetPlayerWithItemID(itemId) : nullptr;
 }
 
+// A picture in its own colours, in place of the placeholder the tile was made with.
+void ShowPicture(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> picture) {
+    if (!image || !picture) return;
+    image->SetSprite(std::move(picture));
+    image->SetColor(engine::Color::White());
+}
+
+// The cloth's loaded preview, else the picture of its kind drawn in its colour.
 void ShowPreview(const engine::Ref<engine::Image>& image, const ClothDefinition& definition) {
-    if (!image) return;
-    if (auto preview = definition.assetReferenceClothPreview.sprite()) image->SetSprite(preview);
+    ShowPicture(image, ClothNode::Picture(definition));
 }
 
 // The rarity's frame of a collection ("EquipmentCard/Epic"), tinted by the rarity while the build has no
@@ -162,7 +174,7 @@ void PrizeNodeAvatar::SetCardPack(const CardPack& cardPack, bool owned, bool add
     nodeparts::SetText(labelAmount, Times(content->Amount));
     avatar = AvatarOf(content->ItemID);
     if (avatar && avatar->avatarDefinition) {
-        if (imagePreview && avatar->sprite) imagePreview->SetSprite(avatar->sprite);
+        ShowPicture(imagePreview, AvatarNode::Picture(avatar->sprite, avatar->GetRarity()));
         ShowRarity(imageRarity, "AvatarCard", avatar->GetRarity());
         nodeparts::SetText(labelAvatar, avatar->avatarDefinition->avatarConfiguration.Name);
         if (button) button->SetInteractable(false);

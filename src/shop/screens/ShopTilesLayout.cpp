@@ -124,10 +124,10 @@ Node PackPicture(const char* name, Place place) {
 
 const Node& CurrencyTile() {
     static const Node layout = SmallTile<PanelShopNodeSmallCurrency>(
-        "ShopNodeSmallCurrency",
-        {Picture("ImageCurrency", palette::kGold, "").Bind(&PanelShopNodeSmallCurrency::imageCurrency),
-         Label("LabelAmount", At(Anchor::Bottom, {0, 14}, {280, 70}), "0", Amount())
-             .Bind(&PanelShopNodeSmallCurrency::labelAmount)});
+        "ShopNodeSmallCurrency", {Picture("ImageCurrency", engine::Color::White(), "")
+                                      .Bind(&PanelShopNodeSmallCurrency::imageCurrency),
+                                  Label("LabelAmount", At(Anchor::Bottom, {0, 14}, {280, 70}), "0", Amount())
+                                      .Bind(&PanelShopNodeSmallCurrency::labelAmount)});
     return layout;
 }
 
@@ -188,7 +188,7 @@ const Node& PlayerTile() {
 const Node& TicketsTile() {
     static const Node layout = SmallTile<PanelShopNodeTickets>(
         kShopNodeTicketsTemplate,
-        {Picture("ImageCurrency", palette::kGreen, "").Bind(&PanelShopNodeTickets::imageCurrency),
+        {Picture("ImageCurrency", engine::Color::White(), "").Bind(&PanelShopNodeTickets::imageCurrency),
          Label("LabelAmount", At(Anchor::Bottom, {0, 14}, {280, 70}), {}, Amount())
              .Bind(&PanelShopNodeTickets::labelAmount),
          Node("PanelExpireTime", At(Anchor::TopRight, {-10, -10}, {140, 40}))
@@ -237,7 +237,7 @@ const Node& HorizontalCardPackTile() {
 const Node& HorizontalCurrencyTile() {
     static const Node layout = HorizontalTile<PanelShopNodeHorizontalCurrency>(
         kShopNodeHorizontalCurrencyTemplate,
-        {HorizontalPicture("ImageCurrency", palette::kGold)
+        {HorizontalPicture("ImageCurrency", engine::Color::White())
              .Bind(&PanelShopNodeHorizontalCurrency::_imageCurrency),
          Label("LabelAmount", At(Anchor::Right, {-30, 0}, {360, 70}), "x0", text::Value(50, Align::Left))
              .Bind(&PanelShopNodeHorizontalCurrency::_labelAmount)});

@@ -16,6 +16,7 @@
 #include "main_screens/screens/MenuMain.h"
 #include "match_presentation/FTUEMask.h"
 #include "match_presentation/TutorialManager.h"
+#include "services/GameEngineAds.h"
 #include "shop/VictoryCardPack.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
@@ -124,6 +125,9 @@ TEST_F(VictoryPackPopupInAWindow, AVideoTakesItsTimeOffAnUnlockingPackAndThePopu
     const auto startBefore = engine::DateTime::ParseIso8601(popup->cardPack->StartUnlock.value_or(""));
     ASSERT_TRUE(startBefore);
 
+    // The ads stand-in reports the watched video to this back end, as the network would, server to server.
+    courtrover::GameEngineAds::Instance()->networkReports =
+        courtrover::GameEngineAds::NetworkReports{server->BaseUrl(), server->VideoReportKeyHex()};
     ClickOn(popup->buttonSpeedUp->Owner());
     ASSERT_TRUE(FramesUntil([&] { return popup->buttonLockedSpeedUp->Owner().ActiveSelf(); }));
     Frames(20);

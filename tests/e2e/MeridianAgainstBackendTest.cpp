@@ -1,9 +1,9 @@
 #include <signal.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -148,12 +148,14 @@ TEST_F(MeridianAgainstBackendTest, EveryAcceptedEventIsStoredOnceThroughTwentyFi
 
     std::map<std::pair<int, int>, int> stored;
     std::set<int> steps;
-    const std::regex step(R"re("step":"(\d+)/(\d+)")re");
     for (const auto& row : Stored()) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(row[2], match, step)) << row[2];
-        const int n = std::stoi(match[1]);
-        ++stored[{n, std::stoi(match[2])}];
+        // {"timestamp":...,"event_age":...,"step":"N/RUN"}
+        const size_t at = row[2].find(R"("step":")");
+        ASSERT_NE(at, std::string::npos) << row[2];
+        int n = -1;
+        int r = -1;
+        ASSERT_EQ(std::sscanf(row[2].c_str() + at + 8, "%d/%d", &n, &r), 2) << row[2];
+        ++stored[{n, r}];
         steps.insert(n);
     }
     for (const auto& [event, count] : stored)

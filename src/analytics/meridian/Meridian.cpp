@@ -125,6 +125,9 @@ void MeridianClient::Setup(Meridian::EnvironmentProperties environment) {
     if (isSetup_) return;
     MeridianDatadogReporter::Instance().SendCounterMetric("tech_init", {}, 1,
                                                           MeridianDatadog::SampleRate::TenPercent);
+    // The stored events are read once per run, here, so that from now on every event is in the journal
+    // before Queue returns; they go out ahead of those queued later.
+    store_->Load(options_.firstRunOnCurrentDevice);
     serverContents_ = std::make_unique<ServerContentPersistence>(
         options_.dataFolder, [this] { return globals_.UserId().value_or(""); });
     Core::EventDispatcher::Instance().AddSubscriber(
@@ -155,8 +158,6 @@ void MeridianClient::Start() {
     if (!isSetup_) return Log().Error("Meridian not initialized, cannot start");
     Log().Info("Meridian starting");
     if (started_) return Log().Warning("Meridian was already started, exiting");
-    // The store keeps what it accepted through stops; it is read once per run.
-    if (!loaded_.exchange(true)) store_->Load(options_.firstRunOnCurrentDevice);
     started_ = true;
     ResumeTimer();
     Log().Info("Meridian started");

@@ -113,7 +113,6 @@ private:
     std::optional<Meridian::EnvironmentProperties> environment_;
     std::atomic<bool> isSetup_{false};
     std::atomic<bool> started_{false};
-    std::atomic<bool> loaded_{false};
     std::atomic<bool> isPendingUserId_{true};
     std::mt19937 random_;
 

@@ -80,7 +80,7 @@ public:
     void Reset();
     void SendCounterMetric(const std::string& metricName, const std::vector<MeridianDatadog::Tag>& tags,
                            int32_t value, MeridianDatadog::SampleRate rate);
-    // The client's version, "6.2.0" for "6.2.0.0", and one part of it.
+    // The first three parts of the client's version: "6.2.0" for "6.2.0.0".
     static std::string AppVersion();
 
 private:

@@ -72,7 +72,7 @@ using NullArgument =
     class Record : public MeridianRecord {                                \
     public:                                                               \
         enum class Bits : int { MERIDIAN_FIELDS_##Record(MERIDIAN_BIT) }; \
-        static const RecordSpec& Schema();                                \
+        static const RecordSchema& Schema();                              \
         Record() : MeridianRecord(Schema()) {}                            \
         MERIDIAN_FIELDS_##Record(MERIDIAN_ACCESSORS)                      \
     };
@@ -84,6 +84,6 @@ MERIDIAN_RECORDS(MERIDIAN_DECLARE_RECORD)
 #undef MERIDIAN_BIT
 
 // Every record's schema, in the table's order.
-std::span<const RecordSpec* const> AllRecordSpecs();
+std::span<const RecordSchema* const> AllRecordSchemas();
 
 }  // namespace Tallpine::MeridianEvents

@@ -74,14 +74,14 @@ FieldValue DefaultOf(std::string_view name) {
 
 }  // namespace
 
-MeridianRecord::MeridianRecord(const RecordSpec& spec) : spec_(&spec) {
-    values_.reserve(spec.fields.size());
-    for (const FieldSpec& field : spec.fields)
+MeridianRecord::MeridianRecord(const RecordSchema& schema) : schema_(&schema) {
+    values_.reserve(schema.fields.size());
+    for (const FieldSchema& field : schema.fields)
         values_.push_back(InitialValue(field.kind));
 }
 
 void MeridianRecord::Refuse(int bit, bool isNull) const {
-    const FieldSpec& field = spec_->fields[static_cast<size_t>(bit)];
+    const FieldSchema& field = schema_->fields[static_cast<size_t>(bit)];
     const bool list = field.kind == FieldKind::List;
     const std::string name = "Field " + Quoted(field.name);
     if (field.required) {
@@ -108,7 +108,7 @@ void MeridianRecord::Refuse(int bit, bool isNull) const {
 }
 
 void MeridianRecord::StoreNull(int bit) {
-    const FieldKind kind = spec_->fields[static_cast<size_t>(bit)].kind;
+    const FieldKind kind = schema_->fields[static_cast<size_t>(bit)].kind;
     if (kind == FieldKind::Text || kind == FieldKind::List) Refuse(bit, true);
 }
 
@@ -120,17 +120,17 @@ void MeridianRecord::Store(int bit, FieldKind kind, FieldValue value) {
         if (list->empty()) return Refuse(bit, false);
     }
     if (IsSet(bit))
-        Log().Warning("Field " + Quoted(spec_->fields[static_cast<size_t>(bit)].name) +
+        Log().Warning("Field " + Quoted(schema_->fields[static_cast<size_t>(bit)].name) +
                       " was already set, overwriting");
     values_[static_cast<size_t>(bit)] = std::move(value);
     wasSet_ |= uint64_t{1} << bit;
 }
 
 void MeridianRecord::CheckFields() const {
-    for (size_t bit = 0; bit < spec_->fields.size(); ++bit) {
-        const FieldSpec& field = spec_->fields[bit];
+    for (size_t bit = 0; bit < schema_->fields.size(); ++bit) {
+        const FieldSchema& field = schema_->fields[bit];
         // The init record's platform comes from the defaults and is not checked.
-        if (spec_->fill == FillKind::Init && field.name == "Platform") continue;
+        if (schema_->fill == FillKind::Init && field.name == "Platform") continue;
         if (field.required && !IsSet(static_cast<int>(bit)))
             Log().Warning("Field " + Quoted(field.name) + " is required but wasn't set");
         if (field.kind == FieldKind::Text && field.maxLength > 0 &&
@@ -147,13 +147,13 @@ bool MeridianRecord::Fill(const std::function<void()>& cb) {
 }
 
 bool MeridianRecord::FillThen(HandOver handOver) {
-    if (spec_->fill == FillKind::ClientInit) {
+    if (schema_->fill == FillKind::ClientInit) {
         FillFromDefaults(std::make_shared<MeridianRecord>(*this), std::move(handOver), 0);
         return false;
     }
-    if (spec_->fill == FillKind::Init) {
-        for (size_t bit = 0; bit < spec_->fields.size(); ++bit)
-            if (spec_->fields[bit].name == "Platform" && !IsSet(static_cast<int>(bit)))
+    if (schema_->fill == FillKind::Init) {
+        for (size_t bit = 0; bit < schema_->fields.size(); ++bit)
+            if (schema_->fields[bit].name == "Platform" && !IsSet(static_cast<int>(bit)))
                 Store(static_cast<int>(bit), FieldKind::Text, MeridianDefaults::Platform());
     }
     CheckFields();
@@ -168,11 +168,11 @@ std::string MeridianRecord::BracedJson() const {
 std::string MeridianRecord::Serialize() const {
     std::string out;
     const char* separator = "";
-    for (size_t bit = 0; bit < spec_->fields.size(); ++bit) {
+    for (size_t bit = 0; bit < schema_->fields.size(); ++bit) {
         if (!IsSet(static_cast<int>(bit))) continue;
         out += separator;
         out += '"';
-        out += spec_->fields[bit].key;
+        out += schema_->fields[bit].key;
         out += "\":";
         AppendValue(out, values_[bit]);
         separator = ",";
@@ -182,7 +182,7 @@ std::string MeridianRecord::Serialize() const {
 
 void MeridianRecord::Queue() {
     FillThen([](const MeridianRecord& record) {
-        Meridian::Singleton::instance().Queue(std::string(record.spec_->eventName), record.BracedJson());
+        Meridian::Singleton::instance().Queue(std::string(record.schema_->eventName), record.BracedJson());
     });
 }
 
@@ -194,7 +194,7 @@ bool MeridianRecord::MaybeQueue(uint32_t queuePercentage) {
 
 void MeridianRecord::TransmitWithResponse(Meridian::TransmitResponseCallback callback) {
     FillThen([callback = std::move(callback)](const MeridianRecord& record) {
-        Meridian::Singleton::instance().TransmitWithResponse(std::string(record.spec_->eventName),
+        Meridian::Singleton::instance().TransmitWithResponse(std::string(record.schema_->eventName),
                                                              record.BracedJson(), callback);
     });
 }
@@ -204,7 +204,7 @@ void MeridianRecord::FillFromDefaults(std::shared_ptr<MeridianRecord> record, Ha
                                       int deviceIdAsks) {
     int trackingBit = -1;
     int deviceIdBit = -1;
-    const auto& fields = record->spec_->fields;
+    const auto& fields = record->schema_->fields;
     for (size_t index = 0; index < fields.size(); ++index) {
         const int bit = static_cast<int>(index);
         const std::string_view name = fields[index].name;

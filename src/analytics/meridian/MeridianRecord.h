@@ -17,7 +17,7 @@ namespace Tallpine::MeridianEvents {
 enum class FieldKind { Text, Int, Long, Real, Bool, List };
 
 // One field of a record, as the schema table gives it.
-struct FieldSpec {
+struct FieldSchema {
     std::string_view name;  // Pascal case, as the messages name it
     std::string_view key;   // the JSON key
     FieldKind kind;
@@ -29,10 +29,10 @@ struct FieldSpec {
 // its platform from the defaults; `ClientInit` takes every value from the defaults and checks nothing.
 enum class FillKind { Checked, Init, ClientInit };
 
-struct RecordSpec {
+struct RecordSchema {
     std::string_view className;
     std::string_view eventName;
-    std::span<const FieldSpec> fields;
+    std::span<const FieldSchema> fields;
     FillKind fill = FillKind::Checked;
 };
 
@@ -44,7 +44,7 @@ using FieldValue = std::variant<std::string, int32_t, int64_t, double, bool, Lis
 // at hand-over, and the JSON of the given fields in key order.
 class MeridianRecord {
 public:
-    const RecordSpec& Spec() const { return *spec_; }
+    const RecordSchema& RecordLayout() const { return *schema_; }
     uint64_t WasSet() const { return wasSet_; }
     bool IsSet(int bit) const { return (wasSet_ >> bit) & 1U; }
 
@@ -57,10 +57,10 @@ public:
     void TransmitWithResponse(Meridian::TransmitResponseCallback callback);
 
     // The full class name, the record's text form.
-    std::string ToString() const { return std::string(spec_->className); }
+    std::string ToString() const { return std::string(schema_->className); }
 
 protected:
-    explicit MeridianRecord(const RecordSpec& spec);
+    explicit MeridianRecord(const RecordSchema& schema);
 
     // The setters' rules: texts and lists refuse null and empty values with a message, numbers and booleans
     // take anything; a value given twice warns and wins.
@@ -80,7 +80,7 @@ private:
     std::string BracedJson() const;
     static void FillFromDefaults(std::shared_ptr<MeridianRecord> record, HandOver handOver, int deviceIdAsks);
 
-    const RecordSpec* spec_;
+    const RecordSchema* schema_;
     uint64_t wasSet_ = 0;
     std::vector<FieldValue> values_;
 };

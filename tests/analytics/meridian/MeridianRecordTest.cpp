@@ -61,21 +61,21 @@ TEST(MeridianSchema, HoldsEveryRecordWithKeysMadeFromTheNamesInAlphabeticalOrder
     std::map<FieldKind, int> kinds;
     std::map<int, int> limits;
     size_t fields = 0;
-    for (const RecordSpec* spec : AllRecordSpecs()) {
-        SCOPED_TRACE(std::string(spec->className));
-        EXPECT_LE(spec->fields.size(), 19U) << "the mask's low bits";
-        for (size_t i = 0; i < spec->fields.size(); ++i) {
-            const FieldSpec& field = spec->fields[i];
+    for (const RecordSchema* schema : AllRecordSchemas()) {
+        SCOPED_TRACE(std::string(schema->className));
+        EXPECT_LE(schema->fields.size(), 19U) << "the mask's low bits";
+        for (size_t i = 0; i < schema->fields.size(); ++i) {
+            const FieldSchema& field = schema->fields[i];
             EXPECT_EQ(field.key, SnakeCase(field.name));
             if (i > 0) {
-                EXPECT_LT(spec->fields[i - 1].name, field.name);
+                EXPECT_LT(schema->fields[i - 1].name, field.name);
             }
             ++kinds[field.kind];
             if (field.maxLength > 0) ++limits[field.maxLength];
         }
-        fields += spec->fields.size();
+        fields += schema->fields.size();
     }
-    EXPECT_EQ(AllRecordSpecs().size(), 29U);
+    EXPECT_EQ(AllRecordSchemas().size(), 29U);
     EXPECT_EQ(fields, 187U);
     EXPECT_EQ(kinds, (std::map<FieldKind, int>{{FieldKind::Text, 116},
                                                {FieldKind::Int, 36},

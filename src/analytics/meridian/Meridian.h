@@ -82,7 +82,7 @@ public:
                               Meridian::TransmitResponseCallback callback) override;
     bool ShouldQueue(uint32_t queuePercentage) override;
 
-    int eventsPerPackage = 20;
+    std::atomic<int> eventsPerPackage{20};
     std::atomic<int> transmissionInterval{5000};
 
     // For tests and the quit path: waits until the timer has looked at the clock as it is now and every
@@ -92,7 +92,6 @@ public:
     ServerContentPersistence* ServerContents() { return serverContents_.get(); }
 
 private:
-    struct Ticket;
     std::optional<Meridian::Event> CreateEvent(const std::string& eventType, const std::string& json);
     void TimerLoop();
     void Tick();

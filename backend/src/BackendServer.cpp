@@ -22,6 +22,7 @@
 #include "LoginFunctions.h"
 #include "MatchContent.h"
 #include "MatchFunctions.h"
+#include "MeridianCollector.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "Service.h"
@@ -54,9 +55,14 @@ void Write(const Outgoing& outgoing, httplib::Response& response) {
 }
 
 Incoming ReadIncoming(const httplib::Request& request) {
-    return {request.matches.size() > 1 ? request.matches[1].str() : std::string(), request.body,
-            request.get_header_value("X-Authorization"), request.get_header_value("X-EntityToken"),
-            request.get_header_value(std::string(kVideoReportSignatureHeader))};
+    return {request.matches.size() > 1 ? request.matches[1].str() : std::string(),
+            request.body,
+            request.get_header_value("X-Authorization"),
+            request.get_header_value("X-EntityToken"),
+            request.get_header_value(std::string(kVideoReportSignatureHeader)),
+            request.get_header_value("apikey"),
+            request.get_header_value("checksum"),
+            request.get_header_value("packageid")};
 }
 
 // The path as a log shows it: printable, and short whatever a client sent.
@@ -127,6 +133,7 @@ struct BackendServer::Impl {
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
     std::optional<ShopContent> shops;
+    std::optional<MeridianContent> meridian;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -141,6 +148,9 @@ struct BackendServer::Impl {
         {"POST", "/Ads/", true, &HandleAdsNetworkCall},
         // The name is checked by its handler, so that every refused name gets the same answer.
         {"GET", "/cdn/", false, &HandleCdnFile},
+        // The analytics collector: the key in the path is checked by its handler against the header's.
+        {"POST", "/meridian/", false, &HandleMeridianPackage},
+        {"POST", "/client_metrics", false, &HandleClientMetrics},
     };
     HttpServer http;
     std::thread listener;
@@ -297,6 +307,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end options: " + problem;
         return nullptr;
     }
+    impl.meridian = MeridianContent::Load(options.dataDirectory, &problem);
+    if (!impl.meridian) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     RegisterEconomyFunctions(impl.functions, *impl.economy);
     impl.statistics = StatisticSettings::Load(options.dataDirectory, &problem);
     if (!impl.statistics) {
@@ -352,7 +367,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  [&impl](int milliseconds) { return impl.Sleep(milliseconds); },
                                  *impl.statistics,
                                  options.dataDirectory,
-                                 &*impl.videoReportKey});
+                                 &*impl.videoReportKey,
+                                 &*impl.meridian});
     RegisterProfileFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });

@@ -21,6 +21,7 @@
 namespace courtrover::backend {
 
 class VideoReportKey;
+class MeridianContent;
 
 // One call as it arrived, reduced to what the handlers read.
 struct Incoming {
@@ -30,6 +31,10 @@ struct Incoming {
     std::string entityToken;    // X-EntityToken
     // X-Report-Signature: the ads network's signature of a report it sends.
     std::string reportSignature;
+    // The analytics collector's "apikey", "checksum" and "packageid".
+    std::string apiKey;
+    std::string checksum;
+    std::string packageId;
 };
 
 struct Outgoing {
@@ -64,6 +69,8 @@ struct Service {
     std::string dataDirectory;
     // What the ads network signs its reports of watched videos with.
     const VideoReportKey* videoReportKey = nullptr;
+    // The analytics collector's keys and experiments.
+    const MeridianContent* meridian = nullptr;
 };
 
 Outgoing HandleClientCall(Service& service, const Incoming& call);

@@ -250,6 +250,37 @@ constexpr std::array kMigrations = {
     );
     CREATE INDEX insufficient_funds_reports_by_player ON insufficient_funds_reports(player_id);
     )sql"},
+    // 10: the analytics collector: each package once, with the answer it got; its events; the experiment
+    // values drawn per user; the client's health counters.
+    Migration{10, R"sql(
+    CREATE TABLE meridian_packages (
+        package_id TEXT PRIMARY KEY,
+        api_key TEXT NOT NULL,
+        answer TEXT NOT NULL,
+        received_ms INTEGER NOT NULL
+    );
+    CREATE TABLE meridian_events (
+        package_id TEXT NOT NULL,
+        user_id TEXT NOT NULL,
+        session_id TEXT NOT NULL,
+        event_type TEXT NOT NULL,
+        event_json TEXT NOT NULL,
+        received_ms INTEGER NOT NULL
+    );
+    CREATE INDEX meridian_events_by_user ON meridian_events(user_id);
+    CREATE TABLE meridian_user_properties (
+        user_id TEXT NOT NULL,
+        name TEXT NOT NULL,
+        value TEXT NOT NULL,
+        PRIMARY KEY (user_id, name)
+    );
+    CREATE TABLE meridian_metrics (
+        name TEXT NOT NULL,
+        value INTEGER NOT NULL,
+        tags TEXT NOT NULL,
+        received_ms INTEGER NOT NULL
+    );
+    )sql"},
 };
 
 constexpr bool VersionsRise() {

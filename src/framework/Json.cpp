@@ -34,7 +34,11 @@ JsonValue JsonValue::Tree(const engine::Json& tree) {
 }
 
 std::string Json::Serialize(const JsonValue& value) {
-    engine::CompactJsonWriter writer({.realFormat = engine::JsonRealFormat::Shortest});
+    return Serialize(value, engine::JsonRealFormat::Shortest);
+}
+
+std::string Json::Serialize(const JsonValue& value, engine::JsonRealFormat realFormat) {
+    engine::CompactJsonWriter writer({.realFormat = realFormat});
     Write(value, writer);
     return writer.TakeText();
 }

@@ -10,13 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/data/CompactJsonWriter.h"
 #include "engine/data/JsonFwd.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/text/FormatArg.h"
-
-namespace engine {
-class CompactJsonWriter;
-}
 
 namespace Tallpine::Core {
 
@@ -93,6 +90,8 @@ public:
     // stands, other characters as \u escapes), integers as digits, floats and doubles in their shortest
     // round-trip forms, maps in their order.
     static std::string Serialize(const JsonValue& value);
+    // The same with reals written in the chosen form; the analytics records' is 15 digits, else 17 (1E+15).
+    static std::string Serialize(const JsonValue& value, engine::JsonRealFormat realFormat);
 
 private:
     static void Write(const JsonValue& value, engine::CompactJsonWriter& writer);

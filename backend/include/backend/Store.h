@@ -196,8 +196,10 @@ private:
     // are reached through the same transaction.
     friend class Ledger;
     friend class HeldPacks;
-    // And so are the watched videos' reports (backend/src/VideoReports.h).
+    // And so are the watched videos' reports (backend/src/VideoReports.h) and the analytics collector's
+    // packages (backend/src/MeridianCollector.h).
     friend class VideoReports;
+    friend class MeridianRecords;
     StoreTransaction(Store& store, bool readOnly);
 
     bool Fail(std::string error);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunService.h"
 #include "engine/render/FrameRate.h"
+#include "framework/MainThreadDispatcher.h"
 
 namespace courtrover {
 
@@ -94,6 +95,10 @@ void GameEngine::Quit() {
 void GameEngine::OnApplicationQuit() {
     CurrentRootState().quitting = true;
     GameEngineSingleton<GameEngine>::OnApplicationQuit();
+}
+
+void GameEngine::Update() {
+    Tallpine::Core::MainThreadDispatcher::Instance().Update();
 }
 
 void GameEngine::Awake() {

@@ -60,6 +60,8 @@ public:
 
 public:
     void Awake() override;
+    // Runs what other threads (the analytics client's senders, the advertising id) handed to the main thread.
+    void Update() override;
 
 private:
     void StartServices();

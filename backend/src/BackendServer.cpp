@@ -34,6 +34,7 @@
 #include "TutorialFunctions.h"
 #include "VictoryPackFunctions.h"
 #include "VideoReports.h"
+#include "WinStreakFunctions.h"
 
 namespace courtrover::backend {
 
@@ -126,6 +127,7 @@ struct BackendServer::Impl {
     std::optional<EconomyContent> economy;
     std::optional<TeamContent> teams;
     std::optional<MatchContent> matches;
+    std::optional<WinStreakContent> winStreak;
     std::optional<CardPackContent> cardPacks;
     std::optional<SlamDunkContent> slamDunk;
     std::optional<AchievementContent> achievements;
@@ -275,6 +277,12 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.winStreak = WinStreakContent::Load(*impl.titleData, *impl.matches, *impl.economy, &problem);
+    if (!impl.winStreak) {
+        if (error)
+            *error = "back-end content: " + (std::filesystem::path(options.dataDirectory) / problem).string();
+        return nullptr;
+    }
     impl.cardPacks =
         CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, *impl.titleData, &problem);
     if (!impl.cardPacks) {
@@ -333,8 +341,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
                                      *impl.titleData, *impl.draws,   options.log};
     RegisterCardPackFunctions(impl.functions, cardPacks);
+    const WinStreakServices winStreak{*impl.winStreak, *impl.matches, *impl.economy, *impl.statistics,
+                                      *impl.draws};
+    RegisterWinStreakFunctions(impl.functions, winStreak);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws, cardPacks);
+                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

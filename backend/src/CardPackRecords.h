@@ -1,7 +1,7 @@
 #pragma once
 
-// The records that show a player's held packs: the read-only "Purchases", "VictoryPacks" and "HoopPack",
-// each {"CardPacks": [...]}.
+// The records that show a player's held packs: the read-only "Purchases", "VictoryPacks", "HoopPack" and
+// "WinStreak", each {"CardPacks": [...]}.
 
 #include <string>
 #include <string_view>

@@ -260,7 +260,8 @@ FunctionReply RedeemCardPack(FunctionCall& call, const CardPackServices& service
         ShowPurchasePacks(call);
     } else {
         Json& list = PackList(record);
-        if (held->kind == kVictoryPacks) {
+        // A hoop pack stays listed, marked, until its period is over; other opened packs leave their list.
+        if (held->kind != kHoopPacks) {
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [&uid](const Json& pack) {
                                           return pack.is_object() && pack.value("UID", "") == *uid;

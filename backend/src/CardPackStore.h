@@ -15,6 +15,7 @@ namespace courtrover::backend {
 inline constexpr std::string_view kPurchasePacks = "Purchases";
 inline constexpr std::string_view kVictoryPacks = "VictoryPacks";
 inline constexpr std::string_view kHoopPacks = "HoopPack";
+inline constexpr std::string_view kWinStreakPacks = "WinStreak";
 
 // A pack the player holds and has not opened.
 struct HeldPack {

@@ -33,21 +33,6 @@ bool Fail(std::string* error, std::string problem) {
     return false;
 }
 
-// {"Currency":"CN","Amount":50} of a currency the economy knows.
-std::optional<CurrencyAmount> ReadPrice(Checker& check, const Json& parent, const std::string& path,
-                                        const char* key, bool required, const EconomyContent& economy) {
-    const Json* price = check.Object(parent, path, key, required);
-    if (!price) return std::nullopt;
-    const std::string at = Checker::Join(path, key);
-    CurrencyAmount amount;
-    amount.currency = check.ReadText(*price, at, "Currency", true).value_or("");
-    amount.amount = check.ReadInteger(*price, at, "Amount", 0, kMaxAmount, true).value_or(0);
-    if (check.Ok() && !economy.Currency(amount.currency))
-        check.Fail(at + ".Currency", "not a currency of currencies.json");
-    if (!check.Ok()) return std::nullopt;
-    return amount;
-}
-
 std::optional<int64_t> ReadDate(Checker& check, const Json& parent, const std::string& path,
                                 const char* key) {
     const auto text = check.ReadText(parent, path, key, false);
@@ -65,6 +50,21 @@ double ReadSeconds(Checker& check, const Json& parent, const std::string& path, 
 }
 
 }  // namespace
+
+std::optional<CurrencyAmount> ReadCurrencyAmount(Checker& check, const Json& parent, const std::string& path,
+                                                 const char* key, bool required,
+                                                 const EconomyContent& economy) {
+    const Json* price = check.Object(parent, path, key, required);
+    if (!price) return std::nullopt;
+    const std::string at = Checker::Join(path, key);
+    CurrencyAmount amount;
+    amount.currency = check.ReadText(*price, at, "Currency", true).value_or("");
+    amount.amount = check.ReadInteger(*price, at, "Amount", 0, kMaxAmount, true).value_or(0);
+    if (check.Ok() && !economy.Currency(amount.currency))
+        check.Fail(at + ".Currency", "not a currency of currencies.json");
+    if (!check.Ok()) return std::nullopt;
+    return amount;
+}
 
 bool StadiumContent::OffersMatchesAt(int64_t nowMs) const {
     if (disabled || slamDunk) return false;
@@ -117,17 +117,21 @@ bool MatchContent::LoadStadiums(const Json& stadiums, const EconomyContent& econ
         stadium.id = check.ReadText(entry, path, "ID", true).value_or("");
         stadium.tier = check.ReadInteger(entry, path, "Tier", 1, 1000, true).value_or(0);
         stadium.entryFee =
-            ReadPrice(check, entry, path, "EntryFee", true, economy).value_or(CurrencyAmount{});
-        stadium.prize = ReadPrice(check, entry, path, "Prize", false, economy);
+            ReadCurrencyAmount(check, entry, path, "EntryFee", true, economy).value_or(CurrencyAmount{});
+        stadium.prize = ReadCurrencyAmount(check, entry, path, "Prize", false, economy);
         stadium.leaderpoints =
             check.ReadInteger(entry, path, "Leaderpoints", 0, kMaxAmount, false).value_or(0);
         stadium.rakePercentage = check.ReadInteger(entry, path, "RakePercentage", 0, 100, false).value_or(0);
-        stadium.minTeamStrength =
-            check.ReadInteger(entry, path, "MinTeamStrength", 0, kMaxAmount, false).value_or(0);
+        // The arena's own "MinTeamStrength" is not what locks it: its tier is (see matches.json).
+        check.Integer(entry, path, "MinTeamStrength", 0, kMaxAmount);
         stadium.xpWin = check.ReadInteger(entry, path, "XPWin", 0, kMaxAmount, false).value_or(0);
         stadium.xpLoss = check.ReadInteger(entry, path, "XPLoss", 0, kMaxAmount, false).value_or(0);
         stadium.disabled = check.ReadBool(entry, path, "IsDisabled");
         stadium.slamDunk = check.ReadBool(entry, path, "IsSlamDunk");
+        stadium.leagueStadium = check.ReadBool(entry, path, "IsLeagueStadium");
+        stadium.pinnacle = check.ReadBool(entry, path, "IsPinnacle");
+        stadium.useSessionTier = check.ReadBool(entry, path, "UseSessionTier");
+        LoadProgression(check, entry, path, stadium, economy);
         stadium.startMs = ReadDate(check, entry, path, "StartDate");
         stadium.endMs = ReadDate(check, entry, path, "EndDate");
         stadium.durationSeconds = ReadSeconds(check, entry, path, "Duration", kDefaultDurationSeconds);
@@ -138,7 +142,76 @@ bool MatchContent::LoadStadiums(const Json& stadiums, const EconomyContent& econ
         if (check.Ok() && !ids.insert(stadium.id).second) check.Fail(path + ".ID", "named twice");
         if (check.Ok()) stadiums_.push_back(std::move(stadium));
     }
+    if (check.Ok()) LoadSessionTiers(check, stadiums, economy);
     return check.Ok() || Fail(error, check.Problem());
+}
+
+void MatchContent::LoadProgression(Checker& check, const Json& entry, const std::string& path,
+                                   StadiumContent& stadium, const EconomyContent& economy) {
+    const Json* rows = check.Array(entry, path, "LeagueProgression", false);
+    if (check.Ok() && (stadium.leagueStadium || stadium.pinnacle) && (!rows || rows->empty()))
+        check.Fail(path + ".LeagueProgression", "a league or pinnacle arena needs a row per league");
+    for (size_t i = 0; rows && i < rows->size() && check.Ok(); ++i) {
+        const std::string at = path + ".LeagueProgression[" + std::to_string(i) + "]";
+        const Json& row = (*rows)[i];
+        if (!row.is_object()) {
+            check.Fail(at, "expected an object");
+            break;
+        }
+        StadiumContent::LeagueTerms terms;
+        terms.entryFee =
+            ReadCurrencyAmount(check, row, at, "EntryFee", true, economy).value_or(CurrencyAmount{});
+        terms.prize = ReadCurrencyAmount(check, row, at, "Prize", false, economy);
+        terms.leaderpoints = check.ReadInteger(row, at, "Leaderpoints", 0, kMaxAmount, false).value_or(0);
+        check.Text(row, at, "Stadium");
+        if (check.Ok()) stadium.leagueProgression.push_back(std::move(terms));
+    }
+}
+
+void MatchContent::LoadSessionTiers(Checker& check, const Json& stadiums, const EconomyContent& economy) {
+    const Json* rows = check.Array(stadiums, "", "SessionTiers", false);
+    for (size_t i = 0; rows && i < rows->size() && check.Ok(); ++i) {
+        const std::string at = "SessionTiers[" + std::to_string(i) + "]";
+        const Json& row = (*rows)[i];
+        if (!row.is_object()) {
+            check.Fail(at, "expected an object");
+            break;
+        }
+        SessionTierTerms terms;
+        terms.entryFee = ReadCurrencyAmount(check, row, at, "EntryFee", false, economy);
+        terms.prize = ReadCurrencyAmount(check, row, at, "Prize", false, economy);
+        terms.leaderpoints = check.ReadInteger(row, at, "Leaderpoints", 0, kMaxAmount, false).value_or(0);
+        terms.rakePercentage = check.ReadInteger(row, at, "RakePercentage", 0, 100, false).value_or(0);
+        check.Integer(row, at, "Tier", 0, 1000);
+        if (check.Ok()) sessionTiers_.push_back(std::move(terms));
+    }
+}
+
+StadiumContent MatchContent::PricedFor(const StadiumContent& stadium, int64_t leagueIndex,
+                                       int64_t sessionTier) const {
+    StadiumContent priced = stadium;
+    const auto& rows = stadium.leagueProgression;
+    if ((stadium.leagueStadium || stadium.pinnacle) && leagueIndex >= 0 &&
+        leagueIndex < static_cast<int64_t>(rows.size())) {
+        const StadiumContent::LeagueTerms& terms = rows[static_cast<size_t>(leagueIndex)];
+        priced.entryFee = terms.entryFee;
+        priced.prize = terms.prize;
+        priced.leaderpoints = terms.leaderpoints;
+    }
+    if (!stadium.useSessionTier) return priced;
+    // Row i serves the session tier i + 1; an invalid tier keeps the fee and prize and pays nothing more.
+    const int64_t row = sessionTier - 1;
+    if (row < 0 || row >= static_cast<int64_t>(sessionTiers_.size())) {
+        priced.leaderpoints = 0;
+        priced.rakePercentage = 0;
+        return priced;
+    }
+    const SessionTierTerms& terms = sessionTiers_[static_cast<size_t>(row)];
+    if (terms.entryFee) priced.entryFee = *terms.entryFee;
+    if (terms.prize) priced.prize = terms.prize;
+    priced.leaderpoints = terms.leaderpoints;
+    priced.rakePercentage = terms.rakePercentage;
+    return priced;
 }
 
 bool MatchContent::LoadMatches(const std::string& file, std::string* error) {
@@ -184,6 +257,27 @@ bool MatchContent::LoadMatches(const std::string& file, std::string* error) {
     if (check.Ok())
         seasonPointsLoss_ =
             check.ReadInteger(*value, "", "SeasonPointsLoss", 0, kMaxAmount, true).value_or(0);
+    std::vector<int64_t> strengths;
+    if (const Json* table = check.Ok() ? check.Array(*value, "", "TeamStrengthByTier", true) : nullptr) {
+        for (size_t i = 0; i < table->size() && check.Ok(); ++i) {
+            check.IntegerValue((*table)[i], "TeamStrengthByTier[" + std::to_string(i) + "]", 0, kMaxAmount);
+            if (check.Ok()) strengths.push_back((*table)[i].get<int64_t>());
+        }
+        if (check.Ok() && strengths.empty()) check.Fail("TeamStrengthByTier", "expected at least one entry");
+    }
+    // The game locks an arena by the strength its tier takes in the team-strength experiment's group; the
+    // table here is the group that takes the least, so that no group's player is refused what he sees open.
+    // League arenas take the table's last entry.
+    for (StadiumContent& stadium : stadiums_) {
+        if (!check.Ok()) break;
+        const size_t last = strengths.size() - 1;
+        const size_t index =
+            stadium.leagueStadium
+                ? last
+                : static_cast<size_t>(std::clamp<int64_t>(stadium.tier, 1, static_cast<int64_t>(last) + 1) -
+                                      1);
+        stadium.minTeamStrength = strengths[index];
+    }
     for (const StadiumContent& stadium : stadiums_) {
         if (!check.Ok() || stadium.slamDunk) continue;
         if (OpponentsOf(stadium.tier).empty())

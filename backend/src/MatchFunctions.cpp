@@ -47,6 +47,7 @@ struct MatchServices {
     PlayClock play;
     GameDraws& draws;
     CardPackServices cardPacks;
+    WinStreakServices winStreak;
 };
 
 // ---- the kept records ----
@@ -78,13 +79,12 @@ int64_t AddToStatistic(FunctionCall& call, const StatisticSettings& settings, co
     return value;
 }
 
-// Tournament and win-streak matches have rules of their own, which this back end does not keep yet.
+// Tournament matches have rules of their own, which this back end does not keep yet.
 std::optional<FunctionReply> RefuseOtherModes(const Json& argument) {
     RequestFields fields(argument);
-    const bool winStreak = fields.Flag("IsWinStreak");
+    fields.Flag("IsWinStreak");
     const Json* tournament = fields.Object("TournamentInfo");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
-    if (winStreak) return InvalidArgument("IsWinStreak", "Win-streak matches are not offered");
     if (tournament) {
         RequestFields info(*tournament, "TournamentInfo.");
         const auto uid = info.Text("UID");
@@ -103,6 +103,7 @@ struct StartArguments {
     // The stamina experiment is on for the player: the experiment service assigns the group to the device,
     // so the game's word is all the back end has of it.
     bool staminaEnabled = false;
+    bool winStreak = false;
 };
 
 std::variant<StartArguments, FunctionReply> ReadStart(const Json& argument) {
@@ -110,6 +111,7 @@ std::variant<StartArguments, FunctionReply> ReadStart(const Json& argument) {
     RequestFields fields(argument);
     StartArguments start;
     start.tierId = fields.Text("TierID").value_or("");
+    start.winStreak = fields.Flag("IsWinStreak");
     const Json* meta = fields.Object("Meta");
     const Json* debug = fields.Object("Debug");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
@@ -176,9 +178,11 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
         if (auto earlier = KeptRecord(call, kRequestKey + start.createRequestUid, kStartMatch))
             return FunctionReply::Data(*earlier);
 
-    const StadiumContent* stadium = services.matches.Stadium(start.tierId);
-    if (!stadium || !stadium->OffersMatchesAt(call.store.Now()))
+    const StadiumContent* offered = services.matches.Stadium(start.tierId);
+    if (!offered || !offered->OffersMatchesAt(call.store.Now()))
         return InvalidArgument("TierID", "No stadium offers matches under this id");
+    const StadiumContent priced = PricedStadium(call, services.matches, services.statistics, *offered);
+    const StadiumContent* stadium = &priced;
     const int64_t strength = Number(ReadOnlyRecord(call.store, call.player.playerId, "Team"), "TeamStrength");
     if (strength < stadium->minTeamStrength)
         return InvalidArgument("TierID", "The stadium takes a team strength of " +
@@ -187,7 +191,12 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
 
     const std::string& playerId = call.player.playerId;
     Ledger ledger(call.store, services.economy);
-    if (stadium->entryFee.amount > 0) {
+    CurrencyAmount fee = stadium->entryFee;
+    if (start.winStreak) {
+        auto charged = StartWinStreakMatch(call, services.winStreak, stadium->id, ledger);
+        if (auto* refused = std::get_if<FunctionReply>(&charged)) return std::move(*refused);
+        fee = std::get<CurrencyAmount>(charged);
+    } else if (stadium->entryFee.amount > 0) {
         const Ledger::Spending spent =
             ledger.Spend(playerId, stadium->entryFee.currency, stadium->entryFee.amount);
         if (spent == Ledger::Spending::Failed) return StoreFailed(call);
@@ -209,15 +218,16 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
                           {"WeatherConfiguration", picked["weather"]},
                           {"HomeMatch", false},
                           {"FirstMatch", !TutorialStepDone(call, "FirstMatch")}};
-    KeepRecord(
-        call, kMatchKey + matchId, kStartMatch,
-        {{"TierID", stadium->id},
-         {"EntryFee", {{"Currency", stadium->entryFee.currency}, {"Amount", stadium->entryFee.amount}}},
-         {"CreateRequestUID", start.createRequestUid},
-         {"StartedMs", services.play.NowMilliseconds()}});
+    KeepRecord(call, kMatchKey + matchId, kStartMatch,
+               {{"TierID", stadium->id},
+                {"EntryFee", {{"Currency", fee.currency}, {"Amount", fee.amount}}},
+                {"WinStreakID", start.winStreak ? RunningWinStreakId(call) : std::string()},
+                {"CreateRequestUID", start.createRequestUid},
+                {"StartedMs", services.play.NowMilliseconds()}});
     Json reply = {{"MatchConfiguration", std::move(configuration)},
                   {"SendAnalytics", true},
                   {"VirtualCurrency", ledger.VirtualCurrency(playerId)}};
+    if (start.winStreak) reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kWinStreakKey});
     if (start.staminaEnabled) {
         Json tired = TireLineUp(call, services.teams);
         if (!tired.empty()) reply["UpdatePlayers"] = {{"Players", std::move(tired)}};
@@ -326,8 +336,12 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     if (!match) return InvalidArgument("MatchID", "invalid match ID: the player started no match of this id");
     if (auto earlier = KeptRecord(call, kFinishKey + finish.matchId, kFinishMatch))
         return FunctionReply::Data(*earlier);
-    const StadiumContent* stadium = services.matches.Stadium(match->value("TierID", ""));
-    if (!stadium) return InvalidArgument("MatchID", "The match's stadium is no longer offered");
+    const StadiumContent* offered = services.matches.Stadium(match->value("TierID", ""));
+    if (!offered) return InvalidArgument("MatchID", "The match's stadium is no longer offered");
+    const StadiumContent priced = PricedStadium(call, services.matches, services.statistics, *offered);
+    const StadiumContent* stadium = &priced;
+    // A win-streak match pays its event's milestones and leader points, not the stadium's prize.
+    const std::string winStreakId = RecordText(*match, "WinStreakID");
     // A match kept before starts were timed reads as started long ago.
     const double seconds = services.play.SecondsSince(Number(*match, "StartedMs"), stadium->LongestSeconds());
     if (auto refused = RefuseUnplayable(finish, *stadium, seconds)) return std::move(*refused);
@@ -349,13 +363,16 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     int64_t leaderPointsWon = 0;
     std::optional<std::string> packUid;
     std::string discardedPack;
+    if (!winStreakId.empty())
+        leaderPointsWon = FinishWinStreakMatch(call, services.winStreak, winStreakId, won,
+                                               finish.score - finish.opponentScore);
     if (won) {
-        if (stadium->prize && stadium->PrizeAfterRake() > 0) {
+        if (winStreakId.empty() && stadium->prize && stadium->PrizeAfterRake() > 0) {
             if (!ledger.Credit(playerId, stadium->prize->currency, stadium->PrizeAfterRake()))
                 return StoreFailed(call);
             if (stadium->prize->currency == "CN") coinsWon = stadium->PrizeAfterRake();
         }
-        leaderPointsWon = stadium->leaderpoints;
+        if (winStreakId.empty()) leaderPointsWon = stadium->leaderpoints;
         statistics["LeaderPoints"] =
             AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
         AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
@@ -394,7 +411,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         userStatistics.push_back({{"StatisticName", name}, {"Value", value}});
     reply["UserStatistics"] = std::move(userStatistics);
     reply["UpdatePlayerStatistics"] = std::move(statistics);
-    reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {"Tutorial", "VictoryPacks"});
+    std::vector<std::string> shownKeys{"Tutorial", "VictoryPacks"};
+    if (!winStreakId.empty()) shownKeys.push_back(kWinStreakKey);
+    reply["UserReadOnlyData"] = ReadOnlyUpdate(call, shownKeys);
     if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
     // The shots count at the rank the match was played at.
     if (auto hoopPacks = FeedHoopPacks(call, services.cardPacks, std::get<HoopShots>(hoopShots), rankBefore))
@@ -409,9 +428,10 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
-                            const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks) {
-    const MatchServices services{matches,    teams,     economy, achievements,
-                                 statistics, playClock, draws,   cardPacks};
+                            const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
+                            const WinStreakServices& winStreak) {
+    const MatchServices services{matches,   teams, economy,   achievements, statistics,
+                                 playClock, draws, cardPacks, winStreak};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

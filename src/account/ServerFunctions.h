@@ -68,6 +68,7 @@ struct ShopUpdateRequest;
 struct CreateCardPacksFromItemInstancesRequest;
 struct GiveRewardedVideoWatchCurrencyRequest;
 struct InsufficientFundsRequest;
+struct WinStreakKeepRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -191,6 +192,18 @@ inline constexpr ServerFunction<NoArguments, engine::Json> DeleteAccount{"Delete
 // Test accounts only: experience up to the next rank, and back to none. The replies carry "RankEvaluation".
 inline constexpr ServerFunction<DebugAddXPRequest, engine::Json> DebugAddXP{"DebugAddXP"};
 inline constexpr ServerFunction<NoArguments, engine::Json> DebugResetXP{"DebugResetXP"};
+
+// ---- win streak ----
+// The replies carry the new "WinStreak" as "UserReadOnlyData"; a refresh's reply says "Dirty" when an event
+// came. WinStreakKeepRequest is the competition layer's record.
+inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakRefresh{"WinStreakRefresh"};
+inline constexpr ServerFunction<WinStreakKeepRequest, engine::Json> WinStreakKeep{"WinStreakKeep"};
+// Test accounts only.
+inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakDebugStart{"WinStreakDebugStart"};
+inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateWin{"WinStreakSimulateWin"};
+inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateLoss{"WinStreakSimulateLoss"};
+inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateReset{"WinStreakSimulateReset"};
+inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateEnd{"WinStreakSimulateEnd"};
 
 }  // namespace ServerFunctions
 

@@ -17,11 +17,12 @@ struct PlayerAccountTitleDataWinStreakEvent {
 };
 ENGINE_RECORD(PlayerAccountTitleDataWinStreakEvent, StartDay, EndDay);
 
-// The fees to play, to keep a streak after a loss, and to keep it with the losses removed.
+// The fees to play, to keep a streak after a loss, and to keep it with the losses removed; a price the
+// title data leaves out is none, and nothing is offered at it.
 struct PlayerAccountTitleDataWinStreakPrices {
-    CurrencyPrice Play;
-    CurrencyPrice KeepStreak;
-    CurrencyPrice KeepStreakRemoveLosses;
+    std::optional<CurrencyPrice> Play;
+    std::optional<CurrencyPrice> KeepStreak;
+    std::optional<CurrencyPrice> KeepStreakRemoveLosses;
 };
 ENGINE_RECORD(PlayerAccountTitleDataWinStreakPrices, Play, KeepStreak, KeepStreakRemoveLosses);
 
@@ -30,7 +31,7 @@ struct PlayerAccountTitleDataWinStreak : GameEnginePlayerAccountEligibleAnyRank 
     static constexpr const char* kKey = "WinStreak";
 
     std::optional<std::vector<PlayerAccountTitleDataWinStreakEvent>> Events;
-    PlayerAccountTitleDataWinStreakPrices Prices;
+    std::optional<PlayerAccountTitleDataWinStreakPrices> Prices;
 
     // At least one event has both its days.
     bool HasEventsByDay() const;

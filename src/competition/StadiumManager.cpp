@@ -5,12 +5,16 @@
 #include "account/GameEnginePlayerAccountEligible.h"
 #include "account/PlayerAccount.h"
 #include "account/TitleDataRecord.h"
+#include "competition/LeagueManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/Format.h"
 #include "framework/BuildPictures.h"
 #include "framework/DataTemplate.h"
 #include "framework/GameEngineBuildSettings.h"
+#include "framework/GameEngineCobalt.h"
+#include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
 
 namespace courtrover {
@@ -79,9 +83,21 @@ bool StadiumDefinition::IsEligible() const {
     return IsEligibleVersion() && (!stadiumConfiguration || !stadiumConfiguration->IsDisabled);
 }
 
+int32_t StadiumDefinition::RequiredTeamStrength() const {
+    if (!stadiumConfiguration) return 0;
+    return CobaltTestTeamStrengthUnlock::GetRequiredTeamStrength(stadiumConfiguration->Tier,
+                                                                 stadiumConfiguration->IsLeagueStadium);
+}
+
 bool StadiumDefinition::IsLocked(int32_t teamStrength) const {
-    if (DebugStadiums()) return false;
-    return stadiumConfiguration && teamStrength < stadiumConfiguration->MinTeamStrength;
+    if (DebugStadiums() || !stadiumConfiguration) return false;
+    return teamStrength < RequiredTeamStrength();
+}
+
+bool StadiumDefinition::IsLocked() const {
+    if (DebugStadiums() || !stadiumConfiguration) return false;
+    return !CobaltTestTeamStrengthUnlock::HasUserRequiredTeamStrength(stadiumConfiguration->Tier,
+                                                                      stadiumConfiguration->IsLeagueStadium);
 }
 
 void StadiumManager::OnTitleDataReceived() {
@@ -144,19 +160,129 @@ bool StadiumManager::HasStadiumCoinPrize(const StadiumDefinition* stadium) {
     return prize && prize->Currency == StadiumConfiguration::kCoins;
 }
 
+const StadiumConfigurationSessionTier* StadiumManager::SessionTierRow() const {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account || !stadiumsConfiguration) return nullptr;
+    const int32_t row = account->loginSession.SessionTier - 1;
+    const auto& rows = stadiumsConfiguration->SessionTiers;
+    if (row < 0 || row >= static_cast<int32_t>(rows.size())) return nullptr;
+    return &rows[static_cast<size_t>(row)];
+}
+
+namespace {
+
+// The session-tier row an arena that pays by session tier takes; nothing for any other arena.
+const StadiumConfigurationSessionTier* SessionRowOf(const StadiumConfiguration& configuration) {
+    if (!configuration.UseSessionTier || !StadiumManager::IsAwake()) return nullptr;
+    return StadiumManager::Instance()->SessionTierRow();
+}
+
+}  // namespace
+
 std::optional<StadiumCurrencyAmount> StadiumManager::GetStadiumFee(const StadiumDefinition* stadium) {
     const StadiumConfiguration* configuration = ConfigurationOf(stadium);
-    return configuration ? configuration->EntryFee : std::nullopt;
+    if (!configuration) return std::nullopt;
+    const StadiumConfigurationSessionTier* row = SessionRowOf(*configuration);
+    return row && row->EntryFee ? row->EntryFee : configuration->EntryFee;
 }
 
 std::optional<StadiumCurrencyAmount> StadiumManager::GetStadiumPrize(const StadiumDefinition* stadium) {
     const StadiumConfiguration* configuration = ConfigurationOf(stadium);
-    return configuration ? configuration->Prize : std::nullopt;
+    if (!configuration) return std::nullopt;
+    const StadiumConfigurationSessionTier* row = SessionRowOf(*configuration);
+    return row && row->Prize ? row->Prize : configuration->Prize;
 }
 
 int32_t StadiumManager::GetStadiumLeaderPoints(const StadiumDefinition* stadium) {
     const StadiumConfiguration* configuration = ConfigurationOf(stadium);
-    return configuration ? configuration->Leaderpoints : 0;
+    if (!configuration) return 0;
+    if (!configuration->UseSessionTier) return configuration->Leaderpoints;
+    const StadiumConfigurationSessionTier* row = SessionRowOf(*configuration);
+    return row ? row->Leaderpoints : 0;
+}
+
+int32_t StadiumManager::GetStadiumRake(const StadiumDefinition* stadium) {
+    const StadiumConfiguration* configuration = ConfigurationOf(stadium);
+    if (!configuration) return 0;
+    if (!configuration->UseSessionTier) return configuration->RakePercentage;
+    const StadiumConfigurationSessionTier* row = SessionRowOf(*configuration);
+    return row ? row->RakePercentage : 0;
+}
+
+namespace {
+
+int32_t PlayersLeague() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account ? account->userProfile.league() : 0;
+}
+
+// The arena's row for the league, when it pays by league, is offered and has that row.
+const StadiumConfigurationLeagueProgression* ProgressionRow(const StadiumDefinition& stadium,
+                                                            int32_t league) {
+    const StadiumConfiguration* configuration = ConfigurationOf(&stadium);
+    if (!configuration || !(configuration->IsLeagueStadium || configuration->IsPinnacle)) return nullptr;
+    if (!stadium.IsEligible()) return nullptr;
+    const auto& rows = configuration->LeagueProgression;
+    if (league < 0 || league >= static_cast<int32_t>(rows.size())) return nullptr;
+    return &rows[static_cast<size_t>(league)];
+}
+
+}  // namespace
+
+void StadiumManager::ApplyProgression(StadiumDefinition& stadium) {
+    const int32_t league = PlayersLeague();
+    const StadiumConfigurationLeagueProgression* row = ProgressionRow(stadium, league);
+    if (!row) return;
+    StadiumConfiguration& configuration = *stadium.stadiumConfiguration;
+    if (const LeagueManager* leagues = LeagueManager::Instance())
+        if (const auto leagueConfiguration = leagues->GetLeagueConfiguration(league))
+            configuration.Name =
+                engine::Format(GameEngineLocalization::Translate(
+                                   configuration.IsLeagueStadium ? "{0} LEAGUE ARENA" : "{0} PINNACLE ARENA"),
+                               GameEngineLocalization::Translate(leagueConfiguration->Name));
+    configuration.EntryFee = row->EntryFee;
+    configuration.Prize = row->Prize;
+    configuration.Leaderpoints = row->Leaderpoints;
+    configuration.Stadium = row->Stadium;
+}
+
+std::optional<StadiumCurrencyAmount> StadiumManager::GetPrizeForLeagueProgression(
+    const StadiumDefinition& stadium, int32_t league) {
+    const StadiumConfigurationLeagueProgression* row = ProgressionRow(stadium, league);
+    return row ? row->Prize : std::nullopt;
+}
+
+int32_t StadiumManager::GetLeaderpointsForLeagueProgression(const StadiumDefinition& stadium,
+                                                            int32_t league) {
+    const StadiumConfigurationLeagueProgression* row = ProgressionRow(stadium, league);
+    return row ? row->Leaderpoints : 0;
+}
+
+std::string StadiumManager::GetStadiumAssetPackName(const StadiumDefinition& stadium) {
+    const StadiumConfigurationLeagueProgression* row = ProgressionRow(stadium, PlayersLeague());
+    const std::string scene = row                            ? row->Stadium
+                              : stadium.stadiumConfiguration ? stadium.stadiumConfiguration->Stadium
+                                                             : stadium.sceneName;
+    return scene.rfind("Stadium", 0) == 0 ? scene : "Stadium" + scene;
+}
+
+std::shared_ptr<StadiumDefinition> StadiumManager::GetPreferredSelectedStadium(bool getMostExpensive) {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const int32_t coins = account ? account->GetVirtualCurrencyBalance(StadiumConfiguration::kCoins) : 0;
+    std::shared_ptr<StadiumDefinition> candidate;
+    for (const auto& stadium : stadiums) {
+        if (!stadium || !stadium->IsEligible()) continue;
+        ApplyProgression(*stadium);
+        const bool strongEnough = !stadium->IsLocked();
+        // The arena's own fee against the coins, whatever its currency: what the choice screen offers first.
+        const auto& fee =
+            stadium->stadiumConfiguration ? stadium->stadiumConfiguration->EntryFee : std::nullopt;
+        const bool affordable = !fee || fee->Amount <= coins;
+        if ((affordable && strongEnough) || (getMostExpensive && strongEnough) || stadium->isNew)
+            candidate = stadium;
+    }
+    if (candidate) return candidate;
+    return stadiums.empty() ? nullptr : stadiums.front();
 }
 
 }  // namespace courtrover

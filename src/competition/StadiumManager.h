@@ -33,9 +33,14 @@ struct StadiumDefinition {
     bool IsEligibleVersion() const;
     // Offered and not disabled.
     bool IsEligible() const;
-    // Locked unless the own line-up's strength reaches the arena's; never while the debug switch "Stadiums"
-    // is on.
+    // The line-up strength the arena's tier takes in the player's team-strength group (league arenas take
+    // the league tier's).
+    int32_t RequiredTeamStrength() const;
+    // Locked while the own line-up is weaker than the arena's tier takes; never while the debug switch
+    // "Stadiums" is on. The arena's own "MinTeamStrength" is not what the back end checks, so it is not read.
     bool IsLocked(int32_t teamStrength) const;
+    // The same for the own team's strength as the game hands it over.
+    bool IsLocked() const;
 };
 
 // The pictures of one arena's scene that the build holds.
@@ -73,10 +78,29 @@ public:
     std::shared_ptr<StadiumDefinition> GetStadium(const std::string& stadiumID) const;
     // Whether the arena's winner gets coins; an arena that gives no coin prize pays leader points only.
     static bool HasStadiumCoinPrize(const StadiumDefinition* stadium);
-    // The arena's entry fee, prize and leader points; nothing or 0 without an arena or its record.
+    // The arena's entry fee, prize, leader points and rent in percent; nothing or 0 without an arena or its
+    // record. A session-tier arena takes them from the row of the login's session tier: its own fee and
+    // prize without a row (or without them in its row), and then no leader points and no rent.
     static std::optional<StadiumCurrencyAmount> GetStadiumFee(const StadiumDefinition* stadium);
     static std::optional<StadiumCurrencyAmount> GetStadiumPrize(const StadiumDefinition* stadium);
     static int32_t GetStadiumLeaderPoints(const StadiumDefinition* stadium);
+    static int32_t GetStadiumRake(const StadiumDefinition* stadium);
+    // The row of the login session's tier, or nothing.
+    const StadiumConfigurationSessionTier* SessionTierRow() const;
+
+    // A league or pinnacle arena, offered and not disabled, takes its name and its fee, prize, leader points
+    // and scene from the row of the player's league; an arena without that row keeps its own values.
+    static void ApplyProgression(StadiumDefinition& stadium);
+    // What the arena pays in another league (the league node shows the next league's); nothing or 0 for an
+    // arena that does not pay by league or has no row for it.
+    static std::optional<StadiumCurrencyAmount> GetPrizeForLeagueProgression(const StadiumDefinition& stadium,
+                                                                             int32_t league);
+    static int32_t GetLeaderpointsForLeagueProgression(const StadiumDefinition& stadium, int32_t league);
+    // The arena's scene (a league arena's of the player's league) with "Stadium" in front unless it has it.
+    static std::string GetStadiumAssetPackName(const StadiumDefinition& stadium);
+    // The arena the stadium choice opens on: the last offered arena the team unlocks and the player can pay
+    // (or only unlocks, when `getMostExpensive`), or a new one; the first arena without one.
+    std::shared_ptr<StadiumDefinition> GetPreferredSelectedStadium(bool getMostExpensive);
     // The first arena marked for the slam-dunk game, else nothing.
     std::shared_ptr<StadiumDefinition> GetSlamDunkStadium() const {
         for (const auto& stadium : stadiums) {

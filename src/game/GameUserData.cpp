@@ -142,6 +142,7 @@ constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
 constexpr char kMultiplierEvent[] = "MultiplierEvent";
 constexpr char kVictoryPacks[] = "VictoryPacks";
+constexpr char kWinStreak[] = "WinStreak";
 
 // In the order every delivery reaches them: the owned players before the team built of them.
 constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
@@ -163,7 +164,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Exists<RankManager>,
     &Keep<&VictoryPackManager::userConfiguration, kVictoryPacks>,
     &HandBoth<ShopPurchasesManager>,
-    &Exists<WinStreakManager>,
+    &Apply<&WinStreakManager::OnWinStreakReceived, kWinStreak>,
     &Keep<&CommunityChallengesManager::userConfiguration, kCommunityChallenges>,
     &Keep<&PiggyBankManager::userConfiguration, kPiggyBank>,
     &Keep<&AdsPacksManager::UserConfiguration, kAdsPacks>,

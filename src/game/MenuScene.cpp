@@ -2,6 +2,8 @@
 
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
+#include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuWinStreak.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -74,6 +76,8 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuMatch = &LayoutBuilder::Build<MenuMatch>(canvas);
     manager.MenuMatchResult = &LayoutBuilder::Build<MenuMatchResult>(canvas);
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
+    manager.MenuWinStreak = &LayoutBuilder::Build<MenuWinStreak>(canvas);
+    manager.MenuStadium = &LayoutBuilder::Build<MenuStadium>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupCardPack = &LayoutBuilder::Build<PopupCardPack>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);

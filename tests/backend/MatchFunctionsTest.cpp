@@ -25,7 +25,7 @@ namespace backend = courtrover::backend;
 namespace {
 
 // The shipped stadiums: THE BLOCK (tier 1, fee 50 CN, prize 100 CN less 10 %, 10 leader points, 30/10 XP) and
-// HARBOR COURT (tier 2, fee 200 CN, from team strength 250).
+// HARBOR COURT (tier 2, fee 200 CN, from the team strength 75 its tier takes).
 constexpr const char* kBlock = "stadium_block";
 constexpr const char* kHarbor = "stadium_harbor";
 // THE BLOCK's two periods, on the match clock.
@@ -153,10 +153,10 @@ TEST_F(MatchFunctions, AStartShortOfTheFeeAnswersTheShortfallAndChargesNothing) 
 TEST_F(MatchFunctions, AStadiumIsUnlockedByTheStoredTeamStrengthNotTheSentOne) {
     Json argument = StartArgument(kHarbor);
     argument["Meta"]["PlayerTeamStrength"] = 9999;
-    Seed("Team", {{"TeamStrength", 249}});
+    Seed("Team", {{"TeamStrength", 74}});
     ExpectRefused("StartMatch", argument, player);
     EXPECT_EQ(Balance("CN"), 1000);
-    Seed("Team", {{"TeamStrength", 250}});
+    Seed("Team", {{"TeamStrength", 75}});
     EXPECT_TRUE(Data(Function("StartMatch", argument)).contains("MatchConfiguration"));
     EXPECT_EQ(Balance("CN"), 800);
 }

@@ -17,6 +17,7 @@
 #include "GameAgainstBackend.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
+#include "competition/screens/MenuStadium.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
 #include "engine/ui/Button.h"
@@ -161,7 +162,7 @@ protected:
                           R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch"]})");
         ASSERT_TRUE(store.Commit());
     }
-    // The main menu's play button, then the carousel's match card.
+    // The main menu's play button, the carousel's match card, then play on the arena choice it opens.
     void PlayFromTheCarousel() {
         MenuManager* manager = MenuManager::Current();
         Press(manager->MenuMain->buttonPlay);
@@ -170,6 +171,8 @@ protected:
             if (auto* card = child->Owner().GetComponent<courtrover::PanelGameModeNode>();
                 card && card->gameMode == "1vs1")
                 Press(card->button);
+        ASSERT_TRUE(FramesUntil([&] { return Opened(manager->MenuStadium.Get()); }));
+        Press(manager->MenuStadium->buttonPlay);
     }
 
     std::mutex mutex;

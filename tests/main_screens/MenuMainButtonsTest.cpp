@@ -179,7 +179,13 @@ TEST_F(HubButtons, TheClothButtonShowsNewItemsOnceTwoGamesWerePlayed) {
 }
 
 TEST_F(HubButtons, CountBadgesAddTheirSources) {
-    courtrover::WinStreakManager::Instance()->refreshedWinStreaksCount = 1;
+    // A fresh win-streak event counts while the win streak is eligible and the event is there.
+    auto* account = courtrover::PlayerAccount::Instance();
+    if (!account->titleData) account->titleData.emplace();
+    account->titleData->WinStreak = engine::Json{{"MinRank", 0}};
+    auto* winStreak = courtrover::WinStreakManager::Instance();
+    winStreak->userConfiguration.Event.emplace().EndDate = "2030-01-01T00:00:00Z";
+    winStreak->refreshedWinStreaksCount = 1;
     courtrover::TournamentsManager::Instance()->refreshedTournamentsCount = 3;
     AddCard("CharacterPlayer01", true, false);
     AddCard("CharacterPlayer02", false, true);

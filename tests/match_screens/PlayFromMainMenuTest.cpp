@@ -9,6 +9,7 @@
 
 #include "collection/CharacterManager.h"
 #include "collection/PlayerManager.h"
+#include "competition/screens/MenuStadium.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -66,6 +67,16 @@ protected:
         WaitOpened(manager->MenuGameMode.Get());
     }
 
+    // The match card opens the arena choice; its play goes on from the arena chosen there.
+    void PlayFromTheMatchCard() {
+        account->SetLocalVirtualCurrencyBalance("CN", 1000);
+        Tap(MatchCard()->button);
+        ASSERT_TRUE(harness.StepUntil([this] { return Opened(manager->MenuStadium.Get()); }, 120))
+            << static_cast<int>(manager->MenuStadium->menuState) << " current "
+            << (manager->CurrentMenu ? manager->CurrentMenu->Owner().Name() : "none");
+        Tap(manager->MenuStadium->buttonPlay);
+    }
+
     // Stamina on and a line-up of five whose first player has the stamina given.
     void LineUpWithFirstPlayerAt(int32_t stamina) { LineUpAt({stamina, 5, 5, 5, 5}); }
 };
@@ -90,16 +101,16 @@ TEST_F(PlayFromMainMenu, PlayGoesToMatchMakingBeforeTheFirstMatchAndToTheCarouse
 TEST_F(PlayFromMainMenu, TheMatchCardLetsARestedLineUpIntoMatchMakingAndShowsAnExhaustedOneThePopup) {
     LineUpWithFirstPlayerAt(5);
     OpenCarousel();
-    Tap(MatchCard()->button);
+    PlayFromTheMatchCard();
     WaitOpened(manager->MenuMatch.Get());
-    EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), manager->MenuGameMode.Get());
+    EXPECT_EQ(manager->MenuMatch->previousMenu.Get(), manager->MenuStadium.Get());
     EXPECT_FALSE(Opened(manager->PopupStaminaEmpty.Get()));
 
     OpenMainMenu();
     LineUpWithFirstPlayerAt(0);
     OpenCarousel();
     transport->ClearRequests();
-    Tap(MatchCard()->button);
+    PlayFromTheMatchCard();
     PopupStaminaEmpty* popup = manager->PopupStaminaEmpty.Get();
     WaitOpened(popup);
     EXPECT_EQ(popup->cost, 10) << "five missing units at two gems";
@@ -107,27 +118,30 @@ TEST_F(PlayFromMainMenu, TheMatchCardLetsARestedLineUpIntoMatchMakingAndShowsAnE
     EXPECT_TRUE(popup->buttonAutoRefill->ActiveSelf()) << "automatic refill is off";
     EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
 
-    // Backing out of the popup leaves the player on the carousel, with no match asked for.
+    // Backing out of the popup leaves the player on the arena choice, with no match asked for.
     Tap(popup->Owner().GetTransform().Find("ButtonBack")->Owner().GetComponent<engine::Button>());
-    ASSERT_TRUE(harness.StepUntil([&] { return manager->CurrentMenu.Get() == manager->MenuGameMode.Get(); }));
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->CurrentMenu.Get() == manager->MenuStadium.Get(); }));
     harness.Advance(6);
     EXPECT_FALSE(Opened(manager->MenuMatch.Get()));
     EXPECT_TRUE(Sent("StartMatch").empty());
 }
 
-// The back key acts on the top screen only: it closes the stamina popup and leaves the carousel under it
-// open, and only the next press takes the carousel back to the main menu.
-TEST_F(PlayFromMainMenu, TheBackKeyClosesTheStaminaPopupFirstAndThenLeavesTheCarousel) {
+// The back key acts on the top screen only: it closes the stamina popup and leaves the arena choice under it
+// open, the next press takes the player back to the carousel and only the one after to the main menu.
+TEST_F(PlayFromMainMenu, TheBackKeyClosesTheStaminaPopupFirstAndThenLeavesTheArenaChoiceAndTheCarousel) {
     LineUpWithFirstPlayerAt(0);
     OpenCarousel();
-    Tap(MatchCard()->button);
+    PlayFromTheMatchCard();
     WaitOpened(manager->PopupStaminaEmpty.Get());
     PressBack();
     ASSERT_TRUE(harness.StepUntil([&] { return !manager->PopupStaminaEmpty->IsOpen(); }, 120));
     harness.Advance(1);
-    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuGameMode.Get());
-    EXPECT_TRUE(Opened(manager->MenuGameMode.Get())) << "the carousel stays";
+    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuStadium.Get());
+    EXPECT_TRUE(Opened(manager->MenuStadium.Get())) << "the arena choice stays";
 
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->MenuStadium->IsInteractable(); }, 120));
+    PressBack();
+    WaitOpened(manager->MenuGameMode.Get());
     ASSERT_TRUE(harness.StepUntil([&] { return manager->MenuGameMode->IsInteractable(); }, 120));
     PressBack();
     WaitOpened(manager->MenuMain.Get());

@@ -6,6 +6,7 @@
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuWinStreak.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -149,6 +150,11 @@ void MenuGameMode::PlayGameMode(PanelGameModeNode& gameNode) {
     if (gameNode.IsLocked) return;
     if (gameNode.gameMode == "1vs1") {
         PlayMatch();
+        return;
+    }
+    if (gameNode.gameMode == "WinStreak") {
+        MenuManager* manager = MenuManager::Current();
+        if (manager && manager->MenuWinStreak) manager->ShowMenu(manager->MenuWinStreak.Get());
         return;
     }
     if (gameNode.gameMode != "SlamDunk") return;

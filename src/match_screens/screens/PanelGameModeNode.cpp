@@ -2,6 +2,7 @@
 
 #include "account/PlayerAccount.h"
 #include "account/TitleDataRecord.h"
+#include "competition/WinStreakManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -96,8 +97,22 @@ void PanelGameModeNodeTournaments::UpdateLock() {
     LockWithoutStatus(panelGameNode.Get());
 }
 
+// Open once the event is eligible and the rank reaches it; a due event is fetched as the card shows.
 void PanelGameModeNodeWinStreak::UpdateLock() {
-    LockWithoutStatus(panelGameNode.Get());
+    PanelGameModeNode* card = panelGameNode.Get();
+    WinStreakManager* winStreak = WinStreakManager::Instance();
+    const WinStreakState state = winStreak->GetState();
+    if (!card || state == WinStreakState::Unavailable || state == WinStreakState::Locked) {
+        LockWithoutStatus(card);
+        return;
+    }
+    card->IsLocked = false;
+    SetShown(card->effectGrayscale, false);
+    if (state != WinStreakState::RefreshDue) return;
+    engine::Ref<PanelGameModeNode> shown(card);
+    winStreak->RefreshWinStreak([shown](bool refreshed) {
+        if (refreshed && shown) shown->UpdateLock(false);
+    });
 }
 
 }  // namespace courtrover

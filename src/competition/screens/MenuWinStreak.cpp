@@ -1,0 +1,362 @@
+#include "competition/screens/MenuWinStreak.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "account/PlayerAccount.h"
+#include "competition/WinStreakManager.h"
+#include "competition/screens/MatchEntry.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameEngineLocalization.h"
+#include "framework/GameEngineMisc.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/screens/MenuManager.h"
+
+namespace courtrover {
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->Owner().SetActive(shown);
+}
+
+void Fire(const engine::Ref<engine::Animator>& animator, const char* trigger) {
+    if (!animator) return;
+    animator->SetEnabled(true);
+    if (animator->HasParameter(trigger)) animator->SetTrigger(trigger);
+}
+
+WinStreakManager* Manager() {
+    return WinStreakManager::Instance();
+}
+
+// "300 CN" with the currency's icon, as a single amount without spaces.
+std::string PriceText(const std::optional<CurrencyPrice>& price) {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!price || !account) return {};
+    const std::string formatted = account->GetFormattedCurrencyString(
+        price->Currency, price->Amount, PlayerAccount::CurrencyVariant::Single, "", "", "", true);
+    return formatted.empty() ? std::to_string(price->Amount) + " " + price->Currency : formatted;
+}
+
+std::string PrizeText(const CardPackContent& prize) {
+    if (prize.Type == "Currency") return std::to_string(prize.Amount) + " " + prize.Currency;
+    return std::to_string(prize.Amount) + " x " + prize.ItemID;
+}
+
+std::string PrizesText(const WinStreakEventMileStone& mileStone) {
+    std::string text;
+    for (const CardPackContent& prize : mileStone.Prizes)
+        text += (text.empty() ? "" : "\n") + PrizeText(prize);
+    return text;
+}
+
+template <class Entry>
+std::vector<Entry*> Entries(const engine::Ref<engine::Transform>& row) {
+    std::vector<Entry*> entries;
+    if (!row) return entries;
+    for (engine::Transform* child : row->Children())
+        if (auto* entry = child->Owner().GetComponent<Entry>()) entries.push_back(entry);
+    return entries;
+}
+
+// The row holds exactly `count` entries built from the slot's layout.
+template <class Entry>
+std::vector<Entry*> Resized(const engine::Ref<engine::Transform>& row, int32_t count,
+                            const layout::Node& slot) {
+    std::vector<Entry*> entries = Entries<Entry>(row);
+    if (!row) return entries;
+    while (static_cast<int32_t>(entries.size()) < count)
+        entries.push_back(LayoutBuilder::Build(slot, row.Get()).template GetComponent<Entry>());
+    for (size_t i = static_cast<size_t>(std::max(count, 0)); i < entries.size(); ++i)
+        engine::DestroyImmediate(entries[i]->Owner());
+    entries.resize(static_cast<size_t>(std::max(count, 0)));
+    return entries;
+}
+
+}  // namespace
+
+// ---- slots ----
+
+void PanelWinStreakWinEntry::Set(int32_t winNr, bool filled, bool isSkewed, bool showIndicator) {
+    WinNr = winNr;
+    skewed = isSkewed;
+    Show(background, !skewed);
+    Show(backgroundSkewed, skewed);
+    Show(fill, filled && !skewed);
+    Show(fillSkewed, filled && skewed);
+    if (animator) animator->SetEnabled(false);
+    Show(indicator, showIndicator);
+}
+
+void PanelWinStreakWinEntry::AnimateWin() {
+    Fire(animator, skewed ? "FillSkewed" : "Fill");
+    Show(skewed ? fillSkewed : fill, true);
+}
+
+void PanelWinStreakWinEntry::ShowPrizeReceived(bool received) {
+    if (panelPrizes && panelPrizes->ActiveSelf()) Show(checkmark, received);
+}
+
+void PanelWinStreakWinEntry::SetMileStone(const WinStreakEventMileStone& mileStone, bool received) {
+    Show(panelPrizes, true);
+    SetText(labelPrizes, PrizesText(mileStone));
+    ShowPrizeReceived(received);
+}
+
+void PanelWinStreakLossEntry::Set(int32_t lossNr, bool active) {
+    LossNr = lossNr;
+    Show(cross, active);
+}
+
+void PanelWinStreakLossEntry::AnimateCross() {
+    Fire(animator, "Cross");
+    Show(cross, true);
+}
+
+// ---- the screen ----
+
+int32_t MenuWinStreak::WinsShown() {
+    const WinStreakManager* manager = Manager();
+    const int32_t pending = manager->ResultToHandle == WinStreakResult::Win ? 1 : 0;
+    return std::max(0, manager->GetWins() - pending);
+}
+
+int32_t MenuWinStreak::LossesShown() {
+    const WinStreakManager* manager = Manager();
+    const int32_t pending = manager->ResultToHandle == WinStreakResult::Loss ? 1 : 0;
+    return std::max(0, manager->GetLosses() - pending);
+}
+
+void MenuWinStreak::OnMenuOpening() {
+    Menu::OnMenuOpening();
+    const bool fromLoading = fromMenu && fromMenu->Owner().Name() == "MenuLoading";
+    if (_animator && _animator->HasParameter("HeaderFadeIn")) _animator->SetBool("HeaderFadeIn", fromLoading);
+}
+
+void MenuWinStreak::OnMenuOpen() {
+    Menu::OnMenuOpen();
+    Draw();
+}
+
+void MenuWinStreak::OnMenuOpened() {
+    Menu::OnMenuOpened();
+    if (!Manager()->HasEvent(false))
+        if (PlayerAccount* account = PlayerAccount::InstanceIfAwake())
+            account->WriteClientErrorEvent("No WinStreak event in menu", nullptr);
+    PresentPendingResult();
+}
+
+void MenuWinStreak::OnMenuClosing() {
+    Menu::OnMenuClosing();
+    Manager()->ResetRefreshedCount();
+    StopRoutine(resultRoutine_);
+    resultRoutine_ = {};
+}
+
+void MenuWinStreak::OnReloginRequested() {
+    Menu::OnReloginRequested();
+    MatchEntry::ShowLoading();
+}
+
+void MenuWinStreak::OnMenuPoped(GameEngineMenu* popedMenu) {
+    Menu::OnMenuPoped(popedMenu);
+    MatchEntry::BackOnPendingRequest(*this);
+}
+
+void MenuWinStreak::Update() {
+    if (!IsOpen()) return;
+    if (Manager()->GetEventTimeRemaining(true) != lastTimeSpanSeconds) DrawTime();
+}
+
+void MenuWinStreak::Draw() {
+    SetText(labelEndsIn, "<color=#FEE600>" + GameEngineLocalization::Translate("ENDS IN") + "</color>");
+    if (!Manager()->NeedsRefresh()) {
+        DrawWinSlots();
+        DrawLossSlots();
+        SetText(labelWins, "<color=#57D627>" + std::to_string(WinsShown()) + "</color> / " +
+                               std::to_string(Manager()->GetRequiredWins()));
+        DrawPrizeRow();
+    }
+    DrawTime();
+    DrawButtons();
+}
+
+void MenuWinStreak::DrawWinSlots() {
+    const WinStreakManager* manager = Manager();
+    const int32_t shown = WinsShown();
+    const auto slots = Resized<PanelWinStreakWinEntry>(rowWins, manager->GetRequiredWins(), WinSlot());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int32_t winNr = static_cast<int32_t>(i) + 1;
+        slots[i]->Set(winNr, static_cast<int32_t>(i) < shown, i > 0, false);
+        Show(slots[i]->panelPrizes, false);
+        if (const WinStreakEventMileStone* mileStone = manager->GetMileStone(winNr))
+            slots[i]->SetMileStone(*mileStone, shown >= mileStone->Wins);
+    }
+}
+
+void MenuWinStreak::DrawLossSlots() {
+    const int32_t shown = LossesShown();
+    const auto slots = Resized<PanelWinStreakLossEntry>(rowLosses, Manager()->GetMaxLosses(), LossSlot());
+    for (size_t i = 0; i < slots.size(); ++i)
+        slots[i]->Set(static_cast<int32_t>(i) + 1, static_cast<int32_t>(i) < shown);
+}
+
+const WinStreakEventMileStone* MenuWinStreak::MileStoneShown() const {
+    const WinStreakManager* manager = Manager();
+    return manager->HasPlayedMatches() ? manager->GetNextMileStone(WinsShown()) : manager->GetLastMileStone();
+}
+
+void MenuWinStreak::DrawPrizeRow() {
+    const WinStreakEventMileStone* mileStone = MileStoneShown();
+    SetText(labelPrizes, mileStone ? PrizesText(*mileStone) : std::string());
+    SetText(labelPrizeInfo,
+            GameEngineLocalization::Translate(Manager()->HasPlayedMatches() ? "NEXT PRIZES" : "TOP PRIZES"));
+    Show(labelCompleted, mileStone == nullptr);
+}
+
+void MenuWinStreak::DrawTime() {
+    const int32_t remaining = Manager()->GetEventTimeRemaining(true);
+    lastTimeSpanSeconds = remaining;
+    const bool over = remaining <= 0;
+    Show(panelEndInfo, over);
+    Show(panelTimeInfo, !over);
+    if (over) {
+        DrawButtons();
+        return;
+    }
+    SetText(labelTime, GameEngineMisc::SecondsToRemainingTimeStringShort(remaining, "NOW"));
+}
+
+void MenuWinStreak::DrawButtons() {
+    const WinStreakManager* manager = Manager();
+    // Without the title data's prices neither a match nor a keep can be priced, so none is offered.
+    const bool hidden = manager->ResultToHandle != WinStreakResult::None || manager->MaxWinsReached() ||
+                        manager->GetEventTimeRemaining(true) <= 0 || !manager->HasEvent(false) ||
+                        !WinStreakManager::IsPriced();
+    const bool outOfLosses = manager->MaxLossesReached();
+    const bool free = manager->IsFreeToPlay();
+    ShowButton(buttonPlay, !hidden && free && !outOfLosses);
+    ShowButton(buttonStartStreak, !hidden && !free && !outOfLosses);
+    ShowButton(buttonKeepStreak, !hidden && outOfLosses);
+    ShowButton(buttonKeepStreakWithoutLosses, !hidden && outOfLosses);
+    SetText(labelPriceKeepStreak, PriceText(manager->GetKeepStreakCosts(false)));
+    SetText(labelPriceKeepStreakWithoutLosses, PriceText(manager->GetKeepStreakCosts(true)));
+    SetText(labelPriceStartStreak, PriceText(manager->GetPlayCost()));
+    SetText(labelPricePlay, PriceText(manager->GetPlayCost()));
+}
+
+void MenuWinStreak::OnStartStreakClicked() {
+    OnPlayClicked();
+}
+
+void MenuWinStreak::OnPlayClicked() {
+    GameEngineAudio::ClickIfAwake();
+    engine::Ref<MenuWinStreak> self(this);
+    MatchEntry::BehindStaminaGate(*this, [self] {
+        if (self) self->StartMatch();
+    });
+}
+
+namespace {
+
+bool ShowShortfall(const std::optional<CurrencyPrice>& price) {
+    return price && MatchEntry::ShowShortfall(price->Currency, price->Amount);
+}
+
+}  // namespace
+
+void MenuWinStreak::StartMatch() {
+    WinStreakManager* manager = Manager();
+    if (ShowShortfall(manager->GetPlayCost())) return;
+    manager->IsWinStreakActive = true;
+    if (MenuManager* menus = MenuManager::Current(); menus && menus->MenuMatch)
+        menus->ShowMatchScreen(nullptr, true);
+}
+
+void MenuWinStreak::OnKeepStreakClicked(bool resetLosses) {
+    GameEngineAudio::ClickIfAwake();
+    WinStreakManager* manager = Manager();
+    if (ShowShortfall(manager->GetKeepStreakCosts(resetLosses))) return;
+    ShowSpinner(GameEngineLocalization::Translate("KEEPING WIN STREAK"), 0);
+    engine::Ref<MenuWinStreak> self(this);
+    manager->KeepStreak(resetLosses, [self](bool) {
+        if (!self) return;
+        self->HideSpinner();
+        self->Draw();
+        self->PresentPendingResult();
+    });
+}
+
+void MenuWinStreak::OnBackClicked() {
+    GameEngineAudio::ClickIfAwake();
+    Back();
+}
+
+void MenuWinStreak::PresentPendingResult() {
+    if (!IsOpen() || !Owner().ActiveInHierarchy() || Manager()->ResultToHandle == WinStreakResult::None)
+        return;
+    StopRoutine(resultRoutine_);
+    resultRoutine_ = StartRoutine(PresentResult());
+}
+
+engine::Routine MenuWinStreak::PresentResult() {
+    WinStreakManager* manager = Manager();
+    const WinStreakEventMileStone* before = manager->GetNextMileStone(WinsShown());
+    const int32_t wonBefore = before ? before->Wins : -1;
+    if (manager->ResultToHandle == WinStreakResult::Loss) {
+        for (PanelWinStreakLossEntry* slot : Entries<PanelWinStreakLossEntry>(rowLosses))
+            if (slot->LossNr == manager->GetLosses()) {
+                slot->AnimateCross();
+                co_await engine::WaitSeconds(kSlotSeconds);
+                break;
+            }
+    } else if (manager->ResultToHandle == WinStreakResult::Win) {
+        for (PanelWinStreakWinEntry* slot : Entries<PanelWinStreakWinEntry>(rowWins))
+            if (slot->WinNr == manager->GetWins()) {
+                slot->AnimateWin();
+                co_await engine::WaitSeconds(kSlotSeconds);
+                break;
+            }
+    }
+    manager->ResultToHandle = WinStreakResult::None;
+    const WinStreakEventMileStone* after = manager->GetNextMileStone(WinsShown());
+    const bool mileStoneReached = (after ? after->Wins : -1) != wonBefore;
+    if ((mileStoneReached || manager->HasCardPacks()) && manager->HasCardPacks()) {
+        ShowHiddenSpinner(0);
+        Fire(contentAnimator, "PrizesExplode");
+        co_await engine::WaitSeconds(kExplodeSeconds);
+        DrawPrizeRow();
+        const std::vector<CardPack> packs = manager->GetCardPacks();
+        engine::Ref<MenuWinStreak> self(this);
+        if (MenuManager* menus = MenuManager::Current())
+            menus->ShowPopupPackOpen(
+                packs,
+                [self](bool) {
+                    if (!self) return;
+                    self->HideSpinner();
+                    const int32_t shown = WinsShown();
+                    for (PanelWinStreakWinEntry* slot : Entries<PanelWinStreakWinEntry>(self->rowWins))
+                        if (slot->WinNr <= shown) slot->ShowPrizeReceived(true);
+                },
+                true, 0, false);
+    }
+    SetText(labelWins, "<color=#57D627>" + std::to_string(WinsShown()) + "</color> / " +
+                           std::to_string(manager->GetRequiredWins()));
+    DrawButtons();
+}
+
+}  // namespace courtrover

@@ -1,0 +1,170 @@
+// The win-streak screen: the title and the time left along the top, the row of win slots (the milestones'
+// prizes above theirs) over the row of loss slots, the wins so far and the prizes to come in the middle, and
+// the one action that fits the state at the bottom right. The back key is the back button's.
+
+#include <string>
+
+#include <functional>
+#include <utility>
+#include "competition/screens/MenuWinStreak.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "match_screens/screens/MatchLayoutParts.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+
+namespace courtrover {
+
+namespace {
+
+using namespace layout;
+using match_layout::BackButton;
+
+constexpr engine::Vector2 kWinSlot{112, 150};
+constexpr engine::Vector2 kLossSlot{96, 96};
+constexpr engine::Vector2 kActionButton{520, 150};
+// The keep without losses stands left of the keep; every other action stands alone on the right.
+constexpr float kRightButtonX = -80;
+constexpr float kLeftButtonX = kRightButtonX - kActionButton.x - 30;
+
+// An action: its word over its price.
+Node ActionButton(std::string name, float x, std::string caption, engine::Color color,
+                  engine::Ref<engine::Button> MenuWinStreak::*button,
+                  engine::Ref<engine::Text> MenuWinStreak::*price,
+                  std::function<void(MenuWinStreak&)> onClick) {
+    return Node(std::move(name), At(Anchor::BottomRight, {x, 70}, kActionButton))
+        .Inactive()
+        .Picture({.color = color, .radius = 28, .takesTaps = true})
+        .Button()
+        .OnClick(std::move(onClick))
+        .Bind(button)
+        .Children({
+            Label("LabelCaption", At(Anchor::Top, {0, -18}, {kActionButton.x - 40, 64}), std::move(caption),
+                  {.size = 44, .color = palette::kInk, .wrap = false}),
+            Label("LabelPrice", At(Anchor::Bottom, {0, 16}, {kActionButton.x - 40, 52}), {},
+                  {.size = 34, .color = palette::kInk, .wrap = false, .translate = false})
+                .Bind(price),
+        });
+}
+
+}  // namespace
+
+const layout::Node& MenuWinStreak::WinSlot() {
+    static const Node slot =
+        Node("PanelWinStreakWinEntry", At(Anchor::Centre, {}, kWinSlot))
+            .With<PanelWinStreakWinEntry>()
+            .Animator("win_streak_slot")
+            .Bind(&PanelWinStreakWinEntry::animator)
+            .Children({
+                Node("Background", Fill())
+                    .Picture(art::Panel(palette::kPanelLight))
+                    .Bind(&PanelWinStreakWinEntry::background),
+                Node("BackgroundSkewed", Fill())
+                    .SkewPicture(art::Panel(palette::kPanelLight))
+                    .Bind(&PanelWinStreakWinEntry::backgroundSkewed),
+                Node("Fill", Fill({10, 10, 10, 10}))
+                    .Picture(art::Flat(palette::kGreen))
+                    .Bind(&PanelWinStreakWinEntry::fill),
+                Node("FillSkewed", Fill({10, 10, 10, 10}))
+                    .SkewPicture(art::Flat(palette::kGreen))
+                    .Bind(&PanelWinStreakWinEntry::fillSkewed),
+                Node("Indicator", At(Anchor::Bottom, {0, -24}, {40, 20}))
+                    .Inactive()
+                    .Picture(art::Flat(palette::kGold))
+                    .Bind(&PanelWinStreakWinEntry::indicator),
+                Node("PanelPrizes", At(Anchor::Top, {0, 150}, {150, 140}))
+                    .Inactive()
+                    .Picture(art::Panel())
+                    .Bind(&PanelWinStreakWinEntry::panelPrizes)
+                    .Children({
+                        Label("LabelPrizes", Fill({6, 6, 6, 6}), {}, {.size = 22, .translate = false})
+                            .Bind(&PanelWinStreakWinEntry::labelPrizes),
+                        Node("Checkmark", At(Anchor::TopRight, {10, 10}, {44, 44}))
+                            .Inactive()
+                            .Picture({.shape = Shape::Ellipse, .color = palette::kGreen})
+                            .Bind(&PanelWinStreakWinEntry::checkmark),
+                    }),
+            });
+    return slot;
+}
+
+const layout::Node& MenuWinStreak::LossSlot() {
+    static const Node slot = Node("PanelWinStreakLossEntry", At(Anchor::Centre, {}, kLossSlot))
+                                 .With<PanelWinStreakLossEntry>()
+                                 .Animator("win_streak_slot")
+                                 .Bind(&PanelWinStreakLossEntry::animator)
+                                 .Picture(art::Panel(palette::kPanelLight))
+                                 .Child(Node("Cross", Fill({14, 14, 14, 14}))
+                                            .Inactive()
+                                            .Picture({.shape = Shape::Ellipse, .color = palette::kRed})
+                                            .Bind(&PanelWinStreakLossEntry::cross));
+    return slot;
+}
+
+const layout::Node& MenuWinStreak::Layout() {
+    static const Node layout =
+        ScreenNode<MenuWinStreak>("MenuWinStreak")
+            .Children({
+                Node("Background", Fill()).Picture(art::Backdrop()),
+                Node("Content", Fill())
+                    .Animator("win_streak")
+                    .Bind(&MenuWinStreak::contentAnimator)
+                    .Children({
+                        Label("LabelTitle", At(Anchor::Top, {0, -40}, {1000, 110}), "WIN STREAK",
+                              text::Title()),
+                        Node("PanelTimeInfo", At(Anchor::TopRight, {-60, -50}, {420, 90}))
+                            .Picture(art::Panel())
+                            .Bind(&MenuWinStreak::panelTimeInfo)
+                            .Children({
+                                Label("LabelEndsIn", At(Anchor::Left, {16, 0}, {180, 70}), {},
+                                      {.size = 30, .translate = false})
+                                    .Bind(&MenuWinStreak::labelEndsIn),
+                                Label("LabelTime", At(Anchor::Right, {-16, 0}, {200, 70}), {},
+                                      {.size = 36, .translate = false})
+                                    .Bind(&MenuWinStreak::labelTime),
+                            }),
+                        Node("PanelEndInfo", At(Anchor::TopRight, {-60, -50}, {420, 90}))
+                            .Inactive()
+                            .Picture(art::Panel(palette::kRed))
+                            .Bind(&MenuWinStreak::panelEndInfo)
+                            .Child(Caption("EVENT ENDED", text::Body())),
+                        Node("RowWins", At(Anchor::Centre, {0, 120}, {1800, kWinSlot.y}))
+                            .Row(12)
+                            .Bind(&MenuWinStreak::rowWins),
+                        Node("RowLosses", At(Anchor::Centre, {0, -60}, {400, kLossSlot.y}))
+                            .Row(16)
+                            .Bind(&MenuWinStreak::rowLosses),
+                        Label("LabelWins", At(Anchor::Left, {80, -190}, {360, 90}), {},
+                              {.size = 64, .translate = false})
+                            .Bind(&MenuWinStreak::labelWins),
+                        Label("LabelPrizeInfo", At(Anchor::Left, {80, -270}, {420, 60}), {}, text::Header())
+                            .Bind(&MenuWinStreak::labelPrizeInfo),
+                        Label("LabelPrizes", At(Anchor::Left, {80, -380}, {620, 150}), {},
+                              {.size = 32, .align = Align::TopLeft, .translate = false})
+                            .Bind(&MenuWinStreak::labelPrizes),
+                        Label("LabelCompleted", At(Anchor::Left, {80, -330}, {620, 60}),
+                              "WIN STREAK COMPLETED", text::Body())
+                            .Inactive()
+                            .Bind(&MenuWinStreak::labelCompleted),
+                        ActionButton("ButtonStartStreak", kRightButtonX, "START STREAK", palette::kAccent,
+                                     &MenuWinStreak::buttonStartStreak, &MenuWinStreak::labelPriceStartStreak,
+                                     [](MenuWinStreak& screen) { screen.OnStartStreakClicked(); }),
+                        ActionButton("ButtonPlay", kRightButtonX, "PLAY", palette::kGreen,
+                                     &MenuWinStreak::buttonPlay, &MenuWinStreak::labelPricePlay,
+                                     [](MenuWinStreak& screen) { screen.OnPlayClicked(); }),
+                        ActionButton("ButtonKeepStreak", kRightButtonX, "KEEP STREAK", palette::kBlue,
+                                     &MenuWinStreak::buttonKeepStreak, &MenuWinStreak::labelPriceKeepStreak,
+                                     [](MenuWinStreak& screen) { screen.OnKeepStreakClicked(false); }),
+                        ActionButton("ButtonKeepStreakWithoutLosses", kLeftButtonX, "RESET LOSSES",
+                                     palette::kGold, &MenuWinStreak::buttonKeepStreakWithoutLosses,
+                                     &MenuWinStreak::labelPriceKeepStreakWithoutLosses,
+                                     [](MenuWinStreak& screen) { screen.OnKeepStreakClicked(true); }),
+                    }),
+                BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey(),
+            });
+    return layout;
+}
+
+}  // namespace courtrover

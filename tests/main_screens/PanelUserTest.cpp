@@ -105,7 +105,7 @@ protected:
     }
     static std::string BadgeText(const PanelUser& panel) {
         if (!panel.badge->Owner().ActiveSelf()) return "(hidden)";
-        return panel.badge->label->GetText();
+        return panel.badge->labelValue->GetText();
     }
 
     testkit::EngineHarness harness;

@@ -124,10 +124,10 @@ protected:
         AccountFixture::SetUp();
     }
 
-    // Seasons S1 and S2 run now, so that a record of either is joined.
-    static void SeedSeasons() {
+    // The season of that id runs now, so that its record is joined.
+    static void SeedSeasons(const char* running = "S1") {
         SeasonsConfiguration seasons;
-        for (const char* id : {"S1", "S2"}) {
+        for (const char* id : {running}) {
             SeasonConfiguration season;
             season.ID = id;
             season.StartDate = engine::Time::UtcNow().AddSeconds(-3600);
@@ -247,7 +247,7 @@ TEST_F(GameUpdateKeys, EveryManagerHoldsItsUpdateBeforeTheResultCallback) {
 
 TEST_F(GameUpdateKeys, SeasonComesFromTheSeasonKey) {
     SignIn();
-    SeedSeasons();
+    SeedSeasons("S2");
     transport->Enqueue(
         ScriptedAnswer::Ok(R"({"UpdateSeason":"{not json","Season":"{\"SeasonID\":\"S2\"}"})"));
     auto call = Call("FinishMatch");

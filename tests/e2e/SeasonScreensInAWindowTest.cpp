@@ -9,6 +9,7 @@
 #include <string>
 
 #include "WindowAgainstBackend.h"
+#include "account/GameEnginePlayerAccountReplyValues.h"
 #include "competition/MultiplierEventsManager.h"
 #include "competition/SeasonsManager.h"
 #include "competition/screens/MenuSeason.h"
@@ -80,20 +81,12 @@ protected:
     // The title data's seasons as the client reads them: "SUMMER" runs from an hour ago for a day.
     static courtrover::SeasonsManager& SeasonRunning(int32_t minRank) {
         courtrover::SeasonsManager& seasons = *courtrover::SeasonsManager::Instance();
-        engine::Json road = Json::array();
+        const Json pack =
+            Json::parse(R"({"CardPacks":[{"Content":[{"Type":"Currency","Currency":"CN","Amount":100}]}]})");
+        Json road = Json::array();
         for (int points : {0, 100, 100, 100})
-            road.push_back(
-                {{"Points", points},
-                 {"Skip", 20},
-                 {"EndOfRoad", points == 100 && road.size() == 3},
-                 {"Lanes",
-                  Json::array(
-                      {{{"CardPacks", Json::array({{{"Content", Json::array({{{"Type", "Currency"},
-                                                                              {"Currency", "CN"},
-                                                                              {"Amount", 100}}})}}})}},
-                       {{"CardPacks", Json::array({{{"Content", Json::array({{{"Type", "Currency"},
-                                                                              {"Currency", "GM"},
-                                                                              {"Amount", 10}}})}}})}}})}});
+            road.push_back(Json{{"Points", points}, {"Skip", 20}, {"Lanes", Json::array({pack, pack})}});
+        road.back()["EndOfRoad"] = true;
         const auto at = [](double hours) {
             return courtrover::WireDate(engine::Time::UtcNow().AddSeconds(hours * 3600));
         };
@@ -187,7 +180,7 @@ TEST_F(SeasonScreensInAWindow, TheStartPopupClosedBeforeItsAnswerKeepsItsSpinner
     Frames(10);
     EXPECT_TRUE(Opened(&popup)) << "closed before its answer";
     EXPECT_TRUE(popup.IsSpinnerActive());
-    ASSERT_TRUE(FramesUntil([&] { return !Opened(&popup); }, 400));
+    ASSERT_TRUE(FramesUntil([&] { return !Opened(&popup); }, 10));
     EXPECT_FALSE(popup.IsSpinnerActive());
     EXPECT_EQ(front->counts["SeasonStarted"], 1);
 }
@@ -206,18 +199,18 @@ TEST_F(SeasonScreensInAWindow, ATripleEventShowsItsBannerOnTheRoadUntilFiveSecon
     Menus().ShowMenu(&Road());
     ASSERT_TRUE(FramesUntil([] { return Opened(&Road()); }));
     Frames(10);
-    auto* banner = Road().GetComponentInChildren<courtrover::PanelSeasonPassPointsMultiplier>(true);
+    auto* banner = Road().Owner().GetComponentInChildren<courtrover::PanelSeasonPassPointsMultiplier>(true);
     ASSERT_NE(banner, nullptr);
     Keep("season-multiplier");
     EXPECT_TRUE(Shows("X3 SEASON POINTS, 44M", banner->Owner()) ||
                 Shows("X3 SEASON POINTS, 45M", banner->Owner()));
 
     events._userData->EndDate = engine::Time::UtcNow().AddSeconds(0.5);
-    ASSERT_TRUE(FramesUntil([&] { return front->counts["MultiplierEvents_RemoveExpiredEvent"] > 0; }, 200));
+    ASSERT_TRUE(FramesUntil([&] { return front->counts["MultiplierEvents_RemoveExpiredEvent"] > 0; }, 5));
     Frames(30);
     EXPECT_EQ(front->counts["MultiplierEvents_RemoveExpiredEvent"], 1) << "removal sent once";
     EXPECT_TRUE(banner->_canvas->Enabled()) << "kept a while after the end";
-    ASSERT_TRUE(FramesUntil([&] { return !banner->_canvas->Enabled(); }, 600));
+    ASSERT_TRUE(FramesUntil([&] { return !banner->_canvas->Enabled(); }, 10));
 }
 
 }  // namespace

@@ -262,21 +262,23 @@ void MenuSeason::OnSkipRankClicked() {
     if (!season || !account) return;
     const SeasonRank rank = season->GetRank(PlayerSeasonPoints());
     if (!rank.reward) return;
-    if (account->GetVirtualCurrencyBalance("GM") < rank.reward->Skip) {
-        const int32_t missing = rank.reward->Skip - account->GetVirtualCurrencyBalance("GM");
-        if (manager) manager->ShowInsufficientFunds(InsufficientFunds{"GM", rank.reward->Skip, missing}, {});
+    std::optional<InsufficientFunds> shortfall;
+    if (account->InsufficientFunds("GM", rank.reward->Skip, shortfall)) {
+        if (manager && shortfall) manager->ShowInsufficientFunds(*shortfall, {});
         return;
     }
     ShowSpinner(std::nullopt, 0);
     engine::Ref<MenuSeason> self(this);
     account->ExecuteTyped(
         ServerFunctions::SeasonSkip, SeasonSkipRequest{season->ID, rank.rank},
-        [self, price = rank.reward->Skip](const engine::Json& reply) {
+        [self](const engine::Json& reply) {
             if (!self) return;
             self->HideSpinner();
-            if (reply.contains("InsufficientFunds")) {
-                if (MenuManager* menus = MenuManager::Current())
-                    menus->ShowInsufficientFunds(InsufficientFunds{"GM", price, price}, {});
+            std::optional<InsufficientFunds> shortfall;
+            const PlayerAccount* owner = PlayerAccount::InstanceIfAwake();
+            if (owner && owner->InsufficientFunds(reply, shortfall)) {
+                if (MenuManager* menus = MenuManager::Current(); menus && shortfall)
+                    menus->ShowInsufficientFunds(*shortfall, {});
                 return;
             }
             self->UpdateSeason();

@@ -69,6 +69,11 @@ struct CreateCardPacksFromItemInstancesRequest;
 struct GiveRewardedVideoWatchCurrencyRequest;
 struct InsufficientFundsRequest;
 struct WinStreakKeepRequest;
+struct SeasonJoinRequest;
+struct SeasonCreateCardPackRequest;
+struct SeasonCreateSeasonPackResult;
+struct SeasonPurchasedPassRequest;
+struct SeasonSkipRequest;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -204,6 +209,22 @@ inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateWin{
 inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateLoss{"WinStreakSimulateLoss"};
 inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateReset{"WinStreakSimulateReset"};
 inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateEnd{"WinStreakSimulateEnd"};
+
+// ---- season pass (competition/SeasonRequests.h) ----
+// The joined season comes back as "UpdateSeason"; a debug-started season sends its dates, others leave
+// them out.
+inline constexpr ServerFunction<SeasonJoinRequest, engine::Json> SeasonJoin{"SeasonJoin", kOmitAbsent};
+inline constexpr ServerFunction<SeasonCreateCardPackRequest, SeasonCreateSeasonPackResult>
+    SeasonCreateCardPack{"SeasonCreateCardPack"};
+inline constexpr ServerFunction<SeasonPurchasedPassRequest, engine::Json> SeasonPurchasedPass{
+    "SeasonPurchasedPass"};
+// A reply short of gems answers "InsufficientFunds"; otherwise the new points come with it.
+inline constexpr ServerFunction<SeasonSkipRequest, engine::Json> SeasonSkip{"SeasonSkip"};
+// The start- and end-of-season popups were shown.
+inline constexpr ServerFunction<NoArguments, engine::Json> SeasonStarted{"SeasonStarted"};
+inline constexpr ServerFunction<NoArguments, engine::Json> SeasonEnded{"SeasonEnded"};
+inline constexpr ServerFunction<NoArguments, engine::Json> MultiplierEventsRemoveExpiredEvent{
+    "MultiplierEvents_RemoveExpiredEvent"};
 
 }  // namespace ServerFunctions
 

@@ -6,14 +6,15 @@
 namespace courtrover {
 
 void Badge::Set(int32_t value, const std::string& preffix, bool singleDigit) {
-    Owner().SetActive(value > 0);
-    if (value <= 0 || !label) return;
-    label->SetText(singleDigit && value > 9 ? "9" + preffix + "+" : std::to_string(value) + preffix);
+    const bool capped = singleDigit && value >= 10;
+    const int32_t shown = capped ? 9 : value;
+    if (labelValue) labelValue->SetText(std::to_string(shown) + preffix + (capped ? "+" : ""));
+    Owner().SetActive(shown > 0);
 }
 
 std::string Badge::Shown() const {
-    if (!Owner().ActiveSelf() || !label) return {};
-    return label->GetText();
+    if (!Owner().ActiveSelf() || !labelValue) return {};
+    return labelValue->GetText();
 }
 
 }  // namespace courtrover

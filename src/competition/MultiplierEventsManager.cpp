@@ -1,32 +1,84 @@
 #include "competition/MultiplierEventsManager.h"
 
-#include <string>
+#include <utility>
 
+#include "account/GameEnginePlayerAccountJson.h"
+#include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/text/DateTime.h"
+#include "engine/data/JsonMapping.h"
 
 namespace courtrover {
 
-namespace {
-
-std::optional<engine::DateTime> ReadDate(const engine::Json& event, const char* key) {
-    const auto found = event.find(key);
-    if (found == event.end() || !found->is_string()) return std::nullopt;
-    return engine::DateTime::ParseIso8601(found->get<std::string>());
+bool MultiplierEventUserData::IsActive() const {
+    const engine::DateTime now = engine::Time::UtcNow();
+    return StartDate <= now && now <= EndDate;
 }
 
-}  // namespace
+engine::TimeSpan MultiplierEventUserData::GetRemainingTime() const {
+    return EndDate - engine::Time::UtcNow();
+}
+
+int32_t MultiplierEventUserData::GetSeasonPassPointsMultiplier() const {
+    return IsActive() && SeasonPassPointsMultiplier >= 2 ? SeasonPassPointsMultiplier : 1;
+}
+
+void MultiplierEventsManager::Awake() {
+    PlayerAccount::onResetPlayerAccount.Subscribe(*this, [this] { Reset(); });
+}
+
+void MultiplierEventsManager::OnUserDataReceived(const std::optional<UserDataTexts>& userReadOnlyData) {
+    if (!userReadOnlyData) return;
+    const auto found = userReadOnlyData->find(MultiplierEventUserData::KEY);
+    if (found == userReadOnlyData->end()) return;
+    engine::MappingProblems problems;
+    auto record = engine::FromJsonText<MultiplierEventUserData>(found->second, &problems);
+    if (!record || !problems.empty()) {
+        engine::Log::Warning(
+            "MultiplierEventsManager: read-only \"MultiplierEvent\" cannot be read, kept as it was");
+        return;
+    }
+    _userData = std::move(*record);
+}
+
+bool MultiplierEventsManager::IsSeasonPassPointsMultiplierActive() const {
+    return _userData && _userData->IsActive() && _userData->SeasonPassPointsMultiplier > 1;
+}
 
 int32_t MultiplierEventsManager::GetUserDataSeasonPassPointsMultiplier() const {
-    if (!multiplierEvent || !multiplierEvent->is_object()) return 1;
-    const auto start = ReadDate(*multiplierEvent, "StartDate");
-    const auto end = ReadDate(*multiplierEvent, "EndDate");
-    const engine::DateTime now = engine::Time::UtcNow();
-    if (!start || !end || now < *start || *end < now) return 1;
-    const auto multiplier = multiplierEvent->find("SeasonPassPointsMultiplier");
-    if (multiplier == multiplierEvent->end() || !multiplier->is_number_integer()) return 1;
-    const int64_t value = multiplier->get<int64_t>();
-    return value >= 2 && value <= INT32_MAX ? static_cast<int32_t>(value) : 1;
+    return _userData ? _userData->GetSeasonPassPointsMultiplier() : 1;
+}
+
+engine::TimeSpan MultiplierEventsManager::GetUserDataRemainingTime() const {
+    return _userData ? _userData->GetRemainingTime() : engine::TimeSpan();
+}
+
+void MultiplierEventsManager::RemoveMultiplierEvent(std::function<void()> onSuccess,
+                                                    std::function<void()> onError) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) {
+        if (onError) onError();
+        return;
+    }
+    account->ExecuteTyped(
+        ServerFunctions::MultiplierEventsRemoveExpiredEvent, NoArguments{},
+        [onSuccess = std::move(onSuccess)](const engine::Json&) {
+            if (onSuccess) onSuccess();
+        },
+        [onError = std::move(onError)](const GameEnginePlayerAccountErrorExecute&) {
+            if (onError) onError();
+        });
+}
+
+void MultiplierEventsManager::RemoveMultiplierEventCheck() {
+    if (!_userData) return;
+    const bool active = _userData->IsActive();
+    if (_wasMultiplierEventActive && !active) {
+        OnEventEnded.Raise();
+        RemoveMultiplierEvent({}, {});
+    }
+    _wasMultiplierEventActive = active;
 }
 
 }  // namespace courtrover

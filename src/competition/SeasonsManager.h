@@ -1,48 +1,68 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "competition/Season.h"
 #include "competition/SeasonsConfiguration.h"
+#include "engine/data/OrderedMap.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace courtrover {
 
-// The seasons and the one the player joined.
+class Menu;
+
+// The season pass for the whole run: the title data's seasons, the season the player joined, and the
+// perks of its pass. Every date is compared with the account's clock.
 class SeasonsManager : public GameEngineSingleton<SeasonsManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
+    using UserDataTexts = engine::OrderedMap<std::string, std::string>;
 
-    // None while the player has not joined a season.
-    std::optional<Season> joinedSeason;
+    // The perk keys of the title data's SeasonPerks.
+    struct Perks {
+        static constexpr const char* GoldenFrame = "GoldenFrame";
+        static constexpr const char* PremiumIcon = "PremiumIcon";
+        static constexpr const char* CardpackBonus = "CardpackBonus";
+        static constexpr const char* VictoryPackUnlockSpeedUp = "VictoryPackUnlockSpeedUp";
+        static constexpr const char* HoopPacksPercentage = "HoopPacksPercentage";
+        static constexpr const char* DuplicatesToGemsExchange = "DuplicatesToGemsExchange";
+    };
+
+    // Switches the whole season pass off; the build sets it.
+    bool SeasonsDisabled = false;
     // The title data's "Seasons" as last received; none while it had none.
     std::optional<SeasonsConfiguration> seasonsConfiguration;
-    // The season running now; none outside every season. The season calendar of the title data sets it.
-    std::optional<SeasonConfiguration> activeSeason;
+    // None while the player has not joined the active season.
+    std::optional<Season> joinedSeason;
 
-    const SeasonConfiguration* GetActiveSeason() const { return activeSeason ? &*activeSeason : nullptr; }
-    // A season is running.
-    bool IsSeasonAvailable() const { return activeSeason.has_value(); }
-    // The joined season's configuration: the running season when it is the one joined; none otherwise.
-    const SeasonConfiguration* GetPlayingSeason() const;
+    void Awake() override;
+    // The account's clock, which every season date is compared with.
+    static engine::DateTime UtcNow();
 
-    // The record replaces the joined season whole; it is not matched to the season configurations of the
-    // title data.
-    void UpdateSeason(const Season& season) { joinedSeason = season; }
-    // The season pass's perk of that name is active: the joined season is the running one, the player holds
-    // its pass and the season lists the perk.
-    bool IsPerkActive(const std::string& perk) const;
-    // The value of the season pass's perk of that name under the same conditions, else defaultValue.
-    int32_t GetPerkValue(const std::string& perk, int32_t defaultValue) const;
-    // The season pass's perks as lines of styled text, each ending in a check mark, then the two lines every
-    // pass gives. Empty outside a season, without the season asked for, or when it lists no perks. The
-    // client knows no season before it runs, so an upcoming one has no lines yet.
-    std::vector<std::string> GetPerksDescription(bool upcoming) const;
-    // Takes the new title data's seasons.
     void OnTitleDataReceived();
+    void OnUserDataReceived(const std::optional<UserDataTexts>& userData,
+                            const std::optional<UserDataTexts>& userReadOnlyData);
+    // Accepts the record only for the active season (or, outside production builds, a debug-joined upcoming
+    // one); any other leaves the player not joined.
+    void UpdateSeason(const Season& season);
+    void Reset();
+
+    bool IsSeasonAvailable() const;
+    SeasonConfiguration* GetSeasonWithID(const std::string& seasonID);
+    const SeasonConfiguration* GetSeasonWithID(const std::string& seasonID) const;
+    // The first eligible season with StartDate < now < ExpireDate.
+    SeasonConfiguration* GetActiveSeason();
+    const SeasonConfiguration* GetActiveSeason() const;
+    // The not-ended season that starts first; a running one wins. Debug seasons past their expiry go back
+    // to their own dates on the way.
+    SeasonConfiguration* GetUpcomingSeason();
+    SeasonConfiguration* GetPlayingSeason() const;
+    bool IsSeasonActive(const std::string& seasonID) const;
+    bool IsSeasonRunning(const std::string& seasonID) const;
 
     // The joined season's unopened card packs.
     bool HasCardPacks() const {
@@ -51,6 +71,25 @@ public:
     std::vector<CardPack> GetCardPacks() const {
         return HasCardPacks() ? *joinedSeason->CardPacks : std::vector<CardPack>{};
     }
+    std::optional<CardPack> GetFirstCardPack() const;
+
+    // Perks hold only for a joined premium season that has not ended.
+    bool IsPerkActive(const std::string& perk) const;
+    int32_t GetPerkValue(const std::string& perk, int32_t defaultValue) const;
+    // The pass's perks as lines of styled text, each ending in a check mark, then the two lines every pass
+    // gives; empty without the season asked for or when it lists no perks.
+    std::vector<std::string> GetPerksDescription(bool upcoming) const;
+
+    // This platform offers no alternate app icons: nothing to put in place or take away.
+    void ApplySeasonIcon(bool applyPremium);
+    void SwitchToPremiumIcon(const std::string& premiumIcon, Menu* menu, std::function<void()> onDone);
+
+private:
+    std::vector<SeasonConfiguration>* Seasons();
+    const std::vector<SeasonConfiguration>* Seasons() const;
+    const SeasonConfiguration* ActivePremiumSeasonWithPerks() const;
+    // The upcoming season as it stands, debug seasons not put back.
+    const SeasonConfiguration* FindUpcomingSeason() const;
 };
 
 }  // namespace courtrover

@@ -12,6 +12,8 @@
 #include "collection/AvatarManager.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/Cloth.h"
+#include "collection/ClothDefinition.h"
+#include "collection/ClothManager.h"
 #include "competition/SeasonsManager.h"
 #include "engine/data/EnumNames.h"
 #include "shop/CardPackHooks.h"
@@ -64,6 +66,16 @@ bool AvatarKnown(const std::string& itemID) {
 }  // namespace
 
 void WireCardPacks() {
+    // A season lane of a logo, a shirt and shorts of one name shows as one kit.
+    SeasonConfigurationFullKitContent::ClothLookup() =
+        [](const std::string& itemID) -> std::optional<SeasonConfigurationFullKitContent::Cloth> {
+        const ClothManager* clothes = ClothManager::InstanceIfAwake();
+        const std::shared_ptr<ClothDefinition> cloth =
+            clothes ? clothes->GetClothDefinition(itemID) : nullptr;
+        if (!cloth) return std::nullopt;
+        return SeasonConfigurationFullKitContent::Cloth{
+            cloth->itemName, static_cast<int32_t>(cloth->clothType), cloth->IsEligible()};
+    };
     CardPackHooks& hooks = CardPackHooks::Current();
     hooks.perkValue = [](const std::string& perk, int32_t defaultValue) {
         const SeasonsManager* seasons = Seasons();

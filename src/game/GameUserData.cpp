@@ -134,13 +134,11 @@ void Exists(const std::optional<Texts>&, const std::optional<Texts>&) {
 constexpr char kHoopPack[] = "HoopPack";
 constexpr char kPromotions[] = "Promotions";
 constexpr char kTournaments[] = "Tournaments";
-constexpr char kSeason[] = "Season";
 constexpr char kAchievements[] = "Achievements";
 constexpr char kMissions[] = "Missions";
 constexpr char kCommunityChallenges[] = "CommunityChallenges";
 constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
-constexpr char kMultiplierEvent[] = "MultiplierEvent";
 constexpr char kVictoryPacks[] = "VictoryPacks";
 constexpr char kWinStreak[] = "WinStreak";
 
@@ -156,7 +154,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Keep<&PromotionManager::promotions, kPromotions>,
     &Exists<TrophyManager>,
     &Apply<&TournamentsManager::UpdateTournaments, kTournaments>,
-    &Keep<&SeasonsManager::joinedSeason, kSeason>,
+    &HandBoth<SeasonsManager>,
     &Apply<&AchievementsManager::UpdateAchievements, kAchievements>,
     &HandBoth<GameOpponentsManager>,
     &HandBoth<SegmentsManager>,
@@ -169,7 +167,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Keep<&PiggyBankManager::userConfiguration, kPiggyBank>,
     &Keep<&AdsPacksManager::UserConfiguration, kAdsPacks>,
     &HandReadOnly<AccountDeletion::DeleteAccountManager>,
-    &Keep<&MultiplierEventsManager::multiplierEvent, kMultiplierEvent>,
+    &HandReadOnly<MultiplierEventsManager>,
 };
 
 }  // namespace

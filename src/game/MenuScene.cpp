@@ -2,8 +2,10 @@
 
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
+#include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuWinStreak.h"
+#include "competition/screens/SeasonPopups.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -54,6 +56,19 @@ void RegisterMenuSceneTemplates() {
                                     &CommunityChallengesIntroductionLayout);
 }
 
+// The season road with its popups, each built once over the menu canvas.
+static MenuSeason& BuildSeasonScreens(engine::Transform& canvas) {
+    auto& season = LayoutBuilder::Build<MenuSeason>(canvas);
+    season.popupSeasonPassUpcoming = &LayoutBuilder::Build<PopupSeasonPassUpcoming>(canvas);
+    season.popupSeasonPassStartOfSeason = &LayoutBuilder::Build<PopupSeasonPassStartOfSeason>(canvas);
+    season.popupSeasonPassInfo = &LayoutBuilder::Build<PopupSeasonPassInfo>(canvas);
+    season.popupSeasonPassPurchase = &LayoutBuilder::Build<PopupSeasonPassPurchase>(canvas);
+    season.popupSeasonPassEndOfSeason = &LayoutBuilder::Build<PopupSeasonPassEndOfSeason>(canvas);
+    season.popupSeasonPassEndOfSeasonUpSell = &LayoutBuilder::Build<PopupSeasonPassEndOfSeasonUpSell>(canvas);
+    season.popupSeasonPassRankUp = &LayoutBuilder::Build<PopupSeasonPassRankUp>(canvas);
+    return season;
+}
+
 const engine::Template* DownloadPanelTemplate() {
     return engine::Templates::Find(kDownloadPanelTemplate);
 }
@@ -85,6 +100,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
+    manager.MenuSeason = &BuildSeasonScreens(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)
         main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;

@@ -19,7 +19,7 @@ std::string PremiumHeaderPicture() {
     const SeasonsManager& seasons = *SeasonsManager::Instance();
     if (!seasons.IsSeasonAvailable() || !seasons.joinedSeason || !seasons.joinedSeason->IsPremium) return {};
     const SeasonConfiguration* playing = seasons.GetPlayingSeason();
-    return playing ? playing->UrlImageMenuHeader.value_or("") : std::string();
+    return playing ? playing->UrlImageMenuHeader : std::string();
 }
 
 }  // namespace

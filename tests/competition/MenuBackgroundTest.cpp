@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
@@ -44,7 +45,7 @@ TEST_P(SeasonalOverlay, ShowsTheActiveSeasonsPictureOrNothing) {
     ResourceProvider& catalogue = *ResourceProvider::Instance();
     catalogue.missingSprite = Named("Missing");
     catalogue.collections = {{"SeasonOverlays", {{"Season3", Named("Snow")}, {"Season4", Named("Sun")}}}};
-    if (c.season) SeasonsManager::Instance()->activeSeason = SeasonConfiguration{*c.season};
+    if (c.season) seasonstest::Configure({seasonstest::SeasonAt(*c.season, -1, 24)});
 
     auto& object = engine::SceneObject::CreateWithRect("Background");
     object.SetActive(false);
@@ -83,7 +84,7 @@ TEST(SeasonalOverlayAgain, EveryEnablingLooksAgainAndSwitchesAStalePictureOff) {
     testkit::LogCapture log;
     ResourceProvider& catalogue = *ResourceProvider::Instance();
     catalogue.collections = {{"SeasonOverlays", {{"Season3", Named("Snow")}}}};
-    SeasonsManager::Instance()->activeSeason = SeasonConfiguration{"Season3"};
+    seasonstest::Configure({seasonstest::SeasonAt("Season3", -1, 24)});
     auto& object = engine::SceneObject::CreateWithRect("Background");
     auto& overlay = object.AddComponent<engine::Image>();
     auto& background = object.AddComponent<MenuBackground>();
@@ -91,7 +92,7 @@ TEST(SeasonalOverlayAgain, EveryEnablingLooksAgainAndSwitchesAStalePictureOff) {
     background._overlay = &overlay;
     background.SetSeasonalOverlay();
     ASSERT_TRUE(overlay.Enabled());
-    SeasonsManager::Instance()->activeSeason.reset();
+    SeasonsManager::Instance()->seasonsConfiguration.reset();
     object.SetActive(false);
     object.SetActive(true);
     EXPECT_FALSE(overlay.Enabled());

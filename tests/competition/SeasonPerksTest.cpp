@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "kit/EngineHarness.h"
 
@@ -17,17 +18,11 @@ const std::string kCheck = "<space=20><sprite=\"Currency\" name=\"Checkmark\">\n
 class SeasonPerks : public testing::Test {
 protected:
     // The player joined the running season "S7", which gives these perks.
-    SeasonsManager& JoinedSeasonWith(std::optional<std::vector<SeasonPerk>> perks,
-                                     std::optional<std::vector<std::string>> named = std::nullopt) {
-        SeasonsManager& seasons = *SeasonsManager::Instance();
-        SeasonConfiguration running;
-        running.ID = "S7";
+    SeasonsManager& JoinedSeasonWith(std::optional<std::vector<SeasonPerk>> perks) {
+        SeasonConfiguration running = seasonstest::SeasonAt("S7", -1, 24);
         running.SeasonPerks = std::move(perks);
-        running.Perks = std::move(named);
-        seasons.activeSeason = running;
-        Season joined;
-        joined.SeasonID = "S7";
-        seasons.joinedSeason = joined;
+        SeasonsManager& seasons = seasonstest::Configure({running});
+        seasonstest::Join("S7");
         return seasons;
     }
 
@@ -66,25 +61,29 @@ TEST_F(SeasonPerks, TheSpeedUpReadsAsAFactorInItsShortestForm) {
     }
 }
 
-TEST_F(SeasonPerks, ASeasonNamingItsPerksOnlyIsDescribedByTheirNames) {
-    const auto lines = JoinedSeasonWith(std::nullopt, std::vector<std::string>{"PremiumIcon", "GoldenFrame"})
+TEST_F(SeasonPerks, AnIconAndAFrameGiveTheFrameLineAndTheTwoLinesEveryPassGives) {
+    const auto lines = JoinedSeasonWith(std::vector<SeasonPerk>{{"PremiumIcon", 0}, {"GoldenFrame", 0}})
                            .GetPerksDescription(false);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "GOLDEN PLAYER PROFILE" + kCheck);
+    EXPECT_EQ(lines, (std::vector<std::string>{"GOLDEN PLAYER PROFILE" + kCheck, "BONUS RANK" + kCheck,
+                                               "GET ALL UNLOCKED REWARDS IMMEDIATELY" + kCheck}));
 }
 
-TEST_F(SeasonPerks, NoLinesWithoutPerksOutsideTheJoinedRunningSeasonOrForAnUpcomingOne) {
+TEST_F(SeasonPerks, TheUpcomingSeasonIsDescribedBeforeItIsJoined) {
+    SeasonConfiguration next = seasonstest::SeasonAt("S8", 24, 48);
+    next.SeasonPerks = std::vector<SeasonPerk>{{"GoldenFrame", 0}};
+    SeasonsManager& seasons = seasonstest::Configure({next});
+    EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "nothing joined";
+    EXPECT_EQ(seasons.GetPerksDescription(true).size(), 3u);
+}
+
+TEST_F(SeasonPerks, NoLinesWithoutPerksOrWithoutTheJoinedSeason) {
     SeasonsManager& seasons = JoinedSeasonWith(std::vector<SeasonPerk>{{"GoldenFrame", 0}});
-    EXPECT_TRUE(seasons.GetPerksDescription(true).empty()) << "no upcoming season is known";
-    seasons.joinedSeason->SeasonID = "S6";
-    EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "joined a season that is over";
     seasons.joinedSeason.reset();
     EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "joined none";
     JoinedSeasonWith(std::vector<SeasonPerk>{});
     EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "a pass without perks";
-    seasons.activeSeason.reset();
-    seasons.joinedSeason->SeasonID = "S7";
-    EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "no season running";
+    seasons.seasonsConfiguration.reset();
+    EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "no seasons in the title data";
 }
 
 }  // namespace

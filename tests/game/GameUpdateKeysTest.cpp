@@ -18,6 +18,7 @@
 #include "competition/SeasonsManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
+#include "engine/core/Time.h"
 #include "game/GameRegistration.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
@@ -123,8 +124,23 @@ protected:
         AccountFixture::SetUp();
     }
 
+    // The season of that id runs now, so that its record is joined.
+    static void SeedSeasons(const char* running = "S1") {
+        SeasonsConfiguration seasons;
+        for (const char* id : {running}) {
+            SeasonConfiguration season;
+            season.ID = id;
+            season.StartDate = engine::Time::UtcNow().AddSeconds(-3600);
+            season.EndDate = engine::Time::UtcNow().AddSeconds(3600);
+            season.ExpireDate = season.EndDate;
+            seasons.Seasons.push_back(season);
+        }
+        SeasonsManager::Instance()->seasonsConfiguration = seasons;
+    }
+
     // The player's state that the merging updates need before they change anything.
     void SeedManagers() {
+        SeedSeasons();
         PlayerManager::Instance()->PlayersConfiguration.emplace();
         ClothManager::Instance()->OnCatalogItemsReceived();
         MissionsUserData missions;
@@ -231,6 +247,7 @@ TEST_F(GameUpdateKeys, EveryManagerHoldsItsUpdateBeforeTheResultCallback) {
 
 TEST_F(GameUpdateKeys, SeasonComesFromTheSeasonKey) {
     SignIn();
+    SeedSeasons("S2");
     transport->Enqueue(
         ScriptedAnswer::Ok(R"({"UpdateSeason":"{not json","Season":"{\"SeasonID\":\"S2\"}"})"));
     auto call = Call("FinishMatch");

@@ -47,7 +47,7 @@ protected:
             {"PiggyBank", R"({})"},
             {"AdsPacks", R"({})"},
             {"AccountDeletion", R"({"MarkedForDeletion":true,"DeletionRequests":1})"},
-            {"MultiplierEvent", R"({"Factor":2})"}};
+            {"MultiplierEvent", R"({"SeasonPassPointsMultiplier":2})"}};
     }
 
     testkit::LogCapture log;
@@ -66,7 +66,8 @@ TEST_F(UserDataFanOut, EveryManagerThatKeepsItsKeyGetsIt) {
     EXPECT_EQ(ClothManager::Instance()->ClothesConfiguration->Clothes.at(0).ItemID, "ClothShirtRed");
     EXPECT_TRUE(HoopPackManager::Instance()->userConfiguration);
     EXPECT_TRUE(PromotionManager::Instance()->promotions);
-    EXPECT_TRUE(SeasonsManager::Instance()->joinedSeason);
+    // A season the title data does not hold is not joined.
+    EXPECT_FALSE(SeasonsManager::Instance()->joinedSeason);
     EXPECT_TRUE(MissionsManager::Instance()->userConfiguration);
     ASSERT_EQ(ShopPurchasesManager::Instance()->GetCardPacks().size(), 1u);
     EXPECT_EQ(ShopPurchasesManager::Instance()->GetFirstCardPack()->UID, "P1");
@@ -74,7 +75,8 @@ TEST_F(UserDataFanOut, EveryManagerThatKeepsItsKeyGetsIt) {
     EXPECT_TRUE(PiggyBankManager::Instance()->userConfiguration);
     EXPECT_TRUE(AdsPacksManager::Instance()->UserConfiguration);
     EXPECT_TRUE(AccountDeletion::DeleteAccountManager::Instance()->PlayerData()->MarkedForDeletion);
-    EXPECT_EQ((*MultiplierEventsManager::Instance()->multiplierEvent)["Factor"], 2);
+    ASSERT_TRUE(MultiplierEventsManager::Instance()->_userData);
+    EXPECT_EQ(MultiplierEventsManager::Instance()->_userData->SeasonPassPointsMultiplier, 2);
 }
 
 TEST_F(UserDataFanOut, AnotherPlayersDataReachesNoManager) {

@@ -16,6 +16,7 @@
 #include "collection/screens/PopupPromotion.h"
 #include "competition/Badge.h"
 #include "competition/RankManager.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/PopUpLevelUp.h"
 #include "engine/core/SceneObject.h"
@@ -68,6 +69,9 @@ public:
             courtrover::TutorialManager::Instance()->MarkStepComplete(step);
         hub = manager->MenuMain.Get();
         MakePopups();
+        // A joined season keeps the season road open once it is shown.
+        seasonstest::Configure({seasonstest::SeasonAt("S7", -1, 24)});
+        seasonstest::Join("S7").DidShowStartOfSeason = true;
         MakeControls();
         SetRank(2);
     }
@@ -133,10 +137,10 @@ public:
         MakeLabel(*badge);
     }
     static void MakeLabel(courtrover::Badge& badge) {
-        if (badge.label) return;
+        if (badge.labelValue) return;
         auto& label = engine::SceneObject::CreateWithRect("Label");
         label.GetTransform().SetParent(&badge.GetTransform(), false);
-        badge.label = &label.AddComponent<engine::Text>();
+        badge.labelValue = &label.AddComponent<engine::Text>();
     }
     void MakeControls() {
         for (auto [button, name] : {std::pair{&hub->buttonTeam, "ButtonTeam"},

@@ -12,7 +12,9 @@
 #include "collection/PromotionManager.h"
 #include "competition/LeagueManager.h"
 #include "competition/TournamentsManager.h"
+#include "competition/screens/SeasonPopups.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "framework/GameEngineAddressableAssetPacks.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
@@ -247,19 +249,24 @@ TEST_F(PopupQueue, NothingShownLeavesTheQueuedLevelUpForTheNextRun) {
 }
 
 TEST_F(PopupQueue, SeasonLinkStartsThePremiumPurchaseOnlyWhenAsked) {
+    // The road offers the pass: its buy button shows, and the purchase popup waits beside it.
+    courtrover::MenuSeason& season = *manager->MenuSeason;
+    auto& button = engine::SceneObject::CreateWithRect("ButtonPurchase");
+    button.GetTransform().SetParent(&season.GetTransform(), false);
+    season.buttonPurchase = &button.AddComponent<engine::Button>();
+    season.popupSeasonPassPurchase = &uitest::MakeScreenObject<courtrover::PopupSeasonPassPurchase>(
+        *hub->GetTransform().Parent(), "Purchase");
     manager->SetRequestAction(Navigation("MenuSeason"));
     OpenHub();
     Settle();
-    EXPECT_EQ(manager->MenuSeason->premiumOffers, 0);
+    EXPECT_EQ(Top(), manager->MenuSeason.Get()) << "the road alone";
 
     OpenHub();
     manager->SetRequestAction(Navigation("MenuSeason", true));
     hub->HandlePossiblePopups();
-    EXPECT_EQ(manager->MenuSeason->premiumOffers, 0) << "not before the season screen is opened";
+    EXPECT_NE(Top(), season.popupSeasonPassPurchase.Get()) << "not before the season screen is opened";
     Settle();
-    EXPECT_EQ(Top(), manager->MenuSeason.Get());
-    EXPECT_EQ(manager->MenuSeason->premiumOffers, 1);
-    EXPECT_EQ(manager->MenuSeason->premiumPurchases, 1);
+    EXPECT_EQ(Top(), season.popupSeasonPassPurchase.Get());
 }
 
 TEST_F(PopupQueue, ShopLinksSelectTheirTabOnceTheShopIsOpened) {

@@ -16,6 +16,7 @@
 #include "collection/screens/MenuCloth.h"
 #include "competition/Badge.h"
 #include "competition/RankStatus.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "competition/XPBar.h"
 #include "engine/core/SceneObject.h"
@@ -94,18 +95,14 @@ protected:
         avatars->avatarList = {avatar};
     }
     void GoldenFramePerk(bool on) {
-        courtrover::Season joined;
-        joined.SeasonID = "S7";
-        joined.IsPremium = true;
-        seasons->joinedSeason = joined;
-        courtrover::SeasonConfiguration running;
-        running.ID = "S7";
-        if (on) running.Perks = std::vector<std::string>{"GoldenFrame"};
-        seasons->activeSeason = running;
+        courtrover::SeasonConfiguration running = seasonstest::SeasonAt("S7", -1, 24);
+        running.SeasonPerks = std::vector<courtrover::SeasonPerk>{{on ? "GoldenFrame" : "PremiumIcon", 0}};
+        seasonstest::Configure({running});
+        seasonstest::Join("S7", true);
     }
     static std::string BadgeText(const PanelUser& panel) {
         if (!panel.badge->Owner().ActiveSelf()) return "(hidden)";
-        return panel.badge->label->GetText();
+        return panel.badge->labelValue->GetText();
     }
 
     testkit::EngineHarness harness;

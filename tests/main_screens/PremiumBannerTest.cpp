@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/GameEngineCache.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
@@ -62,16 +63,12 @@ protected:
 
     void Season(const BannerCase& banner) {
         auto* seasons = courtrover::SeasonsManager::Instance();
-        courtrover::SeasonConfiguration running;
-        running.ID = "S7";
-        running.UrlImageMenuHeader = banner.header;
-        seasons->activeSeason = running;
+        courtrover::SeasonConfiguration running = seasonstest::SeasonAt("S7", -1, 24);
+        running.UrlImageMenuHeader = banner.header.value_or("");
+        seasonstest::Configure({running, seasonstest::SeasonAt("S6", -1, 24)});
         seasons->joinedSeason.reset();
         if (!banner.joined) return;
-        courtrover::Season joined;
-        joined.SeasonID = banner.joinedSeason;
-        joined.IsPremium = banner.premium;
-        seasons->joinedSeason = joined;
+        seasonstest::Join(banner.joinedSeason, banner.premium);
     }
     // The header's picture, shown when the test starts, and its banner (enabled, so it runs at once).
     void MakeBanner() {

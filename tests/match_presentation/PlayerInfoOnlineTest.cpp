@@ -13,6 +13,7 @@
 #include "collection/AvatarManager.h"
 #include "collection/UserPics.h"
 #include "competition/RankStatus.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
@@ -167,10 +168,10 @@ TEST_F(PlayerPanels, TheUserIsHisAccount) {
 
     profile.userDisplayName = "";
     SeasonsManager& seasons = *SeasonsManager::Instance();
-    seasons.activeSeason = SeasonConfiguration{"S1", std::vector<std::string>{"GoldenFrame"}};
-    seasons.joinedSeason = Season{};
-    seasons.joinedSeason->SeasonID = "S1";
-    seasons.joinedSeason->IsPremium = true;
+    SeasonConfiguration running = seasonstest::SeasonAt("S1", -1, 24);
+    running.SeasonPerks = std::vector<SeasonPerk>{{"GoldenFrame", 0}};
+    seasonstest::Configure({running});
+    seasonstest::Join("S1", true);
     user().SetPlayerDetails(nullptr);
     EXPECT_EQ(user().labelName->GetText(), "Offline");
     EXPECT_EQ(user().imageProfileFrame->GetColor(), GameProfile::Instance()->colorProfileFrameGolden);
@@ -178,7 +179,7 @@ TEST_F(PlayerPanels, TheUserIsHisAccount) {
     user().SetPlayerDetails(nullptr);
     EXPECT_EQ(user().imageProfileFrame->GetColor(), GameProfile::Instance()->colorProfileFrameDefault)
         << "the perk needs the season pass";
-    seasons.activeSeason.reset();
+    seasons.seasonsConfiguration.reset();
     seasons.joinedSeason.reset();
 }
 

@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         courtrover::TeamManager::Instance()->teamOwn.reset();
         courtrover::TeamManager::Instance()->teamOpponent.reset();
-        courtrover::MultiplierEventsManager::Instance()->multiplierEvent.reset();
+        courtrover::MultiplierEventsManager::Instance()->_userData.reset();
     }
 
     void Score(int own, int opponent) {
@@ -128,8 +128,9 @@ TEST_F(MatchResult, AWonCoinMatchWithPackAndSeasonPointsPlaysItsStepsOnTheEngine
     auto reply = Reply("match-1", 30, 30);
     reply["RewardedVictoryCardPackUID"] = "pack-1";
     Answer("FinishMatch", reply);
-    courtrover::MultiplierEventsManager::Instance()->multiplierEvent = engine::Json::parse(
-        R"({"StartDate":"2000-01-01T00:00:00Z","EndDate":"2100-01-01T00:00:00Z","SeasonPassPointsMultiplier":3})");
+    courtrover::MultiplierEventsManager::Instance()
+        ->_userData = engine::FromJson<courtrover::MultiplierEventUserData>(engine::Json::parse(
+        R"({"StartDate":"2000-01-01T00:00:00Z","EndDate":"2100-01-01T00:00:00Z","SeasonPassPointsMultiplier":3})"));
     OpenResult();
     ASSERT_TRUE(harness.StepUntil([this] { return menu->finishMatchResult.has_value(); }, 60));
     EXPECT_FALSE(menu->startedMenuFlow);

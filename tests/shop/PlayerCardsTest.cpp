@@ -17,6 +17,7 @@
 #include "collection/screens/PanelPlayerNodeView.h"
 #include "collection/screens/PanelUpgrade.h"
 #include "collection/screens/PlayerCardView.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -380,11 +381,10 @@ TEST_F(PrizePanels, ThePerksListTakesTheJoinedSeasonsPassPerks) {
     using namespace layout;
     auto& perks = Build<PanelPerks>(PanelPerks::Layout("Perks", At(Anchor::Centre, {}, {600, 200}), 4));
     SeasonsManager& seasons = *SeasonsManager::Instance();
-    SeasonConfiguration running;
-    running.ID = "S7";
+    SeasonConfiguration running = seasonstest::SeasonAt("S7", -1, 24);
     running.SeasonPerks = std::vector<SeasonPerk>{{"GoldenFrame", 0}, {"PremiumIcon", 0}};
-    seasons.activeSeason = running;
-    seasons.joinedSeason.emplace().SeasonID = "S7";
+    seasonstest::Configure({running});
+    seasonstest::Join("S7");
     perks.Set();
     const std::vector<std::string> lines = seasons.GetPerksDescription(false);
     ASSERT_EQ(lines.size(), 3u);

@@ -29,7 +29,7 @@ protected:
         panel->labelTime = &time.AddComponent<engine::Text>();
         auto& badgeObject = engine::SceneObject::CreateWithRect("Badge");
         badge = &badgeObject.AddComponent<Badge>();
-        badge->label = &badgeObject.AddComponent<engine::Text>();
+        badge->labelValue = &badgeObject.AddComponent<engine::Text>();
         panel->badge = badge;
         available = &engine::SceneObject::CreateWithRect("Available");
         unavailable = &engine::SceneObject::CreateWithRect("Unavailable");

@@ -14,6 +14,7 @@
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
 #include "competition/SeasonsConfiguration.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -267,7 +268,7 @@ TEST_F(PackOpeningCards, AnInnerPacksCardIsLookedUpBySubTypeThenSuperType) {
 
 // A season prize makes a card only for the running season; its sunshine turns 100 degrees a second.
 TEST_F(PackOpeningCards, ASeasonPrizeShowsOnlyTheRunningSeasonWithItsSunshineTurning) {
-    SeasonsManager::Instance()->activeSeason = SeasonConfiguration{"S7"};
+    seasonstest::Configure({seasonstest::SeasonAt("S7", -1, 24)});
     CardPackContent prize;
     prize.Type = "Season";
     prize.ItemID = "S6";

@@ -10,6 +10,7 @@
 
 #include "account/InsufficientFunds.h"
 #include "account/PlayerAccount.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -354,18 +355,17 @@ TEST_F(VictoryPacks, ASpeedUpSendsTheVideosReferenceAndTheAdsPackItCountsFor) {
 TEST_F(VictoryPacks, TheGameReadsThePerkFromTheJoinedPremiumSeason) {
     courtrover::game::WireCardPacks();
     auto* seasons = courtrover::SeasonsManager::Instance();
-    courtrover::SeasonConfiguration season;
-    season.ID = "S1";
+    courtrover::SeasonConfiguration season = seasonstest::SeasonAt("S1", -1, 24);
     season.SeasonPerks =
         std::vector<courtrover::SeasonPerk>{{"HoopPacksPercentage", 50}, {"VictoryPackUnlockSpeedUp", 150}};
-    seasons->activeSeason = season;
-    seasons->joinedSeason.emplace().SeasonID = "S1";
+    seasonstest::Configure({season, seasonstest::SeasonAt("S2", -1, 24)});
+    seasonstest::Join("S1");
     const VictoryCardPack pack = Pack("V1", 10800);
     EXPECT_EQ(pack.UnlockTimeRemaining(false), 10800) << "without the pass";
     seasons->joinedSeason->IsPremium = true;
     EXPECT_EQ(pack.UnlockTimeRemaining(false), 7200);
-    seasons->activeSeason->ID = "S2";
-    EXPECT_EQ(pack.UnlockTimeRemaining(false), 10800) << "the joined season is over";
+    seasons->seasonsConfiguration->Seasons[0].EndDate = engine::Time::UtcNow();
+    EXPECT_EQ(pack.UnlockTimeRemaining(false), 10800) << "the joined season has ended";
 }
 
 TEST_F(VictoryPacks, TheRowPlacesPacksByTheirSlotAndLogsOneOffTheSlots) {

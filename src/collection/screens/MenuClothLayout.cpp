@@ -76,7 +76,7 @@ Node TabButton(const Tab& tab) {
                 .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
                 .With<Badge>()
                 .Bind(&ButtonClothType::badge)
-                .Child(Caption({}, text::Number(26)).Bind(&Badge::label)),
+                .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue)),
         });
 }
 

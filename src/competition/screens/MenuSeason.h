@@ -1,24 +1,91 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "ui/GameEngineMenu.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
 
 namespace courtrover {
 
-// The season pass road.
+class PanelSeasonPassGold;
+class PanelSeasonPoints;
+class PanelSeasonTime;
+class PopupSeasonPass;
+class PopupSeasonPassStartOfSeason;
+class SeasonPassNode;
+struct SeasonConfigurationReward;
+struct SeasonRank;
+
+// The season pass road: one node per step with its free and premium prizes, the bar of the player's
+// progress, the points, the time left, the pass to buy and the rank to skip to.
 class MenuSeason : public Menu {
 public:
-    // Opens the premium pass offer over the road; onOpened runs once the offer is open.
-    void PurchasePremium(std::function<void()> onOpened) {
-        ++premiumOffers;
-        if (onOpened) onOpened();
-    }
-    // Starts buying the premium pass.
-    void OnPurchase() { ++premiumPurchases; }
+    static constexpr float kTimeSeconds = 0.25f;
 
-    int premiumOffers = 0;
-    int premiumPurchases = 0;
+    engine::Ref<PopupSeasonPass> popupSeasonPassUpcoming;
+    engine::Ref<PopupSeasonPassStartOfSeason> popupSeasonPassStartOfSeason;
+    engine::Ref<PopupSeasonPass> popupSeasonPassInfo;
+    engine::Ref<PopupSeasonPass> popupSeasonPassPurchase;
+    engine::Ref<PopupSeasonPass> popupSeasonPassEndOfSeason;
+    engine::Ref<PopupSeasonPass> popupSeasonPassEndOfSeasonUpSell;
+    engine::Ref<PopupSeasonPass> popupSeasonPassRankUp;
+    engine::Ref<engine::Button> buttonPurchase;
+    engine::Ref<engine::Text> labelSeasonHeader;
+    engine::Ref<engine::RectTransform> contentNodes;
+    engine::Ref<PanelSeasonPoints> panelSeasonPoints;
+    std::vector<engine::Ref<SeasonPassNode>> seasonPassNodes;
+    engine::Ref<engine::Image> imageSeasonProgress;
+    engine::Ref<engine::Image> imageSeasonProgressEndOfRoad;
+    engine::Ref<PanelSeasonPassGold> panelSeasonPassGold;
+    engine::Ref<engine::SceneObject> panelSkipTier;
+    engine::Ref<engine::Text> labelSkipTier;
+    engine::Ref<PanelSeasonTime> panelSeasonTime;
+
+    static const layout::Node& Layout();
+
+    void Awake() override;
+    void OnMenuOpening() override;
+    void OnMenuOpen() override;
+    void OnMenuClosing() override;
+
+    void UpdateSeasonTime();
+    void UpdatePremiumPurchase();
+    void AddRewards();
+    void UpdateSeason();
+    void HandlePossiblePopups();
+    void UpdatePanelSkipTier(const SeasonRank& seasonRank);
+    void ShowEndOfSeason();
+    void ShowStartOfSeason();
+    // Opens the pass purchase over the road; onOpened runs once it is open.
+    void PurchasePremium(std::function<void()> onOpened);
+    // Starts buying the pass on the open purchase popup.
+    void OnPurchase();
+
+    // The ways in from the main menu's badge.
+    void Show();
+    void ShowWithEndOfSeason();
+    void ShowUpcomingSeason();
+
+    void OnBackClicked();
+    void OnPurchasePremiumPassClicked();
+    void OnSkipRankClicked();
+    void OnSeasonInfoClicked();
+    // A prize node's tap: collect the reward of that step, lane and pack.
+    void CollectReward(SeasonPassNode& node, int32_t laneIndex, int32_t cardPackIndex, bool isFullKit);
+
+private:
+    void Push(PopupSeasonPass* popup, std::function<void()> onOpened = {});
+    void RedeemSeasonCardPacks(SeasonPassNode& node);
 };
 
 }  // namespace courtrover

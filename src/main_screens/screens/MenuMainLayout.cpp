@@ -60,7 +60,7 @@ Node CountBadge(std::string name = "Badge") {
         .Inactive()
         .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
         .With<Badge>()
-        .Child(Caption({}, text::Number(36)).Bind(&Badge::label));
+        .Child(Caption({}, text::Number(36)).Bind(&Badge::labelValue));
 }
 
 // A feature button: its picture (a drawn icon, or a disc with a short sign), its caption below, and a count
@@ -111,14 +111,8 @@ Node Header() {
             Node("Edge", BottomBand(6)).Picture(art::Flat(palette::kAccent)),
             PanelUser::Layout("PanelUser", At(Anchor::TopLeft, {30, -15}, {640, 140}))
                 .Bind(&MenuMain::panelUser),
-            Node("PanelSeasonBadge", At(Anchor::TopLeft, {700, -15}, {260, 140}))
-                .Picture(art::Panel(palette::kPanelLight))
-                .With<PanelSeasonBadge>()
-                .Bind(&MenuMain::panelSeasonBadge)
-                .Children({
-                    Node("Icon", At(Anchor::Left, {20, 0}, {90, 90})).Picture(Drawn("Star")),
-                    Label("Caption", Fill({120, 10, 14, 10}), "SEASON", text::Small()),
-                }),
+            PanelSeasonBadge::Layout("PanelSeasonBadge", At(Anchor::TopLeft, {700, -15}, {260, 140}))
+                .Bind(&MenuMain::panelSeasonBadge),
             Node("ButtonFacebookLogin", At(Anchor::TopRight, {-600, -20}, {330, 130}))
                 .Picture({.color = palette::kBlue, .radius = 24, .rim = 4, .takesTaps = true})
                 .Button(&MenuMain::OnFacebookLoginClicked)

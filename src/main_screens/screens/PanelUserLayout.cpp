@@ -34,7 +34,7 @@ Node Portrait() {
                 .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .radius = 0, .rim = 0.1f})
                 .With<Badge>()
                 .Bind(&PanelUser::badge)
-                .Child(Node("LabelValue", Fill()).Text({}, text::Number(28)).Bind(&Badge::label)),
+                .Child(Node("LabelValue", Fill()).Text({}, text::Number(28)).Bind(&Badge::labelValue)),
         });
 }
 

@@ -24,6 +24,8 @@
 #include "MatchFunctions.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
+#include "SeasonContent.h"
+#include "SeasonFunctions.h"
 #include "Service.h"
 #include "ShopContent.h"
 #include "ShopFunctions.h"
@@ -127,6 +129,7 @@ struct BackendServer::Impl {
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
     std::optional<ShopContent> shops;
+    std::optional<SeasonContent> seasons;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -308,6 +311,16 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.seasons =
+        SeasonContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, *impl.cardPacks, &problem);
+    if (!impl.seasons) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    // Seasons come again on a rolling schedule: the client is served the runs of the moment.
+    impl.titleData->RollWithClock("Seasons", [&seasons = *impl.seasons](const Json& value, int64_t nowMs) {
+        return seasons.Served(value, nowMs);
+    });
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
@@ -318,8 +331,10 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
                                      *impl.titleData, *impl.draws,   options.log};
     RegisterCardPackFunctions(impl.functions, cardPacks);
+    const SeasonServices seasons{*impl.seasons, *impl.economy, *impl.statistics, *impl.draws};
+    RegisterSeasonFunctions(impl.functions, seasons);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws, cardPacks);
+                           *impl.statistics, playClock, *impl.draws, cardPacks, seasons);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

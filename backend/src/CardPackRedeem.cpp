@@ -260,7 +260,8 @@ FunctionReply RedeemCardPack(FunctionCall& call, const CardPackServices& service
         ShowPurchasePacks(call);
     } else {
         Json& list = PackList(record);
-        if (held->kind == kVictoryPacks) {
+        // A victory or season pack leaves its list once opened; a hoop pack stays, marked, until replaced.
+        if (held->kind == kVictoryPacks || held->kind == kSeasonPacks) {
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [&uid](const Json& pack) {
                                           return pack.is_object() && pack.value("UID", "") == *uid;

@@ -328,8 +328,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
-    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
-                                     *impl.titleData, *impl.draws,   options.log};
+    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams, *impl.titleData,
+                                     *impl.seasons,   *impl.draws,   options.log};
     RegisterCardPackFunctions(impl.functions, cardPacks);
     const SeasonServices seasons{*impl.seasons, *impl.economy, *impl.statistics, *impl.draws};
     RegisterSeasonFunctions(impl.functions, seasons);
@@ -338,7 +338,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);
-    RegisterVictoryPackFunctions(impl.functions, *impl.economy);
+    RegisterVictoryPackFunctions(impl.functions, *impl.economy, *impl.seasons);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
                              &problem);

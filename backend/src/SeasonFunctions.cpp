@@ -18,6 +18,7 @@
 #include "Ledger.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
+#include "SeasonPerks.h"
 #include "Service.h"
 #include "backend/Clock.h"
 
@@ -388,6 +389,16 @@ AwardedSeasonPoints AwardSeasonPoints(FunctionCall& call, const SeasonServices& 
         SetSeasonPoints(call, services, *awarded.seasonPoints);
     }
     return awarded;
+}
+
+int64_t SeasonPerkPercent(FunctionCall& call, const SeasonContent& seasons, std::string_view perk) {
+    const auto joined = JoinedSeason(call, seasons);
+    if (!joined || !RecordFlag(joined->record, "IsPremium") || joined->run.EndedAt(call.store.Now()))
+        return PerkPercent(std::nullopt);
+    const auto& perks = joined->run.season->perks;
+    const auto found =
+        std::find_if(perks.begin(), perks.end(), [perk](const auto& entry) { return entry.first == perk; });
+    return PerkPercent(found == perks.end() ? std::nullopt : std::optional<int64_t>(found->second));
 }
 
 void RegisterSeasonFunctions(FunctionRegistry& functions, const SeasonServices& services) {

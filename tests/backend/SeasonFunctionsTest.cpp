@@ -400,3 +400,18 @@ TEST_F(SeasonPointsOfMatches, TheRunningMultiplierEventMultipliesTheMatchsPoints
 }
 
 }  // namespace
+
+TEST_F(SeasonPointsOfMatches, ThePremiumSeasonsSpeedUpOpensAVictoryPackSooner) {
+    Join();
+    WonMatch();  // the first victory pack opens free
+    const std::string uid = WonMatch().value("RewardedVictoryCardPackUID", "");
+    ASSERT_FALSE(uid.empty());
+    ASSERT_TRUE(Data(Function("CardPackStartUnlocking", {{"CardUID", uid}})).is_object());
+    // A basic pack unlocks in 900 s; the shipped pass's 150 % takes 600 s.
+    clock->AdvanceSeconds(601);
+    EXPECT_NE(FunctionErrorCode(Function("CardPackRedeem", {{"CardUID", uid}})), 0);
+    BuyPass("pass-1");
+    ASSERT_TRUE(Data(Function("SeasonPurchasedPass", {{"SeasonID", kSeason}})).is_object());
+    const Answer opened = Function("CardPackRedeem", {{"CardUID", uid}});
+    EXPECT_TRUE(Data(opened).contains("PacksOpened")) << opened.body;
+}

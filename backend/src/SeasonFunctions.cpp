@@ -269,6 +269,7 @@ FunctionReply SeasonCreateCardPack(FunctionCall& call, const SeasonServices& ser
     for (const int64_t p : std::get<std::vector<int64_t>>(taking)) {
         Json pack = step->lanes[static_cast<size_t>(reward.lane)][static_cast<size_t>(p)];
         pack["Type"] = kSeasonPackType;
+        pack["SeasonId"] = joined.run.id;
         pack["UID"] = services.draws.Guid();
         if (!held.Hold(playerId, {pack["UID"].get<std::string>(), kSeason, "", pack, {}})) StoreFailed(call);
         packs.push_back(pack);

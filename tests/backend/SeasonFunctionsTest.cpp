@@ -211,6 +211,7 @@ TEST_F(SeasonFunctions, AReachedRewardIsMadeOnceAsAHeldPackOfTheSeasonAndOpensOn
     const Answer made = Collect(0, 0, 0, false, "collect-1");
     const Json pack = Data(made)["cardPack"];
     EXPECT_EQ(pack["Type"], "SeasonCardPack");
+    EXPECT_EQ(pack["SeasonId"], kSeason);
     EXPECT_EQ(pack["Content"], Json::parse(R"([{"Type":"Currency","Currency":"CN","Amount":200}])"));
     Json season = Stored("Season");
     EXPECT_EQ(season["CardPacks"], Json::array({pack}));

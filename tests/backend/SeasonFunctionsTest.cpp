@@ -271,7 +271,7 @@ TEST_F(SeasonFunctions, ThePassOpensThePremiumLaneAndEveryEndOfRoadRankRepeatsIt
         "SeasonPurchasedPass", {{"SeasonID", kSeason}, {"EndDate", "whenever"}}))["UpdateSeason"]["Season"];
     EXPECT_EQ(season["IsPremium"], true);
     EXPECT_EQ(Stored("Season")["IsPremium"], true);
-    // The purchase is spent: it makes no other player's season premium... nor grants its item again.
+    // The purchase is spent: "GrantItem" finds no validated purchase of the pass left to answer.
     EXPECT_EQ(Data(Function("GrantItem", {{"Item", kPass}}))["GrantedItems"], Json::array());
 
     SetSeasonPoints(950 + 150);  // ranks 9, 10 and 11 on the end of the road

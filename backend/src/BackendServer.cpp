@@ -25,6 +25,8 @@
 #include "MeridianCollector.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
+#include "SeasonContent.h"
+#include "SeasonFunctions.h"
 #include "Service.h"
 #include "ShopContent.h"
 #include "ShopFunctions.h"
@@ -136,6 +138,7 @@ struct BackendServer::Impl {
     std::optional<LoginContent> login;
     std::optional<ShopContent> shops;
     std::optional<MeridianContent> meridian;
+    std::optional<SeasonContent> seasons;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -331,6 +334,16 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.seasons =
+        SeasonContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, *impl.cardPacks, &problem);
+    if (!impl.seasons) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    // Seasons come again on a rolling schedule: the client is served the runs of the moment.
+    impl.titleData->RollWithClock("Seasons", [&seasons = *impl.seasons](const Json& value, int64_t nowMs) {
+        return seasons.Served(value, nowMs);
+    });
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
@@ -338,18 +351,20 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
     RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
-    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams,
-                                     *impl.titleData, *impl.draws,   options.log};
+    const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams, *impl.titleData,
+                                     *impl.seasons,   *impl.draws,   options.log};
     RegisterCardPackFunctions(impl.functions, cardPacks);
     const WinStreakServices winStreak{*impl.winStreak, *impl.matches, *impl.economy, *impl.statistics,
                                       *impl.draws};
     RegisterWinStreakFunctions(impl.functions, winStreak);
+    const SeasonServices seasons{*impl.seasons, *impl.economy, *impl.statistics, *impl.draws};
+    RegisterSeasonFunctions(impl.functions, seasons);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak);
+                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);
-    RegisterVictoryPackFunctions(impl.functions, *impl.economy);
+    RegisterVictoryPackFunctions(impl.functions, *impl.economy, *impl.seasons);
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
                              &problem);

@@ -9,6 +9,7 @@
 #include "CardPackContent.h"
 #include "EconomyContent.h"
 #include "GameDraws.h"
+#include "SeasonContent.h"
 #include "TeamContent.h"
 #include "backend/FunctionRegistry.h"
 
@@ -20,6 +21,8 @@ struct CardPackServices {
     const EconomyContent& economy;
     const TeamContent& teams;
     const TitleData& titleData;
+    // The seasons whose pass perks speed victory packs up and lower hoop packs' hoops.
+    const SeasonContent& seasons;
     GameDraws& draws;
     std::function<void(std::string_view)> log;
 };

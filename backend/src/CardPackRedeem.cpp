@@ -30,16 +30,18 @@ constexpr const char* kPlayers = "Players";
 constexpr const char* kClothes = "Clothes";
 
 // The record that shows the pack, with the refusal when the pack may not open yet.
-std::optional<FunctionReply> RefuseClosed(FunctionCall& call, const HeldPack& held, Json& record) {
+std::optional<FunctionReply> RefuseClosed(FunctionCall& call, const CardPackServices& services,
+                                          const HeldPack& held, Json& record) {
     if (held.kind == kPurchasePacks) return std::nullopt;
     record = ReadOnlyRecord(call.store, call.player.playerId, held.kind);
     const Json* entry = PackEntry(record, held.uid);
     if (!entry) return InvalidArgument("CardUID", "The pack is not in the player's " + held.kind);
     // A victory pack opens when it is free, unlocked (its timer ran out, or it was paid for), or unlocking
     // with its time run out at the player's unlocking speed.
-    if (held.kind == kVictoryPacks && !RecordFlag(*entry, "IsFree") && !VictoryPackOpenable(call, *entry))
+    if (held.kind == kVictoryPacks && !RecordFlag(*entry, "IsFree") &&
+        !VictoryPackOpenable(call, services.seasons, *entry))
         return InvalidArgument("CardUID", "The victory pack is still locked");
-    if (held.kind == kHoopPacks && !HoopPackRedeemable(call, *entry))
+    if (held.kind == kHoopPacks && !HoopPackRedeemable(call, services.seasons, *entry))
         return InvalidArgument("CardUID", "The hoop pack's hoops are not shot yet");
     return std::nullopt;
 }
@@ -242,7 +244,7 @@ FunctionReply RedeemCardPack(FunctionCall& call, const CardPackServices& service
     if (!held) held = HoopPackOfRecord(call, *uid);
     if (!held) return InvalidArgument("CardUID", "The player holds no unopened pack of this UID");
     Json record;
-    if (auto refused = RefuseClosed(call, *held, record)) return std::move(*refused);
+    if (auto refused = RefuseClosed(call, services, *held, record)) return std::move(*refused);
 
     const bool bonus = BonusEarned(call, held->pack);
     Grant grant(call, services, held->pack);

@@ -16,6 +16,8 @@ inline constexpr std::string_view kPurchasePacks = "Purchases";
 inline constexpr std::string_view kVictoryPacks = "VictoryPacks";
 inline constexpr std::string_view kHoopPacks = "HoopPack";
 inline constexpr std::string_view kWinStreakPacks = "WinStreak";
+// The joined season's record, whose "CardPacks" lists the rewards of the road collected and not opened.
+inline constexpr std::string_view kSeasonPacks = "Season";
 
 // A pack the player holds and has not opened.
 struct HeldPack {

@@ -102,10 +102,11 @@ Json PlayerStatistics(Service& service, StoreTransaction& store, const Account& 
     return statistics;
 }
 
-Json TitleDataValues(const Service& service, const InfoRequest& request) {
+Json TitleDataValues(const Service& service, const StoreTransaction& store, const InfoRequest& request) {
     Json values = Json::object();
     for (const std::string& key : request.titleDataKeys ? *request.titleDataKeys : service.titleData.Keys()) {
-        if (auto text = service.titleData.Text(key, service.baseUrl)) values[key] = std::move(*text);
+        if (auto text = service.titleData.Text(key, service.baseUrl, store.Now()))
+            values[key] = std::move(*text);
     }
     return values;
 }
@@ -194,7 +195,7 @@ Json BuildCombinedInfo(Service& service, StoreTransaction& store, const Account&
         payload["PlayerProfile"] = PlayerProfile(service, store, player, request.profile);
     if (request.playerStatistics)
         payload["PlayerStatistics"] = PlayerStatistics(service, store, player, request);
-    if (request.titleData) payload["TitleData"] = TitleDataValues(service, request);
+    if (request.titleData) payload["TitleData"] = TitleDataValues(service, store, request);
     if (!self) return payload;
     if (request.userData) {
         payload["UserData"] = UserDataValues(store, player, DataScope::User, request.userDataKeys);

@@ -107,14 +107,14 @@ FunctionReply EnsureHoopPack(FunctionCall& call, const HoopServices& services) {
     return FunctionReply::Data(std::move(reply));
 }
 
-FunctionReply SimulateComplete(FunctionCall& call) {
+FunctionReply SimulateComplete(FunctionCall& call, const SeasonContent& seasons) {
     const std::optional<int64_t> type = ReadHoopType(call.argument);
     if (!type) return InvalidArgument("HoopType", "Expected a hoop type: 0 to 3, or its name");
     Json record = PlayersHoopPacks(call);
     Json* held = HeldOfType(record, *type);
     if (!held || RecordFlag(*held, "Redeemed"))
         return InvalidArgument("HoopType", "The player holds no unopened hoop pack of this type");
-    const int64_t percent = SeasonPerkPercent(call.store, call.player.playerId, kHoopPacksPercentage);
+    const int64_t percent = SeasonPerkPercent(call, seasons, kHoopPacksPercentage);
     (*held)["HoopsShot"] = std::max(RecordNumber(*held, "HoopsShot"),
                                     HoopsRequiredAt(RecordNumber(*held, "HoopsRequired"), percent));
     WriteReadOnlyRecord(call.store, call.player.playerId, kHoopPacksKey, record);
@@ -129,8 +129,8 @@ int64_t HoopsRequiredAt(int64_t hoopsRequired, int64_t percent) {
     return std::lrint(share);
 }
 
-bool HoopPackRedeemable(FunctionCall& call, const Json& pack) {
-    const int64_t percent = SeasonPerkPercent(call.store, call.player.playerId, kHoopPacksPercentage);
+bool HoopPackRedeemable(FunctionCall& call, const SeasonContent& seasons, const Json& pack) {
+    const int64_t percent = SeasonPerkPercent(call, seasons, kHoopPacksPercentage);
     return !RecordFlag(pack, "Redeemed") &&
            RecordNumber(pack, "HoopsShot") >= HoopsRequiredAt(RecordNumber(pack, "HoopsRequired"), percent);
 }
@@ -180,7 +180,11 @@ void RegisterHoopPackFunctions(FunctionRegistry& functions, const CardPackServic
     functions.Register(kEnsure, ReplayedByExecuteId(kEnsure, [services](FunctionCall& call) {
                            return EnsureHoopPack(call, services);
                        }));
-    functions.Register(kSimulateComplete, ReplayedByExecuteId(kSimulateComplete, &SimulateComplete),
+    functions.Register(kSimulateComplete,
+                       ReplayedByExecuteId(kSimulateComplete,
+                                           [&seasons = cardPacks.seasons](FunctionCall& call) {
+                                               return SimulateComplete(call, seasons);
+                                           }),
                        FunctionAccess::TestUsersOnly);
 }
 

@@ -25,7 +25,7 @@ inline constexpr int64_t kHoopPackPeriodSeconds = 24 * 3600;
 int64_t HoopsRequiredAt(int64_t hoopsRequired, int64_t percent);
 
 // The held hoop pack may be opened now: not opened yet, and its hoops shot.
-bool HoopPackRedeemable(FunctionCall& call, const Json& pack);
+bool HoopPackRedeemable(FunctionCall& call, const SeasonContent& seasons, const Json& pack);
 
 // A finished match's made shots by hoop type, as many as its accepted score holds: three-pointers first, then
 // two-pointers (dunks among them), then free throws; what the score cannot hold counts for nothing.

@@ -48,6 +48,7 @@ struct MatchServices {
     GameDraws& draws;
     CardPackServices cardPacks;
     WinStreakServices winStreak;
+    SeasonServices seasons;
 };
 
 // ---- the kept records ----
@@ -353,11 +354,14 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     const int64_t xpBefore = StatisticValue(call, services.statistics, "XP");
     const int64_t xpWon = won ? stadium->xpWin : stadium->xpLoss;
     const int64_t xp = AddToStatistic(call, services.statistics, "XP", xpWon);
-    const int64_t seasonPointsWon =
-        won ? services.matches.SeasonPointsWin() : services.matches.SeasonPointsLoss();
+    const AwardedSeasonPoints season =
+        AwardSeasonPoints(call, services.seasons,
+                          won ? services.matches.SeasonPointsWin() : services.matches.SeasonPointsLoss());
+    const int64_t seasonPointsWon = season.points;
     Json statistics = {
         {"XP", xp},
         {"SeasonPoints", AddToStatistic(call, services.statistics, "SeasonPoints", seasonPointsWon)}};
+    if (season.seasonPoints) statistics["SP"] = *season.seasonPoints;
     Ledger ledger(call.store, services.economy);
     int64_t coinsWon = 0;
     int64_t leaderPointsWon = 0;
@@ -429,9 +433,9 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
-                            const WinStreakServices& winStreak) {
+                            const WinStreakServices& winStreak, const SeasonServices& seasons) {
     const MatchServices services{matches,   teams, economy,   achievements, statistics,
-                                 playClock, draws, cardPacks, winStreak};
+                                 playClock, draws, cardPacks, winStreak,    seasons};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
                                return handle(call, services);

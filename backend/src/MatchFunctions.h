@@ -6,6 +6,7 @@
 #include "GameDraws.h"
 #include "MatchContent.h"
 #include "PlayClock.h"
+#include "SeasonFunctions.h"
 #include "TeamContent.h"
 #include "WinStreakFunctions.h"
 #include "backend/FunctionRegistry.h"
@@ -18,11 +19,12 @@ namespace courtrover::backend {
 // match could have played it by then on `playClock`. Fees, prizes, experience, points, packs and ranks come
 // from the content and the stored records, never from the call; so does what a finish counts for the
 // player's achievements. The opponent and the ids of matches come from `draws`; a win's victory pack is
-// drawn by the card packs. A win-streak match is charged and counted by the win-streak event.
+// drawn by the card packs. A win-streak match is charged and counted by the win-streak event; a match's
+// season points go to the season the player plays.
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
-                            const WinStreakServices& winStreak);
+                            const WinStreakServices& winStreak, const SeasonServices& seasons);
 
 }  // namespace courtrover::backend

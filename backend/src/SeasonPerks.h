@@ -6,9 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "backend/Store.h"
+#include "backend/FunctionRegistry.h"
 
 namespace courtrover::backend {
+
+class SeasonContent;
 
 // How fast victory packs unlock: 200 halves the wait.
 inline constexpr std::string_view kVictoryPackUnlockSpeedUp = "VictoryPackUnlockSpeedUp";
@@ -23,8 +25,9 @@ inline int64_t PerkPercent(std::optional<int64_t> value) {
     return value && *value > 0 ? *value : kDefaultPerkPercent;
 }
 
-// The player's value of the perk now. The back end keeps no seasons yet, so every player has every perk at
-// its default; this is the one place that will read the joined premium season's perks.
-int64_t SeasonPerkPercent(StoreTransaction& store, std::string_view playerId, std::string_view perk);
+// The call's player's value of the perk now: the first value his joined season's content gives it while
+// the season is premium and has not ended (on his debug dates, for a debug-joined one), as the game's
+// seasons manager answers it; the default otherwise.
+int64_t SeasonPerkPercent(FunctionCall& call, const SeasonContent& seasons, std::string_view perk);
 
 }  // namespace courtrover::backend

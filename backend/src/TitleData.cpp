@@ -158,10 +158,16 @@ std::optional<TitleData> TitleData::Load(const std::string& dataDirectory, std::
     return FromValues(std::move(values), error);
 }
 
-std::optional<std::string> TitleData::Text(std::string_view key, std::string_view baseUrl) const {
+void TitleData::RollWithClock(std::string key, Rolled rolled) {
+    rolled_[std::move(key)] = std::move(rolled);
+}
+
+std::optional<std::string> TitleData::Text(std::string_view key, std::string_view baseUrl,
+                                           int64_t nowMs) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
-    Json value = found->second;
+    const auto rolled = rolled_.find(key);
+    Json value = rolled == rolled_.end() ? found->second : rolled->second(found->second, nowMs);
     FillBase(value, baseUrl);
     return DumpJson(value);
 }

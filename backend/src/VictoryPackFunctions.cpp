@@ -44,8 +44,8 @@ int64_t UnlockMillisecondsLeft(const Json& pack, int64_t nowMs, int64_t speedUpP
     return started ? *started + lasts - nowMs : lasts;
 }
 
-int64_t SpeedUpPercent(FunctionCall& call) {
-    return SeasonPerkPercent(call.store, call.player.playerId, kVictoryPackUnlockSpeedUp);
+int64_t SpeedUpPercent(FunctionCall& call, const SeasonContent& seasons) {
+    return SeasonPerkPercent(call, seasons, kVictoryPackUnlockSpeedUp);
 }
 
 // ---- the pack a call names ----
@@ -93,12 +93,12 @@ std::string StateOf(const Json& pack) {
 
 // ---- the functions ----
 
-FunctionReply StartUnlocking(FunctionCall& call) {
+FunctionReply StartUnlocking(FunctionCall& call, const SeasonContent& seasons) {
     auto found = FindNamedPack(call);
     if (auto* refused = std::get_if<FunctionReply>(&found)) return std::move(*refused);
     NamedPack& named = std::get<NamedPack>(found);
     const int64_t now = call.store.Now();
-    const int64_t percent = SpeedUpPercent(call);
+    const int64_t percent = SpeedUpPercent(call, seasons);
     const std::string state = StateOf(named.Pack());
     if (state != "Locked") return InvalidArgument("CardUID", "The victory pack is " + state + ", not locked");
     for (const Json& other : named.List())
@@ -111,7 +111,7 @@ FunctionReply StartUnlocking(FunctionCall& call) {
     return Changed(call, named);
 }
 
-FunctionReply SpeedUp(FunctionCall& call) {
+FunctionReply SpeedUp(FunctionCall& call, const SeasonContent& seasons) {
     RequestFields fields(call.argument);
     const std::string refId = fields.Text("RefId").value_or("");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
@@ -123,7 +123,7 @@ FunctionReply SpeedUp(FunctionCall& call) {
     NamedPack& named = std::get<NamedPack>(found);
     Json& pack = named.Pack();
     const int64_t now = call.store.Now();
-    if (!VictoryPackUnlocking(pack, now, SpeedUpPercent(call)))
+    if (!VictoryPackUnlocking(pack, now, SpeedUpPercent(call, seasons)))
         return InvalidArgument("CardUID", "Only an unlocking victory pack with time left is sped up");
     const int64_t reduce = RecordNumber(pack, "ReduceTime");
     if (RecordFlag(pack, "IsFree") || reduce <= 0)
@@ -157,7 +157,7 @@ void RecordPaidWithGems(FunctionCall& call, Json& pack, int64_t price) {
     if (!held.Rewrite(call.player.playerId, kept->uid, kept->pack)) StoreFailed(call);
 }
 
-FunctionReply Purchase(FunctionCall& call, const EconomyContent& economy) {
+FunctionReply Purchase(FunctionCall& call, const EconomyContent& economy, const SeasonContent& seasons) {
     auto found = FindNamedPack(call);
     if (auto* refused = std::get_if<FunctionReply>(&found)) return std::move(*refused);
     NamedPack& named = std::get<NamedPack>(found);
@@ -165,7 +165,7 @@ FunctionReply Purchase(FunctionCall& call, const EconomyContent& economy) {
     const int64_t now = call.store.Now();
     const std::string& playerId = call.player.playerId;
     Ledger ledger(call.store, economy);
-    if (!VictoryPackUnlocked(pack, now, SpeedUpPercent(call))) {
+    if (!VictoryPackUnlocked(pack, now, SpeedUpPercent(call, seasons))) {
         const int64_t price = VictoryPackPrice(pack, now);
         if (price > 0) {
             const Ledger::Spending spent = ledger.Spend(playerId, "GM", price);
@@ -207,15 +207,20 @@ int64_t VictoryPackPrice(const Json& pack, int64_t nowMs) {
     return (left + perGem - 1) / perGem;
 }
 
-bool VictoryPackOpenable(FunctionCall& call, const Json& pack) {
-    return VictoryPackUnlocked(pack, call.store.Now(), SpeedUpPercent(call));
+bool VictoryPackOpenable(FunctionCall& call, const SeasonContent& seasons, const Json& pack) {
+    return VictoryPackUnlocked(pack, call.store.Now(), SpeedUpPercent(call, seasons));
 }
 
-void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy) {
-    functions.Register(kStartUnlocking, ReplayedByExecuteId(kStartUnlocking, &StartUnlocking));
-    functions.Register(kSpeedUp, ReplayedByExecuteId(kSpeedUp, &SpeedUp));
-    functions.Register(kPurchase, ReplayedByExecuteId(kPurchase, [&economy](FunctionCall& call) {
-                           return Purchase(call, economy);
+void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy,
+                                  const SeasonContent& seasons) {
+    functions.Register(kStartUnlocking, ReplayedByExecuteId(kStartUnlocking, [&seasons](FunctionCall& call) {
+                           return StartUnlocking(call, seasons);
+                       }));
+    functions.Register(kSpeedUp, ReplayedByExecuteId(kSpeedUp, [&seasons](FunctionCall& call) {
+                           return SpeedUp(call, seasons);
+                       }));
+    functions.Register(kPurchase, ReplayedByExecuteId(kPurchase, [&economy, &seasons](FunctionCall& call) {
+                           return Purchase(call, economy, seasons);
                        }));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EconomyContent.h"
+#include "SeasonContent.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Json.h"
 
@@ -31,13 +32,14 @@ bool VictoryPackUnlocking(const Json& pack, int64_t nowMs, int64_t speedUpPercen
 int64_t VictoryPackPrice(const Json& pack, int64_t nowMs);
 
 // The player's pack is unlocked now, by the store clock and his perk: what opening it asks.
-bool VictoryPackOpenable(FunctionCall& call, const Json& pack);
+bool VictoryPackOpenable(FunctionCall& call, const SeasonContent& seasons, const Json& pack);
 
 // "CardPackStartUnlocking" starts the named locked pack's timer on the store clock (the client's start time
 // is not read) while no other pack unlocks; "CardPackSpeedUp" takes the pack's "ReduceTime" off its wait for
 // the player's unspent "PackSpeedUp" video report of the call's "RefId", once per "NextReduceTime";
 // "CardPackPurchaseVictoryCardPack" opens it for the gems its remaining time costs. Each pushes the changed
 // pack as "UpdateVictoryPack"; a refusal changes nothing.
-void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy);
+void RegisterVictoryPackFunctions(FunctionRegistry& functions, const EconomyContent& economy,
+                                  const SeasonContent& seasons);
 
 }  // namespace courtrover::backend

@@ -45,7 +45,7 @@ TEST(TitleData, TheShippedContentLoadsAndPointsBackAtTheServer) {
     std::string error;
     const auto data = TitleData::Load(backend::BackendServer::DefaultDataDirectory(), &error);
     ASSERT_TRUE(data) << error;
-    const auto backendText = data->Text("Backend", "http://127.0.0.1:4242");
+    const auto backendText = data->Text("Backend", "http://127.0.0.1:4242", 0);
     ASSERT_TRUE(backendText);
     const Json settings = Json::parse(*backendText);
     for (const auto& endpoint : settings["BackendsConfiguration"]["Azure"]["Endpoints"])
@@ -112,7 +112,7 @@ TEST(TitleData, EveryFileMustBeJsonAndBackendMustBeThere) {
     const auto data = TitleData::Load(folder.Path(), &error);
     ASSERT_TRUE(data) << error;
     EXPECT_EQ(data->Keys(), (std::vector<std::string>{"Backend", "Version"}));
-    EXPECT_EQ(data->Text("Version", "x"), R"({"Required":{"Android":{"Version":"1.0"}}})");
+    EXPECT_EQ(data->Text("Version", "x", 0), R"({"Required":{"Android":{"Version":"1.0"}}})");
 
     folder.Write("Splash.json", "{broken");
     EXPECT_FALSE(TitleData::Load(folder.Path(), &error));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,14 +25,21 @@ public:
     static std::optional<TitleData> Load(const std::string& dataDirectory, std::string* error);
     static std::optional<TitleData> FromValues(std::map<std::string, Json> values, std::string* error);
 
-    // The value of a key as the client gets it: its compact JSON text with the base address filled in.
-    std::optional<std::string> Text(std::string_view key, std::string_view baseUrl) const;
+    // Makes a value from the file's value and the time when it is served: content on a rolling schedule
+    // (seasons that come again) is served with the dates of now. Set before the server serves.
+    using Rolled = std::function<Json(const Json& value, int64_t nowMs)>;
+    void RollWithClock(std::string key, Rolled rolled);
+
+    // The value of a key as the client gets it at that time: its compact JSON text with the base address
+    // filled in.
+    std::optional<std::string> Text(std::string_view key, std::string_view baseUrl, int64_t nowMs) const;
     const Json* Find(std::string_view key) const;
     // In key order.
     std::vector<std::string> Keys() const;
 
 private:
     std::map<std::string, Json, std::less<>> values_;
+    std::map<std::string, Rolled, std::less<>> rolled_;
 };
 
 // What is wrong with a "Backend" record, as "Field.Path[1]: problem"; empty when nothing is.

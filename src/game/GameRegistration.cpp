@@ -184,6 +184,7 @@ void RegisterGame() {
     RegisterPreviewTemplates();
     StadiumAmbience::RegisterTemplates();
     Autoplay::RegisterTemplate();
+    GameEngineAnalytics::RegisterTemplate();
     StadiumManager::RegisterTemplate();
     ResourceProvider::RegisterTemplate();
     RegisterUiTemplates();

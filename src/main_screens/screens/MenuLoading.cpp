@@ -398,7 +398,7 @@ void MenuLoading::OnLoginSuccess(const GameEnginePlayerAccountLoginResult&) {
         transitions->returnToMenu.clear();
     if (reportExternalIDUpdate != LoginMethod::None) {
         if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
-            analytics->LinkedAccount(ToString(reportExternalIDUpdate));
+            analytics->LinkedAccount(reportExternalIDUpdate);
         reportExternalIDUpdate = LoginMethod::None;
     }
     const std::optional<int> comparison =

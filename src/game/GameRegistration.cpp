@@ -27,6 +27,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
+#include "game/GameAnalytics.h"
 #include "game/GameCardPacks.h"
 #include "game/GameEconomy.h"
 #include "game/GameLogin.h"
@@ -203,6 +204,7 @@ void RegisterGame() {
     WireShop();
     WireCardPacks();
     WireLogin();
+    WireAnalytics();
     GameModes::SetWeatherReset([] {
         if (WeatherManager* weather = WeatherManager::Instance()) weather->ResetWeather();
     });

@@ -58,6 +58,12 @@ public:
     void VirtualCurrencyBalanceChanged(const std::string& currency, int32_t difference) override {
         Record("VirtualCurrencyBalanceChanged " + currency + " " + std::to_string(difference));
     }
+    void TrackUA(const std::string& adGroup, const std::string& adId, const std::string& campaign,
+                 const std::string& clickLabel, const std::string& creative, const std::string& network,
+                 const std::string& trackerName, const std::string& trackerToken) override {
+        Record("TrackUA " + adGroup + " " + adId + " " + campaign + " " + clickLabel + " " + creative + " " +
+               network + " " + trackerName + " " + trackerToken);
+    }
     void PlayedSeconds(const std::string& id, int32_t seconds) override {
         Record("PlayedSeconds " + id + " " + std::to_string(seconds));
     }

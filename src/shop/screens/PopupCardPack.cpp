@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Ascii.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "shop/CardPackHooks.h"
+#include "shop/VictoryCardPack.h"
 #include "shop/VictoryPackManager.h"
 #include "shop/screens/ShopTexts.h"
 #include "ui/screens/MenuManager.h"
@@ -103,13 +106,24 @@ void PopupCardPack::OnOpenNowClicked() {
         [self](bool opened) {
             if (!self) return;
             self->HideSpinner();
-            if (opened) return self->OpenPack();
-            self->OnPurchaseFailed();
+            if (!opened) return self->OnPurchaseFailed();
+            self->ReportSkippedTimer();
+            self->OpenPack();
         },
         [self](const InsufficientFunds& shortfall) {
             if (self) self->HideSpinner();
             if (MenuManager* menus = MenuManager::Current()) menus->ShowInsufficientFunds(shortfall, {});
         });
+}
+
+// The timer skipped for the price, then the skip's own event.
+void PopupCardPack::ReportSkippedTimer() const {
+    GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake();
+    if (!analytics || !cardPack) return;
+    const VictoryPackManager* packs = VictoryPackManager::InstanceIfAwake();
+    analytics->ModifyCardPackTimer(*cardPack, CardPackTimerModification::Skip,
+                                   packs ? packs->GetFreeSlotsCount() : 0);
+    analytics->SkippedPackTimer(*cardPack);
 }
 
 void PopupCardPack::OpenPack() {

@@ -53,6 +53,7 @@ public:
 private:
     void UpdateTime();
     void OpenPack();
+    void ReportSkippedTimer() const;
     void OnPurchaseFailed();
 };
 

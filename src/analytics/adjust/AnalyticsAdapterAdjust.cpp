@@ -102,7 +102,7 @@ void AnalyticsAdapterAdjust::RewardedVideoCompleted() {
 
 void AnalyticsAdapterAdjust::AttributionChanged(const attribution::AdjustAttribution* attribution) {
     if (!attribution) return;
-    GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake();
+    GameEngineAnalytics* analytics = GameEngineAnalytics::Instance();
     if (!analytics) return;
     analytics->TrackUA(attribution->adgroup, attribution->adid, attribution->campaign,
                        attribution->clickLabel, attribution->creative, attribution->network,

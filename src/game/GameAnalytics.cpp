@@ -4,7 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "account/GameEnginePlayerAccountPurchaseRequest.h"
+#include "account/PlayerAccountEconomyHooks.h"
 #include "analytics/AnalyticsDataConverter.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
 #include "match/Player.h"
 #include "match/Team.h"
@@ -25,12 +28,33 @@ std::vector<AnalyticsPlayer> LineUp(const Team& team, std::optional<PlayerRole> 
     return players;
 }
 
+// The account's store purchases, told to the hub.
+void WirePurchases(PlayerAccountEconomyHooks& hooks) {
+    hooks.purchaseWithIAPBeforeExecute = [](const AnalyticsInAppPurchaseMetaData& metaData) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+            analytics->PurchaseWithIAPBeforeExecute(metaData);
+    };
+    hooks.purchaseWithIAPBeforeValidate = [](const GameEnginePlayerAccountPurchaseRequest& request) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+            analytics->PurchaseWithIAPBeforeValidate(request);
+    };
+    hooks.iapPurchaseFailed = [] {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance()) analytics->IAPPurchaseFailed();
+    };
+    hooks.iapPurchaseSucceeded = [](const GameEnginePlayerAccountPurchaseRequest& request,
+                                    const std::string& receipt, const std::string& signature) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+            analytics->IAPPurchaseSucceeded(request, receipt, signature);
+    };
+}
+
 }  // namespace
 
 void WireAnalytics() {
     AnalyticsConverterHooks& hooks = AnalyticsConverterHooks::Current();
     hooks.packPoints = PackOpenServices::FromManagers().piggyPackPoints;
     hooks.lineUp = &LineUp;
+    WirePurchases(PlayerAccountEconomyHooks::Current());
 }
 
 }  // namespace courtrover::game

@@ -40,7 +40,7 @@ void ShowDialog(Dialog dialog) {
 }
 
 void ReportLinked(LoginMethod method) {
-    if (const auto& linked = PlayerAccountLoginHooks::Current().linkedAccount) linked(ToString(method));
+    if (const auto& linked = PlayerAccountLoginHooks::Current().linkedAccount) linked(method);
 }
 
 }  // namespace

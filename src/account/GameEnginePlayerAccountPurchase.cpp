@@ -30,8 +30,11 @@ AnalyticsInAppPurchaseMetaData AnalyticsInAppPurchaseMetaData::FromShopItem(
     AnalyticsInAppPurchaseMetaData metaData;
     if (!shopItem) return metaData;
     metaData.ItemID = shopItem->ItemId;
+    if (const ShopItemCustomDataAnalytics* analytics = shopItem->AnalyticsCustomData())
+        metaData.Analytics = *analytics;
     if (shopItem->price) metaData.InApp = shopItem->price->purchaseInApp;
-    metaData.Valid = !metaData.ItemID.empty() && !metaData.InApp.empty();
+    metaData.Valid = !metaData.ItemID.empty() && metaData.Analytics &&
+                     !metaData.Analytics->ActionId.empty() && !metaData.InApp.empty();
     return metaData;
 }
 

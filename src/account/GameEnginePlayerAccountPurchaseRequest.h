@@ -21,15 +21,20 @@ namespace courtrover {
 class GameEngineItemDefinition;
 class GameEngineStoreItem;
 
-// What analytics learns of a store purchase made from a shop offer: the offer's item, the in-app product
-// that pays it, and whether both are known.
+// What analytics learns of a store purchase made from a shop offer: the offer's item, its analytics action,
+// the in-app product that pays it, and whether all three are known.
 struct AnalyticsInAppPurchaseMetaData {
     std::string ItemID;
+    std::optional<ShopItemCustomDataAnalytics> Analytics;
     std::string InApp;
     bool Valid = false;
 
     // Empty without an offer.
     static AnalyticsInAppPurchaseMetaData FromShopItem(const GameEngineShopItem* shopItem);
+    // The item and its action ("item_action") when valid, else empty.
+    std::string GetProductSubFamily() const {
+        return Valid ? ItemID + "_" + Analytics->ActionId : std::string();
+    }
 };
 
 // How a purchase ended: granted (itemInstances, possibly none for a free item, and spent), short of funds

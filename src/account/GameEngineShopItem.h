@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/GameEngineItemPrice.h"
+#include "engine/data/JsonRecord.h"
 
 namespace courtrover {
 
@@ -16,6 +17,12 @@ struct GameEngineShop {
     std::string Store;
     std::string Name;
 };
+
+// The analytics action of an offer, from its custom data.
+struct ShopItemCustomDataAnalytics {
+    std::string ActionId;
+};
+ENGINE_RECORD(ShopItemCustomDataAnalytics, ActionId);
 
 struct GameEngineShopItemCustomData {
     virtual ~GameEngineShopItemCustomData() = default;
@@ -36,6 +43,8 @@ struct GameEngineShopItem {
     std::string storeID;
 
     virtual ~GameEngineShopItem() = default;
+    // The analytics action its custom data names; none without custom data.
+    virtual const ShopItemCustomDataAnalytics* AnalyticsCustomData() const { return nullptr; }
 };
 
 struct GameEngineShopItemPrice {};

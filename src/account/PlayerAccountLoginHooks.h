@@ -14,6 +14,8 @@ class Component;
 
 namespace courtrover {
 
+enum class LoginMethod : int32_t;
+
 // What the login reaches of the layers above the account: the match's saved state, the simulated
 // opponents' pictures, the push-notification service and the screens. They belong to the engine's run: the
 // game's composition root fills them as it starts the run (game::RegisterGame, through game::WireLogin), and
@@ -48,7 +50,7 @@ struct PlayerAccountLoginHooks {
     // The app's icon back to the default one.
     std::function<void()> resetAppIcon;
     // Analytics of a linked identity, by the sign-in method's name.
-    std::function<void(const std::string& method)> linkedAccount;
+    std::function<void(LoginMethod method)> linkedAccount;
 
     // A dialog of the linking flows: its header, text, one to three buttons (left, middle, right; two are
     // left and right) and what each does, and the button the back key acts as.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/PiggyBankRedeemContext.h"
 #include "collection/PiggyBankUpdate.h"
 #include "collection/PiggyBankUserData.h"
 #include "framework/GameEngineSingleton.h"
@@ -51,7 +52,7 @@ public:
     bool HasUnredeemedPurchase() const { return unredeemedPurchase; }
 
     // Where the bank is broken.
-    enum class RedeemContext : int32_t { LastChance = 0, Shop = 1 };
+    using RedeemContext = PiggyBankRedeemContext;
     // The price of breaking the bank; none without bank or price.
     std::optional<CurrencyPrice> GetPrice() const {
         return userConfiguration ? userConfiguration->Price : std::nullopt;

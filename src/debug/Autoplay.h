@@ -38,6 +38,7 @@ public:
 
     void Awake() override {
         IsLogEnabled = false;
+        IsAnalyticsEnabled = false;
         if (GameEngine::IsProductionBuild()) return;
         for (const std::string& argument : engine::Application::CommandLineArgs()) {
             if (argument == kArgument) EnableAutoplay();

@@ -22,6 +22,8 @@ public:
     // fetched again.
     bool simulateCacheMiss = false;
     bool IsLogEnabled = false;
+    // Lets analytics events through while automated play runs; off at creation.
+    bool IsAnalyticsEnabled = false;
     bool IsLogMenuEnabled = false;
     // The wait before the next automated click, and the open screen automated play acts on.
     float nextClickDelay = 0;

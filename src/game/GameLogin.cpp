@@ -112,7 +112,7 @@ void WireSocialServices(PlayerAccountLoginHooks& hooks) {
         if (!games) return onFailure("Google Play Games is not available");
         games->GetGooglePlayAccessToken(std::move(onCode), std::move(onFailure));
     };
-    hooks.linkedAccount = [](const std::string& method) {
+    hooks.linkedAccount = [](LoginMethod method) {
         if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
             analytics->LinkedAccount(method);
     };

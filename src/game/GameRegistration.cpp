@@ -27,6 +27,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
+#include "game/GameAnalytics.h"
 #include "game/GameCardPacks.h"
 #include "game/GameEconomy.h"
 #include "game/GameLogin.h"
@@ -184,6 +185,7 @@ void RegisterGame() {
     RegisterPreviewTemplates();
     StadiumAmbience::RegisterTemplates();
     Autoplay::RegisterTemplate();
+    GameEngineAnalytics::RegisterTemplate();
     StadiumManager::RegisterTemplate();
     ResourceProvider::RegisterTemplate();
     RegisterUiTemplates();
@@ -202,6 +204,7 @@ void RegisterGame() {
     WireShop();
     WireCardPacks();
     WireLogin();
+    WireAnalytics();
     GameModes::SetWeatherReset([] {
         if (WeatherManager* weather = WeatherManager::Instance()) weather->ResetWeather();
     });

@@ -35,11 +35,6 @@ struct ShopItemDynamicPrice {
 };
 ENGINE_RECORD(ShopItemDynamicPrice, Currency, Amount, InApp, RankMin, RankMax, ValueMin, ValueMax, Free);
 
-struct ShopItemCustomDataAnalytics {
-    std::string ActionId;
-};
-ENGINE_RECORD(ShopItemCustomDataAnalytics, ActionId);
-
 // How an offer is shown and priced. MaxItems, Sprite, SpriteBackground, Badge, Title and SubTitle come with
 // the offer and nothing reads them: the tiles take their sprites and badge from the catalog item.
 struct ShopItemCustomData : GameEngineShopItemCustomData {
@@ -92,6 +87,9 @@ struct ShopItem : GameEngineShopItem {
     bool HasPurchasesLeft() const;
     bool HasItemId() const { return !ItemId.empty(); }
     bool HasCardPackValidPlayer() const;
+    const ShopItemCustomDataAnalytics* AnalyticsCustomData() const override {
+        return CustomData && CustomData->Analytics ? &*CustomData->Analytics : nullptr;
+    }
     // Whole seconds from server time to ExpireTime, negative once past; -1 without one.
     int32_t ExpireTimeRemaining() const;
     bool WillExpire() const { return ExpireTime.has_value(); }

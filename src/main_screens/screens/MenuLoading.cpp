@@ -398,7 +398,7 @@ void MenuLoading::OnLoginSuccess(const GameEnginePlayerAccountLoginResult&) {
         transitions->returnToMenu.clear();
     if (reportExternalIDUpdate != LoginMethod::None) {
         if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
-            analytics->LinkedAccount(ToString(reportExternalIDUpdate));
+            analytics->LinkedAccount(reportExternalIDUpdate);
         reportExternalIDUpdate = LoginMethod::None;
     }
     const std::optional<int> comparison =
@@ -448,11 +448,11 @@ void MenuLoading::OnPlayerReady() {
     const PlayerAccount* account = PlayerAccount::Instance();
     if (account->userProfile.userReadOnlyData.Consent)
         account->userProfile.userReadOnlyData.Consent->ApplyAdsConsent();
+    if (GameEngineAds* ads = GameEngineAds::Instance()) ads->InitializeAdapter();
     if (GameEngineDevice* device = GameEngineDevice::Instance()) {
         device->OnPlayerLoggedIn();
         device->SetDPIAwareDragThreshold();
     }
-    if (GameEngineAds* ads = GameEngineAds::Instance()) ads->InitializeAdapter();
     if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance()) analytics->OnPlayerReady();
     if (GameEngineFirebase* firebase = GameEngineFirebase::Instance()) firebase->Init();
     CheckDownloadableContent();

@@ -1,10 +1,16 @@
 #include "services/screens/PopupPolicy.h"
 
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "engine/core/Log.h"
 #include "framework/GameEngineAudio.h"
 
 namespace courtrover {
+
+void PopupPolicy::OnMenuOpen() {
+    Menu::OnMenuOpen();
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance()) analytics->PrivacyPolicyShown();
+}
 
 void PopupPolicy::OnAcceptClicked() {
     GameEngineAudio::ClickIfAwake();
@@ -17,6 +23,7 @@ void PopupPolicy::OnAcceptClicked() {
         consent->UpdateConsent();
     }
     engine::Log::Info("PopupPolicy: the privacy policy accepted");
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance()) analytics->PrivacyPolicyConfirmed();
     PopMenu();
 }
 

@@ -18,6 +18,8 @@ public:
 
     engine::Ref<engine::Button> buttonAccept;
 
+    // Opening reports that the policy was shown.
+    void OnMenuOpen() override;
     // Bound to the accept button.
     void OnAcceptClicked();
 };

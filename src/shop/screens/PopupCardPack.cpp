@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Ascii.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "match_presentation/TutorialManager.h"
 #include "services/GameEngineAds.h"
 #include "shop/CardPackHooks.h"
+#include "shop/VictoryCardPack.h"
 #include "shop/VictoryPackManager.h"
 #include "shop/screens/ShopTexts.h"
 #include "ui/screens/MenuManager.h"
@@ -230,14 +232,21 @@ void PopupCardPack::OnOpenNowClicked() {
             if (!self) return;
             self->HideSpinner();
             if (!opened) return self->OnPurchaseFailed();
-            if (timeLeft && self->cardPack)
-                self->cardPack->ReportTimerChange(CardPackTimerModification::Skip);
+            if (timeLeft) self->ReportSkippedTimer();
             self->OpenPack();
         },
         [self](const InsufficientFunds& shortfall) {
             if (self) self->HideSpinner();
             if (MenuManager* menus = MenuManager::Current()) menus->ShowInsufficientFunds(shortfall, {});
         });
+}
+
+// The timer skipped for the price, then the skip's own event.
+void PopupCardPack::ReportSkippedTimer() const {
+    if (!cardPack) return;
+    cardPack->ReportTimerChange(CardPackTimerModification::Skip);
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+        analytics->SkippedPackTimer(*cardPack);
 }
 
 void PopupCardPack::OpenPack() {

@@ -80,6 +80,7 @@ private:
     // After a reply on the pack: the slots and this popup show it as the back end now holds it.
     void Refresh();
     void OpenPack();
+    void ReportSkippedTimer() const;
     void OnPurchaseFailed();
 };
 

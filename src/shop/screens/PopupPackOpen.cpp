@@ -639,8 +639,7 @@ void PopupPackOpen::SendAnalytics(int32_t piggyPointsPrev) {
     GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake();
     if (!analytics || !cardPack) return;
     const VictoryPackManager* victoryPacks = VictoryPackManager::InstanceIfAwake();
-    analytics->CardPackOpened(*cardPack, packOpenSequencer->HasRedeemedBonus(),
-                              static_cast<int32_t>(analyticsPrizeExchanges.size()),
+    analytics->CardPackOpened(*cardPack, packOpenSequencer->HasRedeemedBonus(), analyticsPrizeExchanges,
                               victoryPacks ? victoryPacks->GetFreeSlotsCount() : 0, piggyPointsPrev);
 }
 

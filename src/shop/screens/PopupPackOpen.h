@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRecords.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Json.h"
 #include "shop/CardPack.h"
@@ -36,13 +37,6 @@ class TipTapPanel;
 
 // Registers the templates of the screen's emitters, bonus card and box.
 void RegisterPackOpenTemplates();
-
-// A duplicate exchanged on the screen, for analytics: the prize, "Coins" or "Gems", and the amount.
-struct PackOpenPrizeExchange {
-    CardPackContent prize;
-    std::string currency;
-    int32_t amount = 0;
-};
 
 // Opens a list of card packs one after another: for each pack, its box, a card per prize (duplicates
 // turned into coins or gems), the result grid with the bonus card a video gives, and the redeem that tells
@@ -83,7 +77,7 @@ public:
     bool hueUp = false;
     float hsvBright = 1;
     engine::Ref<PackOpenCardCounter> panelCountCards;
-    std::vector<PackOpenPrizeExchange> analyticsPrizeExchanges;
+    std::vector<GameEngineAnalyticsPrizeExchange> analyticsPrizeExchanges;
     engine::Ref<PackOpenCardEmitter> activeCardEmitter;
     engine::Ref<engine::Transform> cardEmitters;
     // Told true after the last pack.

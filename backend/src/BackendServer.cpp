@@ -13,6 +13,7 @@
 
 #include "AchievementFunctions.h"
 #include "AddressCheck.h"
+#include "AvatarFunctions.h"
 #include "CardPackContent.h"
 #include "CardPackFunctions.h"
 #include "EconomyFunctions.h"
@@ -353,7 +354,9 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  *impl.statistics,
                                  options.dataDirectory,
                                  &*impl.videoReportKey});
+    impl.service->teams = &*impl.teams;
     RegisterProfileFunctions(impl.functions);
+    RegisterAvatarFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.

@@ -192,6 +192,11 @@ inline constexpr ServerFunction<NoArguments, engine::Json> DeleteAccount{"Delete
 inline constexpr ServerFunction<DebugAddXPRequest, engine::Json> DebugAddXP{"DebugAddXP"};
 inline constexpr ServerFunction<NoArguments, engine::Json> DebugResetXP{"DebugResetXP"};
 
+// ---- avatars ----
+// After the avatar address changed; the reply pushes the credited "ChangeAvatar" missions as
+// "UpdateMissions".
+inline constexpr ServerFunction<NoArguments, engine::Json> PlayerAvatarChanged{"PlayerAvatarChanged"};
+
 }  // namespace ServerFunctions
 
 }  // namespace courtrover

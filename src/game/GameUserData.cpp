@@ -147,7 +147,7 @@ constexpr char kVictoryPacks[] = "VictoryPacks";
 constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<TutorialManager>,
     &HandBoth<ClothManager>,
-    &Exists<AvatarManager>,
+    &HandBoth<AvatarManager>,
     &HandBoth<PlayerManager>,
     &HandBoth<TeamManager>,
     &Apply<&HoopPackManager::SetUserConfiguration, kHoopPack>,

@@ -2,6 +2,7 @@
 
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
+#include "collection/screens/PopupAvatar.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -48,6 +49,7 @@ void RegisterMenuSceneTemplates() {
     RegisterPackOpenTemplates();
     RegisterShopTemplates();
     MenuCloth::RegisterTemplates();
+    PopupAvatar::RegisterTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -81,6 +83,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
+    manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)
         main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;

@@ -5,6 +5,7 @@
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountEconomyHooks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
@@ -47,6 +48,14 @@ std::optional<GameEngineItemPrice> PaidPrice(const ShopPurchaseRequest& request)
     if (request.shopItem && request.shopItem->price) return request.shopItem->price;
     if (request.storeItem) return request.storeItem->price;
     return std::nullopt;
+}
+
+// What was bought is the player's own from the grant on (an avatar): there is no pack to open.
+bool KeptAsOwned(const ShopPurchaseRequest& request) {
+    const auto& kept = PlayerAccountEconomyHooks::Current().keptAsOwned;
+    const auto& granted = request.itemInstances;
+    const GameEngineItemInstance* first = granted.empty() ? nullptr : granted.front().get();
+    return kept && first && first->itemDefinition && kept(first->itemDefinition->itemID);
 }
 
 // The one end of a purchase that is not a shortfall.
@@ -198,6 +207,11 @@ void ShopManager::OnPurchaseGranted(RequestPtr request,
                                     std::vector<std::shared_ptr<GameEngineItemInstance>> granted) {
     request->itemInstances = std::move(granted);
     RedeemPurchaseLocal(*request);
+    if (KeptAsOwned(*request)) {
+        NotifyShopUpdatedPause(false);
+        HideSpinner(*request);
+        return Finish(*request, true);
+    }
     CreateCardPacksFromItemInstances(request, false);
     NotifyShopUpdatedPause(false);
 }

@@ -1,6 +1,8 @@
 // Every shop purchase: the rewarded video that pays a video price, the account's purchase, the offer marked
 // taken, and the bought items turned into card packs and opened.
 
+#include <algorithm>
+
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"
@@ -50,12 +52,15 @@ std::optional<GameEngineItemPrice> PaidPrice(const ShopPurchaseRequest& request)
     return std::nullopt;
 }
 
-// What was bought is the player's own from the grant on (an avatar): there is no pack to open.
+// What was bought is the player's own from the grant on (an avatar): there is no pack to open. A bundle
+// always shows what it held.
 bool KeptAsOwned(const ShopPurchaseRequest& request) {
     const auto& kept = PlayerAccountEconomyHooks::Current().keptAsOwned;
     const auto& granted = request.itemInstances;
-    const GameEngineItemInstance* first = granted.empty() ? nullptr : granted.front().get();
-    return kept && first && first->itemDefinition && kept(first->itemDefinition->itemID);
+    if (!kept || granted.empty() || !request.bundleItemInstanceID.empty()) return false;
+    return std::all_of(granted.begin(), granted.end(), [&](const auto& instance) {
+        return instance && instance->itemDefinition && kept(instance->itemDefinition->itemID);
+    });
 }
 
 // The one end of a purchase that is not a shortfall.

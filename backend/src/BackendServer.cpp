@@ -13,6 +13,7 @@
 
 #include "AchievementFunctions.h"
 #include "AddressCheck.h"
+#include "AvatarFunctions.h"
 #include "CardPackContent.h"
 #include "CardPackFunctions.h"
 #include "EconomyFunctions.h"
@@ -395,7 +396,9 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  options.dataDirectory,
                                  &*impl.videoReportKey,
                                  &*impl.meridian});
+    impl.service->teams = &*impl.teams;
     RegisterProfileFunctions(impl.functions);
+    RegisterAvatarFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.

@@ -1,9 +1,10 @@
-// The content-delivery files: GET /cdn/{name} serves data/cdn/{name}.
+// The content-delivery files: GET /cdn/{name} serves data/cdn/{name}, in data/cdn or one of its folders.
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "Service.h"
 
@@ -13,12 +14,24 @@ namespace {
 
 constexpr size_t kMaxNameLength = 128;
 
-bool IsCdnName(const std::string& name) {
-    return !name.empty() && name.size() <= kMaxNameLength && name.front() != '.' &&
-           std::all_of(name.begin(), name.end(), [](char c) {
+bool IsCdnSegment(std::string_view segment) {
+    return !segment.empty() && segment.front() != '.' &&
+           std::all_of(segment.begin(), segment.end(), [](char c) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                       c == '.' || c == '_' || c == '-';
            });
+}
+
+// Folders of data/cdn are named like its files; no segment may climb out or hide.
+bool IsCdnName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxNameLength) return false;
+    for (size_t start = 0;;) {
+        const size_t slash = name.find('/', start);
+        const std::string_view segment = std::string_view(name).substr(start, slash - start);
+        if (!IsCdnSegment(segment)) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
 }
 
 std::optional<std::string> CdnFile(const std::string& dataDirectory, const std::string& name) {

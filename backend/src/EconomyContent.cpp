@@ -140,6 +140,13 @@ std::optional<int64_t> ShopOffer::Limit() const {
     return IsFree() ? std::optional<int64_t>(1) : std::nullopt;
 }
 
+Json CatalogEntry::CustomData() const {
+    const auto custom = served.find("CustomData");
+    if (custom == served.end() || !custom->is_string()) return Json::object();
+    auto data = ParseJson(custom->get<std::string>());
+    return data && data->is_object() ? std::move(*data) : Json::object();
+}
+
 std::optional<uint32_t> CatalogEntry::PriceIn(std::string_view currency) const {
     if (!prices) return std::nullopt;
     for (const auto& [code, amount] : *prices)

@@ -39,6 +39,8 @@ struct CatalogEntry {
     // Its real-money price ("RM" above 0), when it has one.
     std::optional<uint32_t> RealMoneyPrice() const;
     bool IsFree() const { return prices && CostsNothing(*prices); }
+    // The custom data as JSON; an empty object when there is none or it is no JSON object.
+    Json CustomData() const;
 };
 
 struct StoreContent {

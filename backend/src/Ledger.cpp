@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "AvatarFunctions.h"
 #include "Database.h"
 #include "backend/Clock.h"
 
@@ -247,12 +248,19 @@ std::optional<Json> Ledger::Grant(std::string_view playerId, const CatalogEntry&
             return granted;
         }
     }
+    // An avatar is the player's from its grant on: the read-only list says so in the same transaction.
+    const auto owned = [&](const CatalogEntry& granted) {
+        if (!IsAvatar(granted) || ListOwnedAvatar(store_, playerId, granted.itemId)) return true;
+        if (store_.Usable()) store_.Fail("the read-only \"Avatars\" is no record of owned avatars");
+        return false;
+    };
     const auto parent =
         NewInstance(playerId, item, catalogVersion, unitCurrency, unitPrice, std::nullopt, item.bundledItems);
-    if (!parent) return std::nullopt;
+    if (!parent || !owned(item)) return std::nullopt;
     for (const std::string& bundledId : item.bundledItems) {
         const CatalogEntry* bundled = content_.Item(bundledId);
-        if (!bundled || !NewInstance(playerId, *bundled, catalogVersion, "", 0, *parent, {}))
+        if (!bundled || !NewInstance(playerId, *bundled, catalogVersion, "", 0, *parent, {}) ||
+            !owned(*bundled))
             return std::nullopt;
     }
     for (const auto& [code, amount] : item.bundledCurrencies)

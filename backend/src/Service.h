@@ -20,6 +20,7 @@
 
 namespace courtrover::backend {
 
+class TeamContent;
 class VideoReportKey;
 class MeridianContent;
 
@@ -71,12 +72,15 @@ struct Service {
     const VideoReportKey* videoReportKey = nullptr;
     // The analytics collector's keys and experiments.
     const MeridianContent* meridian = nullptr;
+    // The rank table the avatar rules read; none in a service that rules on no avatar.
+    const TeamContent* teams = nullptr;
 };
 
 Outgoing HandleClientCall(Service& service, const Incoming& call);
 Outgoing HandleFunctionCall(Service& service, const Incoming& call);
-// GET /cdn/{name}: the file of data/cdn, for names of letters, digits, ".", "_" and "-" of at most 128
-// characters that do not begin with "."; not found (404) for any other name or a missing file.
+// GET /cdn/{name}: the file of data/cdn or of a folder in it, for names of at most 128 characters whose
+// "/"-separated parts are letters, digits, ".", "_" and "-" and do not begin with "."; not found (404) for
+// any other name or a missing file.
 Outgoing HandleCdnFile(Service& service, const Incoming& call);
 // POST /Identity/{Name}: the identity stand-in of the social services, which issues the credentials their
 // stand-ins on the device hand the game ("FacebookLogin", "GoogleServerAuthCode").

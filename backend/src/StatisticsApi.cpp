@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "AvatarFunctions.h"
 #include "RequestFields.h"
 #include "Service.h"
 #include "backend/ServiceError.h"
@@ -186,14 +187,19 @@ Outgoing FriendLeaderboard(Service& service, StoreTransaction& store, const Acco
     return ClientSuccess(BoardAnswer(query.board, std::move(entries)));
 }
 
-Outgoing UpdateAvatarUrl(Service&, StoreTransaction& store, const Account& caller, const Json& request) {
+// Only an address the player may show: one of his avatars' or his linked Facebook picture.
+Outgoing UpdateAvatarUrl(Service& service, StoreTransaction& store, const Account& caller,
+                         const Json& request) {
     RequestFields fields(request);
     const auto url = fields.Text("ImageUrl");
     if (fields.Problem()) return ClientFailure(*fields.Problem());
-    const bool web = url && (url->starts_with("http://") || url->starts_with("https://"));
-    if (!web || url->size() > kMaxAvatarUrlLength)
-        return ClientFailure(
-            ServiceError::InvalidParams("ImageUrl", "an http or https URL of at most 1000 characters"));
+    const ServiceError refused = ServiceError::InvalidParams(
+        "ImageUrl", "the address of an avatar the player owns or of his linked Facebook picture");
+    if (!url || url->size() > kMaxAvatarUrlLength || !service.teams) return ClientFailure(refused);
+    const AvatarServices avatars{service.economy, *service.teams, service.statistics, service.titleData};
+    const bool usable = MayUseAvatarUrl(store, avatars, caller, *url);
+    if (store.Failed()) return ClientFailure(ServiceError::Internal());
+    if (!usable) return ClientFailure(refused);
     if (!store.SetAvatarUrl(caller.playerId, *url)) return ClientFailure(ServiceError::Internal());
     return ClientSuccess(Json::object());
 }

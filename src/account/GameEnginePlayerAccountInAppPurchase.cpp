@@ -70,6 +70,11 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 }
 
 // The shop a leftover inventory item belongs to, by the first prefix of its id that matches.
+bool KeptAsOwned(const std::string& itemId) {
+    const auto& kept = PlayerAccountEconomyHooks::Current().keptAsOwned;
+    return kept && kept(itemId);
+}
+
 PendingPurchaseShop PendingShopFor(const std::string& itemId) {
     using Kind = PendingPurchaseShop::Kind;
     static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
@@ -332,7 +337,7 @@ template <class T>
 bool GameEnginePlayerAccount<T>::HasPendingPurchases() {
     for (const playfab::ItemInstance& item : userProfile.userInventory) {
         if (Contains(processedPendingPurchasesInSession, item.ItemInstanceId)) continue;
-        if (item.ItemId.starts_with(kPromotionTierPrefix)) continue;
+        if (item.ItemId.starts_with(kPromotionTierPrefix) || KeptAsOwned(item.ItemId)) continue;
         engine::Log::Info("pending: " + item.ItemId);
         return true;
     }
@@ -361,7 +366,7 @@ bool GameEnginePlayerAccount<T>::ProcessPendingPurchases(engine::Component* menu
     for (const playfab::ItemInstance& item : inventory) {
         if (Contains(processedPendingPurchasesInSession, item.ItemInstanceId)) continue;
         processedPendingPurchasesInSession.push_back(item.ItemInstanceId);
-        if (item.ItemId.starts_with(kPromotionTierPrefix)) continue;
+        if (item.ItemId.starts_with(kPromotionTierPrefix) || KeptAsOwned(item.ItemId)) continue;
         if (item.ItemId.find("iap.seasonpass") != std::string::npos) {
             if (hooks.seasonPassPurchased &&
                 hooks.seasonPassPurchased([screen] { HideSpinner(screen.Get()); }))

@@ -226,6 +226,11 @@ inline constexpr ServerFunction<NoArguments, engine::Json> SeasonEnded{"SeasonEn
 inline constexpr ServerFunction<NoArguments, engine::Json> MultiplierEventsRemoveExpiredEvent{
     "MultiplierEvents_RemoveExpiredEvent"};
 
+// ---- avatars ----
+// After the avatar address changed; the reply pushes the credited "ChangeAvatar" missions as
+// "UpdateMissions".
+inline constexpr ServerFunction<NoArguments, engine::Json> PlayerAvatarChanged{"PlayerAvatarChanged"};
+
 }  // namespace ServerFunctions
 
 }  // namespace courtrover

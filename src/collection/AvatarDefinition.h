@@ -1,21 +1,55 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account/ItemDefinition.h"
 
 namespace courtrover {
 
+// One prize of the pack an avatar's purchase may come with; carried for the back end, not read here.
+struct AvatarConfigurationCardPackContent {
+    std::string Type;
+    int32_t Amount = 0;
+    int32_t Rarity = 0;
+    std::string ItemID;
+};
+ENGINE_RECORD(AvatarConfigurationCardPackContent, Type, Amount, Rarity, ItemID);
+
+struct AvatarConfigurationCardPack {
+    std::string Type;
+    std::vector<AvatarConfigurationCardPackContent> Content;
+};
+ENGINE_RECORD(AvatarConfigurationCardPack, Type, Content);
+
 // What an avatar's catalog custom data says of it.
 struct AvatarConfiguration {
-    std::optional<std::string> Rarity;
-    std::optional<std::string> Group;
     std::string Name;
+    std::optional<std::string> Group;
+    // The player's rank that unlocks it; 0 for none.
+    int32_t Locked = 0;
+    std::optional<std::string> Rarity;
+    std::string MinVersion;
+    // Before it (a date-time; device-local when it names no zone) the avatar is not offered.
+    std::string MinDate;
+    // The avatar list's order, lowest first.
+    int32_t Priority = 0;
+    std::optional<std::string> Distribution;
     std::string URL;
+    std::optional<AvatarConfigurationCardPack> CardPack;
+
+    // Lock, order and pack do not make two avatars different.
+    bool operator==(const AvatarConfiguration& other) const {
+        return Name == other.Name && Group == other.Group && Rarity == other.Rarity &&
+               MinVersion == other.MinVersion && MinDate == other.MinDate &&
+               Distribution == other.Distribution && URL == other.URL;
+    }
 };
-ENGINE_RECORD(AvatarConfiguration, Rarity, Group, Name, URL);
+ENGINE_RECORD(AvatarConfiguration, Name, Group, Locked, Rarity, MinVersion, MinDate, Priority, Distribution,
+              URL, CardPack);
 
 // A profile picture the player can own; made from the catalog.
 class AvatarDefinition : public ItemDefinition {

@@ -37,6 +37,17 @@ std::vector<std::shared_ptr<UserPic>> Pictures(const std::vector<UserPicData>& l
 
 }  // namespace
 
+int32_t UserPics::GetUserPicsCount(const std::string& gender) const {
+    if (gender == "Male") return static_cast<int32_t>(userPicsMale.size());
+    if (gender == "Female") return static_cast<int32_t>(userPicsFemale.size());
+    return 0;
+}
+
+void UserPics::FreeResources() {
+    for (const auto& picture : userPics)
+        if (picture) picture->sprite.reset();
+}
+
 std::shared_ptr<UserPic> UserPics::GetUserPicForModulo(int32_t modulo, const std::string& gender) const {
     const std::vector<std::shared_ptr<UserPic>>* list = &userPics;
     if (gender == "Male" && !userPicsMale.empty()) list = &userPicsMale;

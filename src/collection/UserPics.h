@@ -40,6 +40,12 @@ public:
     std::vector<std::shared_ptr<UserPic>> userPicsMale;
     std::vector<std::shared_ptr<UserPic>> userPicsFemale;
 
+    // The size of the male list for "Male", of the female list for "Female"; 0 for any other text. The back
+    // end picks opponents' numbers below it.
+    int32_t GetUserPicsCount(const std::string& gender) const;
+    // Forgets the loaded picture of every entry of the general list.
+    void FreeResources();
+
     // The entry itself (not a copy) at the number modulo the list's size: of the male list for "Male", the
     // female list for "Female" (the general list while that one is empty), the general list for any other
     // text. Nothing from an empty list or for a negative number.

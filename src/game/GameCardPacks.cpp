@@ -9,7 +9,6 @@
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/AvatarDefinition.h"
-#include "collection/AvatarManager.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/Cloth.h"
 #include "collection/ClothDefinition.h"
@@ -57,10 +56,7 @@ std::string ClothKindName(const std::string& itemID) {
 }
 
 bool AvatarKnown(const std::string& itemID) {
-    const AvatarManager* avatars = AvatarManager::InstanceIfAwake();
-    return avatars &&
-           std::any_of(avatars->avatars.begin(), avatars->avatars.end(),
-                       [&](const AvatarDefinition* avatar) { return avatar && avatar->itemID == itemID; });
+    return dynamic_cast<const AvatarDefinition*>(Definition(itemID)) != nullptr;
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ void ClearLocalGameState() {
 
 int32_t UserPicsCount(const std::string& gender) {
     const UserPics* pictures = UserPics::Instance();
-    if (!pictures) return 0;
-    const auto& list = gender == "Male" ? pictures->userPicsMale : pictures->userPicsFemale;
-    return static_cast<int32_t>(list.size());
+    return pictures ? pictures->GetUserPicsCount(gender) : 0;
 }
 
 // The soft expiry counts on the current screen unless a screen along its chain ignores it.

@@ -177,6 +177,10 @@ void WireShop() {
     hooks.showPopupPackOpen = &ShowPopupPackOpen;
     PlayerAccountEconomyHooks& economy = PlayerAccountEconomyHooks::Current();
     economy.shopPurchase = &PendingShopPurchase;
+    economy.keptAsOwned = [](const std::string& itemId) {
+        const Items* registry = Items::Instance();
+        return registry && dynamic_cast<const AvatarDefinition*>(registry->GetItemDefinitionByID(itemId));
+    };
     economy.piggyBankEligible = &PiggyBankEligible;
     economy.piggyBankPurchase = &PendingPiggyBankPurchase;
 }

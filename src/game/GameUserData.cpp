@@ -146,7 +146,7 @@ constexpr char kWinStreak[] = "WinStreak";
 constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<TutorialManager>,
     &HandBoth<ClothManager>,
-    &Exists<AvatarManager>,
+    &HandBoth<AvatarManager>,
     &HandBoth<PlayerManager>,
     &HandBoth<TeamManager>,
     &Apply<&HoopPackManager::SetUserConfiguration, kHoopPack>,

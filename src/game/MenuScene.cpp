@@ -2,6 +2,7 @@
 
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
+#include "collection/screens/PopupAvatar.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuWinStreak.h"
@@ -52,6 +53,7 @@ void RegisterMenuSceneTemplates() {
     RegisterPackOpenTemplates();
     RegisterShopTemplates();
     MenuCloth::RegisterTemplates();
+    PopupAvatar::RegisterTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -101,6 +103,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
     manager.MenuSeason = &BuildSeasonScreens(canvas);
+    manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)
         main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;

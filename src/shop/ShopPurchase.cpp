@@ -1,10 +1,13 @@
 // Every shop purchase: the rewarded video that pays a video price, the account's purchase, the offer marked
 // taken, and the bought items turned into card packs and opened.
 
+#include <algorithm>
+
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountEconomyHooks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
@@ -47,6 +50,17 @@ std::optional<GameEngineItemPrice> PaidPrice(const ShopPurchaseRequest& request)
     if (request.shopItem && request.shopItem->price) return request.shopItem->price;
     if (request.storeItem) return request.storeItem->price;
     return std::nullopt;
+}
+
+// What was bought is the player's own from the grant on (an avatar): there is no pack to open. A bundle
+// always shows what it held.
+bool KeptAsOwned(const ShopPurchaseRequest& request) {
+    const auto& kept = PlayerAccountEconomyHooks::Current().keptAsOwned;
+    const auto& granted = request.itemInstances;
+    if (!kept || granted.empty() || !request.bundleItemInstanceID.empty()) return false;
+    return std::all_of(granted.begin(), granted.end(), [&](const auto& instance) {
+        return instance && instance->itemDefinition && kept(instance->itemDefinition->itemID);
+    });
 }
 
 // The one end of a purchase that is not a shortfall.
@@ -198,6 +212,11 @@ void ShopManager::OnPurchaseGranted(RequestPtr request,
                                     std::vector<std::shared_ptr<GameEngineItemInstance>> granted) {
     request->itemInstances = std::move(granted);
     RedeemPurchaseLocal(*request);
+    if (KeptAsOwned(*request)) {
+        NotifyShopUpdatedPause(false);
+        HideSpinner(*request);
+        return Finish(*request, true);
+    }
     CreateCardPacksFromItemInstances(request, false);
     NotifyShopUpdatedPause(false);
 }

@@ -97,7 +97,7 @@ TEST_F(Economy, TheCatalogAndStoresComeAsTheServiceWritesThem) {
     EXPECT_EQ((*avatar)["ItemClass"], "AvatarDefinition");
     EXPECT_EQ((*avatar)["VirtualCurrencyPrices"], Json::parse(R"({"GM":20})"));
     ASSERT_TRUE((*avatar)["CustomData"].is_string()) << "custom data travels as a JSON text";
-    EXPECT_EQ(Json::parse((*avatar)["CustomData"].get<std::string>())["URL"], "avatars/02.png");
+    EXPECT_EQ(Json::parse((*avatar)["CustomData"].get<std::string>())["URL"], "cdnazure://avatars/02.png");
     EXPECT_EQ(Client("GetCatalogItems", Json::object()).json["data"]["Catalog"][0]["CatalogVersion"],
               "dev-1");
     const Answer unknown = Client("GetCatalogItems", {{"CatalogVersion", "9"}});

@@ -88,6 +88,14 @@ protected:
     Answer Client(const std::string& call, const Json& request, const Player& player) {
         return Post("/Client/" + call, request.dump(), {{"X-Authorization", player.sessionTicket}});
     }
+    // The player owns the first avatar of the catalog, whose address the avatar calls then take.
+    static constexpr const char* kOwnedAvatar = "cdnazure://avatars/01.png";
+    void OwnFirstAvatar(const Player& player) {
+        backend::StoreTransaction store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetUserData(player.playFabId, backend::DataScope::ReadOnly, "Avatars",
+                                      R"({"Avatars":[{"ItemID":"avatar_01"}]})"));
+        ASSERT_TRUE(store.Commit());
+    }
 };
 
 TEST_F(Leaderboards, PositionsGoByValueWithTiesToWhoReachedItFirstAndTheProfileShowsWhatIsAsked) {
@@ -202,7 +210,8 @@ TEST_F(Leaderboards, CombinedInfoCarriesTheCurrentStatisticsByNameAndTheProfiles
                                       R"({"country":{"code":"DE"}})"));
         ASSERT_TRUE(store.Commit());
     }
-    ASSERT_EQ(Client("UpdateAvatarUrl", {{"ImageUrl", "https://avatars.test/ball.png"}}, player).status, 200);
+    OwnFirstAvatar(player);
+    ASSERT_EQ(Client("UpdateAvatarUrl", {{"ImageUrl", kOwnedAvatar}}, player).status, 200);
     const Answer answer =
         Client("GetPlayerCombinedInfo",
                {{"InfoRequestParameters",
@@ -216,21 +225,21 @@ TEST_F(Leaderboards, CombinedInfoCarriesTheCurrentStatisticsByNameAndTheProfiles
     const Json& payload = answer.json["data"]["InfoResultPayload"];
     EXPECT_EQ(payload["PlayerStatistics"],
               Json::array({{{"StatisticName", "XP"}, {"Value", 250}, {"Version", 0}}}));
-    EXPECT_EQ(payload["AccountInfo"]["TitleInfo"]["AvatarUrl"], "https://avatars.test/ball.png");
-    EXPECT_EQ(payload["PlayerProfile"]["AvatarUrl"], "https://avatars.test/ball.png");
+    EXPECT_EQ(payload["AccountInfo"]["TitleInfo"]["AvatarUrl"], kOwnedAvatar);
+    EXPECT_EQ(payload["PlayerProfile"]["AvatarUrl"], kOwnedAvatar);
     EXPECT_EQ(payload["PlayerProfile"]["Locations"], Json::array({{{"CountryCode", "DE"}}}));
     EXPECT_FALSE(payload["PlayerProfile"].contains("Statistics"));
 }
 
-TEST_F(Leaderboards, AnAvatarUrlIsAWebAddressOfAtMostAThousandCharacters) {
+TEST_F(Leaderboards, AnAvatarUrlIsAnOwnedAvatarsAddressAndTheFunctionClearsIt) {
     const Player player = SignIn("avatar");
+    OwnFirstAvatar(player);
     for (const std::string& url : {std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
-                                   "https://h/" + std::string(991, 'a')}) {
+                                   "https://h/" + std::string(991, 'a'), std::string(kOwnedAvatar) + "?"}) {
         const Answer answer = Client("UpdateAvatarUrl", {{"ImageUrl", url}}, player);
         EXPECT_EQ(answer.json["errorCode"], 1000) << url.substr(0, 30);
     }
-    EXPECT_EQ(Client("UpdateAvatarUrl", {{"ImageUrl", "http://h/" + std::string(991, 'a')}}, player).status,
-              200);
+    EXPECT_EQ(Client("UpdateAvatarUrl", {{"ImageUrl", kOwnedAvatar}}, player).status, 200);
     const Answer cleared = CallFunction("ClearPlayerAvatar", Json::object(), player.entityToken);
     ASSERT_EQ(cleared.status, 200);
     EXPECT_EQ(cleared.json["ResponseData"], Json::object());
@@ -244,6 +253,7 @@ TEST_F(StatisticsBesideAWriter, CallsThatOnlyReadAnswerWhileAnotherHoldsTheWrite
     const Player player = SignIn("reader");
     const Player other = SignIn("other");
     Write(player, "XP", 20);
+    OwnFirstAvatar(player);
     std::optional<backend::StoreTransaction> writer(server->GetStore().Begin());
     ASSERT_FALSE(writer->Failed()) << writer->Error();
 
@@ -255,7 +265,7 @@ TEST_F(StatisticsBesideAWriter, CallsThatOnlyReadAnswerWhileAnotherHoldsTheWrite
     const Answer stats = CallFunction("GetPlayerStats", {{"PlayerID", other.playFabId}}, player.entityToken);
     EXPECT_TRUE(stats.json.contains("ResponseData")) << stats.body;
     // A call that writes waits for the lock, and gives up with the server's failure.
-    const Json avatar = {{"ImageUrl", "https://avatars.test/ball.png"}};
+    const Json avatar = {{"ImageUrl", kOwnedAvatar}};
     EXPECT_EQ(Client("UpdateAvatarUrl", avatar, player).status, 500);
 
     writer.reset();

@@ -240,10 +240,17 @@ TEST_F(DataModelAgainstBackend, GetPlayerStatsBuildsAnotherPlayersTeamAndAnUnkno
     EXPECT_TRUE(FramesUntil([&] { return unknownFailed; }));
 }
 
-TEST_F(DataModelAgainstBackend, TheAvatarUrlGoesToTheBackEndAndItsPictureComesFromTheCdn) {
+TEST_F(DataModelAgainstBackend, AnOwnedAvatarsUrlGoesToTheBackEndAndItsPictureComesFromTheCdn) {
     SignIn();
     account->userProfile.userAccountInfo.TitleInfo.emplace();
-    const std::string url = server->BaseUrl() + "/cdn/avatar_ball.png";
+    // Only an owned avatar's address is taken; its picture is on the back end's content-delivery files.
+    {
+        backend::StoreTransaction store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetUserData(account->userProfile.userPlayerAccountID, backend::DataScope::ReadOnly,
+                                      "Avatars", R"({"Avatars":[{"ItemID":"avatar_01"}]})"));
+        ASSERT_TRUE(store.Commit());
+    }
+    const std::string url = "cdnazure://avatars/01.png";
     bool set = false;
     account->SetAvatarURL([&] { set = true; }, url);
     ASSERT_TRUE(FramesUntil([&] { return set; }));

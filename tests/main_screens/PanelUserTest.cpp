@@ -24,6 +24,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/CountryFlags.h"
+#include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
@@ -90,9 +91,9 @@ protected:
         list.push_back(Achievement("C", 10, true));
     }
     void NewAvatar(bool isNew) {
-        auto avatar = std::make_shared<courtrover::Avatar>();
-        avatar->isNew = isNew;
-        avatars->avatarList = {avatar};
+        avatars->avatarList = {std::make_shared<courtrover::Avatar>()};
+        // The avatar popup last opened with as many avatars as there are now, or before any came.
+        courtrover::GameEngineStorage::Instance()->plist.setInt("AvatarsSeen", isNew ? 0 : 1);
     }
     void GoldenFramePerk(bool on) {
         courtrover::SeasonConfiguration running = seasonstest::SeasonAt("S7", -1, 24);

@@ -80,9 +80,30 @@ Node ClothNode::Layout(std::string name, const Place& place) {
 
 Node AvatarNode::Layout(std::string name, const Place& place) {
     const float side = std::min(place.size.x, place.size.y);
-    Node node = Node(std::move(name), place).With<AvatarNode>();
+    Node node = Node(std::move(name), place)
+                    .With<AvatarNode>()
+                    .With<EffectGrayscale>()
+                    .Bind(&AvatarNode::effectGrayscale);
+    node.Child(Node("ImageTopFrame", At(Anchor::Top, {0, 4}, {place.size.x * 0.8f, side * 0.06f}))
+                   .Picture({.color = palette::kPanelLight, .radius = 6})
+                   .Bind(&AvatarNode::imageTopFrame));
     node.Children(ItemParts<AvatarNode>(place.size));
-    node.Child(Lock(side).Bind(&AvatarNode::imageLocked));
+    node.Child(Node("ImageSelected", Fill({-2, -2, -2, -2}))
+                   .Inactive()
+                   .Picture({.color = {1, 1, 1, 0.15f}, .radius = 16})
+                   .Bind(&AvatarNode::imageSelected));
+    node.Child(Node("PanelNew", At(Anchor::TopLeft, {-6, 6}, {side * 0.36f, side * 0.16f}))
+                   .Inactive()
+                   .Picture({.color = palette::kGold, .radius = 10})
+                   .Bind(&AvatarNode::panelNew)
+                   .Child(Caption("NEW", text::Small())));
+    node.Child(
+        Lock(side)
+            .Bind(&AvatarNode::imageLocked)
+            .Child(Label("LabelLocked", At(Anchor::Bottom, {0, side * 0.2f}, {place.size.x, side * 0.14f}),
+                         {}, text::Small())
+                       .Inactive()
+                       .Bind(&AvatarNode::labelLocked)));
     return node;
 }
 

@@ -8,6 +8,7 @@
 #include "account/ServerFunctions.h"
 #include "collection/Cloth.h"
 #include "collection/screens/MenuCloth.h"
+#include "collection/screens/PopupAvatar.h"
 #include "competition/Badge.h"
 #include "competition/RankEvaluation.h"
 #include "competition/RankManager.h"
@@ -137,7 +138,12 @@ GameEngineMenu* PanelUser::CurrentScreen() {
 void PanelUser::OnEditClicked() {
     ClickSound();
     MenuManager* manager = MenuManager::Current();
-    if (!manager || !manager->PopupProfile) return;
+    if (!manager) return;
+    // Without a profile popup of its own the build lets the player pick his picture straight away.
+    if (!manager->PopupProfile) {
+        if (manager->PopupAvatar && !viewOnlyMode) manager->PushMenu(manager->PopupAvatar.Get());
+        return;
+    }
     PopupProfile& popup = *manager->PopupProfile;
     popup.PlayerId.reset();
     auto parameters = std::make_shared<MenuParameters>();

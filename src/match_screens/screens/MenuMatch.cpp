@@ -405,8 +405,8 @@ void MenuMatch::ConfigureMatch() {
     start.segment = MatchMaking::GetSegment();
     start.meta = StartMeta();
     if (const UserPics* pictures = UserPics::Instance()) {
-        start.userPics.CountMale = static_cast<int32_t>(pictures->userPicsMale.size());
-        start.userPics.CountFemale = static_cast<int32_t>(pictures->userPicsFemale.size());
+        start.userPics.CountMale = pictures->GetUserPicsCount("Male");
+        start.userPics.CountFemale = pictures->GetUserPicsCount("Female");
     }
     const StartMatchRequest request(debugMenuUID, start);
     PlayerAccount* account = PlayerAccount::Instance();

@@ -387,8 +387,8 @@ void MenuMatchResult::ExecuteFinishMatch() {
         finish.scoreOpponentShootout = teams->teamOpponent->teamResult.ShootoutPoints();
     }
     if (const UserPics* pictures = UserPics::Instance()) {
-        finish.userPics.CountMale = static_cast<int32_t>(pictures->userPicsMale.size());
-        finish.userPics.CountFemale = static_cast<int32_t>(pictures->userPicsFemale.size());
+        finish.userPics.CountMale = pictures->GetUserPicsCount("Male");
+        finish.userPics.CountFemale = pictures->GetUserPicsCount("Female");
     }
     const FinishMatchRequest request(tutorialStepCompleted, finishMatchExecutes, debugMenuUID,
                                      allowRematchButton, false, finish);

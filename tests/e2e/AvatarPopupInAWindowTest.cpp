@@ -1,0 +1,174 @@
+// The avatar popup at a full-HD window against the local back end: a signed-in player opens it from his
+// panel on the hub, sees a tab per group with the Facebook node first and the avatars' pictures as the back
+// end's content-delivery files serve them, buys a gem avatar, and leaving stores its address once and
+// credits his "ChangeAvatar" mission once.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "WindowAgainstBackend.h"
+#include "account/PlayerAccount.h"
+#include "collection/Avatar.h"
+#include "collection/AvatarDefinition.h"
+#include "collection/screens/AvatarNode.h"
+#include "collection/screens/PopupAvatar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "main_screens/screens/MenuMain.h"
+#include "main_screens/screens/PanelUser.h"
+#include "sdk/playfab/PlayFabClient.h"
+#include "ui/Dialog.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+using courtrover::AvatarNode;
+using courtrover::PopupAvatar;
+
+constexpr const char* kFirstAvatarUrl = "cdnazure://avatars/01.png";
+
+class AvatarPopupInAWindow : public WindowAgainstBackend {
+protected:
+    AvatarPopupInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+
+    // A player on the hub with an open "ChangeAvatar" mission and the starting 50 gems.
+    void PlayerWithAnAvatarMission() {
+        PlayerOnTheHub([](courtrover::backend::StoreTransaction& store) {
+            store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Missions",
+                              R"({"Missions":[{"UID":"m1","Type":"ChangeAvatar","Value":0,)"
+                              R"("RequestedValue":1}],"MissionPoints":0})");
+        });
+    }
+    static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
+    static PopupAvatar& Popup() { return *Menus().PopupAvatar; }
+    static AvatarNode* NodeOf(const std::string& itemID) {
+        for (const auto& page : Popup().avatarNodeGroups)
+            for (const auto& node : page->avatarNodes)
+                if (node && node->avatar && node->avatar->avatarDefinition->itemID == itemID)
+                    return node.Get();
+        return nullptr;
+    }
+    static const engine::SceneObject& TileOf(const AvatarNode& node) {
+        return node.GetTransform().Parent()->Owner();
+    }
+    // The frame's pixel at a point of the object's rect, given as fractions from its top left.
+    engine::Color32 PixelIn(const engine::SceneObject& object, float across, float down) const {
+        const engine::Rect rect = ScreenRect(object);
+        const auto& renderer = platform->Renderer();
+        const int x = static_cast<int>(rect.XMin() + across * rect.width);
+        const int y = static_cast<int>(rect.YMax() - down * rect.height);
+        return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
+    }
+    void OpenFromThePanel() {
+        courtrover::MenuMain* hub = Menus().MenuMain.Get();
+        ASSERT_TRUE(hub->panelUser && hub->panelUser->buttonEdit) << "no edit button on the player's panel";
+        ClickOn(hub->panelUser->buttonEdit->Owner());
+        ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the panel did not open the popup";
+        Frames(30);
+    }
+    std::optional<std::string> StoredUrl() {
+        auto store = server->GetStore().BeginRead();
+        return store.AvatarUrl(PlayerID());
+    }
+};
+
+TEST_F(AvatarPopupInAWindow, ItShowsTheGroupsTheFacebookNodeAndTheServedPictures) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithAnAvatarMission());
+    ASSERT_NO_FATAL_FAILURE(OpenFromThePanel());
+    // The pictures come over loopback a few frames later.
+    ASSERT_TRUE(FramesUntil([] {
+        const AvatarNode* first = NodeOf("avatar_01");
+        return first && first->avatar->sprite;
+    })) << "the served picture never reached the node";
+    Frames(5);
+    Keep("avatar-popup-classics");
+    ASSERT_EQ(Popup().avatarNodeGroups.size(), 2u);
+    EXPECT_TRUE(Shows("CLASSICS", *Popup().avatarNodeGroups[0]->tabLayoutButton));
+    EXPECT_TRUE(Shows("STARS", *Popup().avatarNodeGroups[1]->tabLayoutButton));
+    ASSERT_TRUE(Popup().avatarNodeFacebook);
+    EXPECT_TRUE(Shows("FACEBOOK", Popup().avatarNodeFacebook->Owner()));
+    EXPECT_TRUE(Shows("USE PROFILE IMAGE", Popup().avatarNodeFacebook->Owner()));
+    EXPECT_EQ(Popup().avatarNodeFacebook->GetTransform().Parent()->GetSiblingIndex(), 0)
+        << "the Facebook node comes before the first avatar";
+    const AvatarNode* first = NodeOf("avatar_01");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Shows("AVATAR 1", first->Owner()));
+    EXPECT_TRUE(Shows("10 GM", first->Owner()));
+    // The first picture's disc is red (hue 0 at 65 % saturation); the placeholder's is grey.
+    const engine::Color32 disc = PixelIn(first->imagePreview->Owner(), 0.2f, 0.5f);
+    EXPECT_GT(disc.r, 200) << int(disc.r) << "," << int(disc.g) << "," << int(disc.b);
+    EXPECT_LT(disc.g, 110);
+    EXPECT_LT(disc.b, 110);
+
+    ClickOn(*Popup().avatarNodeGroups[1]->tabLayoutButton);
+    Frames(30);
+    Keep("avatar-popup-stars");
+    const AvatarNode* free = NodeOf("avatar_07");
+    const AvatarNode* locked = NodeOf("avatar_08");
+    ASSERT_TRUE(free && locked);
+    EXPECT_TRUE(Shows("FREE", free->Owner()));
+    EXPECT_TRUE(Shows("LEVEL 5", locked->Owner())) << "a rank lock shows its rank";
+    EXPECT_TRUE(locked->isLocked);
+    EXPECT_EQ(NodeOf("avatar_09"), nullptr) << "shown to its owners only";
+    EXPECT_EQ(NodeOf("avatar_10"), nullptr) << "not before its date";
+}
+
+TEST_F(AvatarPopupInAWindow, BuyingAGemAvatarAndLeavingStoresItOnceAndCreditsTheMissionOnce) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithAnAvatarMission());
+    ASSERT_NO_FATAL_FAILURE(OpenFromThePanel());
+    AvatarNode* first = NodeOf("avatar_01");
+    ASSERT_NE(first, nullptr);
+    ClickOn(TileOf(*first));
+    ASSERT_TRUE(FramesUntil([] { return dynamic_cast<courtrover::Dialog*>(Menus().CurrentMenu.Get()); }))
+        << "a gem price is confirmed first";
+    auto* dialog = dynamic_cast<courtrover::Dialog*>(Menus().CurrentMenu.Get());
+    Keep("avatar-popup-confirm");
+    ClickOn(*dialog->panelButtonLeft);
+    ASSERT_TRUE(FramesUntil([&] { return first->avatar->isOwning; })) << "the purchase did not end";
+    ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()) && !Popup().IsSpinnerActive(); }));
+    Frames(10);
+    Keep("avatar-popup-bought");
+    EXPECT_TRUE(Shows("USING", first->Owner()));
+    EXPECT_TRUE(first->imageFrameSelected->ActiveSelf());
+    EXPECT_FALSE(StoredUrl()) << "nothing is sent before the player leaves";
+    EXPECT_EQ(ReadOnly("Avatars"), engine::Json::parse(R"({"Avatars":[{"ItemID":"avatar_01"}]})"));
+
+    // Tapping the node in use changes nothing.
+    ClickOn(TileOf(*first));
+    Frames(5);
+    EXPECT_FALSE(dynamic_cast<courtrover::Dialog*>(Menus().CurrentMenu.Get()));
+
+    ClickOn(Popup().GetTransform().Find("Frame/ButtonBack")->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuMain.Get()); }));
+    EXPECT_EQ(StoredUrl(), kFirstAvatarUrl);
+    EXPECT_EQ(ReadOnly("Missions")["Missions"][0]["Value"], 1);
+    EXPECT_EQ(courtrover::PlayerAccount::Instance()->GetAvatarURL(), kFirstAvatarUrl);
+
+    // Opening and leaving again sends nothing: the mission is not credited twice.
+    ASSERT_NO_FATAL_FAILURE(OpenFromThePanel());
+    ClickOn(Popup().GetTransform().Find("Frame/ButtonBack")->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuMain.Get()); }));
+    EXPECT_EQ(ReadOnly("Missions")["Missions"][0]["Value"], 1);
+}
+
+TEST_F(AvatarPopupInAWindow, AnUnownedAvatarsAddressIsRefusedAndNothingIsStored) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithAnAvatarMission());
+    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+    bool done = false;
+    account->SetAvatarURL([&] { done = true; }, "cdnazure://avatars/02.png");
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_FALSE(StoredUrl());
+    EXPECT_NE(account->GetAvatarURL(), "cdnazure://avatars/02.png") << "the device keeps what was stored";
+    std::optional<int32_t> refused;
+    account->playFabClient->UpdateAvatarUrl(
+        {"cdnazure://avatars/02.png"}, [&](const playfab::EmptyResponse&) { refused = 0; },
+        [&](const playfab::PlayFabError& error) { refused = error.Error; });
+    ASSERT_TRUE(FramesUntil([&] { return refused.has_value(); }));
+    EXPECT_EQ(refused, 1000);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,200 @@
+// The avatar popup of the menu scene, driven by taps on the engine's clock: which avatars it lists and
+// where the Facebook node goes, what a tap does (the node in use ignores it), and what leaving sends: the
+// address once and "PlayerAvatarChanged" only while a "ChangeAvatar" mission is open.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "account/Items.h"
+#include "collection/AvatarDefinition.h"
+#include "collection/AvatarManager.h"
+#include "collection/screens/AvatarNode.h"
+#include "collection/screens/PopupAvatar.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/ui/EventSystem.h"
+#include "goals/MissionsManager.h"
+
+namespace {
+
+using courtrover::AvatarNode;
+using courtrover::GameEngineMenu;
+using courtrover::PopupAvatar;
+using engine::Json;
+
+struct Spec {
+    std::string itemID;
+    std::string group;
+    std::string distribution;
+};
+
+class AvatarPopup : public hubtest::HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        if (HasFatalFailure()) return;
+        popup = manager->PopupAvatar.Get();
+        ASSERT_NE(popup, nullptr);
+        account->userProfile.userAccountInfo.TitleInfo.emplace();
+    }
+    void Catalog(const std::vector<Spec>& specs) {
+        courtrover::Items* registry = courtrover::Items::Instance();
+        int priority = 0;
+        for (const Spec& spec : specs) {
+            auto definition = std::make_shared<courtrover::AvatarDefinition>();
+            definition->itemID = spec.itemID;
+            auto& configuration = definition->avatarConfiguration;
+            configuration.Name = spec.itemID;
+            configuration.Group = spec.group;
+            configuration.Priority = ++priority;
+            configuration.URL = "cdnazure://" + spec.itemID + ".png";
+            if (!spec.distribution.empty()) configuration.Distribution = spec.distribution;
+            registry->AddItem(definition);
+            auto& price = definition->price.emplace();
+            price.purchaseWithVirtualCurrency = true;
+            price.purchaseCurrencyID = "GM";
+            price.purchasePrice = 10;
+        }
+        courtrover::AvatarManager::Instance()->OnCatalogItemsReceived();
+    }
+    void Own(const std::string& itemID) { courtrover::AvatarManager::Instance()->OnAvatarPurchased(itemID); }
+    void OpenPopup() { Open(popup); }
+    AvatarNode* NodeOf(const std::string& itemID) const {
+        for (const auto& page : popup->avatarNodeGroups)
+            for (const auto& node : page->avatarNodes)
+                if (node && node->avatar && node->avatar->avatarDefinition->itemID == itemID)
+                    return node.Get();
+        return nullptr;
+    }
+    void Tap(const AvatarNode& node) {
+        ASSERT_TRUE(engine::EventSystem::Click(node.GetTransform().Parent()->Owner()));
+    }
+    void Leave() {
+        ASSERT_TRUE(engine::EventSystem::Click(popup->GetTransform().Find("Frame/ButtonBack")->Owner()));
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return popup->menuState != GameEngineMenu::MenuState::Opened; }, 300));
+    }
+    std::vector<std::string> SentAddresses() const {
+        std::vector<std::string> sent;
+        for (const engine::HttpRequest& request : transport->Requests())
+            if (request.url.find("/Client/UpdateAvatarUrl") != std::string::npos)
+                sent.push_back(Json::parse(request.body).value("ImageUrl", ""));
+        return sent;
+    }
+    void Missions(const char* json) {
+        courtrover::MissionsManager::Instance()->userConfiguration =
+            engine::FromJsonText<courtrover::MissionsUserData>(json);
+    }
+
+    PopupAvatar* popup = nullptr;
+};
+
+TEST_F(AvatarPopup, AnAllFilteredGroupKeepsAnEmptyTabAndTheFacebookNodeLeadsTheFirstListedAvatar) {
+    Catalog({{"hidden", "Secret", "OnlyIfOwningAlready"}, {"a", "Classics", ""}, {"b", "Classics", ""}});
+    OpenPopup();
+    ASSERT_EQ(popup->avatarNodeGroups.size(), 2u);
+    EXPECT_TRUE(popup->avatarNodeGroups[0]->avatarNodes.empty()) << "its only avatar is for owners";
+    ASSERT_TRUE(popup->avatarNodeGroups[0]->tabLayoutButton);
+    const auto& second = popup->avatarNodeGroups[1]->avatarNodes;
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_TRUE(second[0]->isFacebook);
+    EXPECT_EQ(second[0], popup->avatarNodeFacebook);
+    EXPECT_EQ(second[1]->avatar->avatarDefinition->itemID, "a");
+    EXPECT_EQ(second[0]->labelName->GetText(), "FACEBOOK");
+    EXPECT_EQ(second[0]->labelSelect->GetText(), "USE PROFILE IMAGE") << "a guest has no Facebook";
+    EXPECT_EQ(second[1]->labelSelect->GetText(), "10 GM");
+
+    // Owned, the avatar is listed again at the next opening.
+    Own("hidden");
+    Leave();
+    OpenPopup();
+    EXPECT_EQ(popup->avatarNodeGroups[0]->avatarNodes.size(), 2u);
+}
+
+TEST_F(AvatarPopup, ATapSelectsAnOwnedAvatarOnTheDeviceAndTheNodeInUseIgnoresTaps) {
+    Catalog({{"a", "Classics", ""}, {"b", "Classics", ""}});
+    Own("a");
+    Own("b");
+    OpenPopup();
+    AvatarNode* a = NodeOf("a");
+    AvatarNode* b = NodeOf("b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->labelSelect->GetText(), "USE");
+    Tap(*a);
+    EXPECT_EQ(account->userProfile.userAccountInfo.TitleInfo->AvatarUrl, "cdnazure://a.png");
+    EXPECT_EQ(a->labelSelect->GetText(), "USING");
+    EXPECT_TRUE(a->imageFrameSelected->ActiveSelf());
+    EXPECT_EQ(b->labelSelect->GetText(), "USE") << "every node refreshed";
+
+    // Not even a refresh: what the node shows stays as it is.
+    b->labelSelect->SetText("untouched");
+    Tap(*a);
+    EXPECT_EQ(b->labelSelect->GetText(), "untouched");
+    harness.StepFrames(10);
+    EXPECT_TRUE(SentAddresses().empty()) << "a tap sends nothing";
+}
+
+struct LeaveCase {
+    const char* name;
+    bool change;
+    const char* missions;
+    size_t addresses;
+    size_t missionCalls;
+};
+
+class AvatarPopupLeaving : public AvatarPopup, public testing::WithParamInterface<LeaveCase> {};
+
+const LeaveCase kLeaves[] = {
+    {"Untouched", false, R"({"Missions":[{"UID":"m","Type":"ChangeAvatar","Value":0,"RequestedValue":1}]})",
+     0, 0},
+    {"ChangedWithAnOpenMission", true,
+     R"({"Missions":[{"UID":"m","Type":"ChangeAvatar","Value":0,"RequestedValue":1}]})", 1, 1},
+    {"ChangedWithTheMissionDone", true,
+     R"({"Missions":[{"UID":"m","Type":"ChangeAvatar","Value":1,"RequestedValue":1}]})", 1, 0},
+    {"ChangedWithOtherMissions", true,
+     R"({"Missions":[{"UID":"m","Type":"WinMatches","Value":0,"RequestedValue":1}]})", 1, 0},
+};
+
+TEST_P(AvatarPopupLeaving, SendsTheAddressOnceAndCreditsOnlyAnOpenChangeAvatarMission) {
+    const LeaveCase& leave = GetParam();
+    Catalog({{"a", "Classics", ""}});
+    Own("a");
+    Missions(leave.missions);
+    Answer("PlayerAvatarChanged", Json::object());
+    OpenPopup();
+    if (leave.change) Tap(*NodeOf("a"));
+    Leave();
+    EXPECT_EQ(SentAddresses(), std::vector<std::string>(leave.addresses, "cdnazure://a.png"));
+    EXPECT_EQ(Sent("PlayerAvatarChanged").size(), leave.missionCalls);
+    EXPECT_FALSE(popup->IsSpinnerActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AvatarPopupLeaving, testing::ValuesIn(kLeaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DateCase {
+    const char* minDate;
+    bool future;
+    bool listed;
+};
+
+TEST(AvatarPopupDates, AnAvatarIsListedFromItsDateByTheServersTimeUnlessFutureOnesAreShown) {
+    testkit::EngineHarness harness;
+    courtrover::AvatarDefinition definition;
+    definition.avatarConfiguration.URL = "cdnazure://a.png";
+    courtrover::Avatar avatar(&definition);
+    const engine::DateTime now(2026, 12, 31, 12, 0, 0, engine::DateTimeKind::Utc);
+    for (const DateCase c :
+         {DateCase{"", false, true}, DateCase{"2026-12-31T11:59:59Z", false, true},
+          DateCase{"2026-12-31T12:00:01Z", false, false}, DateCase{"2026-12-31T12:00:01Z", true, true},
+          DateCase{"2027-01-02", false, false}, DateCase{"2026-12-30", false, true},
+          DateCase{"not a date", false, false}}) {
+        definition.avatarConfiguration.MinDate = c.minDate;
+        EXPECT_EQ(PopupAvatar::IsListed(avatar, now, c.future), c.listed) << c.minDate << " " << c.future;
+    }
+}
+
+}  // namespace

@@ -334,11 +334,7 @@ std::optional<Json> HoldHoopPack(FunctionCall& call, const CardPackServices& ser
 void RegisterCardPackFunctions(FunctionRegistry& functions, const CardPackServices& services) {
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const CardPackServices&),
                          FunctionAccess access) {
-        functions.Register(
-            name,
-            ReplayedByExecuteId(name,
-                                [services, handle](FunctionCall& call) { return handle(call, services); }),
-            access);
+        RegisterReplayed(functions, name, handle, services, access);
     };
     add(kCreateCardPacks, &CreateCardPacks, FunctionAccess::AnyPlayer);
     add(kCardPackRedeem, &RedeemCardPack, FunctionAccess::AnyPlayer);

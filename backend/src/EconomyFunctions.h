@@ -31,4 +31,15 @@ void KeepRecord(FunctionCall& call, const std::string& key, std::string_view fun
 // send of one call gets the first reply back, and what it charged or granted happens once.
 FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler handler);
 
+// Registers a handler of the services it is handed, its replies kept by "ExecuteID" as above.
+template <class Services>
+void RegisterReplayed(FunctionRegistry& functions, const char* name,
+                      FunctionReply (*handle)(FunctionCall&, const Services&), const Services& services,
+                      FunctionAccess access = FunctionAccess::AnyPlayer) {
+    functions.Register(
+        name,
+        ReplayedByExecuteId(name, [services, handle](FunctionCall& call) { return handle(call, services); }),
+        access);
+}
+
 }  // namespace courtrover::backend

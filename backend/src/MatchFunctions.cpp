@@ -437,9 +437,7 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
     const MatchServices services{matches,   teams, economy,   achievements, statistics,
                                  playClock, draws, cardPacks, winStreak,    seasons};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
-        functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
-                               return handle(call, services);
-                           }));
+        RegisterReplayed(functions, name, handle, services);
     };
     add(kStartMatch, &StartMatch);
     add(kFinishMatch, &FinishMatch);

@@ -71,11 +71,7 @@ void RegisterRankDebugFunctions(FunctionRegistry& functions, const TeamContent& 
                                 const StatisticSettings& statistics) {
     const RankDebugServices services{teams, statistics};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const RankDebugServices&)) {
-        functions.Register(
-            name,
-            ReplayedByExecuteId(name,
-                                [services, handle](FunctionCall& call) { return handle(call, services); }),
-            FunctionAccess::TestUsersOnly);
+        RegisterReplayed(functions, name, handle, services, FunctionAccess::TestUsersOnly);
     };
     add(kDebugAddXp, &DebugAddXp);
     add(kDebugResetXp, &DebugResetXp);

@@ -404,9 +404,7 @@ int64_t SeasonPerkPercent(FunctionCall& call, const SeasonContent& seasons, std:
 
 void RegisterSeasonFunctions(FunctionRegistry& functions, const SeasonServices& services) {
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const SeasonServices&)) {
-        functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
-                               return handle(call, services);
-                           }));
+        RegisterReplayed(functions, name, handle, services);
     };
     add("SeasonJoin", &SeasonJoin);
     add("SeasonStarted", &SeasonStarted);

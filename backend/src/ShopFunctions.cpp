@@ -209,9 +209,7 @@ void RegisterShopFunctions(FunctionRegistry& functions, const ShopContent& shops
                            const EconomyContent& economy, const CardPackContent& cardPacks) {
     const ShopServices services{shops, economy, cardPacks};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const ShopServices&)) {
-        functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
-                               return handle(call, services);
-                           }));
+        RegisterReplayed(functions, name, handle, services);
     };
     add("ShopPurchase", &ShopPurchase);
     add("ShopUpdate", &ShopUpdate);

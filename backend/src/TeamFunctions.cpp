@@ -451,9 +451,7 @@ void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams
                            const EconomyContent& economy, const StatisticSettings& statistics) {
     const TeamServices services{teams, economy, statistics};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const TeamServices&)) {
-        functions.Register(name, ReplayedByExecuteId(name, [services, handle](FunctionCall& call) {
-                               return handle(call, services);
-                           }));
+        RegisterReplayed(functions, name, handle, services);
     };
     add("PlayerUpgrade", &PlayerUpgrade);
     add("UpdateTeam", &UpdateTeam);

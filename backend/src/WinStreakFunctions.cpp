@@ -339,11 +339,7 @@ std::optional<WinStreakContent> WinStreakContent::Load(const TitleData& titleDat
 void RegisterWinStreakFunctions(FunctionRegistry& functions, const WinStreakServices& services) {
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const WinStreakServices&),
                          FunctionAccess access) {
-        functions.Register(
-            name,
-            ReplayedByExecuteId(name,
-                                [services, handle](FunctionCall& call) { return handle(call, services); }),
-            access);
+        RegisterReplayed(functions, name, handle, services, access);
     };
     add(kRefresh, &Refresh, FunctionAccess::AnyPlayer);
     add(kKeep, &Keep, FunctionAccess::AnyPlayer);

@@ -6,6 +6,7 @@
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
 #include "collection/AvatarDefinition.h"
+#include "collection/CollectionOwnership.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
 #include "framework/GameEngineStorage.h"
@@ -82,33 +83,15 @@ void AvatarManager::OnCatalogItemsReceived() {
 
 void AvatarManager::OnRankChanged(int32_t previousRank) {
     const int32_t rank = CurrentRank();
-    for (const auto& avatar : avatarList) {
-        const int32_t locked = avatar->LockedRank();
-        if (locked == 0) continue;
-        if (rank < locked) {
-            avatar->isOwning = false;
-            avatar->isNew = false;
-        } else if (!avatar->isOwning) {
-            avatar->isOwning = true;
-            // A rank-up the player saw happen, not the first reading after login or a catalog.
-            if (previousRank != 0 && previousRank != rank) avatar->isNew = true;
-        }
-    }
+    for (const auto& avatar : avatarList)
+        collection::ApplyRankLock(*avatar, avatar->LockedRank(), rank, previousRank);
 }
 
 void AvatarManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*userData*/,
                                        const std::optional<UserDataTexts>& userReadOnlyData) {
-    if (!userReadOnlyData) return;
-    const auto found = userReadOnlyData->find(kAvatarsKey);
-    if (found == userReadOnlyData->end()) return;
-    const PlayerAccount* account = PlayerAccount::Instance();
-    if (!account || !account->didReceiveCatalog) return;
-    engine::MappingProblems problems;
-    auto record = engine::FromJsonText<courtrover::AvatarsConfiguration>(found->second, &problems);
-    if (!record || !problems.empty()) {
-        engine::Log::Warning("AvatarManager: read-only \"Avatars\" cannot be read, kept as it was");
-        return;
-    }
+    auto record = collection::ReadOwnedRecord<courtrover::AvatarsConfiguration>(userReadOnlyData, kAvatarsKey,
+                                                                                "AvatarManager");
+    if (!record) return;
     AvatarsConfiguration = std::move(*record);
     UpdateOwnership();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/PlayerAccount.h"
+#include "collection/CollectionOwnership.h"
 #include "engine/data/JsonMapping.h"
 #include "framework/DataTemplate.h"
 
@@ -152,33 +153,15 @@ void ClothManager::OnCatalogItemsReceived() {
 
 void ClothManager::OnRankChanged(int32_t previousRank) {
     const int32_t rank = CurrentRank();
-    for (const auto& cloth : clothes) {
-        const int32_t locked = LockedRank(*cloth);
-        if (locked == 0) continue;
-        if (rank < locked) {
-            cloth->isOwning = false;
-            cloth->isNew = false;
-        } else if (!cloth->isOwning) {
-            cloth->isOwning = true;
-            // A rank-up the player saw happen, not the first reading after login or a catalog.
-            if (previousRank != 0 && previousRank != rank) cloth->isNew = true;
-        }
-    }
+    for (const auto& cloth : clothes)
+        collection::ApplyRankLock(*cloth, LockedRank(*cloth), rank, previousRank);
 }
 
 void ClothManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*userData*/,
                                       const std::optional<UserDataTexts>& userReadOnlyData) {
-    if (!userReadOnlyData) return;
-    const auto found = userReadOnlyData->find(kClothesKey);
-    if (found == userReadOnlyData->end()) return;
-    const PlayerAccount* account = PlayerAccount::Instance();
-    if (!account || !account->didReceiveCatalog) return;
-    engine::MappingProblems problems;
-    auto record = engine::FromJsonText<courtrover::ClothesConfiguration>(found->second, &problems);
-    if (!record || !problems.empty()) {
-        engine::Log::Warning("ClothManager: read-only \"Clothes\" cannot be read, kept as it was");
-        return;
-    }
+    auto record = collection::ReadOwnedRecord<courtrover::ClothesConfiguration>(userReadOnlyData, kClothesKey,
+                                                                                "ClothManager");
+    if (!record) return;
     ClothesConfiguration = std::move(*record);
     UpdateClothes();
 }

@@ -12,8 +12,11 @@
 #include "collection/AvatarManager.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/Cloth.h"
+#include "competition/RankManager.h"
 #include "competition/SeasonsManager.h"
 #include "engine/data/EnumNames.h"
+#include "match/FormationDefinition.h"
+#include "match/FormationManager.h"
 #include "shop/CardPackHooks.h"
 
 namespace courtrover::game {
@@ -61,9 +64,23 @@ bool AvatarKnown(const std::string& itemID) {
                        [&](const AvatarDefinition* avatar) { return avatar && avatar->itemID == itemID; });
 }
 
+// The formations whose configuration unlocks at exactly that rank, in the manager's order.
+std::vector<std::string> FormationsUnlockingAt(int32_t rank, bool markNew) {
+    std::vector<std::string> unlocked;
+    const FormationManager* formations = FormationManager::InstanceIfAwake();
+    if (!formations) return unlocked;
+    for (const std::shared_ptr<FormationDefinition>& formation : formations->formationDefinitions) {
+        if (!formation || formation->formationConfiguration.MinRank != rank) continue;
+        if (markNew) formation->isNew = true;
+        unlocked.push_back(formation->itemID);
+    }
+    return unlocked;
+}
+
 }  // namespace
 
 void WireCardPacks() {
+    RankManager::formationsUnlockingAt() = &FormationsUnlockingAt;
     CardPackHooks& hooks = CardPackHooks::Current();
     hooks.perkValue = [](const std::string& perk, int32_t defaultValue) {
         const SeasonsManager* seasons = Seasons();

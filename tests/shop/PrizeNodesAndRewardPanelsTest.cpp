@@ -286,6 +286,13 @@ TEST_F(RewardPanels, ThePiggyBarStartsAtSevenPercentClimbsOverFramesAndPulsesWhe
     EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 0.07f);
     EXPECT_TRUE(bar.imageLock->ActiveSelf());
     EXPECT_FALSE(bar.labelFull->ActiveSelf());
+    // The drawn fill is orange, gold once full.
+    const auto fillColour = [&bar] {
+        const engine::Sprite* fill = bar.imageProgressFill->GetSprite().get();
+        return fill ? fill->texture->GetPixel(fill->texture->Width() / 2, fill->texture->Height() / 2)
+                    : engine::Color::Clear();
+    };
+    EXPECT_GT(fillColour().r - fillColour().g, 0.3f) << "orange";
 
     bar.SetValue(200, false);
     EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 0.07f);
@@ -298,6 +305,7 @@ TEST_F(RewardPanels, ThePiggyBarStartsAtSevenPercentClimbsOverFramesAndPulsesWhe
     EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 1);
     EXPECT_FALSE(bar.imageLock->ActiveSelf());
     EXPECT_TRUE(bar.labelFull->ActiveSelf());
+    EXPECT_GT(fillColour().g, 0.7f) << "gold";
     harness.Advance(0.2f);
     EXPECT_TRUE(bar.animator->GetCurrentAnimatorStateInfo(0).IsName("Pulsating"));
 

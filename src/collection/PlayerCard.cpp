@@ -93,7 +93,16 @@ void PlayerCard::IgnoreTouch(bool ignore) {
 
 void PlayerCard::AnimateToNewCardAmount(int32_t cards, int32_t, float delay, bool disableShineBar) {
     if (disableShineBar) shineBarShown = false;
-    StartRoutine(CountUpTo(cards, delay));
+    StopRoutine(count_);
+    countTarget_ = cards;
+    count_ = StartRoutine(CountUpTo(cards, delay));
+}
+
+void PlayerCard::FinalizeAnimateToCards() {
+    if (countTarget_ < 0) return;
+    StopRoutine(count_);
+    ShowCards(countTarget_);
+    countTarget_ = -1;
 }
 
 engine::Routine PlayerCard::CountUpTo(int32_t cards, float delay) {
@@ -104,6 +113,7 @@ engine::Routine PlayerCard::CountUpTo(int32_t cards, float delay) {
         if (upgradeCards < cards) co_await engine::WaitSeconds(kSecondsPerCountedCard);
     }
     ShowCards(cards);
+    countTarget_ = -1;
 }
 
 void PlayerCard::OnEnable() {

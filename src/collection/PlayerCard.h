@@ -69,6 +69,8 @@ public:
     // After the delay the upgrade bar counts up, a card at a time, to the new total.
     void AnimateToNewCardAmount(int32_t cards, int32_t upgradeLevels, float delay, bool disableShineBar);
     static constexpr float kSecondsPerCountedCard = 0.1f;
+    // A running count jumps to its total at once.
+    void FinalizeAnimateToCards();
 
     // Redraws the stamina; a shown card does so every kStaminaRefreshSeconds, first that long after it shows.
     virtual void UpdateStamina() { Redraw(); }
@@ -94,6 +96,9 @@ protected:
 
 private:
     engine::Routine CountUpTo(int32_t cards, float delay);
+    engine::RoutineHandle count_;
+    // The total the running count ends on; -1 while none runs.
+    int32_t countTarget_ = -1;
     float staminaRefreshIn_ = kStaminaRefreshSeconds;
     engine::Routine ShowEmptyLater(bool showEmpty, float seconds);
 };

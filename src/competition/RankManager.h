@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "competition/RankEvaluation.h"
@@ -32,6 +34,13 @@ public:
     }
     bool HasCardPacks() const { return !rankUpCardPacks.empty(); }
     const std::vector<RankUpCardPack>& GetCardPacks() const { return rankUpCardPacks; }
+
+    // The item ids of the formations whose configuration unlocks at exactly that rank, in the formations'
+    // own order; with markNew each is flagged new for the team screens. The formations belong to the match,
+    // which sits above the ranks: the game hands over the look-up (formationsUnlockingAt); without it no
+    // formation unlocks.
+    static std::vector<std::string> GetUnlockedFormations(int32_t rank, bool markNew);
+    static std::function<std::vector<std::string>(int32_t rank, bool markNew)>& formationsUnlockingAt();
 };
 
 }  // namespace courtrover

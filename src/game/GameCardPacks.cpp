@@ -13,8 +13,11 @@
 #include "collection/Cloth.h"
 #include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
+#include "competition/RankManager.h"
 #include "competition/SeasonsManager.h"
 #include "engine/data/EnumNames.h"
+#include "match/FormationDefinition.h"
+#include "match/FormationManager.h"
 #include "shop/CardPackHooks.h"
 
 namespace courtrover::game {
@@ -59,6 +62,19 @@ bool AvatarKnown(const std::string& itemID) {
     return dynamic_cast<const AvatarDefinition*>(Definition(itemID)) != nullptr;
 }
 
+// The formations whose configuration unlocks at exactly that rank, in the manager's order.
+std::vector<std::string> FormationsUnlockingAt(int32_t rank, bool markNew) {
+    std::vector<std::string> unlocked;
+    const FormationManager* formations = FormationManager::InstanceIfAwake();
+    if (!formations) return unlocked;
+    for (const std::shared_ptr<FormationDefinition>& formation : formations->formationDefinitions) {
+        if (!formation || formation->formationConfiguration.MinRank != rank) continue;
+        if (markNew) formation->isNew = true;
+        unlocked.push_back(formation->itemID);
+    }
+    return unlocked;
+}
+
 }  // namespace
 
 void WireCardPacks() {
@@ -72,6 +88,7 @@ void WireCardPacks() {
         return SeasonConfigurationFullKitContent::Cloth{
             cloth->itemName, static_cast<int32_t>(cloth->clothType), cloth->IsEligible()};
     };
+    RankManager::formationsUnlockingAt() = &FormationsUnlockingAt;
     CardPackHooks& hooks = CardPackHooks::Current();
     hooks.perkValue = [](const std::string& perk, int32_t defaultValue) {
         const SeasonsManager* seasons = Seasons();

@@ -17,6 +17,8 @@
 #include "shop/screens/Card.h"
 #include "shop/screens/CardManager.h"
 #include "shop/screens/CurrencyCard.h"
+#include "shop/screens/PackInfoPanel.h"
+#include "shop/screens/RedeemCardPackContentPanel.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -112,6 +114,33 @@ TEST_F(ShopWidgetsInAWindow, PriceButtonsShowEachStateAndARowOfPackCardsShowsIts
     auto* coinsCard = dynamic_cast<CurrencyCard*>(coinCard.card);
     ASSERT_TRUE(coinsCard);
     EXPECT_GE(coinsCard->spikes.size(), 25u);
+}
+
+// The pack-info panel and the redeem content panel side by side, each with its own words in its own place.
+TEST_F(ShopWidgetsInAWindow, ThePackInfoAndRedeemContentPanelsShowTheirWordsWhereTheyAre) {
+    engine::SceneObject& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0);
+    engine::SceneObject& info = LayoutBuilder::Build(PackInfoPanel::Layout(), &canvas.GetTransform());
+    info.GetRectTransform()->SetAnchoredPosition({-400, 0});
+    auto& panel = *info.GetComponent<PackInfoPanel>();
+    panel.Set("gold pack", 2, nullptr, 6, 0, 0, "WIN A MATCH TO OPEN IT");
+    engine::SceneObject& redeem =
+        LayoutBuilder::Build(RedeemCardPackContentPanel::Layout(), &canvas.GetTransform());
+    redeem.GetRectTransform()->SetAnchoredPosition({420, 0});
+    CardPackContent gems("Currency", "", 3);
+    gems.Currency = "GM";
+    redeem.GetComponent<RedeemCardPackContentPanel>()->SetUpForCardPackContent(gems, nullptr, 250);
+
+    Frames(30);
+    Keep("shop-pack-info-and-redeem-content");
+    EXPECT_TRUE(Shows("GOLD PACK", panel.labelHeader->Owner()));
+    EXPECT_TRUE(Shows("TIER 2", panel.labelTier->Owner()));
+    EXPECT_TRUE(Shows("CARDS: X6", panel.labelCards->Owner()));
+    EXPECT_TRUE(Shows("NO COINS OR GEMS", panel.labelPrizes->Owner()));
+    EXPECT_TRUE(Shows("WIN A MATCH TO OPEN IT", info));
+    EXPECT_TRUE(Shows("GEMS", redeem));
+    EXPECT_TRUE(Shows("250", redeem));
+    EXPECT_TRUE(Shows("x3", redeem));
+    EXPECT_FALSE(ScreenRect(info).Overlaps(ScreenRect(redeem))) << "side by side";
 }
 
 }  // namespace

@@ -22,9 +22,11 @@
 #include "shop/ResourceProvider.h"
 #include "shop/ShopItem.h"
 #include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 namespace {
@@ -157,6 +159,31 @@ TEST_F(ConfirmPurchasePreview, ADealShowsTheTileOfWhatItsPackHoldsAndNothingWith
     const auto* tile = Preview<PanelShopNodeSmallCurrency>();
     ASSERT_TRUE(tile);
     EXPECT_EQ(TextOf(tile->labelAmount.Get()), "2,500");
+}
+
+// A legendary or player-deal tile asks with its store item too, so the confirmation previews the deal at the
+// tile's price.
+TEST_F(ConfirmPurchasePreview, ALegendaryTilesConfirmationPreviewsItsDealAtItsPrice) {
+    LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
+    auto& menus = engine::SceneObject::Create("Menus").AddComponent<MenuManager>();
+    menus.DialogConfirmPurchaseTemplate = engine::Templates::Find(DialogConfirmPurchase::kTemplate);
+    auto store = AddStore("PlayerDeal", {{"DealCoins", R"({"GM":20})"}});
+    auto& tile = engine::SceneObject::Create("Tile").AddComponent<PanelShopNodeLegendary>();
+    tile.storeID = "PlayerDeal";
+    tile.shopItem = std::make_shared<ShopItem>(*engine::FromJsonText<ShopItem>(
+        R"({"ItemId":"DealCoins","UID":"D1","CustomData":{"CardPack":{"Content":[)"
+        R"({"Type":"Currency","Currency":"CN","Amount":2500}]}}})"));
+    tile.storeItem = store->storeItems.front();
+    tile.OnClicked();
+    auto* dialog = dynamic_cast<Dialog*>(menus.CurrentMenu.Get());
+    ASSERT_TRUE(dialog);
+    confirm = dialog->Owner().GetComponent<DialogConfirmPurchase>();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->_confirmationType, Type::PlayerDeal);
+    const auto* preview = Preview<PanelShopNodeSmallCurrency>();
+    ASSERT_TRUE(preview) << "the deal's tile needs the store item the legendary tile holds";
+    EXPECT_EQ(TextOf(preview->labelAmount.Get()), "2,500");
+    EXPECT_EQ(TextOf(preview->labelPrice.Get()).rfind("20", 0), 0u);
 }
 
 TEST_F(ConfirmPurchasePreview, TicketsShowTheirTile) {

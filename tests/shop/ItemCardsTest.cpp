@@ -33,8 +33,12 @@
 #include "match/FormationManager.h"
 #include "match_presentation/FormationNodeField.h"
 #include "shop/CardPackContent.h"
+#include "shop/ResourceProvider.h"
+#include "shop/ShopItem.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CardManager.h"
+#include "shop/screens/PanelShopNodeSmall.h"
+#include "shop/screens/ShopTemplates.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/PlaceholderArt.h"
 
@@ -333,6 +337,55 @@ TEST_F(ItemCards, ClothAndAvatarCardsShowTheirItemsOwnPictures) {
     EXPECT_EQ(avatar->GetSprite(), AvatarNode::Picture(nullptr, Rarity::Legendary))
         << "the figure on the legendary colour";
     EXPECT_NE(AvatarNode::Picture(nullptr, Rarity::Common), AvatarNode::Picture(nullptr, Rarity::Legendary));
+}
+
+}  // namespace
+}  // namespace courtrover
+
+namespace courtrover {
+namespace {
+
+// The shop's small cloth tile shows the cloth's own picture and its rarity's frame, and marks it new only
+// for a cloth the wardrobe knows and the player does not own.
+TEST_F(ItemCards, TheSmallClothTileShowsTheClothsPictureAndRarityAndIsNewOnlyWhenNotOwned) {
+    RegisterShopTemplates();
+    auto frame = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
+    frame->name = "EpicFrame";
+    ResourceProvider::ResourceCollection frames{"EquipmentCard"};
+    frames.sprites.emplace_back("Epic", frame);
+    ResourceProvider::Instance()->collections = {frames};
+    const auto fresh = AddJersey("cloth.fresh", false);
+    fresh->clothConfiguration.Colors = std::vector<std::string>{"#D02020"};
+    const auto mine = AddJersey("cloth.mine", true);
+    // In the catalogue, but not in the wardrobe.
+    auto stray = std::make_shared<ClothShirtDefinition>();
+    stray->itemID = "cloth.stray";
+    stray->clothType = Cloth::ClothType::Shirt;
+    for (const auto& cloth : {std::static_pointer_cast<ClothDefinition>(stray), fresh, mine})
+        Items::Instance()->AddItem(cloth);
+    struct Case {
+        const char* itemId;
+        bool isNew;
+    };
+    for (const Case& c : {Case{"cloth.fresh", true}, Case{"cloth.mine", false}, Case{"cloth.stray", false}}) {
+        SCOPED_TRACE(c.itemId);
+        engine::SceneObject& made = engine::Instantiate(*engine::Templates::Find("ShopNodeSmallCloth"));
+        auto* tile = made.GetComponent<PanelShopNodeSmallCloth>();
+        ASSERT_TRUE(tile);
+        auto offer = std::make_shared<ShopItem>();
+        offer->CustomData.emplace().CardPack.emplace().Content.push_back(Prize("Cloth", c.itemId));
+        ASSERT_TRUE(tile->SetShopItem(offer, nullptr, nullptr, false));
+        ASSERT_TRUE(tile->panelBadgeNew);
+        EXPECT_EQ(tile->panelBadgeNew->Owner().ActiveSelf(), c.isNew);
+        if (std::string(c.itemId) == "cloth.fresh") {
+            ASSERT_TRUE(tile->imagePreview && tile->imagePreview->GetSprite());
+            EXPECT_NE(tile->imagePreview->GetSprite(), PlaceholderArt::Icon("Star"));
+            const engine::Color middle = tile->imagePreview->GetSprite()->texture->GetPixel(64, 56);
+            EXPECT_GT(middle.r, middle.b + 0.4f) << "in the jersey's own colour";
+            ASSERT_TRUE(tile->imageRarity);
+            EXPECT_EQ(tile->imageRarity->GetSprite(), frame);
+        }
+    }
 }
 
 }  // namespace

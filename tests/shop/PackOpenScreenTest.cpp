@@ -22,7 +22,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
@@ -32,8 +34,10 @@
 #include "shop/PackOpenFixture.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CurrencyCard.h"
+#include "shop/screens/PanelPiggyPoints.h"
 #include "ui/CoinSpawner.h"
 #include "ui/ConfettiEffect.h"
+#include "ui/ISkipMenu.h"
 #include "ui/LayoutStyle.h"
 #include "ui/SpawnCoin.h"
 
@@ -334,8 +338,13 @@ TEST_F(PackOpenScreen, PiggyPointsComeAsALastCardAndFillTheHeadersBar) {
     PackOpenServices::Current() = PackOpenServices::FromManagers();
     ASSERT_TRUE(PiggyBankManager::IsEligible());
     Open({Pack("P1", {Coins(10)})});
-    EXPECT_TRUE(popup->panelPiggyPoints->Owner().ActiveSelf());
-    EXPECT_FLOAT_EQ(popup->panelPiggyPoints->shownPoints, 50);
+    PanelPiggyPoints& bar = *popup->panelPiggyPoints;
+    EXPECT_TRUE(bar.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(bar.currentValue, 50);
+    // The header's bar is the screens' piggy bar: half full over its 7 % floor, locked, not gold.
+    EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 0.07f + 0.93f * 0.5f);
+    EXPECT_TRUE(bar.imageLock->ActiveSelf());
+    EXPECT_FALSE(bar.labelFull->ActiveSelf());
     Run(0.6f);
     Tap();
     Run(0.05f);
@@ -343,11 +352,74 @@ TEST_F(PackOpenScreen, PiggyPointsComeAsALastCardAndFillTheHeadersBar) {
     const auto* piggyCard = dynamic_cast<const PiggyBankPointsCard*>(popup->activeCardEmitter->card.Get());
     ASSERT_TRUE(piggyCard);
     EXPECT_EQ(piggyCard->labelAmount->GetText(), "+20");
-    EXPECT_FLOAT_EQ(popup->panelPiggyPoints->targetPoints, 70);
-    EXPECT_LT(popup->panelPiggyPoints->shownPoints, 70) << "the bar animates";
+    EXPECT_FLOAT_EQ(bar.targetValue, 70);
+    EXPECT_LT(bar.currentValue, 70) << "the bar animates";
     Run(1.2f);
     EXPECT_EQ(popup->pigSpawner->coinsSpawnIndex, 5) << "five pigs fly to the header";
-    EXPECT_FLOAT_EQ(popup->panelPiggyPoints->shownPoints, 70);
+    EXPECT_FLOAT_EQ(bar.currentValue, 70);
+    EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 0.07f + 0.93f * 0.7f);
+}
+
+// A popup the player may not leave for the piggy bank.
+class AskedMenu : public Menu, public ISkipMenu {
+public:
+    bool answer = true;
+    bool CanSkip(const std::string& reason) const override { return reason == "PiggyBank" && answer; }
+};
+
+// In the result a piggy card whose points fill the bank shows open; it leads to the piggy bank only when the
+// popup under the screen lets the player go there (a plain menu does, a skip menu by its answer).
+TEST_F(PackOpenScreen, AFullPiggyCardLeadsToTheBankOnlyWhenTheMenuBelowLetsThePlayerGo) {
+    PlayerAccountTitleDataPiggyBank piggyBank;
+    piggyBank.PackPoints["Gold"] = 20;
+    account->titleData->PiggyBank = piggyBank;
+    PiggyBankUserData bank;
+    bank.Points = 90;
+    bank.PointsRequired = 100;
+    bank.IsPurchaseOpen = true;
+    PiggyBankManager::Instance()->userConfiguration = bank;
+    PackOpenServices::Current() = PackOpenServices::FromManagers();
+    struct Case {
+        const char* name;
+        bool skipMenu;
+        bool answer;
+        bool leads;
+    };
+    for (const Case& c :
+         {Case{"plain menu", false, false, true}, Case{"skip menu that lets go", true, true, true},
+          Case{"skip menu that keeps", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::SceneObject& below = engine::SceneObject::Create("Below");
+        Menu* menu = nullptr;
+        if (c.skipMenu) {
+            auto& asked = below.AddComponent<AskedMenu>();
+            asked.answer = c.answer;
+            menu = &asked;
+        } else {
+            menu = &below.AddComponent<Menu>();
+        }
+        steps.clear();
+        Open({Pack("P1", {Coins(10), Coins(20)})});
+        popup->owningMenu = menu;
+        for (int tap = 0; tap < 8 && std::find(steps.begin(), steps.end(), "Result") == steps.end(); ++tap) {
+            Run(0.6f);
+            Tap();
+        }
+        Run(0.05f);
+        ASSERT_NE(std::find(steps.begin(), steps.end(), "Result"), steps.end());
+        PackOpenModuleContent* step = popup->packOpenSequencer->GetLastContentModule("PiggyBankPoints");
+        const auto* piggyCard = step ? dynamic_cast<const PiggyBankPointsCard*>(step->card.Get()) : nullptr;
+        ASSERT_TRUE(piggyCard && piggyCard->button);
+        EXPECT_TRUE(piggyCard->showOpen);
+        EXPECT_EQ(piggyCard->button->Interactable(), c.leads);
+        EXPECT_EQ(piggyCard->imageOpen->ActiveSelf(), c.leads);
+        for (int tap = 0; tap < 3; ++tap) {
+            Tap();
+            Run(0.6f);
+        }
+        popup->owningMenu = nullptr;
+        engine::Destroy(below);
+    }
 }
 
 // With the title data asking for them, the screen writes its events with these bodies exactly.

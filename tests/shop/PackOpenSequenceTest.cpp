@@ -11,6 +11,8 @@
 
 #include "competition/RankUpCardPack.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "match/FormationDefinition.h"
+#include "match/FormationManager.h"
 #include "services/GameEngineAds.h"
 #include "shop/PackOpenFixture.h"
 #include "shop/screens/Card.h"
@@ -23,6 +25,27 @@ using namespace packopentest;
 class PackOpenSequence : public PackOpenFixture {
 protected:
     bool bonusShownAsPrize = false;
+
+    // The game's formations and title data: one formation and the tournaments unlock at rank 4.
+    void UnlockAtRankFour() { UnlockAtRankFour({Formation("f.diamond", 4)}); }
+    void UnlockAtRankFour(std::vector<std::shared_ptr<FormationDefinition>> formations) {
+        FormationManager::Instance()->formationDefinitions = std::move(formations);
+        account->titleData->Tournaments = engine::Json{{"MinRank", 4}};
+    }
+    static std::shared_ptr<FormationDefinition> Formation(std::string itemID, int32_t minRank) {
+        auto formation = std::make_shared<FormationDefinition>();
+        formation->itemID = std::move(itemID);
+        formation->formationConfiguration.MinRank = minRank;
+        return formation;
+    }
+    // The prizes of the card steps in order, as "type:item".
+    std::vector<std::string> CardPrizes() const {
+        std::vector<std::string> prizes;
+        for (const auto& step : popup->packOpenSequencer->modules)
+            if (const auto* card = dynamic_cast<const PackOpenModuleContent*>(step.get()))
+                prizes.push_back(card->content.Type + ":" + card->content.ItemID);
+        return prizes;
+    }
 };
 
 // One card: no box even though the pack has a sub type, no result; the card leaves by itself, the redeem
@@ -132,10 +155,7 @@ TEST_F(PackOpenSequence, OneSuperBoxPerSuperPackAndARedeemErrorGoesOnToTheNextPa
 
 // A rank-up pack shows what its rank unlocks, once per rank while the screen lives.
 TEST_F(PackOpenSequence, ARankUpPackShowsItsUnlockCardsOncePerRank) {
-    PackOpenServices::Current().unlockedAtRank = [](int32_t rank) {
-        return rank == 4 ? std::vector<CardPackContent>{{"Formation", "f.diamond"}, {"Tournaments", ""}}
-                         : std::vector<CardPackContent>{};
-    };
+    UnlockAtRankFour();
     const auto rankUp = [](std::string uid) {
         auto pack = std::make_shared<RankUpCardPack>();
         pack->UID = std::move(uid);
@@ -153,6 +173,24 @@ TEST_F(PackOpenSequence, ARankUpPackShowsItsUnlockCardsOncePerRank) {
     Run(0.5f);
     EXPECT_EQ(steps, (Steps{"Card", "Card", "Card", "Result", "Redeem", "Card", "Redeem"}));
     EXPECT_EQ(Redeems().size(), 2u);
+}
+
+// The unlock cards come from the game's formations and title data: every formation of exactly that rank in
+// the formations' order, flagged new, before the features of that rank; other ranks add nothing.
+TEST_F(PackOpenSequence, ARankUpPackShowsTheFormationsOfItsRankBeforeItsFeatures) {
+    const auto zone = Formation("f.zone", 4);
+    const auto box = Formation("f.box", 5);
+    UnlockAtRankFour({Formation("f.diamond", 4), box, zone});
+    auto pack = std::make_shared<RankUpCardPack>();
+    pack->UID = "R1";
+    pack->Type = "RankUpCardPack";
+    pack->PlayerRank = 4;
+    pack->Content = {Coins(10)};
+    Open({pack});
+    EXPECT_EQ(CardPrizes(), (std::vector<std::string>{"Currency:", "Formation:f.diamond", "Formation:f.zone",
+                                                      "Tournaments:"}));
+    EXPECT_TRUE(zone->isNew);
+    EXPECT_FALSE(box->isNew) << "a formation of another rank is not new";
 }
 
 // With a bonus the result waits a second for a tap. A finished video shows the prize and the redeem claims
@@ -376,10 +414,7 @@ TEST_F(PackOpenSequence, ScriptedTapTimelinesGiveTheirStepsSpinnerAndRedeems) {
          {{"R1", false}, {"R2", false}},
          false},
     };
-    PackOpenServices::Current().unlockedAtRank = [](int32_t rank) {
-        return rank == 4 ? std::vector<CardPackContent>{{"Formation", "f.diamond"}, {"Tournaments", ""}}
-                         : std::vector<CardPackContent>{};
-    };
+    UnlockAtRankFour();
     GameEngineAds& ads = *GameEngineAds::Instance();
     ads.adapterInitialized = true;
     constexpr float kFrame = 1.0f / 60;

@@ -33,14 +33,17 @@
 #include "kit/LogCapture.h"
 #include "match/Player.h"
 #include "shop/CardPack.h"
+#include "shop/CardPackContent.h"
 #include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopItem.h"
 #include "shop/screens/ButtonPurchase.h"
+#include "shop/screens/PackInfoPanel.h"
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PanelPerks.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
+#include "shop/screens/RedeemCardPackContentPanel.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
@@ -298,6 +301,25 @@ TEST_F(DrawnPlayerCards, ThePackOpeningsFlashWhitensAPlayerCardAndGivesItsColour
     EXPECT_FLOAT_EQ(card.labelName->GetColor().a, 1);
 }
 
+// The grid's finish ends a player card's count at once: the bar reads its total on the spot, and the stopped
+// count does not move it again.
+TEST_F(DrawnPlayerCards, FinishingAnEmitterEndsAPlayerCardsCountAtOnce) {
+    auto player = Owned(Post("rover.finish", 60, "Common"), 2);
+    PlayerCardView& card = Card(player);
+    card.Set(player, true);
+    card.ShowCards(2);
+    card.AnimateToNewCardAmount(7, 0, 0.5f, true);
+    auto& emitter = engine::SceneObject::Create("Emitter").AddComponent<PackOpenCardEmitter>();
+    emitter.AddCard(card, 1, false, false, false);
+    harness.Advance(0.55f);
+    ASSERT_EQ(card.labelProgress->GetText(), "3/10") << "counting";
+    emitter.FinalizeCard();
+    EXPECT_EQ(card.labelProgress->GetText(), "7/10");
+    card.ShowCards(1);
+    harness.Advance(1);
+    EXPECT_EQ(card.labelProgress->GetText(), "1/10") << "the count was stopped";
+}
+
 // ---- the promotion tile, the perks, a prize node's background ----
 
 class PrizePanels : public DrawnPlayerCards {
@@ -407,6 +429,81 @@ TEST_F(PrizePanels, APrizeNodeLeansItsBackgroundBothSidesAlike) {
     node.SkewBackground(30);
     EXPECT_EQ(background->SkewLeft(), 30);
     EXPECT_EQ(background->SkewRight(), 30);
+}
+
+// ---- the pack-info panel and the redeem content panel ----
+
+TEST_F(PrizePanels, ThePackInfoPanelNamesThePackAndTheMostCoinsAndGemsItHolds) {
+    auto& panel = *LayoutBuilder::Build(PackInfoPanel::Layout()).GetComponent<PackInfoPanel>();
+    struct Case {
+        int32_t coins, gems;
+        const char* prizes;
+    };
+    for (const Case& c : {Case{1500, 20, "UP TO 1,500+ UP TO 20"}, Case{1500, 0, "UP TO 1,500"},
+                          Case{0, 20, "UP TO 20"}, Case{0, 0, "NO COINS OR GEMS"}}) {
+        SCOPED_TRACE(c.prizes);
+        panel.Set("gold pack", 3, nullptr, 5, c.coins, c.gems, "OPEN IT AFTER A WIN");
+        EXPECT_EQ(panel.labelPrizes->GetText(), c.prizes);
+    }
+    EXPECT_EQ(panel.labelHeader->GetText(), "GOLD PACK");
+    EXPECT_EQ(panel.labelTier->GetText(), "TIER 3");
+    EXPECT_EQ(panel.labelCards->GetText(), "CARDS: X5");
+    EXPECT_EQ(panel.labelHint->GetText(), "OPEN IT AFTER A WIN");
+    panel.Set("", 1, nullptr, 1, 0, 0, "");
+    EXPECT_EQ(panel.labelHeader->GetText(), "") << "no name, no header";
+    EXPECT_TRUE(panel.IsOpen());
+    panel.Owner().SetActive(false);
+    EXPECT_FALSE(panel.IsOpen());
+}
+
+// A player prize shows his next level's cards (or that he is done) with his level; a currency its amount and
+// name without a level; the count shows above 1; the panel fades in each time it is set.
+TEST_F(PrizePanels, TheRedeemContentPanelShowsAPlayersLevelAndCardsOrACurrencysAmountAndFadesIn) {
+    auto& panel = *LayoutBuilder::Build(RedeemCardPackContentPanel::Layout())
+                       .GetComponent<RedeemCardPackContentPanel>();
+    auto* group = panel.Owner().GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(group && panel.panelAmount && panel.animator);
+    auto rookie = Owned(Post("rover.redeem", 60, "Rare"), 3);
+    auto veteran = Owned(Post("rover.done", 60, "Rare"), 0);
+    veteran->upgradeLevel = 1;
+    PlayerManager::Instance()->players["rover.redeem"] = rookie;
+    PlayerManager::Instance()->players["rover.done"] = veteran;
+    RedeemCardPackEffectDefinition effect;
+    effect.rewardBarIcon = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2));
+    RedeemCardPackAmountPanel& bar = *panel.panelAmount;
+
+    panel.SetUpForCardPackContent(CardPackContent("Player", "rover.redeem", 3), &effect, 3);
+    EXPECT_TRUE(bar.Owner().ActiveSelf());
+    EXPECT_EQ(bar.labelCards->GetText(), "3 / 10");
+    EXPECT_EQ(bar.labelUpgradeLevel->GetText(), "1");
+    EXPECT_TRUE(bar.labelUpgradeLevel->Owner().ActiveSelf());
+    EXPECT_TRUE(bar.isShowingPlayer);
+    EXPECT_EQ(bar.icon->GetSprite(), effect.rewardBarIcon);
+    EXPECT_EQ(panel.labelItemDescription->GetText(), "Rover rover.redeem");
+    EXPECT_EQ(panel.labelCount->GetText(), "x3");
+    harness.Advance(0.1f);
+    EXPECT_LT(group->Alpha(), 0.9f) << "fading in";
+    harness.Advance(0.5f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+
+    panel.SetUpForCardPackContent(CardPackContent("Player", "rover.done", 1), nullptr, 0);
+    EXPECT_EQ(bar.labelCards->GetText(), "FULLY UPGRADED");
+    EXPECT_EQ(bar.labelUpgradeLevel->GetText(), "2");
+    EXPECT_EQ(panel.labelCount->GetText(), "") << "no count for one";
+
+    CardPackContent dunks("Currency", "", 4);
+    dunks.Currency = "GD";
+    panel.SetUpForCardPackContent(dunks, nullptr, 12);
+    EXPECT_EQ(bar.labelCards->GetText(), "12");
+    EXPECT_FALSE(bar.labelUpgradeLevel->Owner().ActiveSelf());
+    EXPECT_FALSE(bar.isShowingPlayer);
+    EXPECT_EQ(panel.labelItemDescription->GetText(), "GOLDEN DUNKS");
+
+    panel.SetUpForCardPackContent(CardPackContent("Cloth", "cloth.any", 1), nullptr, 0);
+    EXPECT_FALSE(bar.Owner().ActiveSelf()) << "no bar for other prizes";
+    EXPECT_EQ(panel.labelItemDescription->GetText(), "");
+    PlayerManager::Instance()->players.erase("rover.redeem");
+    PlayerManager::Instance()->players.erase("rover.done");
 }
 
 }  // namespace

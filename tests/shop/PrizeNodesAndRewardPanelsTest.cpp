@@ -18,6 +18,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -88,10 +89,10 @@ TEST_F(PrizeNodes, ACurrencyNodeShowsItsPileAndAmountAndTheDunkTokensCountOnThei
         engine::Color background;
     };
     const engine::Color plain = layout::palette::kPanelLight;
-    for (const Case& c : {Case{"CN", 12500, "12,500", "PileCoins1", plain},
-                          Case{"GM", 40, "40", "PileGems1", plain},
-                          Case{"GD", 5, "X5", "PileGoldenDunk", layout::palette::kAccent},
-                          Case{"SD", 3, "X3", "PileSlamDunk", layout::palette::kBlue}}) {
+    for (const Case& c :
+         {Case{"CN", 12500, "12,500", "PileCoins1", plain}, Case{"GM", 40, "40", "PileGems1", plain},
+          Case{"GD", 5, "X5", "PileGoldenDunk", layout::palette::kAccent},
+          Case{"SD", 3, "X3", "PileSlamDunk", layout::palette::kBlue}}) {
         SCOPED_TRACE(c.currency);
         PrizeNodeCurrency* node = NodeFor<PrizeNodeCurrency>("Currency");
         ASSERT_TRUE(node);
@@ -211,6 +212,10 @@ TEST_F(PrizeNodes, ItemNodesShowTheCollectionsItemAndItsNewBadgeUntilOwned) {
     clothes.UpdateClothes(ClothesConfiguration{{{"kit.shorts"}}});
     full->UpdateCard();
     EXPECT_FALSE(full->badgeNew->ActiveSelf());
+    // Without packs the node still resets its badges.
+    full->badgeNew->SetActive(true);
+    full->SetPreview({}, false, true, "EMPTY KIT");
+    EXPECT_FALSE(full->badgeNew->ActiveSelf());
 }
 
 class RewardPanels : public PrizeNodes {
@@ -257,7 +262,14 @@ TEST_F(RewardPanels, ARewardShowsItsOwnIconAndAPacksCountIsAtLeastOne) {
     EXPECT_EQ(SpriteName(panel.iconCurrency), "Currency/SP");
     EXPECT_EQ(panel.labelAmount->GetText(), "70");
 
+    // A price shows the icon the account's currency configuration gives it.
+    GameEnginePlayerAccountCurrencyConfiguration coins;
+    coins.shortName = "CN";
+    coins.sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2));
+    PlayerAccount::Instance()->dictCurrencyConfiguration["CN"] = coins;
     panel.Set(CurrencyPrice{"CN", 500}, true);
+    EXPECT_EQ(panel.iconCurrency->GetSprite(), coins.sprite);
+    EXPECT_EQ(panel.labelAmount->GetText(), "500");
     EXPECT_FLOAT_EQ(panel.layoutElement->PreferredWidth(), PanelReward::kCollectableWidth);
 }
 
@@ -274,6 +286,13 @@ TEST_F(RewardPanels, ThePiggyBarStartsAtSevenPercentClimbsOverFramesAndPulsesWhe
     EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 0.07f);
     EXPECT_TRUE(bar.imageLock->ActiveSelf());
     EXPECT_FALSE(bar.labelFull->ActiveSelf());
+    // The drawn fill is orange, gold once full.
+    const auto fillColour = [&bar] {
+        const engine::Sprite* fill = bar.imageProgressFill->GetSprite().get();
+        return fill ? fill->texture->GetPixel(fill->texture->Width() / 2, fill->texture->Height() / 2)
+                    : engine::Color::Clear();
+    };
+    EXPECT_GT(fillColour().r - fillColour().g, 0.3f) << "orange";
 
     bar.SetValue(200, false);
     EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 0.07f);
@@ -286,6 +305,7 @@ TEST_F(RewardPanels, ThePiggyBarStartsAtSevenPercentClimbsOverFramesAndPulsesWhe
     EXPECT_FLOAT_EQ(bar.sliderProgress->Value(), 1);
     EXPECT_FALSE(bar.imageLock->ActiveSelf());
     EXPECT_TRUE(bar.labelFull->ActiveSelf());
+    EXPECT_GT(fillColour().g, 0.7f) << "gold";
     harness.Advance(0.2f);
     EXPECT_TRUE(bar.animator->GetCurrentAnimatorStateInfo(0).IsName("Pulsating"));
 

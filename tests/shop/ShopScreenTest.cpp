@@ -247,6 +247,24 @@ TEST_F(ShopScreen, OpeningRegistersTheThirteenTabsInOrderAndFallsBackOnCardPacks
     shop->OnMenuClosing();
 }
 
+// Selecting a tab whose panel is hidden still selects and remembers it; the next opening then finds its
+// panel gone and falls back on card packs.
+TEST_F(ShopScreen, AHiddenTabIsSelectedAndRememberedAndTheOpeningFallsBackFromIt) {
+    shop->OnMenuOpening();
+    shop->OnMenuOpen();
+    courtrover::GameEngineTabLayoutButton* hidden = shop->TabOf(PopupShop::Tab::PiggyBank);
+    ASSERT_TRUE(hidden);
+    hidden->Owner().SetActive(false);
+    shop->Select(PopupShop::Tab::PiggyBank, false);
+    EXPECT_EQ(shop->lastSelectedTabLayoutEntry.Get(), hidden);
+    EXPECT_EQ(shop->selectedTab, PopupShop::Tab::PiggyBank);
+    shop->OnMenuClosing();
+    shop->OnMenuOpening();
+    shop->OnMenuOpen();
+    EXPECT_EQ(shop->lastSelectedTabLayoutEntry.Get(), shop->TabOf(PopupShop::Tab::CardPacks));
+    shop->OnMenuClosing();
+}
+
 TEST_F(ShopScreen, AFreePackRechargingShowsItsCountdownIgnoresPressesAndOffersTheVideoOnceRecharged) {
     const auto storeItem = RechargingFreePack(65.5);
 

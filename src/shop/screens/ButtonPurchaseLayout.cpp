@@ -5,12 +5,11 @@
 #include <string>
 
 #include "account/GameEnginePlayerAccountCurrencyLabelRepresentation.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "shop/screens/ButtonPurchase.h"
+#include "shop/screens/DrawnLooks.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
-#include "ui/PlaceholderArt.h"
 
 namespace courtrover {
 
@@ -18,17 +17,7 @@ namespace {
 
 // The drawn rounded button in a colour of its own: the looks differ by their picture, not by a tint.
 std::shared_ptr<engine::Sprite> Look(engine::Color color, const std::string& name) {
-    const std::shared_ptr<engine::Sprite> shape = PlaceholderArt::Rounded(24, 4);
-    auto texture = std::make_shared<engine::Texture2D>(*shape->texture);
-    std::vector<engine::Color> pixels = texture->GetPixels();
-    for (engine::Color& pixel : pixels)
-        pixel = {pixel.r * color.r, pixel.g * color.g, pixel.b * color.b, pixel.a};
-    texture->SetPixels(pixels);
-    texture->Apply();
-    auto look =
-        engine::Sprite::Create(texture, shape->rect, shape->pivot, shape->pixelsPerUnit, shape->border);
-    look->name = name;
-    return look;
+    return DrawnRoundedLook(color, name, 24, 4);
 }
 
 void SetLooks(ButtonPurchase& widget) {

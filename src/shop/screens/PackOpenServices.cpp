@@ -5,6 +5,7 @@
 #include "account/PlayerAccount.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/PiggyBankManager.h"
+#include "competition/RankManager.h"
 #include "engine/core/RunService.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAutoplayBase.h"
@@ -50,6 +51,8 @@ std::optional<int32_t> UnlockRank(const std::optional<engine::Json>& record) {
 
 std::vector<CardPackContent> UnlockedAtRank(int32_t rank) {
     std::vector<CardPackContent> unlocked;
+    for (std::string& formation : RankManager::GetUnlockedFormations(rank, true))
+        unlocked.emplace_back("Formation", std::move(formation));
     const PlayerAccountTitleData* titleData = TitleData();
     if (!titleData) return unlocked;
     const auto unlocks = [rank](std::optional<int32_t> at) { return at && *at == rank; };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collection/PlayerCard.h"
 #include "competition/RankUpCardPack.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -222,7 +223,11 @@ void PackOpenCardEmitter::RemoveEffects() {
 }
 
 void PackOpenCardEmitter::FinalizeCard() {
-    if (needsExchange) ExchangeToCurrency();
+    if (needsExchange) {
+        ExchangeToCurrency();
+        return;
+    }
+    if (auto* playerCard = dynamic_cast<PlayerCard*>(shownCard.Get())) playerCard->FinalizeAnimateToCards();
 }
 
 // ---- the box ----
@@ -410,30 +415,6 @@ void PackOpenCardCounter::Set(int32_t cards) {
 
 void PackOpenCardCounter::CountDown() {
     Set(std::max(0, count - 1));
-}
-
-void PackOpenPiggyPanel::SetPoints(int32_t points, int32_t required, bool animated) {
-    targetPoints = static_cast<float>(points);
-    requiredPoints = required;
-    if (!animated) shownPoints = targetPoints;
-    Draw();
-}
-
-void PackOpenPiggyPanel::Update() {
-    if (shownPoints == targetPoints) return;
-    const float step =
-        std::max(1.0f, static_cast<float>(requiredPoints)) / kFillSeconds * engine::Time::DeltaTime();
-    shownPoints = shownPoints < targetPoints ? std::min(targetPoints, shownPoints + step)
-                                             : std::max(targetPoints, shownPoints - step);
-    Draw();
-}
-
-void PackOpenPiggyPanel::Draw() {
-    if (labelPoints) labelPoints->SetText(std::to_string(static_cast<int32_t>(shownPoints + 0.5f)));
-    if (!imageBar) return;
-    const float fill =
-        requiredPoints > 0 ? std::clamp(shownPoints / static_cast<float>(requiredPoints), 0.0f, 1.0f) : 0;
-    imageBar->GetTransform().SetLocalScale({fill, 1, 1});
 }
 
 }  // namespace courtrover

@@ -234,23 +234,4 @@ public:
     void CountDown();
 };
 
-// The piggy-bank points of the header, with the bar that fills toward the bank's required points.
-class PackOpenPiggyPanel : public engine::Component {
-public:
-    engine::Ref<engine::Text> labelPoints;
-    engine::Ref<engine::Image> imageBar;
-    engine::Ref<engine::Transform> imagePig;
-    float shownPoints = 0;
-    float targetPoints = 0;
-    int32_t requiredPoints = 0;
-
-    static constexpr float kFillSeconds = 1;
-
-    void SetPoints(int32_t points, int32_t required, bool animated);
-    void Update() override;
-
-private:
-    void Draw();
-};
-
 }  // namespace courtrover

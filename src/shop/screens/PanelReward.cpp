@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "account/PlayerAccount.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/Cloth.h"
 #include "collection/ClothManager.h"
@@ -57,6 +58,12 @@ void PanelReward::ShowCurrency(const std::string& sprite, int32_t amount) {
 
 void PanelReward::Set(const CurrencyPrice& reward, bool collectable) {
     ShowCurrency("Currency/" + reward.Currency, reward.Amount);
+    // A price's icon is the one the account shows that currency with, where it has one.
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const GameEnginePlayerAccountCurrencyConfiguration* configuration =
+        account ? account->GetCurrencyConfiguration(reward.Currency) : nullptr;
+    if (iconCurrency && configuration && configuration->sprite)
+        iconCurrency->SetSprite(configuration->sprite);
     if (collectable && layoutElement) {
         layoutElement->SetPreferredWidth(kCollectableWidth);
         layoutElement->SetFlexibleWidth(-1);

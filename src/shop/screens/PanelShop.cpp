@@ -180,17 +180,23 @@ void PanelShop::ConfirmThen(DialogConfirmPurchase::ConfirmationType type, std::s
         purchase();
         return;
     }
-    std::shared_ptr<playfab::StoreItem> sold;
-    if (definition) {
-        sold = std::make_shared<playfab::StoreItem>();
-        sold->ItemId = definition->itemID;
-        // The dialog's preview shows the price the tile did.
-        if (price->purchaseWithVirtualCurrency && !price->Currency().empty())
-            sold->VirtualCurrencyPrices.emplace()[price->Currency()] =
-                static_cast<uint32_t>(price->purchasePrice);
-    }
+    std::shared_ptr<playfab::StoreItem> sold = SoldRecordOf(shopItem.get(), storeItem.get());
     menus->ShowConfirmPurchaseDialog(type, std::move(shopItem), std::move(sold), nullptr,
                                      std::move(purchase));
+}
+
+std::shared_ptr<playfab::StoreItem> PanelShop::SoldRecordOf(const ShopItem* shopItem,
+                                                            const GameEngineStoreItem* storeItem) {
+    const auto* definition = storeItem ? storeItem->itemDefinition : nullptr;
+    if (!definition) return nullptr;
+    auto sold = std::make_shared<playfab::StoreItem>();
+    sold->ItemId = definition->itemID;
+    // The dialog's preview shows the price the tile did.
+    const std::optional<GameEngineItemPrice> price = ShopManager::GetPrice(shopItem, storeItem, definition);
+    if (price && price->purchaseWithVirtualCurrency && !price->Currency().empty())
+        sold->VirtualCurrencyPrices.emplace()[price->Currency()] =
+            static_cast<uint32_t>(price->purchasePrice);
+    return sold;
 }
 
 }  // namespace courtrover

@@ -33,6 +33,10 @@ struct ShopItem;
 // the player lacks. A panel never changes shop data; its tiles report clicks through the panel's callback.
 class PanelShop : public engine::Component {
 public:
+    // The store's record the confirmation previews the offer from, at the price the tile shows; none
+    // without a catalog item.
+    static std::shared_ptr<playfab::StoreItem> SoldRecordOf(const ShopItem* shopItem,
+                                                            const GameEngineStoreItem* storeItem);
     engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::RectTransform> panelExpired;
     engine::Ref<engine::Text> labelRefreshTime;

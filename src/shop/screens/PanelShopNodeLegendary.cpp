@@ -22,6 +22,7 @@
 #include "match/Player.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/PanelShop.h"
 #include "shop/screens/ShopTexts.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/screens/MenuManager.h"
@@ -159,8 +160,8 @@ void PanelShopNodeLegendary::OnClicked() {
     if (!menus) return;
     const auto type = storeID == "PlayerDeal" ? DialogConfirmPurchase::ConfirmationType::PlayerDeal
                                               : DialogConfirmPurchase::ConfirmationType::LegendaryMonday;
-    menus->ShowConfirmPurchaseDialog(type, shopItem, nullptr, nullptr,
-                                     [tile = engine::Ref<PanelShopNodeLegendary>(this)] {
+    menus->ShowConfirmPurchaseDialog(type, shopItem, PanelShop::SoldRecordOf(shopItem.get(), storeItem.get()),
+                                     nullptr, [tile = engine::Ref<PanelShopNodeLegendary>(this)] {
                                          if (tile && tile->onPurchase) tile->onPurchase();
                                      });
 }

@@ -4,9 +4,12 @@
 #include "account/GameEngineStore.h"
 #include "account/Items.h"
 #include "collection/CharacterDefinition.h"
+#include "collection/Cloth.h"
 #include "collection/ClothDefinition.h"
+#include "collection/ClothManager.h"
 #include "collection/PlayerCard.h"
 #include "collection/PlayerManager.h"
+#include "collection/screens/ClothNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -199,10 +202,16 @@ bool PanelShopNodeSmallCloth::SetShopItem(std::shared_ptr<ShopItem> item,
     Items* items = Items::InstanceIfAwake();
     const GameEngineItemDefinition* cloth =
         first && items ? items->GetItemDefinitionByID(first->ItemID) : nullptr;
-    if (cloth) {
-        Write(labelCloth.Get(), cloth->itemName);
-        SetNew(cloth->instancesCount == 0);
+    if (!cloth) return true;
+    Write(labelCloth.Get(), cloth->itemName);
+    if (const auto* clothDefinition = dynamic_cast<const ClothDefinition*>(cloth)) {
+        if (imagePreview) imagePreview->SetSprite(ClothNode::Picture(*clothDefinition));
+        if (imageRarity) imageRarity->SetSprite(shoptext::Sprite(clothDefinition->GetRaritySprite()));
     }
+    // New to the player: a cloth the wardrobe knows and he does not own yet.
+    const ClothManager* clothes = ClothManager::InstanceIfAwake();
+    const std::shared_ptr<Cloth> known = clothes ? clothes->GetClothWithItemID(first->ItemID) : nullptr;
+    SetNew(known && !known->isOwning);
     return true;
 }
 

@@ -45,25 +45,6 @@ void ShowMask(FTUEMask* mask, bool shown) {
     if (mask && mask->Owner().ActiveSelf() != shown) mask->Owner().SetActive(shown);
 }
 
-std::string Currency(const std::string& currency, int32_t amount) {
-    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    return account
-               ? account->GetFormattedCurrencyString(currency, amount, PlayerAccount::CurrencyVariant::Single)
-               : shoptext::Thousands(amount);
-}
-
-// The most coins and gems the pack can hold.
-std::string Prizes(const VictoryCardPack& pack) {
-    const std::string upTo = GameEngineLocalization::Translate("UP TO") + " ";
-    const bool coins = pack.MaxCurrencyCN > 0;
-    const bool gems = pack.MaxCurrencyGM > 0;
-    if (coins && gems)
-        return upTo + Currency("CN", pack.MaxCurrencyCN) + "+ " + upTo + Currency("GM", pack.MaxCurrencyGM);
-    if (coins) return upTo + Currency("CN", pack.MaxCurrencyCN);
-    if (gems) return upTo + Currency("GM", pack.MaxCurrencyGM);
-    return GameEngineLocalization::Translate("NO COINS OR GEMS");
-}
-
 int32_t OpenNowPrice(const VictoryCardPack& pack) {
     return pack.IsFree ? 0 : pack.GetUnlockPrice();
 }
@@ -90,7 +71,7 @@ void PopupCardPack::Set(const VictoryCardPack& pack) {
     Write(labelTier.Get(), GameEngineLocalization::Translate("TIER {0}", pack.Tier));
     Write(labelCards.Get(),
           GameEngineLocalization::Translate("CARDS") + ": X" + std::to_string(pack.CountCards(false)));
-    Write(labelPrizes.Get(), Prizes(pack));
+    Write(labelPrizes.Get(), shoptext::PrizesUpTo(pack.MaxCurrencyCN, pack.MaxCurrencyGM));
     Write(labelHint.Get(), GameEngineLocalization::Translate(pack.Hint));
     Show(panelUnlockInfo.Get(), false);
     for (const engine::Button* button : {buttonOpenNow.Get(), buttonSpeedUp.Get(), buttonLockedSpeedUp.Get(),
@@ -133,7 +114,7 @@ void PopupCardPack::UpdateTime() {
         return;
     }
     Write(labelUnlockTime.Get(), GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "NOW"));
-    Write(labelOpenNowPrice.Get(), Currency("GM", OpenNowPrice(*cardPack)));
+    Write(labelOpenNowPrice.Get(), shoptext::Currency("GM", OpenNowPrice(*cardPack)));
     Show(labelOpenNowPrice.Get(), true);
     if (cardPack->IsUnlocking()) UpdateSpeedUpOffer();
 }

@@ -1,4 +1,5 @@
 #include "shop/screens/PopupPackOpen.h"
+#include "shop/screens/PanelPiggyPoints.h"
 
 #include <algorithm>
 
@@ -31,6 +32,7 @@
 #include "shop/screens/PackOpenServices.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CoinSpawner.h"
+#include "ui/ISkipMenu.h"
 #include "ui/ImpactEffect.h"
 #include "ui/StripeAnimation.h"
 #include "ui/TipTapPanel.h"
@@ -152,8 +154,7 @@ bool PopupPackOpen::DoNextCardPack() {
     const bool showPiggy =
         services.piggyPackPoints(*cardPack, false, true) > 0 && services.piggyBankEligible();
     SetActive(panelPiggyPoints, showPiggy);
-    if (showPiggy && panelPiggyPoints)
-        panelPiggyPoints->SetPoints(services.piggyPoints(), services.piggyPointsRequired(), false);
+    if (showPiggy && panelPiggyPoints) panelPiggyPoints->SetValue(services.piggyPoints(), true);
     Reset();
     const bool skipSuperBox = !cardPack->SuperID.empty() && cardPack->SuperID == previousSuperID;
     packOpenSequencer->SetCardPack(
@@ -333,8 +334,9 @@ void PopupPackOpen::CheckSpawnPigPoints() {
     if (!pigSpawner || !panelPiggyPoints) return;
     const engine::Vector3 from = piggyCard->GetPackOpenPigSpawnPosition();
     const engine::Vector3 interim = currencySpawnerInterim ? currencySpawnerInterim->Position() : from;
-    const engine::Vector3 to = panelPiggyPoints->imagePig ? panelPiggyPoints->imagePig->Position()
-                                                          : panelPiggyPoints->GetTransform().Position();
+    const engine::Vector3 to = panelPiggyPoints->imagePig
+                                   ? panelPiggyPoints->imagePig->GetTransform().Position()
+                                   : panelPiggyPoints->GetTransform().Position();
     pigSpawner->Spawn(kPigsFlying, from, interim, to, kFlightSeconds, {}, 0, 0);
 }
 
@@ -498,7 +500,7 @@ void PopupPackOpen::UpdatePiggyPointsBar() {
     const PackOpenServices& services = PackOpenServices::Current();
     const int32_t points = services.piggyPackPoints(*cardPack, true, true);
     if (points <= 0 || !panelPiggyPoints) return;
-    panelPiggyPoints->SetPoints(services.piggyPoints() + points, services.piggyPointsRequired(), true);
+    panelPiggyPoints->SetValue(services.piggyPoints() + points, false);
 }
 
 void PopupPackOpen::MakePiggyPointCardOpenableOnConditions() {
@@ -509,7 +511,10 @@ void PopupPackOpen::MakePiggyPointCardOpenableOnConditions() {
         piggyCard->ShowOpen(false, false, false);
         return;
     }
-    const bool canOpenShop = allowMenuRequestInResult && owningMenu && IsHandlingLastCardPack();
+    // A popup that must not be left (a promotion) keeps the player: the card then only shows open.
+    const auto* skipMenu = dynamic_cast<const ISkipMenu*>(owningMenu.Get());
+    const bool canOpenShop = allowMenuRequestInResult && owningMenu && IsHandlingLastCardPack() &&
+                             (!skipMenu || skipMenu->CanSkip("PiggyBank"));
     piggyCard->ShowOpen(true, canOpenShop, true);
     if (canOpenShop && piggyCard->button) {
         piggyCard->button->RemoveClickListeners();

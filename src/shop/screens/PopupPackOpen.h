@@ -32,6 +32,7 @@ class Card;
 class CoinSpawner;
 class ImpactEffect;
 class PackOpenSequencer;
+class PanelPiggyPoints;
 class StripeAnimation;
 class TipTapPanel;
 
@@ -70,7 +71,7 @@ public:
     engine::Ref<engine::Image> imageBackground;
     engine::Ref<PackOpenCurrencyPanel> panelCurrencyGM;
     engine::Ref<PackOpenCurrencyPanel> panelCurrencyCN;
-    engine::Ref<PackOpenPiggyPanel> panelPiggyPoints;
+    engine::Ref<PanelPiggyPoints> panelPiggyPoints;
     // Indexed by rarity.
     std::vector<PackOpenColorScheme> colorSchemes;
     PackOpenColorScheme* activeColorScheme = nullptr;

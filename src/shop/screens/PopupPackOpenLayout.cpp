@@ -26,6 +26,7 @@
 #include "shop/screens/PackOpenSequencer.h"
 #include "shop/screens/PackOpenTables.h"
 #include "shop/screens/PackOpenVisuals.h"
+#include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "ui/CoinSpawner.h"
 #include "ui/ConfettiEffect.h"
@@ -59,24 +60,10 @@ Node CurrencyPanel(std::string name, float x, std::string icon, engine::Color co
         });
 }
 
+// The header's piggy bar, the one every screen's header shows.
 Node PiggyPanel() {
-    return Node("PanelPiggyPoints", At(Anchor::Top, {520, -70}, {360, 90}))
-        .Picture(art::Panel())
-        .With<PackOpenPiggyPanel>()
-        .Bind(&PopupPackOpen::panelPiggyPoints)
-        .Children({
-            Node("ImagePig", At(Anchor::Left, {50, 0}, {70, 70}))
-                .Picture(art::Icon("Star", {}, palette::kAccent))
-                .Bind(&PackOpenPiggyPanel::imagePig),
-            Node("Bar", At(Anchor::Left, {100, 0}, {240, 24}))
-                .Picture(art::Groove())
-                .Child(Node("Fill", Fill())
-                           .Pivot({0, 0.5f})
-                           .Picture(art::Flat(palette::kAccent))
-                           .Bind(&PackOpenPiggyPanel::imageBar)),
-            Label("LabelPoints", At(Anchor::Right, {-20, 26}, {200, 40}), "0", text::Small(Align::Right))
-                .Bind(&PackOpenPiggyPanel::labelPoints),
-        });
+    return PanelPiggyPoints::Layout("PanelPiggyPoints", At(Anchor::Top, {520, -70}, {360, 70}))
+        .Bind(&PopupPackOpen::panelPiggyPoints);
 }
 
 Node Header() {

@@ -243,8 +243,8 @@ void PopupShop::Select(Tab tab, bool animated) {
 }
 
 void PopupShop::Select(GameEngineTabLayoutButton& tab, bool animated) {
-    // A hidden tab has no page on screen to scroll to: the shop stays where it is.
-    if (!tab.Owner().ActiveSelf()) return;
+    // A hidden tab is selected and remembered too: once its panel is gone, the next rebuild picks the tab to
+    // show in its place.
     if (_tabLayoutGroup) _tabLayoutGroup->Select(tab, animated);
     lastSelectedTabLayoutEntry = &tab;
 }

@@ -198,8 +198,9 @@ bool PrizeNodeKit::IsEligible(const std::vector<CardPack>& packs) {
 void PrizeNodeKit::SetPreview(const std::vector<CardPack>& packs, bool owned, bool addContentCards,
                               const std::string& kitName) {
     cardPacks = packs;
+    // The base resets the badges whether or not there is a pack to show.
+    PrizeNode::SetCardPack(packs.empty() ? CardPack() : packs.front(), owned, addContentCards);
     if (!packs.empty()) {
-        PrizeNode::SetCardPack(packs.front(), owned, addContentCards);
         for (const CardPack& pack : packs) {
             const CardPackContent* content = GetFirstCard(pack);
             const auto cloth =

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "shop/screens/CardTemplates.h"
+#include "shop/screens/DrawnLooks.h"
 #include "shop/screens/PanelCurrency.h"
 #include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/PanelReward.h"
@@ -45,7 +46,10 @@ Node PanelCurrency::Layout(std::string name, const Place& place, const std::stri
 Node PanelPiggyPoints::Layout(std::string name, const Place& place) {
     const float side = place.size.y;
     return Node(std::move(name), place)
-        .With<PanelPiggyPoints>()
+        .With<PanelPiggyPoints>([](PanelPiggyPoints& bar) {
+            bar.fillBarNormal = DrawnRoundedLook(palette::kAccent, "PiggyFillNormal", 10, 0);
+            bar.fillBarGold = DrawnRoundedLook(palette::kGold, "PiggyFillGold", 10, 0);
+        })
         .Animator("piggy_points")
         .Bind(&PanelPiggyPoints::animator)
         .Children({
@@ -53,8 +57,9 @@ Node PanelPiggyPoints::Layout(std::string name, const Place& place) {
                 .Picture(art::Groove())
                 .With<engine::Slider>()
                 .Bind(&PanelPiggyPoints::sliderProgress)
+                // White: the fill's own picture gives its colour, normal or gold once the bank is full.
                 .Child(Node("Fill", Fill({4, 4, 4, 4}))
-                           .Picture({.color = palette::kAccent, .radius = 10})
+                           .Picture({.color = engine::Color::White(), .radius = 10})
                            .Bind(&PanelPiggyPoints::imageProgressFill))
                 .Wire<engine::Slider>([](engine::Slider& slider, const NodeContext& node) {
                     slider.SetFillRect(node.Part<engine::RectTransform>("Fill"));

@@ -33,6 +33,14 @@ std::string Currency(const std::string& currency, int32_t amount) {
     return account ? account->GetFormattedCurrencyString(currency, amount) : Thousands(amount);
 }
 
+std::string PrizesUpTo(int32_t coins, int32_t gems) {
+    const std::string upTo = GameEngineLocalization::Translate("UP TO") + " ";
+    if (coins > 0 && gems > 0) return upTo + Currency("CN", coins) + "+ " + upTo + Currency("GM", gems);
+    if (coins > 0) return upTo + Currency("CN", coins);
+    if (gems > 0) return upTo + Currency("GM", gems);
+    return GameEngineLocalization::Translate("NO COINS OR GEMS");
+}
+
 std::string Tier() {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return GameEngineLocalization::Translate("TIER {0}", account ? account->userProfile.tier() : 0);

@@ -27,6 +27,9 @@ std::string StorePrice(const std::string& productId);
 int32_t Balance(const std::string& currency);
 // The amount with the currency's icon after it (single icon, no prefix or suffix).
 std::string Currency(const std::string& currency, int32_t amount);
+// The most coins and gems a pack holds: "UP TO" each amount with its icon (coins "+ " gems), one of them, or
+// "NO COINS OR GEMS".
+std::string PrizesUpTo(int32_t coins, int32_t gems);
 // "TIER {0}" translated, with the player's tier.
 std::string Tier();
 // The picture at a "collection/item" path (the placeholder for a missing item); none for no collection.

@@ -7,10 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shop/screens/PackInfoPanel.h"
 #include "shop/screens/PanelShopCardPack.h"
 #include "shop/screens/PanelShopNodeLegendary.h"
 #include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPromotions.h"
+#include "shop/screens/RedeemCardPackContentPanel.h"
 #include "shop/screens/ShopTemplates.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/Layout.h"
@@ -371,6 +373,9 @@ void RegisterShopTemplates() {
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryTemplate, &LegendaryTile);
     LayoutBuilder::RegisterTemplate(kPanelShopNodeLegendaryDailyDealTemplate, &LegendaryDailyDealTile);
     LayoutBuilder::RegisterTemplate(kPanelPromoSmallTemplate, &PanelShopPromotions::PromoSmallTemplate);
+    LayoutBuilder::RegisterTemplate(PackInfoPanel::kTemplate, &PackInfoPanel::Layout);
+    LayoutBuilder::RegisterTemplate(RedeemCardPackContentPanel::kTemplate,
+                                    &RedeemCardPackContentPanel::Layout);
     RegisterThrowbackKitTemplates();
     RegisterProgressiveRewardsTemplates();
 }

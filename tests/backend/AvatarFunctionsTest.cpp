@@ -128,7 +128,7 @@ class AvatarRankLockAtOne : public AvatarFunctions {
 protected:
     // avatar_08 unlocked at rank 1, which the rank table gives from 100 XP.
     std::vector<backendtest::ContentEdit> ContentEdits() override {
-        return {{"catalog.json", "/Items/97/CustomData/Locked", "1"}};
+        return {{"catalog.json", "/Items/98/CustomData/Locked", "1"}};
     }
 };
 

@@ -153,7 +153,9 @@ protected:
         // The catalog came with them.
         clothes.OnCatalogItemsReceived();
         avatar.itemID = "avatar.ace";
-        avatar.avatarConfiguration = {"Legendary", "STREET", "BIG ACE", ""};
+        avatar.avatarConfiguration.Name = "BIG ACE";
+        avatar.avatarConfiguration.Group = "STREET";
+        avatar.avatarConfiguration.Rarity = "Legendary";
         AvatarManager::Instance()->avatarList.push_back(std::make_shared<Avatar>(&avatar));
         Items::Instance()->AddItem(FormationManager::Instance()->GetFormationDefinition("formation_2_1_2"));
         PlayerAccount& account = *PlayerAccount::Instance();

@@ -77,7 +77,9 @@ protected:
     std::shared_ptr<Avatar> AddAvatar(const std::string& itemId, bool owned) {
         auto definition = std::make_shared<AvatarDefinition>();
         definition->itemID = itemId;
-        definition->avatarConfiguration = {"Legendary", "STREET", "Big Ace", ""};
+        definition->avatarConfiguration.Name = "Big Ace";
+        definition->avatarConfiguration.Group = "STREET";
+        definition->avatarConfiguration.Rarity = "Legendary";
         avatarDefinitions.push_back(definition);
         auto avatar = std::make_shared<Avatar>(definition.get());
         avatar->isOwning = owned;

@@ -38,7 +38,8 @@ public:
         courtrover::backend::Json catalog = Read("catalog.json");
         for (auto& item : catalog["Items"]) {
             if (item.value("ItemClass", "") == "AvatarDefinition")
-                item["CustomData"]["URL"] = "cdnazure://avatar_ball.png";
+                item["CustomData"]["URL"] = item["ItemId"] == "avatar_01" ? "cdnazure://avatar_hoop.png"
+                                                                          : "cdnazure://avatar_ball.png";
         }
         Write("catalog.json", catalog.dump());
     }
@@ -110,11 +111,18 @@ protected:
 TEST_F(MatchScreensInAWindow, TheResultShowsGlitterOverTheWinnerBothLogosAndBothPictures) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     CompleteTutorial();
+    {
+        // The player owns the avatar whose picture is the hoop, so the back end takes its address.
+        auto store = server->GetStore().Begin();
+        store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Avatars",
+                          R"({"Avatars":[{"ItemID":"avatar_01"}]})");
+        ASSERT_TRUE(store.Commit());
+    }
     LoginToMainMenu();
     courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
     // The player's own picture comes from the back end's content delivery as well.
     bool pictureSet = false;
-    account->SetAvatarURL([&] { pictureSet = true; }, server->BaseUrl() + "/cdn/avatar_hoop.png");
+    account->SetAvatarURL([&] { pictureSet = true; }, "cdnazure://avatar_hoop.png");
     ASSERT_TRUE(FramesUntil([&] { return pictureSet; }));
     ASSERT_TRUE(account->userProfile.userProfilePicture);
 

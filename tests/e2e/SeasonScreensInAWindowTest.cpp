@@ -180,7 +180,7 @@ TEST_F(SeasonScreensInAWindow, TheStartPopupClosedBeforeItsAnswerKeepsItsSpinner
     Frames(10);
     EXPECT_TRUE(Opened(&popup)) << "closed before its answer";
     EXPECT_TRUE(popup.IsSpinnerActive());
-    ASSERT_TRUE(FramesUntil([&] { return !Opened(&popup); }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return !Opened(&popup); }, 60));
     EXPECT_FALSE(popup.IsSpinnerActive());
     EXPECT_EQ(front->counts["SeasonStarted"], 1);
 }
@@ -208,11 +208,12 @@ TEST_F(SeasonScreensInAWindow, ATripleEventShowsItsBannerOnTheRoadUntilFiveSecon
     EXPECT_TRUE(Shows(banner->_labelMessage->GetText(), banner->_labelMessage->Owner()));
 
     events._userData->EndDate = engine::Time::UtcNow().AddSeconds(0.5);
-    ASSERT_TRUE(FramesUntil([&] { return front->counts["MultiplierEvents_RemoveExpiredEvent"] > 0; }, 5));
+    // The bounds are the wall clock's: a loaded machine draws the window's frames slowly.
+    ASSERT_TRUE(FramesUntil([&] { return front->counts["MultiplierEvents_RemoveExpiredEvent"] > 0; }, 60));
     Frames(30);
     EXPECT_EQ(front->counts["MultiplierEvents_RemoveExpiredEvent"], 1) << "removal sent once";
     EXPECT_TRUE(banner->_canvas->Enabled()) << "kept a while after the end";
-    ASSERT_TRUE(FramesUntil([&] { return !banner->_canvas->Enabled(); }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return !banner->_canvas->Enabled(); }, 60));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "main_screens/screens/MenuMain.h"
 #include "match/Game.h"
 #include "match/Global.h"
+#include "match_presentation/FTUEMask.h"
 #include "match_presentation/HUD.h"
 #include "match_presentation/Tutorial.h"
 #include "match_presentation/screens/MenuPause.h"
@@ -27,6 +28,8 @@
 #include "match_screens/screens/MenuMatchResult.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
+#include "shop/screens/PopupCardPack.h"
+#include "shop/screens/PopupPackOpen.h"
 #include "ui/Dialog.h"
 #include "ui/screens/MenuManager.h"
 
@@ -249,6 +252,28 @@ TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatch
         ClickOn(main->panelVictoryPacks->slots[0]->Owner());
         ASSERT_TRUE(FramesUntil([&] { return !main->IsAnyFTUEActive(); })) << "the first pack's hint stays";
         Frames(30);
+        // The free pack's popup has hints of its own, which hold the keys too: start its unlocking, open it,
+        // and tap through its cards.
+        courtrover::PopupCardPack* popup = Menus()->PopupCardPack.Get();
+        const auto hinted = [](const engine::Ref<courtrover::FTUEMask>& mask) {
+            return mask && mask->Owner().ActiveInHierarchy();
+        };
+        if (Opened(popup) && hinted(popup->ftueMaskStartUnlocking)) {
+            ClickOn(popup->buttonStartUnlock->Owner());
+            ASSERT_TRUE(FramesUntil([&] { return hinted(popup->ftueMaskOpenNow); }))
+                << "starting the free pack leads on to opening it";
+            ClickOn(popup->buttonOpenNow->Owner());
+            courtrover::PopupPackOpen* opening = Menus()->PopupPackOpen.Get();
+            ASSERT_TRUE(FramesUntil([&] { return opening->IsOpen(); })) << "the free pack does not open";
+            ASSERT_TRUE(FramesUntil(
+                [&] {
+                    if (opening->IsOpen()) ClickAtPixel(150, window.height / 2);
+                    return !opening->IsOpen();
+                },
+                120))
+                << "tapping does not get through the pack's cards";
+            Frames(30);
+        }
         if (Menus()->CurrentMenu.Get() != main) PressKey(SDLK_ESCAPE);
         ASSERT_TRUE(FramesUntil([&] { return Menus()->CurrentMenu.Get() == main && main->IsInteractable(); }))
             << "the back key does not close what the pack's slot opened";

@@ -1,8 +1,6 @@
 #include "MeridianCollector.h"
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "Database.h"
+#include "MessageSignature.h"
 #include "Service.h"
 
 namespace courtrover::backend {
@@ -28,18 +27,13 @@ Outgoing Refused(int status, std::string_view message) {
     return Answer(status, {{"error", message}});
 }
 
+// The checksum a package carries: Base64 of its body's HMAC-SHA1 under the environment's key.
 std::string Checksum(std::string_view body, std::string_view key) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(body.data()), body.size(), digest, &length);
-    std::string text(4 * ((length + 2) / 3), '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), digest, static_cast<int>(length));
+    const std::string digest = KeyedDigest(SignatureDigest::Sha1, key, body);
+    std::string text(4 * ((digest.size() + 2) / 3), '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                    reinterpret_cast<const unsigned char*>(digest.data()), static_cast<int>(digest.size()));
     return text;
-}
-
-bool SameText(std::string_view given, std::string_view expected) {
-    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
 }
 
 // Why a body is not a package, or nothing when it is one.
@@ -139,7 +133,7 @@ std::optional<MeridianContent> MeridianContent::Load(const std::string& dataDire
 
 const MeridianContent::Environment* MeridianContent::FindByApiKey(std::string_view apiKey) const {
     for (const Environment& environment : environments_)
-        if (SameText(apiKey, environment.apiKey)) return &environment;
+        if (SameBytes(apiKey, environment.apiKey)) return &environment;
     return nullptr;
 }
 
@@ -148,9 +142,9 @@ Outgoing HandleMeridianPackage(Service& service, const Incoming& call) {
     // The path's key must be the header's and one of the content's; the checksum is checked before anything
     // of the body is read.
     const MeridianContent::Environment* environment = service.meridian->FindByApiKey(call.apiKey);
-    if (environment == nullptr || !SameText(call.name, call.apiKey))
+    if (environment == nullptr || !SameBytes(call.name, call.apiKey))
         return Refused(401, "The API key is not one of this game's");
-    if (!SameText(call.checksum, Checksum(call.body, environment->hmacKey)))
+    if (!SameBytes(call.checksum, Checksum(call.body, environment->hmacKey)))
         return Refused(401, "The checksum does not match the body");
     const auto faults = service.misbehaviour.TakeTransportFaults(kCollectorName);
     if (faults.delayMilliseconds > 0 && !service.sleep(faults.delayMilliseconds))

@@ -1,15 +1,10 @@
 #include "VideoReports.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
-#include <array>
-#include <stdexcept>
 #include <vector>
 
 #include "Database.h"
 #include "FunctionErrors.h"
+#include "MessageSignature.h"
 #include "RequestFields.h"
 #include "Service.h"
 
@@ -30,20 +25,6 @@ std::string RandomBytes(size_t count) {
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return bytes;
-}
-
-std::array<unsigned char, 32> Hmac(const std::string& key, std::string_view body) {
-    std::array<unsigned char, 32> digest{};
-    unsigned int length = 0;
-    static const unsigned char kNothing = 0;
-    const auto* data = body.empty() ? &kNothing : reinterpret_cast<const unsigned char*>(body.data());
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data, body.size(), digest.data(),
-              &length) ||
-        length != digest.size()) {
-        // A wrong signature handed on quietly would accept forged reports or refuse real ones.
-        throw std::runtime_error("the crypto library cannot make an HMAC-SHA256");
-    }
-    return digest;
 }
 
 int HexDigit(char c) {
@@ -96,9 +77,7 @@ std::optional<VideoReportKey> VideoReportKey::FromHex(std::string_view hex, std:
 
 bool VideoReportKey::Verifies(std::string_view body, std::string_view signature) const {
     const auto given = BytesOfHex(signature);
-    const auto expected = Hmac(bytes_, body);
-    if (!given || given->size() != expected.size()) return false;
-    return CRYPTO_memcmp(given->data(), expected.data(), expected.size()) == 0;
+    return given && SameBytes(*given, KeyedDigest(SignatureDigest::Sha256, bytes_, body));
 }
 
 std::string VideoReportKey::Hex() const {

@@ -233,8 +233,9 @@ Node& Node::SkewPicture(const Art& art) {
 
 template <class Kind>
 Node& Node::Picture(const Art& art) {
-    const std::shared_ptr<engine::Sprite> icon =
-        art.sprite.empty() ? nullptr : PlaceholderArt::Icon(art.sprite);
+    // A white icon the art's colour tints, else one of the pictures drawn in their own colours.
+    std::shared_ptr<engine::Sprite> icon = art.sprite.empty() ? nullptr : PlaceholderArt::Icon(art.sprite);
+    if (!icon && !art.sprite.empty()) icon = PlaceholderArt::Picture(art.sprite);
     AddPart([art, icon](const NodeContext& node) {
         auto& image = node.Object().AddComponent<Kind>();
         if (icon) {
@@ -249,8 +250,10 @@ Node& Node::Picture(const Art& art) {
     // A short label stands for an icon the build does not draw.
     if (!icon && !art.icon.empty()) {
         const float side = std::min(place_.size.x, place_.size.y);
+        // Half the side for a short label; a longer one shrinks to stay inside its disc.
+        const float fitting = side * 1.5f / static_cast<float>(std::max<size_t>(art.icon.size(), 3));
         Child(Node("Icon", Fill())
-                  .Text(art.icon, {.size = side > 0 ? side * 0.5f : 32,
+                  .Text(art.icon, {.size = side > 0 ? std::min(side * 0.5f, fitting) : 32,
                                    .color = palette::kNight,
                                    .wrap = false,
                                    .translate = false}));

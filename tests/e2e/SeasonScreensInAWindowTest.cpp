@@ -15,12 +15,14 @@
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/PanelSeasonBadge.h"
 #include "competition/screens/PanelSeasonPassPointsMultiplier.h"
+#include "competition/screens/SeasonPassNode.h"
 #include "competition/screens/SeasonPopups.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "main_screens/screens/MenuMain.h"
+#include "shop/PrizeNode.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -145,6 +147,17 @@ TEST_F(SeasonScreensInAWindow, TheBadgeGoesFromLockedThroughJoiningToPlayingAndO
     EXPECT_TRUE(Shows("SUMMER SEASON", Road().labelSeasonHeader->Owner()));
     EXPECT_EQ(Road().seasonPassNodes.size(), 4u);
     EXPECT_TRUE(Drawn("GET GOLD PASS"));
+    // Each step's prizes are the catalogue's prize nodes: the free one's amount drawn with its collect
+    // band, the premium one locked for a player without the pass.
+    const courtrover::SeasonPassNode& first = *Road().seasonPassNodes.front();
+    ASSERT_EQ(first.prizeNodes.size(), 2u);
+    ASSERT_FALSE(first.prizeNodes[0].empty());
+    ASSERT_FALSE(first.prizeNodes[1].empty());
+    const courtrover::PrizeNode& free = *first.prizeNodes[0].front();
+    EXPECT_NE(dynamic_cast<const courtrover::PrizeNodeCurrency*>(&free), nullptr);
+    EXPECT_TRUE(Shows("100", free.Owner()));
+    EXPECT_TRUE(Shows("COLLECT", free.Owner()));
+    EXPECT_TRUE(first.prizeNodes[1].front()->imageLocked->ActiveInHierarchy());
 }
 
 TEST_F(SeasonScreensInAWindow, AnEndedSeasonOpensTheRoadWithItsEndOfSeasonPopupOnce) {

@@ -48,7 +48,7 @@ Node Points(std::string name, Place place) {
         .With<PanelSeasonPoints>()
         .Children({
             Node("ImageCrown", At(Anchor::Left, {0, 0}, {70, 70}))
-                .Picture(art::Icon({}, "Crown", palette::kGold))
+                .Picture(art::Icon("Star", "", palette::kGold))
                 .Bind(&PanelSeasonPoints::imageCrown),
             Label("LabelRank", At(Anchor::Left, {0, 0}, {70, 70}), {}, text::Number(40))
                 .Bind(&PanelSeasonPoints::labelRank),
@@ -109,7 +109,7 @@ Node Content(engine::Ref<engine::RectTransform> Popup::*field) {
 
 const layout::Node& SeasonPassNodeLayout(bool endOfRoad) {
     const auto make = [](bool end) {
-        return Node(end ? "SeasonPassNodeEndOfRoad" : "SeasonPassNode", At(Anchor::Left, {}, {398, 900}))
+        return Node(end ? "SeasonPassNodeEndOfRoad" : "SeasonPassNode", At(Anchor::Left, {}, {398, 800}))
             .With<engine::LayoutElement>()
             .With<SeasonPassNode>()
             .Children({
@@ -126,13 +126,13 @@ const layout::Node& SeasonPassNodeLayout(bool endOfRoad) {
                             .Picture(art::Icon({}, "FREE", palette::kGreen))
                             .Bind(&SeasonPassNode::imageFreeReward),
                     }),
-                Node("LaneFree", At(Anchor::Top, {0, -160}, {398, 330}))
+                Node("LaneFree", At(Anchor::Top, {0, -130}, {398, 290}))
                     .Row(0)
                     .Bind(&SeasonPassNode::panelLaneNodes),
-                Node("LanePremium", At(Anchor::Top, {0, -520}, {398, 360}))
+                Node("LanePremium", At(Anchor::Top, {0, -440}, {398, 320}))
                     .Row(0)
                     .Bind(&SeasonPassNode::panelLaneNodes),
-                Label("LabelEndOfRoad", At(Anchor::Bottom, {0, 10}, {390, 40}), end ? "END OF ROAD" : "",
+                Label("LabelEndOfRoad", At(Anchor::Bottom, {0, 0}, {390, 30}), end ? "END OF ROAD" : "",
                       text::Small()),
             });
     };
@@ -166,7 +166,7 @@ const layout::Node& MenuSeason::Layout() {
                     palette::kGold),
                 Bar("ProgressBarEndOfRoad", At(Anchor::TopRight, {-40, -200}, {160, 30}),
                     &MenuSeason::imageSeasonProgressEndOfRoad, palette::kAccent),
-                Node("ScrollNodes", At(Anchor::Centre, {0, -60}, {1840, 900}))
+                Node("ScrollNodes", At(Anchor::Top, {0, -150}, {1840, 800}))
                     .ScrollView(true, false)
                     .Child(Node("Content", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}})
                                .With<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& row) {
@@ -251,9 +251,10 @@ const layout::Node& PopupSeasonPassEndOfSeasonUpSell::Layout() {
 
 layout::Node PanelSeasonBadge::Layout(std::string name, const layout::Place& place) {
     const auto panel = [](const char* panelName, engine::Ref<engine::Text> PanelSeasonBadge::*label) {
-        return Node(panelName, Fill({120, 10, 14, 10}))
+        // The badge is narrow: the texts are small enough that "UNLOCKED" fits on its line.
+        return Node(panelName, Fill({112, 8, 8, 8}))
             .Inactive()
-            .Child(Label("Label", Fill(), {}, {.size = 26, .translate = false}).Bind(label));
+            .Child(Label("Label", Fill(), {}, {.size = 22, .translate = false}).Bind(label));
     };
     return Node(std::move(name), place)
         .Picture({.color = palette::kPanelLight, .radius = 20, .takesTaps = true})

@@ -6,14 +6,16 @@
 #include "competition/SeasonsManager.h"
 #include "competition/screens/MenuSeason.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineLocalization.h"
-#include "ui/Layout.h"
-#include "ui/LayoutBuilder.h"
+#include "shop/PrizeNode.h"
+#include "shop/ResourceProvider.h"
+#include "shop/screens/PrizeNodeItems.h"
 #include "ui/LayoutStyle.h"
 
 namespace courtrover {
@@ -29,34 +31,24 @@ const Season* Joined() {
     return seasons && seasons->joinedSeason ? &*seasons->joinedSeason : nullptr;
 }
 
-// A prize drawn in code: a tile with its lane's colour, the collect mark, the lock and the owned tick.
-layout::Node PrizeLayout(bool premium, const std::string& caption) {
-    using namespace layout;
-    return Node("PrizeNode", At(Anchor::Centre, {}, {300, 300}))
-        .Picture(
-            {.color = premium ? palette::kGold : palette::kBlue, .radius = 24, .rim = 4, .takesTaps = true})
-        .With<SeasonPrizeNode>()
-        .Button()
-        .Bind(&SeasonPrizeNode::button)
-        .Children({
-            Label("LabelPack", At(Anchor::Centre, {0, 30}, {280, 80}), caption,
-                  {.size = 30, .color = palette::kInk, .translate = false}),
-            Node("CollectMark", At(Anchor::Bottom, {0, 20}, {240, 70}))
-                .Inactive()
-                .Picture(art::Accent())
-                .Bind(&SeasonPrizeNode::collectMark)
-                .Child(Caption("COLLECT", text::Button()).Bind(&SeasonPrizeNode::labelCollect)),
-            Node("Lock", At(Anchor::TopRight, {-10, -10}, {70, 70}))
-                .Inactive()
-                .Picture(art::Icon({}, "Lock", palette::kInk))
-                .Bind(&SeasonPrizeNode::lock),
-            Node("Owned", At(Anchor::TopLeft, {10, -10}, {70, 70}))
-                .Inactive()
-                .Picture(art::Icon({}, "Check", palette::kGreen))
-                .Bind(&SeasonPrizeNode::owned),
-            Label("LabelCount", At(Anchor::Top, {0, -10}, {120, 50}), {}, {.size = 28, .translate = false})
-                .Bind(&SeasonPrizeNode::labelCount),
-        });
+// The catalogue's prize node for a pack's first content ("PrizeNodePrefabs/" + its type, or "FullKit"),
+// made under the lane; nothing when the catalogue has none for it.
+PrizeNode* MakePrizeNode(const std::string& type, engine::RectTransform& lane) {
+    const ResourceProvider* resources = ResourceProvider::Instance();
+    const engine::Template* prefab =
+        resources ? resources->GetResource<engine::Template>("PrizeNodePrefabs/" + type) : nullptr;
+    if (!prefab) return nullptr;
+    engine::SceneObject& made = engine::Instantiate(*prefab, &lane);
+    PrizeNode* node = made.GetComponent<PrizeNode>();
+    if (!node) engine::Destroy(made);
+    return node;
+}
+
+std::vector<CardPack> PacksOf(const SeasonConfigurationLane& lane) {
+    std::vector<CardPack> packs;
+    for (const auto& pack : lane.CardPacks)
+        if (pack) packs.push_back(*pack);
+    return packs;
 }
 
 }  // namespace
@@ -83,43 +75,62 @@ void SeasonPassNode::Set(const SeasonConfigurationReward& step, const SeasonRank
 
 void SeasonPassNode::SetRewards() {
     prizeNodes.assign(panelLaneNodes.size(), {});
+    const Season* joined = Joined();
     for (size_t i = 0; i < panelLaneNodes.size(); ++i) {
-        const auto* lane = reward->GetLane(static_cast<int32_t>(i));
+        const auto laneIndex = static_cast<int32_t>(i);
+        auto* lane = const_cast<SeasonConfigurationReward*>(reward)->GetLane(laneIndex);
         if (!lane || !panelLaneNodes[i]) continue;
-        const bool premium = SeasonConfiguration::IsPremiumLane(static_cast<int32_t>(i));
-        const auto add = [&](int32_t pack, bool kit, const std::string& caption) {
-            engine::SceneObject& made =
-                LayoutBuilder::Build(PrizeLayout(premium, caption), panelLaneNodes[i].Get());
-            made.GetTransform().SetAsFirstSibling();
+        const bool premium = SeasonConfiguration::IsPremiumLane(laneIndex);
+        // Later packs stand before earlier ones; premium prizes are larger, on the orange tile.
+        const auto place = [&](PrizeNode& node, int32_t packIndex) {
+            node.GetTransform().SetAsFirstSibling();
             const float scale = premium ? 1.2f : 1.0f;
-            made.GetTransform().SetLocalScale({scale, scale, scale});
-            auto* node = made.GetComponent<SeasonPrizeNode>();
-            node->laneIndex = static_cast<int32_t>(i);
-            node->cardPackIndex = pack;
-            node->isFullKit = kit;
+            node.GetTransform().SetLocalScale({scale, scale, scale});
+            node.SetBackground(premium ? PrizeNode::PrizeNodeBackground::Orange
+                                       : PrizeNode::PrizeNodeBackground::Blue);
+            node.seasonLaneIndex = laneIndex;
+            node.seasonCardPackIndex = packIndex;
+            if (node.button) node.button->SetEnabled(true);
             engine::Ref<SeasonPassNode> self(this);
-            engine::Ref<SeasonPrizeNode> prize(node);
-            node->button->onClick.Subscribe(*this, [self, prize] {
+            engine::Ref<PrizeNode> prize(&node);
+            const bool kit = lane->IsFullKit();
+            node.onClicked = [self, prize, kit] {
                 if (!self || !prize || !self->menu) return;
                 const Season* season = Joined();
-                if (SeasonConfiguration::IsPremiumLane(prize->laneIndex) && !(season && season->IsPremium))
+                if (SeasonConfiguration::IsPremiumLane(prize->seasonLaneIndex) &&
+                    !(season && season->IsPremium))
                     self->menu->OnPurchasePremiumPassClicked();
                 else
-                    self->menu->CollectReward(*self, prize->laneIndex, prize->cardPackIndex,
-                                              prize->isFullKit);
-            });
+                    self->menu->CollectReward(*self, prize->seasonLaneIndex, prize->seasonCardPackIndex, kit);
+            };
             prizeNodes[i].push_back(prize);
         };
-        auto& mutableLane = const_cast<SeasonConfigurationLane&>(*lane);
-        if (mutableLane.IsFullKit()) {
-            add(static_cast<int32_t>(i), true,
-                mutableLane.GetFullKitContent().KitName.value_or(FULL_KIT_TYPE));
+        const auto collected = [&](int32_t packIndex) {
+            return joined && joined->HasRedeemedReward(*reward, laneIndex, packIndex);
+        };
+        if (lane->IsFullKit()) {
+            const std::vector<CardPack> packs = PacksOf(*lane);
+            if (!PrizeNodeKit::IsEligible(packs)) continue;
+            auto* kit = dynamic_cast<PrizeNodeKit*>(MakePrizeNode(FULL_KIT_TYPE, *panelLaneNodes[i]));
+            if (!kit) continue;
+            place(*kit, laneIndex);
+            kit->SetPreview(packs, false, !collected(laneIndex),
+                            lane->GetFullKitContent().KitName.value_or(FULL_KIT_TYPE));
             continue;
         }
         for (size_t k = 0; k < lane->CardPacks.size(); ++k) {
             const auto& pack = lane->CardPacks[k];
-            if (!pack || !pack->GetFirstCard()) continue;
-            add(static_cast<int32_t>(k), false, pack->GetFirstCard()->Type);
+            const CardPackContent* first = pack ? PrizeNode::GetFirstCard(*pack) : nullptr;
+            if (!first) continue;
+            PrizeNode* node = MakePrizeNode(first->Type, *panelLaneNodes[i]);
+            if (!node) continue;
+            if (!node->IsEligible(*pack)) {
+                engine::Destroy(node->Owner());
+                continue;
+            }
+            const auto packIndex = static_cast<int32_t>(k);
+            place(*node, packIndex);
+            node->SetCardPack(*pack, false, !collected(packIndex));
         }
     }
 }
@@ -140,35 +151,37 @@ void SeasonPassNode::UpdateNode(const SeasonRank& seasonRank) {
     for (auto& lane : prizeNodes)
         for (auto& node : lane) {
             if (!node) continue;
-            SetShown(node->owned, false);
-            SetShown(node->collectMark, false);
-            SetShown(node->lock, false);
+            SetShown(node->badgeOwned, false);
+            SetShown(node->imageCollect, false);
+            SetShown(node->imageLocked, false);
             if (node->button) node->button->SetInteractable(false);
-            if (node->labelCount) node->labelCount->Owner().SetActive(false);
+            SetShown(node->panelCount, false);
+            node->UpdateCard();
             if (!joined) continue;
-            const bool collectable =
-                joined->CanCollectReward(*reward, node->laneIndex, node->cardPackIndex, seasonRank);
-            const bool collected = joined->HasRedeemedReward(*reward, node->laneIndex, node->cardPackIndex);
-            const bool premiumLane = SeasonConfiguration::IsPremiumLane(node->laneIndex);
+            const bool collectable = joined->CanCollectReward(*reward, node->seasonLaneIndex,
+                                                              node->seasonCardPackIndex, seasonRank);
+            const bool collected =
+                joined->HasRedeemedReward(*reward, node->seasonLaneIndex, node->seasonCardPackIndex);
+            const bool premiumLane = SeasonConfiguration::IsPremiumLane(node->seasonLaneIndex);
             if (premiumLane) {
                 if (node->labelCollect)
                     node->labelCollect->SetText(
                         GameEngineLocalization::Translate(premiumPlayer ? "COLLECT" : "UNLOCK"));
                 const int32_t count = joined->GetClaimableEndOfRoadRewards(seasonRank);
-                if (reward->EndOfRoad && node->labelCount && count > 1) {
-                    node->labelCount->Owner().SetActive(true);
-                    node->labelCount->SetText("X" + std::to_string(count));
+                if (reward->EndOfRoad && count > 1) {
+                    SetShown(node->panelCount, true);
+                    if (node->labelCount) node->labelCount->SetText("X" + std::to_string(count));
                 }
             }
             if (collectable) {
                 if (node->button) node->button->SetInteractable(true);
-                SetShown(node->collectMark, true);
-                SetShown(node->lock, premiumLane && !premiumPlayer);
+                SetShown(node->imageCollect, true);
+                SetShown(node->imageLocked, premiumLane && !premiumPlayer);
             } else if (collected) {
-                SetShown(node->owned, true);
+                SetShown(node->badgeOwned, true);
             } else if (premiumLane && !premiumPlayer) {
                 if (node->button) node->button->SetInteractable(true);
-                SetShown(node->lock, true);
+                SetShown(node->imageLocked, true);
             }
         }
 }
@@ -177,7 +190,7 @@ bool SeasonPassNode::HasCollectableNode(bool isPremium) const {
     for (size_t lane = 0; lane < prizeNodes.size(); ++lane) {
         if (SeasonConfiguration::IsPremiumLane(static_cast<int32_t>(lane)) && !isPremium) continue;
         for (const auto& node : prizeNodes[lane])
-            if (node && node->collectMark && node->collectMark->ActiveSelf()) return true;
+            if (node && node->imageCollect && node->imageCollect->ActiveSelf()) return true;
     }
     return false;
 }

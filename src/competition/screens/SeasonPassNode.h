@@ -18,26 +18,13 @@ class Transform;
 namespace courtrover {
 
 class MenuSeason;
+class PrizeNode;
 struct SeasonConfigurationReward;
 struct SeasonRank;
 
 namespace layout {
 class Node;
 }  // namespace layout
-
-// One prize of a step: a pack of a lane, or a lane's whole kit.
-class SeasonPrizeNode : public engine::Component {
-public:
-    int32_t laneIndex = 0;
-    int32_t cardPackIndex = 0;
-    bool isFullKit = false;
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::SceneObject> collectMark;
-    engine::Ref<engine::SceneObject> lock;
-    engine::Ref<engine::SceneObject> owned;
-    engine::Ref<engine::Text> labelCollect;
-    engine::Ref<engine::Text> labelCount;
-};
 
 // One step of the season road: its rank mark over the bar and a row of prizes per lane.
 class SeasonPassNode : public engine::Component {
@@ -54,7 +41,8 @@ public:
     engine::Ref<engine::SceneObject> imageFreeReward;
     engine::Ref<engine::Image> imageBackground;
     const SeasonConfigurationReward* reward = nullptr;
-    std::vector<std::vector<engine::Ref<SeasonPrizeNode>>> prizeNodes;
+    // The lanes' prize nodes (free, premium), made from the catalogue's prize-node templates.
+    std::vector<std::vector<engine::Ref<PrizeNode>>> prizeNodes;
     MenuSeason* menu = nullptr;
 
     void Set(const SeasonConfigurationReward& step, const SeasonRank& seasonRank);

@@ -57,8 +57,8 @@ Node PrizeTile(const std::string& name, Nodes content) {
                 .Inactive()
                 .Picture({.color = palette::kGreen, .radius = 12})
                 .Bind(&PrizeNode::imageCollect)
-                .Child(
-                    Label("LabelCollect", Fill(), "COLLECT", text::Small()).Bind(&PrizeNode::labelCollect)),
+                .Child(Label("LabelCollect", Fill(), "COLLECT", {.size = 28, .color = palette::kInk})
+                           .Bind(&PrizeNode::labelCollect)),
             Node("PanelCount", At(Anchor::BottomRight, {8, 40}, {56, 56}))
                 .Inactive()
                 .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .radius = 0})

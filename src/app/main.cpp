@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -118,6 +120,20 @@ void RunFrames(engine::Engine& engine, int frameLimit, engine::ManualClock* manu
         if (window) window->AfterFrame();
         ++frames;
     }
+}
+
+// The products the store stand-in sells, from the build data's sheet; what is wrong with it otherwise.
+std::optional<std::string> ReadStoreProducts(std::vector<store::Product>& products) {
+    const fs::path sheet = engine::Resources::DataDirectory() / "store" / "products.json";
+    std::ifstream file(sheet, std::ios::binary);
+    if (!file.is_open()) return sheet.string() + ": cannot be read";
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string problem;
+    auto read = store::ReadProductSheet(text.str(), problem);
+    if (!read) return sheet.string() + ": " + problem;
+    products = std::move(*read);
+    return std::nullopt;
 }
 
 // Points the engine at the build data and the files folder; what is wrong with them otherwise.
@@ -326,7 +342,9 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
 
     // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
     // the receipts of this run's purchases validate, and no key is ever built in.
-    std::shared_ptr<store::LocalBillingService> billing = store::LocalBillingService::Create({});
+    store::LocalBillingOptions storeOptions;
+    if (auto problem = ReadStoreProducts(storeOptions.products)) return RefuseToStart(*problem);
+    std::shared_ptr<store::LocalBillingService> billing = store::LocalBillingService::Create(storeOptions);
     if (!billing) {
         engine::Log::Error("courtrover: the store could not make its signing keys");
         return 1;

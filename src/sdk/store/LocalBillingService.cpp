@@ -47,6 +47,37 @@ void LocalBillingService::Poll(double nowSeconds) {
     }
 }
 
+std::optional<std::vector<Product>> ReadProductSheet(std::string_view text, std::string& problem) {
+    const std::optional<engine::Json> sheet = engine::ParseJson(text);
+    if (!sheet || !sheet->is_array()) {
+        problem = "the product sheet is not a JSON array";
+        return std::nullopt;
+    }
+    std::vector<Product> products;
+    for (const engine::Json& entry : *sheet) {
+        const auto field = [&](const char* name) -> std::optional<std::string> {
+            const auto found = entry.is_object() ? entry.find(name) : entry.end();
+            if (!entry.is_object() || found == entry.end() || !found->is_string()) return std::nullopt;
+            return found->get<std::string>();
+        };
+        const auto id = field("id");
+        const auto currency = field("isoCurrencyCode");
+        const auto price = field("localizedPrice");
+        const auto shown = field("formattedPrice");
+        const std::string place = "product " + std::to_string(products.size() + 1);
+        if (!id || id->empty() || !currency || !price || !shown) {
+            problem = place + " lacks one of id, isoCurrencyCode, localizedPrice, formattedPrice as texts";
+            return std::nullopt;
+        }
+        if (std::any_of(products.begin(), products.end(), [&](const Product& p) { return p.id == *id; })) {
+            problem = place + " repeats the id " + *id;
+            return std::nullopt;
+        }
+        products.push_back({*id, *currency, *price, *shown});
+    }
+    return products;
+}
+
 const Product* LocalBillingService::FindProduct(const std::string& id) const {
     for (const Product& product : options_.products)
         if (product.id == id) return &product;

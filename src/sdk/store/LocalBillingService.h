@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/store/BillingService.h"
@@ -32,6 +33,11 @@ struct LocalBillingOptions {
     // Seconds until a connection or a products query is answered.
     double answerDelaySeconds = 0.2;
 };
+
+// The products a sheet of the store stand-in sells: a JSON array of {"id", "isoCurrencyCode",
+// "localizedPrice", "formattedPrice"}, every field a text, ids unique and not empty. Nothing, with the
+// fault in problem, for anything else: a run without its products would show its shop without prices.
+std::optional<std::vector<Product>> ReadProductSheet(std::string_view text, std::string& problem);
 
 // The store stand-in of local runs and tests: it sells its products, answers purchases after a delay as the
 // script says (success, cancel, failure, pending then final), signs each receipt with a key pair of its own

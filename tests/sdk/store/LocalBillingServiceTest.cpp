@@ -155,3 +155,81 @@ TEST(BillingUnavailable, ConnectsAsUnavailableAndFailsEveryPurchase) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SheetCase {
+    const char* name;
+    const char* text;
+    // The fault's words; empty for a sheet that reads.
+    const char* fault;
+};
+
+class ProductSheet : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(ProductSheet, ReadsEveryProductOrNamesTheFault) {
+    std::string problem;
+    const auto products = store::ReadProductSheet(GetParam().text, problem);
+    if (*GetParam().fault == '\0') {
+        ASSERT_TRUE(products) << problem;
+        EXPECT_TRUE(problem.empty());
+        return;
+    }
+    EXPECT_FALSE(products);
+    EXPECT_THAT(problem, testing::HasSubstr(GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProductSheet,
+    testing::Values(
+        SheetCase{"Empty", "[]", ""},
+        SheetCase{"Two",
+                  R"([{"id":"a","isoCurrencyCode":"USD","localizedPrice":"1.99","formattedPrice":"$1.99"},)"
+                  R"( {"id":"b","isoCurrencyCode":"EUR","localizedPrice":"2,99","formattedPrice":"2,99 €"}])",
+                  ""},
+        SheetCase{"NotJson", "[{", "not a JSON array"},
+        SheetCase{"AnObject", R"({"id":"a"})", "not a JSON array"},
+        SheetCase{"PriceAsNumber",
+                  R"([{"id":"a","isoCurrencyCode":"USD","localizedPrice":1.99,"formattedPrice":"$1.99"}])",
+                  "product 1 lacks"},
+        SheetCase{"NoId", R"([{"isoCurrencyCode":"USD","localizedPrice":"1","formattedPrice":"$1"}])",
+                  "product 1 lacks"},
+        SheetCase{"EmptyId",
+                  R"([{"id":"","isoCurrencyCode":"USD","localizedPrice":"1","formattedPrice":"$1"}])",
+                  "product 1 lacks"},
+        SheetCase{"NotAnObject", R"(["a"])", "product 1 lacks"},
+        SheetCase{"RepeatedId",
+                  R"([{"id":"a","isoCurrencyCode":"USD","localizedPrice":"1","formattedPrice":"$1"},)"
+                  R"( {"id":"a","isoCurrencyCode":"USD","localizedPrice":"2","formattedPrice":"$2"}])",
+                  "product 2 repeats the id a"}),
+    [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+TEST(ProductSheet, ASheetsProductsAreWhatTheStoreAnswersAQueryWith) {
+    std::string problem;
+    auto products = store::ReadProductSheet(
+        R"([{"id":"gems","isoCurrencyCode":"USD","localizedPrice":"1.99","formattedPrice":"$1.99"}])",
+        problem);
+    ASSERT_TRUE(products) << problem;
+    store::LocalBillingOptions options;
+    options.products = *products;
+    options.answerDelaySeconds = 0;
+    const auto billing = LocalBillingService::Create(options);
+    ASSERT_TRUE(billing);
+    struct Prices : store::BillingListener {
+        std::vector<store::Product> seen;
+        void OnConnected(bool) override {}
+        void OnProductsAvailable(const std::vector<store::Product>& products) override { seen = products; }
+        void OnPurchaseUpdated(const store::Purchase&) override {}
+        void OnPurchaseFailed(const store::PurchaseFailure&) override {}
+    } listener;
+    billing->Connect(&listener);
+    billing->QueryProducts({"gems", "unknown"});
+    billing->Poll(1);
+    ASSERT_EQ(listener.seen.size(), 1u);
+    EXPECT_EQ(listener.seen[0].id, "gems");
+    EXPECT_EQ(listener.seen[0].isoCurrencyCode, "USD");
+    EXPECT_EQ(listener.seen[0].localizedPrice, "1.99");
+    EXPECT_EQ(listener.seen[0].formattedPrice, "$1.99");
+}
+
+}  // namespace

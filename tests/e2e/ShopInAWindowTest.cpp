@@ -118,6 +118,12 @@ TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
             << tile->imageCurrency->GetSprite()->name;
         EXPECT_EQ(tile->imageCurrency->GetColor(), engine::Color::White()) << "untinted";
     }
+    // The one-column deals panel shows its title and its time left apart.
+    const engine::Transform* dealsTitle = shop->_panelDailyDeals->GetTransform().Find("Title");
+    ASSERT_TRUE(dealsTitle && shop->_panelDailyDeals->panelExpire);
+    ASSERT_TRUE(shop->_panelDailyDeals->panelExpire->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(
+        ScreenRect(dealsTitle->Owner()).Overlaps(ScreenRect(shop->_panelDailyDeals->panelExpire->Owner())));
     const engine::Rect gems = ScreenRect(shop->_panelGemPacks->Owner());
     EXPECT_GE(gems.XMin(), 0);
     EXPECT_LE(gems.XMax(), static_cast<float>(window.width)) << "the gem panel is in view";

@@ -134,6 +134,10 @@ void PanelShop::Resize(int32_t count) {
         gridLayoutGroup->CellSize().x * static_cast<float>(columns) + static_cast<float>(padding.left) +
         gridLayoutGroup->Spacing().x * static_cast<float>(columns - 1) + static_cast<float>(padding.right);
     if (layoutElement->PreferredWidth() != width) layoutElement->SetPreferredWidth(width);
+    // A one-column panel is too narrow for its title and its time on one line: the time goes under the
+    // title, above the column its centred tiles leave free.
+    if (panelExpire)
+        panelExpire->SetAnchoredPosition({panelExpire->AnchoredPosition().x, columns == 1 ? -84.f : -20.f});
     gridLayoutGroup->SetChildAlignment(count < 3 ? engine::TextAnchor::MiddleCenter
                                                  : engine::TextAnchor::UpperCenter);
 }

@@ -52,6 +52,7 @@
 #include "main_screens/screens/MenuMain.h"
 #include "match/Game.h"
 #include "match/Stick.h"
+#include "match_presentation/TutorialManager.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
 
@@ -237,6 +238,10 @@ bool MainMenuOpen(World& world) {
     world.Frame();
     courtrover::MenuManager* manager = courtrover::MenuManager::Current();
     if (!manager || !manager->MenuMain) return false;
+    // A player who has not played his first match is sent to match-making instead of the hub.
+    if (auto* tutorial = courtrover::TutorialManager::Instance())
+        for (const char* step : {"GameTutorial", "FirstMatch", "SecondMatch", "OpenFirstVictoryPack"})
+            tutorial->MarkStepComplete(step);
     manager->ShowMenu(manager->MenuMain.Get());
     for (int frame = 0; frame < 600; ++frame) {
         world.Frame();

@@ -27,6 +27,7 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "SeasonContent.h"
+#include "TournamentFunctions.h"
 #include "SeasonFunctions.h"
 #include "Service.h"
 #include "ShopContent.h"
@@ -140,6 +141,7 @@ struct BackendServer::Impl {
     std::optional<ShopContent> shops;
     std::optional<MeridianContent> meridian;
     std::optional<SeasonContent> seasons;
+    std::optional<TournamentContent> tournaments;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -287,6 +289,16 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
             *error = "back-end content: " + (std::filesystem::path(options.dataDirectory) / problem).string();
         return nullptr;
     }
+    impl.tournaments =
+        TournamentContent::Load(options.dataDirectory, *impl.titleData, *impl.matches, *impl.economy, &problem);
+    if (!impl.tournaments) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    // An event tournament comes again: the client is served the run of the moment.
+    impl.titleData->RollWithClock(kTournamentsKey, [&tournaments = *impl.tournaments](const Json& value, int64_t nowMs) {
+        return tournaments.Served(value, nowMs);
+    });
     impl.cardPacks =
         CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, *impl.titleData, &problem);
     if (!impl.cardPacks) {
@@ -360,8 +372,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterWinStreakFunctions(impl.functions, winStreak);
     const SeasonServices seasons{*impl.seasons, *impl.economy, *impl.statistics, *impl.draws};
     RegisterSeasonFunctions(impl.functions, seasons);
+    const TournamentServices tournaments{*impl.tournaments, *impl.matches,    *impl.teams,
+                                         *impl.economy,     *impl.statistics, *impl.draws};
+    RegisterTournamentFunctions(impl.functions, tournaments);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons);
+                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons, tournaments);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

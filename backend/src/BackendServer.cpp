@@ -27,7 +27,6 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "SeasonContent.h"
-#include "TournamentFunctions.h"
 #include "SeasonFunctions.h"
 #include "Service.h"
 #include "ShopContent.h"
@@ -35,6 +34,7 @@
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
+#include "TournamentFunctions.h"
 #include "TutorialFunctions.h"
 #include "VictoryPackFunctions.h"
 #include "VideoReports.h"
@@ -289,16 +289,17 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
             *error = "back-end content: " + (std::filesystem::path(options.dataDirectory) / problem).string();
         return nullptr;
     }
-    impl.tournaments =
-        TournamentContent::Load(options.dataDirectory, *impl.titleData, *impl.matches, *impl.economy, &problem);
+    impl.tournaments = TournamentContent::Load(options.dataDirectory, *impl.titleData, *impl.matches,
+                                               *impl.economy, &problem);
     if (!impl.tournaments) {
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
     // An event tournament comes again: the client is served the run of the moment.
-    impl.titleData->RollWithClock(kTournamentsKey, [&tournaments = *impl.tournaments](const Json& value, int64_t nowMs) {
-        return tournaments.Served(value, nowMs);
-    });
+    impl.titleData->RollWithClock(kTournamentsKey,
+                                  [&tournaments = *impl.tournaments](const Json& value, int64_t nowMs) {
+                                      return tournaments.Served(value, nowMs);
+                                  });
     impl.cardPacks =
         CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, *impl.titleData, &problem);
     if (!impl.cardPacks) {
@@ -376,7 +377,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                          *impl.economy,     *impl.statistics, *impl.draws};
     RegisterTournamentFunctions(impl.functions, tournaments);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons, tournaments);
+                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons,
+                           tournaments);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

@@ -223,7 +223,8 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
     Json picked = OpponentFor(services, *stadium);
     // A tournament's opponent is the bracket's: his picture, rank and league.
     if (tournament)
-        for (const char* key : {"Gender", "AvatarModulo", "UseCustomAvatar", "IsSeasonPremium", "Rank", "League"})
+        for (const char* key :
+             {"Gender", "AvatarModulo", "UseCustomAvatar", "IsSeasonPremium", "Rank", "League"})
             if (tournament->opponent.contains(key)) picked["opponent"][key] = tournament->opponent[key];
     Json configuration = {{"Opponent", picked["opponent"]},
                           {"MatchID", matchId},
@@ -273,6 +274,8 @@ struct FinishArguments {
     int64_t threePointers = 0;
     bool aborted = false;
     std::string tutorialStep;
+    // The tournament the finish names; empty for none.
+    std::string tournamentUid;
 };
 
 // The team result's abort reason: None (0) or another, by name or number.
@@ -285,11 +288,12 @@ std::optional<bool> ReadAborted(const Json& teamResult) {
 }
 
 std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
-    // The match's tournament is the one it was started for, whatever the finish names.
     auto tournament = ReadTournamentInfo(argument);
     if (auto* refused = std::get_if<FunctionReply>(&tournament)) return std::move(*refused);
     RequestFields fields(argument);
     FinishArguments finish;
+    if (const auto& info = std::get<std::optional<Json>>(tournament))
+        finish.tournamentUid = info->value("UID", "");
     finish.matchId = fields.Text("MatchID").value_or("");
     const Json* teamResult = fields.Object("TeamResult");
     const auto opponentScore = fields.Integer("ScoreOpponent", 0, kHighestScore);
@@ -370,6 +374,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     // So does a tournament match: its round's prize and leader points.
     const std::string tournamentUid = RecordText(*match, "TournamentUID");
     const bool ownPrizes = !winStreakId.empty() || !tournamentUid.empty();
+    // The match counts in the tournament it was started for; a finish naming another is not this match's.
+    if (!finish.tournamentUid.empty() && finish.tournamentUid != tournamentUid)
+        return InvalidArgument("TournamentInfo", "The match was not started for this tournament");
     // A match kept before starts were timed reads as started long ago.
     const double seconds = services.play.SecondsSince(Number(*match, "StartedMs"), stadium->LongestSeconds());
     if (auto refused = RefuseUnplayable(finish, *stadium, seconds)) return std::move(*refused);
@@ -399,9 +406,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
                                                finish.score - finish.opponentScore);
     FinishedTournamentMatch tournament;
     if (!tournamentUid.empty()) {
-        tournament = FinishTournamentMatch(call, services.tournaments, tournamentUid,
-                                           Number(*match, "TournamentRound"), won, finish.score,
-                                           finish.opponentScore);
+        tournament =
+            FinishTournamentMatch(call, services.tournaments, tournamentUid,
+                                  Number(*match, "TournamentRound"), won, finish.score, finish.opponentScore);
         leaderPointsWon = tournament.leaderPoints;
     }
     if (won) {

@@ -56,13 +56,15 @@ std::vector<float> ReadMultipliers(Checker& check, const Json& block, const char
 bool CheckContent(Checker& check, const Json& content, const std::string& path) {
     if (!content.is_array() || content.empty()) return check.Fail(path, "expected a list of prizes");
     for (size_t i = 0; i < content.size(); ++i)
-        if (!content[i].is_object()) return check.Fail(path + "[" + std::to_string(i) + "]", "expected an object");
+        if (!content[i].is_object())
+            return check.Fail(path + "[" + std::to_string(i) + "]", "expected an object");
     return true;
 }
 
 bool HasTrophy(const TitleData& titleData, const std::string& id) {
     const Json* value = titleData.Find("Trophies");
-    const Json* list = value && value->is_object() && value->contains("Trophies") ? &value->at("Trophies") : nullptr;
+    const Json* list =
+        value && value->is_object() && value->contains("Trophies") ? &value->at("Trophies") : nullptr;
     if (!list || !list->is_array()) return false;
     return std::any_of(list->begin(), list->end(), [&id](const Json& trophy) {
         return trophy.is_object() && trophy.value("ID", "") == id;
@@ -84,14 +86,16 @@ TournamentDefinition ReadDefinition(Checker& check, const Json& entry, const std
     definition.rounds = check.ReadInteger(entry, path, "Rounds", 1, kMostRounds, true).value_or(0);
     definition.minRank = check.ReadInteger(entry, path, "MinRank", 0, kHighestRank, false).value_or(0);
     definition.entryFee = ReadCurrencyAmount(check, entry, path, "EntryFee", false, economy);
-    definition.entryFeeSecondChance = ReadCurrencyAmount(check, entry, path, "EntryFeeSecondChance", false, economy);
+    definition.entryFeeSecondChance =
+        ReadCurrencyAmount(check, entry, path, "EntryFeeSecondChance", false, economy);
     definition.leaderPoints = ReadLeaderPoints(check, entry, path, "Leaderpoints");
     definition.leaderPointsSecondChance = ReadLeaderPoints(check, entry, path, "LeaderpointsSecondChance");
     definition.startMs = ReadDate(check, entry, path, "StartDate");
     definition.endMs = ReadDate(check, entry, path, "EndDate");
     if (!check.Ok()) return definition;
     const StadiumContent* stadium = matches.Stadium(definition.stadiumId);
-    if (!stadium || stadium->slamDunk) check.Fail(path + ".StadiumID", "not a match stadium of Stadiums.json");
+    if (!stadium || stadium->slamDunk)
+        check.Fail(path + ".StadiumID", "not a match stadium of Stadiums.json");
     else if (!HasTrophy(titleData, definition.trophy))
         check.Fail(path + ".Trophy", "not a trophy of the title data's Trophies");
     else if (definition.startMs && definition.endMs && *definition.endMs <= *definition.startMs)
@@ -110,8 +114,9 @@ void ReadPrizes(Checker& check, const Json& file, std::vector<TournamentDefiniti
             break;
         }
         const std::string id = check.ReadText(entry, path, "ID", true).value_or("");
-        auto found = std::find_if(definitions.begin(), definitions.end(),
-                                  [&id](const TournamentDefinition& definition) { return definition.id == id; });
+        auto found =
+            std::find_if(definitions.begin(), definitions.end(),
+                         [&id](const TournamentDefinition& definition) { return definition.id == id; });
         if (check.Ok() && found == definitions.end()) {
             check.Fail(path + ".ID", "not a tournament of the title data");
             break;
@@ -119,8 +124,8 @@ void ReadPrizes(Checker& check, const Json& file, std::vector<TournamentDefiniti
         if (!check.Ok()) break;
         const Json* prizes = check.Array(entry, path, "Prizes", true);
         if (prizes && static_cast<int64_t>(prizes->size()) != found->rounds)
-            check.Fail(path + ".Prizes", "expected one prize for each of the " + std::to_string(found->rounds) +
-                                             " rounds");
+            check.Fail(path + ".Prizes",
+                       "expected one prize for each of the " + std::to_string(found->rounds) + " rounds");
         for (size_t p = 0; prizes && p < prizes->size() && check.Ok(); ++p)
             if (CheckContent(check, (*prizes)[p], path + ".Prizes[" + std::to_string(p) + "]"))
                 found->prizes.push_back((*prizes)[p]);
@@ -143,13 +148,15 @@ void ReadPrizes(Checker& check, const Json& file, std::vector<TournamentDefiniti
 }  // namespace
 
 std::optional<TournamentContent> TournamentContent::Load(const std::string& dataDirectory,
-                                                         const TitleData& titleData, const MatchContent& matches,
+                                                         const TitleData& titleData,
+                                                         const MatchContent& matches,
                                                          const EconomyContent& economy, std::string* error) {
     const Json* block = titleData.Find(kTournamentsKey);
     Checker check;
     TournamentContent content;
     if (!block || !block->is_object()) check.Fail("", block ? "expected an object" : "missing");
-    if (check.Ok()) content.minRank = check.ReadInteger(*block, "", "MinRank", 0, kHighestRank, false).value_or(0);
+    if (check.Ok())
+        content.minRank = check.ReadInteger(*block, "", "MinRank", 0, kHighestRank, false).value_or(0);
     const Json* list = check.Ok() ? check.Array(*block, "", "Tournaments", true) : nullptr;
     std::set<std::string> ids;
     for (size_t i = 0; list && i < list->size() && check.Ok(); ++i) {
@@ -158,8 +165,10 @@ std::optional<TournamentContent> TournamentContent::Load(const std::string& data
             check.Fail(path, "expected an object");
             break;
         }
-        TournamentDefinition definition = ReadDefinition(check, (*list)[i], path, titleData, matches, economy);
-        if (check.Ok() && !ids.insert(definition.id).second) check.Fail(path + ".ID", "a second tournament of this id");
+        TournamentDefinition definition =
+            ReadDefinition(check, (*list)[i], path, titleData, matches, economy);
+        if (check.Ok() && !ids.insert(definition.id).second)
+            check.Fail(path + ".ID", "a second tournament of this id");
         content.definitions.push_back(std::move(definition));
     }
     const Json* tiers = check.Ok() ? check.Array(*block, "", "SessionTiers", false) : nullptr;
@@ -170,10 +179,11 @@ std::optional<TournamentContent> TournamentContent::Load(const std::string& data
             check.Fail(path, "expected an object");
             break;
         }
-        content.sessionTiers.push_back({ReadCurrencyAmount(check, row, path, "EntryFee", false, economy),
-                                        ReadCurrencyAmount(check, row, path, "EntryFeeSecondChance", false, economy),
-                                        ReadLeaderPoints(check, row, path, "LeaderPoints"),
-                                        ReadLeaderPoints(check, row, path, "LeaderpointsSecondChance")});
+        content.sessionTiers.push_back(
+            {ReadCurrencyAmount(check, row, path, "EntryFee", false, economy),
+             ReadCurrencyAmount(check, row, path, "EntryFeeSecondChance", false, economy),
+             ReadLeaderPoints(check, row, path, "LeaderPoints"),
+             ReadLeaderPoints(check, row, path, "LeaderpointsSecondChance")});
     }
     if (check.Ok()) {
         content.firstMultipliers = ReadMultipliers(check, *block, "First");
@@ -189,14 +199,17 @@ std::optional<TournamentContent> TournamentContent::Load(const std::string& data
     if (!value) return std::nullopt;
     if (!value->is_object()) check.Fail("", "expected an object");
     if (check.Ok())
-        content.refreshMs =
-            check.ReadInteger(*value, "", "RefreshHours", 1, 24 * 31, true).value_or(0) * kMillisecondsPerHour;
+        content.refreshMs = check.ReadInteger(*value, "", "RefreshHours", 1, 24 * 31, true).value_or(0) *
+                            kMillisecondsPerHour;
     const Json* opponents = check.Ok() ? check.Object(*value, "", "Opponents", true) : nullptr;
     if (opponents) {
-        content.goalsMin = check.ReadInteger(*opponents, "Opponents", "GoalsMin", 0, kHighestGoals, true).value_or(0);
+        content.goalsMin =
+            check.ReadInteger(*opponents, "Opponents", "GoalsMin", 0, kHighestGoals, true).value_or(0);
         content.goalsMax =
-            check.ReadInteger(*opponents, "Opponents", "GoalsMax", content.goalsMin, kHighestGoals, true).value_or(0);
-        content.rankSpread = check.ReadInteger(*opponents, "Opponents", "RankSpread", 0, kHighestRank, true).value_or(0);
+            check.ReadInteger(*opponents, "Opponents", "GoalsMax", content.goalsMin, kHighestGoals, true)
+                .value_or(0);
+        content.rankSpread =
+            check.ReadInteger(*opponents, "Opponents", "RankSpread", 0, kHighestRank, true).value_or(0);
     }
     if (check.Ok()) ReadPrizes(check, *value, content.definitions);
     if (!check.Ok()) {
@@ -239,9 +252,11 @@ const TournamentSessionTier* TournamentContent::SessionTierRow(int64_t sessionTi
 }
 
 std::optional<CurrencyAmount> TournamentContent::EntryFee(const TournamentDefinition& definition,
-                                                          const std::string& mode, int64_t sessionTier) const {
+                                                          const std::string& mode,
+                                                          int64_t sessionTier) const {
     const bool first = mode == "First";
-    if (const TournamentSessionTier* row = definition.useSessionTier ? SessionTierRow(sessionTier) : nullptr) {
+    if (const TournamentSessionTier* row =
+            definition.useSessionTier ? SessionTierRow(sessionTier) : nullptr) {
         const auto& fee = first ? row->entryFee : row->entryFeeSecondChance;
         if (fee) return fee;
     }
@@ -264,13 +279,15 @@ int64_t TournamentContent::LeaderPointsBase(const TournamentDefinition& definiti
     return fee ? fee->amount : 0;
 }
 
-int64_t TournamentContent::LeaderPointsForRound(const TournamentDefinition& definition, const std::string& mode,
-                                                int64_t sessionTier, int64_t round) const {
+int64_t TournamentContent::LeaderPointsForRound(const TournamentDefinition& definition,
+                                                const std::string& mode, int64_t sessionTier,
+                                                int64_t round) const {
     const int64_t base = LeaderPointsBase(definition, mode, sessionTier);
     const std::vector<float>& multipliers = mode == "First" ? firstMultipliers : secondMultipliers;
     if (multipliers.empty()) return base;
     const int64_t index = std::clamp<int64_t>(round - 1, 0, static_cast<int64_t>(multipliers.size()) - 1);
-    return static_cast<int64_t>(std::ceil(static_cast<float>(base) * multipliers[static_cast<size_t>(index)]));
+    return static_cast<int64_t>(
+        std::ceil(static_cast<float>(base) * multipliers[static_cast<size_t>(index)]));
 }
 
 namespace {
@@ -301,7 +318,8 @@ size_t PairWinner(const Json& players, size_t a, size_t b, int64_t round, PairEv
 
 std::vector<size_t> SlotsOfRound(const Json& players, int64_t round, PairEvaluation evaluation) {
     std::vector<size_t> slots;
-    for (size_t i = 0; players.is_array() && i < players.size(); ++i) slots.push_back(i);
+    for (size_t i = 0; players.is_array() && i < players.size(); ++i)
+        slots.push_back(i);
     for (int64_t played = 1; played < round; ++played) {
         std::vector<size_t> winners;
         for (size_t pair = 0; pair + 1 < slots.size(); pair += 2)

@@ -139,18 +139,19 @@ Json DrawBracket(const TournamentServices& services, const TournamentDefinition&
             isPlayer ? player.rank
                      : std::max<int64_t>(1, player.rank + DrawBetween(services.draws, -content.rankSpread,
                                                                       content.rankSpread));
-        players.push_back(
-            {{"Gender", female ? "Female" : "Male"},
-             {"AvatarModulo",
-              isPlayer || pictures <= 0 ? 0 : static_cast<int64_t>(services.draws.Index(static_cast<size_t>(pictures)))},
-             {"UseCustomAvatar", false},
-             {"IsSeasonPremium", false},
-             {"Rank", rank},
-             {"Goals", std::move(goals)},
-             {"Name", ""},
-             {"IsPlayer", isPlayer},
-             {"IsGuest", false},
-             {"League", player.league}});
+        players.push_back({{"Gender", female ? "Female" : "Male"},
+                           {"AvatarModulo",
+                            isPlayer || pictures <= 0
+                                ? 0
+                                : static_cast<int64_t>(services.draws.Index(static_cast<size_t>(pictures)))},
+                           {"UseCustomAvatar", false},
+                           {"IsSeasonPremium", false},
+                           {"Rank", rank},
+                           {"Goals", std::move(goals)},
+                           {"Name", ""},
+                           {"IsPlayer", isPlayer},
+                           {"IsGuest", false},
+                           {"League", player.league}});
     }
     return players;
 }
@@ -159,7 +160,8 @@ Json Offer(const TournamentServices& services, const TournamentDefinition& defin
            const PlayerFacts& player, const std::string& uid, const std::string& mode, int64_t attempt) {
     Json prizes = Json::array();
     for (size_t round = 0; round < definition.prizes.size(); ++round)
-        prizes.push_back(PackOf(services, uid, "Round" + std::to_string(round + 1), definition.prizes[round]));
+        prizes.push_back(
+            PackOf(services, uid, "Round" + std::to_string(round + 1), definition.prizes[round]));
     Json tournament = {{"Name", definition.name},
                        {"UID", uid},
                        {"TitleID", definition.id},
@@ -173,12 +175,14 @@ Json Offer(const TournamentServices& services, const TournamentDefinition& defin
                        {"Players", DrawBracket(services, definition, userPics, player)},
                        {"Prizes", std::move(prizes)}};
     if (definition.useSessionTier) tournament["SessionTier"] = player.sessionTier;
-    if (definition.eventPrize) tournament["EventPrize"] = PackOf(services, uid, "Event", *definition.eventPrize);
+    if (definition.eventPrize)
+        tournament["EventPrize"] = PackOf(services, uid, "Event", *definition.eventPrize);
     return tournament;
 }
 
 bool Running(const Json& tournament) {
-    return RecordFlag(tournament, "Started") && !RecordFlag(tournament, "Lost") && !RecordFlag(tournament, "Won");
+    return RecordFlag(tournament, "Started") && !RecordFlag(tournament, "Lost") &&
+           !RecordFlag(tournament, "Won");
 }
 
 bool Ended(const TournamentServices& services, const TournamentDefinition& definition, int64_t nowMs) {
@@ -197,7 +201,8 @@ void OfferAnew(FunctionCall& call, const TournamentServices& services, Json& rec
         const Json* kept = nullptr;
         for (const Json& tournament : ListOf(record))
             if (RecordText(tournament, "TitleID") == definition.id && Running(tournament)) kept = &tournament;
-        offered.push_back(kept ? *kept : Offer(services, definition, userPics, player, services.draws.Guid(), "First", 1));
+        offered.push_back(
+            kept ? *kept : Offer(services, definition, userPics, player, services.draws.Guid(), "First", 1));
     }
     record["Tournaments"] = std::move(offered);
     record["UserPics"] = userPics;
@@ -248,7 +253,8 @@ std::optional<std::string> Unplayable(FunctionCall& call, const TournamentServic
     if (run.startMs && now < *run.startMs) return "The tournament has not begun";
     if (run.endMs && now >= *run.endMs) return "The tournament has ended";
     const int64_t rank = FactsOf(call, services).rank;
-    if (rank < services.content.minRank || rank < definition->minRank) return "The tournament is locked by rank";
+    if (rank < services.content.minRank || rank < definition->minRank)
+        return "The tournament is locked by rank";
     return std::nullopt;
 }
 
@@ -264,8 +270,9 @@ FunctionReply StartTournament(FunctionCall& call, const TournamentServices& serv
         Unplayable(call, services, *tournament))
         return FunctionReply::Data(refused);
     const TournamentDefinition& definition = *DefinitionOf(services, *tournament);
-    const auto fee = services.content.EntryFee(definition, RecordText(*tournament, "Mode"),
-                                               RecordNumber(*tournament, "SessionTier", FactsOf(call, services).sessionTier));
+    const auto fee = services.content.EntryFee(
+        definition, RecordText(*tournament, "Mode"),
+        RecordNumber(*tournament, "SessionTier", FactsOf(call, services).sessionTier));
     Ledger ledger(call.store, services.economy);
     if (fee && fee->amount > 0) {
         const Ledger::Spending spent = ledger.Spend(call.player.playerId, fee->currency, fee->amount);
@@ -328,7 +335,8 @@ int64_t CountRound(FunctionCall& call, const TournamentServices& services, Json&
     const auto recordGoals = [round](Json& slot, int64_t goals) {
         Json& list = slot["Goals"];
         if (!list.is_array()) list = Json::array();
-        while (static_cast<int64_t>(list.size()) < round) list.push_back(0);
+        while (static_cast<int64_t>(list.size()) < round)
+            list.push_back(0);
         list[static_cast<size_t>(round - 1)] = goals;
     };
     if (playerSlot) recordGoals(players[*playerSlot], score);
@@ -341,7 +349,8 @@ int64_t CountRound(FunctionCall& call, const TournamentServices& services, Json&
     }
     const std::string mode = RecordText(tournament, "Mode");
     const int64_t points = services.content.LeaderPointsForRound(
-        definition, mode, RecordNumber(tournament, "SessionTier", FactsOf(call, services).sessionTier), round);
+        definition, mode, RecordNumber(tournament, "SessionTier", FactsOf(call, services).sessionTier),
+        round);
     const Json& prizes = tournament["Prizes"];
     if (prizes.is_array() && static_cast<size_t>(round) <= prizes.size())
         HoldPrize(call, services, record, prizes[static_cast<size_t>(round - 1)]);
@@ -355,23 +364,25 @@ int64_t CountRound(FunctionCall& call, const TournamentServices& services, Json&
 }
 
 // The tournament that a request's tournament info names, started and playable; the refusal otherwise.
-std::variant<Json*, FunctionReply> Playable(FunctionCall& call, const TournamentServices& services, Json& record,
-                                            const Json& info, const std::string& prefix) {
+std::variant<Json*, FunctionReply> Playable(FunctionCall& call, const TournamentServices& services,
+                                            Json& record, const Json& info, const std::string& prefix) {
     RequestFields fields(info, prefix);
+    // Whole-tournament refusals name the member that carries the info, or the UID of a bare one.
+    const std::string field = prefix.empty() ? "UID" : prefix.substr(0, prefix.size() - 1);
     const std::string uid = fields.Text("UID").value_or("");
     const std::string titleId = fields.Text("TitleID").value_or("");
     const auto opponentIndex = fields.Integer("OpponentIndex");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
     Json* tournament = Find(record, uid);
     if (!tournament || RecordText(*tournament, "TitleID") != titleId)
-        return InvalidArgument(prefix + "UID", "The player has no tournament of this UID and title");
+        return InvalidArgument(field, "The player has no tournament of this UID and title");
     if (!RecordFlag(*tournament, "Started"))
-        return InvalidArgument(prefix + "UID", "The tournament has not been started");
-    if (auto why = Unplayable(call, services, *tournament)) return InvalidArgument(prefix + "UID", *why);
+        return InvalidArgument(field, "The tournament has not been started");
+    if (auto why = Unplayable(call, services, *tournament)) return InvalidArgument(field, *why);
     const auto opponent = NextOpponent((*tournament)["Players"], RecordNumber(*tournament, "Round"));
     if (!opponent || !opponentIndex || static_cast<int64_t>(*opponent) != *opponentIndex)
-        return InvalidArgument(prefix + "OpponentIndex", "The player's next opponent is at " +
-                                                             std::to_string(opponent.value_or(0)));
+        return InvalidArgument(prefix + "OpponentIndex",
+                               "The player's next opponent is at " + std::to_string(opponent.value_or(0)));
     return tournament;
 }
 
@@ -383,10 +394,12 @@ FunctionReply Simulate(FunctionCall& call, const TournamentServices& services, b
     const int64_t round = RecordNumber(tournament, "Round");
     const Json& opponent = tournament["Players"][*NextOpponent(tournament["Players"], round)];
     const Json goals = opponent.value("Goals", Json::array());
-    const int64_t drawn = static_cast<size_t>(round) <= goals.size() && goals[static_cast<size_t>(round - 1)].is_number_integer()
+    const int64_t drawn = static_cast<size_t>(round) <= goals.size() &&
+                                  goals[static_cast<size_t>(round - 1)].is_number_integer()
                               ? goals[static_cast<size_t>(round - 1)].get<int64_t>()
                               : 0;
-    CountRound(call, services, record, tournament, won, won ? drawn + 1 : std::max<int64_t>(0, drawn - 1), drawn);
+    CountRound(call, services, record, tournament, won, won ? drawn + 1 : std::max<int64_t>(0, drawn - 1),
+               drawn);
     const Json update = Update(tournament);
     return Answer(call, record, {{"UpdateTournaments", update}}, {kTournamentsKey, kTrophiesKey});
 }
@@ -467,7 +480,8 @@ void RegisterTournamentFunctions(FunctionRegistry& functions, const TournamentSe
 
 std::variant<TournamentMatch, FunctionReply> StartTournamentMatch(FunctionCall& call,
                                                                   const TournamentServices& services,
-                                                                  const Json& info, const std::string& tierId) {
+                                                                  const Json& info,
+                                                                  const std::string& tierId) {
     Json record = Record(call);
     auto playable = Playable(call, services, record, info, "TournamentInfo.");
     if (auto* refused = std::get_if<FunctionReply>(&playable)) return std::move(*refused);
@@ -478,7 +492,8 @@ std::variant<TournamentMatch, FunctionReply> StartTournamentMatch(FunctionCall& 
     const int64_t round = RecordNumber(tournament, "Round");
     const size_t opponent = *NextOpponent(tournament["Players"], round);
     tournament["Playing"] = true;
-    TournamentMatch match{RecordText(tournament, "UID"), round, tournament["Players"][opponent], Update(tournament)};
+    TournamentMatch match{RecordText(tournament, "UID"), round, tournament["Players"][opponent],
+                          Update(tournament)};
     WriteReadOnlyRecord(call.store, call.player.playerId, kTournamentsKey, record);
     return match;
 }

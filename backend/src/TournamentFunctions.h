@@ -53,7 +53,8 @@ struct TournamentMatch {
 // tournament as playing; no fee is charged.
 std::variant<TournamentMatch, FunctionReply> StartTournamentMatch(FunctionCall& call,
                                                                   const TournamentServices& services,
-                                                                  const Json& info, const std::string& tierId);
+                                                                  const Json& info,
+                                                                  const std::string& tierId);
 
 // The finish of a started tournament match: a win records the scores, holds the round's prize (the final's
 // event prize and trophy as well) and moves on a round; a loss ends the attempt. What the round paid in

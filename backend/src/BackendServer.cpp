@@ -26,6 +26,7 @@
 #include "MeridianCollector.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
+#include "RankUpPacks.h"
 #include "SeasonContent.h"
 #include "SeasonFunctions.h"
 #include "Service.h"
@@ -142,6 +143,7 @@ struct BackendServer::Impl {
     std::optional<MeridianContent> meridian;
     std::optional<SeasonContent> seasons;
     std::optional<TournamentContent> tournaments;
+    std::optional<RankUpContent> rankUps;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -306,6 +308,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.rankUps = RankUpContent::Load(*impl.titleData, *impl.economy, *impl.cardPacks, &problem);
+    if (!impl.rankUps) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.achievements = AchievementContent::Load(*impl.titleData, *impl.matches, *impl.economy, &problem);
     if (!impl.achievements) {
         if (error)
@@ -363,7 +370,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy, *impl.cardPacks);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
-    RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
+    const RankUpServices rankUps{*impl.rankUps, *impl.cardPacks, *impl.draws};
+    RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics, rankUps);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
     const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams, *impl.titleData,
                                      *impl.seasons,   *impl.draws,   options.log};
@@ -378,7 +386,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterTournamentFunctions(impl.functions, tournaments);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons,
-                           tournaments);
+                           tournaments, rankUps);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

@@ -50,6 +50,7 @@ struct MatchServices {
     WinStreakServices winStreak;
     SeasonServices seasons;
     TournamentServices tournaments;
+    RankUpServices rankUps;
 };
 
 // ---- the kept records ----
@@ -458,6 +459,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     std::vector<std::string> shownKeys{"Tutorial", "VictoryPacks"};
     if (!winStreakId.empty()) shownKeys.push_back(kWinStreakKey);
+    if (HoldRankUpPacks(call, services.rankUps, services.teams.RankOf(xpBefore), services.teams.RankOf(xp)))
+        shownKeys.push_back(kRankUpKey);
     if (!tournamentUid.empty()) {
         shownKeys.insert(shownKeys.end(), {kTournamentsKey, kTrophiesKey});
         if (!tournament.update.is_null()) reply["UpdateTournaments"] = tournament.update;
@@ -479,9 +482,9 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
                             const WinStreakServices& winStreak, const SeasonServices& seasons,
-                            const TournamentServices& tournaments) {
-    const MatchServices services{matches, teams,     economy,   achievements, statistics, playClock,
-                                 draws,   cardPacks, winStreak, seasons,      tournaments};
+                            const TournamentServices& tournaments, const RankUpServices& rankUps) {
+    const MatchServices services{matches, teams,     economy,   achievements, statistics,  playClock,
+                                 draws,   cardPacks, winStreak, seasons,      tournaments, rankUps};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         RegisterReplayed(functions, name, handle, services);
     };

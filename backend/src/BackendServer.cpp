@@ -20,6 +20,7 @@
 #include "GameDraws.h"
 #include "HoopPackFunctions.h"
 #include "HttpServer.h"
+#include "LeagueFunctions.h"
 #include "LoginFunctions.h"
 #include "MatchContent.h"
 #include "MatchFunctions.h"
@@ -144,6 +145,7 @@ struct BackendServer::Impl {
     std::optional<SeasonContent> seasons;
     std::optional<TournamentContent> tournaments;
     std::optional<RankUpContent> rankUps;
+    std::optional<LeagueContent> leagues;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -313,6 +315,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.leagues = LeagueContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, &problem);
+    if (!impl.leagues) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.achievements = AchievementContent::Load(*impl.titleData, *impl.matches, *impl.economy, &problem);
     if (!impl.achievements) {
         if (error)
@@ -384,9 +391,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     const TournamentServices tournaments{*impl.tournaments, *impl.matches,    *impl.teams,
                                          *impl.economy,     *impl.statistics, *impl.draws};
     RegisterTournamentFunctions(impl.functions, tournaments);
+    const LeagueServices leagues{*impl.leagues, *impl.teams, *impl.statistics, *impl.draws};
+    RegisterLeagueFunctions(impl.functions, leagues);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons,
-                           tournaments, rankUps);
+                           tournaments, rankUps, leagues);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

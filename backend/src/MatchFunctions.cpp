@@ -51,6 +51,7 @@ struct MatchServices {
     SeasonServices seasons;
     TournamentServices tournaments;
     RankUpServices rankUps;
+    LeagueServices leagues;
 };
 
 // ---- the kept records ----
@@ -422,6 +423,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         statistics["LeaderPoints"] =
             AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
         AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
+        CountLeaguePoints(call, services.leagues, leaderPointsWon);
         const AwardedVictoryPack awarded = AwardVictoryPack(call, services.cardPacks, stadium->tier);
         packUid = awarded.uid;
         discardedPack = awarded.discardedSubType;
@@ -482,9 +484,10 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
                             const WinStreakServices& winStreak, const SeasonServices& seasons,
-                            const TournamentServices& tournaments, const RankUpServices& rankUps) {
-    const MatchServices services{matches, teams,     economy,   achievements, statistics,  playClock,
-                                 draws,   cardPacks, winStreak, seasons,      tournaments, rankUps};
+                            const TournamentServices& tournaments, const RankUpServices& rankUps,
+                            const LeagueServices& leagues) {
+    const MatchServices services{matches,   teams,     economy, achievements, statistics, playClock, draws,
+                                 cardPacks, winStreak, seasons, tournaments,  rankUps,    leagues};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         RegisterReplayed(functions, name, handle, services);
     };

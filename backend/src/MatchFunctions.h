@@ -4,6 +4,7 @@
 #include "CardPackFunctions.h"
 #include "EconomyContent.h"
 #include "GameDraws.h"
+#include "LeagueFunctions.h"
 #include "MatchContent.h"
 #include "PlayClock.h"
 #include "RankUpPacks.h"
@@ -29,6 +30,7 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
                             const WinStreakServices& winStreak, const SeasonServices& seasons,
-                            const TournamentServices& tournaments, const RankUpServices& rankUps);
+                            const TournamentServices& tournaments, const RankUpServices& rankUps,
+                            const LeagueServices& leagues);
 
 }  // namespace courtrover::backend

@@ -296,6 +296,8 @@ bool IsPlayer(const Json& slot) {
     return slot.is_object() && slot.value("IsPlayer", false);
 }
 
+}  // namespace
+
 int64_t GoalsOf(const Json& slot, int64_t round) {
     if (!slot.is_object()) return 0;
     const auto goals = slot.find("Goals");
@@ -304,8 +306,6 @@ int64_t GoalsOf(const Json& slot, int64_t round) {
     const Json& value = (*goals)[static_cast<size_t>(round - 1)];
     return value.is_number_integer() ? value.get<int64_t>() : 0;
 }
-
-}  // namespace
 
 size_t PairWinner(const Json& players, size_t a, size_t b, int64_t round, PairEvaluation evaluation) {
     const bool aIsPlayer = IsPlayer(players[a]);

@@ -104,6 +104,8 @@ private:
 // pair (a, b) in a round, the positions that play a round, and the position of the player's next opponent
 // in `round` (the player advancing every round before).
 size_t PairWinner(const Json& players, size_t a, size_t b, int64_t round, PairEvaluation evaluation);
+// A slot's goals in a round; 0 when it has none.
+int64_t GoalsOf(const Json& slot, int64_t round);
 std::vector<size_t> SlotsOfRound(const Json& players, int64_t round, PairEvaluation evaluation);
 std::optional<size_t> NextOpponent(const Json& players, int64_t round);
 

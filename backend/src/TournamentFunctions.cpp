@@ -393,11 +393,7 @@ FunctionReply Simulate(FunctionCall& call, const TournamentServices& services, b
     Json& tournament = *std::get<Json*>(playable);
     const int64_t round = RecordNumber(tournament, "Round");
     const Json& opponent = tournament["Players"][*NextOpponent(tournament["Players"], round)];
-    const Json goals = opponent.value("Goals", Json::array());
-    const int64_t drawn = static_cast<size_t>(round) <= goals.size() &&
-                                  goals[static_cast<size_t>(round - 1)].is_number_integer()
-                              ? goals[static_cast<size_t>(round - 1)].get<int64_t>()
-                              : 0;
+    const int64_t drawn = GoalsOf(opponent, round);
     CountRound(call, services, record, tournament, won, won ? drawn + 1 : std::max<int64_t>(0, drawn - 1),
                drawn);
     const Json update = Update(tournament);

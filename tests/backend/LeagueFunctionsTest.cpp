@@ -11,6 +11,7 @@
 #include "EconomyFixture.h"
 #include "backend/Clock.h"
 #include "backend/Statistics.h"
+#include "kit/CaseNames.h"
 #include "kit/StoredReadOnly.h"
 
 using backendtest::Json;
@@ -151,6 +152,52 @@ TEST_F(LeagueFunctions, WhatTheRequestSaysOfThePlayerCountsOnlyForATestAccountsP
     EXPECT_EQ(Query({{"LeaderPointsWon", 20}})["leagueEntries"][0]["Score"], 5020);
     EXPECT_EQ(Query(forged)["leagueUser"]["ActiveLeague"], 0);
 }
+
+// The zones of the player's league at the cycle's end, for a first or a last place: promotion takes at least
+// one place, demotion none below one place, and a promoted place is never demoted.
+struct ZoneCase {
+    const char* groupSize;
+    const char* promote;
+    const char* demote;
+    bool first;
+    bool promoted;
+    bool demoted;
+};
+
+const ZoneCase kZoneCases[] = {
+    {"100", "10", "10", true, true, false},
+    {"100", "10", "10", false, false, true},
+    // 5 x 10 % is half a place: one is promoted, none demoted.
+    {"5", "10", "10", true, true, false},
+    {"5", "10", "10", false, false, false},
+    // Every place of 10 is promoted; the last is not demoted as well.
+    {"10", "100", "50", false, true, false},
+};
+
+class LeagueZones : public LeagueFunctions, public testing::WithParamInterface<ZoneCase> {
+protected:
+    std::vector<backendtest::ContentEdit> ContentEdits() override {
+        return {{"title/GameSettings.json", "/LeagueSize", GetParam().groupSize},
+                {"title/Leagues.json", "/LeagueConfigurations/1/Promote", GetParam().promote},
+                {"title/Leagues.json", "/LeagueConfigurations/1/Demote", GetParam().demote},
+                GetParam().first
+                    ? backendtest::ContentEdit{"leagues.json", "/Members/PointsPerHourMax", "0"}
+                    : backendtest::ContentEdit{"leagues.json", "/Members/PointsPerHourMin", "1"}};
+    }
+};
+
+TEST_P(LeagueZones, MoveThePlayerAtTheCyclesEnd) {
+    SetStatistic("League", 1);
+    ASSERT_EQ(Query()["leagueEntries"].size(), std::stoul(GetParam().groupSize));
+    if (GetParam().first) Won();
+    WeekLater();
+    const Json results = Query()["leagueUser"]["Results"];
+    EXPECT_EQ(results["Position"], GetParam().first ? 1 : std::stoi(GetParam().groupSize));
+    EXPECT_EQ(results["WasPromoted"], GetParam().promoted);
+    EXPECT_EQ(results["WasDemoted"], GetParam().demoted);
+    EXPECT_EQ(StatisticOf("League"), 1 + (GetParam().promoted ? 1 : 0) - (GetParam().demoted ? 1 : 0));
+}
+INSTANTIATE_TEST_SUITE_P(Table, LeagueZones, testing::ValuesIn(kZoneCases), testkit::CaseIndex());
 
 TEST_F(LeagueFunctions, NoLeaderboardResultWaits) {
     EXPECT_EQ(Data(Function("GetLeaderboardResult", Json::object())), Json::object());

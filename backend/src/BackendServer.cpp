@@ -20,12 +20,14 @@
 #include "GameDraws.h"
 #include "HoopPackFunctions.h"
 #include "HttpServer.h"
+#include "LeagueFunctions.h"
 #include "LoginFunctions.h"
 #include "MatchContent.h"
 #include "MatchFunctions.h"
 #include "MeridianCollector.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
+#include "RankUpPacks.h"
 #include "SeasonContent.h"
 #include "SeasonFunctions.h"
 #include "Service.h"
@@ -34,6 +36,7 @@
 #include "SlamDunkFunctions.h"
 #include "TeamContent.h"
 #include "TeamFunctions.h"
+#include "TournamentFunctions.h"
 #include "TutorialFunctions.h"
 #include "VictoryPackFunctions.h"
 #include "VideoReports.h"
@@ -140,6 +143,9 @@ struct BackendServer::Impl {
     std::optional<ShopContent> shops;
     std::optional<MeridianContent> meridian;
     std::optional<SeasonContent> seasons;
+    std::optional<TournamentContent> tournaments;
+    std::optional<RankUpContent> rankUps;
+    std::optional<LeagueContent> leagues;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -287,9 +293,30 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
             *error = "back-end content: " + (std::filesystem::path(options.dataDirectory) / problem).string();
         return nullptr;
     }
+    impl.tournaments = TournamentContent::Load(options.dataDirectory, *impl.titleData, *impl.matches,
+                                               *impl.economy, &problem);
+    if (!impl.tournaments) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    // An event tournament comes again: the client is served the run of the moment.
+    impl.titleData->RollWithClock(kTournamentsKey,
+                                  [&tournaments = *impl.tournaments](const Json& value, int64_t nowMs) {
+                                      return tournaments.Served(value, nowMs);
+                                  });
     impl.cardPacks =
         CardPackContent::Load(options.dataDirectory, *impl.economy, *impl.matches, *impl.titleData, &problem);
     if (!impl.cardPacks) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.rankUps = RankUpContent::Load(*impl.titleData, *impl.economy, *impl.cardPacks, &problem);
+    if (!impl.rankUps) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.leagues = LeagueContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, &problem);
+    if (!impl.leagues) {
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
@@ -350,7 +377,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy, *impl.cardPacks);
     RegisterTeamFunctions(impl.functions, *impl.teams, *impl.economy, *impl.statistics);
-    RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics);
+    const RankUpServices rankUps{*impl.rankUps, *impl.cardPacks, *impl.draws};
+    RegisterRankDebugFunctions(impl.functions, *impl.teams, *impl.statistics, rankUps);
     const PlayClock playClock(options.matchClock, options.unattendedClients);
     const CardPackServices cardPacks{*impl.cardPacks, *impl.economy, *impl.teams, *impl.titleData,
                                      *impl.seasons,   *impl.draws,   options.log};
@@ -360,8 +388,14 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterWinStreakFunctions(impl.functions, winStreak);
     const SeasonServices seasons{*impl.seasons, *impl.economy, *impl.statistics, *impl.draws};
     RegisterSeasonFunctions(impl.functions, seasons);
+    const TournamentServices tournaments{*impl.tournaments, *impl.matches,    *impl.teams,
+                                         *impl.economy,     *impl.statistics, *impl.draws};
+    RegisterTournamentFunctions(impl.functions, tournaments);
+    const LeagueServices leagues{*impl.leagues, *impl.teams, *impl.statistics, *impl.draws};
+    RegisterLeagueFunctions(impl.functions, leagues);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
-                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons);
+                           *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons,
+                           tournaments, rankUps, leagues);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

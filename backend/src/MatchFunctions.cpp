@@ -49,6 +49,9 @@ struct MatchServices {
     CardPackServices cardPacks;
     WinStreakServices winStreak;
     SeasonServices seasons;
+    TournamentServices tournaments;
+    RankUpServices rankUps;
+    LeagueServices leagues;
 };
 
 // ---- the kept records ----
@@ -80,20 +83,19 @@ int64_t AddToStatistic(FunctionCall& call, const StatisticSettings& settings, co
     return value;
 }
 
-// Tournament matches have rules of their own, which this back end does not keep yet.
-std::optional<FunctionReply> RefuseOtherModes(const Json& argument) {
+// The request's tournament info when it names a tournament (a match of no tournament sends an empty one),
+// or the refusal of a malformed one.
+std::variant<std::optional<Json>, FunctionReply> ReadTournamentInfo(const Json& argument) {
     RequestFields fields(argument);
     fields.Flag("IsWinStreak");
     const Json* tournament = fields.Object("TournamentInfo");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
-    if (tournament) {
-        RequestFields info(*tournament, "TournamentInfo.");
-        const auto uid = info.Text("UID");
-        if (info.Problem()) return InvalidParams(*info.Problem());
-        if (uid && !uid->empty())
-            return InvalidArgument("TournamentInfo", "Tournament matches are not offered");
-    }
-    return std::nullopt;
+    if (!tournament) return std::optional<Json>();
+    RequestFields info(*tournament, "TournamentInfo.");
+    const auto uid = info.Text("UID");
+    if (info.Problem()) return InvalidParams(*info.Problem());
+    if (!uid || uid->empty()) return std::optional<Json>();
+    return std::optional<Json>(*tournament);
 }
 
 // ---- StartMatch ----
@@ -105,12 +107,15 @@ struct StartArguments {
     // so the game's word is all the back end has of it.
     bool staminaEnabled = false;
     bool winStreak = false;
+    std::optional<Json> tournament;
 };
 
 std::variant<StartArguments, FunctionReply> ReadStart(const Json& argument) {
-    if (auto refused = RefuseOtherModes(argument)) return std::move(*refused);
+    auto tournament = ReadTournamentInfo(argument);
+    if (auto* refused = std::get_if<FunctionReply>(&tournament)) return std::move(*refused);
     RequestFields fields(argument);
     StartArguments start;
+    start.tournament = std::get<std::optional<Json>>(tournament);
     start.tierId = fields.Text("TierID").value_or("");
     start.winStreak = fields.Flag("IsWinStreak");
     const Json* meta = fields.Object("Meta");
@@ -127,6 +132,8 @@ std::variant<StartArguments, FunctionReply> ReadStart(const Json& argument) {
         if (debugFields.Problem()) return InvalidParams(*debugFields.Problem());
     }
     if (start.tierId.empty()) return InvalidArgument("TierID", "A stadium id is required");
+    if (start.winStreak && start.tournament)
+        return InvalidArgument("TournamentInfo", "A match is of a win streak or of a tournament, not both");
     if (start.createRequestUid.size() > kLongestRequestId)
         return InvalidArgument("Debug.CreateRequestUID", "A request id has at most 128 characters");
     return start;
@@ -193,7 +200,14 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
     const std::string& playerId = call.player.playerId;
     Ledger ledger(call.store, services.economy);
     CurrencyAmount fee = stadium->entryFee;
-    if (start.winStreak) {
+    std::optional<TournamentMatch> tournament;
+    if (start.tournament) {
+        auto started = StartTournamentMatch(call, services.tournaments, *start.tournament, stadium->id);
+        if (auto* refused = std::get_if<FunctionReply>(&started)) return std::move(*refused);
+        tournament = std::move(std::get<TournamentMatch>(started));
+        // The tournament's fee paid for every match of it.
+        fee = {stadium->entryFee.currency, 0};
+    } else if (start.winStreak) {
         auto charged = StartWinStreakMatch(call, services.winStreak, stadium->id, ledger);
         if (auto* refused = std::get_if<FunctionReply>(&charged)) return std::move(*refused);
         fee = std::get<CurrencyAmount>(charged);
@@ -208,7 +222,12 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
     }
 
     const std::string matchId = services.draws.Guid();
-    const Json picked = OpponentFor(services, *stadium);
+    Json picked = OpponentFor(services, *stadium);
+    // A tournament's opponent is the bracket's: his picture, rank and league.
+    if (tournament)
+        for (const char* key :
+             {"Gender", "AvatarModulo", "UseCustomAvatar", "IsSeasonPremium", "Rank", "League"})
+            if (tournament->opponent.contains(key)) picked["opponent"][key] = tournament->opponent[key];
     Json configuration = {{"Opponent", picked["opponent"]},
                           {"MatchID", matchId},
                           {"Tier", stadium->tier},
@@ -223,12 +242,18 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
                {{"TierID", stadium->id},
                 {"EntryFee", {{"Currency", fee.currency}, {"Amount", fee.amount}}},
                 {"WinStreakID", start.winStreak ? RunningWinStreakId(call) : std::string()},
+                {"TournamentUID", tournament ? tournament->uid : std::string()},
+                {"TournamentRound", tournament ? tournament->round : 0},
                 {"CreateRequestUID", start.createRequestUid},
                 {"StartedMs", services.play.NowMilliseconds()}});
     Json reply = {{"MatchConfiguration", std::move(configuration)},
                   {"SendAnalytics", true},
                   {"VirtualCurrency", ledger.VirtualCurrency(playerId)}};
     if (start.winStreak) reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kWinStreakKey});
+    if (tournament) {
+        reply["UpdateTournaments"] = tournament->update;
+        reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kTournamentsKey});
+    }
     if (start.staminaEnabled) {
         Json tired = TireLineUp(call, services.teams);
         if (!tired.empty()) reply["UpdatePlayers"] = {{"Players", std::move(tired)}};
@@ -251,6 +276,8 @@ struct FinishArguments {
     int64_t threePointers = 0;
     bool aborted = false;
     std::string tutorialStep;
+    // The tournament the finish names; empty for none.
+    std::string tournamentUid;
 };
 
 // The team result's abort reason: None (0) or another, by name or number.
@@ -263,9 +290,12 @@ std::optional<bool> ReadAborted(const Json& teamResult) {
 }
 
 std::variant<FinishArguments, FunctionReply> ReadFinish(const Json& argument) {
-    if (auto refused = RefuseOtherModes(argument)) return std::move(*refused);
+    auto tournament = ReadTournamentInfo(argument);
+    if (auto* refused = std::get_if<FunctionReply>(&tournament)) return std::move(*refused);
     RequestFields fields(argument);
     FinishArguments finish;
+    if (const auto& info = std::get<std::optional<Json>>(tournament))
+        finish.tournamentUid = info->value("UID", "");
     finish.matchId = fields.Text("MatchID").value_or("");
     const Json* teamResult = fields.Object("TeamResult");
     const auto opponentScore = fields.Integer("ScoreOpponent", 0, kHighestScore);
@@ -343,6 +373,12 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     const StadiumContent* stadium = &priced;
     // A win-streak match pays its event's milestones and leader points, not the stadium's prize.
     const std::string winStreakId = RecordText(*match, "WinStreakID");
+    // So does a tournament match: its round's prize and leader points.
+    const std::string tournamentUid = RecordText(*match, "TournamentUID");
+    const bool ownPrizes = !winStreakId.empty() || !tournamentUid.empty();
+    // The match counts in the tournament it was started for; a finish naming another is not this match's.
+    if (!finish.tournamentUid.empty() && finish.tournamentUid != tournamentUid)
+        return InvalidArgument("TournamentInfo", "The match was not started for this tournament");
     // A match kept before starts were timed reads as started long ago.
     const double seconds = services.play.SecondsSince(Number(*match, "StartedMs"), stadium->LongestSeconds());
     if (auto refused = RefuseUnplayable(finish, *stadium, seconds)) return std::move(*refused);
@@ -370,16 +406,24 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     if (!winStreakId.empty())
         leaderPointsWon = FinishWinStreakMatch(call, services.winStreak, winStreakId, won,
                                                finish.score - finish.opponentScore);
+    FinishedTournamentMatch tournament;
+    if (!tournamentUid.empty()) {
+        tournament =
+            FinishTournamentMatch(call, services.tournaments, tournamentUid,
+                                  Number(*match, "TournamentRound"), won, finish.score, finish.opponentScore);
+        leaderPointsWon = tournament.leaderPoints;
+    }
     if (won) {
-        if (winStreakId.empty() && stadium->prize && stadium->PrizeAfterRake() > 0) {
+        if (!ownPrizes && stadium->prize && stadium->PrizeAfterRake() > 0) {
             if (!ledger.Credit(playerId, stadium->prize->currency, stadium->PrizeAfterRake()))
                 return StoreFailed(call);
             if (stadium->prize->currency == "CN") coinsWon = stadium->PrizeAfterRake();
         }
-        if (winStreakId.empty()) leaderPointsWon = stadium->leaderpoints;
+        if (!ownPrizes) leaderPointsWon = stadium->leaderpoints;
         statistics["LeaderPoints"] =
             AddToStatistic(call, services.statistics, "LeaderPoints", leaderPointsWon);
         AddToStatistic(call, services.statistics, "LeaderPointsDaily", leaderPointsWon);
+        CountLeaguePoints(call, services.leagues, leaderPointsWon);
         const AwardedVictoryPack awarded = AwardVictoryPack(call, services.cardPacks, stadium->tier);
         packUid = awarded.uid;
         discardedPack = awarded.discardedSubType;
@@ -417,6 +461,12 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     std::vector<std::string> shownKeys{"Tutorial", "VictoryPacks"};
     if (!winStreakId.empty()) shownKeys.push_back(kWinStreakKey);
+    if (HoldRankUpPacks(call, services.rankUps, services.teams.RankOf(xpBefore), services.teams.RankOf(xp)))
+        shownKeys.push_back(kRankUpKey);
+    if (!tournamentUid.empty()) {
+        shownKeys.insert(shownKeys.end(), {kTournamentsKey, kTrophiesKey});
+        if (!tournament.update.is_null()) reply["UpdateTournaments"] = tournament.update;
+    }
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, shownKeys);
     if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
     // The shots count at the rank the match was played at.
@@ -433,9 +483,11 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
-                            const WinStreakServices& winStreak, const SeasonServices& seasons) {
-    const MatchServices services{matches,   teams, economy,   achievements, statistics,
-                                 playClock, draws, cardPacks, winStreak,    seasons};
+                            const WinStreakServices& winStreak, const SeasonServices& seasons,
+                            const TournamentServices& tournaments, const RankUpServices& rankUps,
+                            const LeagueServices& leagues) {
+    const MatchServices services{matches,   teams,     economy, achievements, statistics, playClock, draws,
+                                 cardPacks, winStreak, seasons, tournaments,  rankUps,    leagues};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         RegisterReplayed(functions, name, handle, services);
     };

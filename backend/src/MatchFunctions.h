@@ -4,10 +4,13 @@
 #include "CardPackFunctions.h"
 #include "EconomyContent.h"
 #include "GameDraws.h"
+#include "LeagueFunctions.h"
 #include "MatchContent.h"
 #include "PlayClock.h"
+#include "RankUpPacks.h"
 #include "SeasonFunctions.h"
 #include "TeamContent.h"
+#include "TournamentFunctions.h"
 #include "WinStreakFunctions.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Statistics.h"
@@ -19,12 +22,15 @@ namespace courtrover::backend {
 // match could have played it by then on `playClock`. Fees, prizes, experience, points, packs and ranks come
 // from the content and the stored records, never from the call; so does what a finish counts for the
 // player's achievements. The opponent and the ids of matches come from `draws`; a win's victory pack is
-// drawn by the card packs. A win-streak match is charged and counted by the win-streak event; a match's
-// season points go to the season the player plays.
+// drawn by the card packs. A win-streak match is charged and counted by the win-streak event, a tournament
+// match by its tournament; a match's season points go to the season the player plays, and the ranks its
+// experience reaches pay their rank-up packs.
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
-                            const WinStreakServices& winStreak, const SeasonServices& seasons);
+                            const WinStreakServices& winStreak, const SeasonServices& seasons,
+                            const TournamentServices& tournaments, const RankUpServices& rankUps,
+                            const LeagueServices& leagues);
 
 }  // namespace courtrover::backend

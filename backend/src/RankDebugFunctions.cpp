@@ -6,6 +6,7 @@
 
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
+#include "ReadOnlyRecords.h"
 
 namespace courtrover::backend {
 
@@ -18,6 +19,7 @@ constexpr const char* kXp = "XP";
 struct RankDebugServices {
     const TeamContent& teams;
     const StatisticSettings& statistics;
+    RankUpServices rankUps;
 };
 
 int64_t StoredXp(FunctionCall& call, const StatisticSettings& statistics) {
@@ -56,7 +58,11 @@ FunctionReply DebugAddXp(FunctionCall& call, const RankDebugServices& services) 
     const int64_t added = std::min(asked->get<int64_t>(), services.teams.XpMissingForNextRank(xpBefore));
     const int64_t xpAfter = std::min<int64_t>(xpBefore + added, INT32_MAX);
     if (xpAfter != xpBefore) StoreXp(call, services.statistics, xpAfter);
-    return FunctionReply::Data(XpReply(services.teams, xpBefore, xpAfter));
+    Json reply = XpReply(services.teams, xpBefore, xpAfter);
+    if (HoldRankUpPacks(call, services.rankUps, services.teams.RankOf(xpBefore),
+                        services.teams.RankOf(xpAfter)))
+        reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kRankUpKey});
+    return FunctionReply::Data(std::move(reply));
 }
 
 FunctionReply DebugResetXp(FunctionCall& call, const RankDebugServices& services) {
@@ -68,8 +74,8 @@ FunctionReply DebugResetXp(FunctionCall& call, const RankDebugServices& services
 }  // namespace
 
 void RegisterRankDebugFunctions(FunctionRegistry& functions, const TeamContent& teams,
-                                const StatisticSettings& statistics) {
-    const RankDebugServices services{teams, statistics};
+                                const StatisticSettings& statistics, const RankUpServices& rankUps) {
+    const RankDebugServices services{teams, statistics, rankUps};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const RankDebugServices&)) {
         RegisterReplayed(functions, name, handle, services, FunctionAccess::TestUsersOnly);
     };

@@ -21,6 +21,20 @@ struct StartTournamentResult {
 };
 ENGINE_RECORD(StartTournamentResult, Success, Tournament);
 
+// The arguments of "RefreshTournaments": how many simulated pictures of each kind the game has, which the
+// bracket's opponents pick theirs below.
+struct RefreshTournamentsRequest {
+    int32_t CountUserPicsMale = 0;
+    int32_t CountUserPicsFemale = 0;
+};
+ENGINE_RECORD(RefreshTournamentsRequest, CountUserPicsMale, CountUserPicsFemale);
+
+// The arguments of "StartTournament".
+struct StartTournamentRequest {
+    std::string UID;
+};
+ENGINE_RECORD(StartTournamentRequest, UID);
+
 // The arguments of "QueryLeague".
 struct QueryLeagueRequest {
     int32_t XP = 0;

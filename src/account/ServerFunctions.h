@@ -69,6 +69,10 @@ struct CreateCardPacksFromItemInstancesRequest;
 struct GiveRewardedVideoWatchCurrencyRequest;
 struct InsufficientFundsRequest;
 struct WinStreakKeepRequest;
+struct RefreshTournamentsRequest;
+struct StartTournamentRequest;
+struct StartTournamentResult;
+struct TournamentInfo;
 struct SeasonJoinRequest;
 struct SeasonCreateCardPackRequest;
 struct SeasonCreateSeasonPackResult;
@@ -209,6 +213,22 @@ inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateWin{
 inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateLoss{"WinStreakSimulateLoss"};
 inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateReset{"WinStreakSimulateReset"};
 inline constexpr ServerFunction<NoArguments, engine::Json> WinStreakSimulateEnd{"WinStreakSimulateEnd"};
+
+// ---- tournaments and trophies ----
+// The replies carry the new "Tournaments" as "UserReadOnlyData"; a refresh's reply also as "Tournaments",
+// with "Dirty" when new tournaments came, an upgrade's "Dirty" when one changed. TournamentInfo is the
+// competition layer's record; the simulations answer test accounts only.
+inline constexpr ServerFunction<RefreshTournamentsRequest, engine::Json> RefreshTournaments{
+    "RefreshTournaments"};
+inline constexpr ServerFunction<StartTournamentRequest, StartTournamentResult> StartTournament{
+    "StartTournament"};
+inline constexpr ServerFunction<NoArguments, engine::Json> UpgradeTournaments{"UpgradeTournaments"};
+inline constexpr ServerFunction<TournamentInfo, engine::Json> TournamentSimulateWin{"TournamentSimulateWin"};
+inline constexpr ServerFunction<TournamentInfo, engine::Json> TournamentSimulateLoose{
+    "TournamentSimulateLoose"};
+inline constexpr ServerFunction<RefreshTournamentsRequest, engine::Json> DebugTournaments{"DebugTournaments"};
+// Clears the new marks of the player's "Trophies".
+inline constexpr ServerFunction<NoArguments, engine::Json> ThrophiesMarkViewed{"ThrophiesMarkViewed"};
 
 // ---- season pass (competition/SeasonRequests.h) ----
 // The joined season comes back as "UpdateSeason"; a debug-started season sends its dates, others leave

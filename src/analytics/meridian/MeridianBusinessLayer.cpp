@@ -1,0 +1,212 @@
+#include "analytics/meridian/MeridianBusinessLayer.h"
+
+#include <cmath>
+
+#include "analytics/meridian/Meridian.h"
+#include "analytics/meridian/MeridianLogger.h"
+#include "engine/core/Engine.h"
+#include "engine/crypto/NewGuid.h"
+#include "framework/ApplicationEvents.h"
+
+namespace Tallpine {
+
+namespace {
+
+MeridianLogger& Log() {
+    return MeridianLogger::Instance();
+}
+
+double EngineRealMilliseconds() {
+    return engine::Engine::HasCurrent() ? engine::Engine::Current().GetClock().RealSeconds() * 1000.0 : 0.0;
+}
+
+}  // namespace
+
+void MeridianBusinessLayer::Stopwatch::Start() {
+    if (!startedAt_) startedAt_ = (*now_)();
+}
+
+void MeridianBusinessLayer::Stopwatch::Reset() {
+    startedAt_.reset();
+}
+
+double MeridianBusinessLayer::Stopwatch::ElapsedMilliseconds() const {
+    return startedAt_ ? (*now_)() - *startedAt_ : 0.0;
+}
+
+MeridianBusinessLayer& MeridianBusinessLayer::Instance() {
+    static MeridianBusinessLayer layer(Meridian::Singleton::client(), &EngineRealMilliseconds);
+    return layer;
+}
+
+MeridianBusinessLayer::MeridianBusinessLayer(MeridianClient& client, RealTimeSource realMilliseconds)
+    : client_(client), now_(std::move(realMilliseconds)) {}
+
+MeridianBusinessLayer::~MeridianBusinessLayer() {
+    if (auto* events = Core::ApplicationEvents::Instance(); events && events == subscribedTo_) {
+        events->Paused.UnsubscribeAll(static_cast<const void*>(this));
+        events->Quitting.UnsubscribeAll(static_cast<const void*>(this));
+    }
+}
+
+int64_t MeridianBusinessLayer::WholeSeconds(double milliseconds) {
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return static_cast<int64_t>(std::nearbyint(milliseconds / 1000.0));
+}
+
+double MeridianBusinessLayer::SecondsWithDecimals(double milliseconds) {
+    return std::nearbyint(milliseconds / 10.0) / 100.0;
+}
+
+void MeridianBusinessLayer::SetCurrentMatchId(std::optional<engine::Guid> id) {
+    currentMatchId_ = id;
+    if (id) NewMatchId.Raise(*id);
+}
+
+void MeridianBusinessLayer::Setup(const std::optional<Meridian::EnvironmentProperties>& environmentProperties,
+                                  IMeridianBusinessLayerDelegate* delegate, const std::string& userId) {
+    Delegate = delegate;
+    if (environmentProperties)
+        client_.Setup(*environmentProperties);
+    else
+        Log().Error("Business Layer: no environment for this build, the client stays without keys");
+    if (isSetup_) {
+        Log().Warning(
+            "Business Layer: Setup called when business layer was already setup. Will replace current setup "
+            "with the given parameters");
+        if (!userId.empty()) SetUserId(userId);
+        return;
+    }
+    if (!userId.empty()) client_.SetUserId(userId);
+    client_.Start();
+    if (client_.UserId() && !client_.UserId()->empty()) StartNewSession();
+    SubscribeToApplication();
+    isSetup_ = true;
+}
+
+void MeridianBusinessLayer::SubscribeToApplication() {
+    Core::ApplicationEvents* events = Core::ApplicationEvents::Instance();
+    if (!events) return;
+    if (subscribedTo_ == events) {
+        events->Paused.UnsubscribeAll(static_cast<const void*>(this));
+        events->Quitting.UnsubscribeAll(static_cast<const void*>(this));
+    }
+    subscribedTo_ = events;
+    events->Paused.Subscribe(static_cast<const void*>(this),
+                             [this](bool paused) { OnApplicationPause(paused); });
+    // This build runs on desktop hosts only, where the quit is not preceded by a pause.
+    events->Quitting.Subscribe(static_cast<const void*>(this), [this] { OnApplicationQuit(); });
+}
+
+void MeridianBusinessLayer::SetUserId(const std::string& userId) {
+    if (!isSetup_)
+        return Log().Warning(
+            "Business Layer: SetUserId called when business layer was not setup. Ignoring call.");
+    if (client_.UserId() == userId)
+        return Log().Info(
+            "Business Layer: SetUserId was called but it does not change the current userId. Ignoring call");
+    if (matchTimer_.Running())
+        Log().Warning(
+            "Business Layer: Switching user while a match is running. A match will start in the new user.");
+    if (sessionTimer_.Running()) EndMicroSession();
+    client_.SetUserId(userId);
+    if (!userId.empty()) StartNewSession();
+}
+
+void MeridianBusinessLayer::StartNewSession() {
+    const engine::Guid sessionId = engine::NewGuid();
+    client_.SetSessionId(sessionId.ToString());
+    NewSessionId.Raise(sessionId);
+    if (Delegate) {
+        Delegate->ReportInitEvent();
+        Delegate->ReportClientInitEvent();
+    }
+    StartMicroSession();
+}
+
+void MeridianBusinessLayer::StartMicroSession() {
+    sessionTimer_.Start();
+    // A match interrupted by the background goes on being timed.
+    if (currentMatchId_) matchTimer_.Start();
+}
+
+void MeridianBusinessLayer::ReportMatchSoFar() {
+    const double elapsed = matchTimer_.ElapsedMilliseconds();
+    matchTimer_.Reset();
+    if (Delegate)
+        Delegate->ReportMatchEvent(currentMatchId_.value_or(engine::Guid::Empty()), WholeSeconds(elapsed),
+                                   SecondsWithDecimals(elapsed));
+}
+
+void MeridianBusinessLayer::EndMicroSession() {
+    const double elapsed = sessionTimer_.ElapsedMilliseconds();
+    sessionTimer_.Reset();
+    if (matchTimer_.Running()) ReportMatchSoFar();
+    if (Delegate) Delegate->ReportSessionEvent(WholeSeconds(elapsed));
+}
+
+void MeridianBusinessLayer::OnApplicationPause(bool paused) {
+    if (paused) {
+        Log().Info("Business Layer: going away into background");
+        if (backgroundTimer_.Running()) {
+            Log().Warning(
+                "Business Layer: Application already triggered into background event, ignoring repeated "
+                "OnApplicationIntoBackground.");
+        } else {
+            backgroundTimer_.Start();
+            EndMicroSession();
+        }
+        client_.Stop();
+        return;
+    }
+    Log().Info("Business Layer: coming into foreground");
+    client_.Start();
+    if (backgroundTimer_.Running()) {
+        const double away = backgroundTimer_.ElapsedMilliseconds();
+        backgroundTimer_.Reset();
+        if (away > static_cast<double>(timeInMillisecondsToWaitInBackgroundWithoutTerminatingSession))
+            StartNewSession();
+        else
+            StartMicroSession();
+    } else if (sessionTimer_.Running()) {
+        Log().Warning(
+            "Business Layer: Application already triggered into foreground event, ignoring repeated "
+            "OnApplicationIntoForeground.");
+    } else {
+        Log().Info("Business Layer: Application was launched.");
+        StartNewSession();
+    }
+}
+
+void MeridianBusinessLayer::OnApplicationQuit() {
+    Log().Info("Business Layer: application quitting");
+    if (!backgroundTimer_.Running()) EndMicroSession();
+    client_.Stop();
+}
+
+void MeridianBusinessLayer::OnMatchStart(std::optional<engine::Guid> matchId) {
+    if (!isSetup_)
+        return Log().Warning(
+            "Business Layer: OnMatchStart called when business layer was not setup. Ignoring call.");
+    if (matchTimer_.Running())
+        return Log().Warning(
+            "Business Layer: OnMatchStart called when a match was already underway. Ignoring second call.");
+    Log().Info("Business Layer: OnMatchStart called.");
+    matchTimer_.Start();
+    SetCurrentMatchId(matchId ? *matchId : engine::NewGuid());
+}
+
+void MeridianBusinessLayer::OnMatchEnd() {
+    if (!isSetup_)
+        return Log().Warning(
+            "Business Layer: OnMatchEnd called when business layer was not setup. Ignoring call.");
+    if (!matchTimer_.Running())
+        return Log().Error(
+            "Business Layer: OnMatchEnd was called without a matching OnMatchStart call. No event will be "
+            "reported.");
+    Log().Info("Business Layer: OnMatchEnd called.");
+    ReportMatchSoFar();
+    currentMatchId_.reset();
+}
+
+}  // namespace Tallpine

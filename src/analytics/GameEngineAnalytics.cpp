@@ -451,9 +451,12 @@ void GameEngineAnalytics::CardPackOpened(const CardPack& cardPack, bool redeemed
 }
 void GameEngineAnalytics::ModifyCardPackTimer(const CardPack& cardPack,
                                               CardPackTimerModification modification, int32_t freeSlots) {
+    // A value outside the three is passed on as its number; the adapters decide what it means.
     static constexpr const char* kModifications[] = {"Start", "SpeedUp", "Skip"};
+    const auto index = static_cast<uint32_t>(modification);
     Report(std::string("ModifyCardPackTimer ") + cardPack.UID + " " +
-           kModifications[static_cast<int32_t>(modification)] + " " + std::to_string(freeSlots));
+           (index < std::size(kModifications) ? std::string(kModifications[index]) : std::to_string(index)) +
+           " " + std::to_string(freeSlots));
     FanOut(&Adapter::ModifyCardPackTimer, cardPack, modification, freeSlots);
 }
 void GameEngineAnalytics::VictoryCardPackNotCollectable(const std::string& subType,

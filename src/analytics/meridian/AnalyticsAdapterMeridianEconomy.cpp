@@ -64,18 +64,19 @@ bool IsDailyDeal(const CardPack& cardPack) {
     return cardPack.Context && cardPack.Context->Source == "DailyDeals";
 }
 
-GameEngineAnalytics* Hub() {
+// The hub whose list holds the adapter: the adapter is a component of the hub's template.
+GameEngineAnalytics* Hub(const AnalyticsAdapterMeridian& adapter) {
+    if (GameEngineAnalytics* hub = adapter.GetComponent<GameEngineAnalytics>()) return hub;
     return GameEngineAnalytics::InstanceIfAwake();
 }
 
-const RewardedVideoInfo* VideoInfo() {
-    const GameEngineAnalytics* hub = Hub();
+RewardedVideoInfo* VideoInfo(const AnalyticsAdapterMeridian& adapter) {
+    GameEngineAnalytics* hub = Hub(adapter);
     return hub && hub->rewardedVideoInfo ? &*hub->rewardedVideoInfo : nullptr;
 }
 
 // The video record of the hub's bookkeeping; none without it.
-std::optional<Events::VideoAds> GetVideoAdsEvent(bool setRefId) {
-    const RewardedVideoInfo* info = VideoInfo();
+std::optional<Events::VideoAds> GetVideoAdsEvent(const RewardedVideoInfo* info, bool setRefId) {
     if (!info) return std::nullopt;
     Events::VideoAds video;
     video.SetPlacementName(info->placementId);
@@ -286,11 +287,11 @@ void AnalyticsAdapterMeridian::SendPiggyPointsFlowOnPackOpen(const CardPack& car
 
 void AnalyticsAdapterMeridian::SendCardPackOpenedEvent(const CardPack& cardPack) {
     if (!cardPack.Context || !GameEngineAnalytics::IsVideoCurrency(cardPack.Context->PriceCurrency)) return;
-    GameEngineAnalytics* hub = Hub();
-    if (!hub || !hub->rewardedVideoInfo || !hub->rewardedVideoInfo->IsDelayedRewardedVideoAnalytics()) return;
+    RewardedVideoInfo* info = VideoInfo(*this);
+    if (!info || !info->IsDelayedRewardedVideoAnalytics()) return;
     const std::string& eventUID = cardPack.Context->EventUID;
-    hub->rewardedVideoInfo->refId = eventUID.empty() ? cardPack.UID : eventUID;
-    std::optional<Events::VideoAds> video = GetVideoAdsEvent(true);
+    info->refId = eventUID.empty() ? cardPack.UID : eventUID;
+    std::optional<Events::VideoAds> video = GetVideoAdsEvent(info, true);
     video->SetStep(std::string("reward_attribution"));
     Send(*video);
 }
@@ -397,17 +398,17 @@ void AnalyticsAdapterMeridian::VictoryCardPackNotCollectable(const std::string& 
 // ---- rewarded videos ----
 
 void AnalyticsAdapterMeridian::RewardedVideoStarted() {
-    const RewardedVideoInfo* info = VideoInfo();
+    const RewardedVideoInfo* info = VideoInfo(*this);
     if (!info || info->sentStarted) return;
-    std::optional<Events::VideoAds> video = GetVideoAdsEvent(false);
+    std::optional<Events::VideoAds> video = GetVideoAdsEvent(info, false);
     video->SetStep(std::string("show"));
     Send(*video);
 }
 
 void AnalyticsAdapterMeridian::RewardedVideoCompleted() {
-    const RewardedVideoInfo* info = VideoInfo();
+    const RewardedVideoInfo* info = VideoInfo(*this);
     if (!info || info->sentCompleted || info->IsDelayedRewardedVideoAnalytics()) return;
-    std::optional<Events::VideoAds> video = GetVideoAdsEvent(true);
+    std::optional<Events::VideoAds> video = GetVideoAdsEvent(info, true);
     video->SetStep(std::string("reward_attribution"));
     Send(*video);
 }

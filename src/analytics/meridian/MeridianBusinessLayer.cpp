@@ -16,6 +16,11 @@ MeridianLogger& Log() {
     return MeridianLogger::Instance();
 }
 
+// The running engine's relay of the application's pause and quit; none outside an engine run.
+Core::ApplicationEvents* ApplicationEventsOfRun() {
+    return engine::Engine::HasCurrent() ? Core::ApplicationEvents::Instance() : nullptr;
+}
+
 double EngineRealMilliseconds() {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().GetClock().RealSeconds() * 1000.0 : 0.0;
 }
@@ -43,7 +48,7 @@ MeridianBusinessLayer::MeridianBusinessLayer(MeridianClient& client, RealTimeSou
     : client_(client), now_(std::move(realMilliseconds)) {}
 
 MeridianBusinessLayer::~MeridianBusinessLayer() {
-    if (auto* events = Core::ApplicationEvents::Instance(); events && events == subscribedTo_) {
+    if (auto* events = ApplicationEventsOfRun(); events && events == subscribedTo_) {
         events->Paused.UnsubscribeAll(static_cast<const void*>(this));
         events->Quitting.UnsubscribeAll(static_cast<const void*>(this));
     }
@@ -85,7 +90,7 @@ void MeridianBusinessLayer::Setup(const std::optional<Meridian::EnvironmentPrope
 }
 
 void MeridianBusinessLayer::SubscribeToApplication() {
-    Core::ApplicationEvents* events = Core::ApplicationEvents::Instance();
+    Core::ApplicationEvents* events = ApplicationEventsOfRun();
     if (!events) return;
     if (subscribedTo_ == events) {
         events->Paused.UnsubscribeAll(static_cast<const void*>(this));

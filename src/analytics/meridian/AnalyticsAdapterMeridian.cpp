@@ -61,6 +61,7 @@ void AnalyticsAdapterMeridian::OnPlayerLogin(const GameEnginePlayerAccountLoginR
     const std::string accountID = AccountID();
     if (!_businessLayerDelegate) {
         _businessLayerDelegate = std::make_shared<MeridianBusinessLayerDelegate>();
+        if (const auto& prepare = MeridianGameHooks::Current().prepareClient) prepare();
         Tallpine::MeridianBusinessLayer::Instance().Setup(GetEnvironmentProperties(),
                                                           _businessLayerDelegate.get(), accountID);
         if (GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake()) cobalt->SubscribeToMeridian();

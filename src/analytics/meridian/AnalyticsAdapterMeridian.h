@@ -36,6 +36,8 @@ struct MeridianGameHooks {
     // duration); answers whether the own team won.
     std::function<bool(Tallpine::MeridianEvents::Match& match)> describeMatch;
     std::function<bool()> localNotificationsEnabled;
+    // Points the analytics client at this run's back end and files, before its first use in the run.
+    std::function<void()> prepareClient;
 
     static MeridianGameHooks& Current();
 };

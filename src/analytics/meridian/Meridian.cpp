@@ -439,8 +439,13 @@ Shared& State() {
 }  // namespace
 
 void Configure(MeridianClient::Options options) {
-    std::lock_guard lock(State().mutex);
-    State().options = std::move(options);
+    // A client made under other options (an earlier run of the process) goes; what it queued is on disk.
+    std::unique_ptr<MeridianClient> earlier;
+    {
+        std::lock_guard lock(State().mutex);
+        State().options = std::move(options);
+        earlier = std::move(State().client);
+    }
 }
 
 MeridianClient& client() {

@@ -5,6 +5,7 @@
 #include "analytics/meridian/Meridian.h"
 #include "analytics/meridian/MeridianLogger.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RunService.h"
 #include "engine/crypto/NewGuid.h"
 #include "framework/ApplicationEvents.h"
 
@@ -39,20 +40,24 @@ double MeridianBusinessLayer::Stopwatch::ElapsedMilliseconds() const {
     return startedAt_ ? (*now_)() - *startedAt_ : 0.0;
 }
 
+namespace {
+
+struct LayerOfRun {
+    std::shared_ptr<MeridianBusinessLayer> layer;
+};
+
+}  // namespace
+
 MeridianBusinessLayer& MeridianBusinessLayer::Instance() {
-    static MeridianBusinessLayer layer(Meridian::Singleton::client(), &EngineRealMilliseconds);
-    return layer;
+    LayerOfRun& run = engine::RunService<LayerOfRun>();
+    if (!run.layer)
+        run.layer =
+            std::make_shared<MeridianBusinessLayer>(Meridian::Singleton::client(), &EngineRealMilliseconds);
+    return *run.layer;
 }
 
 MeridianBusinessLayer::MeridianBusinessLayer(MeridianClient& client, RealTimeSource realMilliseconds)
     : client_(client), now_(std::move(realMilliseconds)) {}
-
-MeridianBusinessLayer::~MeridianBusinessLayer() {
-    if (auto* events = ApplicationEventsOfRun(); events && events == subscribedTo_) {
-        events->Paused.UnsubscribeAll(static_cast<const void*>(this));
-        events->Quitting.UnsubscribeAll(static_cast<const void*>(this));
-    }
-}
 
 int64_t MeridianBusinessLayer::WholeSeconds(double milliseconds) {
     // nearbyint rounds in the default mode, to nearest with halves to even.
@@ -90,17 +95,18 @@ void MeridianBusinessLayer::Setup(const std::optional<Meridian::EnvironmentPrope
 }
 
 void MeridianBusinessLayer::SubscribeToApplication() {
+    // The handlers hold the layer weakly: the relay may outlive the run's layer. Only the first set-up
+    // subscribes, so there is no earlier subscription to remove.
     Core::ApplicationEvents* events = ApplicationEventsOfRun();
     if (!events) return;
-    if (subscribedTo_ == events) {
-        events->Paused.UnsubscribeAll(static_cast<const void*>(this));
-        events->Quitting.UnsubscribeAll(static_cast<const void*>(this));
-    }
-    subscribedTo_ = events;
-    events->Paused.Subscribe(static_cast<const void*>(this),
-                             [this](bool paused) { OnApplicationPause(paused); });
+    std::weak_ptr<MeridianBusinessLayer> self = weak_from_this();
+    events->Paused.Subscribe([self](bool paused) {
+        if (auto layer = self.lock()) layer->OnApplicationPause(paused);
+    });
     // This build runs on desktop hosts only, where the quit is not preceded by a pause.
-    events->Quitting.Subscribe(static_cast<const void*>(this), [this] { OnApplicationQuit(); });
+    events->Quitting.Subscribe([self] {
+        if (auto layer = self.lock()) layer->OnApplicationQuit();
+    });
 }
 
 void MeridianBusinessLayer::SetUserId(const std::string& userId) {

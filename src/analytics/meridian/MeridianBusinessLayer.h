@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,18 +29,18 @@ public:
 // The analytics client's session layer: owns the session id, splits the foreground time into
 // micro-sessions, times matches, starts and stops the client with the application's pauses and has its
 // delegate report what belongs to sessions and matches. Everything runs on the main thread.
-class MeridianBusinessLayer {
+class MeridianBusinessLayer : public std::enable_shared_from_this<MeridianBusinessLayer> {
 public:
     // The real-time clock the stopwatches read, in milliseconds.
     using RealTimeSource = std::function<double()>;
 
     static constexpr int64_t timeInMillisecondsToWaitInBackgroundWithoutTerminatingSession = 120000;
 
-    // The shared layer over the shared client, timed by the engine clock's real time.
+    // The running engine's layer over the shared client, timed by the engine clock's real time; every run
+    // starts without one, as it starts without a login.
     static MeridianBusinessLayer& Instance();
 
     MeridianBusinessLayer(MeridianClient& client, RealTimeSource realMilliseconds);
-    ~MeridianBusinessLayer();
     MeridianBusinessLayer(const MeridianBusinessLayer&) = delete;
     MeridianBusinessLayer& operator=(const MeridianBusinessLayer&) = delete;
 
@@ -95,8 +96,6 @@ private:
     Stopwatch matchTimer_{now_};
     std::optional<engine::Guid> currentMatchId_;
     bool isSetup_ = false;
-    // The application events instance the handlers are on; a later run's instance gets them anew.
-    const void* subscribedTo_ = nullptr;
 };
 
 }  // namespace Tallpine

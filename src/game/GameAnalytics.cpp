@@ -12,16 +12,20 @@
 #include "analytics/meridian/AnalyticsAdapterMeridian.h"
 #include "analytics/meridian/EnvironmentsDefinition.h"
 #include "analytics/meridian/Meridian.h"
+#include "analytics/meridian/MeridianDefaults.h"
 #include "collection/CharacterDefinition.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/device/FilesFolder.h"
 #include "framework/GameEngine.h"
+#include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineBuildSettings.h"
 #include "match/MatchConfiguration.h"
 #include "match/MatchManager.h"
 #include "match/Player.h"
 #include "match/Team.h"
+#include "sdk/advertising/AdvertisingIdService.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "shop/screens/PackOpenServices.h"
 
@@ -71,6 +75,29 @@ std::string BackendOfRun() {
     return account && account->playFabClient ? account->playFabClient->Settings().baseUrl : std::string();
 }
 
+// What the client-init record tells of the game and the device, and the device's advertising id, kept
+// beside the save.
+void DescribeDevice(const std::filesystem::path& folder) {
+    Tallpine::MeridianDefaults::Values values;
+    const GameEngineBuildSettings* build = GameEngine::buildSettings();
+    if (const GameEngineBuildConfiguration* configuration =
+            build ? build->GetActiveConfiguration() : nullptr) {
+        values.bundleId = configuration->bundleID;
+        values.clientGameVersion = configuration->gameVersion;
+    }
+    const engine::DeviceFacts& facts = engine::DeviceInfo::Current().Facts();
+    values.deviceName = facts.model;
+    values.osVersion = facts.operatingSystem;
+    values.deviceLanguage = facts.localeLanguageCode.value_or("en");
+    values.deviceNrCores = facts.processorCount;
+    values.deviceRam = facts.systemMemorySize;
+    values.deviceDisplayWidth = facts.screenWidth;
+    values.deviceDisplayHeight = facts.screenHeight;
+    Tallpine::MeridianDefaults::Configure(std::move(values));
+    Tallpine::MeridianDefaults::SetAdvertisingIdService(
+        std::make_shared<sdk::AdvertisingIdService>(folder / "AdvertisingId.data"));
+}
+
 // The analytics client of this run: its environments from the build data, its collector on the back end
 // the run signs in to (which checks the same keys), its queue beside the save. No key is written to a log.
 void PrepareAnalyticsClient() {
@@ -84,7 +111,8 @@ void PrepareAnalyticsClient() {
     const GameEngineBuildSettings* build = GameEngine::buildSettings();
     const bool production = build && build->buildType == GameEngineBuildSettings::BuildType::Production;
     Tallpine::MeridianClient::Options options;
-    options.dataFolder = engine::FilesFolder::Location().value_or(std::filesystem::path());
+    options.dataFolder = engine::FilesFolder::Path().value_or(std::filesystem::path());
+    DescribeDevice(options.dataFolder);
     for (const char* name : {"staging", "production"})
         if (const auto environment = Events::EnvironmentsDefinition::Find(name)) {
             options.configuredApiKeys.insert(environment->keys.ApiKey);

@@ -64,11 +64,11 @@ void AnalyticsAdapterMeridian::OnPlayerLogin(const GameEnginePlayerAccountLoginR
         if (const auto& prepare = MeridianGameHooks::Current().prepareClient) prepare();
         Tallpine::MeridianBusinessLayer::Instance().Setup(GetEnvironmentProperties(),
                                                           _businessLayerDelegate.get(), accountID);
-        if (GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake()) cobalt->SubscribeToMeridian();
+        if (GameEngineCobalt* cobalt = GameEngineCobalt::Instance()) cobalt->SubscribeToMeridian();
         return;
     }
     if (HasUserIdChanged()) {
-        if (GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake()) cobalt->Reset();
+        if (GameEngineCobalt* cobalt = GameEngineCobalt::Instance()) cobalt->Reset();
         Tallpine::MeridianBusinessLayer::Instance().SetUserId(accountID);
     }
 }

@@ -432,6 +432,8 @@ struct Shared {
 };
 
 Shared& State() {
+    // The client leaves the dispatcher at its end, so the dispatcher must be made first and outlive it.
+    Core::EventDispatcher::Instance();
     static Shared shared;
     return shared;
 }

@@ -102,7 +102,7 @@ void MeridianBusinessLayerDelegate::OnTransmitEventResponse(
         const bool known = GameEngineCobalt::Find(values, property->Name()) != nullptr;
         if (!known) values.emplace_back(property->Name(), property->Value().value_or(""));
     }
-    if (GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake()) cobalt->ReceivedValues(values);
+    if (GameEngineCobalt* cobalt = GameEngineCobalt::Instance()) cobalt->ReceivedValues(values);
 }
 
 void MeridianBusinessLayerDelegate::ReportSessionEvent(int64_t durationInSeconds) {

@@ -13,18 +13,25 @@
 #include "analytics/meridian/EnvironmentsDefinition.h"
 #include "analytics/meridian/Meridian.h"
 #include "analytics/meridian/MeridianDefaults.h"
+#include "analytics/meridian/MeridianEvents.h"
 #include "collection/CharacterDefinition.h"
+#include "competition/TournamentsManager.h"
+#include "competition/WinStreakManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/FilesFolder.h"
+#include "engine/text/DateTime.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineBuildSettings.h"
+#include "match/FormationDefinition.h"
 #include "match/MatchConfiguration.h"
 #include "match/MatchManager.h"
 #include "match/Player.h"
 #include "match/Team.h"
+#include "match/TeamManager.h"
+#include "match/TeamResult.h"
 #include "sdk/advertising/AdvertisingIdService.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "shop/screens/PackOpenServices.h"
@@ -67,6 +74,11 @@ void WirePurchases(PlayerAccountEconomyHooks& hooks) {
 const MatchConfiguration* CurrentMatch() {
     const MatchManager* matches = MatchManager::InstanceIfAwake();
     return matches ? matches->GetMatchConfiguration() : nullptr;
+}
+
+std::string BackendPlayerID() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account ? account->userProfile.userPlayerAccountID : std::string();
 }
 
 // The back end this run signs in to: where the account's client sends.
@@ -122,7 +134,115 @@ void PrepareAnalyticsClient() {
     Tallpine::Meridian::Singleton::Configure(std::move(options));
 }
 
+namespace Events = Tallpine::MeridianEvents;
+
+Events::List PlayersOf(const Team& team) {
+    auto list = std::make_shared<Tallpine::Core::JsonValue::List>();
+    for (const engine::Json& player : AnalyticsDataConverter::GetPlayers(team))
+        list->push_back(Tallpine::Core::JsonValue::Tree(player));
+    return list;
+}
+
+Events::List RulesOf(const MatchConfiguration* configuration) {
+    auto list = std::make_shared<Tallpine::Core::JsonValue::List>();
+    for (const auto& rules : MatchMaking::GetMatchMakingRules(configuration)) {
+        Tallpine::Core::JsonMap map;
+        for (const auto& [key, value] : rules)
+            map.insert_or_assign(key, Tallpine::Core::JsonValue(value));
+        list->push_back(Tallpine::Core::JsonValue(std::move(map)));
+    }
+    return list;
+}
+
+std::string EndReason(bool won, const Team* own) {
+    if (won) return "win";
+    switch (own ? own->teamResult.abortReason : AbortReason::None) {
+        case AbortReason::GiveUp:
+            return "quit";
+        case AbortReason::Disconnect:
+            return "disconnect";
+        case AbortReason::Background:
+            return "sent_to_background";
+        default:
+            return "loss";
+    }
+}
+
+std::string FormationOf(const Team* team) {
+    return team && team->formationDefinition ? team->formationDefinition->itemID : std::string();
+}
+
+std::string TournamentStage(int32_t round) {
+    switch (round) {
+        case 1:
+            return "quarter_finals";
+        case 2:
+            return "semi_finals";
+        case 3:
+            return "finals";
+        default:
+            return "round_" + std::to_string(round);
+    }
+}
+
+// The ending match's record from the match, its set-up, the win streak and the tournament; whether the
+// own team won.
+bool DescribeMatch(Events::Match& match) {
+    const MatchConfiguration* configuration = CurrentMatch();
+    const TeamManager* teams = TeamManager::InstanceIfAwake();
+    const Team* own = teams ? teams->teamOwn.get() : nullptr;
+    const Team* opponent = teams ? teams->teamOpponent.get() : nullptr;
+    const bool won = NormalizedMatchResult(own ? own->teamResult : TeamResult{},
+                                           opponent ? opponent->teamResult : TeamResult{})
+                         .IsWin();
+    const WinStreakManager* winStreaks = WinStreakManager::InstanceIfAwake();
+    const WinStreakManager* winStreak = winStreaks && winStreaks->IsWinStreakActive ? winStreaks : nullptr;
+    const TournamentsManager* tournaments = TournamentsManager::InstanceIfAwake();
+    const Tournament* tournament = tournaments ? tournaments->GetRunningTournament() : nullptr;
+    match.SetEndReason(EndReason(won, own));
+    match.SetFormation(FormationOf(own));
+    match.SetOpponentFormation(FormationOf(opponent));
+    match.SetGameMode(std::string(winStreak ? "win_streak" : tournament ? "tournament" : "normal"));
+    if (!configuration)
+        match.SetGameTier(std::string("tier0"));
+    else if (winStreak)
+        match.SetGameTier("tier" + std::to_string(winStreak->GetWins() + 1));
+    else
+        match.SetGameTier("tier" + std::to_string(configuration->Tier));
+    match.SetMatchId(configuration && !configuration->MatchID.empty() ? configuration->MatchID : "matchId");
+    if (configuration) {
+        match.SetOpponentSkill(configuration->Opponent.Skill1To10);
+        match.SetStadium(configuration->GetStadium());
+        match.SetMatchmakingRules(RulesOf(configuration));
+    }
+    if (own) {
+        match.SetTeamList(PlayersOf(*own));
+        match.SetTeamStrength(own->GetOverallSkillAverage(false));
+    }
+    if (opponent) {
+        match.SetOpponentTeamList(PlayersOf(*opponent));
+        match.SetOpponentTeamStrength(opponent->GetOverallSkillAverage(false));
+    }
+    if (winStreak) {
+        match.SetGameStage(std::to_string(winStreak->GetLosses() + (won ? 0 : 1)) + "_losses");
+        const std::optional<engine::DateTime> end =
+            engine::DateTime::ParseIso8601(winStreak->GetEndDate().value_or(""));
+        if (end)
+            match.SetGameId("winstreak_" + std::to_string(end->Year()) + std::to_string(end->DayOfYear()) +
+                            "_" + BackendPlayerID());
+        match.SetGameAttempt(winStreak->GetRetries() + 1);
+    } else if (tournament) {
+        match.SetGameStage(TournamentStage(tournament->Round));
+        match.SetGameId(tournament->UID);
+        match.SetGameAttempt(tournament->Attempt != 0      ? tournament->Attempt
+                             : tournament->Mode == "First" ? 1
+                                                           : 2);
+    }
+    return won;
+}
+
 void WireMeridian(MeridianGameHooks& hooks) {
+    hooks.describeMatch = &DescribeMatch;
     hooks.prepareClient = &PrepareAnalyticsClient;
     hooks.hasMatchFee = [](const std::string& matchID) {
         const MatchConfiguration* match = CurrentMatch();

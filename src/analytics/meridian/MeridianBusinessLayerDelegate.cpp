@@ -81,8 +81,11 @@ void MeridianBusinessLayerDelegate::ReportInitEvent() {
 
 void MeridianBusinessLayerDelegate::ReportClientInitEvent() {
     Events::ClientInit clientInit;
-    clientInit.TransmitWithResponse(
-        [this](const Tallpine::Meridian::TransmitResponse& response) { OnTransmitEventResponse(response); });
+    // The answer may come after this run's delegate is gone: it then changes nothing.
+    std::weak_ptr<MeridianBusinessLayerDelegate> self = weak_from_this();
+    clientInit.TransmitWithResponse([self](const Tallpine::Meridian::TransmitResponse& response) {
+        if (auto delegate = self.lock()) delegate->OnTransmitEventResponse(response);
+    });
     Events::ClientInitExtended extended;
     extended.SetPushNotificationsEnabled(false);
     const auto& notifications = MeridianGameHooks::Current().localNotificationsEnabled;

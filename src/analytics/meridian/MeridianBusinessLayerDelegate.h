@@ -16,7 +16,9 @@ namespace courtrover {
 // The game's side of the session layer: "init", "client_init" and "client_init_extended" at each session
 // start, "session" at each micro-session's end and "match" when a match it prepared ends; the answer to
 // "client_init" becomes the experiment service's values. No failure of a record escapes it.
-class MeridianBusinessLayerDelegate final : public Tallpine::IMeridianBusinessLayerDelegate {
+class MeridianBusinessLayerDelegate final
+    : public Tallpine::IMeridianBusinessLayerDelegate,
+      public std::enable_shared_from_this<MeridianBusinessLayerDelegate> {
 public:
     MeridianBusinessLayerDelegate();
     ~MeridianBusinessLayerDelegate() override;

@@ -15,13 +15,16 @@
 #include "analytics/GameEngineAnalytics.h"
 #include "analytics/meridian/Meridian.h"
 #include "analytics/meridian/MeridianBusinessLayerDelegate.h"
+#include "analytics/meridian/MeridianEvents.h"
 #include "analytics/meridian/MeridianLogger.h"
+#include "analytics/meridian/ServerContent.h"
 #include "collection/PiggyBankRedeemContext.h"
 #include "collection/PiggyBankUserData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TimeSpan.h"
+#include "framework/GameEngineCobalt.h"
 #include "goals/Mission.h"
 #include "kit/LogCapture.h"
 #include "shop/CardPack.h"
@@ -366,6 +369,63 @@ TEST_F(MeridianAdapter, IdentifiersOfCurrenciesLeaguesAndStoreProducts) {
     EXPECT_EQ(adapter->GetIAPProductID("pitchrover.iap.promo.tier3"), "promo_a_makePurchaseIAP1");
     hub->IAPPurchaseFailed();
     EXPECT_EQ(adapter->GetIAPProductID("pitchrover.iap.promo.tier3"), "promo.tier3");
+}
+
+}  // namespace
+
+// ---- the session layer's delegate ----
+
+namespace {
+
+std::shared_ptr<const Tallpine::Meridian::ServerResponse> Answer(
+    const std::string& user, std::vector<std::pair<std::string, std::string>> properties) {
+    auto response = std::make_shared<Tallpine::Meridian::ServerResponse>();
+    response->userId = user;
+    for (const auto& [name, value] : properties)
+        response->contents.push_back(std::make_shared<Tallpine::UserProperty>(name, value));
+    return response;
+}
+
+TEST_F(MeridianAdapter, TheClientInitAnswerOfThisPlayerBecomesTheExperimentValues) {
+    auto delegate = std::make_shared<courtrover::MeridianBusinessLayerDelegate>();
+    courtrover::GameEngineCobalt* cobalt = courtrover::GameEngineCobalt::Instance();
+    cobalt->ReceivedValues({{"old", "1"}});
+    delegate->OnTransmitEventResponse(
+        {Tallpine::Meridian::TransmitResponseError::None, Answer("SOMEONE", {{"A", "x"}})});
+    delegate->OnTransmitEventResponse({Tallpine::Meridian::TransmitResponseError::FailedToTransmit, nullptr});
+    EXPECT_EQ(cobalt->values, (courtrover::GameEngineCobalt::Values{{"old", "1"}}));
+    delegate->OnTransmitEventResponse({Tallpine::Meridian::TransmitResponseError::None,
+                                       Answer("ACC1", {{"A", "x"}, {"B", "y"}, {"A", "z"}})});
+    EXPECT_EQ(cobalt->values, (courtrover::GameEngineCobalt::Values{{"A", "x"}, {"B", "y"}}));
+}
+
+TEST_F(MeridianAdapter, TheMatchRecordGoesOutOnceForItsOwnMatchWithTheWalletAfterThePrize) {
+    courtrover::MeridianGameHooks::Current().describeMatch = [](Tallpine::MeridianEvents::Match& match) {
+        match.SetMatchId(std::string("6F1C2D3E-4A5B-4C6D-8E9F-0A1B2C3D4E5F"));
+        match.SetEndReason(std::string("win"));
+        return true;
+    };
+    auto delegate = std::make_shared<courtrover::MeridianBusinessLayerDelegate>();
+    delegate->SetupMatch(courtrover::CurrencyPrice{"CN", 500}, courtrover::CurrencyPrice{"CN", 40});
+    // The session layer reports a running match at every pause; only the match's own id sends it.
+    delegate->ReportMatchEvent(*engine::Guid::Parse("00000000-0000-4000-8000-000000000001"), 9, 9.0);
+    EXPECT_EQ(client.records, Records{});
+    const engine::Guid match = *engine::Guid::Parse("6f1c2d3e-4a5b-4c6d-8e9f-0a1b2c3d4e5f");
+    delegate->ReportMatchEvent(match, 31, 31.4);
+    delegate->ReportMatchEvent(match, 32, 32.0);
+    EXPECT_EQ(
+        client.records,
+        (Records{
+            R"(match {"duration":31,"end_reason":"win","match_id":"6F1C2D3E-4A5B-4C6D-8E9F-0A1B2C3D4E5F","wallet_post_match":540,"wallet_pre_match":500})"}));
+}
+
+TEST_F(MeridianAdapter, InitAndSessionCarryTheLevelAndTheWallets) {
+    account->userProfile.userVirtualCurrency = {{"CN", 500}, {"GM", 20}, {"RT", 3}};
+    courtrover::MeridianBusinessLayerDelegate delegate;
+    delegate.ReportSessionEvent(62);
+    EXPECT_EQ(client.records, (Records{"session {\"level\":" + Rank() +
+                                       ",\"session_length\":62,\"wallet_coin\":500,\"wallet_gem\":20,"
+                                       "\"wallet_ticket\":3}"}));
 }
 
 }  // namespace

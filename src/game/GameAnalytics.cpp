@@ -136,22 +136,15 @@ void PrepareAnalyticsClient() {
 
 namespace Events = Tallpine::MeridianEvents;
 
-Events::List PlayersOf(const Team& team) {
-    auto list = std::make_shared<Tallpine::Core::JsonValue::List>();
-    for (const engine::Json& player : AnalyticsDataConverter::GetPlayers(team))
-        list->push_back(Tallpine::Core::JsonValue::Tree(player));
-    return list;
-}
-
 Events::List RulesOf(const MatchConfiguration* configuration) {
-    auto list = std::make_shared<Tallpine::Core::JsonValue::List>();
-    for (const auto& rules : MatchMaking::GetMatchMakingRules(configuration)) {
-        Tallpine::Core::JsonMap map;
-        for (const auto& [key, value] : rules)
-            map.insert_or_assign(key, Tallpine::Core::JsonValue(value));
-        list->push_back(Tallpine::Core::JsonValue(std::move(map)));
+    std::vector<engine::Json> rules;
+    for (const auto& values : MatchMaking::GetMatchMakingRules(configuration)) {
+        engine::Json map = engine::Json::object();
+        for (const auto& [key, value] : values)
+            map[key] = value;
+        rules.push_back(std::move(map));
     }
-    return list;
+    return AnalyticsAdapterMeridian::RecordList(rules);
 }
 
 std::string EndReason(bool won, const Team* own) {
@@ -216,11 +209,12 @@ bool DescribeMatch(Events::Match& match) {
         match.SetMatchmakingRules(RulesOf(configuration));
     }
     if (own) {
-        match.SetTeamList(PlayersOf(*own));
+        match.SetTeamList(AnalyticsAdapterMeridian::RecordList(AnalyticsDataConverter::GetPlayers(*own)));
         match.SetTeamStrength(own->GetOverallSkillAverage(false));
     }
     if (opponent) {
-        match.SetOpponentTeamList(PlayersOf(*opponent));
+        match.SetOpponentTeamList(
+            AnalyticsAdapterMeridian::RecordList(AnalyticsDataConverter::GetPlayers(*opponent)));
         match.SetOpponentTeamStrength(opponent->GetOverallSkillAverage(false));
     }
     if (winStreak) {

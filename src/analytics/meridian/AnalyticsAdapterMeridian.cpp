@@ -232,6 +232,15 @@ std::string AnalyticsAdapterMeridian::GetIAPProductID(const std::optional<std::s
     return id;
 }
 
+Tallpine::MeridianEvents::List AnalyticsAdapterMeridian::RecordList(
+    const std::vector<engine::Json>& entries) {
+    auto list = std::make_shared<Tallpine::Core::JsonValue::List>();
+    list->reserve(entries.size());
+    for (const engine::Json& entry : entries)
+        list->push_back(Tallpine::Core::JsonValue::Tree(entry));
+    return list;
+}
+
 void AnalyticsAdapterMeridian::LogEventException(const std::string& evt, const std::exception* e) {
     if (!e) return;
     engine::Log::Error(std::string("AnalyticsAdapterMeridian: ") + e->what());

@@ -10,7 +10,9 @@
 
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "analytics/GameEngineAnalyticsAdapter.h"
+#include "analytics/meridian/MeridianRecord.h"
 #include "analytics/meridian/MeridianTypes.h"
+#include "engine/data/Json.h"
 #include "shop/CurrencyPrice.h"
 
 namespace courtrover {
@@ -136,6 +138,9 @@ public:
     static void EnableLogger(bool enable);
     // A failed hand-over: the error log, and the back end's client error event when the title data asks.
     static void LogEventException(const std::string& evt, const std::exception* e);
+
+    // An analytics list as a record's list field holds it.
+    static Tallpine::MeridianEvents::List RecordList(const std::vector<engine::Json>& entries);
 
     // Hands the record to the client; a failure is reported and loses only this record.
     template <class Record>

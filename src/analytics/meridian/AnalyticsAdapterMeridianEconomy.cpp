@@ -36,14 +36,6 @@ int32_t Rank() {
     return account ? account->userProfile.rank() : 0;
 }
 
-Events::List ListOf(const std::vector<engine::Json>& entries) {
-    auto list = std::make_shared<Tallpine::Core::JsonValue::List>();
-    list->reserve(entries.size());
-    for (const engine::Json& entry : entries)
-        list->push_back(Tallpine::Core::JsonValue::Tree(entry));
-    return list;
-}
-
 // A sink or source of one currency with the player's rank after it; the caller adds the rest.
 Events::CurrencyFlow Flow(const std::string& context, const char* movement,
                           const std::optional<std::string>& currencyName, std::optional<int32_t> amount) {
@@ -307,7 +299,7 @@ void AnalyticsAdapterMeridian::SendAdPackInteraction(const std::string& action, 
     interaction.SetType(pack->ToString().value_or("") + "_" + std::to_string(required));
     if (action == "open")
         interaction.SetPrizeBundle(
-            ListOf(AnalyticsDataConverter::GetPrizeBundleFromCardPack(pack, redeemedBonus, false)));
+            RecordList(AnalyticsDataConverter::GetPrizeBundleFromCardPack(pack, redeemedBonus, false)));
     Send(interaction);
 }
 
@@ -322,9 +314,9 @@ void AnalyticsAdapterMeridian::SendPackInteraction(
         engine::EnumFromName<CardPackType>(cardPack.Type).value_or(CardPackType::Unknown);
     const std::string eventUID = cardPack.Context ? cardPack.Context->EventUID : std::string();
     const Events::List prizes =
-        ListOf(AnalyticsDataConverter::GetPrizeBundleFromCardPack(&cardPack, redeemedBonus, false));
+        RecordList(AnalyticsDataConverter::GetPrizeBundleFromCardPack(&cardPack, redeemedBonus, false));
     const Events::List converted =
-        ListOf(AnalyticsDataConverter::GetConvertedPrizeBundleFromCardPack(prizeExchanges));
+        RecordList(AnalyticsDataConverter::GetConvertedPrizeBundleFromCardPack(prizeExchanges));
     auto setBundles = [&](auto& record) {
         if (!prizes->empty()) record.SetPrizeBundle(prizes);
         if (!converted->empty()) record.SetConvertedPrizeBundle(converted);

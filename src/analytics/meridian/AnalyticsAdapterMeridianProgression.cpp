@@ -23,13 +23,6 @@ namespace {
 
 namespace Events = Tallpine::MeridianEvents;
 
-Events::List ListOf(const std::vector<engine::Json>& entries) {
-    auto list = std::make_shared<Tallpine::Core::JsonValue::List>();
-    for (const engine::Json& entry : entries)
-        list->push_back(Tallpine::Core::JsonValue::Tree(entry));
-    return list;
-}
-
 const char* TargetedAdsContext(TargetedAdsPermissionContext context) {
     switch (context) {
         case TargetedAdsPermissionContext::Settings:
@@ -131,7 +124,7 @@ void AnalyticsAdapterMeridian::SlamDunkPlayed(bool isGolden, const std::string& 
     dunk.SetResult(resultLastShot);
     if (!uid.empty()) dunk.SetRefId(uid);
     dunk.SetEntryPoint(std::string(triggeredGameStart ? "session_start" : "game_mode_selector"));
-    dunk.SetPrizeSet(ListOf(AnalyticsDataConverter::GetPrizeBundleFromCardPacks(&reversed, false, true)));
+    dunk.SetPrizeSet(RecordList(AnalyticsDataConverter::GetPrizeBundleFromCardPacks(&reversed, false, true)));
     Send(dunk);
 }
 

@@ -274,6 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                       hub.LeaderboardSelected(board, "");
                   },
                   {R"(leaderboards {"leaderboard_type":"world","user_rank":12,"user_score":880})"}},
+        EventCase{"SeasonPointsNeedAPlayingSeason",
+                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                      hub.SeasonPointsFlow("match", 12, "M1");
+                  },
+                  {}},
         EventCase{"AbnormalEndHasNoFields",
                   [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) { hub.AppTerminated(); },
                   {"app_termination {}"}}),

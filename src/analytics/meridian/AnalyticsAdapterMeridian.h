@@ -113,6 +113,8 @@ public:
     void SlamDunkPlayed(bool isGolden, const std::string& levelID, int32_t resultLastShot,
                         const std::vector<CardPack>& cardPacks, const std::string& uid,
                         bool triggeredGameStart) override;
+    void SeasonPointsFlow(const std::string& context, int32_t points, const std::string& refID) override;
+    void XpEarned(int32_t xp, const std::string& context, const std::string& refId) override;
     void AppTerminated() override;
     void LinkedAccount(LoginMethod loginMethod) override;
     void LeaderboardSelected(const Leaderboard& leaderboard, const std::string& name) override;

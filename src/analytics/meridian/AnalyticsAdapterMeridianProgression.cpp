@@ -7,11 +7,14 @@
 #include "account/Leaderboard.h"
 #include "account/LoginRequest.h"
 #include "account/PlayerAccount.h"
+#include "account/RankDefinition.h"
 #include "analytics/AnalyticsDataConverter.h"
 #include "analytics/meridian/AnalyticsAdapterMeridian.h"
 #include "analytics/meridian/MeridianEvents.h"
 #include "collection/PiggyBankRedeemContext.h"
 #include "collection/PiggyBankUserData.h"
+#include "competition/SeasonsConfiguration.h"
+#include "competition/SeasonsManager.h"
 #include "engine/text/Ascii.h"
 #include "engine/text/DateTime.h"
 #include "goals/Mission.h"
@@ -126,6 +129,42 @@ void AnalyticsAdapterMeridian::SlamDunkPlayed(bool isGolden, const std::string& 
     dunk.SetEntryPoint(std::string(triggeredGameStart ? "session_start" : "game_mode_selector"));
     dunk.SetPrizeSet(RecordList(AnalyticsDataConverter::GetPrizeBundleFromCardPacks(&reversed, false, true)));
     Send(dunk);
+}
+
+// ---- season points and experience ----
+
+void AnalyticsAdapterMeridian::SeasonPointsFlow(const std::string& context, int32_t points,
+                                                const std::string& refID) {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    const SeasonConfiguration* season = seasons ? seasons->GetPlayingSeason() : nullptr;
+    if (!account || !season) return;
+    const int32_t total = account->userProfile.sp();
+    const SeasonRank rank = season->GetRank(total);
+    Events::SeasonPointsFlow flow;
+    flow.SetContext(context);
+    flow.SetPointsEarned(points);
+    flow.SetPointsTotal(total);
+    flow.SetSeasonId(season->ID);
+    flow.SetRank(rank.rank + 1);
+    flow.SetCompletedSeason(rank.endOfRoadRank);
+    if (!refID.empty()) flow.SetRefId(refID);
+    Send(flow);
+}
+
+void AnalyticsAdapterMeridian::XpEarned(int32_t xp, const std::string& context, const std::string& refId) {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) return;
+    const int32_t total = account->userProfile.xp();
+    const RankInfo info = RankDefinition::GetRankInfo(total);
+    Events::XpPointsFlow flow;
+    flow.SetPointsEarned(xp);
+    flow.SetContext(context);
+    flow.SetLevelPostMovement(info.rank);
+    flow.SetPointsToLevelUp(info.xpRelativeRequiredForNextRank);
+    flow.SetPointsTotal(total);
+    if (!refId.empty()) flow.SetRefId(refId);
+    Send(flow);
 }
 
 // ---- abnormal ends and linked accounts ----

@@ -14,6 +14,7 @@
 #include "analytics/meridian/Meridian.h"
 #include "analytics/meridian/MeridianDefaults.h"
 #include "analytics/meridian/MeridianEvents.h"
+#include "collection/CharacterConfiguration.h"
 #include "collection/CharacterDefinition.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
@@ -235,8 +236,24 @@ bool DescribeMatch(Events::Match& match) {
     return won;
 }
 
+// An upgraded player's record: its cards and level after the upgrade, its item, and the upgrade's price.
+void DescribeUpgrade(const Player& player, Events::ItemUpgrade& upgrade) {
+    upgrade.SetItemPiecesPostUpgrade(player.cards());
+    upgrade.SetItemLevelPostUpgrade(player.upgradeLevel + 1);
+    const CharacterDefinition* character = player.characterDefinition.get();
+    if (!character) return;
+    if (!character->itemID.empty()) upgrade.SetItemId(character->itemID);
+    if (const CharacterUpgradeConfiguration* step =
+            character->GetCurrentUpgradeDefinition(player.upgradeLevel)) {
+        upgrade.SetCurrencyName(std::string("coin"));
+        upgrade.SetCurrencyAmount(static_cast<double>(step->Price));
+        upgrade.SetItemPiecesSpent(step->Cards);
+    }
+}
+
 void WireMeridian(MeridianGameHooks& hooks) {
     hooks.describeMatch = &DescribeMatch;
+    hooks.describeUpgrade = &DescribeUpgrade;
     hooks.prepareClient = &PrepareAnalyticsClient;
     hooks.hasMatchFee = [](const std::string& matchID) {
         const MatchConfiguration* match = CurrentMatch();

@@ -21,6 +21,7 @@ class MeridianBusinessLayerDelegate;
 }  // namespace courtrover
 
 namespace Tallpine::MeridianEvents {
+class ItemUpgrade;
 class Match;
 }  // namespace Tallpine::MeridianEvents
 
@@ -38,6 +39,8 @@ struct MeridianGameHooks {
     // duration); answers whether the own team won.
     std::function<bool(Tallpine::MeridianEvents::Match& match)> describeMatch;
     std::function<bool()> localNotificationsEnabled;
+    // Fills an upgraded player's record: its cards, level and item, and what the upgrade cost.
+    std::function<void(const Player& player, Tallpine::MeridianEvents::ItemUpgrade& upgrade)> describeUpgrade;
     // Points the analytics client at this run's back end and files, before its first use in the run.
     std::function<void()> prepareClient;
 
@@ -101,6 +104,7 @@ public:
     void RewardedVideoStarted() override;
     void RewardedVideoCompleted() override;
     void AdsPackAction(const std::string& action) override;
+    void PlayerUpgraded(const Player& player) override;
 
     // ---- progression and features ----
     void TutorialStepCompleted(const std::string& step) override;

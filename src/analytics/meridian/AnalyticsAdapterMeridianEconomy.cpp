@@ -152,6 +152,15 @@ void AnalyticsAdapterMeridian::CurrencyFlowOnSeasonSkipRank(const std::string& c
     Send(flow);
 }
 
+// The player lives with the match, above the analytics: the game describes it.
+void AnalyticsAdapterMeridian::PlayerUpgraded(const Player& player) {
+    const auto& describe = MeridianGameHooks::Current().describeUpgrade;
+    if (!describe) return;
+    Events::ItemUpgrade upgrade;
+    describe(player, upgrade);
+    Send(upgrade);
+}
+
 // ---- purchases ----
 
 void AnalyticsAdapterMeridian::PurchasedWithVirtualCurrency(const std::vector<CardPack>& cardPacks) {

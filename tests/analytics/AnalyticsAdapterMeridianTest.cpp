@@ -434,3 +434,33 @@ TEST_F(MeridianAdapter, InitAndSessionCarryTheLevelAndTheWallets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back end hears of a failed hand-over only when the title data's two switches both ask for it.
+TEST_F(MeridianAdapter, AFailedHandOverIsReportedToTheBackEndOnlyUnderBothSwitches) {
+    struct Case {
+        bool analyticsErrors;
+        bool clientErrors;
+    };
+    for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
+        transport->ClearRequests();
+        account->titleData = courtrover::PlayerAccountTitleData{};
+        account->titleData->Debugging.SendEventOnClientAnalyticsError = c.analyticsErrors;
+        account->titleData->Debugging.SendEventOnClientError = c.clientErrors;
+        client.throwOn = "currency_flow";
+        hub->RefilledStamina(5);
+        harness.Step();
+        const auto events = accounttest::PlayerEventsNamed(*transport, "player_client_error");
+        if (c.analyticsErrors && c.clientErrors) {
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0], (engine::Json{{"Event", "Tallpine.MeridianEvents.CurrencyFlow"},
+                                               {"Exception", "disk full"},
+                                               {"Error", "disk full"}}));
+        } else {
+            EXPECT_TRUE(events.empty()) << c.analyticsErrors << c.clientErrors;
+        }
+    }
+}
+
+}  // namespace

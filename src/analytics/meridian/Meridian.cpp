@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/Json.h"
+#include "engine/device/FilesFolder.h"
 #include "engine/net/BlockingHttpTransport.h"
 #include "framework/EventDispatcher.h"
 #include "framework/Json.h"
@@ -456,6 +457,9 @@ MeridianClient& client() {
     if (!shared.client) {
         MeridianClient::Options options = shared.options.value_or(MeridianClient::Options{});
         if (!options.clock) options.clock = std::make_shared<engine::SystemClock>();
+        // Unconfigured, the queue lives in the files folder rather than wherever the process runs.
+        if (options.dataFolder.empty())
+            options.dataFolder = engine::FilesFolder::Path().value_or(std::filesystem::path());
         if (!options.transport) options.transport = engine::MakeCurlBlockingTransport();
         shared.client = std::make_unique<MeridianClient>(std::move(options));
     }

@@ -20,6 +20,7 @@
 #include "analytics/meridian/ServerContent.h"
 #include "collection/PiggyBankRedeemContext.h"
 #include "collection/PiggyBankUserData.h"
+#include "competition/SeasonsFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -461,6 +462,26 @@ TEST_F(MeridianAdapter, AFailedHandOverIsReportedToTheBackEndOnlyUnderBothSwitch
             EXPECT_TRUE(events.empty()) << c.analyticsErrors << c.clientErrors;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeridianAdapter, ASeasonPassPrizeIsTheLanesPackAtItsIndex) {
+    seasonstest::Configure({seasonstest::SeasonAt("S7", -1, 24)});
+    courtrover::SeasonConfigurationReward reward = seasonstest::Road({0}, 2)[0];
+    (*reward.Lanes)[1].CardPacks[0]->UID = "P0";
+    (*reward.Lanes)[1].CardPacks[1]->UID = "P1";
+    courtrover::SeasonRank rank;
+    rank.rank = 3;
+    rank.rewardIndex = 2;
+    hub->SeasonPrizeCollected(reward, 1, rank, true);
+    hub->SeasonPrizeCollected(reward, 2, rank, true);
+    EXPECT_EQ(
+        client.records,
+        (Records{
+            R"(season_pass_prizes {"amount":1,"completed_season":false,"premium":false,"prize_rank":3,"prize_type":"premium","product_id":"currency","rank":4,"ref_id":"P1","season_id":"S7"})"}));
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ public:
                         bool triggeredGameStart) override;
     void SeasonPointsFlow(const std::string& context, int32_t points, const std::string& refID) override;
     void XpEarned(int32_t xp, const std::string& context, const std::string& refId) override;
+    void SeasonPrizeCollected(const SeasonConfigurationReward& reward, int32_t prizeIndex,
+                              const SeasonRank& seasonRank, bool isPremium) override;
     void AppTerminated() override;
     void LinkedAccount(LoginMethod loginMethod) override;
     void LeaderboardSelected(const Leaderboard& leaderboard, const std::string& name) override;

@@ -167,6 +167,48 @@ void AnalyticsAdapterMeridian::XpEarned(int32_t xp, const std::string& context, 
     Send(flow);
 }
 
+namespace {
+
+// One collected season-pass pack: its first prize, the step's rank and the season.
+void CardPackCollected(const CardPack& cardPack, const SeasonConfiguration& season,
+                       const SeasonRank& seasonRank, bool isPremium) {
+    const CardPackContent* prize = cardPack.GetFirstCard();
+    if (!prize) return;
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    Events::SeasonPassPrizes record;
+    record.SetCompletedSeason(seasonRank.endOfRoadRank);
+    record.SetPremium(seasons && seasons->joinedSeason && seasons->joinedSeason->IsPremium);
+    record.SetPrizeRank(seasonRank.rewardIndex + 1);
+    record.SetRank(seasonRank.rank + 1);
+    record.SetSeasonId(season.ID);
+    record.SetAmount(prize->Amount);
+    record.SetPrizeType(std::string(isPremium ? "premium" : "free"));
+    if (!cardPack.UID.empty()) record.SetRefId(cardPack.UID);
+    record.SetProductId(engine::ToLowerAscii(prize->Type));
+    AnalyticsAdapterMeridian::Send(record);
+}
+
+}  // namespace
+
+void AnalyticsAdapterMeridian::SeasonPrizeCollected(const SeasonConfigurationReward& reward,
+                                                    int32_t prizeIndex, const SeasonRank& seasonRank,
+                                                    bool isPremium) {
+    const SeasonConfigurationLane* found = reward.GetLane(isPremium ? 1 : 0);
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    const SeasonConfiguration* season = seasons ? seasons->GetActiveSeason() : nullptr;
+    if (!found || found->CardPacks.empty() || !season) return;
+    // The lane learns whether it is a full kit by looking at itself; a copy does that here.
+    SeasonConfigurationLane lane = *found;
+    if (lane.IsFullKit()) {
+        for (const std::optional<CardPack>& pack : lane.CardPacks)
+            if (pack) CardPackCollected(*pack, *season, seasonRank, isPremium);
+        return;
+    }
+    if (prizeIndex >= 0 && prizeIndex < static_cast<int32_t>(lane.CardPacks.size()) &&
+        lane.CardPacks[prizeIndex])
+        CardPackCollected(*lane.CardPacks[prizeIndex], *season, seasonRank, isPremium);
+}
+
 // ---- abnormal ends and linked accounts ----
 
 void AnalyticsAdapterMeridian::AppTerminated() {

@@ -21,6 +21,7 @@
 #include "collection/PiggyBankRedeemContext.h"
 #include "collection/PiggyBankUserData.h"
 #include "competition/SeasonsFixture.h"
+#include "competition/Tournament.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -161,129 +162,163 @@ courtrover::GameEnginePlayerAccountPurchaseRequest StorePurchase(const std::stri
 
 using courtrover::TargetedAdsPermissionContext;
 
-INSTANTIATE_TEST_SUITE_P(
-    MeridianAdapter, Events,
-    testing::Values(
-        EventCase{
-            "MatchFeeIsACoinSink",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.PaidMatchFee("M1", "Arena1", courtrover::CurrencyPrice{"CN", 30});
-            },
-            {R"(currency_flow {"context":"match_entry_fee","currency_amount":30,"currency_movement":"sink","currency_name":"coin","level_post_movement":{rank},"ref_id":"M1"})"}},
-        EventCase{"MatchWithoutFeeSendsNothing",
-                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                      hub.PaidMatchFee("TOURNEY", "Arena1", courtrover::CurrencyPrice{"CN", 30});
-                      hub.PaidMatchFee("M1", "Arena1", std::nullopt);
-                  },
-                  {}},
-        EventCase{
-            "KeepingAStreakWithoutLosses",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.PaidKeepWinStreak({"GM", 5}, true, "WS1");
-                hub.PaidKeepWinStreak({"GM", 5}, false, "");
-            },
-            {R"(currency_flow {"context":"win_streak_keep_no_losses","currency_amount":5,"currency_movement":"sink","currency_name":"gem","level_post_movement":{rank},"ref_id":"WS1"})"}},
-        EventCase{
-            "StaminaRefillOnlyWhenItCost",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.RefilledStamina(0);
-                hub.RefilledStamina(12);
-            },
-            {R"(currency_flow {"context":"refill_stamina","currency_amount":12,"currency_movement":"sink","currency_name":"gem","level_post_movement":{rank}})"}},
-        EventCase{
-            "SeasonSkipKeepsTheCurrencyCode",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.CurrencyFlowOnSeasonSkipRank("GM", 40, "R1");
-            },
-            {R"(currency_flow {"context":"season_skip_rank","currency_amount":40,"currency_movement":"sink","currency_name":"GM","level_post_movement":{rank},"ref_id":"R1"})"}},
-        EventCase{
-            "ThreePacksOfOnePurchaseAreOne",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.PurchasedWithVirtualCurrency(
-                    {Pack("A", "GM", 50, "E1"), Pack("B", "GM", 70, "E1"), Pack("C", "GM", 90, "E1")});
-            },
-            {R"(currency_flow {"context":"virtual_currency_purchase","currency_amount":50,"currency_movement":"sink","currency_name":"gem","level_post_movement":{rank},"predefinition_status":"predefined","ref_id":"E1"})",
-             R"(virtual_currency_purchase {"context":"virtual_currency_purchase","currency_amount":50,"currency_name":"gem","product_family":"currency","product_id":"coin","virtual_purchase_event_id":"E1"})"}},
-        EventCase{"FreeDailyDealIsNoPurchase",
-                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                      courtrover::CardPack pack = Pack("A", "CN", 0, "E1");
-                      pack.Context->Source = "DailyDeals";
-                      hub.PurchasedWithVirtualCurrency({pack, Pack("B", "RV", 5, "E2")});
-                  },
-                  {}},
-        EventCase{
-            "StoreReceiptGivesTheTransaction",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.IAPPurchaseSucceeded(StorePurchase(""), R"({"orderId":"GPA.1"})", "SIG");
-            },
-            {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","signed_receipt":"SIG","store_id":"pitchrover.iap.gems_small","transaction_id":"GPA.1"})"}},
-        EventCase{
-            "StoreTransactionWinsOverTheReceipt",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.IAPPurchaseSucceeded(StorePurchase("T-9"), R"({"orderId":"GPA.1"})", "");
-            },
-            {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","store_id":"pitchrover.iap.gems_small","transaction_id":"T-9"})"}},
-        EventCase{
-            "TimerModificationsOfAVictoryPack",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.ModifyCardPackTimer(VictoryPack("E7"), courtrover::CardPackTimerModification::SpeedUp, 2);
-                hub.ModifyCardPackTimer(VictoryPack("E7"),
-                                        static_cast<courtrover::CardPackTimerModification>(3), 2);
-                hub.CollectVictoryPack(VictoryPack(""), 1);
-            },
-            {R"(victory_pack_interaction {"action":"speed_up_timer","free_slots":2,"pack_id":"VP1","predefinition_status":"predefined_pack_with_random_content","ref_id":"E7","type":"gold_2"})"}},
-        EventCase{
-            "DeniedTargetedAdsBeforeAVideo",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.TargetedAdsPermissionChanged(false, TargetedAdsPermissionContext::VideoAd);
-                hub.TargetedAdsDialogShown(TargetedAdsPermissionContext::Settings);
-                hub.TargetedAdsDialogShown(TargetedAdsPermissionContext::SettingsPopup);
-            },
-            {R"(privacy_policy_consent {"click_result":"denied_ad_permission","context":"video_ad","step":"click"})",
-             R"(privacy_policy_consent {"context":"settings_popup","step":"impression"})"}},
-        EventCase{"TutorialStepsWaitForTheFirstLogin",
-                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian& adapter) {
-                      hub.GameplayTutorialStepCompleted("Pass", false);
-                      adapter._businessLayerDelegate =
-                          std::make_shared<courtrover::MeridianBusinessLayerDelegate>();
-                      hub.GameplayTutorialStepCompleted("Pass", true);
-                      hub.GameplayTutorialStepCompleted("Pass", false);
-                  },
-                  {R"(tutorial_funnel {"step":"pass"})"}},
-        EventCase{"LinkedGoogleWithoutGoogleInfoSendsTheName",
-                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                      hub.LinkedAccount(courtrover::LoginMethod::Google);
-                      hub.LinkedAccount(courtrover::LoginMethod::DeviceAccount);
-                  },
-                  {R"(external_id_update {"id":"Dunker","type":"google_gamer"})"}},
-        EventCase{
-            "MissionsByTheirIds",
-            [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                hub.MissionReplaced(LeagueMission(), true);
-                hub.MissionClaimed(LeagueMission());
-            },
-            {R"(missions {"action":"skip_paid","mission_id":"win_arena1_l_3","mission_type":"daily","rarity":"common"})",
-             R"(missions {"action":"claim","mission_id":"win_arena1_l_3","mission_type":"daily","rarity":"common"})"}},
-        EventCase{"LeaderboardNeedsTheOwnEntry",
-                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                      courtrover::Leaderboard board;
-                      hub.LeaderboardSelected(board, "World");
-                      board.playerEntry = courtrover::LeaderboardEntry{};
-                      board.playerEntry->Score = 880;
-                      board.playerEntry->Position = 12;
-                      hub.LeaderboardSelected(board, "World");
-                      hub.LeaderboardSelected(board, "");
-                  },
-                  {R"(leaderboards {"leaderboard_type":"world","user_rank":12,"user_score":880})"}},
-        EventCase{"SeasonPointsNeedAPlayingSeason",
-                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
-                      hub.SeasonPointsFlow("match", 12, "M1");
-                  },
-                  {}},
-        EventCase{"AbnormalEndHasNoFields",
-                  [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) { hub.AppTerminated(); },
-                  {"app_termination {}"}}),
-    [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(MeridianAdapter, Events,
+                         testing::
+                             Values(EventCase{"MatchFeeIsACoinSink",
+                                              [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                                  hub.PaidMatchFee("M1", "Arena1",
+                                                                   courtrover::CurrencyPrice{"CN", 30});
+                                              },
+                                              {R"(currency_flow {"context":"match_entry_fee","currency_amount":30,"currency_movement":"sink","currency_name":"coin","level_post_movement":{rank},"ref_id":"M1"})"}},
+                                    EventCase{"MatchWithoutFeeSendsNothing",
+                                              [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                                  hub.PaidMatchFee("TOURNEY", "Arena1",
+                                                                   courtrover::CurrencyPrice{"CN", 30});
+                                                  hub.PaidMatchFee("M1", "Arena1", std::nullopt);
+                                              },
+                                              {}},
+                                    EventCase{
+                                        "KeepingAStreakWithoutLosses",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.PaidKeepWinStreak({"GM", 5}, true, "WS1");
+                                            hub.PaidKeepWinStreak({"GM", 5}, false, "");
+                                        },
+                                        {R"(currency_flow {"context":"win_streak_keep_no_losses","currency_amount":5,"currency_movement":"sink","currency_name":"gem","level_post_movement":{rank},"ref_id":"WS1"})"}},
+                                    EventCase{
+                                        "StaminaRefillOnlyWhenItCost",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.RefilledStamina(0);
+                                            hub.RefilledStamina(12);
+                                        },
+                                        {R"(currency_flow {"context":"refill_stamina","currency_amount":12,"currency_movement":"sink","currency_name":"gem","level_post_movement":{rank}})"}},
+                                    EventCase{
+                                        "SeasonSkipKeepsTheCurrencyCode",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.CurrencyFlowOnSeasonSkipRank("GM", 40, "R1");
+                                        },
+                                        {R"(currency_flow {"context":"season_skip_rank","currency_amount":40,"currency_movement":"sink","currency_name":"GM","level_post_movement":{rank},"ref_id":"R1"})"}},
+                                    EventCase{
+                                        "ThreePacksOfOnePurchaseAreOne",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.PurchasedWithVirtualCurrency({Pack("A", "GM", 50, "E1"),
+                                                                              Pack("B", "GM", 70, "E1"),
+                                                                              Pack("C", "GM", 90, "E1")});
+                                        },
+                                        {R"(currency_flow {"context":"virtual_currency_purchase","currency_amount":50,"currency_movement":"sink","currency_name":"gem","level_post_movement":{rank},"predefinition_status":"predefined","ref_id":"E1"})",
+                                         R"(virtual_currency_purchase {"context":"virtual_currency_purchase","currency_amount":50,"currency_name":"gem","product_family":"currency","product_id":"coin","virtual_purchase_event_id":"E1"})"}},
+                                    EventCase{"FreeDailyDealIsNoPurchase",
+                                              [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                                  courtrover::CardPack pack = Pack("A", "CN", 0, "E1");
+                                                  pack.Context->Source = "DailyDeals";
+                                                  hub.PurchasedWithVirtualCurrency(
+                                                      {pack, Pack("B", "RV", 5, "E2")});
+                                              },
+                                              {}},
+                                    EventCase{
+                                        "StoreReceiptGivesTheTransaction",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.IAPPurchaseSucceeded(StorePurchase(""),
+                                                                     R"({"orderId":"GPA.1"})", "SIG");
+                                        },
+                                        {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","signed_receipt":"SIG","store_id":"pitchrover.iap.gems_small","transaction_id":"GPA.1"})"}},
+                                    EventCase{
+                                        "StoreTransactionWinsOverTheReceipt",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.IAPPurchaseSucceeded(StorePurchase("T-9"),
+                                                                     R"({"orderId":"GPA.1"})", "");
+                                        },
+                                        {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","store_id":"pitchrover.iap.gems_small","transaction_id":"T-9"})"}},
+                                    EventCase{
+                                        "TimerModificationsOfAVictoryPack",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.ModifyCardPackTimer(
+                                                VictoryPack("E7"),
+                                                courtrover::CardPackTimerModification::SpeedUp, 2);
+                                            hub.ModifyCardPackTimer(
+                                                VictoryPack("E7"),
+                                                static_cast<courtrover::CardPackTimerModification>(3), 2);
+                                            hub.CollectVictoryPack(VictoryPack(""), 1);
+                                        },
+                                        {R"(victory_pack_interaction {"action":"speed_up_timer","free_slots":2,"pack_id":"VP1","predefinition_status":"predefined_pack_with_random_content","ref_id":"E7","type":"gold_2"})"}},
+                                    EventCase{
+                                        "DeniedTargetedAdsBeforeAVideo",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.TargetedAdsPermissionChanged(
+                                                false, TargetedAdsPermissionContext::VideoAd);
+                                            hub.TargetedAdsDialogShown(
+                                                TargetedAdsPermissionContext::Settings);
+                                            hub.TargetedAdsDialogShown(
+                                                TargetedAdsPermissionContext::SettingsPopup);
+                                        },
+                                        {R"(privacy_policy_consent {"click_result":"denied_ad_permission","context":"video_ad","step":"click"})",
+                                         R"(privacy_policy_consent {"context":"settings_popup","step":"impression"})"}},
+                                    EventCase{
+                                        "TutorialStepsWaitForTheFirstLogin",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian& adapter) {
+                                            hub.GameplayTutorialStepCompleted("Pass", false);
+                                            adapter._businessLayerDelegate =
+                                                std::make_shared<courtrover::MeridianBusinessLayerDelegate>();
+                                            hub.GameplayTutorialStepCompleted("Pass", true);
+                                            hub.GameplayTutorialStepCompleted("Pass", false);
+                                        },
+                                        {R"(tutorial_funnel {"step":"pass"})"}},
+                                    EventCase{
+                                        "LinkedGoogleWithoutGoogleInfoSendsTheName",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.LinkedAccount(courtrover::LoginMethod::Google);
+                                            hub.LinkedAccount(courtrover::LoginMethod::DeviceAccount);
+                                        },
+                                        {R"(external_id_update {"id":"Dunker","type":"google_gamer"})"}},
+                                    EventCase{
+                                        "MissionsByTheirIds",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            hub.MissionReplaced(LeagueMission(), true);
+                                            hub.MissionClaimed(LeagueMission());
+                                        },
+                                        {R"(missions {"action":"skip_paid","mission_id":"win_arena1_l_3","mission_type":"daily","rarity":"common"})",
+                                         R"(missions {"action":"claim","mission_id":"win_arena1_l_3","mission_type":"daily","rarity":"common"})"}},
+                                    EventCase{
+                                        "LeaderboardNeedsTheOwnEntry",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            courtrover::Leaderboard board;
+                                            hub.LeaderboardSelected(board, "World");
+                                            board.playerEntry = courtrover::LeaderboardEntry{};
+                                            board.playerEntry->Score = 880;
+                                            board.playerEntry->Position = 12;
+                                            hub.LeaderboardSelected(board, "World");
+                                            hub.LeaderboardSelected(board, "");
+                                        },
+                                        {R"(leaderboards {"leaderboard_type":"world","user_rank":12,"user_score":880})"}},
+                                    EventCase{
+                                        "TournamentFeeOfItsOwnMode",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            courtrover::PlayerAccount::Instance()->titleData =
+                                                courtrover::PlayerAccountTitleData{};
+                                            courtrover::PlayerAccount::Instance()
+                                                ->titleData->Tournaments = engine::Json::parse(
+                                                R"({"Tournaments":[{"ID":"CUP","EntryFee":{"Currency":"CN","Amount":200},)"
+                                                R"("EntryFeeSecondChance":{"Currency":"GM","Amount":15}}]})");
+                                            courtrover::Tournament tournament;
+                                            tournament.UID = "T1";
+                                            tournament.TitleID = "CUP";
+                                            tournament.Mode = "Second";
+                                            hub.PaidTournamentFee(tournament);
+                                            tournament.TitleID = "UNKNOWN";
+                                            hub.PaidTournamentFee(tournament);
+                                        },
+                                        {R"(currency_flow {"context":"tournament_entry_fee","currency_amount":15,"currency_movement":"sink","currency_name":"gem","level_post_movement":{rank},"ref_id":"T1"})",
+                                         R"(currency_flow {"context":"tournament_entry_fee","currency_movement":"sink","level_post_movement":{rank},"ref_id":"T1"})"}},
+                                    EventCase{"SeasonPointsNeedAPlayingSeason",
+                                              [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                                  hub.SeasonPointsFlow("match", 12, "M1");
+                                              },
+                                              {}},
+                                    EventCase{"AbnormalEndHasNoFields",
+                                              [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                                  hub.AppTerminated();
+                                              },
+                                              {"app_termination {}"}}),
+                         [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
 
 TEST_F(MeridianAdapter, RedeemedPiggyBankCountsMinutesUpToExpiry) {
     courtrover::PiggyBankUserData bank;

@@ -14,6 +14,7 @@
 #include "collection/PiggyBankManager.h"
 #include "competition/RankUpCardPack.h"
 #include "competition/Tournament.h"
+#include "competition/TournamentsManager.h"
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Json.h"
@@ -110,9 +111,16 @@ void AnalyticsAdapterMeridian::PaidWinStreakFee(const std::optional<CurrencyPric
 }
 
 void AnalyticsAdapterMeridian::PaidTournamentFee(const Tournament& tournament) {
-    // The tournaments keep no entry-fee look-up of their own, so the name and amount stay unset and the
-    // record reports them missing.
-    Events::CurrencyFlow flow = Flow("tournament_entry_fee", "sink", std::nullopt, std::nullopt);
+    // The fee of the tournament's own mode; without one the name and amount stay unset and the record
+    // reports them missing.
+    std::optional<CurrencyPrice> fee;
+    if (const auto definition = TournamentsManager::GetDefinition(tournament))
+        fee = tournament.Mode == "First" ? definition->EntryFee : definition->EntryFeeSecondChance;
+    if (fee && fee->Currency.empty()) fee.reset();
+    Events::CurrencyFlow flow =
+        Flow("tournament_entry_fee", "sink",
+             fee ? std::optional<std::string>(GetCurrencyId(fee->Currency)) : std::nullopt,
+             fee ? std::optional<int32_t>(fee->Amount) : std::nullopt);
     flow.SetRefId(tournament.UID);
     Send(flow);
 }

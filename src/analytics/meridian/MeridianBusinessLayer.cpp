@@ -51,13 +51,13 @@ struct LayerOfRun {
 MeridianBusinessLayer& MeridianBusinessLayer::Instance() {
     LayerOfRun& run = engine::RunService<LayerOfRun>();
     if (!run.layer)
-        run.layer =
-            std::make_shared<MeridianBusinessLayer>(Meridian::Singleton::client(), &EngineRealMilliseconds);
+        run.layer = std::make_shared<MeridianBusinessLayer>(
+            []() -> MeridianClient& { return Meridian::Singleton::client(); }, &EngineRealMilliseconds);
     return *run.layer;
 }
 
-MeridianBusinessLayer::MeridianBusinessLayer(MeridianClient& client, RealTimeSource realMilliseconds)
-    : client_(client), now_(std::move(realMilliseconds)) {}
+MeridianBusinessLayer::MeridianBusinessLayer(ClientSource client, RealTimeSource realMilliseconds)
+    : client_(std::move(client)), now_(std::move(realMilliseconds)) {}
 
 int64_t MeridianBusinessLayer::WholeSeconds(double milliseconds) {
     // nearbyint rounds in the default mode, to nearest with halves to even.
@@ -77,7 +77,7 @@ void MeridianBusinessLayer::Setup(const std::optional<Meridian::EnvironmentPrope
                                   IMeridianBusinessLayerDelegate* delegate, const std::string& userId) {
     Delegate = delegate;
     if (environmentProperties)
-        client_.Setup(*environmentProperties);
+        Client().Setup(*environmentProperties);
     else
         Log().Error("Business Layer: no environment for this build, the client stays without keys");
     if (isSetup_) {
@@ -87,9 +87,9 @@ void MeridianBusinessLayer::Setup(const std::optional<Meridian::EnvironmentPrope
         if (!userId.empty()) SetUserId(userId);
         return;
     }
-    if (!userId.empty()) client_.SetUserId(userId);
-    client_.Start();
-    if (client_.UserId() && !client_.UserId()->empty()) StartNewSession();
+    if (!userId.empty()) Client().SetUserId(userId);
+    Client().Start();
+    if (Client().UserId() && !Client().UserId()->empty()) StartNewSession();
     SubscribeToApplication();
     isSetup_ = true;
 }
@@ -113,20 +113,20 @@ void MeridianBusinessLayer::SetUserId(const std::string& userId) {
     if (!isSetup_)
         return Log().Warning(
             "Business Layer: SetUserId called when business layer was not setup. Ignoring call.");
-    if (client_.UserId() == userId)
+    if (Client().UserId() == userId)
         return Log().Info(
             "Business Layer: SetUserId was called but it does not change the current userId. Ignoring call");
     if (matchTimer_.Running())
         Log().Warning(
             "Business Layer: Switching user while a match is running. A match will start in the new user.");
     if (sessionTimer_.Running()) EndMicroSession();
-    client_.SetUserId(userId);
+    Client().SetUserId(userId);
     if (!userId.empty()) StartNewSession();
 }
 
 void MeridianBusinessLayer::StartNewSession() {
     const engine::Guid sessionId = engine::NewGuid();
-    client_.SetSessionId(sessionId.ToString());
+    Client().SetSessionId(sessionId.ToString());
     NewSessionId.Raise(sessionId);
     if (Delegate) {
         Delegate->ReportInitEvent();
@@ -167,11 +167,11 @@ void MeridianBusinessLayer::OnApplicationPause(bool paused) {
             backgroundTimer_.Start();
             EndMicroSession();
         }
-        client_.Stop();
+        Client().Stop();
         return;
     }
     Log().Info("Business Layer: coming into foreground");
-    client_.Start();
+    Client().Start();
     if (backgroundTimer_.Running()) {
         const double away = backgroundTimer_.ElapsedMilliseconds();
         backgroundTimer_.Reset();
@@ -192,7 +192,7 @@ void MeridianBusinessLayer::OnApplicationPause(bool paused) {
 void MeridianBusinessLayer::OnApplicationQuit() {
     Log().Info("Business Layer: application quitting");
     if (!backgroundTimer_.Running()) EndMicroSession();
-    client_.Stop();
+    Client().Stop();
 }
 
 void MeridianBusinessLayer::OnMatchStart(std::optional<engine::Guid> matchId) {

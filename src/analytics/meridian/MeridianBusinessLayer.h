@@ -33,6 +33,9 @@ class MeridianBusinessLayer : public std::enable_shared_from_this<MeridianBusine
 public:
     // The real-time clock the stopwatches read, in milliseconds.
     using RealTimeSource = std::function<double()>;
+    // The client it drives, asked at every use: the game may point the shared client elsewhere (which makes
+    // it anew) before the layer's set-up.
+    using ClientSource = std::function<MeridianClient&()>;
 
     static constexpr int64_t timeInMillisecondsToWaitInBackgroundWithoutTerminatingSession = 120000;
 
@@ -40,7 +43,7 @@ public:
     // starts without one, as it starts without a login.
     static MeridianBusinessLayer& Instance();
 
-    MeridianBusinessLayer(MeridianClient& client, RealTimeSource realMilliseconds);
+    MeridianBusinessLayer(ClientSource client, RealTimeSource realMilliseconds);
     MeridianBusinessLayer(const MeridianBusinessLayer&) = delete;
     MeridianBusinessLayer& operator=(const MeridianBusinessLayer&) = delete;
 
@@ -89,7 +92,9 @@ private:
     void ReportMatchSoFar();
     void SubscribeToApplication();
 
-    MeridianClient& client_;
+    MeridianClient& Client() const { return client_(); }
+
+    ClientSource client_;
     RealTimeSource now_;
     Stopwatch sessionTimer_{now_};
     Stopwatch backgroundTimer_{now_};

@@ -49,7 +49,8 @@ protected:
     testkit::TestFilesFolder files{"business-layer"};
     ClientRig rig{files.Path(), false};
     double milliseconds = 0;
-    Tallpine::MeridianBusinessLayer layer{*rig.client, [this] { return milliseconds; }};
+    Tallpine::MeridianBusinessLayer layer{[this]() -> Tallpine::MeridianClient& { return *rig.client; },
+                                          [this] { return milliseconds; }};
     ReportingDelegate delegate;
     std::vector<std::string> sessions;
     MeridianLines lines;

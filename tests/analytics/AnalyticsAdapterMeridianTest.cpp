@@ -151,7 +151,7 @@ courtrover::Mission LeagueMission() {
 courtrover::GameEnginePlayerAccountPurchaseRequest StorePurchase(const std::string& transactionId) {
     courtrover::GameEnginePlayerAccountPurchaseRequest request;
     courtrover::GameEngineInAppPurchasePurchasedProduct product;
-    product.storeSpecificId = "pitchrover.iap.gems_small";
+    product.storeSpecificId = "courtrover.iap.gems_small";
     product.isoCurrencyCode = "EUR";
     product.localizedPrice = "1234.5";
     product.transactionId = transactionId;
@@ -220,14 +220,14 @@ INSTANTIATE_TEST_SUITE_P(MeridianAdapter, Events,
                                             hub.IAPPurchaseSucceeded(StorePurchase(""),
                                                                      R"({"orderId":"GPA.1"})", "SIG");
                                         },
-                                        {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","signed_receipt":"SIG","store_id":"pitchrover.iap.gems_small","transaction_id":"GPA.1"})"}},
+                                        {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","signed_receipt":"SIG","store_id":"courtrover.iap.gems_small","transaction_id":"GPA.1"})"}},
                                     EventCase{
                                         "StoreTransactionWinsOverTheReceipt",
                                         [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
                                             hub.IAPPurchaseSucceeded(StorePurchase("T-9"),
                                                                      R"({"orderId":"GPA.1"})", "");
                                         },
-                                        {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","store_id":"pitchrover.iap.gems_small","transaction_id":"T-9"})"}},
+                                        {R"(in_app_purchase {"in_app_purchase_event_id":"E-IAP","local_currency":"EUR","local_price":"1,234.50","product_family":"Standard Shop","product_id":"gems_small","product_sub_family":"Gems","purchase_value":0,"receipt":"{\"orderId\":\"GPA.1\"}","store_id":"courtrover.iap.gems_small","transaction_id":"T-9"})"}},
                                     EventCase{
                                         "TimerModificationsOfAVictoryPack",
                                         [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
@@ -396,20 +396,26 @@ TEST_F(MeridianAdapter, IdentifiersOfCurrenciesLeaguesAndStoreProducts) {
     leagues(12);
     EXPECT_EQ(AnalyticsAdapterMeridian::GetLeagueID(11), "unknown[11]");
 
-    EXPECT_EQ(AnalyticsAdapterMeridian::GetIAPProductFamily("pitchrover.iap.promo.tier3"), "Promotion");
-    EXPECT_EQ(AnalyticsAdapterMeridian::GetIAPProductFamily("pitchrover.iap.seasonpass.premium"), "Feature");
+    EXPECT_EQ(AnalyticsAdapterMeridian::GetIAPProductFamily("courtrover.iap.promo.tier3"), "Promotion");
+    EXPECT_EQ(AnalyticsAdapterMeridian::GetIAPProductFamily("courtrover.iap.seasonpass.premium"), "Feature");
     EXPECT_EQ(AnalyticsAdapterMeridian::GetIAPProductFamily(std::nullopt), "Standard Shop");
-    EXPECT_EQ(adapter->GetIAPProductSubFamily("pitchrover.iap.promo.tier3"), "");
-    EXPECT_EQ(adapter->GetIAPProductSubFamily("pitchrover.iap.slamdunkgolden"), "luck_dunk");
-    EXPECT_EQ(adapter->GetIAPProductID("pitchrover.iap.promo.tier3"), "promo.tier3");
+    EXPECT_EQ(adapter->GetIAPProductSubFamily("courtrover.iap.promo.tier3"), "");
+    // The back end's golden dunks and season pass are sold under ids that name no feature: they count as
+    // the standard shop, without a sub family.
+    for (const char* id : {"courtrover.iap.goldendunks", "courtrover.iap.seasonpass"}) {
+        EXPECT_EQ(AnalyticsAdapterMeridian::GetIAPProductFamily(id), "Standard Shop") << id;
+        EXPECT_EQ(adapter->GetIAPProductSubFamily(id), "") << id;
+    }
+    EXPECT_EQ(adapter->GetIAPProductSubFamily("courtrover.iap.slamdunkgolden"), "luck_dunk");
+    EXPECT_EQ(adapter->GetIAPProductID("courtrover.iap.promo.tier3"), "promo.tier3");
     courtrover::AnalyticsInAppPurchaseMetaData metaData;
     metaData.ItemID = "promo_a";
     metaData.Analytics = courtrover::ShopItemCustomDataAnalytics{"makePurchaseIAP1"};
     metaData.Valid = true;
     hub->PurchaseWithIAPBeforeExecute(metaData);
-    EXPECT_EQ(adapter->GetIAPProductID("pitchrover.iap.promo.tier3"), "promo_a_makePurchaseIAP1");
+    EXPECT_EQ(adapter->GetIAPProductID("courtrover.iap.promo.tier3"), "promo_a_makePurchaseIAP1");
     hub->IAPPurchaseFailed();
-    EXPECT_EQ(adapter->GetIAPProductID("pitchrover.iap.promo.tier3"), "promo.tier3");
+    EXPECT_EQ(adapter->GetIAPProductID("courtrover.iap.promo.tier3"), "promo.tier3");
 }
 
 }  // namespace

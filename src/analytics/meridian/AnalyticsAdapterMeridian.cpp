@@ -225,7 +225,7 @@ std::string AnalyticsAdapterMeridian::GetIAPProductID(const std::optional<std::s
     if (!storeID) return "";
     if (Contains(*storeID, "iap.promo") && lastPurchaseMetaData && lastPurchaseMetaData->Valid)
         return lastPurchaseMetaData->GetProductSubFamily();
-    static constexpr std::string_view kPrefix = "pitchrover.iap.";
+    static constexpr std::string_view kPrefix = "courtrover.iap.";
     std::string id = *storeID;
     for (size_t at = id.find(kPrefix); at != std::string::npos; at = id.find(kPrefix, at))
         id.erase(at, kPrefix.size());

@@ -28,6 +28,7 @@
 #include "engine/text/TimeSpan.h"
 #include "framework/GameEngineCobalt.h"
 #include "goals/Mission.h"
+#include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 #include "shop/CardPack.h"
 #include "shop/CardPackHooks.h"
@@ -523,6 +524,23 @@ TEST_F(MeridianAdapter, ASeasonPassPrizeIsTheLanesPackAtItsIndex) {
         client.records,
         (Records{
             R"(season_pass_prizes {"amount":1,"completed_season":false,"premium":false,"prize_rank":3,"prize_type":"premium","product_id":"currency","rank":4,"ref_id":"P1","season_id":"S7"})"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The build data's hub lists the Meridian adapter first, and this build has it: no entry stays empty.
+TEST(MeridianAdapterTemplate, TheHubOfTheBuildDataHasTheMeridianAdapterFirst) {
+    testkit::EngineHarness harness;
+    testkit::LogCapture log;
+    GameEngineAnalytics::RegisterTemplate();
+    GameEngineAnalytics* hub = GameEngineAnalytics::Instance();
+    ASSERT_TRUE(hub);
+    ASSERT_EQ(hub->analyticsFrameworks.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<AnalyticsAdapterMeridian*>(hub->analyticsFrameworks[0].Get()));
+    EXPECT_TRUE(hub->analyticsFrameworks[0]->isEnabledEvents);
+    EXPECT_FALSE(log.Contains("no adapter"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "account/Items.h"
 #include "account/PlayerAccount.h"
 #include "analytics/adjust/AnalyticsAdapterAdjust.h"
+#include "analytics/meridian/AnalyticsAdapterMeridian.h"
 #include "collection/Promotion.h"
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
@@ -92,9 +93,10 @@ struct AnalyticsSettings {
 ENGINE_RECORD(AnalyticsAdapterSettings, type, enabled, isEnabledEvents);
 ENGINE_RECORD(AnalyticsSettings, enabledInit, enabledEvents, sessionEventDelay, analyticsFrameworks);
 
-// The adapters the game has, by the kind the build data names. The Meridian adapter comes first in the
-// build data's list; until it is here its entry stays empty, and every walk passes it over.
+// The adapters the game has, by the kind the build data names; an unknown kind leaves its entry empty, and
+// every walk passes it over.
 Adapter* AddAdapter(engine::SceneObject& root, const std::string& type) {
+    if (type == "Meridian") return &root.AddComponent<AnalyticsAdapterMeridian>();
     if (type == "Adjust") return &root.AddComponent<AnalyticsAdapterAdjust>();
     return nullptr;
 }
@@ -449,9 +451,12 @@ void GameEngineAnalytics::CardPackOpened(const CardPack& cardPack, bool redeemed
 }
 void GameEngineAnalytics::ModifyCardPackTimer(const CardPack& cardPack,
                                               CardPackTimerModification modification, int32_t freeSlots) {
+    // A value outside the three is passed on as its number; the adapters decide what it means.
     static constexpr const char* kModifications[] = {"Start", "SpeedUp", "Skip"};
+    const auto index = static_cast<uint32_t>(modification);
     Report(std::string("ModifyCardPackTimer ") + cardPack.UID + " " +
-           kModifications[static_cast<int32_t>(modification)] + " " + std::to_string(freeSlots));
+           (index < std::size(kModifications) ? std::string(kModifications[index]) : std::to_string(index)) +
+           " " + std::to_string(freeSlots));
     FanOut(&Adapter::ModifyCardPackTimer, cardPack, modification, freeSlots);
 }
 void GameEngineAnalytics::VictoryCardPackNotCollectable(const std::string& subType,

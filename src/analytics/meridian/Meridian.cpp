@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/crypto/NewGuid.h"
 #include "engine/data/Json.h"
+#include "engine/device/FilesFolder.h"
 #include "engine/net/BlockingHttpTransport.h"
 #include "framework/EventDispatcher.h"
 #include "framework/Json.h"
@@ -432,6 +433,8 @@ struct Shared {
 };
 
 Shared& State() {
+    // The client leaves the dispatcher at its end, so the dispatcher must be made first and outlive it.
+    Core::EventDispatcher::Instance();
     static Shared shared;
     return shared;
 }
@@ -439,8 +442,13 @@ Shared& State() {
 }  // namespace
 
 void Configure(MeridianClient::Options options) {
-    std::lock_guard lock(State().mutex);
-    State().options = std::move(options);
+    // A client made under other options (an earlier run of the process) goes; what it queued is on disk.
+    std::unique_ptr<MeridianClient> earlier;
+    {
+        std::lock_guard lock(State().mutex);
+        State().options = std::move(options);
+        earlier = std::move(State().client);
+    }
 }
 
 MeridianClient& client() {
@@ -449,6 +457,9 @@ MeridianClient& client() {
     if (!shared.client) {
         MeridianClient::Options options = shared.options.value_or(MeridianClient::Options{});
         if (!options.clock) options.clock = std::make_shared<engine::SystemClock>();
+        // Unconfigured, the queue lives in the files folder rather than wherever the process runs.
+        if (options.dataFolder.empty())
+            options.dataFolder = engine::FilesFolder::Path().value_or(std::filesystem::path());
         if (!options.transport) options.transport = engine::MakeCurlBlockingTransport();
         shared.client = std::make_unique<MeridianClient>(std::move(options));
     }

@@ -126,7 +126,8 @@ private:
 };
 
 namespace Meridian::Singleton {
-// The options of the shared client, given before its first use (the game's start-up does it).
+// The options of the shared client, given before its first use in a run (the game does it at the first
+// login); a client made before is dropped, and the next use makes one under these options.
 void Configure(MeridianClient::Options options);
 // The shared client itself, made on first use.
 MeridianClient& client();

@@ -79,6 +79,10 @@ public:
         auto& logger = Tallpine::MeridianLogger::Instance();
         logger.UsePlatformLog = false;
         logger.ShowVerboseLogs = true;
+        // A game run earlier in the process may have switched the levels off (its profile's switch).
+        logger.LogInfo = true;
+        logger.LogWarnings = true;
+        logger.LogErrors = true;
         auto keep = [this](const std::string& line) {
             std::lock_guard lock(mutex_);
             lines_.push_back(line);

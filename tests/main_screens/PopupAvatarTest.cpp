@@ -61,7 +61,14 @@ protected:
         courtrover::AvatarManager::Instance()->OnCatalogItemsReceived();
     }
     void Own(const std::string& itemID) { courtrover::AvatarManager::Instance()->OnAvatarPurchased(itemID); }
-    void OpenPopup() { Open(popup); }
+    // As the player's panel opens it: pushed over the hub.
+    void OpenPopup() {
+        if (Top() != hub) {
+            ASSERT_NO_FATAL_FAILURE(OpenHub());
+        }
+        manager->PushMenu(popup);
+        ASSERT_TRUE(harness.StepUntil([&] { return popup->menuState == GameEngineMenu::MenuState::Opened; }));
+    }
     AvatarNode* NodeOf(const std::string& itemID) const {
         for (const auto& page : popup->avatarNodeGroups)
             for (const auto& node : page->avatarNodes)
@@ -76,6 +83,7 @@ protected:
         ASSERT_TRUE(engine::EventSystem::Click(popup->GetTransform().Find("Frame/ButtonBack")->Owner()));
         ASSERT_TRUE(
             harness.StepUntil([&] { return popup->menuState != GameEngineMenu::MenuState::Opened; }, 300));
+        EXPECT_EQ(Top(), hub) << "leaving uncovers the hub it was pushed over";
     }
     std::vector<std::string> SentAddresses() const {
         std::vector<std::string> sent;
@@ -105,7 +113,8 @@ TEST_F(AvatarPopup, AnAllFilteredGroupKeepsAnEmptyTabAndTheFacebookNodeLeadsTheF
     EXPECT_EQ(second[1]->avatar->avatarDefinition->itemID, "a");
     EXPECT_EQ(second[0]->labelName->GetText(), "FACEBOOK");
     EXPECT_EQ(second[0]->labelSelect->GetText(), "USE PROFILE IMAGE") << "a guest has no Facebook";
-    EXPECT_EQ(second[1]->labelSelect->GetText(), "10 GM");
+    EXPECT_EQ(second[1]->labelSelect->GetText(), "10<sprite name=\"gem\">")
+        << "the shop's price with its icon";
 
     // Owned, the avatar is listed again at the next opening.
     Own("hidden");

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineLocalization.h"
+#include "shop/screens/ShopTexts.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/LayoutStyle.h"
 #include "ui/PlaceholderArt.h"
@@ -35,12 +36,13 @@ bool IsFacebookAccount() {
     return account && account->userProfile.IsFacebookAccountAndLoggedIn();
 }
 
-// The price of an avatar not owned: "FREE" for nothing, else the amount and its currency.
+// The price of an avatar not owned as the shop writes prices: "FREE" for nothing, an amount of the game's
+// currency with its icon, or the store's price of a real-money product.
 std::string PriceText(const AvatarDefinition& definition) {
     const auto& price = definition.price;
-    if (!price || price->purchaseFree || price->purchasePrice == 0)
-        return GameEngineLocalization::Translate(AvatarNode::kFree);
-    return std::to_string(price->purchasePrice) + " " + price->Currency();
+    if (!price || price->IsFree()) return GameEngineLocalization::Translate(AvatarNode::kFree);
+    if (!price->purchaseWithVirtualCurrency) return shoptext::StorePrice(definition.itemID);
+    return shoptext::Currency(price->Currency(), price->purchasePrice);
 }
 
 }  // namespace

@@ -57,9 +57,7 @@ bool HasOpenChangeAvatarMission() {
 
 // A price that is not free, in gems or coins, is confirmed before it is paid.
 bool NeedsConfirmation(const AvatarDefinition& definition) {
-    const auto& price = definition.price;
-    if (!price || price->purchaseFree || price->purchasePrice == 0) return false;
-    return price->Currency() == "GM" || price->Currency() == "CN";
+    return definition.price && definition.price->RequiresConfirmation();
 }
 
 bool ShowsFutureAvatars() {
@@ -114,7 +112,7 @@ void PopupAvatar::OnMenuClosed() {
 // Nothing is sent: the device keeps the chosen address.
 void PopupAvatar::OnReloginRequested() {
     Menu::OnReloginRequested();
-    Back();
+    PopMenu();
 }
 
 void PopupAvatar::ClearPages() {
@@ -274,7 +272,8 @@ void PopupAvatar::OnBackClicked() {
     GameEngineAudio::ClickIfAwake();
     const std::string chosen = DeviceAddress();
     PlayerAccount* account = Account();
-    if (chosen == originalAvatarURL || !account) return Back();
+    // The popup is pushed over the screen that opened it: leaving pops it, uncovering that screen.
+    if (chosen == originalAvatarURL || !account) return PopMenu();
     ShowSpinner(GameEngineLocalization::Translate(kUpdatingText), -1);
     // The device shows the new address once the back end has taken it.
     SetAvatarAddress(originalAvatarURL);
@@ -285,7 +284,7 @@ void PopupAvatar::OnBackClicked() {
             self->UpdateMissions([self] {
                 if (!self) return;
                 self->HideSpinner();
-                self->Back();
+                self->PopMenu();
             });
         },
         chosen);

@@ -14,9 +14,11 @@
 #include "collection/AvatarManager.h"
 #include "collection/screens/AvatarNode.h"
 #include "collection/screens/PopupAvatar.h"
+#include "engine/core/Transform.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/ui/EventSystem.h"
 #include "goals/MissionsManager.h"
+#include "ui/PanelAnimation.h"
 
 namespace {
 
@@ -144,6 +146,29 @@ TEST_F(AvatarPopup, ATapSelectsAnOwnedAvatarOnTheDeviceAndTheNodeInUseIgnoresTap
     EXPECT_EQ(b->labelSelect->GetText(), "untouched");
     harness.StepFrames(10);
     EXPECT_TRUE(SentAddresses().empty()) << "a tap sends nothing";
+}
+
+// A page scales its cells by its scale as its entrance plays, step after step from their made size: they
+// end at that scale, not smaller with every step.
+TEST_F(AvatarPopup, ThePagesEntranceScalesItsCellsOnceByItsScale) {
+    Catalog({{"a", "Classics", ""}, {"b", "Classics", ""}});
+    OpenPopup();
+    ASSERT_EQ(popup->avatarNodeGroups.size(), 1u);
+    courtrover::AvatarNodeGroup& page = *popup->avatarNodeGroups[0];
+    ASSERT_TRUE(page.content);
+    ASSERT_EQ(page.content->ChildCount(), 3) << "the Facebook node and two avatars";
+    EXPECT_EQ(page.content->GetChild(1)->LocalScale(), engine::Vector3::One()) << "this build's cells";
+    page.scaleSize = 0.5f;
+    popup->SelectGroup(0);
+    harness.StepFrames(5);
+    EXPECT_TRUE(page.panelAnimation->isPlaying) << "still entering";
+    for (int i = 0; i < page.content->ChildCount(); ++i)
+        EXPECT_EQ(page.content->GetChild(i)->LocalScale(), engine::Vector3(0.5f, 0.5f, 0.5f)) << i;
+
+    // Alone, it multiplies what is there: across and up, and in depth as up.
+    page.content->GetChild(2)->SetLocalScale({2, 4, 7});
+    page.ScaleNodes();
+    EXPECT_EQ(page.content->GetChild(2)->LocalScale(), engine::Vector3(1, 2, 2));
 }
 
 struct LeaveCase {

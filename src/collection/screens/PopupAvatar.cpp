@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngine.h"
@@ -71,6 +72,24 @@ engine::DateTime ServerTimeUtc() {
 }
 
 }  // namespace
+
+void AvatarNodeGroup::ScaleNodes() {
+    engine::Transform& grid = content ? *content : GetTransform();
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+        engine::Transform& cell = *grid.GetChild(i);
+        const engine::Vector3 scale = cell.LocalScale();
+        cell.SetLocalScale({scale.x * scaleSize, scale.y * scaleSize, scale.y * scaleSize});
+    }
+}
+
+// The entrance's clip moves no cell, so each step starts from the cells' made size: scaling them step after
+// step would shrink them to nothing.
+void AvatarNodeGroup::OnEntranceStep() {
+    engine::Transform& grid = content ? *content : GetTransform();
+    for (int i = 0; i < grid.ChildCount(); ++i)
+        grid.GetChild(i)->SetLocalScale(engine::Vector3::One());
+    ScaleNodes();
+}
 
 bool PopupAvatar::IsListed(const Avatar& avatar, engine::DateTime nowUtc, bool showFutureAvatars) {
     if (!avatar.IsEligible()) return false;
@@ -186,7 +205,12 @@ void PopupAvatar::SelectGroup(size_t index) {
         if (page->tabLayoutButton)
             if (engine::Transform* selected = page->tabLayoutButton->GetTransform().Find("ImageSelected"))
                 selected->Owner().SetActive(shown);
-        if (shown && page->panelAnimation) page->panelAnimation->Animate({}, {});
+        if (shown && page->panelAnimation)
+            page->panelAnimation->Animate(
+                [target = engine::Ref<AvatarNodeGroup>(page)] {
+                    if (target) target->OnEntranceStep();
+                },
+                {});
     }
 }
 

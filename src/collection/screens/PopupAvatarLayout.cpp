@@ -51,7 +51,8 @@ const Node& GroupLayout() {
     const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
     static const Node page =
         Node(PopupAvatar::kGroupTemplate, Fill())
-            .With<AvatarNodeGroup>()
+            // The cells are laid out at the size they are shown at.
+            .With<AvatarNodeGroup>([](AvatarNodeGroup& group) { group.scaleSize = 1; })
             .Child(Node("ScrollView", Fill({20, 20, 20, 20}))
                        .ScrollView(false, true)
                        .Child(Node("Content", content)

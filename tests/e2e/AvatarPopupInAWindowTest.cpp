@@ -161,6 +161,12 @@ TEST_F(AvatarPopupInAWindow, BuyingAGemAvatarAndLeavingStoresItOnceAndCreditsThe
     Keep("avatar-popup-confirm");
     EXPECT_TRUE(Shows("YOU ARE GOING TO BUY THIS AVATAR", dialog->Owner()));
     EXPECT_TRUE(Shows("CONFIRM", *dialog->panelButtonLeft));
+    // The avatar being bought shows in the dialog, as its tile does.
+    const AvatarNode* shown =
+        dialog->contentRect ? dialog->contentRect->Owner().GetComponentInChildren<AvatarNode>() : nullptr;
+    ASSERT_NE(shown, nullptr) << "no avatar in the confirmation";
+    EXPECT_TRUE(Shows("AVATAR 1", shown->labelName->Owner()));
+    EXPECT_TRUE(PriceIconOver("10", shown->labelSelect->Owner()));
     ClickOn(*dialog->panelButtonLeft);
     ASSERT_TRUE(FramesUntil([&] { return first->avatar->isOwning; })) << "the purchase did not end";
     ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()) && !Popup().IsSpinnerActive(); }));

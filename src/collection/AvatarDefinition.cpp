@@ -1,6 +1,7 @@
 #include "collection/AvatarDefinition.h"
 
 #include "collection/CatalogCustomData.h"
+#include "engine/data/EnumNames.h"
 #include "framework/HashCode.h"
 #include "framework/ToStringHelper.h"
 
@@ -70,6 +71,13 @@ std::string AvatarDefinition::ToString() const {
                                                     {"purchasePrice", PurchasePrice(*this)},
                                                     {"purchaseCurrencyID", PurchaseCurrency(*this)},
                                                     {"avatarConfiguration", avatarConfiguration}});
+}
+
+std::string AvatarDefinition::GetRaritySprite(std::optional<Rarity> rarity, bool clothCard) const {
+    if (!rarity && avatarConfiguration.Rarity)
+        rarity = engine::EnumFromName<Rarity>(*avatarConfiguration.Rarity);
+    const auto name = rarity ? engine::EnumToName(*rarity) : std::nullopt;
+    return std::string(clothCard ? "EquipmentCard/" : "AvatarCard/") + std::string(name.value_or("Common"));
 }
 
 }  // namespace courtrover

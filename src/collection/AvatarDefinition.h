@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/ItemDefinition.h"
+#include "collection/Rarity.h"
 
 namespace courtrover {
 
@@ -65,6 +66,9 @@ public:
     bool Equals(const GameEngineItemDefinition* other) const override;
     int32_t GetHashCode() const override;
     std::string ToString() const;
+    // The resource path of the card frame of the rarity given, else of the configured one: under
+    // "AvatarCard/", or "EquipmentCard/" for a cloth card; an unknown rarity takes Common's.
+    std::string GetRaritySprite(std::optional<Rarity> rarity = std::nullopt, bool clothCard = false) const;
 };
 ENGINE_RECORD(AvatarDefinition, avatarConfiguration);
 

@@ -317,5 +317,18 @@ TEST(AvatarDefinitions, AreEqualByEntryConfigurationAndPriceAndHashAlikeWhenEqua
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
 }
 
+// The card frame of an avatar: of the rarity asked for, else of its own; an unknown one is Common's.
+TEST(AvatarDefinitions, TheRarityFrameIsTheRaritysPictureAndCommonsForAnUnknownOne) {
+    AvatarDefinition definition;
+    EXPECT_EQ(definition.GetRaritySprite(), "AvatarCard/Common") << "no rarity configured";
+    definition.avatarConfiguration.Rarity = "Epic";
+    EXPECT_EQ(definition.GetRaritySprite(), "AvatarCard/Epic");
+    EXPECT_EQ(definition.GetRaritySprite(Rarity::Mythical), "AvatarCard/Mythical");
+    EXPECT_EQ(definition.GetRaritySprite(Rarity::Rare, true), "EquipmentCard/Rare");
+    EXPECT_EQ(definition.GetRaritySprite(static_cast<Rarity>(9)), "AvatarCard/Common");
+    definition.avatarConfiguration.Rarity = "Shiny";
+    EXPECT_EQ(definition.GetRaritySprite(std::nullopt, true), "EquipmentCard/Common");
+}
+
 }  // namespace
 }  // namespace courtrover

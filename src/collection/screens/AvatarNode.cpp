@@ -7,7 +7,6 @@
 #include "collection/Avatar.h"
 #include "collection/AvatarDefinition.h"
 #include "collection/AvatarManager.h"
-#include "collection/screens/ClothNode.h"
 #include "collection/screens/CollectionNodeParts.h"
 #include "engine/data/EnumNames.h"
 #include "engine/ui/Image.h"
@@ -84,8 +83,7 @@ void AvatarNode::SetPreview(std::shared_ptr<Avatar> shown, bool facebook) {
     nodeparts::Show(imageBadgeNew, avatar->isNew);
     if (const AvatarDefinition* definition = avatar->avatarDefinition) {
         const AvatarConfiguration& configuration = definition->avatarConfiguration;
-        nodeparts::ShowSprite(imageRarity,
-                              ClothNode::RarityFrame("AvatarCard", configuration.Rarity.value_or("Common")));
+        nodeparts::ShowSprite(imageRarity, definition->GetRaritySprite());
         nodeparts::TintByRarity(imageRarity, avatar->GetRarity());
         nodeparts::SetText(labelName, configuration.Name);
         if (!avatar->sprite) LoadPicture(configuration.URL);

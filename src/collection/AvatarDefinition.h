@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/ItemDefinition.h"
+#include "collection/Rarity.h"
 
 namespace courtrover {
 
@@ -47,6 +48,9 @@ struct AvatarConfiguration {
                MinVersion == other.MinVersion && MinDate == other.MinDate &&
                Distribution == other.Distribution && URL == other.URL;
     }
+    // Of the fields equality compares; the text shows lock and order too.
+    size_t GetHashCode() const;
+    std::string ToString() const;
 };
 ENGINE_RECORD(AvatarConfiguration, Name, Group, Locked, Rarity, MinVersion, MinDate, Priority, Distribution,
               URL, CardPack);
@@ -58,6 +62,13 @@ public:
 
     // The base, then the custom data (when not blank) as the configuration.
     void OnCatalogItemReceived(std::shared_ptr<const playfab::CatalogItem> catalogItem) override;
+    // The base's equality, an equal configuration and the same price in the same currency.
+    bool Equals(const GameEngineItemDefinition* other) const override;
+    int32_t GetHashCode() const override;
+    std::string ToString() const;
+    // The resource path of the card frame of the rarity given, else of the configured one: under
+    // "AvatarCard/", or "EquipmentCard/" for a cloth card; an unknown rarity takes Common's.
+    std::string GetRaritySprite(std::optional<Rarity> rarity = std::nullopt, bool clothCard = false) const;
 };
 ENGINE_RECORD(AvatarDefinition, avatarConfiguration);
 

@@ -1,9 +1,12 @@
 #include "game/GameRegistration.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "account/GameEngineConnectivity.h"
+#include "account/GameEngineDownload.h"
 #include "account/GameEnginePlayerAccountProfile.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountPlayerStats.h"
@@ -25,6 +28,7 @@
 #include "framework/BuildPictures.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
 #include "game/GameAnalytics.h"
@@ -160,6 +164,19 @@ void AddAchievementReminder(const Achievement& achievement) {
     if (menus && menus->MissionProgressReminder) menus->MissionProgressReminder->AddReminder(achievement);
 }
 
+// Pictures shown by address (avatars, promotions, banners) come through the download service and its caches.
+void DownloadPicture(const std::string& url, const GameEngineCache::Request& request,
+                     std::function<void(std::shared_ptr<engine::Texture2D>)> done) {
+    GameEngineDownload* download = GameEngineDownload::Instance();
+    if (!download) return done(nullptr);
+    download->DownloadImage(
+        url,
+        [done = std::move(done)](std::shared_ptr<engine::Texture2D> texture, GameEngineCache::Result) {
+            done(std::move(texture));
+        },
+        request);
+}
+
 // What the account reaches of the layers above it.
 void HandOverToTheAccount() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
@@ -191,6 +208,7 @@ void RegisterGame() {
     RegisterUiTemplates();
     // The build has no art of its own: the pictures its data names are drawn in code.
     BuildPictures::SetSource(&PlaceholderArt::Picture);
+    GameEngineAddressableImage::imageDownloader = &DownloadPicture;
     RegisterTextIcons();
     RegisterBootScene();
     RegisterScenes();

@@ -9,9 +9,9 @@ namespace courtrover::game {
 // the Facebook and game-service sign-ins, where the ads consent goes, the local player's team and belongings
 // for the profile screen and the team built from another player's stats, the user's player cards, the
 // strength of the user's team that opens the arenas, whether a screen shows a spinner, the weather a new
-// match starts with, where the build's named pictures come from, the match scenes' screens, slam-dunk game
-// and menu manager, and the economy's part (game/GameEconomy.h). Calling it again in the same run changes
-// nothing.
+// match starts with, where the build's named pictures come from and how pictures shown by address are
+// fetched, the match scenes' screens, slam-dunk game and menu manager, and the economy's part
+// (game/GameEconomy.h). Calling it again in the same run changes nothing.
 void RegisterGame();
 
 }  // namespace courtrover::game

@@ -46,6 +46,8 @@ void RegisterMenuSceneTemplates() {
     LayoutBuilder::RegisterTemplate(SpawnCoin::kTemplate, &SpawnCoin::Layout);
     LayoutBuilder::RegisterTemplate(ButtonPurchase::kTemplate, &ButtonPurchase::Layout);
     LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kTemplate, &DialogConfirmPurchase::Layout);
+    LayoutBuilder::RegisterTemplate(DialogConfirmPurchase::kAvatarNodeTemplate,
+                                    &DialogConfirmPurchase::AvatarNodeLayout);
     LayoutBuilder::RegisterTemplate(DialogGetPremiumIcon::kTemplate, &DialogGetPremiumIcon::Layout);
     RegisterCardTemplates();
     RegisterPlayerCardTemplates();

@@ -271,5 +271,64 @@ TEST_F(OpponentPictures, FreeingResourcesForgetsTheGeneralListsPictures) {
     EXPECT_NE(pictures->userPicsMale[0]->sprite, nullptr) << "only the general list is freed";
 }
 
+struct DefinitionChange {
+    const char* name;
+    void (*change)(AvatarDefinition&);
+    bool equal;
+};
+
+// Two avatars are the same one when their catalog entry, configuration (but for lock, order and pack) and
+// price agree; equal ones hash alike.
+TEST(AvatarDefinitions, AreEqualByEntryConfigurationAndPriceAndHashAlikeWhenEqual) {
+    const auto fill = [](AvatarDefinition& definition) {
+        definition.itemID = "avatar_01";
+        definition.avatarConfiguration.Name = "AVATAR 1";
+        definition.avatarConfiguration.URL = "cdnazure://avatars/01.png";
+        auto& price = definition.price.emplace();
+        price.purchaseCurrencyID = "GM";
+        price.purchasePrice = 10;
+    };
+    for (const DefinitionChange& c : {
+             DefinitionChange{"lock", [](AvatarDefinition& d) { d.avatarConfiguration.Locked = 5; }, true},
+             DefinitionChange{"order", [](AvatarDefinition& d) { d.avatarConfiguration.Priority = 9; }, true},
+             DefinitionChange{"pack", [](AvatarDefinition& d) { d.avatarConfiguration.CardPack.emplace(); },
+                              true},
+             DefinitionChange{"name", [](AvatarDefinition& d) { d.avatarConfiguration.Name = "OTHER"; },
+                              false},
+             DefinitionChange{"picture", [](AvatarDefinition& d) { d.avatarConfiguration.URL = "x"; }, false},
+             DefinitionChange{"amount", [](AvatarDefinition& d) { d.price->purchasePrice = 11; }, false},
+             DefinitionChange{"currency", [](AvatarDefinition& d) { d.price->purchaseCurrencyID = "CN"; },
+                              false},
+         }) {
+        AvatarDefinition one, other;
+        fill(one);
+        fill(other);
+        c.change(other);
+        EXPECT_EQ(one.Equals(&other), c.equal) << c.name;
+        if (c.equal) {
+            EXPECT_EQ(one.GetHashCode(), other.GetHashCode()) << c.name;
+        }
+    }
+    AvatarDefinition shown;
+    fill(shown);
+    const std::string text = shown.ToString();
+    EXPECT_TRUE(text.starts_with("AvatarDefinition")) << text;
+    for (const char* part : {"\"avatar_01\"", "10", "\"GM\"", "AvatarConfiguration", "\"AVATAR 1\""})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+}
+
+// The card frame of an avatar: of the rarity asked for, else of its own; an unknown one is Common's.
+TEST(AvatarDefinitions, TheRarityFrameIsTheRaritysPictureAndCommonsForAnUnknownOne) {
+    AvatarDefinition definition;
+    EXPECT_EQ(definition.GetRaritySprite(), "AvatarCard/Common") << "no rarity configured";
+    definition.avatarConfiguration.Rarity = "Epic";
+    EXPECT_EQ(definition.GetRaritySprite(), "AvatarCard/Epic");
+    EXPECT_EQ(definition.GetRaritySprite(Rarity::Mythical), "AvatarCard/Mythical");
+    EXPECT_EQ(definition.GetRaritySprite(Rarity::Rare, true), "EquipmentCard/Rare");
+    EXPECT_EQ(definition.GetRaritySprite(static_cast<Rarity>(9)), "AvatarCard/Common");
+    definition.avatarConfiguration.Rarity = "Shiny";
+    EXPECT_EQ(definition.GetRaritySprite(std::nullopt, true), "EquipmentCard/Common");
+}
+
 }  // namespace
 }  // namespace courtrover

@@ -69,15 +69,34 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the panel did not open the popup";
         Frames(30);
     }
+    // The label drawn over the tile reads the amount followed by one inline picture (the currency's
+    // icon); answers that picture's texture.
+    std::shared_ptr<const engine::Texture> PriceIconOver(const std::string& amount,
+                                                         const engine::SceneObject& tile) const {
+        const engine::Rect place = ScreenRect(tile);
+        for (const engine::DrawText& text : platform->Renderer().Frame().texts)
+            if (place.Contains(text.rect.Center()) &&
+                text.text == amount + std::string(engine::kSpriteMark) && text.sprites.size() == 1)
+                return text.sprites.front().texture;
+        return nullptr;
+    }
+    // Back from the popup: it has closed (after storing a change, behind its spinner) and the hub is on top.
+    void Leave() {
+        ClickOn(Popup().GetTransform().Find("Frame/ButtonBack")->Owner());
+        ASSERT_TRUE(FramesUntil([] {
+            return Popup().menuState == courtrover::GameEngineMenu::MenuState::Closed &&
+                   Menus().CurrentMenu.Get() == Menus().MenuMain.Get();
+        })) << "the popup did not close: state "
+            << static_cast<int>(Popup().menuState) << ", on top "
+            << (Menus().CurrentMenu ? Menus().CurrentMenu->Owner().Name() : "nothing");
+    }
     std::optional<std::string> StoredUrl() {
         auto store = server->GetStore().BeginRead();
         return store.AvatarUrl(PlayerID());
     }
 };
 
-// Off until the popup draws for a person: in a window its tiles show neither names nor prices, the served
-// pictures never reach the nodes and a confirmed purchase never ends (the popup's own tests pass headless).
-TEST_F(AvatarPopupInAWindow, DISABLED_ItShowsTheGroupsTheFacebookNodeAndTheServedPictures) {
+TEST_F(AvatarPopupInAWindow, ItShowsTheGroupsTheFacebookNodeTheServedPicturesAndThePrices) {
     ASSERT_NO_FATAL_FAILURE(PlayerWithAnAvatarMission());
     ASSERT_NO_FATAL_FAILURE(OpenFromThePanel());
     // The pictures come over loopback a few frames later.
@@ -92,13 +111,23 @@ TEST_F(AvatarPopupInAWindow, DISABLED_ItShowsTheGroupsTheFacebookNodeAndTheServe
     EXPECT_TRUE(Shows("STARS", *Popup().avatarNodeGroups[1]->tabLayoutButton));
     ASSERT_TRUE(Popup().avatarNodeFacebook);
     EXPECT_TRUE(Shows("FACEBOOK", Popup().avatarNodeFacebook->Owner()));
-    EXPECT_TRUE(Shows("USE PROFILE IMAGE", Popup().avatarNodeFacebook->Owner()));
+    EXPECT_TRUE(Shows("USE PROFILE IMAGE", TileOf(*Popup().avatarNodeFacebook)));
     EXPECT_EQ(Popup().avatarNodeFacebook->GetTransform().Parent()->GetSiblingIndex(), 0)
         << "the Facebook node comes before the first avatar";
     const AvatarNode* first = NodeOf("avatar_01");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Shows("AVATAR 1", first->Owner()));
-    EXPECT_TRUE(Shows("10 GM", first->Owner()));
+    // Prices as the shop writes them: the amount and its currency's icon, gems alike, coins their own.
+    const AvatarNode* second = NodeOf("avatar_02");
+    const AvatarNode* coins = NodeOf("avatar_05");
+    ASSERT_TRUE(second && coins);
+    const auto gem = PriceIconOver("10", TileOf(*first));
+    EXPECT_TRUE(gem) << "no \"10\" with an icon under the first avatar";
+    EXPECT_EQ(PriceIconOver("20", TileOf(*second)), gem);
+    const auto coin = PriceIconOver("500", TileOf(*coins));
+    EXPECT_TRUE(coin && coin != gem) << "the coin price has an icon of its own";
+    // The state line sits under the node, inside its tile.
+    EXPECT_LT(ScreenRect(first->labelSelect->Owner()).Center().y, ScreenRect(first->Owner()).YMin());
     // The first picture's disc is red (hue 0 at 65 % saturation); the placeholder's is grey.
     const engine::Color32 disc = PixelIn(first->imagePreview->Owner(), 0.2f, 0.5f);
     EXPECT_GT(disc.r, 200) << int(disc.r) << "," << int(disc.g) << "," << int(disc.b);
@@ -111,14 +140,14 @@ TEST_F(AvatarPopupInAWindow, DISABLED_ItShowsTheGroupsTheFacebookNodeAndTheServe
     const AvatarNode* free = NodeOf("avatar_07");
     const AvatarNode* locked = NodeOf("avatar_08");
     ASSERT_TRUE(free && locked);
-    EXPECT_TRUE(Shows("FREE", free->Owner()));
+    EXPECT_TRUE(Shows("FREE", TileOf(*free)));
     EXPECT_TRUE(Shows("LEVEL 5", locked->Owner())) << "a rank lock shows its rank";
     EXPECT_TRUE(locked->isLocked);
     EXPECT_EQ(NodeOf("avatar_09"), nullptr) << "shown to its owners only";
     EXPECT_EQ(NodeOf("avatar_10"), nullptr) << "not before its date";
 }
 
-TEST_F(AvatarPopupInAWindow, DISABLED_BuyingAGemAvatarAndLeavingStoresItOnceAndCreditsTheMissionOnce) {
+TEST_F(AvatarPopupInAWindow, BuyingAGemAvatarAndLeavingStoresItOnceAndCreditsTheMissionOnce) {
     ASSERT_NO_FATAL_FAILURE(PlayerWithAnAvatarMission());
     ASSERT_NO_FATAL_FAILURE(OpenFromThePanel());
     AvatarNode* first = NodeOf("avatar_01");
@@ -127,13 +156,23 @@ TEST_F(AvatarPopupInAWindow, DISABLED_BuyingAGemAvatarAndLeavingStoresItOnceAndC
     ASSERT_TRUE(FramesUntil([] { return dynamic_cast<courtrover::Dialog*>(Menus().CurrentMenu.Get()); }))
         << "a gem price is confirmed first";
     auto* dialog = dynamic_cast<courtrover::Dialog*>(Menus().CurrentMenu.Get());
+    ASSERT_TRUE(FramesUntil([&] { return Opened(dialog); }));
+    Frames(10);
     Keep("avatar-popup-confirm");
+    EXPECT_TRUE(Shows("YOU ARE GOING TO BUY THIS AVATAR", dialog->Owner()));
+    EXPECT_TRUE(Shows("CONFIRM", *dialog->panelButtonLeft));
+    // The avatar being bought shows in the dialog, as its tile does.
+    const AvatarNode* shown =
+        dialog->contentRect ? dialog->contentRect->Owner().GetComponentInChildren<AvatarNode>() : nullptr;
+    ASSERT_NE(shown, nullptr) << "no avatar in the confirmation";
+    EXPECT_TRUE(Shows("AVATAR 1", shown->labelName->Owner()));
+    EXPECT_TRUE(PriceIconOver("10", shown->labelSelect->Owner()));
     ClickOn(*dialog->panelButtonLeft);
     ASSERT_TRUE(FramesUntil([&] { return first->avatar->isOwning; })) << "the purchase did not end";
     ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()) && !Popup().IsSpinnerActive(); }));
     Frames(10);
     Keep("avatar-popup-bought");
-    EXPECT_TRUE(Shows("USING", first->Owner()));
+    EXPECT_TRUE(Shows("USING", TileOf(*first)));
     EXPECT_TRUE(first->imageFrameSelected->ActiveSelf());
     EXPECT_FALSE(StoredUrl()) << "nothing is sent before the player leaves";
     EXPECT_EQ(ReadOnly("Avatars"), engine::Json::parse(R"({"Avatars":[{"ItemID":"avatar_01"}]})"));
@@ -143,16 +182,14 @@ TEST_F(AvatarPopupInAWindow, DISABLED_BuyingAGemAvatarAndLeavingStoresItOnceAndC
     Frames(5);
     EXPECT_FALSE(dynamic_cast<courtrover::Dialog*>(Menus().CurrentMenu.Get()));
 
-    ClickOn(Popup().GetTransform().Find("Frame/ButtonBack")->Owner());
-    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuMain.Get()); }));
+    ASSERT_NO_FATAL_FAILURE(Leave());
     EXPECT_EQ(StoredUrl(), kFirstAvatarUrl);
     EXPECT_EQ(ReadOnly("Missions")["Missions"][0]["Value"], 1);
     EXPECT_EQ(courtrover::PlayerAccount::Instance()->GetAvatarURL(), kFirstAvatarUrl);
 
     // Opening and leaving again sends nothing: the mission is not credited twice.
     ASSERT_NO_FATAL_FAILURE(OpenFromThePanel());
-    ClickOn(Popup().GetTransform().Find("Frame/ButtonBack")->Owner());
-    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuMain.Get()); }));
+    ASSERT_NO_FATAL_FAILURE(Leave());
     EXPECT_EQ(ReadOnly("Missions")["Missions"][0]["Value"], 1);
 }
 

@@ -14,9 +14,11 @@
 #include "collection/AvatarManager.h"
 #include "collection/screens/AvatarNode.h"
 #include "collection/screens/PopupAvatar.h"
+#include "engine/core/Transform.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/ui/EventSystem.h"
 #include "goals/MissionsManager.h"
+#include "ui/PanelAnimation.h"
 
 namespace {
 
@@ -61,7 +63,14 @@ protected:
         courtrover::AvatarManager::Instance()->OnCatalogItemsReceived();
     }
     void Own(const std::string& itemID) { courtrover::AvatarManager::Instance()->OnAvatarPurchased(itemID); }
-    void OpenPopup() { Open(popup); }
+    // As the player's panel opens it: pushed over the hub.
+    void OpenPopup() {
+        if (Top() != hub) {
+            ASSERT_NO_FATAL_FAILURE(OpenHub());
+        }
+        manager->PushMenu(popup);
+        ASSERT_TRUE(harness.StepUntil([&] { return popup->menuState == GameEngineMenu::MenuState::Opened; }));
+    }
     AvatarNode* NodeOf(const std::string& itemID) const {
         for (const auto& page : popup->avatarNodeGroups)
             for (const auto& node : page->avatarNodes)
@@ -76,6 +85,7 @@ protected:
         ASSERT_TRUE(engine::EventSystem::Click(popup->GetTransform().Find("Frame/ButtonBack")->Owner()));
         ASSERT_TRUE(
             harness.StepUntil([&] { return popup->menuState != GameEngineMenu::MenuState::Opened; }, 300));
+        EXPECT_EQ(Top(), hub) << "leaving uncovers the hub it was pushed over";
     }
     std::vector<std::string> SentAddresses() const {
         std::vector<std::string> sent;
@@ -105,7 +115,8 @@ TEST_F(AvatarPopup, AnAllFilteredGroupKeepsAnEmptyTabAndTheFacebookNodeLeadsTheF
     EXPECT_EQ(second[1]->avatar->avatarDefinition->itemID, "a");
     EXPECT_EQ(second[0]->labelName->GetText(), "FACEBOOK");
     EXPECT_EQ(second[0]->labelSelect->GetText(), "USE PROFILE IMAGE") << "a guest has no Facebook";
-    EXPECT_EQ(second[1]->labelSelect->GetText(), "10 GM");
+    EXPECT_EQ(second[1]->labelSelect->GetText(), "10<sprite name=\"gem\">")
+        << "the shop's price with its icon";
 
     // Owned, the avatar is listed again at the next opening.
     Own("hidden");
@@ -135,6 +146,29 @@ TEST_F(AvatarPopup, ATapSelectsAnOwnedAvatarOnTheDeviceAndTheNodeInUseIgnoresTap
     EXPECT_EQ(b->labelSelect->GetText(), "untouched");
     harness.StepFrames(10);
     EXPECT_TRUE(SentAddresses().empty()) << "a tap sends nothing";
+}
+
+// A page scales its cells by its scale as its entrance plays, step after step from their made size: they
+// end at that scale, not smaller with every step.
+TEST_F(AvatarPopup, ThePagesEntranceScalesItsCellsOnceByItsScale) {
+    Catalog({{"a", "Classics", ""}, {"b", "Classics", ""}});
+    OpenPopup();
+    ASSERT_EQ(popup->avatarNodeGroups.size(), 1u);
+    courtrover::AvatarNodeGroup& page = *popup->avatarNodeGroups[0];
+    ASSERT_TRUE(page.content);
+    ASSERT_EQ(page.content->ChildCount(), 3) << "the Facebook node and two avatars";
+    EXPECT_EQ(page.content->GetChild(1)->LocalScale(), engine::Vector3::One()) << "this build's cells";
+    page.scaleSize = 0.5f;
+    popup->SelectGroup(0);
+    harness.StepFrames(5);
+    EXPECT_TRUE(page.panelAnimation->isPlaying) << "still entering";
+    for (int i = 0; i < page.content->ChildCount(); ++i)
+        EXPECT_EQ(page.content->GetChild(i)->LocalScale(), engine::Vector3(0.5f, 0.5f, 0.5f)) << i;
+
+    // Alone, it multiplies what is there: across and up, and in depth as up.
+    page.content->GetChild(2)->SetLocalScale({2, 4, 7});
+    page.ScaleNodes();
+    EXPECT_EQ(page.content->GetChild(2)->LocalScale(), engine::Vector3(1, 2, 2));
 }
 
 struct LeaveCase {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "account/PlayerAccountTitleDataRate.h"
 #include "analytics/GameEngineAnalytics.h"
+#include "collection/Avatar.h"
+#include "collection/AvatarManager.h"
+#include "collection/UserPics.h"
 #include "competition/MultiplierEventsManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
@@ -387,6 +391,29 @@ TEST_F(MatchResult, TheBackKeyLeavesOnlyOnceTheBackButtonShows) {
     pressBack();
     EXPECT_TRUE(menu->triggeredMenuLeave);
     ASSERT_TRUE(
+        harness.StepUntil([this] { return manager->CurrentMenu.Get() == manager->MenuMain.Get(); }, 300));
+}
+
+// The opponents' pictures were loaded for this match: they stay while the screen shows them, and going back
+// to the main menu lets them go.
+TEST_F(MatchResult, GoingBackToTheMainMenuLetsTheOpponentsPicturesGo) {
+    auto avatar = std::make_shared<courtrover::Avatar>();
+    avatar->sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+    auto picture = std::make_shared<courtrover::UserPic>();
+    picture->sprite = engine::Sprite::Create(nullptr, {0, 0, 4, 4});
+    courtrover::AvatarManager::Instance()->avatarList.push_back(avatar);
+    courtrover::UserPics::Instance()->userPics.push_back(picture);
+    Score(21, 14);
+    Answer("FinishMatch", Reply("match-1", 30, 0));
+    OpenResult();
+    courtrover::TutorialManager::Instance()->MarkStepComplete("FirstMatch");
+    ASSERT_TRUE(harness.StepUntil([this] { return menu->buttonBack->Owner().ActiveSelf(); }, 30 * 60));
+    EXPECT_TRUE(avatar->sprite);
+    EXPECT_TRUE(picture->sprite);
+    menu->OnBackClicked(false);
+    EXPECT_FALSE(avatar->sprite);
+    EXPECT_FALSE(picture->sprite);
+    EXPECT_TRUE(
         harness.StepUntil([this] { return manager->CurrentMenu.Get() == manager->MenuMain.Get(); }, 300));
 }
 

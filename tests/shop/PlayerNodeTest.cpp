@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
+#include "analytics/GameEngineAnalyticsAdapter.h"
+#include "collection/CharacterConfiguration.h"
 #include "collection/screens/AttributeBar.h"
 #include "collection/screens/PanelPlayerNodeView.h"
 #include "collection/screens/PanelUpgrade.h"
@@ -51,6 +54,18 @@ public:
     std::vector<InsufficientFunds> shortfalls;
 };
 
+// Writes down the upgrade events analytics hands it.
+class UpgradeRecorder : public courtrover::GameEngineAnalyticsAdapter {
+public:
+    std::vector<std::string> events;
+    void PlayerUpgraded(const Player& player) override {
+        events.push_back("PlayerUpgraded " + player.characterDefinition->itemID);
+    }
+    void UpgradedPlayer(const courtrover::CharacterUpgradeConfiguration& upgrade) override {
+        events.push_back("UpgradedPlayer " + std::to_string(upgrade.Price));
+    }
+};
+
 class PlayerNodes : public TeamsFixture {
 protected:
     void SetUp() override {
@@ -81,6 +96,15 @@ protected:
         for (const auto& request : transport->Requests())
             if (request.url.ends_with("/PlayerUpgrade")) ++count;
         return count;
+    }
+
+    // Analytics with the recorder among its adapters, sending events.
+    UpgradeRecorder& RecordAnalytics() {
+        auto* hub = courtrover::GameEngineAnalytics::Instance();
+        hub->enabledInit = hub->enabledEvents = true;
+        auto& recorder = hub->Owner().AddComponent<UpgradeRecorder>();
+        hub->analyticsFrameworks.emplace_back(&recorder);
+        return recorder;
     }
 
     std::vector<bool> finished;
@@ -256,6 +280,7 @@ class UpgradeAnswers : public PlayerNodes, public ::testing::WithParamInterface<
 
 TEST_P(UpgradeAnswers, FinaliseOnceAfterBothTheRequestAndTheShowHaveEnded) {
     const AnswerCase c = GetParam();
+    const UpgradeRecorder& analytics = RecordAnalytics();
     auto player = MakeCard(Rover(), 0, 45);
     PanelPlayerNodeView& node = Node(player);
     transport->Enqueue(Upgraded().AfterSeconds(c.answerSeconds));
@@ -274,6 +299,10 @@ TEST_P(UpgradeAnswers, FinaliseOnceAfterBothTheRequestAndTheShowHaveEnded) {
     EXPECT_FALSE(node.IsUpgradeInProgress());
     harness.Advance(1);
     EXPECT_EQ(finished.size(), 1u);
+    // Told once, at the finalisation, with the price of the level reached.
+    EXPECT_EQ(analytics.events,
+              (std::vector<std::string>{"PlayerUpgraded " + player->characterDefinition->itemID,
+                                        "UpgradedPlayer 50"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UpgradeAnswers,
@@ -301,6 +330,7 @@ TEST_F(PlayerNodes, ARefusalForWantOfCoinsStillReturnsTheNodeToIdleOnce) {
     auto& menus = engine::SceneObject::Create("Menus").AddComponent<MenuManager>();
     auto& team = engine::SceneObject::Create("Team").AddComponent<RecordingMenuTeam>();
     menus.MenuTeam = &team;
+    const UpgradeRecorder& analytics = RecordAnalytics();
     auto player = MakeCard(Rover(), 0, 45);
     PanelPlayerNodeView& node = Node(player);
     transport->Enqueue(ScriptedAnswer::Ok(
@@ -314,6 +344,7 @@ TEST_F(PlayerNodes, ARefusalForWantOfCoinsStillReturnsTheNodeToIdleOnce) {
     EXPECT_TRUE(node.buttonClose->ActiveSelf());
     EXPECT_EQ(ValueOf(node, 0), "63") << "redrawn from the unchanged player";
     EXPECT_EQ(player->upgradeLevel, 0);
+    EXPECT_TRUE(analytics.events.empty()) << "nothing was bought";
 }
 
 // No bar grows: the count-up has no steps and goes straight to its last one.

@@ -7,12 +7,12 @@
 #include "collection/Avatar.h"
 #include "collection/AvatarDefinition.h"
 #include "collection/AvatarManager.h"
-#include "collection/screens/ClothNode.h"
 #include "collection/screens/CollectionNodeParts.h"
 #include "engine/data/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineLocalization.h"
+#include "shop/screens/ShopTexts.h"
 #include "ui/EffectGrayscale.h"
 #include "ui/LayoutStyle.h"
 #include "ui/PlaceholderArt.h"
@@ -35,12 +35,13 @@ bool IsFacebookAccount() {
     return account && account->userProfile.IsFacebookAccountAndLoggedIn();
 }
 
-// The price of an avatar not owned: "FREE" for nothing, else the amount and its currency.
+// The price of an avatar not owned as the shop writes prices: "FREE" for nothing, an amount of the game's
+// currency with its icon, or the store's price of a real-money product.
 std::string PriceText(const AvatarDefinition& definition) {
     const auto& price = definition.price;
-    if (!price || price->purchaseFree || price->purchasePrice == 0)
-        return GameEngineLocalization::Translate(AvatarNode::kFree);
-    return std::to_string(price->purchasePrice) + " " + price->Currency();
+    if (!price || price->IsFree()) return GameEngineLocalization::Translate(AvatarNode::kFree);
+    if (!price->purchaseWithVirtualCurrency) return shoptext::StorePrice(definition.itemID);
+    return shoptext::Currency(price->Currency(), price->purchasePrice);
 }
 
 }  // namespace
@@ -82,8 +83,7 @@ void AvatarNode::SetPreview(std::shared_ptr<Avatar> shown, bool facebook) {
     nodeparts::Show(imageBadgeNew, avatar->isNew);
     if (const AvatarDefinition* definition = avatar->avatarDefinition) {
         const AvatarConfiguration& configuration = definition->avatarConfiguration;
-        nodeparts::ShowSprite(imageRarity,
-                              ClothNode::RarityFrame("AvatarCard", configuration.Rarity.value_or("Common")));
+        nodeparts::ShowSprite(imageRarity, definition->GetRaritySprite());
         nodeparts::TintByRarity(imageRarity, avatar->GetRarity());
         nodeparts::SetText(labelName, configuration.Name);
         if (!avatar->sprite) LoadPicture(configuration.URL);

@@ -17,6 +17,13 @@ namespace {
 
 using namespace layout;
 
+// A badge's or lock's word, in a colour that reads on what it lies on.
+TextStyle BadgeText(engine::Color colour) {
+    TextStyle style = text::Small();
+    style.color = colour;
+    return style;
+}
+
 // The parts both nodes have, bound to the node kind's own fields.
 template <class Kind>
 Nodes ItemParts(engine::Vector2 size) {
@@ -40,7 +47,7 @@ Nodes ItemParts(engine::Vector2 size) {
             .Inactive()
             .Picture({.color = palette::kRed, .radius = 10})
             .Bind(&Kind::imageBadgeNew)
-            .Child(Caption("NEW", text::Small())),
+            .Child(Caption("NEW", BadgeText(palette::kInk))),
         Label("LabelSelect", At(Anchor::Bottom, {0, -side * 0.16f}, {size.x + 30, side * 0.14f}), {},
               nodeparts::ItemNameStyle(side * 0.1f))
             .Bind(&Kind::labelSelect),
@@ -72,7 +79,7 @@ Node ClothNode::Layout(std::string name, const Place& place) {
         Lock(side)
             .Bind(&ClothNode::imageLocked)
             .Child(Label("LabelLocked", At(Anchor::Bottom, {0, side * 0.2f}, {place.size.x, side * 0.14f}),
-                         {}, text::Small())
+                         {}, BadgeText(palette::kInk))
                        .Inactive()
                        .Bind(&ClothNode::labelLocked)));
     return node;
@@ -96,12 +103,12 @@ Node AvatarNode::Layout(std::string name, const Place& place) {
                    .Inactive()
                    .Picture({.color = palette::kGold, .radius = 10})
                    .Bind(&AvatarNode::panelNew)
-                   .Child(Caption("NEW", text::Small())));
+                   .Child(Caption("NEW", BadgeText(palette::kNight))));
     node.Child(
         Lock(side)
             .Bind(&AvatarNode::imageLocked)
             .Child(Label("LabelLocked", At(Anchor::Bottom, {0, side * 0.2f}, {place.size.x, side * 0.14f}),
-                         {}, text::Small())
+                         {}, BadgeText(palette::kInk))
                        .Inactive()
                        .Bind(&AvatarNode::labelLocked)));
     return node;

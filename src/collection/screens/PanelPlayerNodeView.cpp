@@ -6,6 +6,7 @@
 
 #include "account/InsufficientFunds.h"
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/PlayerConfiguration.h"
 #include "collection/screens/AttributeBar.h"
@@ -325,7 +326,19 @@ void PanelPlayerNodeView::FinalizePlayerUpgrade(bool success) {
         if (RankManager* ranks = RankManager::Instance())
             ranks->AddRankEvaluationToHandle(*upgradeRankEvaluation);
     upgradeRankEvaluation.reset();
+    if (success) ReportUpgrade();
     if (onUpgradeFinished) onUpgradeFinished(success);
+}
+
+// The level now reached and what it cost.
+void PanelPlayerNodeView::ReportUpgrade() const {
+    GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake();
+    if (!analytics || !player) return;
+    analytics->PlayerUpgraded(*player);
+    const CharacterDefinition* character = player->characterDefinition.get();
+    if (const CharacterUpgradeConfiguration* reached =
+            character ? character->GetNextUpgradeDefinition(upgradePrevLevel) : nullptr)
+        analytics->UpgradedPlayer(*reached);
 }
 
 // ---- the stamina refill ----

@@ -144,6 +144,8 @@ private:
     PlayerNodeEffects* Effects();
     void OnUpgradeAnswered(bool success, std::optional<RankEvaluation> rankEvaluation);
     void FinalizePlayerUpgrade(bool success);
+    // Tells analytics of a bought level.
+    void ReportUpgrade() const;
     void SetUpgradeRunning(bool running);
     void RefreshUpgradeButton();
     void StepAnimator();

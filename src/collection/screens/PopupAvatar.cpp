@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngine.h"
@@ -57,9 +58,7 @@ bool HasOpenChangeAvatarMission() {
 
 // A price that is not free, in gems or coins, is confirmed before it is paid.
 bool NeedsConfirmation(const AvatarDefinition& definition) {
-    const auto& price = definition.price;
-    if (!price || price->purchaseFree || price->purchasePrice == 0) return false;
-    return price->Currency() == "GM" || price->Currency() == "CN";
+    return definition.price && definition.price->RequiresConfirmation();
 }
 
 bool ShowsFutureAvatars() {
@@ -73,6 +72,24 @@ engine::DateTime ServerTimeUtc() {
 }
 
 }  // namespace
+
+void AvatarNodeGroup::ScaleNodes() {
+    engine::Transform& grid = content ? *content : GetTransform();
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+        engine::Transform& cell = *grid.GetChild(i);
+        const engine::Vector3 scale = cell.LocalScale();
+        cell.SetLocalScale({scale.x * scaleSize, scale.y * scaleSize, scale.y * scaleSize});
+    }
+}
+
+// The entrance's clip moves no cell, so each step starts from the cells' made size: scaling them step after
+// step would shrink them to nothing.
+void AvatarNodeGroup::OnEntranceStep() {
+    engine::Transform& grid = content ? *content : GetTransform();
+    for (int i = 0; i < grid.ChildCount(); ++i)
+        grid.GetChild(i)->SetLocalScale(engine::Vector3::One());
+    ScaleNodes();
+}
 
 bool PopupAvatar::IsListed(const Avatar& avatar, engine::DateTime nowUtc, bool showFutureAvatars) {
     if (!avatar.IsEligible()) return false;
@@ -114,7 +131,7 @@ void PopupAvatar::OnMenuClosed() {
 // Nothing is sent: the device keeps the chosen address.
 void PopupAvatar::OnReloginRequested() {
     Menu::OnReloginRequested();
-    Back();
+    PopMenu();
 }
 
 void PopupAvatar::ClearPages() {
@@ -188,7 +205,12 @@ void PopupAvatar::SelectGroup(size_t index) {
         if (page->tabLayoutButton)
             if (engine::Transform* selected = page->tabLayoutButton->GetTransform().Find("ImageSelected"))
                 selected->Owner().SetActive(shown);
-        if (shown && page->panelAnimation) page->panelAnimation->Animate({}, {});
+        if (shown && page->panelAnimation)
+            page->panelAnimation->Animate(
+                [target = engine::Ref<AvatarNodeGroup>(page)] {
+                    if (target) target->OnEntranceStep();
+                },
+                {});
     }
 }
 
@@ -274,7 +296,8 @@ void PopupAvatar::OnBackClicked() {
     GameEngineAudio::ClickIfAwake();
     const std::string chosen = DeviceAddress();
     PlayerAccount* account = Account();
-    if (chosen == originalAvatarURL || !account) return Back();
+    // The popup is pushed over the screen that opened it: leaving pops it, uncovering that screen.
+    if (chosen == originalAvatarURL || !account) return PopMenu();
     ShowSpinner(GameEngineLocalization::Translate(kUpdatingText), -1);
     // The device shows the new address once the back end has taken it.
     SetAvatarAddress(originalAvatarURL);
@@ -285,7 +308,7 @@ void PopupAvatar::OnBackClicked() {
             self->UpdateMissions([self] {
                 if (!self) return;
                 self->HideSpinner();
-                self->Back();
+                self->PopMenu();
             });
         },
         chosen);

@@ -32,6 +32,14 @@ public:
     engine::Ref<PanelAnimation> panelAnimation;
     AvatarGroup avatarGroup;
     std::vector<engine::Ref<AvatarNode>> avatarNodes;
+    // What the grid's cells are scaled by as the page plays its entrance; a build whose cells are laid out
+    // at the size they are shown at sets 1.
+    float scaleSize = 0.23f;
+
+    // Every cell of the grid scaled by scaleSize across and up (and in depth as up).
+    void ScaleNodes();
+    // One step of the entrance: the cells back at the size they were made at, then scaled.
+    void OnEntranceStep();
 };
 
 // The choice of profile picture: a tab per avatar group with a grid of its avatars, and before the first

@@ -21,16 +21,19 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kTile{230, 290};
+// Below the node: its state (price, "USE" or "USING").
+constexpr float kStateLine = 40;
 constexpr engine::Vector2 kTileSpacing{36, 40};
 constexpr int kColumns = 6;
 constexpr engine::Vector2 kTab{300, 84};
 
-// A grid cell: the whole tile is its button, the node above the state line.
+// A grid cell: the whole tile is its button, the node above the state line. The node is sized by its own
+// place (its parts are laid out from that size), so it sits at the tile's top at a size of its own.
 Node Tile(const char* name) {
     return Node(name, At(Anchor::Centre, {}, kTile))
         .Picture({.color = {1, 1, 1, 0}, .takesTaps = true})
         .Button()
-        .Child(AvatarNode::Layout("AvatarNode", Fill({0, 40, 0, 0})));
+        .Child(AvatarNode::Layout("AvatarNode", At(Anchor::Top, {}, {kTile.x, kTile.y - kStateLine})));
 }
 
 const Node& NodeLayout() {
@@ -48,7 +51,8 @@ const Node& GroupLayout() {
     const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
     static const Node page =
         Node(PopupAvatar::kGroupTemplate, Fill())
-            .With<AvatarNodeGroup>()
+            // The cells are laid out at the size they are shown at.
+            .With<AvatarNodeGroup>([](AvatarNodeGroup& group) { group.scaleSize = 1; })
             .Child(Node("ScrollView", Fill({20, 20, 20, 20}))
                        .ScrollView(false, true)
                        .Child(Node("Content", content)

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -110,10 +111,8 @@ uint32_t Lerp(uint32_t from, uint32_t to, uint32_t share) {
     return even | (odd << 8);
 }
 
-// The four texels blended by the taps' shares: across each row, then between the rows.
-Color32 Blend(Color32 a, Color32 b, Color32 c, Color32 d, uint32_t across, uint32_t up) {
-    const auto word = [](Color32 color) { return std::bit_cast<uint32_t>(color); };
-    return std::bit_cast<Color32>(Lerp(Lerp(word(a), word(b), across), Lerp(word(c), word(d), across), up));
+Color32 Lerp(Color32 from, Color32 to, uint32_t share) {
+    return std::bit_cast<Color32>(Lerp(std::bit_cast<uint32_t>(from), std::bit_cast<uint32_t>(to), share));
 }
 
 // A see-through source colour over the target's; kept out of the pixel loops, where it is rare.
@@ -127,6 +126,39 @@ inline void Over(Color32 source, Color32& target) {
         target = source;
     else if (source.a != 0)
         target = Translucent(source, target);
+}
+
+// A source row over the target's, eight pixels at a time where they are all opaque (a straight copy).
+void OverRow(const Color32* source, Color32* target, size_t count) {
+    constexpr size_t kBlock = 8;
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        uint8_t opaque = 255;
+        for (size_t k = 0; k < kBlock; ++k)
+            opaque &= source[i + k].a;
+        if (opaque == 255) {
+            std::memcpy(target + i, source + i, kBlock * sizeof(Color32));
+            continue;
+        }
+        for (size_t k = 0; k < kBlock; ++k)
+            Over(source[i + k], target[i + k]);
+    }
+    for (; i < count; ++i)
+        Over(source[i], target[i]);
+}
+
+// Two rows blended by the second one's share in 256ths, channel by channel, as Lerp blends two colours: each
+// channel's sum stays below 2^16, so sixteen-bit arithmetic is exact (and many channels go at once).
+void LerpRows(const Color32* low, const Color32* high, uint32_t share, size_t count, Color32* out) {
+    const auto* from = reinterpret_cast<const uint8_t*>(low);
+    const auto* to = reinterpret_cast<const uint8_t*>(high);
+    auto* blended = reinterpret_cast<uint8_t*>(out);
+    const auto take = static_cast<uint16_t>(share), keep = static_cast<uint16_t>(256 - share);
+    for (size_t i = 0; i < count * sizeof(Color32); ++i) {
+        const auto sum = static_cast<uint16_t>(static_cast<uint16_t>(from[i] * keep) +
+                                               static_cast<uint16_t>(to[i] * take) + 128);
+        blended[i] = static_cast<uint8_t>(sum >> 8);
+    }
 }
 
 }  // namespace
@@ -163,30 +195,44 @@ void Graphics::DrawTexture(Rect screenRect, const Texture& texture, Rect sourceR
     const auto sourceRow = [source, &texture](int row) {
         return source + static_cast<size_t>(row) * static_cast<size_t>(texture.Width());
     };
-    // A column run that reads one texel each, side by side: a row on a texel row is then a straight copy.
+    // A column run that reads one texel each, side by side: a source row is then already the row across.
     const bool straight = std::all_of(columns.begin(), columns.end(), [&](const Tap& tap) {
         return tap.share == 0 && tap.first == columns.front().first + static_cast<int>(&tap - columns.data());
     });
+    // The blend is done across first, then between the rows: each source row is blended across once, into
+    // one of two rows kept while the target rows read it, and a target row only blends two of those.
+    const size_t span = columns.size();
+    std::vector<Color32> kept[2] = {std::vector<Color32>(straight ? 0 : span),
+                                    std::vector<Color32>(straight ? 0 : span)};
+    int keptRow[2] = {-1, -1};
+    // The row blended across, kept unless it was already; a newly kept row never takes the place of the
+    // row the caller still reads (spare).
+    const auto across = [&](int row, const Color32* spare) -> const Color32* {
+        if (straight) return sourceRow(row) + columns.front().first;
+        for (int slot = 0; slot < 2; ++slot)
+            if (keptRow[slot] == row) return kept[slot].data();
+        const int slot = kept[0].data() == spare ? 1 : 0;
+        keptRow[slot] = row;
+        const Color32* texels = sourceRow(row);
+        Color32* blended = kept[slot].data();
+        for (size_t i = 0; i < span; ++i) {
+            const Tap& tap = columns[i];
+            blended[i] = Lerp(texels[tap.first], texels[tap.second], tap.share);
+        }
+        return blended;
+    };
+    std::vector<Color32> between(span);
     std::vector<Color32>& pixels = target->ColorBuffer();
     for (int row = rowFrom; row < rowTo; ++row) {
         const Tap& up = rows[static_cast<size_t>(row - rowFrom)];
-        const Color32* low = sourceRow(up.first);
-        const Color32* high = sourceRow(up.second);
+        const Color32* low = across(up.first, nullptr);
+        const Color32* samples = low;
+        if (up.share != 0 && up.second != up.first) {
+            LerpRows(low, across(up.second, low), up.share, span, between.data());
+            samples = between.data();
+        }
         Color32* out = pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(target->Width());
-        if (straight && up.share == 0) {
-            const Color32* from = low + columns.front().first;
-            for (int column = columnFrom; column < columnTo; ++column)
-                Over(from[column - columnFrom], out[column]);
-            continue;
-        }
-        for (int column = columnFrom; column < columnTo; ++column) {
-            const Tap& across = columns[static_cast<size_t>(column - columnFrom)];
-            const Color32 sample = across.share == 0 && up.share == 0
-                                       ? low[across.first]
-                                       : Blend(low[across.first], low[across.second], high[across.first],
-                                               high[across.second], across.share, up.share);
-            Over(sample, out[column]);
-        }
+        OverRow(samples, out + columnFrom, span);
     }
 }
 

@@ -936,6 +936,9 @@ void MenuMatchResult::BackToMainMenu(bool autoClose) {
     triggeredMenuLeave = true;
     HideSpinner();
     StopTasks();
+    // The opponents' pictures were loaded for this match only: the next match loads its own.
+    if (UserPics* pictures = UserPics::InstanceIfAwake()) pictures->FreeResources();
+    if (AvatarManager* avatars = AvatarManager::InstanceIfAwake()) avatars->FreeSprites();
     MenuManager* manager = MenuManager::Current();
     if (!manager) return;
     auto parameters = std::make_shared<MenuParameters>();

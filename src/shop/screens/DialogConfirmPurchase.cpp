@@ -4,7 +4,9 @@
 
 #include "account/GameEngineStore.h"
 #include "account/Items.h"
+#include "collection/Avatar.h"
 #include "collection/PiggyBankManager.h"
+#include "collection/screens/AvatarNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -145,12 +147,19 @@ void DialogConfirmPurchase::BuildPreview() {
             break;
         }
         case ConfirmationType::Avatar: {
+            if (!_prefabAvatarNode) _prefabAvatarNode = engine::Templates::Find(kAvatarNodeTemplate);
             if (!_prefabAvatarNode || !_content) return;
             engine::SceneObject& node = engine::Instantiate(*_prefabAvatarNode, _content.Get());
             _preview = &node;
             if (auto* rect = node.GetRectTransform()) rect->SetAnchoredPosition({0, 0});
             node.GetTransform().SetLocalScale({0.40384614f, 0.40384614f, 0.40384614f});
-            if (_avatar) Size(node, true);
+            if (!_avatar) break;
+            Size(node, true);
+            // The tile shows the avatar being bought: its picture, frame, name and price.
+            if (auto* tile = node.GetComponentInChildren<AvatarNode>(true)) {
+                tile->SetPreview(std::const_pointer_cast<Avatar>(_avatar), false);
+                tile->UpdateNode();
+            }
             break;
         }
         case ConfirmationType::PiggyBank: {

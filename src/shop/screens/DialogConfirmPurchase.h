@@ -64,6 +64,9 @@ public:
     // The confirmation dialog's template: the generic dialog with this component on it.
     static const layout::Node& Layout();
     static constexpr const char* kTemplate = "DialogConfirmPurchase";
+    // The avatar tile an avatar purchase shows, made at the size the preview scale brings down to fit.
+    static const layout::Node& AvatarNodeLayout();
+    static constexpr const char* kAvatarNodeTemplate = "DialogConfirmPurchaseAvatarNode";
 
 private:
     // The dialog it sits on lends its text, its left button's label and its content rect to the fields the

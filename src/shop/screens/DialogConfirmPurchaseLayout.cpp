@@ -1,6 +1,7 @@
 // The purchase confirmation: the generic dialog made taller, its text the question in a strip under the
 // header, the preview of what is bought below it, and its left button the confirmation.
 
+#include "collection/screens/AvatarNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "shop/screens/DialogConfirmPurchase.h"
@@ -41,6 +42,13 @@ const layout::Node& DialogConfirmPurchase::Layout() {
         return dialog;
     }();
     return layout;
+}
+
+const layout::Node& DialogConfirmPurchase::AvatarNodeLayout() {
+    using namespace layout;
+    // 0.40384614 of it is the 210 pixels the preview takes.
+    static const Node node = AvatarNode::Layout(kAvatarNodeTemplate, At(Anchor::Centre, {}, {520, 520}));
+    return node;
 }
 
 }  // namespace courtrover

@@ -467,6 +467,68 @@ TEST_F(TextureDrawing, DrawingBlendsByTheSourcesAlpha) {
     EXPECT_EQ(target->GetPixel32(0, 0), Color32(51, 0, 204, 255));
 }
 
+// Runs of opaque pixels are copied whole; a see-through pixel inside such a run, or after the last whole
+// run, still blends over what is there.
+TEST_F(TextureDrawing, ASeeThroughPixelAmongOpaqueOnesBlends) {
+    auto target = std::make_shared<engine::RenderTexture>(10, 1);
+    engine::RenderTexture::SetActive(target);
+    engine::GL::Clear(false, true, Color::Blue());
+    Texture2D row(10, 1);
+    std::vector<Color32> texels(10, kGreen);
+    texels[3] = texels[9] = Color32(255, 0, 0, 51);
+    texels[5] = Color32(0, 0, 0, 0);
+    row.SetPixels32(texels);
+    engine::Graphics::DrawTexture({0, 0, 1, 1}, row);
+    for (int x = 0; x < 10; ++x) {
+        const Color32 expected = x == 3 || x == 9 ? Color32(51, 0, 204, 255)
+                                 : x == 5         ? Color32(0, 0, 255, 255)
+                                                  : kGreen;
+        EXPECT_EQ(target->GetPixel32(x, 0), expected) << x;
+    }
+    engine::RenderTexture::SetActive(nullptr);
+}
+
+struct FilteredDrawCase {
+    const char* name;
+    int targetWidth, targetHeight;
+    engine::Rect source;
+    TextureWrapMode wrap;
+};
+
+// A bilinear draw gives every pixel what the texture's own sampler gives at the pixel's centre (to a step of
+// its 256ths): shrunk across while stretched up, through a part of the texture, and over its wrapped edges.
+TEST_F(TextureDrawing, AFilteredDrawSamplesAsTheTextureDoes) {
+    Texture2D texture(5, 4);
+    std::vector<Color32> texels;
+    for (int i = 0; i < 20; ++i)
+        texels.emplace_back(static_cast<uint8_t>(i * 13), static_cast<uint8_t>(255 - i * 11),
+                            static_cast<uint8_t>((i * 67) % 256), 255);
+    texture.SetPixels32(texels);
+    for (const FilteredDrawCase& c : {
+             FilteredDrawCase{"shrunk across, stretched up", 3, 9, {0, 0, 1, 1}, TextureWrapMode::Clamp},
+             FilteredDrawCase{"a part stretched", 7, 6, {0.2f, 0.25f, 0.6f, 0.5f}, TextureWrapMode::Clamp},
+             FilteredDrawCase{"wrapped at the edges", 8, 11, {0, 0, 1, 1}, TextureWrapMode::Repeat},
+         }) {
+        SCOPED_TRACE(c.name);
+        texture.SetWrapMode(c.wrap);
+        auto target = std::make_shared<engine::RenderTexture>(c.targetWidth, c.targetHeight);
+        engine::RenderTexture::SetActive(target);
+        engine::GL::Clear(false, true, Color::Black());
+        engine::Graphics::DrawTexture({0, 0, 1, 1}, texture, c.source);
+        for (int y = 0; y < c.targetHeight; ++y)
+            for (int x = 0; x < c.targetWidth; ++x) {
+                const float u = c.source.x + (x + 0.5f) / c.targetWidth * c.source.width;
+                const float v = c.source.y + (y + 0.5f) / c.targetHeight * c.source.height;
+                const Color32 expected = engine::Texture::ToColor32(texture.Sample(u, v));
+                const Color32 drawn = target->GetPixel32(x, y);
+                EXPECT_NEAR(drawn.r, expected.r, 1) << "pixel " << x << "," << y;
+                EXPECT_NEAR(drawn.g, expected.g, 1) << "pixel " << x << "," << y;
+                EXPECT_NEAR(drawn.b, expected.b, 1) << "pixel " << x << "," << y;
+            }
+        engine::RenderTexture::SetActive(nullptr);
+    }
+}
+
 TEST_F(TextureDrawing, CopyingNeedsTheSameSize) {
     Texture2D source = Quad();
     Texture2D same(2, 2);

@@ -97,14 +97,8 @@ void AvatarManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*use
 }
 
 void AvatarManager::UpdateOwnership() {
-    const int32_t rank = CurrentRank();
-    for (const auto& avatar : avatarList) {
-        const int32_t locked = avatar->LockedRank();
-        if (locked == 0)
-            avatar->isOwning = false;
-        else if (rank >= locked)
-            avatar->isOwning = true;
-    }
+    collection::ResetToRankOwnership(avatarList, CurrentRank(),
+                                     [](const Avatar& avatar) { return avatar.LockedRank(); });
     if (!AvatarsConfiguration || !AvatarsConfiguration->Avatars) return;
     for (const AvatarInstanceConfiguration& owned : *AvatarsConfiguration->Avatars) {
         const std::shared_ptr<Avatar> avatar = GetAvatarWithItemID(owned.ItemID);

@@ -167,14 +167,8 @@ void ClothManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*user
 }
 
 void ClothManager::UpdateClothes() {
-    const int32_t rank = CurrentRank();
-    for (const auto& cloth : clothes) {
-        const int32_t locked = LockedRank(*cloth);
-        if (locked == 0)
-            cloth->isOwning = false;
-        else if (rank >= locked)
-            cloth->isOwning = true;
-    }
+    collection::ResetToRankOwnership(clothes, CurrentRank(),
+                                     [](const Cloth& cloth) { return LockedRank(cloth); });
     if (ClothesConfiguration) UpdateClothes(*ClothesConfiguration);
 }
 

@@ -30,6 +30,19 @@ void ApplyRankLock(Item& item, int32_t locked, int32_t rank, int32_t previousRan
     }
 }
 
+// Before the owned-items record is read again: an unlocked item is not owned until the record lists it, a
+// rank-locked one is owned once its rank is reached.
+template <class Items, class LockedRankOf>
+void ResetToRankOwnership(const Items& items, int32_t rank, LockedRankOf lockedRankOf) {
+    for (const auto& item : items) {
+        const int32_t locked = lockedRankOf(*item);
+        if (locked == 0)
+            item->isOwning = false;
+        else if (rank >= locked)
+            item->isOwning = true;
+    }
+}
+
 // The read-only record under `key`, once the catalog came; nothing without it, and nothing (with a warning
 // in the owner's name) when it cannot be read, so the last good one is kept.
 template <class Record>

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "EconomyFixture.h"
+#include "MatchClockFixture.h"
 #include "kit/BackendContentFolder.h"
 #include "kit/CaseNames.h"
 #include "kit/StoredReadOnly.h"
@@ -33,16 +33,11 @@ Json FinishArgument(const std::string& matchId, int score, int opponentScore, in
         {"ScoreOpponentShootout", 0}};
 }
 
-class AchievementFunctions : public backendtest::EconomyFixture {
+class AchievementFunctions : public backendtest::MatchClockFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         Login(player);
-    }
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = EconomyFixture::Options();
-        options.matchClock = matchClock;
-        return options;
     }
     void Login(const Player& as) {
         const Answer answer = Function("PlayerLogin", {{"GameVersion", "1.0.0"}}, as);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "MatchClockFixture.h"
 #include "backend/Clock.h"
 #include "backend/Statistics.h"
 #include "kit/CaseNames.h"
@@ -25,16 +25,15 @@ namespace {
 constexpr int64_t kCycleStartMs = 1767571200000LL;
 constexpr double kWeekSeconds = 7 * 24 * 3600;
 
-class LeagueFunctions : public backendtest::EconomyFixture {
+class LeagueFunctions : public backendtest::MatchClockFixture {
 protected:
     void SetUp() override {
         clock->Set(kCycleStartMs + 3600'000);
         EconomyFixture::SetUp();
     }
     backend::BackendOptions Options() override {
-        backend::BackendOptions options = EconomyFixture::Options();
+        backend::BackendOptions options = MatchClockFixture::Options();
         options.drawSeed = 44;
-        options.matchClock = matchClock;
         return options;
     }
     void SetStatistic(const char* name, int32_t value) {

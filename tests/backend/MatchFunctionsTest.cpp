@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "MatchClockFixture.h"
 #include "backend/Statistics.h"
 #include "kit/BackendContentFolder.h"
 #include "kit/CaseNames.h"
@@ -61,19 +61,8 @@ Json FinishArgument(const std::string& matchId, int score, int opponentScore, co
         {"Debug", {{"Executes", 1}, {"MenuUID", "menu"}, {"CallUID", "call"}, {"SimulateErrors", false}}}};
 }
 
-class MatchFunctions : public backendtest::EconomyFixture {
+class MatchFunctions : public backendtest::MatchClockFixture {
 protected:
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = EconomyFixture::Options();
-        options.matchClock = matchClock;
-        return options;
-    }
-    Json Stored(const std::string& key) {
-        return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
-    }
-    void Seed(const std::string& key, const Json& record) {
-        ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, key, record.dump()));
-    }
     int32_t StatisticOf(const char* name) {
         auto store = server->GetStore().BeginRead();
         const backend::StatisticNow now =

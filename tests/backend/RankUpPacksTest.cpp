@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "MatchClockFixture.h"
 #include "backend/Clock.h"
 #include "kit/StoredReadOnly.h"
 
@@ -18,11 +18,10 @@ namespace {
 
 // A won match at THE BLOCK pays 1000 XP here: from 0 it passes ranks 1 to 5 (900 XP), of which rank 2 pays
 // 300 CN and rank 5 a Super pack.
-class RankUpPacks : public backendtest::EconomyFixture {
+class RankUpPacks : public backendtest::MatchClockFixture {
 protected:
     backend::BackendOptions Options() override {
-        backend::BackendOptions options = EconomyFixture::Options();
-        options.matchClock = matchClock;
+        backend::BackendOptions options = MatchClockFixture::Options();
         options.drawSeed = 7;
         return options;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "MatchClockFixture.h"
 #include "backend/Clock.h"
 #include "backend/Statistics.h"
 #include "kit/StoredReadOnly.h"
@@ -55,22 +55,17 @@ inline size_t ExpectedOpponent(const Json& players, int round) {
     return 0;
 }
 
-class TournamentFixture : public EconomyFixture {
+class TournamentFixture : public MatchClockFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         SetXp(kRank6Xp);
     }
     backend::BackendOptions Options() override {
-        backend::BackendOptions options = EconomyFixture::Options();
-        options.matchClock = matchClock;
+        backend::BackendOptions options = MatchClockFixture::Options();
         options.drawSeed = 2026;
         return options;
     }
-    Json Stored(const std::string& key, const Player& of) {
-        return testkit::StoredReadOnly(server->GetStore(), of.playFabId, key);
-    }
-    Json Stored(const std::string& key) { return Stored(key, player); }
     Json Refreshed(const Player& as) {
         return Data(
             Function("RefreshTournaments", {{"CountUserPicsMale", 3}, {"CountUserPicsFemale", 2}}, as));

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "EconomyFixture.h"
+#include "MatchClockFixture.h"
 #include "backend/Clock.h"
 #include "backend/Statistics.h"
 #include "kit/BackendContentFolder.h"
@@ -39,19 +39,8 @@ Json FinishArgument(const std::string& matchId, int score, int opponentScore) {
             {"ScoreOpponentShootout", 0}};
 }
 
-class WinStreakFunctions : public backendtest::EconomyFixture {
+class WinStreakFunctions : public backendtest::MatchClockFixture {
 protected:
-    backend::BackendOptions Options() override {
-        backend::BackendOptions options = EconomyFixture::Options();
-        options.matchClock = matchClock;
-        return options;
-    }
-    Json Stored(const std::string& key) {
-        return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
-    }
-    void Seed(const std::string& key, const Json& record) {
-        ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, key, record.dump()));
-    }
     void SetStatistic(const char* name, int32_t value) {
         auto store = server->GetStore().Begin();
         ASSERT_TRUE(

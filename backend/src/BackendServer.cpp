@@ -26,6 +26,7 @@
 #include "MeridianCollector.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
+#include "ReportContent.h"
 #include "SeasonContent.h"
 #include "SeasonFunctions.h"
 #include "Service.h"
@@ -137,6 +138,7 @@ struct BackendServer::Impl {
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    std::optional<ReportContent> reports;
     std::optional<ShopContent> shops;
     std::optional<MeridianContent> meridian;
     std::optional<SeasonContent> seasons;
@@ -335,6 +337,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.reports = ReportContent::Load(options.dataDirectory, &problem);
+    if (!impl.reports) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.seasons =
         SeasonContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, *impl.cardPacks, &problem);
     if (!impl.seasons) {
@@ -397,7 +404,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  &*impl.videoReportKey,
                                  &*impl.meridian});
     impl.service->teams = &*impl.teams;
-    RegisterProfileFunctions(impl.functions);
+    RegisterProfileFunctions(impl.functions, *impl.reports);
     RegisterAvatarFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });

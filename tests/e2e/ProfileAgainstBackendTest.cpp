@@ -278,11 +278,12 @@ TEST_F(ProfileAgainstBackend, TheFullSizePictureIsFetchedOnlyForTheSmallSizesAdd
     Profile().UpdateProfile();
     ASSERT_TRUE(FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf(); }));
     const int requests = cache->imageDownloadsRequest;
+    const auto small = Profile().imageProfilePicture->GetSprite();
     ASSERT_TRUE(engine::EventSystem::Click(Profile().buttonProfileImage->Owner()));
     EXPECT_EQ(cache->imageDownloadsRequest, requests);
+    EXPECT_EQ(Profile().imagePopupProfileImage->GetSprite(), small) << "the picture the header shows";
     harness.StepFrames(30);
     EXPECT_FALSE(Profile().texturePopupProfileImage);
-    EXPECT_EQ(Profile().imagePopupProfileImage->GetSprite(), Profile().imageProfilePicture->GetSprite());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/Dialog.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -32,7 +33,9 @@ using courtrover::MenuManager;
 const courtrover::layout::Node& HostLayout() {
     static const courtrover::layout::Node layout =
         courtrover::layout::ScreenNode<courtrover::Menu>("PopupAccountHost")
-            .Child(courtrover::PanelOptionsAccount::Layout("PanelAccount"));
+            .Children({courtrover::layout::Node("Shade").Picture(
+                           courtrover::layout::art::Backdrop(courtrover::layout::palette::kShade)),
+                       courtrover::PanelOptionsAccount::Layout("PanelAccount")});
     return layout;
 }
 

@@ -3,6 +3,7 @@
 // rows; and the two deletion dialogs, the question with its support and confirm buttons, and the
 // cancellation's.
 
+#include "engine/core/Transform.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
 #include "ui/Dialog.h"
 #include "ui/Layout.h"
@@ -33,9 +34,24 @@ Node Row(const char* name, const char* title, const char* caption, void (PanelOp
         });
 }
 
+constexpr engine::Vector2 kQuestionFrame{1560, 1000};
+
+// The question is long: the frame grows and its text takes the room between the header and the buttons.
+void MakeRoomForTheQuestion(Dialog&, const NodeContext& node) {
+    if (auto* frame = node.Part<engine::RectTransform>("Frame")) frame->SetSizeDelta(kQuestionFrame);
+    if (auto* question = node.Part<engine::RectTransform>("Frame/LabelTitle")) {
+        question->SetOffsetMin({60, 170});
+        question->SetOffsetMax({-60, -140});
+    }
+}
+
 const Node& DeleteDialogLayout() {
-    static const Node dialog = Dialog::Layout(PanelOptionsAccount::kDialogDeleteTemplate,
-                                              {"DELETE ACCOUNT", {}, "SUPPORT", {}, "YES"});
+    static const Node dialog = [] {
+        Node question = Dialog::Layout(PanelOptionsAccount::kDialogDeleteTemplate,
+                                       {"DELETE ACCOUNT", {}, "SUPPORT", {}, "YES"});
+        question.Wire<Dialog>(&MakeRoomForTheQuestion);
+        return question;
+    }();
     return dialog;
 }
 

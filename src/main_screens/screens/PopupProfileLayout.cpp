@@ -66,7 +66,7 @@ Node Header() {
 }
 
 Node TeamPanel() {
-    return Node("PanelTeam", At(Anchor::BottomLeft, {40, 150}, {620, 300}))
+    return Node("PanelTeam", At(Anchor::BottomLeft, {40, 150}, {620, 280}))
         .Picture(art::Panel(palette::kPanelLight))
         .Children({
             Label("LabelTeamHeader", At(Anchor::Top, {0, -16}, {580, 50}), "TEAM", text::Small()),

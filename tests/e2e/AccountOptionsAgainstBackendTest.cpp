@@ -17,7 +17,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
+#include "sdk/social/LocalSocialServices.h"
+#include "services/GameEngineFacebook.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -168,6 +171,29 @@ TEST_F(AccountOptionsAgainstBackend, AMarkedAccountCancelsWithinTheGraceAndPastI
                "FAILED TO SCHEDULE THE CANCELLATION OF YOUR DELETION REQUEST, PLEASE CONTACT SUPPORT";
     }));
     EXPECT_TRUE(Marked());
+}
+
+// The Facebook row links the guest, whose section then offers the log-out; the log-out leaves for the
+// loading screen, which finds no account for the device and offers the new-user choices.
+TEST_F(AccountOptionsAgainstBackend, AfterAFacebookLinkTheLogOutLeadsToTheNewUserChoices) {
+    social::LocalSocialSettings settings;
+    settings.identityUrl = server->BaseUrl() + "/Identity/";
+    settings.userId = "fb-options";
+    settings.userName = "Options Owner";
+    courtrover::GameEngineFacebook::SetService(std::make_shared<social::LocalFacebookService>(settings));
+    Press(panel->buttonAccountFacebook);
+    EXPECT_FALSE(panel->allowRelogin) << "the link's relogin must not close the options";
+    ASSERT_TRUE(FramesUntil([&] { return panel->allowRelogin; }));
+    harness.StepFrames(5);
+    EXPECT_TRUE(panel->buttonAccountLogout->Owner().ActiveSelf());
+    EXPECT_EQ(panel->labelAccountFacebook->GetText(), "DISCONNECT FROM\nFACEBOOK");
+
+    Press(panel->buttonAccountLogout);
+    EXPECT_EQ(SpinnerText(), "LOGGING OUT");
+    courtrover::MenuLoading* loading = manager->MenuLoading.Get();
+    ASSERT_TRUE(FramesUntil([&] { return loading->panelNewUser && loading->panelNewUser->ActiveSelf(); }));
+    EXPECT_FALSE(host->IsOpen());
+    courtrover::GameEngineFacebook::SetService(nullptr);
 }
 
 }  // namespace

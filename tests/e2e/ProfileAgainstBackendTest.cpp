@@ -176,7 +176,22 @@ TEST_F(ProfileAgainstBackend, TheOwnProfileHasNoReportButtonAndItsTimePlayedRuns
     ASSERT_NO_FATAL_FAILURE(OpenProfileOf(std::nullopt));
     EXPECT_FALSE(Profile().buttonReport->Owner().ActiveSelf());
     EXPECT_TRUE(Profile().buttonAchievements->Owner().ActiveSelf());
+    EXPECT_TRUE(Profile().panelLogin->ActiveSelf()) << "a guest is offered the Facebook link";
+    EXPECT_FALSE(Profile().ButtonAppleSignin->Owner().ActiveSelf());
     ASSERT_TRUE(Profile().panelStatsEntryTimePlayed);
+    // The time played follows the account's count every half second.
+    const auto shown = [&] { return Profile().panelStatsEntryTimePlayed->labelValue->GetText(); };
+    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+    account->totalPlayedSecondsOnLogin += 7200;
+    const std::string before = shown();
+    harness.StepFrames(31);
+    EXPECT_NE(shown(), before) << "refreshed within half a second";
+    // The count goes on by the clock: the refresh showed it at most a second ago.
+    const int32_t total = account->GetPlayedSecondsTotal();
+    EXPECT_TRUE(shown() == courtrover::GameEngineMisc::SecondsToReadableString(total) ||
+                shown() == courtrover::GameEngineMisc::SecondsToReadableString(total - 1))
+        << shown() << " for " << total;
+    EXPECT_EQ(shown().substr(0, 3), "02:");
     EXPECT_TRUE(Profile().IsInvoking(PopupProfile::kUpdateTimeCall));
     Press(Profile().buttonBack);
     ASSERT_TRUE(FramesUntil([&] { return !Profile().IsOpen() && !Profile().playerStats; }));

@@ -6,6 +6,7 @@
 
 #include "account/GameEngineDownload.h"
 #include "account/GameEnginePlayerAccountTitleData.h"
+#include "account/LoginRequest.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountTitleData.h"
 #include "collection/CharacterDefinition.h"
@@ -28,6 +29,7 @@
 #include "main_screens/screens/ProfileStatsRows.h"
 #include "match/Team.h"
 #include "sdk/playfab/PlayFabEconomyModels.h"
+#include "services/screens/PopupFacebook.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -281,6 +283,7 @@ void PopupProfile::UpdateLogin() {
     }
     const PlayerAccount* account = Account();
     SetShown(panelLogin, !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
+    SetShown(ButtonAppleSignin, false);
 }
 
 void PopupProfile::ShowStats() {
@@ -338,6 +341,40 @@ void PopupProfile::OnReportClicked() {
     if (shown.empty() || !manager || !manager->PopupReportPlayer) return;
     manager->PopupReportPlayer->SetPlayFabId(shown);
     manager->PushMenu(manager->PopupReportPlayer.Get());
+}
+
+void PopupProfile::OnFacebookClicked() {
+    mainmenu::Click();
+    PlayerAccount* account = Account();
+    if (!account) return;
+    engine::Ref<PopupProfile> self(this);
+    if (account->userProfile.IsFacebookAccountAndLoggedIn()) {
+        account->LoginFlowUnlink(this, LoginMethod::Facebook, [self](bool unlinked) {
+            if (self && unlinked) self->UpdateLogin();
+        });
+        return;
+    }
+    MenuManager* manager = MenuManager::Current();
+    if (!manager || !manager->PopupFacebook) return;
+    manager->PopupFacebook->ShowIncentivisedFacebookLogin(
+        this,
+        [self] {
+            if (self) self->UpdateLogin();
+        },
+        {}, true);
+}
+
+void PopupProfile::OnAppleSignInClicked() {
+    mainmenu::Click();
+    PlayerAccount* account = Account();
+    if (!account) return;
+    engine::Ref<PopupProfile> self(this);
+    account->LoginFlowLinkOrLogin(
+        std::make_shared<LoginRequest>(LoginMethod::Apple, engine::Ref<engine::Component>(this)),
+        [self](const GameEnginePlayerAccountLoginResult&) {
+            if (self) self->UpdateLogin();
+        },
+        [](const GameEnginePlayerAccountError&) {});
 }
 
 void PopupProfile::OnProfileImageClicked() {

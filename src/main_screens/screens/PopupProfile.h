@@ -83,6 +83,8 @@ public:
     engine::Ref<engine::Button> buttonReport;
     engine::Ref<engine::Button> buttonBack;
     engine::Ref<engine::Button> buttonProfileImage;
+    engine::Ref<engine::Button> buttonFacebook;
+    engine::Ref<engine::Button> ButtonAppleSignin;
     engine::Ref<engine::SceneObject> panelPopupProfileImage;
     engine::Ref<engine::Image> imagePopupProfileImage;
     engine::Ref<engine::ScrollRect> scrollRect;
@@ -110,6 +112,8 @@ public:
     void OnProfileImageClicked();
     void OnTeamDetailsClicked();
     void OnReportClicked();
+    void OnFacebookClicked();
+    void OnAppleSignInClicked();
 
     void UpdateProfile();
     void ShowProfile();

@@ -151,7 +151,18 @@ const layout::Node& PopupProfile::Layout() {
                                     .Bind(&PopupProfile::buttonReport),
                                 Node("PanelLogin", At(Anchor::BottomLeft, {40, 30}, {620, 96}))
                                     .Inactive()
-                                    .Bind(&PopupProfile::panelLogin),
+                                    .Bind(&PopupProfile::panelLogin)
+                                    .Row(20)
+                                    .Children({
+                                        ButtonNode("ButtonFacebook", At(Anchor::Left, {}, {300, 96}),
+                                                   "FACEBOOK", art::Flat(palette::kBlue), text::Button())
+                                            .Button(&PopupProfile::OnFacebookClicked)
+                                            .Bind(&PopupProfile::buttonFacebook),
+                                        ButtonNode("ButtonAppleSignin", At(Anchor::Left, {}, {300, 96}),
+                                                   "APPLE", art::Plain(), text::Button())
+                                            .Button(&PopupProfile::OnAppleSignInClicked)
+                                            .Bind(&PopupProfile::ButtonAppleSignin),
+                                    }),
                                 ButtonNode("ButtonStats", At(Anchor::TopRight, {-40, -130}, {360, 84}),
                                            "STATISTICS", art::Plain(), text::Button())
                                     .Button(&PopupProfile::OnStatsClicked)

@@ -109,40 +109,33 @@ void PanelOptionsAccount::OnAccountFacebookClicked() {
         });
         return;
     }
-    account->LoginFlowLinkOrLogin(
-        std::make_shared<LoginRequest>(LoginMethod::Facebook, engine::Ref<engine::Component>(screen.Get())),
-        [self](auto&&...) {
-            if (!self) return;
-            self->Changed();
-            self->allowRelogin = true;
-        },
-        [](auto&&...) {});
+    LinkOrLogin(LoginMethod::Facebook);
 }
 
 void PanelOptionsAccount::OnAccountAppleClicked() {
     mainmenu::Click();
-    PlayerAccount* account = Account();
-    if (!account) return;
-    engine::Ref<PanelOptionsAccount> self(this);
-    account->LoginFlowLinkOrLogin(
-        std::make_shared<LoginRequest>(LoginMethod::Apple, engine::Ref<engine::Component>(screen.Get())),
-        [self](auto&&...) {
-            if (self) self->Changed();
-        },
-        [](auto&&...) {});
+    LinkOrLogin(LoginMethod::Apple);
 }
 
 void PanelOptionsAccount::OnAccountGoogleClicked() {
     mainmenu::Click();
+    LinkOrLogin(LoginMethod::Google);
+}
+
+// Errors are shown by the account's own flows; only a success refreshes the section. The relogin a link
+// causes has happened by then.
+void PanelOptionsAccount::LinkOrLogin(LoginMethod method) {
     PlayerAccount* account = Account();
     if (!account) return;
     engine::Ref<PanelOptionsAccount> self(this);
     account->LoginFlowLinkOrLogin(
-        std::make_shared<LoginRequest>(LoginMethod::Google, engine::Ref<engine::Component>(screen.Get())),
-        [self](auto&&...) {
-            if (self) self->Changed();
+        std::make_shared<LoginRequest>(method, engine::Ref<engine::Component>(screen.Get())),
+        [self](const GameEnginePlayerAccountLoginResult&) {
+            if (!self) return;
+            self->Changed();
+            self->allowRelogin = true;
         },
-        [](auto&&...) {});
+        [](const GameEnginePlayerAccountError&) {});
 }
 
 void PanelOptionsAccount::OnAccountLogoutClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@ struct Template;
 
 namespace courtrover {
 
+enum class LoginMethod : int32_t;
 class Dialog;
 class GameEngineMenu;
 
@@ -94,6 +96,7 @@ private:
     void RequestDeletion();
     void RequestCancellation();
     void OpenSupport();
+    void LinkOrLogin(LoginMethod method);
 };
 
 }  // namespace courtrover

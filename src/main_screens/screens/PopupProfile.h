@@ -8,6 +8,7 @@
 #include "account/PlayerAccountPlayerStats.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "match_presentation/PanelStatsEntry.h"
 #include "ui/GameEngineMenu.h"
 
 namespace engine {
@@ -24,15 +25,6 @@ struct Template;
 namespace courtrover {
 
 struct ProfileStatsRow;
-
-// One row of the profile's statistics table.
-class PanelStatsEntry : public engine::Component {
-public:
-    engine::Ref<engine::Text> labelHeader;
-    engine::Ref<engine::Text> labelValue;
-    engine::Ref<engine::Image> imageHighlightLeft;
-    engine::Ref<engine::Image> imageHighlightRight;
-};
 
 // A player's profile: the own (from the player's card) or another player's (from a leaderboard row). The
 // header with name, picture and country, the statistics table, the team; for the own profile the

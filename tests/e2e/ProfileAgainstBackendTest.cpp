@@ -11,6 +11,7 @@
 
 #include "OnTheMainMenuAgainstBackend.h"
 #include "account/GameEngineCache.h"
+#include "collection/screens/ClothNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Button.h"
@@ -170,6 +171,13 @@ TEST_F(ProfileAgainstBackend, AnotherPlayersRowsComeInOrderWithTheBackEndsValues
     }
     EXPECT_TRUE(Profile().buttonReport->Owner().ActiveInHierarchy());
     EXPECT_TRUE(Profile().panelEquipment->ActiveSelf());
+    // The team's shirt, shorts, shoes and ball as cards, named by their places.
+    const engine::Transform& equipment = Profile().panelEquipment->GetTransform();
+    EXPECT_EQ(equipment.ChildCount(), 4);
+    for (int i = 0; i < equipment.ChildCount(); ++i) {
+        EXPECT_EQ(equipment.GetChild(i)->Owner().Name(), "Node" + std::to_string(i + 1));
+        EXPECT_TRUE(equipment.GetChild(i)->Owner().GetComponent<courtrover::ClothNode>());
+    }
 }
 
 TEST_F(ProfileAgainstBackend, TheOwnProfileHasNoReportButtonAndItsTimePlayedRuns) {

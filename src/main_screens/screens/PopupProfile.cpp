@@ -11,6 +11,10 @@
 #include "account/PlayerAccountTitleData.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/CharacterManager.h"
+#include "collection/Cloth.h"
+#include "collection/ClothDefinition.h"
+#include "collection/ClothManager.h"
+#include "collection/screens/ClothNode.h"
 #include "collection/screens/PopupAvatar.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -81,6 +85,7 @@ std::shared_ptr<CountryFlags> Flags() {
 void PopupProfile::Awake() {
     Menu::Awake();
     if (!templateStatsEntry) templateStatsEntry = engine::Templates::Find(kStatsEntryTemplate);
+    if (!templateClothNode) templateClothNode = engine::Templates::Find(kClothNodeTemplate);
     BindInvoke(kUpdateTimeCall, [this] { UpdateTime(); });
 }
 
@@ -211,6 +216,13 @@ void PopupProfile::ShowProfile() {
     }
     SetShown(panelLogin, false);
     SetShown(panelEquipment, true);
+    const auto cloth = playerStats->TeamConfiguration.is_object()
+                           ? playerStats->TeamConfiguration.find("Cloth")
+                           : playerStats->TeamConfiguration.end();
+    for (const char* kind : {"Shirt", "Short", "Shoes", "Ball"})
+        if (cloth != playerStats->TeamConfiguration.end() && cloth->is_object() && cloth->contains(kind) &&
+            (*cloth)[kind].is_string())
+            AddClothCard((*cloth)[kind].get<std::string>());
     SetShown(headerStats, true);
     SetShown(headerEquipment, true);
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
@@ -237,6 +249,25 @@ void PopupProfile::ClearStatsRows() {
     // At once, so that the new rows count their places from 1.
     while (panelStats->ChildCount() > 0)
         engine::DestroyImmediate(panelStats->GetChild(0)->Owner());
+    engine::Transform* equipment = panelEquipment ? &panelEquipment->GetTransform() : nullptr;
+    while (equipment && equipment->ChildCount() > 0)
+        engine::DestroyImmediate(equipment->GetChild(0)->Owner());
+}
+
+void PopupProfile::AddClothCard(const std::string& clothID) {
+    const ClothManager* clothes = ClothManager::InstanceIfAwake();
+    const auto definition = clothes ? clothes->GetClothDefinition(clothID) : nullptr;
+    if (!definition || !definition->IsEligible() || !panelEquipment || !templateClothNode) return;
+    engine::Transform& parent = panelEquipment->GetTransform();
+    engine::SceneObject& made = engine::Instantiate(*templateClothNode, &parent);
+    made.SetName("Node" + std::to_string(parent.ChildCount()));
+    ClothNode* node = made.GetComponent<ClothNode>();
+    if (!node) return;
+    node->SetPreview(std::make_shared<Cloth>(definition));
+    node->SetLocked(false, 0);
+    node->SetNew(false);
+    SetShown(node->imageSelected, false);
+    SetShown(node->imageFrameSelected, false);
 }
 
 void PopupProfile::AddStatsRows(const std::vector<ProfileStatsRow>& rows) {

@@ -34,6 +34,7 @@ public:
     static const layout::Node& Layout();
     static void RegisterTemplates();
     static constexpr const char* kStatsEntryTemplate = "PanelStatsEntry";
+    static constexpr const char* kClothNodeTemplate = "PopupProfileClothNode";
     static constexpr const char* kAveragedGamesText = "AVG. 5 GAMES";
     // The full-size picture is the same address asking for the larger size.
     static constexpr const char* kSmallPicture = "width=128&height=128";
@@ -62,6 +63,7 @@ public:
     engine::Ref<engine::Text> labelTeamCountry;
     engine::Ref<engine::Image> imageTeamCountry;
     engine::Ref<engine::SceneObject> panelEquipment;
+    const engine::Template* templateClothNode = nullptr;
     engine::Ref<engine::SceneObject> panelTrophies;
     engine::Ref<engine::SceneObject> panelAchievements;
     engine::Ref<engine::SceneObject> panelLogin;
@@ -123,6 +125,8 @@ private:
     PanelStatsEntry* AddStatsEntry(const std::string& header, const std::string& value, bool isOdd);
     void AddStatsRows(const std::vector<ProfileStatsRow>& rows);
     void ClearStatsRows();
+    // Another player's equipment: a card of each cloth his team wears that the catalogue knows.
+    void AddClothCard(const std::string& clothID);
     void ShowTeam();
     void DestroyPicture();
     void Subscribe(bool on);

@@ -5,6 +5,7 @@
 // player. While the stats load, "UPDATING..." stands where the content will be. The full-size picture covers
 // the frame when shown; the back button closes it first.
 
+#include "collection/screens/ClothNode.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "main_screens/screens/PopupProfile.h"
@@ -20,6 +21,7 @@ using namespace layout;
 
 constexpr engine::Vector2 kRow{1040, 76};
 constexpr float kRowSpacing = 6;
+constexpr engine::Vector2 kCloth{230, 290};
 
 const Node& StatsEntryLayout() {
     static const Node row = Node(PopupProfile::kStatsEntryTemplate, At(Anchor::Top, {}, kRow))
@@ -108,8 +110,9 @@ Node StatsTable() {
                        Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 200}))
                            .Inactive()
                            .Bind(&PopupProfile::panelAchievements),
-                       Node("PanelEquipment", At(Anchor::Top, {}, {kRow.x, 10}))
+                       Node("PanelEquipment", At(Anchor::Top, {}, {kRow.x, kCloth.y + 20}))
                            .Inactive()
+                           .Row(20)
                            .Bind(&PopupProfile::panelEquipment),
                        Node("PanelTrophies", At(Anchor::Top, {}, {kRow.x, 10}))
                            .Inactive()
@@ -119,8 +122,15 @@ Node StatsTable() {
 
 }  // namespace
 
+const Node& ClothNodeLayout() {
+    static const Node node =
+        ClothNode::Layout(PopupProfile::kClothNodeTemplate, At(Anchor::Centre, {}, kCloth));
+    return node;
+}
+
 void PopupProfile::RegisterTemplates() {
     LayoutBuilder::RegisterTemplate(kStatsEntryTemplate, &StatsEntryLayout);
+    LayoutBuilder::RegisterTemplate(kClothNodeTemplate, &ClothNodeLayout);
 }
 
 const layout::Node& PopupProfile::Layout() {

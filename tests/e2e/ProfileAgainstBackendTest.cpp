@@ -180,6 +180,18 @@ TEST_F(ProfileAgainstBackend, AnotherPlayersRowsComeInOrderWithTheBackEndsValues
     }
 }
 
+TEST_F(ProfileAgainstBackend, StatsThatFailToLoadLeaveTheUpdatingIndicatorAndTheBackButton) {
+    Profile().PlayerId = "0123456789ABCDEF";
+    manager->PushMenu(&Profile());
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&Profile()); }));
+    harness.StepFrames(120);
+    EXPECT_FALSE(Profile().playerStats);
+    EXPECT_TRUE(Profile().updatingIndicator->ActiveSelf());
+    EXPECT_FALSE(Profile().panelContent->ActiveSelf());
+    Press(Profile().buttonBack);
+    ASSERT_TRUE(FramesUntil([&] { return !Profile().IsOpen(); }));
+}
+
 TEST_F(ProfileAgainstBackend, TheOwnProfileHasNoReportButtonAndItsTimePlayedRuns) {
     ASSERT_NO_FATAL_FAILURE(OpenProfileOf(std::nullopt));
     EXPECT_FALSE(Profile().buttonReport->Owner().ActiveSelf());

@@ -28,6 +28,7 @@
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "RankUpPacks.h"
+#include "ReportContent.h"
 #include "SeasonContent.h"
 #include "SeasonFunctions.h"
 #include "Service.h"
@@ -140,6 +141,7 @@ struct BackendServer::Impl {
     std::optional<ReceiptKeys> receiptKeys;
     std::optional<StatisticSettings> statistics;
     std::optional<LoginContent> login;
+    std::optional<ReportContent> reports;
     std::optional<ShopContent> shops;
     std::optional<MeridianContent> meridian;
     std::optional<SeasonContent> seasons;
@@ -362,6 +364,11 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
         if (error) *error = "back-end content: " + problem;
         return nullptr;
     }
+    impl.reports = ReportContent::Load(options.dataDirectory, &problem);
+    if (!impl.reports) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
     impl.seasons =
         SeasonContent::Load(options.dataDirectory, *impl.titleData, *impl.economy, *impl.cardPacks, &problem);
     if (!impl.seasons) {
@@ -431,7 +438,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                  &*impl.videoReportKey,
                                  &*impl.meridian});
     impl.service->teams = &*impl.teams;
-    RegisterProfileFunctions(impl.functions);
+    RegisterProfileFunctions(impl.functions, *impl.reports);
     RegisterAvatarFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });

@@ -1,6 +1,7 @@
 // The game's server functions of the login and the session: "PlayerLogin" (the new account's start data, the
 // login's records, its login session and the maintenance it still needs), "PlayerMaintenance",
-// "ReportNewSession", "ValidateServerVersion", and the debug probes "ServerStats" and "DeleteAccount".
+// "ReportNewSession", "ValidateServerVersion", the debug probe "ServerStats", and the account's deletion
+// request ("DeleteAccount") and its cancellation within the grace ("CancelDeletionRequest").
 // Everything they count is the back end's own: the sessions, the played time (capped by the time since
 // the previous login), the maintenance steps; what the client reports is only recorded.
 
@@ -15,6 +16,7 @@
 #include "RequestFields.h"
 #include "Service.h"
 #include "backend/Clock.h"
+#include "backend/TitleData.h"
 
 namespace courtrover::backend {
 
@@ -28,6 +30,8 @@ constexpr const char* kMaintenance = "Maintenance";
 constexpr const char* kMatchStates = "MatchStates";
 constexpr const char* kAccountDeletion = "AccountDeletion";
 constexpr const char* kSessionCount = "SessionCount";
+constexpr const char* kRequestedUtc = "RequestedUTC";
+constexpr int64_t kDefaultGraceDays = 30;
 constexpr size_t kMaxRecordedText = 200;
 constexpr size_t kMaxRecordedBytes = 4096;
 
@@ -225,14 +229,48 @@ FunctionReply ServerStats(FunctionCall&, const ServerFacts& facts) {
                                 {"requestTimeout", facts.requestTimeoutMs}});
 }
 
+// The deletion state as the client keeps it: the read-only record in its update key.
+Json DeletionReply(const Json& deletion) {
+    return {{"UserReadOnlyData", {{"Data", {{kAccountDeletion, {{"Value", DumpJson(deletion)}}}}}}}};
+}
+
+// The days a request can be cancelled in, the same title data the client shows the player.
+int64_t GraceDays(const TitleData& titleData) {
+    const Json* settings = titleData.Find("GameSettings");
+    if (!settings || !settings->is_object()) return kDefaultGraceDays;
+    const auto deletion = settings->find(kAccountDeletion);
+    if (deletion == settings->end() || !deletion->is_object()) return kDefaultGraceDays;
+    return std::max<int64_t>(0, IntegerOr(*deletion, "GraceDays", kDefaultGraceDays));
+}
+
+// A request is marked and counted; the grace counts from the first request of the mark, so that asking
+// again does not move the end of the time to cancel in.
 FunctionReply DeleteAccount(FunctionCall& call) {
     Json deletion = ReadOnlyObject(call.store, call.player.playerId, kAccountDeletion);
+    const bool wasMarked = deletion.value("MarkedForDeletion", false) && deletion.contains(kRequestedUtc);
     deletion["MarkedForDeletion"] = true;
     deletion["DeletionRequests"] =
         std::min<int64_t>(IntegerOr(deletion, "DeletionRequests", 0) + 1, INT32_MAX);
-    const std::string text = DumpJson(deletion);
+    if (!wasMarked) deletion[kRequestedUtc] = FormatUtc(call.store.Now());
     WriteReadOnly(call.store, call.player.playerId, kAccountDeletion, deletion);
-    return FunctionReply::Data({{"UserReadOnlyData", {{"Data", {{kAccountDeletion, {{"Value", text}}}}}}}});
+    return FunctionReply::Data(DeletionReply(deletion));
+}
+
+FunctionReply CancelDeletionRequest(FunctionCall& call) {
+    Json deletion = ReadOnlyObject(call.store, call.player.playerId, kAccountDeletion);
+    const auto requested = deletion.contains(kRequestedUtc) && deletion[kRequestedUtc].is_string()
+                               ? ParseUtc(deletion[kRequestedUtc].get<std::string>())
+                               : std::nullopt;
+    if (!deletion.value("MarkedForDeletion", false) || !requested)
+        return FunctionReply::Error({"There is no deletion request to cancel", 1000, "InvalidParams", {}});
+    constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
+    if (call.store.Now() - *requested > GraceDays(call.titleData) * kDayMs)
+        return FunctionReply::Error(
+            {"The deletion request is past the time it could be cancelled in", 1000, "InvalidParams", {}});
+    deletion["MarkedForDeletion"] = false;
+    deletion.erase(kRequestedUtc);
+    WriteReadOnly(call.store, call.player.playerId, kAccountDeletion, deletion);
+    return FunctionReply::Data(DeletionReply(deletion));
 }
 
 // The login's answer tells the client the back end's time, so that its timers count from this clock rather
@@ -280,6 +318,8 @@ void RegisterLoginFunctions(FunctionRegistry& functions, const LoginContent& con
         "ServerStats", [facts](FunctionCall& call) { return ServerStats(call, facts); },
         FunctionAccess::TestUsersOnly, FunctionStore::ReadsOnly);
     functions.Register("DeleteAccount", ReplayedByExecuteId("DeleteAccount", &DeleteAccount));
+    functions.Register("CancelDeletionRequest",
+                       ReplayedByExecuteId("CancelDeletionRequest", &CancelDeletionRequest));
 }
 
 }  // namespace courtrover::backend

@@ -22,7 +22,8 @@ struct ServerFacts {
 int32_t TotalPlayedSeconds(StoreTransaction& store, const std::string& playerId);
 
 // The login's server functions: "PlayerLogin", "PlayerMaintenance", "ReportNewSession",
-// "ValidateServerVersion", and the test users' "ServerStats" and "DeleteAccount". A new account's first login
+// "ValidateServerVersion", the test users' "ServerStats", and the account's "DeleteAccount" and
+// "CancelDeletionRequest". A new account's first login
 // gives it its achievements, their ids drawn from `draws`. The content, the statistics' settings and the
 // draws must outlive the registry.
 void RegisterLoginFunctions(FunctionRegistry& functions, const LoginContent& content,

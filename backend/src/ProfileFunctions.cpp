@@ -1,10 +1,13 @@
-// The game's server functions of profiles: another player's public stats, clearing the caller's avatar,
-// and the caller's consent choices.
+// The game's server functions of profiles: another player's public stats, a report of another player,
+// clearing the caller's avatar, and the caller's consent choices.
 
 #include <string>
+#include <string_view>
 
+#include "EconomyFunctions.h"
 #include "LoginFunctions.h"
 #include "ReadOnlyRecords.h"
+#include "ReportContent.h"
 #include "RequestFields.h"
 #include "Service.h"
 
@@ -70,6 +73,58 @@ FunctionReply GetPlayerStats(FunctionCall& call) {
     return FunctionReply::Data(std::move(stats));
 }
 
+FunctionReply Invalid(const char* field, const std::string& problem) {
+    return FunctionReply::Error(ErrorOf(ServiceError::InvalidParams(field, problem)));
+}
+
+// One address a person can be answered at: "name@host", no white space or control characters, within the
+// length an address may have.
+bool IsOneAddress(std::string_view address) {
+    constexpr size_t kLongestAddress = 254;
+    const size_t at = address.find('@');
+    if (address.size() > kLongestAddress || at == std::string_view::npos || at == 0 ||
+        at + 1 == address.size() || address.find('@', at + 1) != std::string_view::npos)
+        return false;
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F) return false;
+    }
+    return true;
+}
+
+// A report of another player's name or picture: kept as the reporter's event, answered with the mail to
+// the support that names it. A refused report keeps nothing.
+FunctionReply ReportPlayer(FunctionCall& call, const ReportContent& content) {
+    RequestFields fields(call.argument);
+    const std::string email = fields.Text("email").value_or("");
+    const bool image = fields.Flag("inappropriateProfileImage");
+    const bool username = fields.Flag("inappropriateUsername");
+    const std::string reported = fields.Text("playfabId").value_or("");
+    if (fields.Problem()) return FunctionReply::Error(ErrorOf(*fields.Problem()));
+    if (!IsOneAddress(email)) return Invalid("email", "expected one e-mail address");
+    if (!image && !username)
+        return Invalid("inappropriateUsername", "a report names the username, the profile image or both");
+    if (reported.empty()) return Invalid("playfabId", "the reported player's id is required");
+    if (reported == call.player.playerId) return Invalid("playfabId", "players do not report themselves");
+    const auto account = call.store.FindAccount(reported);
+    if (call.store.Failed()) return FunctionReply::Error(StoreFailure(call.store));
+    if (!account) return FunctionReply::Error({"No player " + reported, 1001, "AccountNotFound", {}});
+
+    const Json row = {{"ReportedPlayFabId", reported},
+                      {"ReportedDisplayName", account->displayName},
+                      {"InappropriateUsername", username},
+                      {"InappropriateProfileImage", image},
+                      {"Email", email}};
+    const int64_t now = call.store.Now();
+    const auto reportId =
+        call.store.AddPlayerEvent(call.player.playerId, "player_report", DumpJson(row), now);
+    if (!reportId) return FunctionReply::Error(StoreFailure(call.store));
+    const ReportContent::Filled filled{
+        account->displayName, reported, call.player.playerId, email, *reportId, username, image};
+    return FunctionReply::Data(
+        {{"Email", content.Email()}, {"Subject", content.Subject(filled)}, {"Body", content.Body(filled)}});
+}
+
 FunctionReply ClearPlayerAvatar(FunctionCall& call) {
     if (!call.store.SetAvatarUrl(call.player.playerId, std::nullopt))
         return FunctionReply::Error(StoreFailure(call.store));
@@ -93,9 +148,13 @@ FunctionReply UpdateConsent(FunctionCall& call) {
 
 }  // namespace
 
-void RegisterProfileFunctions(FunctionRegistry& functions) {
+void RegisterProfileFunctions(FunctionRegistry& functions, const ReportContent& reports) {
     functions.Register("GetPlayerStats", &GetPlayerStats, FunctionAccess::AnyPlayer,
                        FunctionStore::ReadsOnly);
+    // Sent again after a lost answer, a report is kept once.
+    functions.Register("ReportPlayer", ReplayedByExecuteId("ReportPlayer", [&reports](FunctionCall& call) {
+                           return ReportPlayer(call, reports);
+                       }));
     functions.Register("ClearPlayerAvatar", &ClearPlayerAvatar);
     functions.Register("UpdateConsent", &UpdateConsent);
 }

@@ -117,9 +117,10 @@ std::optional<Outgoing> HandleEconomyCall(Service& service, const Incoming& call
 // The identity calls of the client API (social sign-ins, links, display name, friends); nothing for another
 // call.
 std::optional<Outgoing> HandleIdentityCall(Service& service, const Incoming& call, const Json& request);
-// The game's server functions of profiles and statistics ("GetPlayerStats", "ClearPlayerAvatar",
-// "UpdateConsent").
-void RegisterProfileFunctions(FunctionRegistry& functions);
+class ReportContent;
+// The game's server functions of profiles and statistics ("GetPlayerStats", "ReportPlayer",
+// "ClearPlayerAvatar", "UpdateConsent"). The report's content must outlive the registry.
+void RegisterProfileFunctions(FunctionRegistry& functions, const ReportContent& reports);
 
 // What a call's "ProfileConstraints" ask to see of a player's profile.
 struct ProfileConstraints {

@@ -25,6 +25,8 @@ struct FinishMatchRequest;
 struct GameEngineShopPurchaseResult;
 struct PlayerAccountPlayerStats;
 struct PlayerAccountUserReadOnlyDataConsent;
+struct ReportPlayerRequest;
+struct ReportPlayerResult;
 struct ServerStatsReply;
 struct StartMatchRequest;
 struct StartMatchResult;
@@ -250,6 +252,12 @@ inline constexpr ServerFunction<NoArguments, engine::Json> MultiplierEventsRemov
 // After the avatar address changed; the reply pushes the credited "ChangeAvatar" missions as
 // "UpdateMissions".
 inline constexpr ServerFunction<NoArguments, engine::Json> PlayerAvatarChanged{"PlayerAvatarChanged"};
+
+// ---- profile report and account deletion ----
+// ReportPlayerRequest is the main screens' record; the reply is the mail the player is offered to send.
+// The deletion's replies carry the new "AccountDeletion" as "UserReadOnlyData".
+inline constexpr ServerFunction<ReportPlayerRequest, ReportPlayerResult> ReportPlayer{"ReportPlayer"};
+inline constexpr ServerFunction<NoArguments, engine::Json> CancelDeletionRequest{"CancelDeletionRequest"};
 
 }  // namespace ServerFunctions
 

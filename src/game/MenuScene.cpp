@@ -15,6 +15,9 @@
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuMainDialogs.h"
+#include "main_screens/screens/PanelOptionsAccount.h"
+#include "main_screens/screens/PopupProfile.h"
+#include "main_screens/screens/PopupReportPlayer.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -56,6 +59,8 @@ void RegisterMenuSceneTemplates() {
     RegisterShopTemplates();
     MenuCloth::RegisterTemplates();
     PopupAvatar::RegisterTemplates();
+    PopupProfile::RegisterTemplates();
+    PanelOptionsAccount::RegisterTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -106,6 +111,8 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
     manager.MenuSeason = &BuildSeasonScreens(canvas);
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
+    manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);
+    manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)
         main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;

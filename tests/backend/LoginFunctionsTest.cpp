@@ -106,15 +106,49 @@ TEST_F(LoginFunctions, AnotherServerVersionAsksForAResync) {
               true);
 }
 
-TEST_F(LoginFunctions, ADeletionRequestIsMarkedAndCountedAndSentAsReadOnlyData) {
+TEST_F(LoginFunctions, ADeletionRequestIsMarkedCountedTimedFromItsFirstAndSentAsReadOnlyData) {
     const Player player = SignIn("leaving");
+    const std::string requested = backend::FormatUtc(clock->NowMilliseconds());
     CallFunction("DeleteAccount", {{"ExecuteID", "1"}}, player.entityToken);
+    clock->AdvanceSeconds(3600);
     const Answer second = CallFunction("DeleteAccount", {{"ExecuteID", "2"}}, player.entityToken);
     const Json sent =
         Json::parse(second.json["ResponseData"]["UserReadOnlyData"]["Data"]["AccountDeletion"]["Value"]
                         .get<std::string>());
-    EXPECT_EQ(sent, (Json{{"MarkedForDeletion", true}, {"DeletionRequests", 2}}));
+    EXPECT_EQ(sent,
+              (Json{{"MarkedForDeletion", true}, {"DeletionRequests", 2}, {"RequestedUTC", requested}}));
     EXPECT_EQ(ReadOnly(player, "AccountDeletion"), sent);
+}
+
+// The grace is the shipped title data's, the same the client tells the player.
+TEST_F(LoginFunctions, ADeletionRequestCanBeCancelledWithinTheGraceOnly) {
+    Player player = SignIn("doubting");
+    // Days later the player signs in anew: the token of the first sign-in has expired.
+    const auto cancel = [&](const char* executeId) {
+        player = SignIn("doubting");
+        return CallFunction("CancelDeletionRequest", {{"ExecuteID", executeId}}, player.entityToken).json;
+    };
+    EXPECT_TRUE(cancel("none").contains("Error")) << "nothing to cancel";
+    EXPECT_TRUE(ReadOnly(player, "AccountDeletion").is_null());
+
+    CallFunction("DeleteAccount", {{"ExecuteID", "delete-1"}}, player.entityToken);
+    clock->AdvanceSeconds(30 * 24 * 3600);
+    const Json cancelled = cancel("cancel-1");
+    ASSERT_FALSE(cancelled.contains("Error")) << cancelled.dump();
+    const Json sent = Json::parse(
+        cancelled["ResponseData"]["UserReadOnlyData"]["Data"]["AccountDeletion"]["Value"].get<std::string>());
+    EXPECT_EQ(sent, (Json{{"MarkedForDeletion", false}, {"DeletionRequests", 1}}));
+    EXPECT_EQ(ReadOnly(player, "AccountDeletion"), sent);
+    EXPECT_TRUE(cancel("cancel-2").contains("Error")) << "cancelled already";
+
+    // A new request counts its own grace; one second past it, the mark stays.
+    player = SignIn("doubting");
+    CallFunction("DeleteAccount", {{"ExecuteID", "delete-2"}}, player.entityToken);
+    const Json marked = ReadOnly(player, "AccountDeletion");
+    clock->AdvanceSeconds(30 * 24 * 3600 + 1);
+    EXPECT_TRUE(cancel("cancel-3").contains("Error"));
+    EXPECT_EQ(ReadOnly(player, "AccountDeletion"), marked);
+    EXPECT_EQ(marked["MarkedForDeletion"], true);
 }
 
 TEST_F(LoginFunctions, TheServerProbeAnswersTestUsersOnly) {

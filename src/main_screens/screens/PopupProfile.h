@@ -1,22 +1,135 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "account/PlayerAccountPlayerStats.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "match_presentation/PanelStatsEntry.h"
 #include "ui/GameEngineMenu.h"
+
+namespace engine {
+class Button;
+class Image;
+class ScrollRect;
+class SceneObject;
+class Text;
+class Texture2D;
+class Transform;
+struct Template;
+}  // namespace engine
 
 namespace courtrover {
 
-// A player's profile.
+struct ProfileStatsRow;
+
+// A player's profile: the own (from the player's card) or another player's (from a leaderboard row). The
+// header with name, picture and country, the statistics table, the team; for the own profile the
+// achievements tab and the account links, for another player the equipment, trophies and the report button.
 class PopupProfile : public Menu {
 public:
-    // The player shown; none for the player's own profile.
+    static const layout::Node& Layout();
+    static void RegisterTemplates();
+    static constexpr const char* kStatsEntryTemplate = "PanelStatsEntry";
+    static constexpr const char* kClothNodeTemplate = "PopupProfileClothNode";
+    static constexpr const char* kAveragedGamesText = "AVG. 5 GAMES";
+    // The full-size picture is the same address asking for the larger size.
+    static constexpr const char* kSmallPicture = "width=128&height=128";
+    static constexpr const char* kLargePicture = "width=512&height=512";
+    static constexpr float kTimePlayedPeriod = 0.5f;
+    // The timed call that refreshes the own time played.
+    static constexpr const char* kUpdateTimeCall = "UpdateTime";
+
+    // The player shown; none for the player's own profile. Set before the push.
     std::optional<std::string> PlayerId;
-    // The popup may lead to the team's edit, and reports whether the player chose it.
+    // Set after the push, as opening clears them: the popup may lead to the team's edit, and reports
+    // whether the player chose it; the profile is shown without its editing.
     bool IsEditTeamAllowed = false;
     bool IsEditTeamClicked = false;
-    // The profile is shown without its editing.
     bool IsViewOnlyMode = false;
+
+    engine::Ref<engine::SceneObject> panelContent;
+    engine::Ref<engine::SceneObject> updatingIndicator;
+    engine::Ref<engine::Text> labelUserName;
+    engine::Ref<engine::Image> imageProfilePicture;
+    engine::Ref<engine::Image> imageCountry;
+    engine::Ref<engine::Transform> panelStats;
+    const engine::Template* templateStatsEntry = nullptr;
+    engine::Ref<engine::Text> labelTeamName;
+    engine::Ref<engine::Text> labelTeamStrength;
+    engine::Ref<engine::Text> labelTeamCountry;
+    engine::Ref<engine::Image> imageTeamCountry;
+    engine::Ref<engine::SceneObject> panelEquipment;
+    const engine::Template* templateClothNode = nullptr;
+    engine::Ref<engine::SceneObject> panelTrophies;
+    engine::Ref<engine::SceneObject> panelAchievements;
+    engine::Ref<engine::SceneObject> panelLogin;
+    engine::Ref<engine::SceneObject> headerStats;
+    engine::Ref<engine::SceneObject> headerAchievements;
+    engine::Ref<engine::SceneObject> headerEquipment;
+    engine::Ref<engine::SceneObject> headerTrophies;
+    engine::Ref<engine::Button> buttonStats;
+    engine::Ref<engine::Button> buttonAchievements;
+    engine::Ref<engine::Button> buttonAvatar;
+    engine::Ref<engine::Button> buttonReport;
+    engine::Ref<engine::Button> buttonBack;
+    engine::Ref<engine::Button> buttonProfileImage;
+    engine::Ref<engine::Button> buttonFacebook;
+    engine::Ref<engine::Button> ButtonAppleSignin;
+    engine::Ref<engine::SceneObject> panelPopupProfileImage;
+    engine::Ref<engine::Image> imagePopupProfileImage;
+    engine::Ref<engine::ScrollRect> scrollRect;
+
+    // The shown player's stats; none until loaded and after closing.
+    std::optional<PlayerAccountPlayerStats> playerStats;
+    engine::Ref<PanelStatsEntry> panelStatsEntryTimePlayed;
+    // The downloaded full-size picture, the screen's own, and the player it shows.
+    std::shared_ptr<engine::Texture2D> texturePopupProfileImage;
+    std::string texturePlayerId;
+    bool isRedeemingAchievement = false;
+    bool isAnimatingAchievement = false;
+
+    void Awake() override;
+    // In slot order.
+    void OnMenuOpening() override;
+    void OnReloginRequested() override;
+    void OnMenuOpen() override;
+    void OnMenuClose() override;
+    void OnMenuClosed() override;
+
+    void OnStatsClicked();
+    void OnAchievementsClicked();
+    void OnBackClicked();
+    void OnProfileImageClicked();
+    void OnTeamDetailsClicked();
+    void OnReportClicked();
+    void OnFacebookClicked();
+    void OnAppleSignInClicked();
+
+    void UpdateProfile();
+    void ShowProfile();
+    void ShowStats();
+    void ShowAchievements();
+    void UpdateTime();
+    void UpdateReportButton();
+    void UpdateLogin();
+    // Whether the stats shown are the local player's own, editable profile.
+    bool IsOwnProfile() const;
+    // The shown player's account id: the local one for the own profile.
+    std::string ShownPlayerId() const;
+
+private:
+    PanelStatsEntry* AddStatsEntry(const std::string& header, const std::string& value, bool isOdd);
+    void AddStatsRows(const std::vector<ProfileStatsRow>& rows);
+    void ClearStatsRows();
+    // Another player's equipment: a card of each cloth his team wears that the catalogue knows.
+    void AddClothCard(const std::string& clothID);
+    void ShowTeam();
+    void DestroyPicture();
+    void Subscribe(bool on);
 };
 
 }  // namespace courtrover

@@ -1,0 +1,211 @@
+// The profile popup: a framed panel over the shaded screen. The back button at its top left; at the left the
+// player's header (the picture, which opens the full-size one, the name and the flag) and below it the team
+// (name, strength, country); at the right the tab buttons and the scrolling statistics table, rows
+// alternating with a highlight at both ends. The report button sits at the foot of the header for another
+// player. While the stats load, "UPDATING..." stands where the content will be. The full-size picture covers
+// the frame when shown; the back button closes it first.
+
+#include "collection/screens/ClothNode.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ScrollRect.h"
+#include "main_screens/screens/PopupProfile.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+
+namespace courtrover {
+
+namespace {
+
+using namespace layout;
+
+constexpr engine::Vector2 kRow{1040, 76};
+constexpr float kRowSpacing = 6;
+constexpr engine::Vector2 kCloth{230, 290};
+
+const Node& StatsEntryLayout() {
+    static const Node row = Node(PopupProfile::kStatsEntryTemplate, At(Anchor::Top, {}, kRow))
+                                .Picture(art::Flat(palette::kPanelLight))
+                                .With<PanelStatsEntry>()
+                                .Children({
+                                    Node("ImageHighlightLeft", At(Anchor::Left, {}, {14, kRow.y}))
+                                        .Picture(art::Flat(palette::kAccent))
+                                        .Bind(&PanelStatsEntry::imageHighlightLeft),
+                                    Node("ImageHighlightRight", At(Anchor::Right, {}, {14, kRow.y}))
+                                        .Picture(art::Flat(palette::kAccent))
+                                        .Bind(&PanelStatsEntry::imageHighlightRight),
+                                    Label("LabelHeader", At(Anchor::Left, {30, 0}, {700, kRow.y}), {},
+                                          {.size = 32,
+                                           .align = Align::Left,
+                                           .color = palette::kInk,
+                                           .wrap = false,
+                                           .translate = false})
+                                        .Bind(&PanelStatsEntry::labelHeader),
+                                    Label("LabelValue", At(Anchor::Right, {-30, 0}, {300, kRow.y}), {},
+                                          text::Value(34, Align::Right))
+                                        .Bind(&PanelStatsEntry::labelValue),
+                                });
+    return row;
+}
+
+Node Header() {
+    return Node("PanelHeader", At(Anchor::TopLeft, {40, -150}, {620, 420}))
+        .Picture(art::Panel(palette::kPanelLight))
+        .Children({
+            Node("ButtonProfileImage", At(Anchor::Top, {0, -24}, {220, 220}))
+                .Picture({.shape = Shape::Ellipse, .color = palette::kInk, .radius = 0, .takesTaps = true})
+                .Button(&PopupProfile::OnProfileImageClicked)
+                .Bind(&PopupProfile::buttonProfileImage)
+                .Child(Node("ImageProfilePicture", Fill({10, 10, 10, 10}))
+                           .Picture(art::Icon({}, "?", palette::kPanel))
+                           .Bind(&PopupProfile::imageProfilePicture)),
+            Label("LabelUserName", At(Anchor::Bottom, {0, 90}, {580, 70}), {}, text::Value(46))
+                .Bind(&PopupProfile::labelUserName),
+            Node("ImageCountry", At(Anchor::Bottom, {0, 30}, {72, 48}))
+                .Picture(art::Flat(palette::kInkDim))
+                .Bind(&PopupProfile::imageCountry),
+        });
+}
+
+Node TeamPanel() {
+    return Node("PanelTeam", At(Anchor::BottomLeft, {40, 150}, {620, 280}))
+        .Picture(art::Panel(palette::kPanelLight))
+        .Children({
+            Label("LabelTeamHeader", At(Anchor::Top, {0, -16}, {580, 50}), "TEAM", text::Small()),
+            Label("LabelTeamName", At(Anchor::Top, {0, -70}, {580, 64}), {}, text::Value(44))
+                .Bind(&PopupProfile::labelTeamName),
+            Label("LabelTeamStrength", At(Anchor::Top, {0, -140}, {580, 60}), {}, text::Number(52))
+                .Bind(&PopupProfile::labelTeamStrength),
+            Node("ImageTeamCountry", At(Anchor::BottomLeft, {40, 24}, {72, 48}))
+                .Picture(art::Flat(palette::kInkDim))
+                .Bind(&PopupProfile::imageTeamCountry),
+            Label("LabelTeamCountry", At(Anchor::BottomLeft, {130, 18}, {460, 60}), {},
+                  text::Value(34, Align::Left))
+                .Bind(&PopupProfile::labelTeamCountry),
+        });
+}
+
+Node SectionHeader(const char* name, const char* caption, engine::Vector2 offset,
+                   engine::Ref<engine::SceneObject> PopupProfile::*field) {
+    return Label(name, At(Anchor::TopLeft, offset, {520, 60}), caption, text::Small(Align::Left)).Bind(field);
+}
+
+Node StatsTable() {
+    const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
+    return Node("ScrollView", At(Anchor::TopRight, {-40, -230}, {1080, 640}))
+        .ScrollView(false, true)
+        .Bind(&PopupProfile::scrollRect)
+        .Child(Node("Content", content)
+                   .Column(0)
+                   .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
+                       fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                   })
+                   .Children({
+                       Node("PanelStats", At(Anchor::Top, {}, {kRow.x, 0}))
+                           .Column(kRowSpacing)
+                           .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
+                               fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                           })
+                           .Bind(&PopupProfile::panelStats),
+                       Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 200}))
+                           .Inactive()
+                           .Bind(&PopupProfile::panelAchievements),
+                       Node("PanelEquipment", At(Anchor::Top, {}, {kRow.x, kCloth.y + 20}))
+                           .Inactive()
+                           .Row(20)
+                           .Bind(&PopupProfile::panelEquipment),
+                       Node("PanelTrophies", At(Anchor::Top, {}, {kRow.x, 10}))
+                           .Inactive()
+                           .Bind(&PopupProfile::panelTrophies),
+                   }));
+}
+
+}  // namespace
+
+const Node& ClothNodeLayout() {
+    static const Node node =
+        ClothNode::Layout(PopupProfile::kClothNodeTemplate, At(Anchor::Centre, {}, kCloth));
+    return node;
+}
+
+void PopupProfile::RegisterTemplates() {
+    LayoutBuilder::RegisterTemplate(kStatsEntryTemplate, &StatsEntryLayout);
+    LayoutBuilder::RegisterTemplate(kClothNodeTemplate, &ClothNodeLayout);
+}
+
+const layout::Node& PopupProfile::Layout() {
+    static const Node layout =
+        ScreenNode<PopupProfile>("PopupProfile")
+            .Children({
+                Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)),
+                Node("Frame", Fill({40, 40, 40, 40}))
+                    .Picture(art::Panel(palette::kNight))
+                    .Children({
+                        ButtonNode("ButtonBack", At(Anchor::TopLeft, {30, -24}, {220, 90}), "BACK",
+                                   art::Plain(), text::Button())
+                            .Button(&PopupProfile::OnBackClicked)
+                            .BackKey()
+                            .Bind(&PopupProfile::buttonBack),
+                        Label("LabelTitle", At(Anchor::Top, {0, -24}, {900, 90}), "PROFILE", text::Title()),
+                        Label("LabelUpdating", At(Anchor::Centre, {}, {900, 90}), "UPDATING...",
+                              text::Header())
+                            .Bind(&PopupProfile::updatingIndicator),
+                        Node("PanelContent", Fill())
+                            .Bind(&PopupProfile::panelContent)
+                            .Children({
+                                Header(),
+                                TeamPanel(),
+                                ButtonNode("ButtonReport", At(Anchor::BottomLeft, {40, 30}, {620, 96}),
+                                           "REPORT PLAYER", art::Flat(palette::kRed), text::Button())
+                                    .Button(&PopupProfile::OnReportClicked)
+                                    .Bind(&PopupProfile::buttonReport),
+                                Node("PanelLogin", At(Anchor::BottomLeft, {40, 30}, {620, 96}))
+                                    .Inactive()
+                                    .Bind(&PopupProfile::panelLogin)
+                                    .Row(20)
+                                    .Children({
+                                        ButtonNode("ButtonFacebook", At(Anchor::Left, {}, {300, 96}),
+                                                   "FACEBOOK", art::Flat(palette::kBlue), text::Button())
+                                            .Button(&PopupProfile::OnFacebookClicked)
+                                            .Bind(&PopupProfile::buttonFacebook),
+                                        ButtonNode("ButtonAppleSignin", At(Anchor::Left, {}, {300, 96}),
+                                                   "APPLE", art::Plain(), text::Button())
+                                            .Button(&PopupProfile::OnAppleSignInClicked)
+                                            .Bind(&PopupProfile::ButtonAppleSignin),
+                                    }),
+                                ButtonNode("ButtonStats", At(Anchor::TopRight, {-40, -130}, {360, 84}),
+                                           "STATISTICS", art::Plain(), text::Button())
+                                    .Button(&PopupProfile::OnStatsClicked)
+                                    .Bind(&PopupProfile::buttonStats),
+                                ButtonNode("ButtonAchievements",
+                                           At(Anchor::TopRight, {-420, -130}, {420, 84}), "ACHIEVEMENTS",
+                                           art::Plain(), text::Button())
+                                    .Button(&PopupProfile::OnAchievementsClicked)
+                                    .Bind(&PopupProfile::buttonAchievements),
+                                ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}),
+                                           "EDIT", art::Accent(), text::Small())
+                                    .Button(&PopupProfile::OnProfileImageClicked)
+                                    .Bind(&PopupProfile::buttonAvatar),
+                                SectionHeader("HeaderStats", "STATISTICS", {720, -150},
+                                              &PopupProfile::headerStats),
+                                SectionHeader("HeaderAchievements", "ACHIEVEMENTS", {720, -150},
+                                              &PopupProfile::headerAchievements),
+                                SectionHeader("HeaderEquipment", "EQUIPMENT", {1240, -150},
+                                              &PopupProfile::headerEquipment),
+                                SectionHeader("HeaderTrophies", "TROPHIES", {1240, -150},
+                                              &PopupProfile::headerTrophies),
+                                StatsTable(),
+                            }),
+                        Node("PanelPopupProfileImage", Fill())
+                            .Inactive()
+                            .Picture(art::Backdrop(palette::kShade))
+                            .Bind(&PopupProfile::panelPopupProfileImage)
+                            .Child(Node("ImagePopupProfileImage", At(Anchor::Centre, {}, {760, 760}))
+                                       .Picture(art::Icon({}, "?", palette::kPanel))
+                                       .Bind(&PopupProfile::imagePopupProfileImage)),
+                    }),
+            });
+    return layout;
+}
+
+}  // namespace courtrover

@@ -1,0 +1,117 @@
+// A player's report of another player as the back end answers it: the refusals that keep nothing, one
+// kept report per call however often it is sent, and the mail to the support that names it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BackendFixture.h"
+
+namespace backendtest {
+
+namespace {
+
+class ReportPlayer : public BackendFixture {
+protected:
+    void SetUp() override {
+        BackendFixture::SetUp();
+        reporter = SignIn("reporter");
+        reported = SignIn("reported");
+        {
+            auto store = server->GetStore().Begin();
+            store.SetDisplayName(reported.playFabId, "Dunk & Co #1");
+            ASSERT_TRUE(store.Commit());
+        }
+    }
+
+    Json Report(Json changes) {
+        Json argument = {{"email", "me@example.com"},
+                         {"inappropriateProfileImage", false},
+                         {"inappropriateUsername", true},
+                         {"playfabId", reported.playFabId}};
+        argument.update(changes);
+        return CallFunction("ReportPlayer", std::move(argument), reporter.entityToken).json;
+    }
+
+    size_t Reports() {
+        size_t count = 0;
+        for (const auto& event : server->GetStore().BeginRead().PlayerEvents(reporter.playFabId))
+            count += event.eventName == "player_report";
+        return count;
+    }
+
+    Player reporter, reported;
+};
+
+TEST_F(ReportPlayer, RefusesAReportThatIsNotOneReportOfAnotherPlayerAndKeepsNothing) {
+    const struct {
+        const char* what;
+        Json changes;
+    } cases[] = {
+        {"no reason", {{"inappropriateUsername", false}}},
+        {"a reason as text", {{"inappropriateUsername", "true"}}},
+        {"a reason as a number", {{"inappropriateProfileImage", 1}}},
+        {"the own id", {{"playfabId", "SELF"}}},
+        {"an unknown id", {{"playfabId", "0123456789ABCDEF"}}},
+        {"no id", {{"playfabId", ""}}},
+        {"no mail", {{"email", ""}}},
+        {"no @", {{"email", "me.example.com"}}},
+        {"two @", {{"email", "me@you@example.com"}}},
+        {"white space", {{"email", "me @example.com"}}},
+        {"a line break", {{"email", "me@example.com\nBcc: all@example.com"}}},
+        {"too long", {{"email", std::string(250, 'a') + "@b.cd"}}},
+        {"mail as a number", {{"email", 5}}},
+    };
+    for (const auto& c : cases) {
+        Json changes = c.changes;
+        if (changes.value("playfabId", "") == "SELF") changes["playfabId"] = reporter.playFabId;
+        const Json answer = Report(changes);
+        EXPECT_TRUE(answer.contains("Error")) << c.what << ": " << answer.dump();
+        EXPECT_FALSE(answer.contains("ResponseData") && answer["ResponseData"].contains("Body")) << c.what;
+    }
+    EXPECT_EQ(Reports(), 0u);
+}
+
+TEST_F(ReportPlayer, KeepsOneReportPerCallAndAnswersTheMailThatNamesIt) {
+    const Json first =
+        Report({{"ExecuteID", "report-1"}, {"inappropriateProfileImage", true}})["ResponseData"];
+    const Json again =
+        Report({{"ExecuteID", "report-1"}, {"inappropriateProfileImage", true}})["ResponseData"];
+    EXPECT_EQ(again, first) << "the stored reply";
+    ASSERT_EQ(Reports(), 1u);
+
+    const auto events = server->GetStore().BeginRead().PlayerEvents(reporter.playFabId);
+    const Json row = Json::parse(events.back().body);
+    EXPECT_EQ(row, (Json{{"ReportedPlayFabId", reported.playFabId},
+                         {"ReportedDisplayName", "Dunk & Co #1"},
+                         {"InappropriateUsername", true},
+                         {"InappropriateProfileImage", true},
+                         {"Email", "me@example.com"}}));
+
+    EXPECT_EQ(first["Email"], "support@courtrover.example");
+    EXPECT_EQ(first["Subject"], "Player report: Dunk & Co #1");
+    const std::string body = first["Body"];
+    EXPECT_EQ(body,
+              "Hello Courtrover support,\n\nI report the player Dunk & Co #1 (id " + reported.playFabId +
+                  ") for: an inappropriate username and an inappropriate profile image.\n\nMy player id: " +
+                  reporter.playFabId +
+                  "\nPlease answer me at: me@example.com\nReport number: " + events.back().eventId);
+
+    // Another call is another report.
+    Report({{"ExecuteID", "report-2"}});
+    EXPECT_EQ(Reports(), 2u);
+}
+
+// A name that looks like a placeholder stays the name.
+TEST_F(ReportPlayer, ANameIsNeverReadForPlaceholders) {
+    {
+        auto store = server->GetStore().Begin();
+        store.SetDisplayName(reported.playFabId, "{ReporterEmail}");
+        ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(Report(Json::object())["ResponseData"]["Subject"], "Player report: {ReporterEmail}");
+}
+
+}  // namespace
+
+}  // namespace backendtest

@@ -1,0 +1,138 @@
+// The profile popup, the report form and the options' account section drawn in a window against the local
+// back end: the player's card opens his own profile, whose title, rows and team are drawn where the layout
+// puts them; the report form shows its captions beside its check boxes and draws the tick of a tapped one;
+// the account section draws its rows, and its delete row opens the question with its buttons.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "WindowAgainstBackend.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "main_screens/screens/MenuMain.h"
+#include "main_screens/screens/PanelOptionsAccount.h"
+#include "main_screens/screens/PanelUser.h"
+#include "main_screens/screens/PopupProfile.h"
+#include "main_screens/screens/PopupReportPlayer.h"
+#include "ui/Dialog.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+using courtrover::MenuManager;
+
+const courtrover::layout::Node& HostLayout() {
+    static const courtrover::layout::Node layout =
+        courtrover::layout::ScreenNode<courtrover::Menu>("PopupAccountHost")
+            .Children({courtrover::layout::Node("Shade").Picture(
+                           courtrover::layout::art::Backdrop(courtrover::layout::palette::kShade)),
+                       courtrover::PanelOptionsAccount::Layout("PanelAccount")});
+    return layout;
+}
+
+class ProfileInAWindow : public WindowAgainstBackend {
+protected:
+    static MenuManager& Menus() { return *MenuManager::Current(); }
+    static const engine::SceneObject& Part(const engine::Component& root, const std::string& path) {
+        const engine::Transform* found = root.GetTransform().Find(path);
+        EXPECT_TRUE(found) << path;
+        return found->Owner();
+    }
+    // The frame's pixel at a point of the object's rect, given as fractions from its top left.
+    engine::Color32 PixelIn(const engine::SceneObject& object, float across, float down) const {
+        const engine::Rect rect = ScreenRect(object);
+        const auto& renderer = platform->Renderer();
+        const int x = static_cast<int>(rect.XMin() + across * rect.width);
+        const int y = static_cast<int>(rect.YMax() - down * rect.height);
+        return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
+    }
+};
+
+TEST_F(ProfileInAWindow, TheCardOpensTheOwnProfileDrawnWithItsRowsAndTeam) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    courtrover::MenuMain* hub = Menus().MenuMain.Get();
+    ASSERT_TRUE(hub->panelUser && hub->panelUser->buttonEdit);
+    ClickOn(hub->panelUser->buttonEdit->Owner());
+    courtrover::PopupProfile& profile = *Menus().PopupProfile;
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&profile) && profile.playerStats.has_value(); }));
+    Frames(30);
+    Keep("profile-own");
+    EXPECT_TRUE(Shows("PROFILE", Part(profile, "Frame/LabelTitle")));
+    EXPECT_TRUE(Shows("BACK", profile.buttonBack->Owner()));
+    ASSERT_GT(profile.panelStats->ChildCount(), 3);
+    const engine::SceneObject& first = profile.panelStats->GetChild(0)->Owner();
+    EXPECT_TRUE(
+        Shows("TIME PLAYED", Part(*first.GetComponent<courtrover::PanelStatsEntry>(), "LabelHeader")));
+    EXPECT_TRUE(Drawn("PLAYERS OWNED"));
+    EXPECT_TRUE(Drawn("GEARS OWNED"));
+    EXPECT_TRUE(Shows(profile.labelTeamName->GetText(), profile.labelTeamName->Owner()));
+    EXPECT_FALSE(profile.buttonReport->Owner().ActiveInHierarchy()) << "no report of oneself";
+    // The table lies right of the header, both inside the frame.
+    EXPECT_LT(ScreenRect(Part(profile, "Frame/PanelContent/PanelHeader")).XMax(),
+              ScreenRect(profile.scrollRect->Owner()).XMin());
+}
+
+TEST_F(ProfileInAWindow, TheReportFormDrawsItsCaptionsAndTheTickOfATappedBox) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    courtrover::PopupReportPlayer& report = *Menus().PopupReportPlayer;
+    report.SetPlayFabId("0123456789ABCDEF");
+    Menus().PushMenu(&report);
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&report); }));
+    Frames(10);
+    EXPECT_TRUE(Shows("REPORT PLAYER", Part(report, "Frame/LabelTitle")));
+    EXPECT_TRUE(Shows("INAPPROPRIATE USERNAME", report.toggleName->Owner()));
+    EXPECT_TRUE(Shows("INAPPROPRIATE PROFILE IMAGE", report.toggleImage->Owner()));
+    EXPECT_TRUE(Shows("YOUR E-MAIL ADDRESS", report.inputMail->Owner()));
+    const engine::SceneObject& box = Part(*report.toggleName, "Box");
+    const engine::Color32 before = PixelIn(box, 0.5f, 0.5f);
+    ClickOn(box);
+    Frames(4);
+    Keep("report-form");
+    EXPECT_TRUE(report.toggleName->IsOn());
+    const engine::Color32 after = PixelIn(box, 0.5f, 0.5f);
+    EXPECT_NE(std::tie(before.r, before.g, before.b), std::tie(after.r, after.g, after.b))
+        << "the tick is drawn";
+    EXPECT_GT(after.r, after.b) << "in the accent's orange";
+}
+
+TEST_F(ProfileInAWindow, TheAccountSectionDrawsItsRowsAndItsDeleteRowAsksFirst) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    engine::SceneObject& made =
+        courtrover::LayoutBuilder::Build(HostLayout(), Menus().MenuMain->Owner().GetTransform().Parent());
+    auto* host = made.GetComponent<courtrover::Menu>();
+    auto* panel =
+        made.GetTransform().Find("PanelAccount")->Owner().GetComponent<courtrover::PanelOptionsAccount>();
+    panel->screen = host;
+    Menus().PushMenu(host);
+    ASSERT_TRUE(FramesUntil([&] { return Opened(host); }));
+    panel->UpdateButtons();
+    Frames(10);
+    Keep("account-section");
+    EXPECT_TRUE(Shows("ACCOUNT", Part(*panel, "HeaderAccount")));
+    EXPECT_TRUE(Shows("CONNECT TO\nFACEBOOK", panel->buttonAccountFacebook->Owner()));
+    EXPECT_TRUE(Shows("DELETE ACCOUNT", panel->buttonAccountDelete->Owner()));
+    EXPECT_FALSE(Drawn("LOG OUT")) << "a guest has no log-out";
+    ClickOn(Part(*panel->buttonAccountDelete, "ButtonFace"));
+    courtrover::Dialog* question = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        question = dynamic_cast<courtrover::Dialog*>(Menus().CurrentMenu.Get());
+        return question && Opened(question);
+    }));
+    Frames(10);
+    Keep("account-delete-question");
+    EXPECT_TRUE(Shows("YES", *question->panelButtonRight));
+    EXPECT_TRUE(Shows("SUPPORT", *question->panelButtonLeft));
+    EXPECT_TRUE(Drawn(question->labelTitle->GetText()));
+}
+
+}  // namespace
+}  // namespace e2e

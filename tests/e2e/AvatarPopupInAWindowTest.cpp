@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PanelUser.h"
+#include "main_screens/screens/PopupProfile.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "ui/Dialog.h"
 #include "ui/screens/MenuManager.h"
@@ -65,8 +66,14 @@ protected:
     void OpenFromThePanel() {
         courtrover::MenuMain* hub = Menus().MenuMain.Get();
         ASSERT_TRUE(hub->panelUser && hub->panelUser->buttonEdit) << "no edit button on the player's panel";
+        // The panel opens the player's profile; its picture's edit button opens the avatars.
         ClickOn(hub->panelUser->buttonEdit->Owner());
-        ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the panel did not open the popup";
+        courtrover::PopupProfile* profile = Menus().PopupProfile.Get();
+        ASSERT_TRUE(profile && FramesUntil([&] { return Opened(profile); })) << "the panel opened no profile";
+        Frames(10);
+        ASSERT_TRUE(profile->buttonAvatar && profile->buttonAvatar->Owner().ActiveInHierarchy());
+        ClickOn(profile->buttonAvatar->Owner());
+        ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the profile did not open the popup";
         Frames(30);
     }
     // The label drawn over the tile reads the amount followed by one inline picture (the currency's
@@ -80,14 +87,21 @@ protected:
                 return text.sprites.front().texture;
         return nullptr;
     }
-    // Back from the popup: it has closed (after storing a change, behind its spinner) and the hub is on top.
+    // Back from the popup: it has closed (after storing a change, behind its spinner) and the profile it was
+    // opened from is on top again; back from that, the hub.
     void Leave() {
         ClickOn(Popup().GetTransform().Find("Frame/ButtonBack")->Owner());
-        ASSERT_TRUE(FramesUntil([] {
-            return Popup().menuState == courtrover::GameEngineMenu::MenuState::Closed &&
+        courtrover::PopupProfile* profile = Menus().PopupProfile.Get();
+        ASSERT_TRUE(FramesUntil([&] {
+            return Popup().menuState == courtrover::GameEngineMenu::MenuState::Closed && Opened(profile);
+        })) << "the popup did not close back to the profile: state "
+            << static_cast<int>(Popup().menuState);
+        Frames(10);
+        ClickOn(profile->GetTransform().Find("Frame/ButtonBack")->Owner());
+        ASSERT_TRUE(FramesUntil([&] {
+            return profile->menuState == courtrover::GameEngineMenu::MenuState::Closed &&
                    Menus().CurrentMenu.Get() == Menus().MenuMain.Get();
-        })) << "the popup did not close: state "
-            << static_cast<int>(Popup().menuState) << ", on top "
+        })) << "the profile did not close to the hub: on top "
             << (Menus().CurrentMenu ? Menus().CurrentMenu->Owner().Name() : "nothing");
     }
     std::optional<std::string> StoredUrl() {

@@ -97,7 +97,8 @@ void AvatarManager::OnUserDataReceived(const std::optional<UserDataTexts>& /*use
 }
 
 void AvatarManager::UpdateOwnership() {
-    collection::ResetToRankOwnership(avatarList, CurrentRank(),
+    const int32_t rank = CurrentRank();
+    collection::ResetToRankOwnership(avatarList, rank,
                                      [](const Avatar& avatar) { return avatar.LockedRank(); });
     if (!AvatarsConfiguration || !AvatarsConfiguration->Avatars) return;
     for (const AvatarInstanceConfiguration& owned : *AvatarsConfiguration->Avatars) {

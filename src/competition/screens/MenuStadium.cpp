@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
@@ -153,6 +154,7 @@ void MenuStadium::Select(PanelStadiumNode* node) {
     if (buttonPrevious) buttonPrevious->SetInteractable(!nodes.empty() && node != nodes.front());
     if (buttonNext) buttonNext->SetInteractable(!nodes.empty() && node != nodes.back());
     DrawButtons();
+    CentreOn(node);
     if (!node || !node->stadium) return;
     StadiumManager::Instance()->selectedStadium = node->stadium;
     const StadiumDefinition* stadium = node->stadium.get();
@@ -161,6 +163,13 @@ void MenuStadium::Select(PanelStadiumNode* node) {
     SetText(labelPrize, (prize ? Translate("PRIZE") + ": " + Amount(prize) + " " : std::string()) +
                             std::to_string(StadiumManager::GetStadiumLeaderPoints(stadium)) + " LP");
     SetText(labelEntryFee, Translate("ENTRY FEE") + ": " + Amount(StadiumManager::GetStadiumFee(stadium)));
+}
+
+void MenuStadium::CentreOn(const PanelStadiumNode* node) {
+    auto* row = rowNodes ? dynamic_cast<engine::RectTransform*>(rowNodes.Get()) : nullptr;
+    if (!row || !node) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+    row->SetAnchoredPosition({-node->GetTransform().LocalPosition().x, row->AnchoredPosition().y});
 }
 
 void MenuStadium::DrawButtons() {

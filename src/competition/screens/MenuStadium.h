@@ -74,6 +74,8 @@ private:
     PanelStadiumNode* BuildCarousel();
     void UpdateLocks();
     void DrawButtons();
+    // Slides the row so that the node stands in the middle of the screen.
+    void CentreOn(const PanelStadiumNode* node);
     void Play();
     void Move(int step);
 

@@ -5,6 +5,7 @@
 
 #include "competition/SeasonsManager.h"
 #include "competition/screens/MenuSeason.h"
+#include "competition/screens/SeasonScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -18,15 +19,12 @@
 
 namespace courtrover {
 
+using season_screens::Joined;
+
 namespace {
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-const Season* Joined() {
-    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
-    return seasons && seasons->joinedSeason ? &*seasons->joinedSeason : nullptr;
 }
 
 // A prize drawn in code: a tile with its lane's colour, the collect mark, the lock and the owned tick.

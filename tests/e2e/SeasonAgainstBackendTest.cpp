@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "GameAgainstBackend.h"
+#include "account/ServerFunctions.h"
+#include "backend/Statistics.h"
 #include "competition/MultiplierEventsManager.h"
+#include "competition/SeasonRequests.h"
 #include "competition/SeasonsManager.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/SeasonPassNode.h"
@@ -205,6 +208,78 @@ TEST_F(SeasonAgainstBackend, AMatchInATripleEventStoresThreeTimesTheBaseItsResul
     EXPECT_EQ(result->_labelMultiplierSp->GetText(), "X3");
     ASSERT_TRUE(FramesUntil(
         [&] { return courtrover::PlayerAccount::Instance()->userProfile.sp() == spBefore + won; }));
+}
+
+// The back end's rules and the game's agree on what a player may take of the shipped road (nine steps of
+// 100 points after the free one, the last an end of the road at 950, then another rank every 75 points):
+// at each count of points, for every rank up to one past the player's and both lanes, the back end makes a
+// pack exactly where the game offers one, and afterwards neither offers it again. The pass comes on the way.
+struct RulesCase {
+    int32_t seasonPoints;
+    int32_t rank;
+    bool premium;
+};
+constexpr RulesCase kRulesCases[] = {{0, 0, false},  {150, 1, false}, {374, 3, false},
+                                     {374, 3, true}, {950, 9, true},  {1100, 11, true}};
+
+TEST_F(SeasonAgainstBackend, TheBackEndMakesAPackExactlyWhereTheGameOffersOne) {
+    ASSERT_NO_FATAL_FAILURE(JoinedOnTheHub());
+    courtrover::Autoplay::Instance()->DisableAutoplay();
+    const courtrover::SeasonConfiguration& season = *Seasons().GetPlayingSeason();
+    const auto sent = [&](int32_t rank, int32_t lane) {
+        std::optional<bool> made;
+        courtrover::PlayerAccount::Instance()->ExecuteTyped(
+            courtrover::ServerFunctions::SeasonCreateCardPack,
+            courtrover::SeasonCreateCardPackRequest{rank, lane, 0, season.ID, false},
+            [&](const courtrover::SeasonCreateSeasonPackResult&) { made = true; },
+            [&](const courtrover::GameEnginePlayerAccountErrorExecute&) { made = false; });
+        EXPECT_TRUE(FramesUntil([&] { return made.has_value(); }));
+        return made.value_or(false);
+    };
+    for (const RulesCase& c : kRulesCases) {
+        {
+            auto store = server->GetStore().Begin();
+            ASSERT_TRUE(backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(), "SP",
+                                                c.seasonPoints));
+            const std::vector<std::string> keys = {"Season"};
+            Json record =
+                Json::parse(store.UserData(PlayerID(), backend::DataScope::ReadOnly, &keys).at(0).value);
+            record["IsPremium"] = c.premium;
+            store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "Season", record.dump());
+            ASSERT_TRUE(store.Commit());
+        }
+        Seasons().joinedSeason->IsPremium = c.premium;
+        const courtrover::SeasonRank standing = season.GetRank(c.seasonPoints);
+        ASSERT_EQ(standing.rank, c.rank) << c.seasonPoints;
+        for (const courtrover::SeasonConfigurationReward& step : season.Rewards) {
+            if (step.rank > c.rank + 1) break;
+            for (int32_t lane : {0, 1}) {
+                // The end of the road is asked for by the first of its ranks still open, one rank a time
+                // until none is left.
+                for (int ask = 0; ask < 4; ++ask) {
+                    const courtrover::Season& joined = *Seasons().joinedSeason;
+                    // A premium pack is the pass holder's; the others' tap on it offers the pass.
+                    const bool offered =
+                        joined.CanCollectReward(step, lane, 0, standing) &&
+                        (!courtrover::SeasonConfiguration::IsPremiumLane(lane) || joined.IsPremium);
+                    const int32_t rank =
+                        step.EndOfRoad ? joined.GetFirstClaimableEndOfRoadReward(standing) : step.rank;
+                    if (rank < 0) break;
+                    EXPECT_EQ(sent(rank, lane), offered)
+                        << c.seasonPoints << " points, rank " << rank << ", lane " << lane;
+                    const courtrover::Season& after = *Seasons().joinedSeason;
+                    const bool stillOffered = step.EndOfRoad
+                                                  ? after.GetFirstClaimableEndOfRoadReward(standing) == rank
+                                                  : after.CanCollectReward(step, lane, 0, standing);
+                    EXPECT_FALSE(offered && stillOffered)
+                        << "offered again after it was made: " << c.seasonPoints << " points, rank " << rank;
+                    if (!offered || !step.EndOfRoad) break;
+                }
+            }
+        }
+    }
+    // Every free step to the eighth, every premium one to the end of the road and its three ranks reached.
+    EXPECT_EQ(ReadOnly("Season")["Redeemed"].size(), 21u);
 }
 
 }  // namespace

@@ -129,6 +129,26 @@ TEST_F(CompetitionScreensInAWindow,
     EXPECT_NE(Menus().CurrentMenu.Get(), &arenas) << "nothing came up for the missing 30 coins";
 }
 
+TEST_F(CompetitionScreensInAWindow, TheRentalFeeQuestionIsAnsweredInADialogItsButtonCloses) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
+    courtrover::MenuStadium& arenas = *Menus().MenuStadium;
+    Frames(10);
+    ClickOn(arenas.buttonInfo->Owner());
+    ASSERT_TRUE(FramesUntil([] { return TopDialog() && Opened(TopDialog()); }));
+    Frames(5);
+    Keep("stadium-rental-fee");
+    courtrover::Dialog& dialog = *TopDialog();
+    ASSERT_EQ(courtrover::StadiumManager::GetStadiumRake(arenas.SelectedNode()->stadium.get()), 10);
+    EXPECT_EQ(dialog.labelTitle->GetText(), "WINNER GETS THE PRIZE AFTER DEDUCTING A 10% RENTAL FEE");
+    EXPECT_TRUE(DrawnOver("WINNER GETS THE PRIZE", dialog.Owner()));
+    ASSERT_TRUE(dialog.panelButtonLeft && dialog.panelButtonLeft->ActiveInHierarchy())
+        << "no way to close it";
+    ClickOn(*dialog.panelButtonLeft);
+    ASSERT_TRUE(FramesUntil([&] { return Menus().CurrentMenu.Get() == &arenas; }));
+}
+
 TEST_F(CompetitionScreensInAWindow, TheWinStreakCardFetchesAnEventAndItsScreenShowsTheSlotsPrizesAndPrice) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
     ASSERT_NO_FATAL_FAILURE(CardClicked("WinStreak"));
@@ -175,6 +195,33 @@ TEST_F(CompetitionScreensInAWindow, TheWinStreakCardFetchesAnEventAndItsScreenSh
     const std::string left = screen.labelTime->GetText();
     EXPECT_TRUE(left == "3D" || left == "2D, 23H") << left;
     EXPECT_TRUE(Shows(left, screen.labelTime->Owner()));
+
+    // The prizes button shows the top milestone's prizes full size, over the screen, until OK.
+    ClickOn(screen.buttonPrizes->Owner());
+    Frames(10);
+    Keep("win-streak-prizes");
+    courtrover::PanelWinStreakPrizes& prizes = *screen.panelWinStreakPrizes;
+    ASSERT_TRUE(prizes.Owner().ActiveInHierarchy());
+    EXPECT_TRUE(Shows("TOP PRIZES", prizes.labelHeader->Owner()));
+    EXPECT_TRUE(Shows("WIN ALL WIN STREAK MATCHES TO WIN THESE PRIZES", prizes.labelDescription->Owner()));
+    EXPECT_EQ(prizes.rewards->Children().size(), 3u);
+    EXPECT_TRUE(DrawnOver("3,000", prizes.rewards->Owner()));
+    EXPECT_NE(TopmostOver(screen.buttonStartStreak->Owner()), "ButtonStartStreak")
+        << "the popup takes the taps";
+    ClickOn(prizes.GetTransform().Find("Panel/ButtonOk")->Owner());
+    EXPECT_FALSE(prizes.Owner().ActiveSelf());
+
+    // The info button explains the streak in a dialog that only closes.
+    ClickOn(screen.buttonInfo->Owner());
+    ASSERT_TRUE(FramesUntil([] { return TopDialog() && Opened(TopDialog()); }));
+    Frames(5);
+    Keep("win-streak-info");
+    courtrover::Dialog& info = *TopDialog();
+    EXPECT_TRUE(DrawnOver("WIN MATCHES IN A ROW", info.Owner()));
+    ASSERT_TRUE(info.panelButtonLeft && info.panelButtonLeft->ActiveInHierarchy()) << "no way to close it";
+    EXPECT_TRUE(DrawnOver("OK", *info.panelButtonLeft));
+    ClickOn(*info.panelButtonLeft);
+    ASSERT_TRUE(FramesUntil([&] { return Menus().CurrentMenu.Get() == &screen; }));
 }
 
 }  // namespace

@@ -202,7 +202,9 @@ void MenuStadium::OnInfoClicked() {
         rake <= 0
             ? Translate("THERE IS NO RENTAL FEE FOR THIS STADIUM!")
             : engine::Format(Translate("WINNER GETS THE PRIZE AFTER DEDUCTING A {0}% RENTAL FEE"), rake);
-    if (MenuManager* manager = MenuManager::Current()) manager->ShowSingleCloseDialog(nullptr, text, nullptr);
+    // One button, which only closes it.
+    if (MenuManager* manager = MenuManager::Current())
+        manager->ShowDialog(nullptr, Translate("RENTAL FEE"), text, Translate("OK"), nullptr);
 }
 
 void MenuStadium::OnPlayClicked() {

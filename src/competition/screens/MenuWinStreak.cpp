@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
@@ -178,6 +179,33 @@ void PanelWinStreakLossEntry::AnimateCross() {
     Show(cross, true);
 }
 
+void PanelWinStreakPrizes::Show(const WinStreakEventMileStone* mileStone, const std::string& header) {
+    Owner().SetActive(true);
+    if (rewards)
+        for (engine::Transform* holder : std::vector<engine::Transform*>(rewards->Children()))
+            engine::DestroyImmediate(holder->Owner());
+    SetText(labelHeader, header);
+    SetText(labelDescription, {});
+    const WinStreakManager* manager = Manager();
+    if (!mileStone || mileStone->Prizes.empty() || !manager->HasEvent(false)) return;
+    SetText(labelDescription,
+            mileStone->Wins == manager->GetMaxWins()
+                ? GameEngineLocalization::Translate("WIN ALL WIN STREAK MATCHES TO WIN THESE PRIZES")
+                : engine::Format(
+                      GameEngineLocalization::Translate("WIN {0} WIN STREAK MATCHES TO WIN THESE PRIZES"),
+                      mileStone->Wins));
+    for (size_t i = 0; rewards && i < mileStone->Prizes.size(); ++i) {
+        engine::Transform& holder =
+            LayoutBuilder::Build(MenuWinStreak::PrizeHolder(), rewards.Get()).GetTransform();
+        if (MakePrizeNode(mileStone->Prizes[i], holder, true)) Stack(holder);
+    }
+}
+
+void PanelWinStreakPrizes::OnOkClicked() {
+    GameEngineAudio::ClickIfAwake();
+    Owner().SetActive(false);
+}
+
 // ---- the screen ----
 
 int32_t MenuWinStreak::WinsShown() {
@@ -235,6 +263,7 @@ void MenuWinStreak::Update() {
 
 void MenuWinStreak::Draw() {
     SetText(labelEndsIn, "<color=#FEE600>" + GameEngineLocalization::Translate("ENDS IN") + "</color>");
+    if (panelWinStreakPrizes) panelWinStreakPrizes->Owner().SetActive(false);
     if (!Manager()->NeedsRefresh()) {
         DrawWinSlots();
         DrawLossSlots();
@@ -356,6 +385,24 @@ void MenuWinStreak::OnKeepStreakClicked(bool resetLosses) {
         self->Draw();
         self->PresentPendingResult();
     });
+}
+
+void MenuWinStreak::OnPrizesClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (panelWinStreakPrizes)
+        panelWinStreakPrizes->Show(MileStoneShown(),
+                                   labelPrizeInfo ? labelPrizeInfo->GetText() : std::string());
+}
+
+void MenuWinStreak::OnInfoClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (MenuManager* manager = MenuManager::Current())
+        manager->ShowDialog(
+            nullptr, GameEngineLocalization::Translate("WIN STREAK"),
+            GameEngineLocalization::Translate(
+                "WIN MATCHES IN A ROW TO REACH THE PRIZES. THE FIRST MATCH HAS AN ENTRY FEE, THE "
+                "OTHERS ARE FREE. TOO MANY LOSSES END THE STREAK UNLESS YOU KEEP IT."),
+            GameEngineLocalization::Translate("OK"), nullptr);
 }
 
 void MenuWinStreak::OnBackClicked() {

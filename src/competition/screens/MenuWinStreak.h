@@ -61,6 +61,17 @@ public:
     void AnimateCross();
 };
 
+// A milestone's prizes at full size over the screen, with the wins that pay them; OK hides it.
+class PanelWinStreakPrizes : public engine::Component {
+public:
+    engine::Ref<engine::Text> labelHeader;
+    engine::Ref<engine::Text> labelDescription;
+    engine::Ref<engine::Transform> rewards;
+
+    void Show(const WinStreakEventMileStone* mileStone, const std::string& header);
+    void OnOkClicked();
+};
+
 // The win-streak event: the row of wins up to the event's end with the milestones' prizes on their slots,
 // the row of losses, the wins so far, the next prizes, the time left and the one action that fits the state
 // (start the streak for the play price, play the next match free, or keep the streak out of losses for one
@@ -98,6 +109,9 @@ public:
     engine::Ref<engine::Button> buttonPlay;
     engine::Ref<engine::Button> buttonKeepStreak;
     engine::Ref<engine::Button> buttonKeepStreakWithoutLosses;
+    engine::Ref<engine::Button> buttonPrizes;
+    engine::Ref<engine::Button> buttonInfo;
+    engine::Ref<PanelWinStreakPrizes> panelWinStreakPrizes;
     engine::Ref<engine::Text> labelPriceStartStreak;
     engine::Ref<engine::Text> labelPricePlay;
     engine::Ref<engine::Text> labelPriceKeepStreak;
@@ -117,6 +131,8 @@ public:
     void OnPlayClicked();
     void OnKeepStreakClicked(bool resetLosses);
     void OnBackClicked();
+    void OnPrizesClicked();
+    void OnInfoClicked();
 
     void Draw();
     // Presents the result the last update left, when there is one and the screen is open.

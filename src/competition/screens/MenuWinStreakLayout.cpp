@@ -60,6 +60,32 @@ Node ActionButton(std::string name, float x, std::string caption, engine::Color 
         });
 }
 
+// A milestone's prizes over a shade that takes every tap off the screen below.
+Node PrizesPopup() {
+    return Node("PanelWinStreakPrizes", Fill())
+        .Inactive()
+        .With<PanelWinStreakPrizes>()
+        .Bind(&MenuWinStreak::panelWinStreakPrizes)
+        .Children({
+            Node("Shade", Fill()).Picture({.color = palette::kShade, .radius = 0, .takesTaps = true}),
+            Node("Panel", At(Anchor::Centre, {}, {1000, 640}))
+                .Picture(art::Panel())
+                .Children({
+                    Label("LabelHeader", At(Anchor::Top, {0, -30}, {900, 80}), {}, text::Header())
+                        .Bind(&PanelWinStreakPrizes::labelHeader),
+                    Label("LabelDescription", At(Anchor::Top, {0, -110}, {900, 60}), {},
+                          {.size = 30, .translate = false})
+                        .Bind(&PanelWinStreakPrizes::labelDescription),
+                    Node("Rewards", At(Anchor::Centre, {0, -10}, {900, kPrizeHolder.y}))
+                        .Row(30)
+                        .Bind(&PanelWinStreakPrizes::rewards),
+                    ButtonNode("ButtonOk", At(Anchor::Bottom, {0, 30}, {260, 90}), "OK", art::Accent(),
+                               text::Button())
+                        .Button(&PanelWinStreakPrizes::OnOkClicked),
+                }),
+        });
+}
+
 }  // namespace
 
 const layout::Node& MenuWinStreak::WinSlot() {
@@ -183,6 +209,15 @@ const layout::Node& MenuWinStreak::Layout() {
                                      &MenuWinStreak::labelPriceKeepStreakWithoutLosses,
                                      [](MenuWinStreak& screen) { screen.OnKeepStreakClicked(true); }),
                     }),
+                ButtonNode("ButtonInfo", At(Anchor::Top, {340, -50}, {90, 90}), "?", art::Plain(),
+                           text::Button())
+                    .Button(&MenuWinStreak::OnInfoClicked)
+                    .Bind(&MenuWinStreak::buttonInfo),
+                ButtonNode("ButtonPrizes", At(Anchor::Left, {520, -270}, {200, 64}), "PRIZES", art::Plain(),
+                           text::Small())
+                    .Button(&MenuWinStreak::OnPrizesClicked)
+                    .Bind(&MenuWinStreak::buttonPrizes),
+                PrizesPopup(),
                 BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey(),
             });
     return layout;

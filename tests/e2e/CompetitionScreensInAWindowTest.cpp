@@ -95,6 +95,7 @@ TEST_F(CompetitionScreensInAWindow,
     EXPECT_TRUE(Shows("HARBOR COURT", nodes[1]->Owner()));
     EXPECT_TRUE(Shows("PRIZE: 100 10 LP", arenas.labelPrize->Owner()));
     EXPECT_TRUE(Shows("ENTRY FEE: 50", arenas.labelEntryFee->Owner()));
+    EXPECT_TRUE(Shows("SPECTATE", arenas.buttonSpectate->Owner()));
     // The arenas beyond the arrows are out of sight, not under them.
     const auto hits = engine::EventSystem::RaycastAll(ScreenRect(arenas.buttonNext->Owner()).Center());
     ASSERT_FALSE(hits.empty());

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/SceneTransitionManager.h"
 #include "match_presentation/TutorialManager.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
@@ -19,6 +20,8 @@
 namespace courtrover {
 
 namespace {
+
+constexpr const char* kSpectate = "Spectate";
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -76,8 +79,14 @@ std::vector<PanelStadiumNode*> MenuStadium::Nodes() const {
     return nodes;
 }
 
+void MenuStadium::Awake() {
+    Menu::Awake();
+    BindInvoke(kSpectate, [this] { Spectate(); });
+}
+
 void MenuStadium::OnMenuOpen() {
     Menu::OnMenuOpen();
+    Show(spectateLoading, false);
     selected_ = {};
     Show(ftueMaskPlay, false);
     PanelStadiumNode* preferred = BuildCarousel();
@@ -94,6 +103,7 @@ void MenuStadium::OnMenuOpen() {
 void MenuStadium::OnMenuClosing() {
     Menu::OnMenuClosing();
     PlayerAccount::onRankChanged.UnsubscribeAll(this);
+    CancelInvoke(kSpectate);
 }
 
 void MenuStadium::OnReloginRequested() {
@@ -175,6 +185,7 @@ void MenuStadium::CentreOn(const PanelStadiumNode* node) {
 void MenuStadium::DrawButtons() {
     const PanelStadiumNode* node = SelectedNode();
     if (buttonPlay) buttonPlay->SetInteractable(node && !node->IsLocked());
+    if (buttonSpectate) buttonSpectate->SetInteractable(node != nullptr);
 }
 
 void MenuStadium::Move(int step) {
@@ -222,6 +233,27 @@ void MenuStadium::Play() {
     if (fee && MatchEntry::ShowShortfall(fee->Currency, fee->Amount)) return;
     MenuManager* manager = MenuManager::Current();
     if (manager && manager->MenuMatch) manager->ShowMatchScreen(nullptr, true);
+}
+
+void MenuStadium::OnSpectateClicked() {
+    if (spectateLoading && spectateLoading->ActiveSelf()) return;
+    const PanelStadiumNode* node = SelectedNode();
+    if (!node || !node->stadium || !node->stadium->stadiumConfiguration) return;
+    GameEngineAudio::ClickIfAwake();
+    Show(spectateLoading, true);
+    Invoke(kSpectate, kSpectateDelay);
+}
+
+void MenuStadium::Spectate() {
+    const PanelStadiumNode* node = SelectedNode();
+    SceneTransitionManager* transitions = SceneTransitionManager::Instance();
+    if (!node || !node->stadium || !node->stadium->stadiumConfiguration || !transitions) return;
+    const std::string& scene = node->stadium->stadiumConfiguration->Stadium;
+    // The way back returns to the arena choice, over the arena's own background both ways.
+    const auto background = StadiumManager::Instance()->GetStadiumBackground(scene);
+    transitions->SetupTransition("MenuStadium", TransitionBackground::StadiumBackground,
+                                 TransitionBackground::StadiumBackground, background, background);
+    transitions->StartSpectate(this, scene);
 }
 
 void MenuStadium::OnBackClicked() {

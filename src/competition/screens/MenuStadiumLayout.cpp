@@ -92,11 +92,20 @@ const layout::Node& MenuStadium::Layout() {
                            art::Accent(), text::Button())
                     .Button(&MenuStadium::OnPlayClicked)
                     .Bind(&MenuStadium::buttonPlay),
+                ButtonNode("ButtonSpectate", At(Anchor::BottomLeft, {80, 70}, {300, 110}), "SPECTATE",
+                           art::Plain(), text::Button())
+                    .Button(&MenuStadium::OnSpectateClicked)
+                    .Bind(&MenuStadium::buttonSpectate),
                 Label("FtueMaskPlay", At(Anchor::BottomRight, {-80, 240}, {520, 56}),
                       "PLAY YOUR NEXT MATCH HERE", {.size = 34, .color = palette::kGold, .wrap = false})
                     .Inactive()
                     .Bind(&MenuStadium::ftueMaskPlay),
                 BackButton().Button(&MenuStadium::OnBackClicked).BackKey(),
+                Node("SpectateLoading", Fill())
+                    .Inactive()
+                    .Picture({.color = palette::kShade, .radius = 0, .takesTaps = true})
+                    .Bind(&MenuStadium::spectateLoading)
+                    .Child(Caption("LOADING...", text::Header())),
             });
     return layout;
 }

@@ -85,7 +85,9 @@ void ShowSeasonPoints(Json& reply, int64_t value) {
 // Writes the record and answers it as "UpdateSeason" and as the read-only data.
 FunctionReply SeasonReply(FunctionCall& call, const Json& record, Json reply = Json::object()) {
     WriteReadOnlyRecord(call.store, call.player.playerId, kSeason, record);
-    reply["UpdateSeason"] = {{"Season", record}};
+    // The key announces the record, which the game reads beside it under "Season".
+    reply["UpdateSeason"] = true;
+    reply["Season"] = record;
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kSeason});
     if (call.store.Failed()) StoreFailed(call);
     return FunctionReply::Data(std::move(reply));

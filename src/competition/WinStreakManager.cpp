@@ -66,6 +66,11 @@ void SendAndReport(const Function& function, const Request& request, std::functi
 
 }  // namespace
 
+void WinStreakManager::Awake() {
+    Reset();
+    PlayerAccount::onResetPlayerAccount.Subscribe(*this, [this] { Reset(); });
+}
+
 void WinStreakManager::Reset() {
     userConfiguration = {};
     IsWinStreakActive = false;

@@ -54,6 +54,8 @@ public:
     // A "WinStreakRefresh" is under way.
     bool isUpdating = false;
 
+    // Empties the state at creation and again on every reset of the account.
+    void Awake() override;
     void Reset();
     // The read-only "WinStreak" arrived: a grown win or loss count of a held event is the result to show;
     // the milestones' currency prizes go after their other prizes.

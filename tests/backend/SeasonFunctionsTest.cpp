@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(store.Commit());
     }
     Json Join(const std::string& seasonId = kSeason) {
-        return Data(Function("SeasonJoin", {{"SeasonID", seasonId}}))["UpdateSeason"]["Season"];
+        return Data(Function("SeasonJoin", {{"SeasonID", seasonId}}))["Season"];
     }
     Answer Collect(int rank, int lane, int pack, bool combined = false, const std::string& executeId = "") {
         Json argument = {{"Rank", rank},
@@ -164,7 +164,8 @@ TEST(SeasonContent, ABrokenSeasonStopsTheStartNamingFileAndField) {
 TEST_F(SeasonFunctions, AFirstJoinOfTheRunningSeasonStartsItsPointsARepeatChangesNothing) {
     SetSeasonPoints(480);
     const Answer first = Function("SeasonJoin", {{"SeasonID", kSeason}, {"ExecuteID", "join-1"}});
-    const Json season = Data(first)["UpdateSeason"]["Season"];
+    EXPECT_EQ(Data(first)["UpdateSeason"], true) << "the game reads the record beside its key";
+    const Json season = Data(first)["Season"];
     EXPECT_EQ(season["SeasonID"], kSeason);
     EXPECT_EQ(season["JoinedDate"], "2026-01-01T00:00:00.000Z");
     EXPECT_EQ(season["IsPremium"], false);
@@ -198,7 +199,7 @@ TEST_F(SeasonFunctions, OnlyTheSeasonRunningNowIsJoinedAndDebugDatesAreForTestAc
     backwards["EndDate"] = "2026-01-01T00:00:01Z";
     ExpectRefused("SeasonJoin", backwards, "EndDate");
 
-    const Json season = Data(Function("SeasonJoin", debug))["UpdateSeason"]["Season"];
+    const Json season = Data(Function("SeasonJoin", debug))["Season"];
     EXPECT_EQ(season["SeasonID"], "S1");
     EXPECT_EQ(season["Debug"]["EndDate"], "2026-01-01T00:02:05.000Z");
     // The debug season ends on its own dates: two minutes on, a skip is refused as after the end.
@@ -216,7 +217,7 @@ TEST_F(SeasonFunctions, AReachedRewardIsMadeOnceAsAHeldPackOfTheSeasonAndOpensOn
     Json season = Stored("Season");
     EXPECT_EQ(season["CardPacks"], Json::array({pack}));
     EXPECT_EQ(Redeemed(season), std::vector<int64_t>{0});
-    EXPECT_EQ(Data(made)["UpdateSeason"]["Season"], season);
+    EXPECT_EQ(Data(made)["Season"], season);
     EXPECT_EQ(Collect(0, 0, 0, false, "collect-1").body, made.body);
     EXPECT_EQ(Stored("Season"), season);
     EXPECT_EQ(Balance("CN"), 1000);
@@ -267,8 +268,8 @@ TEST_F(SeasonFunctions, ThePassOpensThePremiumLaneAndEveryEndOfRoadRankRepeatsIt
     EXPECT_EQ(Stored("Season")["IsPremium"], false);
 
     BuyPass("pass-1");
-    const Json season = Data(Function(
-        "SeasonPurchasedPass", {{"SeasonID", kSeason}, {"EndDate", "whenever"}}))["UpdateSeason"]["Season"];
+    const Json season =
+        Data(Function("SeasonPurchasedPass", {{"SeasonID", kSeason}, {"EndDate", "whenever"}}))["Season"];
     EXPECT_EQ(season["IsPremium"], true);
     EXPECT_EQ(Stored("Season")["IsPremium"], true);
     // The purchase is spent: "GrantItem" finds no validated purchase of the pass left to answer.
@@ -326,9 +327,7 @@ TEST_F(SeasonFunctions, ASkipCostsTheStepsGemsAndRaisesThePointsToTheNextRank) {
 TEST_F(SeasonFunctions, ThePopupFlagsAreKeptOnTheJoinedSeason) {
     ExpectRefused("SeasonStarted", Json::object(), "SeasonID");
     Join();
-    EXPECT_EQ(
-        Data(Function("SeasonStarted", Json::object()))["UpdateSeason"]["Season"]["DidShowStartOfSeason"],
-        true);
+    EXPECT_EQ(Data(Function("SeasonStarted", Json::object()))["Season"]["DidShowStartOfSeason"], true);
     EXPECT_EQ(Stored("Season")["DidShowEndOfSeason"], false);
     ASSERT_TRUE(Data(Function("SeasonEnded", Json::object())).is_object());
     EXPECT_EQ(Stored("Season")["DidShowEndOfSeason"], true);

@@ -196,6 +196,22 @@ TEST_F(WinStreak, AnUpdateOfAHeldEventLeavesTheGrownCountAsTheResultToShow) {
     }
 }
 
+TEST_F(WinStreak, TheAccountsResetForgetsTheEventThePendingResultAndTheRunningMatch) {
+    Receive(Event(2, 1, 3));
+    Receive(Event(3, 1, 4));
+    manager->IsWinStreakActive = true;
+    manager->refreshedWinStreaksCount = 1;
+    ASSERT_EQ(manager->ResultToHandle, WinStreakResult::Win);
+    account->OnResetPlayerAccount();
+    EXPECT_FALSE(manager->HasEvent(false));
+    EXPECT_EQ(manager->ResultToHandle, WinStreakResult::None);
+    EXPECT_FALSE(manager->IsWinStreakActive);
+    EXPECT_EQ(manager->refreshedWinStreaksCount, 0);
+    // The next account's first update has nothing to compare with.
+    Receive(Event(5, 0, 5));
+    EXPECT_EQ(manager->ResultToHandle, WinStreakResult::None);
+}
+
 TEST_F(WinStreak, TheEventsTimeIsCountedOnServerTimeAndEndsAtCompletionWhenAsked) {
     Receive(Event(3, 0, 3));
     // 24 hours to the end, on server time (the device's when none is synced).

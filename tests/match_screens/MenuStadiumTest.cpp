@@ -11,10 +11,12 @@
 #include "competition/StadiumManager.h"
 #include "competition/screens/MenuStadium.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
+#include "framework/SceneTransitionManager.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/PanelGameModeNode.h"
 #include "ui/Dialog.h"
@@ -155,6 +157,21 @@ TEST_F(StadiumChoice, TheRentalFeeQuestionAnswersTheArenasRent) {
         dialog->OnCloseClicked();
         ASSERT_TRUE(harness.StepUntil([&] { return manager->CurrentMenu.Get() == screen; }, 120));
     }
+}
+
+TEST_F(StadiumChoice, SpectateCoversTheScreenAndAsksForTheArenasSceneEightTenthsOfASecondLater) {
+    Open(screen);
+    screen->Select(Node("stadium_block"));
+    courtrover::SceneTransitionManager& transitions = *courtrover::SceneTransitionManager::Instance();
+    transitions.returnToMenu = "MenuMain";
+    Tap(screen->buttonSpectate);
+    const double tapped = engine::Time::ScaledTimeAsDouble();
+    EXPECT_TRUE(screen->spectateLoading->ActiveInHierarchy());
+    Tap(screen->buttonSpectate);
+    ASSERT_TRUE(harness.StepUntil([&] { return transitions.returnToMenu == "MenuStadium"; }, 120))
+        << "the arena's scene is never asked for";
+    const double asked = engine::Time::ScaledTimeAsDouble();
+    EXPECT_NEAR(asked - tapped, MenuStadium::kSpectateDelay, 2.0 / 60);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MatchMenusFixture.h"
 #include "competition/WinStreakManager.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "shop/PrizeNode.h"
 #include "shop/screens/PopupPackOpen.h"
 
 namespace {
@@ -74,6 +76,17 @@ protected:
     }
 
     courtrover::WinStreakManager* winStreak = nullptr;
+    // The prize row's nodes: a currency's by its amount, any other by its kind.
+    std::vector<std::string> PrizesShown() const {
+        std::vector<std::string> shown;
+        for (const courtrover::PrizeNode* node :
+             screen->rowPrizes->Owner().GetComponentsInChildren<courtrover::PrizeNode>(true)) {
+            const auto* currency = dynamic_cast<const courtrover::PrizeNodeCurrency*>(node);
+            shown.push_back(currency ? "Currency " + currency->labelAmount->GetText() : "Player");
+        }
+        return shown;
+    }
+
     MenuWinStreak* screen = nullptr;
 };
 
@@ -141,13 +154,13 @@ TEST_F(WinStreakScreen, ShowsASlotPerWinTheMilestonesOnTheirSlotsAndTheNextPrize
                      ->cross->ActiveSelf());
     EXPECT_EQ(screen->labelWins->GetText(), "<color=#57D627>4</color> / 12");
     EXPECT_EQ(screen->labelPrizeInfo->GetText(), "NEXT PRIZES");
-    EXPECT_EQ(screen->labelPrizes->GetText(), "5 x CharacterPlayer02");
+    EXPECT_EQ(PrizesShown(), std::vector<std::string>{"Player"}) << "the six wins' player";
 
     // Before any match: the top milestone's prizes.
     Receive(Event(0, 0, 0));
     screen->Draw();
     EXPECT_EQ(screen->labelPrizeInfo->GetText(), "TOP PRIZES");
-    EXPECT_EQ(screen->labelPrizes->GetText(), "50 GM");
+    EXPECT_EQ(PrizesShown(), std::vector<std::string>{"Currency 50"});
     // After the last milestone: nothing left to win.
     Receive(Event(12, 0, 12));
     winStreak->ResultToHandle = WinStreakResult::None;

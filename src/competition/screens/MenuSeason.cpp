@@ -14,6 +14,7 @@
 #include "competition/screens/SeasonPanels.h"
 #include "competition/screens/SeasonPassNode.h"
 #include "competition/screens/SeasonPopups.h"
+#include "competition/screens/SeasonScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -27,34 +28,12 @@
 
 namespace courtrover {
 
-namespace {
-
-constexpr const char* kTime = "UpdateSeasonTime";
-
-std::string T(const char* text) {
-    return GameEngineLocalization::Translate(text);
-}
-
-SeasonsManager* Seasons() {
-    return SeasonsManager::InstanceIfAwake();
-}
-
-SeasonConfiguration* Playing() {
-    SeasonsManager* seasons = Seasons();
-    return seasons ? seasons->GetPlayingSeason() : nullptr;
-}
-
-Season* Joined() {
-    SeasonsManager* seasons = Seasons();
-    return seasons && seasons->joinedSeason ? &*seasons->joinedSeason : nullptr;
-}
-
-int32_t PlayerSeasonPoints() {
-    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    return account ? account->userProfile.sp() : 0;
-}
-
-}  // namespace
+using season_screens::Joined;
+using season_screens::kTime;
+using season_screens::PlayerSeasonPoints;
+using season_screens::Playing;
+using season_screens::Seasons;
+using season_screens::T;
 
 void MenuSeason::Awake() {
     GameEngineMenu::Awake();

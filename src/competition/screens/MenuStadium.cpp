@@ -8,9 +8,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/SceneTransitionManager.h"
 #include "match_presentation/TutorialManager.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
@@ -18,6 +20,8 @@
 namespace courtrover {
 
 namespace {
+
+constexpr const char* kSpectate = "Spectate";
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -75,8 +79,14 @@ std::vector<PanelStadiumNode*> MenuStadium::Nodes() const {
     return nodes;
 }
 
+void MenuStadium::Awake() {
+    Menu::Awake();
+    BindInvoke(kSpectate, [this] { Spectate(); });
+}
+
 void MenuStadium::OnMenuOpen() {
     Menu::OnMenuOpen();
+    Show(spectateLoading, false);
     selected_ = {};
     Show(ftueMaskPlay, false);
     PanelStadiumNode* preferred = BuildCarousel();
@@ -93,6 +103,7 @@ void MenuStadium::OnMenuOpen() {
 void MenuStadium::OnMenuClosing() {
     Menu::OnMenuClosing();
     PlayerAccount::onRankChanged.UnsubscribeAll(this);
+    CancelInvoke(kSpectate);
 }
 
 void MenuStadium::OnReloginRequested() {
@@ -153,6 +164,7 @@ void MenuStadium::Select(PanelStadiumNode* node) {
     if (buttonPrevious) buttonPrevious->SetInteractable(!nodes.empty() && node != nodes.front());
     if (buttonNext) buttonNext->SetInteractable(!nodes.empty() && node != nodes.back());
     DrawButtons();
+    CentreOn(node);
     if (!node || !node->stadium) return;
     StadiumManager::Instance()->selectedStadium = node->stadium;
     const StadiumDefinition* stadium = node->stadium.get();
@@ -163,9 +175,17 @@ void MenuStadium::Select(PanelStadiumNode* node) {
     SetText(labelEntryFee, Translate("ENTRY FEE") + ": " + Amount(StadiumManager::GetStadiumFee(stadium)));
 }
 
+void MenuStadium::CentreOn(const PanelStadiumNode* node) {
+    auto* row = rowNodes ? dynamic_cast<engine::RectTransform*>(rowNodes.Get()) : nullptr;
+    if (!row || !node) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+    row->SetAnchoredPosition({-node->GetTransform().LocalPosition().x, row->AnchoredPosition().y});
+}
+
 void MenuStadium::DrawButtons() {
     const PanelStadiumNode* node = SelectedNode();
     if (buttonPlay) buttonPlay->SetInteractable(node && !node->IsLocked());
+    if (buttonSpectate) buttonSpectate->SetInteractable(node != nullptr);
 }
 
 void MenuStadium::Move(int step) {
@@ -193,7 +213,9 @@ void MenuStadium::OnInfoClicked() {
         rake <= 0
             ? Translate("THERE IS NO RENTAL FEE FOR THIS STADIUM!")
             : engine::Format(Translate("WINNER GETS THE PRIZE AFTER DEDUCTING A {0}% RENTAL FEE"), rake);
-    if (MenuManager* manager = MenuManager::Current()) manager->ShowSingleCloseDialog(nullptr, text, nullptr);
+    // One button, which only closes it.
+    if (MenuManager* manager = MenuManager::Current())
+        manager->ShowDialog(nullptr, Translate("RENTAL FEE"), text, Translate("OK"), nullptr);
 }
 
 void MenuStadium::OnPlayClicked() {
@@ -211,6 +233,27 @@ void MenuStadium::Play() {
     if (fee && MatchEntry::ShowShortfall(fee->Currency, fee->Amount)) return;
     MenuManager* manager = MenuManager::Current();
     if (manager && manager->MenuMatch) manager->ShowMatchScreen(nullptr, true);
+}
+
+void MenuStadium::OnSpectateClicked() {
+    if (spectateLoading && spectateLoading->ActiveSelf()) return;
+    const PanelStadiumNode* node = SelectedNode();
+    if (!node || !node->stadium || !node->stadium->stadiumConfiguration) return;
+    GameEngineAudio::ClickIfAwake();
+    Show(spectateLoading, true);
+    Invoke(kSpectate, kSpectateDelay);
+}
+
+void MenuStadium::Spectate() {
+    const PanelStadiumNode* node = SelectedNode();
+    SceneTransitionManager* transitions = SceneTransitionManager::Instance();
+    if (!node || !node->stadium || !node->stadium->stadiumConfiguration || !transitions) return;
+    const std::string& scene = node->stadium->stadiumConfiguration->Stadium;
+    // The way back returns to the arena choice, over the arena's own background both ways.
+    const auto background = StadiumManager::Instance()->GetStadiumBackground(scene);
+    transitions->SetupTransition("MenuStadium", TransitionBackground::StadiumBackground,
+                                 TransitionBackground::StadiumBackground, background, background);
+    transitions->StartSpectate(this, scene);
 }
 
 void MenuStadium::OnBackClicked() {

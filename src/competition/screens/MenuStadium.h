@@ -51,10 +51,17 @@ public:
     engine::Ref<engine::Button> buttonNext;
     engine::Ref<engine::Button> buttonPrevious;
     engine::Ref<engine::Button> buttonInfo;
+    engine::Ref<engine::Button> buttonSpectate;
+    // Over the whole screen while the arena's scene is on its way; it takes every tap.
+    engine::Ref<engine::SceneObject> spectateLoading;
     engine::Ref<engine::SceneObject> ftueMaskPlay;
     // The first build of the carousel of this screen opens on the last unlocked arena whatever its fee.
     bool canShowMostExpensiveStadium = true;
 
+    // The spectate-loading layer shows this long before the arena's scene is asked for.
+    static constexpr float kSpectateDelay = 0.8f;
+
+    void Awake() override;
     void OnMenuOpen() override;
     void OnMenuClosing() override;
     void OnReloginRequested() override;
@@ -64,6 +71,7 @@ public:
     void OnPreviousClicked();
     void OnPlayClicked();
     void OnInfoClicked();
+    void OnSpectateClicked();
     void OnBackClicked();
 
     void Select(PanelStadiumNode* node);
@@ -74,7 +82,10 @@ private:
     PanelStadiumNode* BuildCarousel();
     void UpdateLocks();
     void DrawButtons();
+    // Slides the row so that the node stands in the middle of the screen.
+    void CentreOn(const PanelStadiumNode* node);
     void Play();
+    void Spectate();
     void Move(int step);
 
     engine::Ref<PanelStadiumNode> selected_;

@@ -7,6 +7,7 @@
 
 #include "competition/screens/MenuStadium.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/LayoutBuilder.h"
@@ -37,14 +38,14 @@ const layout::Node& MenuStadium::StadiumNode() {
                     .Bind(&PanelStadiumNode::panelSelected),
                 Node("Preview", At(Anchor::Top, {0, -20}, {kNode.x - 40, 240}))
                     .Picture(art::Flat(palette::kCourt)),
-                Label("LabelName", At(Anchor::Bottom, {0, 90}, {kNode.x - 20, 80}), {},
-                      {.size = 34, .translate = false})
+                Label("LabelName", At(Anchor::Bottom, {0, 30}, {kNode.x - 20, 120}), {},
+                      {.size = 28, .translate = false})
                     .Bind(&PanelStadiumNode::labelName),
                 Node("PanelLock", Fill())
                     .Inactive()
                     .Picture({.color = palette::kShade, .radius = 24})
                     .Bind(&PanelStadiumNode::panelLock)
-                    .Child(Label("LabelLock", At(Anchor::Bottom, {0, 20}, {kNode.x - 20, 70}), {},
+                    .Child(Label("LabelLock", At(Anchor::Top, {0, -100}, {kNode.x - 40, 80}), {},
                                  {.size = 26, .color = palette::kGold, .translate = false})
                                .Bind(&PanelStadiumNode::labelLock)),
             });
@@ -56,11 +57,19 @@ const layout::Node& MenuStadium::Layout() {
         ScreenNode<MenuStadium>("MenuStadium")
             .Children({
                 Node("Background", Fill()).Picture(art::Backdrop()),
-                Label("LabelHeader", At(Anchor::Top, {0, -40}, {1200, 110}), {}, text::Title())
+                // A league arena's name is long: the header keeps clear of the back button.
+                Label("LabelHeader", At(Anchor::Top, {0, -40}, {1200, 110}), {},
+                      {.size = 64, .color = palette::kInk, .wrap = false, .translate = false})
                     .Bind(&MenuStadium::labelHeader),
-                Node("RowNodes", At(Anchor::Centre, {0, 60}, {1600, kNode.y}))
-                    .Row(30)
-                    .Bind(&MenuStadium::rowNodes),
+                // The arenas slide within the space between the arrows, the chosen one in the middle.
+                Node("Viewport", At(Anchor::Centre, {0, 60}, {1560, kNode.y + 40}))
+                    .Mask()
+                    .Child(Node("RowNodes", At(Anchor::Centre, {}, kNode))
+                               .Row(30)
+                               .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
+                                   fitter.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                               })
+                               .Bind(&MenuStadium::rowNodes)),
                 Label("LabelPrize", At(Anchor::Centre, {0, -220}, {1200, 60}), {},
                       {.size = 40, .translate = false})
                     .Bind(&MenuStadium::labelPrize),
@@ -83,11 +92,20 @@ const layout::Node& MenuStadium::Layout() {
                            art::Accent(), text::Button())
                     .Button(&MenuStadium::OnPlayClicked)
                     .Bind(&MenuStadium::buttonPlay),
+                ButtonNode("ButtonSpectate", At(Anchor::BottomLeft, {80, 70}, {300, 110}), "SPECTATE",
+                           art::Plain(), text::Button())
+                    .Button(&MenuStadium::OnSpectateClicked)
+                    .Bind(&MenuStadium::buttonSpectate),
                 Label("FtueMaskPlay", At(Anchor::BottomRight, {-80, 240}, {520, 56}),
                       "PLAY YOUR NEXT MATCH HERE", {.size = 34, .color = palette::kGold, .wrap = false})
                     .Inactive()
                     .Bind(&MenuStadium::ftueMaskPlay),
                 BackButton().Button(&MenuStadium::OnBackClicked).BackKey(),
+                Node("SpectateLoading", Fill())
+                    .Inactive()
+                    .Picture({.color = palette::kShade, .radius = 0, .takesTaps = true})
+                    .Bind(&MenuStadium::spectateLoading)
+                    .Child(Caption("LOADING...", text::Header())),
             });
     return layout;
 }

@@ -9,11 +9,15 @@
 #include "competition/screens/MatchEntry.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "shop/PrizeNode.h"
+#include "shop/ResourceProvider.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
 
@@ -52,16 +56,43 @@ std::string PriceText(const std::optional<CurrencyPrice>& price) {
     return formatted.empty() ? std::to_string(price->Amount) + " " + price->Currency : formatted;
 }
 
-std::string PrizeText(const CardPackContent& prize) {
-    if (prize.Type == "Currency") return std::to_string(prize.Amount) + " " + prize.Currency;
-    return std::to_string(prize.Amount) + " x " + prize.ItemID;
+// The prize's node, made from the catalogue's template of its kind and filled from a pack of that one prize;
+// none for a kind the catalogue has no node for.
+PrizeNode* MakePrizeNode(const CardPackContent& prize, engine::Transform& holder, bool addContentCards) {
+    const ResourceProvider* resources = ResourceProvider::Instance();
+    const engine::Template* prefab =
+        resources ? resources->GetResource<engine::Template>("PrizeNodePrefabs/" + prize.Type) : nullptr;
+    if (!prefab) return nullptr;
+    auto* node = engine::Instantiate(*prefab, &holder).GetComponent<PrizeNode>();
+    if (node) node->SetCardPack(CardPack(prize), false, addContentCards);
+    return node;
 }
 
-std::string PrizesText(const WinStreakEventMileStone& mileStone) {
-    std::string text;
-    for (const CardPackContent& prize : mileStone.Prizes)
-        text += (text.empty() ? "" : "\n") + PrizeText(prize);
-    return text;
+// The holder's nodes one above the other, centred, each as large as its share of the holder lets it be.
+void Stack(engine::Transform& holder) {
+    auto* area = dynamic_cast<engine::RectTransform*>(&holder);
+    std::vector<engine::RectTransform*> nodes;
+    for (engine::Transform* child : holder.Children())
+        if (child->Owner().GetComponent<PrizeNode>())
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(child)) nodes.push_back(rect);
+    if (!area || nodes.empty()) return;
+    const engine::Rect room = area->GetRect();
+    const float share = room.height / static_cast<float>(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const engine::Rect own = nodes[i]->GetRect();
+        const float scale = std::min(room.width / own.width, share / own.height);
+        nodes[i]->SetAnchorMin({0.5f, 0.5f});
+        nodes[i]->SetAnchorMax({0.5f, 0.5f});
+        nodes[i]->SetLocalScale({scale, scale, 1});
+        nodes[i]->SetAnchoredPosition(
+            {0, (static_cast<float>(nodes.size()) / 2 - static_cast<float>(i) - 0.5f) * share});
+    }
+}
+
+void ClearPrizeNodes(const engine::Ref<engine::Transform>& holder) {
+    if (!holder) return;
+    for (PrizeNode* node : holder->Owner().GetComponentsInChildren<PrizeNode>(true))
+        engine::DestroyImmediate(node->Owner());
 }
 
 template <class Entry>
@@ -94,6 +125,11 @@ std::vector<Entry*> Resized(const engine::Ref<engine::Transform>& row, int32_t c
 void PanelWinStreakWinEntry::Set(int32_t winNr, bool filled, bool isSkewed, bool showIndicator) {
     WinNr = winNr;
     skewed = isSkewed;
+    // A leaning slot gives up a little width, so that the row's slants keep their gaps.
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&GetTransform())) {
+        if (width_ < 0) width_ = rect->SizeDelta().x;
+        rect->SetSizeDelta({skewed ? width_ - kSkewNarrowing : width_, rect->SizeDelta().y});
+    }
     Show(background, !skewed);
     Show(backgroundSkewed, skewed);
     Show(fill, filled && !skewed);
@@ -113,7 +149,23 @@ void PanelWinStreakWinEntry::ShowPrizeReceived(bool received) {
 
 void PanelWinStreakWinEntry::SetMileStone(const WinStreakEventMileStone& mileStone, bool received) {
     Show(panelPrizes, true);
-    SetText(labelPrizes, PrizesText(mileStone));
+    for (const auto* holder : {&prizeHolderLeft, &prizeHolderCentre, &prizeHolderRight})
+        ClearPrizeNodes(*holder);
+    const bool single = mileStone.Prizes.size() == 1;
+    for (size_t i = 0; i < mileStone.Prizes.size(); ++i) {
+        const CardPackContent& prize = mileStone.Prizes[i];
+        const engine::Ref<engine::Transform>& holder =
+            single ? prizeHolderCentre : (i % 2 == 0 ? prizeHolderLeft : prizeHolderRight);
+        if (!holder) continue;
+        PrizeNode* node = MakePrizeNode(prize, *holder, false);
+        if (!node) continue;
+        node->SkewBackground(MenuWinStreak::kPrizeSkew);
+        node->HideBorders(true, true);
+        if (prize.Type == "Player")
+            node->GetTransform().SetLocalEulerAngles({0, 0, MenuWinStreak::kPlayerPrizeDegrees});
+    }
+    for (const auto* holder : {&prizeHolderLeft, &prizeHolderCentre, &prizeHolderRight})
+        if (*holder) Stack(**holder);
     ShowPrizeReceived(received);
 }
 
@@ -125,6 +177,33 @@ void PanelWinStreakLossEntry::Set(int32_t lossNr, bool active) {
 void PanelWinStreakLossEntry::AnimateCross() {
     Fire(animator, "Cross");
     Show(cross, true);
+}
+
+void PanelWinStreakPrizes::Show(const WinStreakEventMileStone* mileStone, const std::string& header) {
+    Owner().SetActive(true);
+    if (rewards)
+        for (engine::Transform* holder : std::vector<engine::Transform*>(rewards->Children()))
+            engine::DestroyImmediate(holder->Owner());
+    SetText(labelHeader, header);
+    SetText(labelDescription, {});
+    const WinStreakManager* manager = Manager();
+    if (!mileStone || mileStone->Prizes.empty() || !manager->HasEvent(false)) return;
+    SetText(labelDescription,
+            mileStone->Wins == manager->GetMaxWins()
+                ? GameEngineLocalization::Translate("WIN ALL WIN STREAK MATCHES TO WIN THESE PRIZES")
+                : engine::Format(
+                      GameEngineLocalization::Translate("WIN {0} WIN STREAK MATCHES TO WIN THESE PRIZES"),
+                      mileStone->Wins));
+    for (size_t i = 0; rewards && i < mileStone->Prizes.size(); ++i) {
+        engine::Transform& holder =
+            LayoutBuilder::Build(MenuWinStreak::PrizeHolder(), rewards.Get()).GetTransform();
+        if (MakePrizeNode(mileStone->Prizes[i], holder, true)) Stack(holder);
+    }
+}
+
+void PanelWinStreakPrizes::OnOkClicked() {
+    GameEngineAudio::ClickIfAwake();
+    Owner().SetActive(false);
 }
 
 // ---- the screen ----
@@ -184,6 +263,7 @@ void MenuWinStreak::Update() {
 
 void MenuWinStreak::Draw() {
     SetText(labelEndsIn, "<color=#FEE600>" + GameEngineLocalization::Translate("ENDS IN") + "</color>");
+    if (panelWinStreakPrizes) panelWinStreakPrizes->Owner().SetActive(false);
     if (!Manager()->NeedsRefresh()) {
         DrawWinSlots();
         DrawLossSlots();
@@ -222,7 +302,13 @@ const WinStreakEventMileStone* MenuWinStreak::MileStoneShown() const {
 
 void MenuWinStreak::DrawPrizeRow() {
     const WinStreakEventMileStone* mileStone = MileStoneShown();
-    SetText(labelPrizes, mileStone ? PrizesText(*mileStone) : std::string());
+    if (rowPrizes)
+        for (engine::Transform* holder : std::vector<engine::Transform*>(rowPrizes->Children()))
+            engine::DestroyImmediate(holder->Owner());
+    for (size_t i = 0; mileStone && rowPrizes && i < mileStone->Prizes.size(); ++i) {
+        engine::Transform& holder = LayoutBuilder::Build(PrizeHolder(), rowPrizes.Get()).GetTransform();
+        if (MakePrizeNode(mileStone->Prizes[i], holder, true)) Stack(holder);
+    }
     SetText(labelPrizeInfo,
             GameEngineLocalization::Translate(Manager()->HasPlayedMatches() ? "NEXT PRIZES" : "TOP PRIZES"));
     Show(labelCompleted, mileStone == nullptr);
@@ -299,6 +385,24 @@ void MenuWinStreak::OnKeepStreakClicked(bool resetLosses) {
         self->Draw();
         self->PresentPendingResult();
     });
+}
+
+void MenuWinStreak::OnPrizesClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (panelWinStreakPrizes)
+        panelWinStreakPrizes->Show(MileStoneShown(),
+                                   labelPrizeInfo ? labelPrizeInfo->GetText() : std::string());
+}
+
+void MenuWinStreak::OnInfoClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (MenuManager* manager = MenuManager::Current())
+        manager->ShowDialog(
+            nullptr, GameEngineLocalization::Translate("WIN STREAK"),
+            GameEngineLocalization::Translate(
+                "WIN MATCHES IN A ROW TO REACH THE PRIZES. THE FIRST MATCH HAS AN ENTRY FEE, THE "
+                "OTHERS ARE FREE. TOO MANY LOSSES END THE STREAK UNLESS YOU KEEP IT."),
+            GameEngineLocalization::Translate("OK"), nullptr);
 }
 
 void MenuWinStreak::OnBackClicked() {

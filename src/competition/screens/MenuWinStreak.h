@@ -33,14 +33,21 @@ public:
     engine::Ref<engine::SceneObject> indicator;
     engine::Ref<engine::SceneObject> panelPrizes;
     engine::Ref<engine::SceneObject> checkmark;
-    engine::Ref<engine::Text> labelPrizes;
+    engine::Ref<engine::Transform> prizeHolderLeft;
+    engine::Ref<engine::Transform> prizeHolderCentre;
+    engine::Ref<engine::Transform> prizeHolderRight;
     int32_t WinNr = 0;
     bool skewed = false;
+    static constexpr float kSkewNarrowing = 7;
 
     void Set(int32_t winNr, bool fill, bool skewed, bool showIndicator);
     void AnimateWin();
     void ShowPrizeReceived(bool received);
     void SetMileStone(const WinStreakEventMileStone& mileStone, bool received);
+
+private:
+    // The template's width, before a lean narrows it.
+    float width_ = -1;
 };
 
 // One allowed loss of the row, crossed once lost.
@@ -54,6 +61,17 @@ public:
     void AnimateCross();
 };
 
+// A milestone's prizes at full size over the screen, with the wins that pay them; OK hides it.
+class PanelWinStreakPrizes : public engine::Component {
+public:
+    engine::Ref<engine::Text> labelHeader;
+    engine::Ref<engine::Text> labelDescription;
+    engine::Ref<engine::Transform> rewards;
+
+    void Show(const WinStreakEventMileStone* mileStone, const std::string& header);
+    void OnOkClicked();
+};
+
 // The win-streak event: the row of wins up to the event's end with the milestones' prizes on their slots,
 // the row of losses, the wins so far, the next prizes, the time left and the one action that fits the state
 // (start the streak for the play price, play the next match free, or keep the streak out of losses for one
@@ -65,11 +83,15 @@ public:
     // The layouts of one win slot and one loss slot, built into the rows.
     static const layout::Node& WinSlot();
     static const layout::Node& LossSlot();
+    static const layout::Node& PrizeHolder();
 
     // How long a slot's fill or cross plays before the result goes on, and the prizes' explosion before
     // the packs open.
     static constexpr float kSlotSeconds = 0.75f;
     static constexpr float kExplodeSeconds = 1.0f;
+    // A milestone's prize nodes lean as the slots do; a player's card turns a little further.
+    static constexpr float kPrizeSkew = -1.3f;
+    static constexpr float kPlayerPrizeDegrees = -4.5f;
 
     engine::Ref<engine::Transform> rowWins;
     engine::Ref<engine::Transform> rowLosses;
@@ -77,7 +99,8 @@ public:
     engine::Ref<engine::Text> labelEndsIn;
     engine::Ref<engine::Text> labelTime;
     engine::Ref<engine::Text> labelPrizeInfo;
-    engine::Ref<engine::Text> labelPrizes;
+    // The shown milestone's prizes, one holder of the prize-holder layout per prize.
+    engine::Ref<engine::Transform> rowPrizes;
     engine::Ref<engine::SceneObject> labelCompleted;
     engine::Ref<engine::SceneObject> panelTimeInfo;
     engine::Ref<engine::SceneObject> panelEndInfo;
@@ -86,6 +109,9 @@ public:
     engine::Ref<engine::Button> buttonPlay;
     engine::Ref<engine::Button> buttonKeepStreak;
     engine::Ref<engine::Button> buttonKeepStreakWithoutLosses;
+    engine::Ref<engine::Button> buttonPrizes;
+    engine::Ref<engine::Button> buttonInfo;
+    engine::Ref<PanelWinStreakPrizes> panelWinStreakPrizes;
     engine::Ref<engine::Text> labelPriceStartStreak;
     engine::Ref<engine::Text> labelPricePlay;
     engine::Ref<engine::Text> labelPriceKeepStreak;
@@ -105,6 +131,8 @@ public:
     void OnPlayClicked();
     void OnKeepStreakClicked(bool resetLosses);
     void OnBackClicked();
+    void OnPrizesClicked();
+    void OnInfoClicked();
 
     void Draw();
     // Presents the result the last update left, when there is one and the screen is open.

@@ -10,6 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SkewImage.h"
 #include "engine/ui/Text.h"
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/LayoutBuilder.h"
@@ -24,10 +25,20 @@ using match_layout::BackButton;
 
 constexpr engine::Vector2 kWinSlot{112, 150};
 constexpr engine::Vector2 kLossSlot{96, 96};
+constexpr float kSlotLean = 36;
+// A milestone's prizes above its slot: one in the middle, more shared between a left and a right holder.
+constexpr engine::Vector2 kPrizesPanel{150, 150};
+constexpr engine::Vector2 kSideHolder{66, 138};
+constexpr engine::Vector2 kPrizeHolder{170, 212};
 constexpr engine::Vector2 kActionButton{520, 150};
 // The keep without losses stands left of the keep; every other action stands alone on the right.
 constexpr float kRightButtonX = -80;
 constexpr float kLeftButtonX = kRightButtonX - kActionButton.x - 30;
+
+// The slots after the first lean forward.
+void Lean(engine::SkewImage& image) {
+    image.SetSkew(kSlotLean, kSlotLean);
+}
 
 // An action: its word over its price.
 Node ActionButton(std::string name, float x, std::string caption, engine::Color color,
@@ -49,45 +60,81 @@ Node ActionButton(std::string name, float x, std::string caption, engine::Color 
         });
 }
 
+// A milestone's prizes over a shade that takes every tap off the screen below.
+Node PrizesPopup() {
+    return Node("PanelWinStreakPrizes", Fill())
+        .Inactive()
+        .With<PanelWinStreakPrizes>()
+        .Bind(&MenuWinStreak::panelWinStreakPrizes)
+        .Children({
+            Node("Shade", Fill()).Picture({.color = palette::kShade, .radius = 0, .takesTaps = true}),
+            Node("Panel", At(Anchor::Centre, {}, {1000, 640}))
+                .Picture(art::Panel())
+                .Children({
+                    Label("LabelHeader", At(Anchor::Top, {0, -30}, {900, 80}), {}, text::Header())
+                        .Bind(&PanelWinStreakPrizes::labelHeader),
+                    Label("LabelDescription", At(Anchor::Top, {0, -110}, {900, 60}), {},
+                          {.size = 30, .translate = false})
+                        .Bind(&PanelWinStreakPrizes::labelDescription),
+                    Node("Rewards", At(Anchor::Centre, {0, -10}, {900, kPrizeHolder.y}))
+                        .Row(30)
+                        .Bind(&PanelWinStreakPrizes::rewards),
+                    ButtonNode("ButtonOk", At(Anchor::Bottom, {0, 30}, {260, 90}), "OK", art::Accent(),
+                               text::Button())
+                        .Button(&PanelWinStreakPrizes::OnOkClicked),
+                }),
+        });
+}
+
 }  // namespace
 
 const layout::Node& MenuWinStreak::WinSlot() {
-    static const Node slot =
-        Node("PanelWinStreakWinEntry", At(Anchor::Centre, {}, kWinSlot))
-            .With<PanelWinStreakWinEntry>()
-            .Animator("win_streak_slot")
-            .Bind(&PanelWinStreakWinEntry::animator)
-            .Children({
-                Node("Background", Fill())
-                    .Picture(art::Panel(palette::kPanelLight))
-                    .Bind(&PanelWinStreakWinEntry::background),
-                Node("BackgroundSkewed", Fill())
-                    .SkewPicture(art::Panel(palette::kPanelLight))
-                    .Bind(&PanelWinStreakWinEntry::backgroundSkewed),
-                Node("Fill", Fill({10, 10, 10, 10}))
-                    .Picture(art::Flat(palette::kGreen))
-                    .Bind(&PanelWinStreakWinEntry::fill),
-                Node("FillSkewed", Fill({10, 10, 10, 10}))
-                    .SkewPicture(art::Flat(palette::kGreen))
-                    .Bind(&PanelWinStreakWinEntry::fillSkewed),
-                Node("Indicator", At(Anchor::Bottom, {0, -24}, {40, 20}))
-                    .Inactive()
-                    .Picture(art::Flat(palette::kGold))
-                    .Bind(&PanelWinStreakWinEntry::indicator),
-                Node("PanelPrizes", At(Anchor::Top, {0, 150}, {150, 140}))
-                    .Inactive()
-                    .Picture(art::Panel())
-                    .Bind(&PanelWinStreakWinEntry::panelPrizes)
-                    .Children({
-                        Label("LabelPrizes", Fill({6, 6, 6, 6}), {}, {.size = 22, .translate = false})
-                            .Bind(&PanelWinStreakWinEntry::labelPrizes),
-                        Node("Checkmark", At(Anchor::TopRight, {10, 10}, {44, 44}))
-                            .Inactive()
-                            .Picture({.shape = Shape::Ellipse, .color = palette::kGreen})
-                            .Bind(&PanelWinStreakWinEntry::checkmark),
-                    }),
-            });
+    static const Node slot = Node("PanelWinStreakWinEntry", At(Anchor::Centre, {}, kWinSlot))
+                                 .With<PanelWinStreakWinEntry>()
+                                 .Animator("win_streak_slot")
+                                 .Bind(&PanelWinStreakWinEntry::animator)
+                                 .Children({
+                                     Node("Background", Fill())
+                                         .Picture(art::Panel(palette::kPanelLight))
+                                         .Bind(&PanelWinStreakWinEntry::background),
+                                     Node("BackgroundSkewed", Fill())
+                                         .SkewPicture(art::Panel(palette::kPanelLight))
+                                         .Setup<engine::SkewImage>(Lean)
+                                         .Bind(&PanelWinStreakWinEntry::backgroundSkewed),
+                                     Node("Fill", Fill({10, 10, 10, 10}))
+                                         .Picture(art::Flat(palette::kGreen))
+                                         .Bind(&PanelWinStreakWinEntry::fill),
+                                     Node("FillSkewed", Fill({10, 10, 10, 10}))
+                                         .SkewPicture(art::Flat(palette::kGreen))
+                                         .Setup<engine::SkewImage>(Lean)
+                                         .Bind(&PanelWinStreakWinEntry::fillSkewed),
+                                     Node("Indicator", At(Anchor::Bottom, {0, -24}, {40, 20}))
+                                         .Inactive()
+                                         .Picture(art::Flat(palette::kGold))
+                                         .Bind(&PanelWinStreakWinEntry::indicator),
+                                     Node("PanelPrizes", At(Anchor::Top, {0, 160}, kPrizesPanel))
+                                         .Inactive()
+                                         .Picture(art::Panel())
+                                         .Bind(&PanelWinStreakWinEntry::panelPrizes)
+                                         .Children({
+                                             Node("HolderLeft", At(Anchor::Left, {6, 0}, kSideHolder))
+                                                 .Bind(&PanelWinStreakWinEntry::prizeHolderLeft),
+                                             Node("HolderCentre", Fill({6, 6, 6, 6}))
+                                                 .Bind(&PanelWinStreakWinEntry::prizeHolderCentre),
+                                             Node("HolderRight", At(Anchor::Right, {-6, 0}, kSideHolder))
+                                                 .Bind(&PanelWinStreakWinEntry::prizeHolderRight),
+                                             Node("Checkmark", At(Anchor::TopRight, {10, 10}, {44, 44}))
+                                                 .Inactive()
+                                                 .Picture({.shape = Shape::Ellipse, .color = palette::kGreen})
+                                                 .Bind(&PanelWinStreakWinEntry::checkmark),
+                                         }),
+                                 });
     return slot;
+}
+
+const layout::Node& MenuWinStreak::PrizeHolder() {
+    static const Node holder("PrizeHolder", At(Anchor::Centre, {}, kPrizeHolder));
+    return holder;
 }
 
 const layout::Node& MenuWinStreak::LossSlot() {
@@ -141,9 +188,9 @@ const layout::Node& MenuWinStreak::Layout() {
                             .Bind(&MenuWinStreak::labelWins),
                         Label("LabelPrizeInfo", At(Anchor::Left, {80, -270}, {420, 60}), {}, text::Header())
                             .Bind(&MenuWinStreak::labelPrizeInfo),
-                        Label("LabelPrizes", At(Anchor::Left, {80, -380}, {620, 150}), {},
-                              {.size = 32, .align = Align::TopLeft, .translate = false})
-                            .Bind(&MenuWinStreak::labelPrizes),
+                        Node("RowPrizes", At(Anchor::Left, {80, -405}, {720, kPrizeHolder.y}))
+                            .Row(20)
+                            .Bind(&MenuWinStreak::rowPrizes),
                         Label("LabelCompleted", At(Anchor::Left, {80, -330}, {620, 60}),
                               "WIN STREAK COMPLETED", text::Body())
                             .Inactive()
@@ -162,6 +209,15 @@ const layout::Node& MenuWinStreak::Layout() {
                                      &MenuWinStreak::labelPriceKeepStreakWithoutLosses,
                                      [](MenuWinStreak& screen) { screen.OnKeepStreakClicked(true); }),
                     }),
+                ButtonNode("ButtonInfo", At(Anchor::Top, {340, -50}, {90, 90}), "?", art::Plain(),
+                           text::Button())
+                    .Button(&MenuWinStreak::OnInfoClicked)
+                    .Bind(&MenuWinStreak::buttonInfo),
+                ButtonNode("ButtonPrizes", At(Anchor::Left, {520, -270}, {200, 64}), "PRIZES", art::Plain(),
+                           text::Small())
+                    .Button(&MenuWinStreak::OnPrizesClicked)
+                    .Bind(&MenuWinStreak::buttonPrizes),
+                PrizesPopup(),
                 BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey(),
             });
     return layout;

@@ -7,6 +7,7 @@
 #include "competition/SeasonsManager.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/SeasonPanels.h"
+#include "competition/screens/SeasonScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/Net.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,6 +23,8 @@
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
+
+using season_screens::PlayerSeasonPoints;
 
 namespace {
 
@@ -52,11 +55,6 @@ MenuSeason* SeasonScreen() {
 int32_t PlayerRank() {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return account ? account->userProfile.rank() : 0;
-}
-
-int32_t PlayerSeasonPoints() {
-    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    return account ? account->userProfile.sp() : 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "competition/SeasonsManager.h"
 #include "competition/screens/MenuSeason.h"
+#include "competition/screens/SeasonScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -20,15 +21,12 @@
 
 namespace courtrover {
 
+using season_screens::Joined;
+
 namespace {
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-const Season* Joined() {
-    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
-    return seasons && seasons->joinedSeason ? &*seasons->joinedSeason : nullptr;
 }
 
 // The catalogue's prize node for a pack's first content ("PrizeNodePrefabs/" + its type, or "FullKit"),

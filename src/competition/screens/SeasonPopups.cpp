@@ -12,6 +12,7 @@
 #include "account/ServerFunctions.h"
 #include "competition/SeasonsManager.h"
 #include "competition/screens/SeasonPanels.h"
+#include "competition/screens/SeasonScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -27,22 +28,13 @@
 
 namespace courtrover {
 
+using season_screens::kTime;
+using season_screens::PlayerSeasonPoints;
+using season_screens::Playing;
+using season_screens::Seasons;
+using season_screens::T;
+
 namespace {
-
-constexpr const char* kTime = "UpdateSeasonTime";
-
-std::string T(const char* text) {
-    return GameEngineLocalization::Translate(text);
-}
-
-SeasonsManager* Seasons() {
-    return SeasonsManager::InstanceIfAwake();
-}
-
-SeasonConfiguration* Playing() {
-    SeasonsManager* seasons = Seasons();
-    return seasons ? seasons->GetPlayingSeason() : nullptr;
-}
 
 std::string SeasonTitle(const SeasonConfiguration& season) {
     return season.Name + " " + T("SEASON");
@@ -51,11 +43,6 @@ std::string SeasonTitle(const SeasonConfiguration& season) {
 // "Jun 01 - Jun 30": the month-and-day form of both dates.
 std::string SeasonDates(const SeasonConfiguration& season) {
     return season.StartDate.ToString("m") + " - " + season.EndDate.ToString("m");
-}
-
-int32_t PlayerSeasonPoints() {
-    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    return account ? account->userProfile.sp() : 0;
 }
 
 // Sends a function whose answer, success or not, only ends the popup's call.

@@ -1,0 +1,229 @@
+// The arena choice and the win-streak screen as a person sees them at a full-HD window, against the local
+// back end over loopback: opened from the game-mode carousel, each caption read where it is drawn, the
+// parts placed where a person can tell them apart.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "WindowAgainstBackend.h"
+#include "competition/StadiumManager.h"
+#include "competition/WinStreakManager.h"
+#include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuWinStreak.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineCobalt.h"
+#include "kit/BackendContentFolder.h"
+#include "main_screens/screens/MenuMain.h"
+#include "match_screens/screens/MenuGameMode.h"
+#include "match_screens/screens/PanelGameModeNode.h"
+#include "shop/PrizeNode.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+using courtrover::MenuManager;
+
+// The shipped content with the win streak open from the first rank.
+class WinStreakFromTheStart : public testkit::BackendContentFolder {
+public:
+    WinStreakFromTheStart() {
+        courtrover::backend::Json winStreak = Read("title/WinStreak.json");
+        winStreak["MinRank"] = 0;
+        Write("title/WinStreak.json", winStreak.dump());
+    }
+};
+
+class CompetitionScreensInAWindow : public WindowAgainstBackend {
+protected:
+    CompetitionScreensInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+    void SetUp() override {
+        backendDataDirectory = content.DataDirectory();
+        WindowAgainstBackend::SetUp();
+    }
+
+    static MenuManager& Menus() { return *MenuManager::Current(); }
+
+    // The hub's play button, then the carousel's card of the mode, each clicked where it is drawn.
+    void CardClicked(const std::string& mode) {
+        ClickOn(Menus().MenuMain->buttonPlay->Owner());
+        ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuGameMode.Get()); }));
+        Frames(30);
+        for (engine::Transform* child : Menus().MenuGameMode->rectTransformNodes->Children())
+            if (auto* card = child->Owner().GetComponent<courtrover::PanelGameModeNode>();
+                card && card->gameMode == mode)
+                ClickOn(card->button->Owner());
+    }
+
+    // The last frame drew a label holding the words inside the object's place.
+    bool DrawnOver(const std::string& words, const engine::SceneObject& where) const {
+        const engine::Rect place = ScreenRect(where);
+        for (const engine::DrawText& text : platform->Renderer().Frame().texts)
+            if (Words(text).find(words) != std::string::npos && place.Contains(text.rect.Center()))
+                return true;
+        return false;
+    }
+
+    WinStreakFromTheStart content;
+};
+
+TEST_F(CompetitionScreensInAWindow,
+       TheMatchCardOpensTheArenasWithTheChosenOneInTheMiddleAndItsLocksAndPrices) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    // A team of 100: the third tier's 125 and the league arenas' 250 are out of reach.
+    courtrover::CobaltTestTeamStrengthUnlock::SetUserTeamStrength([] { return 100; });
+    ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }))
+        << "the match card opens no arenas";
+    courtrover::MenuStadium& arenas = *Menus().MenuStadium;
+    Frames(20);
+    Keep("stadium-choice");
+
+    const std::vector<courtrover::PanelStadiumNode*> nodes = arenas.Nodes();
+    ASSERT_EQ(nodes.size(), 6u) << "every offered arena but the slam-dunk court";
+    ASSERT_EQ(arenas.SelectedNode(), nodes[0]) << "the last arena the player can pay for and play";
+    const auto centred = [&](const courtrover::PanelStadiumNode& node) {
+        return std::abs(ScreenRect(node.Owner()).Center().x - window.width / 2.0f) < 2;
+    };
+    EXPECT_TRUE(centred(*nodes[0]));
+    EXPECT_TRUE(Shows("THE BLOCK", arenas.labelHeader->Owner()));
+    EXPECT_TRUE(Shows("THE BLOCK", nodes[0]->Owner()));
+    EXPECT_TRUE(Shows("HARBOR COURT", nodes[1]->Owner()));
+    EXPECT_TRUE(Shows("PRIZE: 100 10 LP", arenas.labelPrize->Owner()));
+    EXPECT_TRUE(Shows("ENTRY FEE: 50", arenas.labelEntryFee->Owner()));
+    EXPECT_TRUE(Shows("SPECTATE", arenas.buttonSpectate->Owner()));
+    // The arenas beyond the arrows are out of sight, not under them.
+    const auto hits = engine::EventSystem::RaycastAll(ScreenRect(arenas.buttonNext->Owner()).Center());
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(Within(*hits.front().gameObject, arenas.buttonNext->Owner()))
+        << "a finger on the arrow reaches " << TopmostOver(arenas.buttonNext->Owner());
+
+    // The next arrow brings the third arena, locked, to the middle; play cannot be pressed there.
+    ClickOn(arenas.buttonNext->Owner());
+    ClickOn(arenas.buttonNext->Owner());
+    Frames(10);
+    Keep("stadium-locked");
+    ASSERT_EQ(arenas.SelectedNode(), nodes[2]);
+    EXPECT_TRUE(centred(*nodes[2]));
+    EXPECT_TRUE(Shows("SKYLINE ARENA", arenas.labelHeader->Owner()));
+    EXPECT_TRUE(Shows("ENTRY FEE: 1,000", arenas.labelEntryFee->Owner()));
+    ASSERT_TRUE(nodes[2]->labelLock && nodes[2]->labelLock->Owner().ActiveInHierarchy());
+    EXPECT_EQ(nodes[2]->labelLock->GetText(), "<sprite name=\"Keylock\"> UNLOCK TEAM STRENGTH 125");
+    EXPECT_TRUE(DrawnOver("UNLOCK TEAM STRENGTH 125", nodes[2]->Owner()))
+        << "the lock is drawn over its arena";
+    EXPECT_FALSE(arenas.buttonPlay->IsInteractable());
+    EXPECT_FALSE(nodes[1]->panelLock->ActiveSelf()) << "the second tier's 75 is within reach";
+
+    // Back on the first arena, a player short of its fee is sent to the shop, not to match-making.
+    ClickOn(arenas.buttonPrevious->Owner());
+    ClickOn(arenas.buttonPrevious->Owner());
+    ASSERT_EQ(arenas.SelectedNode(), nodes[0]);
+    courtrover::PlayerAccount::Instance()->SetLocalVirtualCurrencyBalance("CN", 20);
+    ClickOn(arenas.buttonPlay->Owner());
+    Frames(20);
+    Keep("stadium-short");
+    EXPECT_FALSE(Menus().MenuMatch->IsOpen());
+    EXPECT_NE(Menus().CurrentMenu.Get(), &arenas) << "nothing came up for the missing 30 coins";
+}
+
+TEST_F(CompetitionScreensInAWindow, TheRentalFeeQuestionIsAnsweredInADialogItsButtonCloses) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
+    courtrover::MenuStadium& arenas = *Menus().MenuStadium;
+    Frames(10);
+    ClickOn(arenas.buttonInfo->Owner());
+    ASSERT_TRUE(FramesUntil([] { return TopDialog() && Opened(TopDialog()); }));
+    Frames(5);
+    Keep("stadium-rental-fee");
+    courtrover::Dialog& dialog = *TopDialog();
+    ASSERT_EQ(courtrover::StadiumManager::GetStadiumRake(arenas.SelectedNode()->stadium.get()), 10);
+    EXPECT_EQ(dialog.labelTitle->GetText(), "WINNER GETS THE PRIZE AFTER DEDUCTING A 10% RENTAL FEE");
+    EXPECT_TRUE(DrawnOver("WINNER GETS THE PRIZE", dialog.Owner()));
+    ASSERT_TRUE(dialog.panelButtonLeft && dialog.panelButtonLeft->ActiveInHierarchy())
+        << "no way to close it";
+    ClickOn(*dialog.panelButtonLeft);
+    ASSERT_TRUE(FramesUntil([&] { return Menus().CurrentMenu.Get() == &arenas; }));
+}
+
+TEST_F(CompetitionScreensInAWindow, TheWinStreakCardFetchesAnEventAndItsScreenShowsTheSlotsPrizesAndPrice) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    ASSERT_NO_FATAL_FAILURE(CardClicked("WinStreak"));
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuWinStreak.Get()); }))
+        << "the card of a fetched event opens no screen";
+    courtrover::MenuWinStreak& screen = *Menus().MenuWinStreak;
+    Frames(20);
+    Keep("win-streak");
+    EXPECT_EQ(ReadOnly("WinStreak")["Event"]["TitleID"], "winstreak_weekend") << "fetched from the back end";
+
+    std::vector<courtrover::PanelWinStreakWinEntry*> slots;
+    for (engine::Transform* child : screen.rowWins->Children())
+        slots.push_back(child->Owner().GetComponent<courtrover::PanelWinStreakWinEntry>());
+    ASSERT_EQ(slots.size(), 12u);
+    EXPECT_TRUE(slots[0]->background->ActiveSelf());
+    const float plain = ScreenRect(slots[0]->Owner()).width;
+    for (size_t i = 1; i < slots.size(); ++i) {
+        EXPECT_TRUE(slots[i]->backgroundSkewed->ActiveSelf()) << i;
+        EXPECT_NEAR(ScreenRect(slots[i]->Owner()).width, plain * (105.0f / 112.0f), 0.5f) << i;
+        EXPECT_LT(ScreenRect(slots[i - 1]->Owner()).XMax(), ScreenRect(slots[i]->Owner()).XMin()) << i;
+    }
+    // Each milestone's prizes stand in the panel above its slot, as nodes of their kinds.
+    for (size_t slot : {2u, 5u, 11u}) {
+        ASSERT_TRUE(slots[slot]->panelPrizes->ActiveInHierarchy()) << slot;
+        const engine::Rect panel = ScreenRect(*slots[slot]->panelPrizes);
+        const auto nodes = slots[slot]->panelPrizes->GetComponentsInChildren<courtrover::PrizeNode>();
+        EXPECT_EQ(nodes.size(), slot == 2 ? 1u : slot == 5 ? 2u : 3u) << slot;
+        for (const courtrover::PrizeNode* node : nodes) {
+            const engine::Rect place = ScreenRect(node->Owner());
+            EXPECT_TRUE(panel.Contains(place.Center())) << slot;
+            EXPECT_LE(place.width, panel.width) << slot;
+        }
+    }
+    EXPECT_TRUE(DrawnOver("500", *slots[2]->panelPrizes));
+    EXPECT_TRUE(DrawnOver("1,000", *slots[5]->panelPrizes));
+    EXPECT_TRUE(Shows("0 / 12", screen.labelWins->Owner()));
+    EXPECT_TRUE(Shows("TOP PRIZES", screen.labelPrizeInfo->Owner()));
+    EXPECT_EQ(screen.rowPrizes->Children().size(), 3u) << "the top milestone's three prizes";
+    EXPECT_TRUE(DrawnOver("3,000", screen.rowPrizes->Owner()));
+    EXPECT_TRUE(Shows("START STREAK", screen.buttonStartStreak->Owner()));
+    EXPECT_TRUE(Shows("300", screen.labelPriceStartStreak->Owner()));
+    EXPECT_FALSE(screen.buttonPlay->Owner().ActiveSelf());
+    // Three days from the back end's now, less the moments the test took.
+    const std::string left = screen.labelTime->GetText();
+    EXPECT_TRUE(left == "3D" || left == "2D, 23H") << left;
+    EXPECT_TRUE(Shows(left, screen.labelTime->Owner()));
+
+    // The prizes button shows the top milestone's prizes full size, over the screen, until OK.
+    ClickOn(screen.buttonPrizes->Owner());
+    Frames(10);
+    Keep("win-streak-prizes");
+    courtrover::PanelWinStreakPrizes& prizes = *screen.panelWinStreakPrizes;
+    ASSERT_TRUE(prizes.Owner().ActiveInHierarchy());
+    EXPECT_TRUE(Shows("TOP PRIZES", prizes.labelHeader->Owner()));
+    EXPECT_TRUE(Shows("WIN ALL WIN STREAK MATCHES TO WIN THESE PRIZES", prizes.labelDescription->Owner()));
+    EXPECT_EQ(prizes.rewards->Children().size(), 3u);
+    EXPECT_TRUE(DrawnOver("3,000", prizes.rewards->Owner()));
+    EXPECT_NE(TopmostOver(screen.buttonStartStreak->Owner()), "ButtonStartStreak")
+        << "the popup takes the taps";
+    ClickOn(prizes.GetTransform().Find("Panel/ButtonOk")->Owner());
+    EXPECT_FALSE(prizes.Owner().ActiveSelf());
+
+    // The info button explains the streak in a dialog that only closes.
+    ClickOn(screen.buttonInfo->Owner());
+    ASSERT_TRUE(FramesUntil([] { return TopDialog() && Opened(TopDialog()); }));
+    Frames(5);
+    Keep("win-streak-info");
+    courtrover::Dialog& info = *TopDialog();
+    EXPECT_TRUE(DrawnOver("WIN MATCHES IN A ROW", info.Owner()));
+    ASSERT_TRUE(info.panelButtonLeft && info.panelButtonLeft->ActiveInHierarchy()) << "no way to close it";
+    EXPECT_TRUE(DrawnOver("OK", *info.panelButtonLeft));
+    ClickOn(*info.panelButtonLeft);
+    ASSERT_TRUE(FramesUntil([&] { return Menus().CurrentMenu.Get() == &screen; }));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,200 @@
+// The win streak end to end against the local back end over loopback, seeded, its matches played by the
+// device: the event fetched on the back end's clock as the game-mode card shows, the first match paying the
+// play price once and the next free, the won slot filling when the screen comes back, the milestone's pack
+// held by the back end and opened once, and the streak kept for its price once it is out of losses.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "GameAgainstBackend.h"
+#include "competition/WinStreakManager.h"
+#include "competition/screens/MenuWinStreak.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "kit/BackendContentFolder.h"
+#include "main_screens/screens/MenuMain.h"
+#include "match_screens/screens/MenuGameMode.h"
+#include "match_screens/screens/MenuMatchResult.h"
+#include "match_screens/screens/PanelGameModeNode.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+namespace backend = courtrover::backend;
+using courtrover::MenuManager;
+using courtrover::MenuWinStreak;
+using courtrover::WinStreakManager;
+using engine::Json;
+
+// The shipped win streak, open from the first rank, its first milestone paid at the first win and its
+// streak out of losses after one.
+class ShortWinStreak : public testkit::BackendContentFolder {
+public:
+    ShortWinStreak() {
+        Json winStreak = Read("title/WinStreak.json");
+        winStreak["MinRank"] = 0;
+        winStreak["Events"][0]["MaxLosses"] = 1;
+        winStreak["Events"][0]["MileStones"][0]["Wins"] = 1;
+        Write("title/WinStreak.json", winStreak.dump());
+    }
+};
+
+class WinStreakRoad : public GameAgainstBackend {
+protected:
+    // The device plays both teams.
+    WinStreakRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    void SetUp() override {
+        backendDataDirectory = content.DataDirectory();
+        GameAgainstBackend::SetUp();
+        // Every call of these functions, as the back end received it.
+        for (const char* function : {"StartMatch", "FinishMatch", "CardPackRedeem", "WinStreakKeep"}) {
+            const auto handler = server->Functions().Find(function)->handler;
+            server->Functions().Register(function, [this, handler](backend::FunctionCall& call) {
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    received[call.functionName].push_back(call.argument);
+                }
+                return handler(call);
+            });
+        }
+    }
+    size_t Received(const std::string& function) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return received[function].size();
+    }
+    Json LastReceived(const std::string& function) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return received[function].empty() ? Json() : received[function].back();
+    }
+    static MenuManager& Menus() { return *MenuManager::Current(); }
+    static MenuWinStreak& Screen() { return *Menus().MenuWinStreak; }
+    static WinStreakManager& Streak() { return *WinStreakManager::Instance(); }
+
+    // The hub's play button, then the carousel's win-streak card.
+    void WinStreakFromTheHub() {
+        Press(Menus().MenuMain->buttonPlay);
+        ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuGameMode.Get()); }));
+        for (engine::Transform* child : Menus().MenuGameMode->rectTransformNodes->Children())
+            if (auto* card = child->Owner().GetComponent<courtrover::PanelGameModeNode>();
+                card && card->gameMode == "WinStreak")
+                Press(card->button);
+        ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuWinStreak.Get()); }));
+    }
+    // The shown button pressed; the match it starts played by the device up to its result, and the result
+    // screen left for the win-streak screen, which opens again.
+    void PlayFrom(const engine::Ref<engine::Button>& button) {
+        const size_t finished = Received("FinishMatch");
+        Press(button);
+        ASSERT_TRUE(FramesUntil([&] { return Received("FinishMatch") > finished; }, 600))
+            << "the match never finished";
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                courtrover::MenuMatchResult* result = Menus().MenuMatchResult.Get();
+                if (result && result->IsOpen() && result->buttonBack &&
+                    result->buttonBack->Owner().ActiveInHierarchy() && result->buttonBack->IsInteractable())
+                    engine::EventSystem::Click(result->buttonBack->Owner());
+                return Opened(Menus().MenuWinStreak.Get());
+            },
+            120))
+            << "the result screen does not lead back to the win streak";
+    }
+    static int32_t Coins() { return courtrover::PlayerAccount::Instance()->GetVirtualCurrencyBalance("CN"); }
+    static int32_t Gems() { return courtrover::PlayerAccount::Instance()->GetVirtualCurrencyBalance("GM"); }
+    static courtrover::PanelWinStreakWinEntry* WinSlot(int32_t winNr) {
+        for (engine::Transform* child : Screen().rowWins->Children())
+            if (auto* slot = child->Owner().GetComponent<courtrover::PanelWinStreakWinEntry>();
+                slot && slot->WinNr == winNr)
+                return slot;
+        return nullptr;
+    }
+    void StoreReadOnly(const std::string& key, const std::string& value) {
+        auto store = server->GetStore().Begin();
+        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, key, value);
+        ASSERT_TRUE(store.Commit());
+    }
+
+    ShortWinStreak content;
+    std::mutex mutex;
+    std::map<std::string, std::vector<Json>> received;
+};
+
+TEST_F(WinStreakRoad, TheFirstMatchPaysTheWinFillsItsSlotThePackOpensOnceAndALossIsKeptForItsPrice) {
+    ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+    ASSERT_NO_FATAL_FAILURE(
+        StoreReadOnly("Tutorial", R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
+                                  R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})"));
+    ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
+
+    // The card fetches the event on the back end's clock; the screen offers the paid start.
+    ASSERT_NO_FATAL_FAILURE(WinStreakFromTheHub());
+    const Json opened = ReadOnly("WinStreak");
+    ASSERT_EQ(opened["Event"]["TitleID"], "winstreak_weekend");
+    EXPECT_EQ(opened["Event"]["EndDate"], opened["RefreshTime"]) << "the next event waits for this one's end";
+    ASSERT_TRUE(Screen().buttonStartStreak->Owner().ActiveSelf());
+    EXPECT_FALSE(Screen().buttonPlay->Owner().ActiveSelf());
+    const int32_t coins = Coins();
+    const int32_t gems = Gems();
+
+    // The first match: the play price once, in the event's next arena, and no arena fee.
+    ASSERT_NO_FATAL_FAILURE(PlayFrom(Screen().buttonStartStreak));
+    const Json start = LastReceived("StartMatch");
+    EXPECT_EQ(start["IsWinStreak"], true);
+    EXPECT_EQ(start["TierID"], "stadium_block");
+    EXPECT_EQ(Coins(), coins - 300) << "the play price and nothing more";
+    ASSERT_EQ(Streak().GetWins(), 1) << "the seed's first match is won";
+
+    // Back on the screen the won slot fills, then the first milestone's pack opens and is redeemed once.
+    courtrover::PanelWinStreakWinEntry* first = WinSlot(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->fill->ActiveSelf()) << "the won slot is filling";
+    const std::string packId = ReadOnly("WinStreak")["CardPacks"].at(0).value("UID", "");
+    ASSERT_FALSE(packId.empty()) << "the back end holds the milestone's pack";
+    ASSERT_TRUE(FramesUntil([&] { return Received("CardPackRedeem") == 1; }, 60))
+        << "the milestone's pack is never opened";
+    EXPECT_NE(LastReceived("CardPackRedeem").dump().find(packId), std::string::npos)
+        << LastReceived("CardPackRedeem");
+    ASSERT_TRUE(FramesUntil([&] { return ReadOnly("WinStreak")["CardPacks"].empty(); }, 30));
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            return Opened(Menus().MenuWinStreak.Get()) &&
+                   Menus().CurrentMenu.Get() == Menus().MenuWinStreak.Get();
+        },
+        60));
+    EXPECT_TRUE(first->checkmark->ActiveInHierarchy()) << "the milestone reads received";
+    EXPECT_EQ(Screen().labelWins->GetText(), "<color=#57D627>1</color> / 12");
+
+    // The next matches are free, until the one loss the streak allows.
+    for (int match = 0; match < 6 && !Streak().MaxLossesReached(); ++match) {
+        ASSERT_TRUE(FramesUntil([] { return Screen().buttonPlay->Owner().ActiveInHierarchy(); }, 30))
+            << "no free match offered";
+        const int32_t before = Coins();
+        ASSERT_NO_FATAL_FAILURE(PlayFrom(Screen().buttonPlay));
+        EXPECT_EQ(LastReceived("StartMatch")["IsWinStreak"], true);
+        EXPECT_GE(Coins(), before) << "a free match costs nothing";
+        ASSERT_TRUE(FramesUntil([] { return Streak().ResultToHandle == courtrover::WinStreakResult::None; }));
+        FramesUntil([] { return Menus().CurrentMenu.Get() == Menus().MenuWinStreak.Get(); }, 30);
+    }
+    ASSERT_TRUE(Streak().MaxLossesReached()) << "the seed loses one of the next six";
+    EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Losses"], 1);
+
+    // Out of losses only the keeps are offered; the plain keep gives the one loss back for its gems.
+    ASSERT_TRUE(FramesUntil([] { return Screen().buttonKeepStreak->Owner().ActiveInHierarchy(); }, 30));
+    EXPECT_FALSE(Screen().buttonPlay->Owner().ActiveSelf());
+    EXPECT_TRUE(Screen().buttonKeepStreakWithoutLosses->Owner().ActiveSelf());
+    Press(Screen().buttonKeepStreak);
+    ASSERT_TRUE(FramesUntil([&] { return Received("WinStreakKeep") == 1 && !Screen().IsSpinnerActive(); }));
+    EXPECT_EQ(LastReceived("WinStreakKeep")["ResetLosses"], false);
+    EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Losses"], 0);
+    EXPECT_EQ(Gems(), gems - 10);
+    ASSERT_TRUE(FramesUntil([] { return Screen().buttonPlay->Owner().ActiveInHierarchy(); }))
+        << "the kept streak plays on";
+    EXPECT_FALSE(Screen().buttonKeepStreak->Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -77,8 +77,6 @@ protected:
         return Function("FinishMatch", FinishArgument(matchId, score, opponentScore, threePointers));
     }
     uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
-
-    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
 };
 
 TEST_F(AchievementFunctions, ANewAccountGetsOneAchievementPerDefinitionAtItsFirstTargetOnce) {

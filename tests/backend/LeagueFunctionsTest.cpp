@@ -63,8 +63,6 @@ protected:
                                              {"TeamResult", {{"Score", 30}, {"abortReason", 0}}},
                                              {"ScoreOpponent", 10}}));
     }
-
-    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
 };
 
 class LeagueOfIdleMembers : public LeagueFunctions {

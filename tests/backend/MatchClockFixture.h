@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "EconomyFixture.h"
+#include "backend/Clock.h"
 #include "kit/StoredReadOnly.h"
 
 namespace backendtest {
@@ -26,6 +28,8 @@ protected:
     void Seed(const std::string& key, const Json& record) {
         ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, key, record.dump()));
     }
+
+    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
 };
 
 }  // namespace backendtest

@@ -90,7 +90,6 @@ protected:
     }
 
     // Matches are judged by this clock alone; the back end's own clock keeps sessions and dates.
-    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
 };
 
 // ---- StartMatch ----

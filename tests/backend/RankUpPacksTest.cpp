@@ -36,8 +36,6 @@ protected:
                                              {"ScoreOpponent", 10}}));
     }
     Json RankUp() { return testkit::StoredReadOnly(server->GetStore(), player.playFabId, "RankUp"); }
-
-    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
 };
 
 TEST_F(RankUpPacks, EachRankPassedThatPaysHoldsItsPackOnceAndItOpensOnce) {

@@ -110,7 +110,6 @@ protected:
                 {"LeaderPoints", LeaderPoints()}};
     }
 
-    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
     std::string lastMatchId;
 };
 

@@ -83,7 +83,6 @@ protected:
         return record;
     }
 
-    std::shared_ptr<backend::ManualClock> matchClock = std::make_shared<backend::ManualClock>();
     int starts = 0;
 };
 

@@ -7,6 +7,10 @@
 
 #include "ui/Layout.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace courtrover::layout {
 
 namespace palette {
@@ -91,5 +95,26 @@ inline TextStyle Value(float size = 38, Align align = Align::Centre) {
     return {.size = size, .align = align, .color = palette::kInk, .translate = false};
 }
 }  // namespace text
+
+// A screen over the whole of the others: the shade over what lies below and the night panel ("Frame") that
+// holds its back button (the back key's too), its title and its own children.
+template <class Screen>
+Node FullScreenPopup(std::string name, std::string title, void (Screen::*onBack)(), Nodes children,
+                     engine::Ref<engine::Button> Screen::*backButton = nullptr) {
+    Node back = ButtonNode("ButtonBack", At(Anchor::TopLeft, {30, -24}, {220, 90}), "BACK", art::Plain(),
+                           text::Button())
+                    .Button(onBack)
+                    .BackKey();
+    if (backButton) back.Bind(backButton);
+    Nodes frame{std::move(back),
+                Label("LabelTitle", At(Anchor::Top, {0, -24}, {900, 90}), std::move(title), text::Title())};
+    for (Node& child : children)
+        frame.push_back(std::move(child));
+    return ScreenNode<Screen>(std::move(name))
+        .Children({Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)),
+                   Node("Frame", Fill({40, 40, 40, 40}))
+                       .Picture(art::Panel(palette::kNight))
+                       .Children(std::move(frame))});
+}
 
 }  // namespace courtrover::layout

@@ -29,6 +29,7 @@
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/store/LocalBillingService.h"
 #include "services/GameEngineInAppPurchase.h"
+#include "shop/PrizeNode.h"
 #include "ui/CountingValue.h"
 #include "ui/screens/MenuManager.h"
 
@@ -134,8 +135,8 @@ TEST_F(SeasonAgainstBackend, AFreeRewardCollectedFromTheRoadIsStoredAndItsPackOp
     courtrover::MenuSeason& road = RoadOpened();
     courtrover::SeasonPassNode& first = *road.seasonPassNodes.at(0);
     ASSERT_FALSE(first.prizeNodes.empty() || first.prizeNodes[0].empty());
-    courtrover::SeasonPrizeNode& free = *first.prizeNodes[0][0];
-    ASSERT_TRUE(free.collectMark && free.collectMark->ActiveInHierarchy())
+    courtrover::PrizeNode& free = *first.prizeNodes[0][0];
+    ASSERT_TRUE(free.imageCollect && free.imageCollect->ActiveInHierarchy())
         << "the free step waits at 0 points";
     const int32_t coins = Balance("CN");
 

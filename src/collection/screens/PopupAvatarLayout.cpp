@@ -98,23 +98,11 @@ void PopupAvatar::RegisterTemplates() {
 
 const layout::Node& PopupAvatar::Layout() {
     static const Node layout =
-        ScreenNode<PopupAvatar>("PopupAvatar")
-            .Children({
-                Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)),
-                Node("Frame", Fill({40, 40, 40, 40}))
-                    .Picture(art::Panel(palette::kNight))
-                    .Children({
-                        ButtonNode("ButtonBack", At(Anchor::TopLeft, {30, -24}, {220, 90}), "BACK",
-                                   art::Plain(), text::Button())
-                            .Button(&PopupAvatar::OnBackClicked)
-                            .BackKey(),
-                        Label("LabelTitle", At(Anchor::Top, {0, -24}, {900, 90}), "AVATARS", text::Title()),
-                        Node("Tabs", At(Anchor::TopLeft, {40, -140}, {1760, kTab.y}))
-                            .Row(16)
-                            .Bind(&PopupAvatar::tabLayoutGroup),
-                        Node("Pages", Fill({20, 20, 20, 240})).Bind(&PopupAvatar::pages),
-                    }),
-            });
+        FullScreenPopup<PopupAvatar>("PopupAvatar", "AVATARS", &PopupAvatar::OnBackClicked,
+                                     {Node("Tabs", At(Anchor::TopLeft, {40, -140}, {1760, kTab.y}))
+                                          .Row(16)
+                                          .Bind(&PopupAvatar::tabLayoutGroup),
+                                      Node("Pages", Fill({20, 20, 20, 240})).Bind(&PopupAvatar::pages)});
     return layout;
 }
 

@@ -134,77 +134,63 @@ void PopupProfile::RegisterTemplates() {
 }
 
 const layout::Node& PopupProfile::Layout() {
-    static const Node layout =
-        ScreenNode<PopupProfile>("PopupProfile")
-            .Children({
-                Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)),
-                Node("Frame", Fill({40, 40, 40, 40}))
-                    .Picture(art::Panel(palette::kNight))
-                    .Children({
-                        ButtonNode("ButtonBack", At(Anchor::TopLeft, {30, -24}, {220, 90}), "BACK",
-                                   art::Plain(), text::Button())
-                            .Button(&PopupProfile::OnBackClicked)
-                            .BackKey()
-                            .Bind(&PopupProfile::buttonBack),
-                        Label("LabelTitle", At(Anchor::Top, {0, -24}, {900, 90}), "PROFILE", text::Title()),
-                        Label("LabelUpdating", At(Anchor::Centre, {}, {900, 90}), "UPDATING...",
-                              text::Header())
-                            .Bind(&PopupProfile::updatingIndicator),
-                        Node("PanelContent", Fill())
-                            .Bind(&PopupProfile::panelContent)
-                            .Children({
-                                Header(),
-                                TeamPanel(),
-                                ButtonNode("ButtonReport", At(Anchor::BottomLeft, {40, 30}, {620, 96}),
-                                           "REPORT PLAYER", art::Flat(palette::kRed), text::Button())
-                                    .Button(&PopupProfile::OnReportClicked)
-                                    .Bind(&PopupProfile::buttonReport),
-                                Node("PanelLogin", At(Anchor::BottomLeft, {40, 30}, {620, 96}))
-                                    .Inactive()
-                                    .Bind(&PopupProfile::panelLogin)
-                                    .Row(20)
-                                    .Children({
-                                        ButtonNode("ButtonFacebook", At(Anchor::Left, {}, {300, 96}),
-                                                   "FACEBOOK", art::Flat(palette::kBlue), text::Button())
-                                            .Button(&PopupProfile::OnFacebookClicked)
-                                            .Bind(&PopupProfile::buttonFacebook),
-                                        ButtonNode("ButtonAppleSignin", At(Anchor::Left, {}, {300, 96}),
-                                                   "APPLE", art::Plain(), text::Button())
-                                            .Button(&PopupProfile::OnAppleSignInClicked)
-                                            .Bind(&PopupProfile::ButtonAppleSignin),
-                                    }),
-                                ButtonNode("ButtonStats", At(Anchor::TopRight, {-40, -130}, {360, 84}),
-                                           "STATISTICS", art::Plain(), text::Button())
-                                    .Button(&PopupProfile::OnStatsClicked)
-                                    .Bind(&PopupProfile::buttonStats),
-                                ButtonNode("ButtonAchievements",
-                                           At(Anchor::TopRight, {-420, -130}, {420, 84}), "ACHIEVEMENTS",
-                                           art::Plain(), text::Button())
-                                    .Button(&PopupProfile::OnAchievementsClicked)
-                                    .Bind(&PopupProfile::buttonAchievements),
-                                ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}),
-                                           "EDIT", art::Accent(), text::Small())
-                                    .Button(&PopupProfile::OnProfileImageClicked)
-                                    .Bind(&PopupProfile::buttonAvatar),
-                                SectionHeader("HeaderStats", "STATISTICS", {720, -150},
-                                              &PopupProfile::headerStats),
-                                SectionHeader("HeaderAchievements", "ACHIEVEMENTS", {720, -150},
-                                              &PopupProfile::headerAchievements),
-                                SectionHeader("HeaderEquipment", "EQUIPMENT", {1240, -150},
-                                              &PopupProfile::headerEquipment),
-                                SectionHeader("HeaderTrophies", "TROPHIES", {1240, -150},
-                                              &PopupProfile::headerTrophies),
-                                StatsTable(),
-                            }),
-                        Node("PanelPopupProfileImage", Fill())
-                            .Inactive()
-                            .Picture(art::Backdrop(palette::kShade))
-                            .Bind(&PopupProfile::panelPopupProfileImage)
-                            .Child(Node("ImagePopupProfileImage", At(Anchor::Centre, {}, {760, 760}))
-                                       .Picture(art::Icon({}, "?", palette::kPanel))
-                                       .Bind(&PopupProfile::imagePopupProfileImage)),
-                    }),
-            });
+    static const Node layout = FullScreenPopup<PopupProfile>(
+        "PopupProfile", "PROFILE", &PopupProfile::OnBackClicked,
+        {
+            Label("LabelUpdating", At(Anchor::Centre, {}, {900, 90}), "UPDATING...", text::Header())
+                .Bind(&PopupProfile::updatingIndicator),
+            Node("PanelContent", Fill())
+                .Bind(&PopupProfile::panelContent)
+                .Children({
+                    Header(),
+                    TeamPanel(),
+                    ButtonNode("ButtonReport", At(Anchor::BottomLeft, {40, 30}, {620, 96}), "REPORT PLAYER",
+                               art::Flat(palette::kRed), text::Button())
+                        .Button(&PopupProfile::OnReportClicked)
+                        .Bind(&PopupProfile::buttonReport),
+                    Node("PanelLogin", At(Anchor::BottomLeft, {40, 30}, {620, 96}))
+                        .Inactive()
+                        .Bind(&PopupProfile::panelLogin)
+                        .Row(20)
+                        .Children({
+                            ButtonNode("ButtonFacebook", At(Anchor::Left, {}, {300, 96}), "FACEBOOK",
+                                       art::Flat(palette::kBlue), text::Button())
+                                .Button(&PopupProfile::OnFacebookClicked)
+                                .Bind(&PopupProfile::buttonFacebook),
+                            ButtonNode("ButtonAppleSignin", At(Anchor::Left, {}, {300, 96}), "APPLE",
+                                       art::Plain(), text::Button())
+                                .Button(&PopupProfile::OnAppleSignInClicked)
+                                .Bind(&PopupProfile::ButtonAppleSignin),
+                        }),
+                    ButtonNode("ButtonStats", At(Anchor::TopRight, {-40, -130}, {360, 84}), "STATISTICS",
+                               art::Plain(), text::Button())
+                        .Button(&PopupProfile::OnStatsClicked)
+                        .Bind(&PopupProfile::buttonStats),
+                    ButtonNode("ButtonAchievements", At(Anchor::TopRight, {-420, -130}, {420, 84}),
+                               "ACHIEVEMENTS", art::Plain(), text::Button())
+                        .Button(&PopupProfile::OnAchievementsClicked)
+                        .Bind(&PopupProfile::buttonAchievements),
+                    ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}), "EDIT",
+                               art::Accent(), text::Small())
+                        .Button(&PopupProfile::OnProfileImageClicked)
+                        .Bind(&PopupProfile::buttonAvatar),
+                    SectionHeader("HeaderStats", "STATISTICS", {720, -150}, &PopupProfile::headerStats),
+                    SectionHeader("HeaderAchievements", "ACHIEVEMENTS", {720, -150},
+                                  &PopupProfile::headerAchievements),
+                    SectionHeader("HeaderEquipment", "EQUIPMENT", {1240, -150},
+                                  &PopupProfile::headerEquipment),
+                    SectionHeader("HeaderTrophies", "TROPHIES", {1240, -150}, &PopupProfile::headerTrophies),
+                    StatsTable(),
+                }),
+            Node("PanelPopupProfileImage", Fill())
+                .Inactive()
+                .Picture(art::Backdrop(palette::kShade))
+                .Bind(&PopupProfile::panelPopupProfileImage)
+                .Child(Node("ImagePopupProfileImage", At(Anchor::Centre, {}, {760, 760}))
+                           .Picture(art::Icon({}, "?", palette::kPanel))
+                           .Bind(&PopupProfile::imagePopupProfileImage)),
+        },
+        &PopupProfile::buttonBack);
     return layout;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
+#include "framework/GameEngineMisc.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_screens/screens/MenuGameMode.h"
@@ -192,9 +193,14 @@ TEST_F(CompetitionScreensInAWindow, TheWinStreakCardFetchesAnEventAndItsScreenSh
     EXPECT_TRUE(Shows("START STREAK", screen.buttonStartStreak->Owner()));
     EXPECT_TRUE(Shows("300", screen.labelPriceStartStreak->Owner()));
     EXPECT_FALSE(screen.buttonPlay->Owner().ActiveSelf());
-    // Three days from the back end's now, less the moments the test took.
+    // The event's time left as the manager counts it on the server's clock (the back end's tests check the
+    // event's three days), within the second the label last drew.
     const std::string left = screen.labelTime->GetText();
-    EXPECT_TRUE(left == "3D" || left == "2D, 23H") << left;
+    const int32_t remaining = courtrover::WinStreakManager::Instance()->GetEventTimeRemaining(true);
+    EXPECT_GT(remaining, 2 * 24 * 3600) << left;
+    EXPECT_TRUE(left == courtrover::GameEngineMisc::SecondsToRemainingTimeStringShort(remaining, "NOW") ||
+                left == courtrover::GameEngineMisc::SecondsToRemainingTimeStringShort(remaining + 1, "NOW"))
+        << left;
     EXPECT_TRUE(Shows(left, screen.labelTime->Owner()));
 
     // The prizes button shows the top milestone's prizes full size, over the screen, until OK.

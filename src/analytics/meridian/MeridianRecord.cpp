@@ -218,6 +218,9 @@ void MeridianRecord::FillFromDefaults(std::shared_ptr<MeridianRecord> record, Ha
         }
         if (record->IsSet(bit)) continue;
         FieldValue value = DefaultOf(name);
+        // A default the device cannot give (an empty text) stays unset: an empty text is left out of the
+        // record anyway, and storing it would only warn on every run.
+        if (const auto* text = std::get_if<std::string>(&value); text && text->empty()) continue;
         record->Store(bit, fields[index].kind, std::move(value));
     }
     auto again = [record, handOver](int asks) {

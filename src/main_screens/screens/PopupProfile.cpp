@@ -101,7 +101,7 @@ void PopupProfile::OnReloginRequested() {
     Menu::OnReloginRequested();
     if (isRedeemingAchievement) return;
     SetShown(panelPopupProfileImage, false);
-    Back();
+    PopMenu();
 }
 
 void PopupProfile::OnMenuOpen() {
@@ -355,14 +355,15 @@ void PopupProfile::OnBackClicked() {
         panelPopupProfileImage->SetActive(false);
         return;
     }
-    Back();
+    // The profile is pushed over the screen it was opened from, which is on top again once it goes.
+    PopMenu();
 }
 
 void PopupProfile::OnTeamDetailsClicked() {
     if (!IsOwnProfile() || !IsEditTeamAllowed) return;
     mainmenu::Click();
     IsEditTeamClicked = true;
-    Back();
+    PopMenu();
 }
 
 void PopupProfile::OnReportClicked() {

@@ -80,8 +80,9 @@ void PopupReportPlayer::OnCloseClicked() {
     Close();
 }
 
+// The form is pushed over the profile it reports from.
 void PopupReportPlayer::Close() {
-    Back();
+    PopMenu();
 }
 
 }  // namespace courtrover

@@ -25,6 +25,12 @@ std::string WithoutPort(std::string line) {
     return line.replace(digits, (end == std::string::npos ? line.size() : end) - digits, "PORT");
 }
 
+// The analytics client logs from its timer and sender threads, whose moments no seed fixes: its lines are
+// not the road's.
+bool FromTheAnalyticsThreads(const std::string& line) {
+    return line.find("] Meridian: ") != std::string::npos;
+}
+
 // The first line where two logs part, for the failure message.
 std::string FirstDifference(const std::vector<std::string>& one, const std::vector<std::string>& two) {
     const auto parted = std::mismatch(one.begin(), one.end(), two.begin(), two.end());
@@ -37,8 +43,8 @@ std::string FirstDifference(const std::vector<std::string>& one, const std::vect
 
 class SeededRoad : public ProgramFixture {
 protected:
-    // The log of one run with the seed from an empty files folder, a line each. The back end's port is the
-    // system's pick for each run, so it reads as PORT.
+    // The log of one run with the seed from an empty files folder, a line each, without the analytics
+    // client's. The back end's port is the system's pick for each run, so it reads as PORT.
     std::vector<std::string> Road(const std::string& seed, int& status) {
         const fs::path files = Temp() / "files";
         fs::remove_all(files);
@@ -48,7 +54,7 @@ protected:
         std::vector<std::string> lines;
         std::istringstream output(game.Output());
         for (std::string line; std::getline(output, line);)
-            lines.push_back(WithoutPort(line));
+            if (!FromTheAnalyticsThreads(line)) lines.push_back(WithoutPort(line));
         return lines;
     }
 };

@@ -146,6 +146,25 @@ FunctionReply UpdateConsent(FunctionCall& call) {
     return FunctionReply::Data(Json::object());
 }
 
+// The game's mirror of its experiment values, kept in the read-only "Segments" record beside the debug
+// overrides (which it leaves as they are): an object of at most a few hundred short texts.
+FunctionReply SegmentsUpdateCobalt(FunctionCall& call) {
+    constexpr size_t kMostValues = 256;
+    constexpr size_t kLongestText = 256;
+    const auto cobalt = call.argument.is_object() ? call.argument.find("Cobalt") : call.argument.end();
+    if (!call.argument.is_object() || cobalt == call.argument.end() || !cobalt->is_object() ||
+        cobalt->size() > kMostValues)
+        return Invalid("Cobalt", "expected an object of experiment values");
+    for (const auto& [key, value] : cobalt->items())
+        if (key.empty() || key.size() > kLongestText || !value.is_string() ||
+            value.get_ref<const std::string&>().size() > kLongestText)
+            return Invalid("Cobalt", "every experiment value is a short text under a short name");
+    Json record = ReadOnlyRecord(call.store, call.player.playerId, "Segments");
+    record["Cobalt"] = *cobalt;
+    WriteReadOnlyRecord(call.store, call.player.playerId, "Segments", record);
+    return FunctionReply::Data(Json::object());
+}
+
 }  // namespace
 
 void RegisterProfileFunctions(FunctionRegistry& functions, const ReportContent& reports) {
@@ -157,6 +176,7 @@ void RegisterProfileFunctions(FunctionRegistry& functions, const ReportContent& 
                        }));
     functions.Register("ClearPlayerAvatar", &ClearPlayerAvatar);
     functions.Register("UpdateConsent", &UpdateConsent);
+    functions.Register("SegmentsUpdateCobalt", &SegmentsUpdateCobalt);
 }
 
 }  // namespace courtrover::backend

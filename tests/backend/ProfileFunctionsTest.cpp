@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BackendFixture.h"
+#include "kit/StoredReadOnly.h"
 
 namespace backendtest {
 
@@ -110,6 +111,27 @@ TEST_F(ReportPlayer, ANameIsNeverReadForPlaceholders) {
         ASSERT_TRUE(store.Commit());
     }
     EXPECT_EQ(Report(Json::object())["ResponseData"]["Subject"], "Player report: {ReporterEmail}");
+}
+
+// The game's mirror of its experiment values is kept beside the debug overrides; anything but an object of
+// texts is refused and keeps the record as it was.
+TEST_F(ReportPlayer, TheExperimentMirrorIsKeptBesideTheOverridesAndABrokenOneChangesNothing) {
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), reporter.playFabId, "Segments",
+                                      R"({"Overrides":{"stamina":"B"}})"));
+    const Json kept =
+        CallFunction("SegmentsUpdateCobalt", {{"Cobalt", {{"match_making", "A"}, {"stamina", "C"}}}},
+                     reporter.entityToken)
+            .json;
+    EXPECT_TRUE(kept.contains("ResponseData")) << kept;
+    const Json expected = {{"Overrides", {{"stamina", "B"}}},
+                           {"Cobalt", {{"match_making", "A"}, {"stamina", "C"}}}};
+    EXPECT_EQ(testkit::StoredReadOnly(server->GetStore(), reporter.playFabId, "Segments"), expected);
+    for (const Json& broken : {Json{{"Cobalt", {{"stamina", 3}}}}, Json{{"Cobalt", "A"}}, Json::object()}) {
+        const Json refused = CallFunction("SegmentsUpdateCobalt", broken, reporter.entityToken).json;
+        EXPECT_FALSE(refused.contains("ResponseData")) << broken;
+        EXPECT_EQ(testkit::StoredReadOnly(server->GetStore(), reporter.playFabId, "Segments"), expected)
+            << broken;
+    }
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "engine/net/Net.h"
 #include "framework/GameIdentity.h"
 #include "game/Boot.h"
+#include "game/GameAnalytics.h"
 #include "game/GameRegistration.h"
 #include "game/MatchRun.h"
 #include "sdk/social/LocalSocialServices.h"
@@ -280,6 +281,7 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     const auto window = OpenPresentation(line, presentation, presentationFailed);
     if (presentationFailed) return 1;
     courtrover::game::RegisterGame();
+    courtrover::game::SendAnalytics(!line.seed);
     courtrover::PlayerAccount::SetServiceUrl(backendUrl);
     StartSocialStandIns(backendUrl);
     // Nobody plays a headless run: its first screens are played for it.

@@ -113,7 +113,10 @@ void DescribeDevice(const std::filesystem::path& folder) {
 
 // The analytics client of this run: its environments from the build data, its collector on the back end
 // the run signs in to (which checks the same keys), its queue beside the save. No key is written to a log.
+bool sendAnalytics = true;
+
 void PrepareAnalyticsClient() {
+    if (!sendAnalytics) return;
     namespace Events = Tallpine::MeridianEvents;
     std::string problem;
     if (!Events::EnvironmentsDefinition::Load(
@@ -274,6 +277,10 @@ void WireAnalytics() {
     hooks.lineUp = &LineUp;
     WirePurchases(PlayerAccountEconomyHooks::Current());
     WireMeridian(MeridianGameHooks::Current());
+}
+
+void SendAnalytics(bool send) {
+    sendAnalytics = send;
 }
 
 }  // namespace courtrover::game

@@ -7,4 +7,8 @@ namespace courtrover::game {
 // analytics client at the run's back end at the first login. RegisterGame calls it.
 void WireAnalytics();
 
+// Whether the run sends its analytics (on unless told). A seeded run does not: the service's answers, and the
+// experiment values they bring, would arrive at moments no seed fixes and change what the run does.
+void SendAnalytics(bool send);
+
 }  // namespace courtrover::game

@@ -191,7 +191,7 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
         return InvalidArgument("TierID", "No stadium offers matches under this id");
     const StadiumContent priced = PricedStadium(call, services.matches, services.statistics, *offered);
     const StadiumContent* stadium = &priced;
-    const int64_t strength = Number(ReadOnlyRecord(call.store, call.player.playerId, "Team"), "TeamStrength");
+    const int64_t strength = StoredTeamStrength(call, services.teams);
     if (strength < stadium->minTeamStrength)
         return InvalidArgument("TierID", "The stadium takes a team strength of " +
                                              std::to_string(stadium->minTeamStrength) + "; the team has " +

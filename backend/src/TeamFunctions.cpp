@@ -122,6 +122,15 @@ void KeepTeamStrength(FunctionCall& call, const TeamContent& content, const Json
 
 }  // namespace
 
+int64_t StoredTeamStrength(FunctionCall& call, const TeamContent& content) {
+    const Json team = ReadOnlyRecord(call.store, call.player.playerId, kTeam);
+    if (const auto kept = team.find("TeamStrength"); kept != team.end() && kept->is_number_integer())
+        return kept->get<int64_t>();
+    const Json players = ReadOnlyRecord(call.store, call.player.playerId, kPlayers);
+    const auto owned = players.find("Players");
+    return owned != players.end() && owned->is_array() ? TeamStrength(team, *owned, content) : 0;
+}
+
 int64_t StaminaNow(const Json& entry, const CharacterContent& character,
                    const std::optional<StaminaRules>& rules, int64_t nowMs) {
     const int64_t stored = Number(entry, "Stamina");

@@ -16,6 +16,11 @@ namespace courtrover::backend {
 void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams,
                            const EconomyContent& economy, const StatisticSettings& statistics);
 
+// The strength of the player's stored team: the one the team's record keeps (every call that changes the
+// line-up or a level keeps it in step), else, for the start team no call has changed yet, the line-up's
+// sum from the stored players' levels as the game sums it; 0 without a team.
+int64_t StoredTeamStrength(FunctionCall& call, const TeamContent& content);
+
 // The stamina an owned player's record has now: the stored value, plus a unit per refresh interval on the
 // bench since his TimeBenched (a time after now counts as none), at most his maximum. Without the title
 // data's stamina rules there is nothing to refill: the stored value stays.

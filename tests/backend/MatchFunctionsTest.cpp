@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,31 @@ TEST_F(MatchFunctions, AStadiumIsUnlockedByTheStoredTeamStrengthNotTheSentOne) {
     EXPECT_EQ(Balance("CN"), 1000);
     Seed("Team", {{"TeamStrength", 75}});
     EXPECT_TRUE(Data(Function("StartMatch", argument)).contains("MatchConfiguration"));
+    EXPECT_EQ(Balance("CN"), 800);
+}
+
+// A new player's start record as the shipped content gives it.
+Json ShippedStart(const std::string& key) {
+    std::ifstream in(backend::BackendServer::DefaultDataDirectory() + "/player/" + key + ".json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return backend::ParseJson(text.str()).value_or(Json());
+}
+
+// A new player's start team carries no kept strength until a call changes it: its line-up's own sum
+// unlocks the stadium, and a line-up too weak for it does not.
+TEST_F(MatchFunctions, AStartTeamNoCallChangedIsJudgedByItsLineUp) {
+    Json team = ShippedStart("Team");
+    ASSERT_TRUE(team.contains("Players"));
+    ASSERT_FALSE(team.contains("TeamStrength")) << "the start team keeps no strength";
+    Seed("Players", ShippedStart("Players"));
+    Seed("Team", team);
+    EXPECT_TRUE(Data(Function("StartMatch", StartArgument(kHarbor))).contains("MatchConfiguration"));
+    EXPECT_EQ(Balance("CN"), 800);
+
+    team["Players"] = Json::array({team["Players"][0]});
+    Seed("Team", team);
+    ExpectRefused("StartMatch", StartArgument(kHarbor, "request-2"), player);
     EXPECT_EQ(Balance("CN"), 800);
 }
 

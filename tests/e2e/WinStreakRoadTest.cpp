@@ -79,6 +79,8 @@ protected:
     void WinStreakFromTheHub() {
         Press(Menus().MenuMain->buttonPlay);
         ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuGameMode.Get()); }));
+        // The card fetches a due event as it shows; the screen opened before the answer would draw none.
+        ASSERT_TRUE(FramesUntil([] { return !Streak().NeedsRefresh() && !Streak().isUpdating; }));
         for (engine::Transform* child : Menus().MenuGameMode->rectTransformNodes->Children())
             if (auto* card = child->Owner().GetComponent<courtrover::PanelGameModeNode>();
                 card && card->gameMode == "WinStreak")
@@ -123,9 +125,7 @@ protected:
     std::map<std::string, std::vector<Json>> received;
 };
 
-// Off until its free matches end on every machine: in a fresh clone's full run one of them never reached its
-// result in ten minutes, where the same road takes a minute alone.
-TEST_F(WinStreakRoad, DISABLED_TheFirstMatchPaysTheWinFillsItsSlotThePackOpensOnceAndALossIsKeptForItsPrice) {
+TEST_F(WinStreakRoad, TheFirstMatchPaysTheWinFillsItsSlotThePackOpensOnceAndALossIsKeptForItsPrice) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_NO_FATAL_FAILURE(
         StoreReadOnly("Tutorial", R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"

@@ -7,6 +7,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineSingleton.h"
+#include "sdk/playfab/PlayFabHttp.h"
 
 namespace courtrover {
 
@@ -24,10 +25,13 @@ public:
     // The time scale automated play sets every frame, and the one the match applies while it runs.
     float timeScaleMenu = 20;
     float timeScaleIngame = 20;
+    // A percentage: the chance that a back-end call fails unsent while automated play runs.
+    float playfabCallSimulateFailChance = 0;
 
     // Starts automated play; refused in a Production build.
     bool EnableAutoplay() {
         if (GameEngine::IsProductionBuild()) return false;
+        playfab::PlayFabHttp::simulateFailChance = playfabCallSimulateFailChance;
         IsAutoplayActive = true;
         return true;
     }
@@ -45,6 +49,7 @@ public:
         }
     }
     void Update() override {
+        playfab::PlayFabHttp::simulateFailChance = IsAutoplayActive ? playfabCallSimulateFailChance : 0;
         if (!IsAutoplayActive) return;
         engine::Time::SetTimeScale(timeScaleMenu);
     }

@@ -16,6 +16,7 @@
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "sdk/playfab/PlayFabHttp.h"
 
 namespace courtrover {
 namespace {
@@ -73,12 +74,21 @@ TEST_P(AutomatedPlay, StartsFromItsExactArgumentOutsideProductionAndSetsTheTimeS
     run_->Step();
     EXPECT_EQ(engine::Time::TimeScale(), c.active ? 5 : 1);
 
+    // The back-end calls' fault chance follows automated play's own every frame, and is 0 while it is off.
+    autoplay->playfabCallSimulateFailChance = 5;
+    playfab::PlayFabHttp::simulateFailChance = 40;
+    run_->Step();
+    EXPECT_EQ(playfab::PlayFabHttp::simulateFailChance, c.active ? 5 : 0);
+
     const bool production = std::string(c.buildType) == "Production";
     EXPECT_EQ(autoplay->EnableAutoplay(), !production);
     EXPECT_EQ(autoplay->IsAutoplayActive, !production);
+    EXPECT_EQ(playfab::PlayFabHttp::simulateFailChance, production ? 0 : 5) << "handed over at once";
     autoplay->DisableAutoplay();
     EXPECT_FALSE(autoplay->IsAutoplayActive);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+    run_->Step();
+    EXPECT_EQ(playfab::PlayFabHttp::simulateFailChance, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, AutomatedPlay,

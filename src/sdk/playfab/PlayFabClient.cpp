@@ -5,10 +5,14 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/net/Net.h"
+#include "sdk/playfab/PlayFabHttp.h"
 #include "sdk/playfab/PlayFabPlayerEvent.h"
 
 namespace playfab {
@@ -114,9 +118,24 @@ std::string TrimmedBase(std::string base) {
     return base;
 }
 
+// Automated play's chance that a call fails without being sent; sign-ins always go.
+bool SimulatedFailure(const std::string& path) {
+    const double chance = PlayFabHttp::simulateFailChance;
+    if (chance <= 0 || path.find("Login") != std::string::npos) return false;
+    if (engine::Random::Range(0.0f, 100.0f) >= chance) return false;
+    engine::Log::Info("@" + std::to_string(engine::Time::FrameCount()) +
+                      " AutoPlay - Simulate PlayFab fail for " + path);
+    return true;
+}
+
 void Send(const std::shared_ptr<State>& state, std::string_view callName, const Json& body, bool needsSession,
           DataCallback onData, ErrorCallback onError) {
     const PlayFabSettings& settings = state->settings;
+    const std::string path = "/Client/" + std::string(callName);
+    if (SimulatedFailure(path)) {
+        Report(onError, MakeError(PlayFabErrorCode::SimulatedFailure, "Simualted error"));
+        return;
+    }
     if (needsSession && state->sessionTicket.empty()) {
         Report(onError,
                MakeError(PlayFabErrorCode::NotAuthenticated, "Must be signed in to call this method"));
@@ -129,7 +148,7 @@ void Send(const std::shared_ptr<State>& state, std::string_view callName, const 
     }
     engine::HttpRequest request;
     request.method = "POST";
-    request.url = TrimmedBase(settings.baseUrl) + "/Client/" + std::string(callName);
+    request.url = TrimmedBase(settings.baseUrl) + path;
     request.headers = {{"Content-Type", "application/json"}, {"X-PlayFabSDK", settings.sdkName}};
     if (needsSession) request.headers.push_back({"X-Authorization", state->sessionTicket});
     request.body = body.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -40,6 +40,8 @@ inline constexpr int32_t ReceiptDoesNotContainInAppItems = 1096;
 inline constexpr int32_t ReceiptContainsMultipleInAppItems = 1097;
 inline constexpr int32_t InvalidBundleID = 1098;
 inline constexpr int32_t InvalidSessionTicket = 1100;
+// Automated play's made-up failure of a call that was never sent (PlayFabHttp::simulateFailChance).
+inline constexpr int32_t SimulatedFailure = 1112;
 inline constexpr int32_t ServiceUnavailable = 1123;
 // A version that is not served: an app version the game no longer takes, a leaderboard version that is gone.
 inline constexpr int32_t VersionUnavailable = 1124;

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
 #include "kit/EngineHarness.h"
+#include "kit/LogCapture.h"
 #include "sdk/playfab/PlayFabClient.h"
+#include "sdk/playfab/PlayFabHttp.h"
 #include "sdk/playfab/PlayFabPlayerEvent.h"
 
 using engine::HttpHeader;
@@ -295,6 +299,71 @@ TEST_F(PlayFabScripted, CallApiReachesAnyCallWithTheSession) {
     EXPECT_EQ(transport->Requests().back().url, "http://backend.test/Client/GetTitleData");
     EXPECT_EQ(transport->Requests().back().body, R"({"Keys":["Stores"]})");
     EXPECT_EQ(data["Data"]["Stores"], "[]");
+}
+
+// Automated play's fault switch: a call that fails by chance is never sent and its caller hears the
+// made-up error at once; sign-ins always go, and at 0 nothing is touched.
+class SimulatedFailures : public PlayFabScripted {
+protected:
+    void SetUp() override {
+        PlayFabScripted::SetUp();
+        transport->SetResponder([](const HttpRequest& request) {
+            const bool signIn = request.url.find("Login") != std::string::npos;
+            return ScriptedAnswer::Ok(Envelope(signIn ? kLoginData : R"({"Data":{}})"));
+        });
+    }
+    void TearDown() override { playfab::PlayFabHttp::simulateFailChance = 0; }
+    // A title-data call; whether it reached the transport.
+    bool CallSent() {
+        const size_t before = transport->Requests().size();
+        client.CallApi("GetTitleData", {{"Keys", {"Stores"}}}, true, nullptr, OnError());
+        const bool sent = transport->Requests().size() > before;
+        harness.Step();
+        return sent;
+    }
+};
+
+TEST_F(SimulatedFailures, ACertainFailureSendsNothingAndTellsTheCallerWhileSignInsStillGo) {
+    SignedIn();
+    playfab::PlayFabHttp::simulateFailChance = 100;
+    testkit::LogCapture log;
+    const int frame = engine::Time::FrameCount();
+    EXPECT_FALSE(CallSent());
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Error, playfab::PlayFabErrorCode::SimulatedFailure);
+    EXPECT_EQ(failed->Error, 1112);
+    EXPECT_EQ(failed->ErrorMessage, "Simualted error");
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, " AutoPlay - Simulate PlayFab fail for /Client/GetTitleData"));
+    EXPECT_EQ(log.Lines().back().text.rfind("@" + std::to_string(frame) + " ", 0), 0u)
+        << log.Lines().back().text;
+
+    failed.reset();
+    loggedIn.reset();
+    SignInAndroid(false);
+    EXPECT_EQ(transport->Requests().back().url, "http://backend.test/Client/LoginWithAndroidDeviceID");
+    harness.Step();
+    EXPECT_TRUE(loggedIn);
+    EXPECT_FALSE(failed);
+}
+
+TEST_F(SimulatedFailures, TheChanceIsAPercentageAndZeroTouchesNothing) {
+    SignedIn();
+    playfab::PlayFabHttp::simulateFailChance = 0;
+    engine::Random::InitState(7);
+    EXPECT_TRUE(CallSent());
+    const uint32_t afterACall = engine::Random::Generator().NextUInt();
+    engine::Random::InitState(7);
+    harness.Step();
+    EXPECT_EQ(afterACall, engine::Random::Generator().NextUInt()) << "a switched-off fault draws nothing";
+
+    testkit::LogCapture log;
+    playfab::PlayFabHttp::simulateFailChance = 25;
+    int sent = 0;
+    for (int i = 0; i < 400; ++i)
+        sent += CallSent() ? 1 : 0;
+    EXPECT_NEAR(sent, 300, 40) << "a quarter of the calls fail";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr size_t kMinDisplayName = 3;
 constexpr size_t kMaxDisplayName = 25;
 constexpr size_t kMaxIdentityLength = 100;
 constexpr size_t kMaxFriends = 500;
+constexpr size_t kMaxDeviceTokenLength = 1024;
+constexpr const char* kPushRegistrationKey = "PushNotificationRegistration";
 constexpr int64_t kFacebookTokenLifetimeMs = 2LL * 3600 * 1000;
 constexpr int64_t kGoogleCodeLifetimeMs = 5LL * 60 * 1000;
 
@@ -207,6 +209,22 @@ Outgoing UpdateUserTitleDisplayName(Service&, StoreTransaction& store, const Acc
     return ClientSuccess({{"DisplayName", *name}});
 }
 
+// The device's messaging token, kept so that the back end can reach the device with push messages; a
+// newer token replaces the older.
+Outgoing AndroidDevicePushNotificationRegistration(Service&, StoreTransaction& store, const Account& caller,
+                                                   const Json& request) {
+    RequestFields fields(request);
+    const auto token = fields.Text("DeviceToken");
+    if (fields.Problem()) return ClientFailure(*fields.Problem());
+    const bool printable =
+        token && std::all_of(token->begin(), token->end(), [](char c) { return c >= ' ' && c < 0x7f; });
+    if (!token || token->empty() || token->size() > kMaxDeviceTokenLength || !printable)
+        return ClientFailure(ServiceError::InvalidParams("DeviceToken", "1 to 1024 printable characters"));
+    store.SetUserData(caller.playerId, DataScope::ReadOnly, kPushRegistrationKey,
+                      DumpJson(Json{{"DeviceToken", *token}}));
+    return ClientSuccess(Json::object());
+}
+
 Outgoing GetFriendsList(Service& service, StoreTransaction& store, const Account& caller,
                         const Json& request) {
     RequestFields fields(request);
@@ -250,6 +268,7 @@ constexpr SessionCall kCalls[] = {
     {"UnlinkAndroidDeviceID", &UnlinkAndroidDeviceID, true},
     {"UpdateUserTitleDisplayName", &UpdateUserTitleDisplayName, true},
     {"GetFriendsList", &GetFriendsList},
+    {"AndroidDevicePushNotificationRegistration", &AndroidDevicePushNotificationRegistration, true},
 };
 
 // ---- the identity stand-in ----

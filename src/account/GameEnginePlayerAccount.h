@@ -444,6 +444,9 @@ public:
     // This device's id linked to the current account with force, so that the next start signs in with it;
     // the answer is not awaited.
     void AddDeviceID();
+    // The device's messaging token registered with the back end for push messages; the answer is not
+    // awaited, and a failure is not retried (the next sign-in registers again).
+    void RegisterPushNotificationToken(const std::string& deviceToken);
     // This device's id unlinked; then, for a request that asks for a guest, a new device sign-in.
     void UnlinkDeviceID(LoginRequestPtr loginRequest, SignInResultCallback result,
                         PlayFabErrorCallback error);

@@ -51,6 +51,12 @@ void GameEnginePlayerAccount<T>::AddDeviceID() {
 }
 
 template <class T>
+void GameEnginePlayerAccount<T>::RegisterPushNotificationToken(const std::string& deviceToken) {
+    Client().CallApi("AndroidDevicePushNotificationRegistration", engine::Json{{"DeviceToken", deviceToken}},
+                     true, {}, {});
+}
+
+template <class T>
 void GameEnginePlayerAccount<T>::OnSocialSignIn(LoginRequestPtr loginRequest,
                                                 const std::optional<playfab::LoginResult>& answer,
                                                 const std::optional<playfab::PlayFabError>& failure,
@@ -299,6 +305,7 @@ void GameEnginePlayerAccount<T>::LoginToPlayFabWithGooglePlay(LoginRequestPtr lo
 template SignInResultCallback GameEnginePlayerAccount<PlayerAccount>::SignedIn(LoginResultCallback);
 template PlayFabErrorCallback GameEnginePlayerAccount<PlayerAccount>::SignInFailed(AccountErrorCallback);
 template void GameEnginePlayerAccount<PlayerAccount>::AddDeviceID();
+template void GameEnginePlayerAccount<PlayerAccount>::RegisterPushNotificationToken(const std::string&);
 template void GameEnginePlayerAccount<PlayerAccount>::OnSocialSignIn(
     LoginRequestPtr, const std::optional<playfab::LoginResult>&, const std::optional<playfab::PlayFabError>&,
     const std::string&, engine::Json, std::function<void()>, SignInResultCallback, PlayFabErrorCallback,

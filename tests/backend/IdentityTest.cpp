@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "BackendFixture.h"
 #include "backend/Statistics.h"
@@ -99,6 +100,35 @@ TEST_F(Identities, AnotherAccountsIdentityLinksOnlyWithForceAndAnUnlinkNeedsALin
     EXPECT_EQ(Call(owner, "UnlinkAndroidDeviceID", {{"AndroidDeviceId", "device-9"}}).json["errorCode"],
               1014);
     EXPECT_EQ(Call(other, "UnlinkAndroidDeviceID", {{"AndroidDeviceId", "device-9"}}).status, 200);
+}
+
+// The device's messaging token is kept for its player, a newer one replacing it; a token that is empty,
+// too long or holds a control character is refused and changes nothing.
+TEST_F(Identities, APushTokenIsKeptForItsPlayerAndABrokenOneRefused) {
+    const Player player = SignIn("push-player");
+    const auto stored = [&] {
+        auto store = server->GetStore().BeginRead();
+        const std::vector<std::string> keys = {"PushNotificationRegistration"};
+        const auto entries = store.UserData(player.playFabId, backend::DataScope::ReadOnly, &keys);
+        return entries.empty() ? Json() : Json::parse(entries.front().value);
+    };
+    const auto registered = [&](const Json& request) {
+        return Call(player, "AndroidDevicePushNotificationRegistration", request);
+    };
+    ASSERT_EQ(registered({{"DeviceToken", "token-1"}}).status, 200);
+    ASSERT_EQ(registered({{"DeviceToken", "token 2:" + std::string(1016, 'x')}}).status, 200);
+    EXPECT_EQ(stored()["DeviceToken"], "token 2:" + std::string(1016, 'x'));
+    for (const Json& broken :
+         {Json::object(), Json{{"DeviceToken", ""}}, Json{{"DeviceToken", 7}},
+          Json{{"DeviceToken", std::string(1025, 'x')}}, Json{{"DeviceToken", "a\nb"}}}) {
+        const Answer refused = registered(broken);
+        EXPECT_EQ(refused.json["errorCode"], 1000) << broken;
+    }
+    EXPECT_EQ(stored()["DeviceToken"], "token 2:" + std::string(1016, 'x'));
+    EXPECT_EQ(
+        Post("/Client/AndroidDevicePushNotificationRegistration", R"({"DeviceToken":"t"})").json["errorCode"],
+        1074)
+        << "a call without a session";
 }
 
 TEST_F(Identities, FriendsListsAndBoardsHoldFacebookFriendsWhileTheLinkLasts) {

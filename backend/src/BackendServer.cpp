@@ -16,6 +16,7 @@
 #include "AvatarFunctions.h"
 #include "CardPackContent.h"
 #include "CardPackFunctions.h"
+#include "ChallengeFunctions.h"
 #include "EconomyFunctions.h"
 #include "GameDraws.h"
 #include "HoopPackFunctions.h"
@@ -25,6 +26,7 @@
 #include "MatchContent.h"
 #include "MatchFunctions.h"
 #include "MeridianCollector.h"
+#include "MissionFunctions.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "RankUpPacks.h"
@@ -136,6 +138,8 @@ struct BackendServer::Impl {
     std::optional<MatchContent> matches;
     std::optional<WinStreakContent> winStreak;
     std::optional<CardPackContent> cardPacks;
+    std::optional<MissionContent> missions;
+    std::optional<ChallengeContent> challenges;
     std::optional<SlamDunkContent> slamDunk;
     std::optional<AchievementContent> achievements;
     std::optional<ReceiptKeys> receiptKeys;
@@ -379,6 +383,23 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.titleData->RollWithClock("Seasons", [&seasons = *impl.seasons](const Json& value, int64_t nowMs) {
         return seasons.Served(value, nowMs);
     });
+    impl.missions = MissionContent::Load(options.dataDirectory, *impl.titleData, *impl.economy,
+                                         *impl.cardPacks, &problem);
+    if (!impl.missions) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.challenges = ChallengeContent::Load(options.dataDirectory, *impl.titleData, *impl.economy,
+                                             *impl.cardPacks, &problem);
+    if (!impl.challenges) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    // The community challenge comes again on a rolling schedule: the client is served the run of the moment.
+    impl.titleData->RollWithClock(kChallengesKey,
+                                  [&challenges = *impl.challenges](const Json& value, int64_t nowMs) {
+                                      return challenges.Served(value, nowMs);
+                                  });
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
@@ -400,9 +421,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterTournamentFunctions(impl.functions, tournaments);
     const LeagueServices leagues{*impl.leagues, *impl.teams, *impl.statistics, *impl.draws};
     RegisterLeagueFunctions(impl.functions, leagues);
+    RegisterMissionFunctions(impl.functions,
+                             {*impl.missions, *impl.cardPacks, *impl.economy, seasons, *impl.draws});
+    const ChallengeServices challenges{*impl.challenges, *impl.cardPacks, *impl.draws};
+    RegisterChallengeFunctions(impl.functions, challenges);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons,
-                           tournaments, rankUps, leagues);
+                           tournaments, rankUps, leagues, challenges);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

@@ -140,17 +140,18 @@ Json* ActiveOf(Json& record) {
 // one asks the game to introduce the feature), with the run's start and end values once they are known.
 Json CurrentRecord(FunctionCall& call, const ChallengeServices& services, const ChallengeRun& run) {
     Json record = ReadOnlyRecord(call.store, call.player.playerId, kChallengesKey);
-    Json* active = ActiveOf(record);
-    if (!active || RecordText(*active, "ID") != run.id) {
-        if (!active && !record.contains("IntroduceFeature")) record["IntroduceFeature"] = true;
+    const Json* held = ActiveOf(record);
+    if (!held || RecordText(*held, "ID") != run.id) {
+        if (!held && !record.contains("IntroduceFeature")) record["IntroduceFeature"] = true;
         record[kActive] = {{"TitleID", services.content.titleId},
                            {"ID", run.id},
                            {"Contributed", false},
                            {"IsNew", true},
                            {"RedeemedGradeIndexes", Json::array()}};
-        active = ActiveOf(record);
     }
     PackList(record);
+    // Taken once the record's members are all there: adding one moves the others.
+    Json* active = ActiveOf(record);
     const int64_t now = call.store.Now();
     GlobalStatistics statistics(call.store);
     const auto keep = [&](const char* field, const std::string& key) {

@@ -239,6 +239,14 @@ TEST_F(MissionFunctions, AClaimPaysTheMissionsSeasonPointsOnlyInASeasonThePlayer
     EXPECT_EQ(claimed["SeasonPoints"], 30);
     // No season is joined: "SP" stays as it was.
     EXPECT_FALSE(claimed.contains("UpdatePlayerStatistics")) << claimed;
+
+    // In the season S0 the player joined, the points go into "SP".
+    Json record = Missions();
+    record["Missions"].push_back(mission);
+    record["Missions"][1]["UID"] = "season";
+    Seed("Missions", record);
+    ASSERT_TRUE(Data(Function("SeasonJoin", {{"SeasonID", "S0"}})).contains("Season"));
+    EXPECT_EQ(Data(Redeem("season"))["UpdatePlayerStatistics"], Json({{"SP", 30}}));
 }
 
 struct ForgedCall {

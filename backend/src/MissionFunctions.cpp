@@ -195,10 +195,10 @@ Json MissionFrom(const MissionTemplate& drawn, const std::optional<std::string>&
 // A mission of the pool the record does not hold yet, drawn; a season mission only while a season runs.
 Json DrawMission(FunctionCall& call, const MissionServices& services, const Json& record) {
     const std::optional<std::string> season = RunningSeason(call, services);
+    const Json list = record.value(kMissionsKey, Json::array());
     std::vector<const MissionTemplate*> candidates;
     for (const MissionTemplate& mission : services.content.pool) {
         if (mission.season && !season) continue;
-        const Json list = record.value(kMissionsKey, Json::array());
         const bool held = std::any_of(list.begin(), list.end(), [&mission](const Json& entry) {
             return entry.is_object() && RecordText(entry, "PoolID") == mission.id;
         });

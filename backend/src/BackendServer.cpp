@@ -131,6 +131,9 @@ struct BackendServer::Impl {
 
     BackendOptions options;
     std::shared_ptr<GameDraws> draws;
+    // The missions' and challenges' own stream, seeded from the same seed: what a login draws for them never
+    // moves the packs and opponents a seeded run deals.
+    std::shared_ptr<GameDraws> goalDraws;
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
     std::optional<EconomyContent> economy;
@@ -401,6 +404,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
                                       return challenges.Served(value, nowMs);
                                   });
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
+    impl.goalDraws = std::make_shared<GameDraws>(
+        options.drawSeed ? std::optional<uint32_t>(*options.drawSeed ^ 0x9e3779b9u) : std::nullopt);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy, *impl.cardPacks);
@@ -422,8 +427,8 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     const LeagueServices leagues{*impl.leagues, *impl.teams, *impl.statistics, *impl.draws};
     RegisterLeagueFunctions(impl.functions, leagues);
     RegisterMissionFunctions(impl.functions,
-                             {*impl.missions, *impl.cardPacks, *impl.economy, seasons, *impl.draws});
-    const ChallengeServices challenges{*impl.challenges, *impl.cardPacks, *impl.draws};
+                             {*impl.missions, *impl.cardPacks, *impl.economy, seasons, *impl.goalDraws});
+    const ChallengeServices challenges{*impl.challenges, *impl.cardPacks, *impl.goalDraws};
     RegisterChallengeFunctions(impl.functions, challenges);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons,

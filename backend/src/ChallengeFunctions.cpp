@@ -129,6 +129,13 @@ void LoadRepeat(Checker& check, const Json& file, ChallengeContent& content) {
     if (check.Ok()) content.count = found->second;
 }
 
+// What the match adds to the counter.
+int64_t AmountOf(ChallengeCount count, const MatchTally& tally) {
+    if (count == ChallengeCount::Matches) return 1;
+    if (count == ChallengeCount::Wins) return tally.won ? 1 : 0;
+    return count == ChallengeCount::Points ? tally.points : tally.dunks;
+}
+
 // ---- the record ----
 
 Json* ActiveOf(Json& record) {
@@ -136,13 +143,12 @@ Json* ActiveOf(Json& record) {
     return found != record.end() && found->is_object() ? &*found : nullptr;
 }
 
-// The player's record of the run of now: a run he has no record of yet starts one, new to him (his first
-// one asks the game to introduce the feature), with the run's start and end values once they are known.
+// The player's record of the run of now: a run he has no record of yet starts one, new to him, with the
+// run's start and end values once they are known.
 Json CurrentRecord(FunctionCall& call, const ChallengeServices& services, const ChallengeRun& run) {
     Json record = ReadOnlyRecord(call.store, call.player.playerId, kChallengesKey);
     const Json* held = ActiveOf(record);
     if (!held || RecordText(*held, "ID") != run.id) {
-        if (!held && !record.contains("IntroduceFeature")) record["IntroduceFeature"] = true;
         record[kActive] = {{"TitleID", services.content.titleId},
                            {"ID", run.id},
                            {"Contributed", false},
@@ -328,6 +334,7 @@ std::optional<ChallengeContent> ChallengeContent::Load(const std::string& dataDi
     const Json* value = titleData.Find(kChallengesKey);
     Checker check;
     if (!value || !value->is_object()) check.Fail("", value ? "expected an object" : "missing");
+    if (check.Ok()) content.minRank = check.ReadInteger(*value, "", "MinRank", 0, 1000, false).value_or(0);
     if (check.Ok()) LoadChallenge(check, *value, content, economy, packs);
     if (!check.Ok()) return fail("title/CommunityChallenges.json", check.Problem());
 
@@ -383,29 +390,20 @@ void RegisterChallengeFunctions(FunctionRegistry& functions, const ChallengeServ
 ChallengeContribution ContributeToChallenge(FunctionCall& call, const ChallengeServices& services,
                                             const MatchTally& tally) {
     const ChallengeRun run = RunOfNow(call, services);
-    if (!tally.played || !run.RunningAt(call.store.Now())) return {};
-    int64_t amount = 0;
-    switch (services.content.count) {
-        case ChallengeCount::Matches:
-            amount = 1;
-            break;
-        case ChallengeCount::Wins:
-            amount = tally.won ? 1 : 0;
-            break;
-        case ChallengeCount::Points:
-            amount = tally.points;
-            break;
-        case ChallengeCount::Dunks:
-            amount = tally.dunks;
-            break;
-    }
-    if (amount <= 0) return {};
+    const bool counts = tally.played && run.RunningAt(call.store.Now());
+    const int64_t amount = counts ? AmountOf(services.content.count, tally) : 0;
+    const int64_t unlock = services.content.minRank;
+    const bool unlocked = unlock > 0 && tally.rankBefore < unlock && tally.rankAfter >= unlock;
+    if (amount <= 0 && !unlocked) return {};
     // The run's start value is kept before the match adds to the counter.
     Json record = CurrentRecord(call, services, run);
-    (*ActiveOf(record))["Contributed"] = true;
-    if (!GlobalStatistics(call.store).Add(services.content.statistic, amount)) StoreFailed(call);
+    if (unlocked) record["IntroduceFeature"] = true;
+    if (amount > 0) {
+        (*ActiveOf(record))["Contributed"] = true;
+        if (!GlobalStatistics(call.store).Add(services.content.statistic, amount)) StoreFailed(call);
+    }
     WriteReadOnlyRecord(call.store, call.player.playerId, kChallengesKey, record);
-    return {amount, std::move(record)};
+    return {std::max<int64_t>(amount, 0), std::move(record)};
 }
 
 }  // namespace courtrover::backend

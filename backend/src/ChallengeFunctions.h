@@ -76,6 +76,8 @@ public:
     bool IsStatistic(std::string_view name) const { return name == statistic; }
 
     std::string titleId;
+    // The rank that unlocks the feature; reaching it asks the game to introduce it.
+    int64_t minRank = 0;
     int64_t iteration = 0;
     std::string statistic;
     int64_t startMs = 0;
@@ -102,7 +104,8 @@ struct ChallengeServices {
 void RegisterChallengeFunctions(FunctionRegistry& functions, const ChallengeServices& services);
 
 // A finished match of the running challenge adds what it counts to the statistic and marks the player as
-// contributed. What it added (0 outside a run) and the player's record when it changed.
+// contributed; a match whose experience reaches the feature's rank asks the game to introduce it. What it
+// added (0 outside a run) and the player's record when it changed.
 struct ChallengeContribution {
     int64_t amount = 0;
     Json record;

@@ -432,16 +432,20 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         discardedPack = awarded.discardedSubType;
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
-    // A match left before its end plays no mission's match and adds nothing to the community's challenge.
-    const MatchTally tally{!finish.aborted, won, finish.aborted ? 0 : finish.score,
-                           std::get<HoopShots>(hoopShots).byType[3]};
-    Json missions = AdvanceMissions(call, tally);
-    ChallengeContribution contribution = ContributeToChallenge(call, services.challenges, tally);
     const MatchOutcome outcome{won, stadium->id, finish.aborted ? 0 : finish.threePointers};
     Json achievements = AdvanceAchievements(call.store, playerId, services.achievements, outcome);
 
     const int64_t rankBefore = std::max<int64_t>(1, services.teams.RankOf(xpBefore));
     const int64_t rankAfter = std::max<int64_t>(1, services.teams.RankOf(xp));
+    // A match left before its end plays no mission's match and adds nothing to the community's challenge.
+    const MatchTally tally{!finish.aborted,
+                           won,
+                           finish.aborted ? 0 : finish.score,
+                           std::get<HoopShots>(hoopShots).byType[3],
+                           rankBefore,
+                           rankAfter};
+    Json missions = AdvanceMissions(call, tally);
+    ChallengeContribution contribution = ContributeToChallenge(call, services.challenges, tally);
     Json reply = {
         {"MatchID", finish.matchId},
         {"SessionID", GameDraws::GuidOf(RandomHex(16))},

@@ -89,12 +89,15 @@ struct MissionServices {
 // who has none. The services must outlive the registry.
 void RegisterMissionFunctions(FunctionRegistry& functions, const MissionServices& services);
 
-// What a finished match counts for the player's missions and the community's challenge.
+// What a finished match counts for the player's missions and the community's challenge, and the ranks its
+// experience took the player from and to.
 struct MatchTally {
     bool played = false;
     bool won = false;
     int64_t points = 0;
     int64_t dunks = 0;
+    int64_t rankBefore = 0;
+    int64_t rankAfter = 0;
 };
 
 // Each open mission the match counts for gains what it counts, up to its goal; the missions that gained, as

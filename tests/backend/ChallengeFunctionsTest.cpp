@@ -139,16 +139,26 @@ TEST_F(ChallengeFunctions, TheTitleDataServesTheRunOfTheMomentWithoutValuesKnown
     }
 }
 
-TEST_F(ChallengeFunctions, TheLoginGivesTheRecordOfTheRunAndTheIntroductionIsAskedForOnce) {
+TEST_F(ChallengeFunctions, TheLoginGivesTheRecordOfTheRunAndReachingTheFeaturesRankAsksForItsIntroduction) {
+    SetXp(620);  // rank 3; a win at THE BLOCK brings 30 XP and rank 4, the feature's
     Login();
-    EXPECT_EQ(Record(), Json({{"IntroduceFeature", true},
-                              {"ActiveChallenge",
+    EXPECT_EQ(Record(), Json({{"ActiveChallenge",
                                {{"TitleID", "DunkDrive"},
                                 {"ID", kRun},
                                 {"Contributed", false},
                                 {"IsNew", true},
                                 {"RedeemedGradeIndexes", Json::array()}}},
                               {"CardPacks", Json::array()}}));
+    // A match before the run contributes nothing, but the rank it reaches asks for the introduction.
+    const Json finished = Play(0);
+    EXPECT_EQ(finished["RankEvaluation"]["RankAfter"], 4);
+    EXPECT_EQ(finished["CommunityChallengeContributed"], 0);
+    EXPECT_EQ(finished["UpdateCommunityChallenges"], Record());
+    EXPECT_EQ(Record()["IntroduceFeature"], true);
+    EXPECT_EQ(Active()["Contributed"], false);
+    // A later match at the same rank asks for nothing.
+    EXPECT_FALSE(Play(0).contains("UpdateCommunityChallenges"));
+
     const Json marked = Data(Function("CommunityChallengesMarkIntroduced", Json::object()));
     EXPECT_EQ(marked["UpdateCommunityChallenges"], Record());
     EXPECT_EQ(Record()["IntroduceFeature"], false);

@@ -304,7 +304,7 @@ TEST_F(ChallengeFunctions, GlobalStatisticsAnswerAtMostSixteenKnownNames) {
     const Json refused[] = {Json(std::vector<std::string>(17, kStatistic)),
                             Json::array(),
                             {kStatistic, "XP"},
-                            {"#Start/DunkDrive_2"},
+                            Json::array({"#Start/DunkDrive_2"}),
                             {kStatistic, 3}};
     for (const Json& names : refused)
         EXPECT_NE(FunctionErrorCode(Statistics(names)), 0) << names;

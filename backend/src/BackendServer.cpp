@@ -16,6 +16,7 @@
 #include "AvatarFunctions.h"
 #include "CardPackContent.h"
 #include "CardPackFunctions.h"
+#include "ChallengeFunctions.h"
 #include "EconomyFunctions.h"
 #include "GameDraws.h"
 #include "HoopPackFunctions.h"
@@ -25,6 +26,7 @@
 #include "MatchContent.h"
 #include "MatchFunctions.h"
 #include "MeridianCollector.h"
+#include "MissionFunctions.h"
 #include "PlayClock.h"
 #include "RankDebugFunctions.h"
 #include "RankUpPacks.h"
@@ -129,6 +131,9 @@ struct BackendServer::Impl {
 
     BackendOptions options;
     std::shared_ptr<GameDraws> draws;
+    // The missions' and challenges' own stream, seeded from the same seed: what a login draws for them never
+    // moves the packs and opponents a seeded run deals.
+    std::shared_ptr<GameDraws> goalDraws;
     std::unique_ptr<Store> store;
     std::optional<TitleData> titleData;
     std::optional<EconomyContent> economy;
@@ -136,6 +141,8 @@ struct BackendServer::Impl {
     std::optional<MatchContent> matches;
     std::optional<WinStreakContent> winStreak;
     std::optional<CardPackContent> cardPacks;
+    std::optional<MissionContent> missions;
+    std::optional<ChallengeContent> challenges;
     std::optional<SlamDunkContent> slamDunk;
     std::optional<AchievementContent> achievements;
     std::optional<ReceiptKeys> receiptKeys;
@@ -379,7 +386,26 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     impl.titleData->RollWithClock("Seasons", [&seasons = *impl.seasons](const Json& value, int64_t nowMs) {
         return seasons.Served(value, nowMs);
     });
+    impl.missions = MissionContent::Load(options.dataDirectory, *impl.titleData, *impl.economy,
+                                         *impl.cardPacks, &problem);
+    if (!impl.missions) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    impl.challenges = ChallengeContent::Load(options.dataDirectory, *impl.titleData, *impl.economy,
+                                             *impl.cardPacks, &problem);
+    if (!impl.challenges) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    // The community challenge comes again on a rolling schedule: the client is served the run of the moment.
+    impl.titleData->RollWithClock(kChallengesKey,
+                                  [&challenges = *impl.challenges](const Json& value, int64_t nowMs) {
+                                      return challenges.Served(value, nowMs);
+                                  });
     impl.draws = std::make_shared<GameDraws>(options.drawSeed);
+    impl.goalDraws = std::make_shared<GameDraws>(
+        options.drawSeed ? std::optional<uint32_t>(*options.drawSeed ^ 0x9e3779b9u) : std::nullopt);
     RegisterLoginFunctions(impl.functions, *impl.login, *impl.achievements, *impl.statistics, *impl.draws,
                            {options.workerThreads, options.requestReadTimeoutMs});
     RegisterShopFunctions(impl.functions, *impl.shops, *impl.economy, *impl.cardPacks);
@@ -400,9 +426,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterTournamentFunctions(impl.functions, tournaments);
     const LeagueServices leagues{*impl.leagues, *impl.teams, *impl.statistics, *impl.draws};
     RegisterLeagueFunctions(impl.functions, leagues);
+    RegisterMissionFunctions(impl.functions,
+                             {*impl.missions, *impl.cardPacks, *impl.economy, seasons, *impl.goalDraws});
+    const ChallengeServices challenges{*impl.challenges, *impl.cardPacks, *impl.goalDraws};
+    RegisterChallengeFunctions(impl.functions, challenges);
     RegisterMatchFunctions(impl.functions, *impl.matches, *impl.teams, *impl.economy, *impl.achievements,
                            *impl.statistics, playClock, *impl.draws, cardPacks, winStreak, seasons,
-                           tournaments, rankUps, leagues);
+                           tournaments, rankUps, leagues, challenges);
     RegisterAchievementFunctions(impl.functions, *impl.achievements, *impl.draws);
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);

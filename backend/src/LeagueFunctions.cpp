@@ -172,12 +172,19 @@ Json NewGroup(FunctionCall& call, const LeagueServices& services, int64_t cycle,
     return {{"Cycle", cycle}, {"ActiveLeague", league}, {"Score", 0}, {"Members", std::move(members)}};
 }
 
-// The group's entries at `atMs` (at most its cycle's end), the player's own first.
+// A group's time: its cycle's, or the shorter league a test account started ("StartNewLeague").
+int64_t GroupStart(const LeagueServices& services, const Json& group) {
+    return RecordNumber(group, "StartsMs", services.content.StartOf(RecordNumber(group, "Cycle")));
+}
+int64_t GroupEnd(const LeagueServices& services, const Json& group) {
+    return RecordNumber(group, "EndsMs", services.content.EndOf(RecordNumber(group, "Cycle")));
+}
+
+// The group's entries at `atMs` (at most its end), the player's own first.
 Json Entries(FunctionCall& call, const LeagueServices& services, const Json& group, int64_t atMs) {
-    const int64_t cycle = RecordNumber(group, "Cycle");
     const int64_t league = RecordNumber(group, "ActiveLeague");
-    const int64_t from = services.content.StartOf(cycle);
-    const int64_t until = std::clamp(atMs, from, services.content.EndOf(cycle));
+    const int64_t from = GroupStart(services, group);
+    const int64_t until = std::clamp(atMs, from, GroupEnd(services, group));
     const int64_t own = RecordNumber(group, "Score");
     const int64_t xp = Statistic(call, services, "XP");
     const auto entry = [league](const std::string& id, const std::string& name, int64_t score,
@@ -210,7 +217,7 @@ Json Ranked(Json entries) {
 void Evaluate(FunctionCall& call, const LeagueServices& services, Json& record) {
     const int64_t now = call.store.Now();
     const int64_t cycle = RecordNumber(record, "Cycle");
-    const Json ranked = Ranked(Entries(call, services, record, services.content.EndOf(cycle)));
+    const Json ranked = Ranked(Entries(call, services, record, GroupEnd(services, record)));
     const auto own = std::find_if(ranked.begin(), ranked.end(), [&call](const Json& entry) {
         return RecordText(entry, "PlayFabId") == call.player.playerId;
     });
@@ -254,7 +261,7 @@ Json Settled(FunctionCall& call, const LeagueServices& services) {
     const int64_t now = services.content.CycleAt(call.store.Now());
     if (!record.contains("Cycle")) {
         record = NewGroup(call, services, now, Statistic(call, services, "League"));
-    } else if (RecordNumber(record, "Cycle") < now) {
+    } else if (RecordNumber(record, "Cycle") < now || GroupEnd(services, record) <= call.store.Now()) {
         Evaluate(call, services, record);
     } else {
         return record;
@@ -267,15 +274,23 @@ Json LeagueView(FunctionCall& call, const LeagueServices& services, const Json& 
     const Json entries = Entries(call, services, record, call.store.Now());
     Json user = {{"ActiveLeague", RecordNumber(record, "ActiveLeague")}};
     if (record.contains("Results")) user["Results"] = record["Results"];
-    return {{"leagueUser", std::move(user)},
-            {"leagueActive",
-             {{"Current", RecordNumber(record, "Cycle")},
-              {"LeagueEnds", FormatUtc(services.content.EndOf(RecordNumber(record, "Cycle")))}}},
-            {"leagueEntries", entries},
-            {"leagueEntrySelf", entries[0]}};
+    return {
+        {"leagueUser", std::move(user)},
+        {"leagueActive",
+         {{"Current", RecordNumber(record, "Cycle")}, {"LeagueEnds", FormatUtc(GroupEnd(services, record))}}},
+        {"leagueEntries", entries},
+        {"leagueEntrySelf", entries[0]}};
 }
 
 // ---- the functions ----
+
+Json LeagueReply(FunctionCall& call, const LeagueServices& services, const Json& record) {
+    Json reply = {{"League", LeagueView(call, services, record)}};
+    reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kLeagueKey});
+    reply["UpdatePlayerStatistics"] = {{"League", RecordNumber(record, "ActiveLeague")}};
+    if (call.store.Failed()) StoreFailed(call);
+    return reply;
+}
 
 FunctionReply QueryLeague(FunctionCall& call, const LeagueServices& services) {
     RequestFields fields(call.argument);
@@ -295,11 +310,23 @@ FunctionReply QueryLeague(FunctionCall& call, const LeagueServices& services) {
         record["Score"] = std::min(kMostPoints, (set ? 0 : RecordNumber(record, "Score")) + *won);
         WriteReadOnlyRecord(call.store, call.player.playerId, kLeagueKey, record);
     }
-    Json reply = {{"League", LeagueView(call, services, record)}};
-    reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kLeagueKey});
-    reply["UpdatePlayerStatistics"] = {{"League", RecordNumber(record, "ActiveLeague")}};
-    if (call.store.Failed()) return StoreFailed(call);
-    return FunctionReply::Data(std::move(reply));
+    return FunctionReply::Data(LeagueReply(call, services, record));
+}
+
+// The group of now ends now, evaluated as any ended group is, and the next one lasts the seconds asked.
+FunctionReply StartNewLeague(FunctionCall& call, const LeagueServices& services) {
+    RequestFields fields(call.argument);
+    const auto seconds = fields.Integer("LeagueTimeInSeconds", 1, 3600);
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (!seconds) return InvalidArgument("LeagueTimeInSeconds", "A league of 1 to 3600 seconds is started");
+    Json record = Settled(call, services);
+    const int64_t now = call.store.Now();
+    record["EndsMs"] = now;
+    Evaluate(call, services, record);
+    record["StartsMs"] = now;
+    record["EndsMs"] = now + *seconds * 1000;
+    WriteReadOnlyRecord(call.store, call.player.playerId, kLeagueKey, record);
+    return FunctionReply::Data(LeagueReply(call, services, record));
 }
 
 FunctionReply GetLeagueEntries(FunctionCall& call, const LeagueServices& services) {
@@ -346,6 +373,7 @@ void RegisterLeagueFunctions(FunctionRegistry& functions, const LeagueServices& 
     RegisterReplayed(functions, kGetLeagueEntries, &GetLeagueEntries, services);
     RegisterReplayed(functions, kLeagueRedeem, &LeagueRedeem, services);
     RegisterReplayed(functions, kGetLeaderboardResult, &GetLeaderboardResult, services);
+    RegisterReplayed(functions, "StartNewLeague", &StartNewLeague, services, FunctionAccess::TestUsersOnly);
 }
 
 void CountLeaguePoints(FunctionCall& call, const LeagueServices& services, int64_t leaderPoints) {

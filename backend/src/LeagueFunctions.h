@@ -72,7 +72,8 @@ struct LeagueServices {
 // experience, rank and league is not read; `LeaderPointsWon` and `Set` count for test users alone);
 // "GetLeagueEntries" {PreviousLeagueOffset} a kept group of an earlier cycle; "LeagueRedeem" holds the
 // finished cycle's prize packs once; "GetLeaderboardResult" answers an empty result, as no leaderboard cycle
-// is kept. The first of them after a cycle has ended on the store clock evaluates it.
+// is kept. The first of them after a cycle has ended on the store clock evaluates it. For test users only,
+// "StartNewLeague" {LeagueTimeInSeconds} ends the group now, evaluated, and starts one of 1 to 3600 seconds.
 void RegisterLeagueFunctions(FunctionRegistry& functions, const LeagueServices& services);
 
 // A won match's leader points count in the player's group of now, an ended cycle evaluated first.

@@ -14,11 +14,13 @@
 #include <variant>
 #include <vector>
 
+#include "ChallengeFunctions.h"
 #include "Database.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
 #include "HoopPackFunctions.h"
 #include "Ledger.h"
+#include "MissionFunctions.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
 #include "TeamFunctions.h"
@@ -52,6 +54,7 @@ struct MatchServices {
     TournamentServices tournaments;
     RankUpServices rankUps;
     LeagueServices leagues;
+    ChallengeServices challenges;
 };
 
 // ---- the kept records ----
@@ -434,6 +437,15 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
 
     const int64_t rankBefore = std::max<int64_t>(1, services.teams.RankOf(xpBefore));
     const int64_t rankAfter = std::max<int64_t>(1, services.teams.RankOf(xp));
+    // A match left before its end plays no mission's match and adds nothing to the community's challenge.
+    const MatchTally tally{!finish.aborted,
+                           won,
+                           finish.aborted ? 0 : finish.score,
+                           std::get<HoopShots>(hoopShots).byType[3],
+                           rankBefore,
+                           rankAfter};
+    Json missions = AdvanceMissions(call, tally);
+    ChallengeContribution contribution = ContributeToChallenge(call, services.challenges, tally);
     Json reply = {
         {"MatchID", finish.matchId},
         {"SessionID", GameDraws::GuidOf(RandomHex(16))},
@@ -445,7 +457,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         {"SeasonPoints", seasonPointsWon},
         {"CoinsWon", coinsWon},
         {"LeaderPointsWon", leaderPointsWon},
-        {"CommunityChallengeContributed", 0},
+        {"CommunityChallengeContributed", contribution.amount},
         {"OpponentWantsRematch", false},
         {"EnableContinueButton", true},
         {"IsLocal", false}};
@@ -469,6 +481,8 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     }
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, shownKeys);
     if (!achievements.empty()) reply["UpdateAchievements"] = {{"Achievements", std::move(achievements)}};
+    if (!missions.empty()) reply["UpdateMissions"] = {{kMissionsKey, std::move(missions)}};
+    if (!contribution.record.is_null()) reply["UpdateCommunityChallenges"] = std::move(contribution.record);
     // The shots count at the rank the match was played at.
     if (auto hoopPacks = FeedHoopPacks(call, services.cardPacks, std::get<HoopShots>(hoopShots), rankBefore))
         reply["UpdateHoopPacks"] = std::move(*hoopPacks);
@@ -485,9 +499,10 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
                             const WinStreakServices& winStreak, const SeasonServices& seasons,
                             const TournamentServices& tournaments, const RankUpServices& rankUps,
-                            const LeagueServices& leagues) {
-    const MatchServices services{matches,   teams,     economy, achievements, statistics, playClock, draws,
-                                 cardPacks, winStreak, seasons, tournaments,  rankUps,    leagues};
+                            const LeagueServices& leagues, const ChallengeServices& challenges) {
+    const MatchServices services{matches,     teams,   economy,   achievements, statistics,
+                                 playClock,   draws,   cardPacks, winStreak,    seasons,
+                                 tournaments, rankUps, leagues,   challenges};
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const MatchServices&)) {
         RegisterReplayed(functions, name, handle, services);
     };

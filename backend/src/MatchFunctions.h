@@ -2,6 +2,7 @@
 
 #include "AchievementFunctions.h"
 #include "CardPackFunctions.h"
+#include "ChallengeFunctions.h"
 #include "EconomyContent.h"
 #include "GameDraws.h"
 #include "LeagueFunctions.h"
@@ -24,13 +25,14 @@ namespace courtrover::backend {
 // player's achievements. The opponent and the ids of matches come from `draws`; a win's victory pack is
 // drawn by the card packs. A win-streak match is charged and counted by the win-streak event, a tournament
 // match by its tournament; a match's season points go to the season the player plays, and the ranks its
-// experience reaches pay their rank-up packs.
+// experience reaches pay their rank-up packs; the missions it counts for advance (as "UpdateMissions") and
+// the running community challenge counts what it adds (as "UpdateCommunityChallenges").
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
                             const TeamContent& teams, const EconomyContent& economy,
                             const AchievementContent& achievements, const StatisticSettings& statistics,
                             const PlayClock& playClock, GameDraws& draws, const CardPackServices& cardPacks,
                             const WinStreakServices& winStreak, const SeasonServices& seasons,
                             const TournamentServices& tournaments, const RankUpServices& rankUps,
-                            const LeagueServices& leagues);
+                            const LeagueServices& leagues, const ChallengeServices& challenges);
 
 }  // namespace courtrover::backend

@@ -14,6 +14,8 @@
 
 namespace courtrover::backend {
 
+class Checker;
+
 // The player's rank-up packs live in his read-only "RankUp": {"LastRankHandled", "CardPacks": [...]}, each
 // pack with the "PlayerRank" whose reaching granted it.
 inline constexpr const char* kRankUpKey = "RankUp";
@@ -31,6 +33,13 @@ public:
 private:
     std::map<int64_t, Json> prizes_;
 };
+
+// A prize of content that pays currencies or packs: "Currency" of a currency of the economy, or "CardPack"
+// with the `ItemID` of a pack of cardpacks.json, each with an `Amount`; the first problem goes to `check`.
+void CheckPackPrize(Checker& check, const Json& prize, const std::string& path, const EconomyContent& economy,
+                    const CardPackContent& packs);
+// The prizes as a held pack holds them: a pack prize becomes the prizes of as many packs of its kind, drawn.
+Json DealtPrizes(const Json& prizes, const CardPackContent& packs, GameDraws& draws);
 
 struct RankUpServices {
     const RankUpContent& content;

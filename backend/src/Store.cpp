@@ -281,6 +281,13 @@ constexpr std::array kMigrations = {
         received_ms INTEGER NOT NULL
     );
     )sql"},
+    // 11: the community's counters, one 64-bit value per name, that every player's matches add to.
+    Migration{11, R"sql(
+    CREATE TABLE global_statistics (
+        name TEXT PRIMARY KEY,
+        value INTEGER NOT NULL
+    );
+    )sql"},
 };
 
 constexpr bool VersionsRise() {

@@ -201,3 +201,40 @@ TEST_F(LeagueFunctions, NoLeaderboardResultWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A test account's short league: the group of now is evaluated at once, and the next ends after the seconds
+// asked, on the back end's clock, whatever the weekly cycle says.
+TEST_F(LeagueOfIdleMembers, ATestAccountsNewLeagueEndsTheGroupNowAndTheNextAfterItsSeconds) {
+    MakeTestUser();
+    Won();
+    const Json started = Data(Function("StartNewLeague", {{"LeagueTimeInSeconds", 60}}))["League"];
+    EXPECT_EQ(started["leagueUser"]["Results"]["Position"], 1);
+    EXPECT_EQ(started["leagueUser"]["Results"]["WasPromoted"], true);
+    EXPECT_EQ(started["leagueUser"]["ActiveLeague"], 1);
+    EXPECT_EQ(started["leagueActive"]["LeagueEnds"], backend::FormatUtc(clock->NowMilliseconds() + 60'000));
+    EXPECT_EQ(started["leagueEntries"][0]["Score"], 0);
+
+    clock->AdvanceSeconds(59);
+    EXPECT_EQ(Query()["leagueUser"]["ActiveLeague"], 1);
+    EXPECT_EQ(Stored()["Previous"].size(), 1u);
+    clock->AdvanceSeconds(1);
+    // The short league ended: evaluated like a cycle, the group back on the weekly cycle.
+    const Json next = Query();
+    EXPECT_EQ(Stored()["Previous"].size(), 2u);
+    EXPECT_EQ(next["leagueActive"]["LeagueEnds"], "2026-01-12T00:00:00.000Z");
+}
+
+TEST_F(LeagueFunctions, ANewLeagueIsForTestAccountsOnlyAndOfOneToThreeThousandSixHundredSeconds) {
+    Query();
+    const Json before = Stored();
+    EXPECT_TRUE(Function("StartNewLeague", {{"LeagueTimeInSeconds", 60}}).json.contains("Error"));
+    MakeTestUser();
+    for (const Json& seconds : {Json(0), Json(3601), Json("60"), Json()})
+        EXPECT_NE(FunctionErrorCode(Function("StartNewLeague", {{"LeagueTimeInSeconds", seconds}})), 0)
+            << seconds;
+    EXPECT_EQ(Stored(), before);
+}
+
+}  // namespace

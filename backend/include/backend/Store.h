@@ -200,6 +200,8 @@ private:
     // packages (backend/src/MeridianCollector.h).
     friend class VideoReports;
     friend class MeridianRecords;
+    // And the community's global statistics (backend/src/ChallengeFunctions.h).
+    friend class GlobalStatistics;
     StoreTransaction(Store& store, bool readOnly);
 
     bool Fail(std::string error);

@@ -20,8 +20,10 @@ namespace {
 constexpr int64_t kHighestRank = 1000;
 constexpr int64_t kMostAmount = 1'000'000;
 
-void CheckPrize(Checker& check, const Json& prize, const std::string& path, const EconomyContent& economy,
-                const CardPackContent& packs) {
+}  // namespace
+
+void CheckPackPrize(Checker& check, const Json& prize, const std::string& path, const EconomyContent& economy,
+                    const CardPackContent& packs) {
     if (!prize.is_object()) {
         check.Fail(path, "expected an object");
         return;
@@ -41,23 +43,20 @@ void CheckPrize(Checker& check, const Json& prize, const std::string& path, cons
     }
 }
 
-// The prizes as the pack holds them: a pack prize becomes the prizes of as many packs of its kind, drawn.
-Json Dealt(const Json& prizes, const RankUpServices& services) {
+Json DealPackPrizes(const Json& prizes, const CardPackContent& packs, GameDraws& draws) {
     Json dealt = Json::array();
     for (const Json& prize : prizes) {
         if (prize.value("Type", "") != "CardPack") {
             dealt.push_back(prize);
             continue;
         }
-        const PackRule& rule = *services.packs.Pack(prize.value("ItemID", ""));
+        const PackRule& rule = *packs.Pack(prize.value("ItemID", ""));
         for (int64_t i = 0; i < RecordNumber(prize, "Amount", 1); ++i)
-            for (const Json& drawn : DrawPackContent(rule, services.packs, services.draws))
+            for (const Json& drawn : DrawPackContent(rule, packs, draws))
                 dealt.push_back(drawn);
     }
     return dealt;
 }
-
-}  // namespace
 
 std::optional<RankUpContent> RankUpContent::Load(const TitleData& titleData, const EconomyContent& economy,
                                                  const CardPackContent& packs, std::string* error) {
@@ -85,7 +84,7 @@ std::optional<RankUpContent> RankUpContent::Load(const TitleData& titleData, con
         const Json* prizes = check.Ok() ? check.Array(definition, path, "Content", true) : nullptr;
         if (prizes && prizes->empty()) check.Fail(path + ".Content", "expected at least one prize");
         for (size_t p = 0; prizes && p < prizes->size() && check.Ok(); ++p)
-            CheckPrize(check, (*prizes)[p], path + ".Content[" + std::to_string(p) + "]", economy, packs);
+            CheckPackPrize(check, (*prizes)[p], path + ".Content[" + std::to_string(p) + "]", economy, packs);
         for (const int64_t rank : ranks)
             if (check.Ok() && !content.prizes_.emplace(rank, *prizes).second)
                 check.Fail(path, "a second definition of rank " + std::to_string(rank));
@@ -130,7 +129,7 @@ bool HoldRankUpPacks(FunctionCall& call, const RankUpServices& services, int64_t
                        {"EventUID", ""},
                        {"ItemID", ""},
                        {"PredefinedState", ""}}},
-                     {"Content", Dealt(*prizes, services)},
+                     {"Content", DealPackPrizes(*prizes, services.packs, services.draws)},
                      {"StillAvailable", true},
                      {"PlayerRank", rank}};
         if (!held.Hold(call.player.playerId, {uid, kRankUpKey, "", pack, {}})) StoreFailed(call);

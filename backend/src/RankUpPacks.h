@@ -32,6 +32,14 @@ private:
     std::map<int64_t, Json> prizes_;
 };
 
+class Checker;
+// A prize of a pack the back end deals: {"Type":"Currency","Currency","Amount"} of a currency of the economy
+// or {"Type":"CardPack","ItemID": a sub-type of cardpacks.json,"Amount"}.
+void CheckPackPrize(Checker& check, const Json& prize, const std::string& path, const EconomyContent& economy,
+                    const CardPackContent& packs);
+// The prizes as a pack holds them: a pack prize becomes the prizes of as many packs of its kind, drawn.
+Json DealPackPrizes(const Json& prizes, const CardPackContent& packs, GameDraws& draws);
+
 struct RankUpServices {
     const RankUpContent& content;
     const CardPackContent& packs;

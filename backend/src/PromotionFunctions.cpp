@@ -225,12 +225,16 @@ FunctionReply PromotionEvent(FunctionCall& call, const PromotionServices&) {
     const auto store = fields.Text("Store");
     const auto name = fields.Text("Name");
     const auto uid = fields.Text("ShopItemUID");
+    const auto context = fields.Text("Context");
+    const auto impression = fields.Text("Impression");
     if (fields.Problem()) return InvalidParams(*fields.Problem());
     if (!action || action->empty() || action->size() > kLongestText)
         return InvalidArgument("Action", "An action of 1 to 128 characters is required");
     Json body = {{"Action", *action}, {"Store", store.value_or("")}, {"Name", name.value_or("")}};
-    if (uid) body["ShopItemUID"] = *uid;
-    if (body.dump().size() > 4 * kLongestText) return InvalidArgument("Store", "The event is too long");
+    for (const auto& [key, value] : {std::pair{"ShopItemUID", &uid}, std::pair{"Context", &context},
+                                     std::pair{"Impression", &impression}})
+        if (*value) body[key] = **value;
+    if (body.dump().size() > 8 * kLongestText) return InvalidArgument("Action", "The event is too long");
     if (!call.store.AddPlayerEvent(call.player.playerId, kPromotionEvent, body.dump(), call.store.Now()))
         StoreFailed(call);
     return FunctionReply::Data(Json::object());

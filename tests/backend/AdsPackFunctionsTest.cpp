@@ -111,4 +111,30 @@ TEST_F(AdsPackFunctions, OnlyASpentVideoOfTheNamedCycleCountsAndOnlyOnce) {
     EXPECT_EQ(Cycle()["WatchedIds"], Json::array({packs[0]["Context"]["EventUID"]}));
 }
 
+TEST_F(AdsPackFunctions, AVictoryPackSpeedUpCountsItsVideoAndARefusedOneNothing) {
+    const std::string uid = Cycle()["Uid"];
+    Seed("VictoryPacks", {{"CardPacks", Json::array({{{"UID", "pack-a"},
+                                                      {"Type", "VictoryCardPack"},
+                                                      {"SubType", "Gold"},
+                                                      {"Tier", 1},
+                                                      {"State", "Locked"},
+                                                      {"SlotIndex", 0},
+                                                      {"UnlockTime", 10800},
+                                                      {"ReduceTime", 900},
+                                                      {"TimePerCost", 0},
+                                                      {"IsFree", false},
+                                                      {"Content", Json::array()}}})}});
+    ASSERT_TRUE(Data(Function("CardPackStartUnlocking", {{"CardUID", "pack-a"}})).is_object());
+    ASSERT_EQ(Watched(player, "PackSpeedUp", "ref-1").status, 200);
+    const Json speedUp = {{"CardUID", "pack-a"}, {"RefId", "ref-1"}, {"AdsPacksUid", uid}};
+    const Answer first = Function("CardPackSpeedUp", speedUp);
+    EXPECT_EQ(Data(first)["UpdateAdsPacksWatch"], (Json{{"Uid", uid}, {"WatchId", "ref-1"}})) << first.body;
+    // Refused (the next speed-up is not due yet): nothing spent, nothing counted.
+    ASSERT_EQ(Watched(player, "PackSpeedUp", "ref-2").status, 200);
+    const Answer refused =
+        Function("CardPackSpeedUp", {{"CardUID", "pack-a"}, {"RefId", "ref-2"}, {"AdsPacksUid", uid}});
+    EXPECT_FALSE(Data(refused).is_object()) << refused.body;
+    EXPECT_EQ(Cycle()["WatchedIds"], Json::array({"ref-1"}));
+}
+
 }  // namespace

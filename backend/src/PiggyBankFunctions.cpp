@@ -157,7 +157,8 @@ FunctionReply PiggyBankRedeem(FunctionCall& call, const PiggyBankServices& servi
         return InvalidArgument("Rewards", "Expected Normal, Reduced or Iap");
     const Json bank = BankRequired(call);
     if (bank.is_null()) return InvalidArgument("Rewards", "The player has no piggy bank");
-    const bool bought = type == "Iap" && RecordFlag(bank, "IsPurchaseOpen");
+    // A bank bought in the store is never paid for again, whichever list the call names.
+    const bool bought = RecordFlag(bank, "IsPurchaseOpen");
     if (!bought) {
         if (!Full(bank)) return InvalidArgument("Rewards", "The piggy bank is not full");
         const PiggyBankRules& rules = services.banks.Bank(IndexOf(bank));

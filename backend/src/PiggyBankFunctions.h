@@ -24,7 +24,7 @@ struct PiggyBankServices {
 // before) from the first bank of the content. "CardPackRedeem" (registered before) adds the opened pack's
 // `PackPoints` while the player collects points and the bank is not full ("UpdatePiggyBank"); a full bank
 // waits its `ExpireHours` to be broken, then is a last chance. "PiggyBankRedeem" {"Rewards": "Normal",
-// "Reduced" or "Iap"} breaks a bank bought in the store ("Iap" with an open purchase), or a full one for its
+// "Reduced" or "Iap"} breaks a bank bought in the store (an open purchase), or a full one for its
 // price off the stored balance (short: InsufficientFunds, nothing changes): the rewards become packs held
 // for "CardPackRedeem" and listed in the next bank's "CardPacks". "PiggyBankForfeit" gives up an expired full
 // bank for the next one. "PiggyBankPurchase" {"ItemInstanceId"} takes the player's validated, unspent

@@ -174,11 +174,25 @@ TEST_F(PiggyBankFunctions, AStorePurchaseOpensTheFullBankOnceForAnIapRedeem) {
 
     const Json full = Bank();
     const int64_t gems = Balance("GM");
-    const Json reply = Data(Function("PiggyBankRedeem", {{"Rewards", "Iap"}}));
+    const Json reply = Data(Function("PiggyBankRedeem", {{"Rewards", "Iap"}, {"Context", "Shop"}}));
     ASSERT_EQ(reply.value("Success", false), true);
     EXPECT_EQ(Balance("GM"), gems);
     EXPECT_EQ(reply["UserData"]["CardPacks"].size(), full["RewardsIap"].size());
     EXPECT_EQ(reply["UserData"]["IsPurchaseOpen"], false);
+}
+
+TEST_F(PiggyBankFunctions, ABankBoughtInTheStoreIsNotChargedWhicheverListTheRedeemNames) {
+    Fill();
+    ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt(kTier1, "piggy-2")).status, 200);
+    ASSERT_EQ(
+        Data(Function("PiggyBankPurchase", {{"ItemInstanceId", InstanceOf(kTier1)}, {"CanConsume", true}})),
+        (Json{{"IsSuccess", true}}));
+    const Json full = Bank();
+    const int64_t gems = Balance("GM");
+    const Json reply = Data(Function("PiggyBankRedeem", {{"Rewards", "Normal"}}));
+    ASSERT_EQ(reply.value("Success", false), true);
+    EXPECT_EQ(Balance("GM"), gems);
+    EXPECT_EQ(reply["UserData"]["CardPacks"].size(), full["Rewards"].size());
 }
 
 TEST_F(PiggyBankFunctions, OnlyAnExpiredFullBankIsForfeitedAndOnlyTestUsersSimulate) {

@@ -137,4 +137,28 @@ TEST_F(AdsPackFunctions, AVictoryPackSpeedUpCountsItsVideoAndARefusedOneNothing)
     EXPECT_EQ(Cycle()["WatchedIds"], Json::array({"ref-1"}));
 }
 
+// The video rewards' first offer a basic pack: the pack is paid by the video itself.
+class AdsPackWithAVideoPaidPack : public AdsPackFunctions {
+protected:
+    AdsPackWithAVideoPaidPack() {
+        extraEdits = {{"shops/ProgressiveVideoRewards.json", "/Items/0/ItemId", "\"CardPack_Basic\""},
+                      {"stores/ProgressiveVideoRewards.json", "/Store/0/ItemId", "\"CardPack_Basic\""}};
+    }
+};
+
+TEST_F(AdsPackWithAVideoPaidPack, APackBoughtWithAVideoCountsThatVideo) {
+    const std::string uid = Cycle()["Uid"];
+    ASSERT_EQ(Watched("ProgressiveVideoRewards").status, 200);
+    const Answer bought = Function("ShopPurchase", Offer("ProgressiveVideoRewards", "pvr-1", Price("RV", 1)));
+    ASSERT_EQ(Data(bought).value("Success", false), true) << bought.body;
+    const Json packs = Create({Data(bought)["Items"][0]["ItemInstanceId"]});
+    ASSERT_EQ(packs.size(), 1u);
+    Json argument = RedeemArgument(packs[0]);
+    argument["AdsPacksUid"] = uid;
+    const Answer opened = Function("CardPackRedeem", argument);
+    EXPECT_EQ(Data(opened)["UpdateAdsPacksWatch"],
+              (Json{{"Uid", uid}, {"WatchId", packs[0]["Context"]["EventUID"]}}))
+        << opened.body;
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "CardPackFunctions.h"
 #include "CardPackStore.h"
 #include "ContentCheck.h"
+#include "Database.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
 #include "ReadOnlyRecords.h"
@@ -30,14 +31,20 @@ constexpr const char* kCycle = "Cycle";
 constexpr int64_t kMostAds = 100;
 constexpr int64_t kLongestHours = 24 * 365;
 
+// A login makes cycles: their ids are not drawn from the seeded source, so that a seeded run's draws stay
+// what they were; the pack's cards are drawn when the cycle is complete.
+std::string NewId() {
+    return GameDraws::GuidOf(RandomHex(16));
+}
+
 Json NewCycle(const AdsPackServices& services, int64_t index) {
     const AdsPackCycle& cycle = services.cycles.Cycle(static_cast<size_t>(index));
     const PackRule& rule = *services.packs.Pack(cycle.subType);
-    Json pack = NewPackRecord(services.draws.Guid(), "AdsCardPack", cycle.subType, rule.displayName);
+    Json pack = NewPackRecord(NewId(), "AdsCardPack", cycle.subType, rule.displayName);
     pack["Tier"] = cycle.tier;
-    pack["Context"] = PackContext(kAdsPacksKey, "", 0, services.draws.Guid(), "");
-    pack["Content"] = DrawPackContent(rule, services.packs, services.draws);
-    return {{"Uid", services.draws.Guid()},
+    pack["Context"] = PackContext(kAdsPacksKey, "", 0, NewId(), "");
+    pack["Content"] = Json::array();
+    return {{"Uid", NewId()},
             {"AdsRequired", cycle.adsRequired},
             {"WatchedIds", Json::array()},
             {"CardPacks", Json::array({std::move(pack)})},
@@ -143,7 +150,11 @@ void CountVideo(FunctionCall& call, const AdsPackServices& services, const Json&
     reply["UpdateAdsPacksWatch"] = {{"Uid", record["Uid"]}, {"WatchId", video}};
     // The video that completes the cycle makes its pack the player's to open.
     if (static_cast<int64_t>(watched.size()) == RecordNumber(record, "AdsRequired")) {
-        const Json& pack = record["CardPacks"][0];
+        Json& pack = record["CardPacks"][0];
+        // Drawn as the content's cycle says now, whatever the record shows.
+        const AdsPackCycle& cycle = services.cycles.Cycle(static_cast<size_t>(RecordNumber(record, kCycle)));
+        pack["Content"] =
+            DrawPackContent(*services.packs.Pack(cycle.subType), services.packs, services.draws);
         HeldPacks held(call.store);
         if (!held.Hold(call.player.playerId, {pack.value("UID", ""), kAdsPacksKey, "", pack, {}}))
             StoreFailed(call);

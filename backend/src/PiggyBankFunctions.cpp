@@ -9,6 +9,7 @@
 #include "CardPackFunctions.h"
 #include "CardPackRecords.h"
 #include "CardPackStore.h"
+#include "Database.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
 #include "Ledger.h"
@@ -42,7 +43,9 @@ Json NewBank(const PiggyBankServices& services, size_t index, Json cardPacks) {
             {"RewardsReduced", rules.rewardsReduced},
             {"RewardsIap", rules.rewardsIap},
             {"Price", PriceOf(rules)},
-            {"UID", services.draws.Guid()},
+            // Not drawn from the seeded source: a login makes the first bank, and a seeded run's draws stay
+            // what they were.
+            {"UID", GameDraws::GuidOf(RandomHex(16))},
             {"IsPurchaseOpen", false},
             {"CardPacks", std::move(cardPacks)},
             {kIndex, std::min(index, services.banks.Banks().size() - 1)}};

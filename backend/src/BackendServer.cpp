@@ -13,6 +13,7 @@
 
 #include "AchievementFunctions.h"
 #include "AddressCheck.h"
+#include "AdsPackFunctions.h"
 #include "AvatarFunctions.h"
 #include "CardPackContent.h"
 #include "CardPackFunctions.h"
@@ -27,7 +28,9 @@
 #include "MatchFunctions.h"
 #include "MeridianCollector.h"
 #include "MissionFunctions.h"
+#include "PiggyBankFunctions.h"
 #include "PlayClock.h"
+#include "PromotionFunctions.h"
 #include "RankDebugFunctions.h"
 #include "RankUpPacks.h"
 #include "ReportContent.h"
@@ -155,6 +158,9 @@ struct BackendServer::Impl {
     std::optional<TournamentContent> tournaments;
     std::optional<RankUpContent> rankUps;
     std::optional<LeagueContent> leagues;
+    std::optional<PromotionContent> promotions;
+    std::optional<PiggyBankContent> piggyBanks;
+    std::optional<AdsPackContent> adsPacks;
     // Configured or made at start, held only here: the ads network's reports are signed with it.
     std::optional<VideoReportKey> videoReportKey;
     FunctionRegistry functions;
@@ -437,6 +443,22 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterSlamDunkFunctions(impl.functions, *impl.slamDunk, *impl.economy, playClock);
     RegisterHoopPackFunctions(impl.functions, cardPacks, *impl.statistics);
     RegisterVictoryPackFunctions(impl.functions, *impl.economy, *impl.seasons);
+    // The offers below extend the login, the shop purchase and the pack opening registered above.
+    impl.promotions = PromotionContent::Load(options.dataDirectory, *impl.economy, &problem);
+    if (impl.promotions)
+        impl.piggyBanks = PiggyBankContent::Load(options.dataDirectory, *impl.titleData, *impl.economy,
+                                                 *impl.cardPacks, &problem);
+    if (impl.piggyBanks)
+        impl.adsPacks = AdsPackContent::Load(options.dataDirectory, *impl.cardPacks, &problem);
+    if (!impl.adsPacks) {
+        if (error) *error = "back-end content: " + problem;
+        return nullptr;
+    }
+    const ShopSources shopSources{*impl.shops, *impl.economy, *impl.cardPacks};
+    RegisterPromotionFunctions(impl.functions, {*impl.promotions, shopSources, *impl.statistics});
+    RegisterPiggyBankFunctions(impl.functions, {*impl.piggyBanks, *impl.economy, *impl.cardPacks, *impl.teams,
+                                                *impl.statistics, *impl.draws});
+    RegisterAdsPackFunctions(impl.functions, {*impl.adsPacks, *impl.cardPacks, *impl.shops, *impl.draws});
     impl.store = Store::Open({options.databasePath, options.clock, -1, options.storeBusyTimeoutMs,
                               [draws = impl.draws](size_t bytes) { return draws->Hex(bytes); }},
                              &problem);

@@ -30,10 +30,11 @@ constexpr size_t kVictoryPackSlots = 4;
 constexpr size_t kMostInstances = 32;
 constexpr size_t kLongestText = 128;
 
+}  // namespace
+
 // ---- the pack records ----
 
-// A pack record with every field the client reads, empty.
-Json NewPack(std::string uid, std::string type, std::string subType, std::string displayName) {
+Json NewPackRecord(std::string uid, std::string type, std::string subType, std::string displayName) {
     return {{"UID", std::move(uid)},
             {"DisplayName", std::move(displayName)},
             {"SeasonId", ""},
@@ -46,12 +47,14 @@ Json NewPack(std::string uid, std::string type, std::string subType, std::string
             {"SkipOpen", false}};
 }
 
-Json Context(std::string source, std::string priceCurrency, int64_t priceAmount, std::string eventUid,
-             std::string itemId) {
+Json PackContext(std::string source, std::string priceCurrency, int64_t priceAmount, std::string eventUid,
+                 std::string itemId) {
     return {{"Source", std::move(source)}, {"PriceCurrency", std::move(priceCurrency)},
             {"PriceAmount", priceAmount},  {"EventUID", std::move(eventUid)},
             {"ItemID", std::move(itemId)}, {"PredefinedState", ""}};
 }
+
+namespace {
 
 // ---- CreateCardPacksFromItemInstances ----
 
@@ -139,8 +142,8 @@ std::variant<std::vector<MadePack>, FunctionReply> PacksOf(FunctionCall& call,
                                                            const CatalogEntry& item) {
     std::vector<MadePack> made;
     if (auto offered = OfferPack(call, create, item.itemId)) {
-        Json pack = NewPack("", "ShopCardPack", offered->value("SubType", "Compound"),
-                            offered->value("DisplayName", item.displayName));
+        Json pack = NewPackRecord("", "ShopCardPack", offered->value("SubType", "Compound"),
+                                  offered->value("DisplayName", item.displayName));
         pack["Content"] = (*offered)["Content"];
         made.push_back({std::move(pack), {}});
         CreditBundledCurrencies(item, made.back());
@@ -149,7 +152,7 @@ std::variant<std::vector<MadePack>, FunctionReply> PacksOf(FunctionCall& call,
     const auto own = CatalogPack(item);
     if (own && own->value("Content", Json()).is_array()) {
         // A pack of fixed prizes (coins or gems) shows what its bundle credited.
-        Json pack = NewPack("", "ShopCardPack", "Compound", item.displayName);
+        Json pack = NewPackRecord("", "ShopCardPack", "Compound", item.displayName);
         pack["Content"] = (*own)["Content"];
         made.push_back({std::move(pack), {}});
         CreditBundledCurrencies(item, made.back());
@@ -165,7 +168,7 @@ std::variant<std::vector<MadePack>, FunctionReply> PacksOf(FunctionCall& call,
         const int64_t copies = PackCopies(superType);
         const std::string superId = copies > 1 ? services.draws.Guid() : "";
         for (int64_t i = 0; i < copies; ++i) {
-            Json pack = NewPack("", "ShopCardPack", subType, rule->displayName);
+            Json pack = NewPackRecord("", "ShopCardPack", subType, rule->displayName);
             pack["SuperType"] = superType;
             pack["SuperID"] = superId;
             pack["Content"] = DrawPackContent(*rule, services.packs, services.draws);
@@ -181,7 +184,7 @@ std::variant<std::vector<MadePack>, FunctionReply> PacksOf(FunctionCall& call,
         content.push_back({{"Type", "Currency"}, {"Currency", currency}, {"Amount", amount}});
     for (const std::string& bundled : item.bundledItems)
         if (auto prize = ItemContent(services, bundled)) content.push_back(std::move(*prize));
-    Json pack = NewPack("", "ShopCardPack", "Compound", item.displayName);
+    Json pack = NewPackRecord("", "ShopCardPack", "Compound", item.displayName);
     pack["Content"] = std::move(content);
     made.push_back({std::move(pack), {}});
     CreditBundledCurrencies(item, made.back());
@@ -219,8 +222,8 @@ FunctionReply CreateCardPacks(FunctionCall& call, const CardPackServices& servic
         for (MadePack& pack : std::get<std::vector<MadePack>>(packs)) {
             pack.pack["UID"] = services.draws.Guid();
             pack.pack["ItemInstanceID"] = instance.instanceId;
-            pack.pack["Context"] = Context(source, instance.unitCurrency, instance.unitPrice,
-                                           services.draws.Guid(), instance.itemId);
+            pack.pack["Context"] = PackContext(source, instance.unitCurrency, instance.unitPrice,
+                                               services.draws.Guid(), instance.itemId);
             if (!held.Hold(playerId, {pack.pack["UID"], std::string(kPurchasePacks), instance.instanceId,
                                       pack.pack, pack.credited}))
                 return StoreFailed(call);
@@ -287,9 +290,9 @@ AwardedVictoryPack AwardVictoryPack(FunctionCall& call, const CardPackServices& 
     const PackRule& rule = *services.packs.Pack(subType);
     const VictoryTimer& timer = *entry->Timer(subType);
     const std::string uid = services.draws.Guid();
-    Json pack = NewPack(uid, "VictoryCardPack", subType, rule.displayName);
+    Json pack = NewPackRecord(uid, "VictoryCardPack", subType, rule.displayName);
     pack["Tier"] = tier;
-    pack["Context"] = Context("VictoryPack", "", 0, services.draws.Guid(), "");
+    pack["Context"] = PackContext("VictoryPack", "", 0, services.draws.Guid(), "");
     pack["Content"] = DrawPackContent(rule, services.packs, services.draws);
     pack["UnlockTime"] = timer.unlockTime;
     pack["ReduceTime"] = timer.reduceTime;
@@ -314,8 +317,8 @@ std::optional<Json> HoldHoopPack(FunctionCall& call, const CardPackServices& ser
     if (!row) return std::nullopt;
     const PackRule& rule = *services.packs.Pack(row->draw);
     const std::string uid = services.draws.Guid();
-    Json pack = NewPack(uid, "HoopPack", "Hoop", row->displayName);
-    pack["Context"] = Context("HoopPack", "", 0, services.draws.Guid(), "");
+    Json pack = NewPackRecord(uid, "HoopPack", "Hoop", row->displayName);
+    pack["Context"] = PackContext("HoopPack", "", 0, services.draws.Guid(), "");
     pack["Content"] = DrawPackContent(rule, services.packs, services.draws);
     pack["PlayerRank"] = rank;
     pack["HoopsRequired"] = row->hoopsRequired;

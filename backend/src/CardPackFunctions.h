@@ -32,6 +32,12 @@ struct CardPackServices {
 // are one transaction.
 void RegisterCardPackFunctions(FunctionRegistry& functions, const CardPackServices& services);
 
+// A pack record with every field the client reads, empty; and its context: where it came from, what it was
+// paid with, the event a video for it is reported under.
+Json NewPackRecord(std::string uid, std::string type, std::string subType, std::string displayName);
+Json PackContext(std::string source, std::string priceCurrency, int64_t priceAmount, std::string eventUid,
+                 std::string itemId);
+
 // A victory pack of the tier drawn into the player's first free slot, his first one free to open; the
 // sub-type is the tier's cycle at `cycleIndex`, or at the count of his earlier victory packs when none is
 // given. With all four slots taken the pack is discarded: no UID, and its sub-type named.

@@ -213,6 +213,31 @@ FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler ha
     };
 }
 
+FunctionHandler ExtendedOnFirstRun(FunctionHandler handler, FirstRunPrepare prepare, FirstRunExtend extend) {
+    return [handler = std::move(handler), prepare = std::move(prepare),
+            extend = std::move(extend)](FunctionCall& call) {
+        RequestFields fields(call.argument);
+        const auto executeId = fields.Text("ExecuteID");
+        if (!fields.Problem() && executeId && !executeId->empty()) {
+            Ledger replies(call.store, EconomyContent::Empty());
+            const bool replayed =
+                replies.FindReply(call.player.playerId, *executeId, call.iteration).has_value();
+            if (call.store.Failed()) return StoreFailed(call);
+            if (replayed) return handler(call);
+        }
+        const Json prepared = prepare(call);
+        FunctionReply reply = handler(call);
+        if (!reply.data || reply.error) return reply;
+        extend(call, prepared, *reply.data);
+        // A send again gets the reply as it went out, with what the extension added.
+        Ledger replies(call.store, EconomyContent::Empty());
+        if (executeId && !executeId->empty() &&
+            !replies.ReplaceReply(call.player.playerId, *executeId, call.iteration, ReplyJson(reply)))
+            return StoreFailed(call);
+        return reply;
+    };
+}
+
 void RegisterEconomyFunctions(FunctionRegistry& functions, const EconomyContent& content) {
     const auto add = [&](const char* name, FunctionReply (*handle)(FunctionCall&, const EconomyContent&)) {
         functions.Register(name, ReplayedByExecuteId(name, [&content, handle](FunctionCall& call) {

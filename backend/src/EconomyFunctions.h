@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ void KeepRecord(FunctionCall& call, const std::string& key, std::string_view fun
 // A handler whose reply is stored with the call's changes under (player, "ExecuteID", "Iteration"): every
 // send of one call gets the first reply back, and what it charged or granted happens once.
 FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler handler);
+
+// A registered function's handler with more done in its transaction on the call's first run, when its reply
+// has data: `prepare` reads what the handler is about to change, `extend` acts on the reply. The stored reply
+// of a replayed handler is the extended one: a send again of the same "ExecuteID" gets it back, and nothing
+// more happens.
+using FirstRunPrepare = std::function<Json(FunctionCall&)>;
+using FirstRunExtend = std::function<void(FunctionCall&, const Json& prepared, Json& reply)>;
+FunctionHandler ExtendedOnFirstRun(FunctionHandler handler, FirstRunPrepare prepare, FirstRunExtend extend);
 
 // Registers a handler of the services it is handed, its replies kept by "ExecuteID" as above.
 template <class Services>

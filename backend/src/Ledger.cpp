@@ -478,4 +478,14 @@ bool Ledger::StoreReply(std::string_view playerId, std::string_view executeId, i
     return insert.Run() || store_.Fail(insert.Error());
 }
 
+bool Ledger::ReplaceReply(std::string_view playerId, std::string_view executeId, int iteration,
+                          const Json& reply) {
+    if (!store_.Usable()) return false;
+    Statement update(store_.Db(),
+                     "UPDATE function_replies SET reply = ?4 WHERE player_id = ?1 AND execute_id = ?2"
+                     " AND iteration = ?3");
+    update.Bind(1, playerId).Bind(2, executeId).Bind(3, int64_t{iteration}).Bind(4, DumpJson(reply));
+    return update.Run() || store_.Fail(update.Error());
+}
+
 }  // namespace courtrover::backend

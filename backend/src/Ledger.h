@@ -93,6 +93,9 @@ public:
                                          int iteration);
     bool StoreReply(std::string_view playerId, std::string_view executeId, int iteration,
                     std::string_view functionName, const Json& reply);
+    // The stored reply of the call, as what the call went on to do in its transaction made it.
+    bool ReplaceReply(std::string_view playerId, std::string_view executeId, int iteration,
+                      const Json& reply);
 
 private:
     struct Balance {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ContentCheck.h"
+#include "PromotionContent.h"
 #include "Service.h"
 
 namespace courtrover::backend {
@@ -155,7 +156,8 @@ bool ShopContent::LoadShops(const std::string& root, const EconomyContent& econo
         const std::string& id = storeId;
         const bool sold = std::any_of(shops_.begin(), shops_.end(),
                                       [&](const ShopRules& shop) { return shop.store == id; });
-        if (store.shopOnly && !sold)
+        // A promotion's store is sold from by the player's promotion, and checked with the promotions.
+        if (store.shopOnly && !sold && !IsPromotionStore(id))
             return Fail(error, (fs::path(root) / "stores" / (storeId + ".json")).string() +
                                    ": ShopOnly: no shop of shops/ sells from this store");
     }

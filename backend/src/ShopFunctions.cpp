@@ -23,7 +23,8 @@ namespace {
 
 using ShopServices = ShopSources;
 
-// Whether the "Price" the client sent is the offer's own price.
+}  // namespace
+
 bool SamePrice(const ShopOffer& offer, const Json& price) {
     RequestFields fields(price);
     const std::string currency = fields.Text("purchaseCurrencyID").value_or("");
@@ -35,6 +36,8 @@ bool SamePrice(const ShopOffer& offer, const Json& price) {
     if (offer.IsFree()) return free || amount == 0;
     return currency == offer.currency && amount == offer.amount;
 }
+
+namespace {
 
 // Turns the player's unspent reports of watched videos into the watch currency, one report at a time, until
 // the balance holds `needed` or no report is left; at most `most` reports. Answers how many it spent.
@@ -56,15 +59,10 @@ int64_t CashVideos(FunctionCall& call, const ShopServices& services, Ledger& led
     return cashed;
 }
 
-// What paying for the offer came to: paid (with what the instance records as its price), or the reply that
-// refuses or answers the call without a purchase.
-struct Payment {
-    std::string unitCurrency;
-    uint32_t unitPrice = 0;
-    std::optional<FunctionReply> instead;
-};
+}  // namespace
 
-Payment Pay(FunctionCall& call, const ShopServices& services, Ledger& ledger, const ShopOffer& offer) {
+OfferPayment PayForOffer(FunctionCall& call, const ShopSources& services, Ledger& ledger,
+                         const ShopOffer& offer) {
     const std::string& player = call.player.playerId;
     if (offer.IsInApp()) {
         // Paid only by a validated purchase of the product that is not spent yet: spending it takes it.
@@ -95,6 +93,8 @@ Payment Pay(FunctionCall& call, const ShopServices& services, Ledger& ledger, co
     }
     return {offer.currency, offer.amount, std::nullopt};
 }
+
+namespace {
 
 FunctionReply ShopPurchase(FunctionCall& call, const ShopServices& services) {
     RequestFields fields(call.argument);
@@ -130,7 +130,7 @@ FunctionReply ShopPurchase(FunctionCall& call, const ShopServices& services) {
             return Refused("No purchases of this offer are left", ErrorCode::InvalidParams, "InvalidParams",
                            "UID");
     }
-    Payment payment = Pay(call, services, ledger, offer);
+    OfferPayment payment = PayForOffer(call, services, ledger, offer);
     if (payment.instead) {
         // Renewed shops are kept all the same; the client hears of them at its next update.
         if (payment.instead->data) shops.Save();

@@ -158,6 +158,23 @@ std::optional<std::string> VideoReports::Spend(std::string_view playerId,
     return std::nullopt;
 }
 
+std::optional<std::vector<std::pair<std::string, std::string>>> VideoReports::SpentSince(
+    std::string_view playerId, int64_t sinceMs) {
+    if (!store_.Usable()) return std::nullopt;
+    Statement select(store_.Db(),
+                     "SELECT report_id, ref_id FROM video_reports WHERE player_id = ?1 AND spent_ms >= ?2"
+                     " ORDER BY spent_ms, rowid");
+    select.Bind(1, playerId).Bind(2, sinceMs);
+    std::vector<std::pair<std::string, std::string>> spent;
+    while (select.Step())
+        spent.emplace_back(select.Text(0), select.IsNull(1) ? std::string() : select.Text(1));
+    if (select.Failed()) {
+        store_.Fail(select.Error());
+        return std::nullopt;
+    }
+    return spent;
+}
+
 // ---- spending ----
 
 VideoReportSpending SpendVideoReport(StoreTransaction& store, std::string_view playerId,

@@ -6,11 +6,14 @@
 // sends can make a report. Each report is stored unspent once, and a video-paid call spends one in its own
 // transaction: the report and what it paid for go together or not at all.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "backend/FunctionRegistry.h"
 #include "backend/Json.h"
@@ -89,6 +92,11 @@ public:
     // when given), now spent; nothing when there is none or the store failed.
     std::optional<std::string> Spend(std::string_view playerId, std::span<const std::string> placements,
                                      std::optional<std::string_view> refId);
+
+    // The player's reports spent at or after the time, in the order spent: {report id, reference id}. Nothing
+    // when the store failed.
+    std::optional<std::vector<std::pair<std::string, std::string>>> SpentSince(std::string_view playerId,
+                                                                               int64_t sinceMs);
 
 private:
     StoreTransaction& store_;

@@ -236,8 +236,8 @@ protected:
 
 TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatures) {
     EXPECT_TRUE(account->didReceiveCatalog);
-    // The title data's five stores and the three shops' own.
-    EXPECT_EQ(account->stores.size(), 8u);
+    // The title data's five stores, the piggy bank's, the three shops' and the promotion's own.
+    EXPECT_EQ(account->stores.size(), 10u);
     ASSERT_NE(account->GetStore("CardPacks"), nullptr);
     ASSERT_NE(account->GetStore("Coins"), nullptr);
     EXPECT_EQ(account->GetStore("Coins")->GetStoreItem("CoinPack_Small")->price.purchasePrice, 20)

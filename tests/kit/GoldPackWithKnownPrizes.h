@@ -47,9 +47,13 @@ public:
         // The catalog's packs of Gold packs say how many cards they deal.
         courtrover::backend::Json catalog = Read("catalog.json");
         for (auto& item : catalog["Items"]) {
-            const std::string id = item["ItemId"];
-            const int packs = id == "CardPack_MegaBox" ? 3 : id == "CardPack_UltraBox" ? 6 : 1;
-            if (id == "CardPack_Gold" || packs > 1) item["Consumable"]["UsageCount"] = 3 * packs;
+            const auto custom = item.value("CustomData", courtrover::backend::Json::object());
+            const auto pack = custom.is_object() ? custom.value("CardPack", courtrover::backend::Json())
+                                                 : courtrover::backend::Json();
+            if (!pack.is_object() || pack.value("SubType", "") != "Gold") continue;
+            const std::string box = pack.value("SuperType", "");
+            const int packs = box == "MegaBox" ? 3 : box == "UltraBox" ? 6 : 1;
+            item["Consumable"]["UsageCount"] = 3 * packs;
         }
         Write("catalog.json", catalog.dump());
     }

@@ -172,7 +172,10 @@ FunctionReply PiggyBankRedeem(FunctionCall& call, const PiggyBankServices& servi
             return Refused("The balance is short of the piggy bank's price", ErrorCode::InsufficientFunds,
                            "InsufficientFunds", "Price");
     }
-    const Json packs = HoldRewards(call, services, bank, RewardsNamed(bank, type));
+    // The store's larger list pays only a bank the store sold: a bank paid from the balance pays its normal
+    // list whatever the call names ("Reduced" only ever costs its caller).
+    const std::string paid = type == "Iap" && !bought ? "Normal" : type;
+    const Json packs = HoldRewards(call, services, bank, RewardsNamed(bank, paid));
     const Json next = NewBank(services, IndexOf(bank) + 1, packs);
     Store(call, next);
     return BankReply(call, next, services.economy);

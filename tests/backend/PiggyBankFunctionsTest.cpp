@@ -143,6 +143,20 @@ protected:
     PiggyBankPricedPastTheBalance() { extraEdits = {{"piggybank.json", "/Banks/0/Price/Amount", "1000000"}}; }
 };
 
+// The store's list is not for the asking: a bank paid from the balance pays its normal list.
+TEST_F(PiggyBankFunctions, ABankPaidFromTheBalancePaysTheNormalListWhenTheStoresIsNamed) {
+    Fill();
+    const Json full = Bank();
+    ASSERT_NE(full["Rewards"], full["RewardsIap"]);
+    const Json reply = Data(Function("PiggyBankRedeem", {{"Rewards", "Iap"}}));
+    ASSERT_EQ(reply.value("Success", false), true);
+    ASSERT_EQ(reply["UserData"]["CardPacks"].size(), full["Rewards"].size());
+    for (size_t i = 0; i < full["Rewards"].size(); ++i) {
+        if (full["Rewards"][i].value("Type", "") != "Currency") continue;
+        EXPECT_EQ(reply["UserData"]["CardPacks"][i]["Content"], Json::array({full["Rewards"][i]}));
+    }
+}
+
 TEST_F(PiggyBankPricedPastTheBalance, AShortBalanceAndAnUnknownRewardsTypeChangeNothing) {
     Fill();
     ExpectRefusedUnchanged("PiggyBankRedeem", {{"Rewards", "Normal"}}, 1059);

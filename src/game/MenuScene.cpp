@@ -1,6 +1,7 @@
 #include "game/MenuScene.h"
 
 #include "collection/screens/MenuCloth.h"
+#include "goals/screens/MenuTeam.h"
 #include "collection/screens/PlayerCardView.h"
 #include "collection/screens/PopupAvatar.h"
 #include "competition/screens/MenuSeason.h"
@@ -58,6 +59,7 @@ void RegisterMenuSceneTemplates() {
     RegisterPackOpenTemplates();
     RegisterShopTemplates();
     MenuCloth::RegisterTemplates();
+    MenuTeam::RegisterTemplates();
     PopupAvatar::RegisterTemplates();
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
@@ -109,6 +111,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
+    manager.MenuTeam = &LayoutBuilder::Build<MenuTeam>(canvas);
     manager.MenuSeason = &BuildSeasonScreens(canvas);
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);

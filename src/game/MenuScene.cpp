@@ -1,7 +1,6 @@
 #include "game/MenuScene.h"
 
 #include "collection/screens/MenuCloth.h"
-#include "goals/screens/MenuTeam.h"
 #include "collection/screens/PlayerCardView.h"
 #include "collection/screens/PopupAvatar.h"
 #include "competition/screens/MenuSeason.h"
@@ -12,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "game/GameScenes.h"
+#include "goals/screens/MenuTeam.h"
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"

@@ -43,7 +43,8 @@ void FormationNode::UpdateLock() {
     const bool locked = formationDefinition->IsLocked();
     panelLocked->SetActive(locked);
     if (locked && labelLocked)
-        labelLocked->SetText(GameEngineLocalization::Translate("LEVEL {0}", formationDefinition->formationConfiguration.MinRank));
+        labelLocked->SetText(GameEngineLocalization::Translate(
+            "LEVEL {0}", formationDefinition->formationConfiguration.MinRank));
 }
 
 bool FormationNode::AppearsLocked() const {

@@ -7,7 +7,6 @@
 #include "collection/PlayerManager.h"
 #include "collection/screens/PanelPlayerNodeView.h"
 #include "competition/Badge.h"
-#include "shop/screens/ButtonPurchase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -30,6 +29,7 @@
 #include "match_presentation/PanelStars.h"
 #include "match_presentation/TutorialManager.h"
 #include "match_screens/screens/StaminaManager.h"
+#include "shop/screens/ButtonPurchase.h"
 #include "ui/CountingValue.h"
 #include "ui/screens/MenuManager.h"
 
@@ -85,7 +85,8 @@ void MenuTeam::OnMenuOpen() {
         panelTeamPlayers->draggingPlayerCard.Reset();
     }
     if (panelFormationNodes) {
-        panelFormationNodes->onFormationClicked = [self = engine::Ref<MenuTeam>(this)](const auto& formation) {
+        panelFormationNodes->onFormationClicked = [self =
+                                                       engine::Ref<MenuTeam>(this)](const auto& formation) {
             if (self) self->OnFormationClicked(formation);
         };
         panelFormationNodes->BuildFormations();
@@ -209,7 +210,8 @@ void MenuTeam::SelectFormation(const std::shared_ptr<FormationDefinition>& forma
 void MenuTeam::UpdateFormation(float animationTime) {
     const std::shared_ptr<Team> team = OwnTeam();
     if (!team) return;
-    if (labelFormation && team->formationDefinition) labelFormation->SetText(team->formationDefinition->itemName);
+    if (labelFormation && team->formationDefinition)
+        labelFormation->SetText(team->formationDefinition->itemName);
     if (formationNodeFieldSmall) formationNodeFieldSmall->SetFormation(team->formationDefinition, 0, true);
     if (panelTeamPlayers) panelTeamPlayers->SetFormation(animationTime);
     UpdateOverallSkill(true, 0);
@@ -338,7 +340,8 @@ void MenuTeam::OnFormationClicked(const std::shared_ptr<FormationDefinition>& fo
 void MenuTeam::OnBeginDrag(const std::shared_ptr<Player>& /*player*/) {
     if (panelPlayers && panelPlayers->ActiveSelf() && Shown(ftueMaskExplainPlayerReplace)) {
         ftueMaskExplainPlayerReplace->Close(kHintCloseSeconds);
-        if (panelBenchPlayers && panelBenchPlayers->scrollRect) panelBenchPlayers->scrollRect->vertical = true;
+        if (panelBenchPlayers && panelBenchPlayers->scrollRect)
+            panelBenchPlayers->scrollRect->vertical = true;
         if (TutorialManager* tutorial = TutorialManager::InstanceIfAwake())
             tutorial->CompleteStep("ExplainPlayerReplace");
     }
@@ -433,9 +436,10 @@ void MenuTeam::UpdateAutoFill() {
 void MenuTeam::OnAutoFillClicked() {
     Click();
     PlayerManager* players = PlayerManager::InstanceIfAwake();
-    StaminaManager* stamina = StaminaManager::InstanceIfAwake();
+    StaminaManager* stamina = StaminaManager::Instance();
     if (!players || !stamina) return;
-    const bool wasOn = players->PlayersConfiguration && players->PlayersConfiguration->StaminaAutoFill.value_or(false);
+    const bool wasOn =
+        players->PlayersConfiguration && players->PlayersConfiguration->StaminaAutoFill.value_or(false);
     const bool choice = !wasOn;
     if (!players->PlayersConfiguration) players->PlayersConfiguration.emplace();
     players->PlayersConfiguration->StaminaAutoFill = choice;
@@ -470,7 +474,8 @@ void MenuTeam::CheckFTUE() {
         replaceHintHandPlaced_ = false;
         if (ftueMaskExplainPlayerReplace && ftueMaskExplainPlayerReplace->imageHand)
             ftueMaskExplainPlayerReplace->imageHand->Owner().SetActive(false);
-        if (panelBenchPlayers && panelBenchPlayers->scrollRect) panelBenchPlayers->scrollRect->vertical = false;
+        if (panelBenchPlayers && panelBenchPlayers->scrollRect)
+            panelBenchPlayers->scrollRect->vertical = false;
     }
 }
 

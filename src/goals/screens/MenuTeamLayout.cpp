@@ -36,9 +36,8 @@ constexpr engine::Vector2 kRoleTab{240, 70};
 constexpr float kRightTop = -250;
 constexpr float kRightHeight = 770;
 constexpr float kFormationNodeSpacing = 16;
-constexpr engine::Color kFieldTints[] = {{0.96f, 0.47f, 0.10f, 0.55f},
-                                         {0.22f, 0.70f, 0.38f, 0.55f},
-                                         {0.22f, 0.46f, 0.92f, 0.55f}};
+constexpr engine::Color kFieldTints[] = {
+    {0.96f, 0.47f, 0.10f, 0.55f}, {0.22f, 0.70f, 0.38f, 0.55f}, {0.22f, 0.46f, 0.92f, 0.55f}};
 
 Place TopStretch() {
     return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
@@ -59,7 +58,8 @@ Node TeamSummary() {
         .Children({
             Label("LabelStrengthCaption", At(Anchor::Left, {0, 22}, {240, 40}), "TEAM STRENGTH",
                   text::Small(Align::Left)),
-            CountingValue::Layout("LabelStrength", At(Anchor::Left, {0, -22}, {160, 56}), text::Value(48, Align::Left))
+            CountingValue::Layout("LabelStrength", At(Anchor::Left, {0, -22}, {160, 56}),
+                                  text::Value(48, Align::Left))
                 .Bind(&MenuTeam::countingValueOverallSkill),
             Node("PanelStars", At(Anchor::Left, {170, -22}, {220, 30}))
                 .Picture({.color = palette::kPanelLight, .radius = 8})
@@ -68,7 +68,8 @@ Node TeamSummary() {
                 .Child(Node("Fill", Fill({3, 3, 3, 3}))
                            .Picture({.shape = Shape::Rectangle, .color = palette::kGold, .radius = 0})
                            .Bind(&PanelStars::imageFill)),
-            Label("LabelFormation", At(Anchor::Right, {-140, 0}, {300, 60}), {}, text::Value(40, Align::Right))
+            Label("LabelFormation", At(Anchor::Right, {-140, 0}, {300, 60}), {},
+                  text::Value(40, Align::Right))
                 .Bind(&MenuTeam::labelFormation),
             Node("FormationSmall", At(Anchor::Right, {0, 0}, {120, 96}))
                 .Picture({.color = palette::kCourt, .radius = 8, .rim = 2})
@@ -78,9 +79,10 @@ Node TeamSummary() {
                     Node players = Node("Players", At(Anchor::Bottom, {0, -60}, {100, 100}))
                                        .Bind(&FormationNodeField::rectTransformPlayers);
                     for (int slot = 0; slot < 5; ++slot)
-                        players.Child(Node("FieldPlayer" + std::to_string(slot), At(Anchor::Centre, {}, {14, 14}))
-                                          .Picture({.shape = Shape::Ellipse, .color = palette::kInk, .radius = 0})
-                                          .Bind(&FormationNodeField::rectTransformFieldPlayers));
+                        players.Child(
+                            Node("FieldPlayer" + std::to_string(slot), At(Anchor::Centre, {}, {14, 14}))
+                                .Picture({.shape = Shape::Ellipse, .color = palette::kInk, .radius = 0})
+                                .Bind(&FormationNodeField::rectTransformFieldPlayers));
                     return players;
                 }()),
         });
@@ -97,8 +99,9 @@ Node Court() {
                              .Group(0)
                              .With<FormationNodeFieldHighlight>()
                              .Bind(&FormationNodeFieldHighlight::canvasGroup)
-                             .BindSlot<PanelTeamPlayers>(
-                                 [role](PanelTeamPlayers& court) -> auto& { return court.highlights[role]; }));
+                             .BindSlot<PanelTeamPlayers>([role](PanelTeamPlayers & court) -> auto& {
+                                 return court.highlights[role];
+                             }));
     return Node("PanelTeamPlayers", At(Anchor::TopLeft, {40, -140}, kCourt))
         .Picture({.color = palette::kCourt, .radius = 30, .rim = 6})
         .With<FormationNodeField>()
@@ -114,10 +117,11 @@ Node Court() {
         .Children({
             Node("CentreCircle", At(Anchor::Top, {0, 120}, {320, 320}))
                 .Picture({.shape = Shape::Ellipse, .color = {1, 1, 1, 0.18f}, .radius = 0}),
-            Node("Key", At(Anchor::Bottom, {0, 0}, {360, 300})).Picture({.color = {1, 1, 1, 0.14f}, .radius = 0}),
+            Node("Key", At(Anchor::Bottom, {0, 0}, {360, 300}))
+                .Picture({.color = {1, 1, 1, 0.14f}, .radius = 0}),
             std::move(highlights),
-            Node("Players", At(Anchor::Bottom, {0, 80}, {kCourt.x * 0.5f, kCourt.y * 0.5f}))
-                .Bind(&FormationNodeField::rectTransformPlayers),
+            // The slots' heights run from a little below the area's foot to near its top.
+            Node("Players", Fill({0, 190, 0, 150})).Bind(&FormationNodeField::rectTransformPlayers),
         });
 }
 
@@ -141,18 +145,22 @@ Node Tab(std::string name, std::string caption, void (MenuTeam::*onClick)(),
 }
 
 Node RoleTab(std::string name, std::string caption, void (PanelBenchPlayers::*onClick)(), size_t index) {
-    return Node(std::move(name), At(Anchor::TopLeft, {static_cast<float>(index) * (kRoleTab.x + 20), 0}, kRoleTab))
+    return Node(std::move(name),
+                At(Anchor::TopLeft, {static_cast<float>(index) * (kRoleTab.x + 20), 0}, kRoleTab))
         .Picture(art::Plain())
+        .Button()
         .OnClick<PanelBenchPlayers>([onClick](PanelBenchPlayers& bench) { (bench.*onClick)(); })
         .Children({
             Node("ImageSelected", Fill())
                 .Inactive()
                 .Picture(art::Accent())
-                .BindSlot<PanelBenchPlayers>(
-                    [index](PanelBenchPlayers& bench) -> auto& { return bench.tabSelected[index]; }),
+                .BindSlot<PanelBenchPlayers>([index](PanelBenchPlayers & bench) -> auto& {
+                    return bench.tabSelected[index];
+                }),
             Caption(std::move(caption), text::Small()),
-            CountBadge().BindSlot<PanelBenchPlayers>(
-                [index](PanelBenchPlayers& bench) -> auto& { return bench.tabBadges[index]; }),
+            CountBadge().BindSlot<PanelBenchPlayers>([index](PanelBenchPlayers & bench) -> auto& {
+                return bench.tabBadges[index];
+            }),
         });
 }
 
@@ -160,11 +168,15 @@ Node RoleTab(std::string name, std::string caption, void (PanelBenchPlayers::*on
 Node Section(std::string name, std::string header, size_t index) {
     return Node(std::move(name), TopStretch())
         .With<PanelBenchPosition>()
-        .BindSlot<PanelBenchPlayers>([index](PanelBenchPlayers& bench) -> auto& { return bench.sections[index]; })
+        .BindSlot<PanelBenchPlayers>([index](PanelBenchPlayers & bench) -> auto& {
+            return bench.sections[index];
+        })
         .Children({
-            Label("LabelHeader", At(Anchor::TopLeft, {10, -6}, {500, 48}), std::move(header), text::Value(34, Align::Left)),
+            Label("LabelHeader", At(Anchor::TopLeft, {10, -6}, {500, 48}), std::move(header),
+                  text::Value(34, Align::Left)),
             Node("Content", TopStretch()).Bind(&PanelBenchPosition::content),
-            Node("PanelEmpty", At(Anchor::Top, {0, -PanelBenchPlayers::kSectionHeader}, {700, PanelBenchPlayers::kEmptyHeight}))
+            Node("PanelEmpty", At(Anchor::Top, {0, -PanelBenchPlayers::kSectionHeader},
+                                  {700, PanelBenchPlayers::kEmptyHeight}))
                 .Inactive()
                 .Picture({.color = palette::kPanelLight, .radius = 16})
                 .Bind(&PanelBenchPosition::panelEmpty)
@@ -258,7 +270,8 @@ Nodes Hints() {
         FirstTimeHint("FTUEMaskUpgradePlayerDone", "PanelFieldPlayer", "WELL DONE! CLOSE HIS CARD.", 0,
                       &MenuTeam::ftueMaskUpgradePlayerDone),
         FirstTimeHint("FTUEMaskExplainPlayerReplace", "PanelRight",
-                      "DRAG A PLAYER FROM THE BENCH ONTO THE COURT.", 0, &MenuTeam::ftueMaskExplainPlayerReplace),
+                      "DRAG A PLAYER FROM THE BENCH ONTO THE COURT.", 0,
+                      &MenuTeam::ftueMaskExplainPlayerReplace),
     };
 }
 
@@ -291,22 +304,24 @@ const layout::Node& MenuTeam::Layout() {
                 FieldPlayerView(),
                 Node("Tabs", At(Anchor::TopRight, {-40, -140}, {kRightWidth, kTab.y}))
                     .Children({
-                        Tab("ButtonPlayers", "PLAYERS", &MenuTeam::OnPlayersClicked, &MenuTeam::buttonPlayersSelected,
-                            &MenuTeam::badgePlayers, 0),
+                        Tab("ButtonPlayers", "PLAYERS", &MenuTeam::OnPlayersClicked,
+                            &MenuTeam::buttonPlayersSelected, &MenuTeam::badgePlayers, 0),
                         Tab("ButtonFormations", "FORMATIONS", &MenuTeam::OnFormationsClicked,
                             &MenuTeam::buttonFormationsSelected, &MenuTeam::badgeFormations, kTab.x + 20),
                     }),
                 RightPanel(),
-                ButtonNode("ButtonSwapPlayers", At(Anchor::Bottom, {100, 40}, {220, 90}), "SWAP", art::Accent(),
-                           text::Button())
+                ButtonNode("ButtonSwapPlayers", At(Anchor::Bottom, {100, 40}, {220, 90}), "SWAP",
+                           art::Accent(), text::Button())
                     .Inactive()
                     .Button(&MenuTeam::OnSwapPlayersClicked)
                     .Bind(&MenuTeam::buttonSwapPlayers),
                 AutoFill(),
             })
             .Children(Hints())
-            .Child(Node("TouchBlocker", Fill()).Inactive().Picture({.color = {0, 0, 0, 0}, .takesTaps = true}).Bind(
-                &MenuTeam::touchBlocker));
+            .Child(Node("TouchBlocker", Fill())
+                       .Inactive()
+                       .Picture({.color = {0, 0, 0, 0}, .takesTaps = true})
+                       .Bind(&MenuTeam::touchBlocker));
     return layout;
 }
 

@@ -152,7 +152,8 @@ engine::Routine PanelBenchPlayers::Build(std::vector<std::shared_ptr<Player>> pl
             card->ShowSkill(false, false, -1);
             if (madeOne) RebuildLayout();
         }
-        if (madeOne) co_await engine::EndOfFrame();
+        // One new card a frame from the first on.
+        if (madeOne) co_await engine::NextFrame();
     }
     building = false;
 }
@@ -160,25 +161,24 @@ engine::Routine PanelBenchPlayers::Build(std::vector<std::shared_ptr<Player>> pl
 void PanelBenchPlayers::SetUpCard(PlayerCard& card, const std::shared_ptr<Player>& player) {
     engine::Ref<PanelBenchPlayers> self(this);
     engine::Ref<PlayerCard> held(&card);
-    teamcards::SetUpDrag(
-        card, {.provider = player->isOwning() ? this : nullptr,
-               .horizontal = true,
-               .vertical = false,
-               .propagateTo = scrollRect ? &scrollRect->Owner() : nullptr,
-               .onBegin =
-                   [self, held, player] {
-                       if (!self || !held) return;
-                       if (MenuTeam* screen = self->Screen()) screen->OnBeginDrag(player);
-                       held->ShowEmpty(true, 0);
-                       self->draggingPlayerCard = held;
-                   },
-               .onEnd =
-                   [self, held, player] {
-                       if (!self) return;
-                       if (MenuTeam* screen = self->Screen()) screen->OnEndDrag(player);
-                       if (held) held->ShowEmpty(false, 0);
-                       self->draggingPlayerCard.Reset();
-                   }});
+    teamcards::SetUpDrag(card, {.provider = player->isOwning() ? this : nullptr,
+                                .horizontal = true,
+                                .vertical = false,
+                                .propagateTo = scrollRect ? &scrollRect->Owner() : nullptr,
+                                .onBegin =
+                                    [self, held, player] {
+                                        if (!self || !held) return;
+                                        if (MenuTeam* screen = self->Screen()) screen->OnBeginDrag(player);
+                                        held->ShowEmpty(true, 0);
+                                        self->draggingPlayerCard = held;
+                                    },
+                                .onEnd =
+                                    [self, held, player] {
+                                        if (!self) return;
+                                        if (MenuTeam* screen = self->Screen()) screen->OnEndDrag(player);
+                                        if (held) held->ShowEmpty(false, 0);
+                                        self->draggingPlayerCard.Reset();
+                                    }});
     teamcards::SetUpDrop(card, this);
     if (auto* button = card.Owner().GetComponent<engine::Button>()) {
         button->RemoveClickListeners();
@@ -245,7 +245,8 @@ void PanelBenchPlayers::UpdateEmptyPanels() {
                 if (const int section = SectionOf(DefaultRole(*player)); section >= 0)
                     held[static_cast<size_t>(section)] = true;
     for (size_t index = 0; index < sections.size(); ++index)
-        if (sections[index] && sections[index]->panelEmpty) sections[index]->panelEmpty->SetActive(!held[index]);
+        if (sections[index] && sections[index]->panelEmpty)
+            sections[index]->panelEmpty->SetActive(!held[index]);
 }
 
 void PanelBenchPlayers::SelectPlayerRole(PlayerRole position, bool force, bool scrollTo) {
@@ -283,8 +284,8 @@ void PanelBenchPlayers::UpdateBadges() {
     const PlayerManager* manager = PlayerManager::InstanceIfAwake();
     for (size_t index = 0; index < tabBadges.size(); ++index)
         if (tabBadges[index])
-            tabBadges[index]->Set(manager ? manager->CountUpgradableOrNewPlayersForPosition(kRoles[index], true) : 0,
-                                  "", true);
+            tabBadges[index]->Set(
+                manager ? manager->CountUpgradableOrNewPlayersForPosition(kRoles[index], true) : 0, "", true);
 }
 
 PlayerCard* PanelBenchPlayers::GetPlayerCard(const Player& player) const {
@@ -362,26 +363,28 @@ void PanelBenchPlayers::Drop(DraggableObject* dragSource, DroppableReplace* drop
     engine::Ref<PanelBenchPlayers> self(this);
     engine::Ref<PlayerCard> targetCard(target);
     teamcards::DrawAbove(target->Owner(), true);
-    teamcards::GlideTo(target->GetTransform(), source->GetTransform().Position(), [self, targetCard, copy, dragged] {
-        if (!self) return;
-        if (targetCard) teamcards::DrawAbove(targetCard->Owner(), false);
-        if (MenuTeam* screen = self->Screen()) {
-            screen->UpdateTeamPlayers(true);
-            screen->UpdateBenchPlayers();
-        }
-        self->RebuildLayout();
-        engine::Ref<PlayerCard> benchCard(self->GetPlayerCard(*dragged));
-        if (!benchCard || !copy) {
-            self->EndDrop(copy);
-            return;
-        }
-        benchCard->ShowEmpty(true, 0);
-        teamcards::GlideTo(copy->GetTransform(), teamcards::ClampedGlideTarget(benchCard->GetTransform().Position()),
-                           [self, benchCard, copy] {
-                               if (benchCard) benchCard->ShowEmpty(false, 0);
-                               if (self) self->EndDrop(copy);
-                           });
-    });
+    teamcards::GlideTo(
+        target->GetTransform(), source->GetTransform().Position(), [self, targetCard, copy, dragged] {
+            if (!self) return;
+            if (targetCard) teamcards::DrawAbove(targetCard->Owner(), false);
+            if (MenuTeam* screen = self->Screen()) {
+                screen->UpdateTeamPlayers(true);
+                screen->UpdateBenchPlayers();
+            }
+            self->RebuildLayout();
+            engine::Ref<PlayerCard> benchCard(self->GetPlayerCard(*dragged));
+            if (!benchCard || !copy) {
+                self->EndDrop(copy);
+                return;
+            }
+            benchCard->ShowEmpty(true, 0);
+            teamcards::GlideTo(copy->GetTransform(),
+                               teamcards::ClampedGlideTarget(benchCard->GetTransform().Position()),
+                               [self, benchCard, copy] {
+                                   if (benchCard) benchCard->ShowEmpty(false, 0);
+                                   if (self) self->EndDrop(copy);
+                               });
+        });
 }
 
 void PanelBenchPlayers::EndDrop(engine::Ref<engine::SceneObject> copy) {
@@ -389,8 +392,8 @@ void PanelBenchPlayers::EndDrop(engine::Ref<engine::SceneObject> copy) {
     if (copy) engine::Destroy(*copy);
 }
 
-void PanelBenchPlayers::UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace, bool enter,
-                                           bool leave, engine::PointerEventData* /*eventData*/) {
+void PanelBenchPlayers::UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace,
+                                           bool enter, bool leave, engine::PointerEventData* /*eventData*/) {
     if (!enter && !leave) return;
     if (!dragSource || dragSource->draggableProviderInterface.Get() == this) return;
     if (PlayerCard* target = dropReplace ? dropReplace->Owner().GetComponent<PlayerCard>() : nullptr)
@@ -403,7 +406,9 @@ void PanelBenchPlayers::Update() {
     const auto top = [this](size_t index) {
         return sections[index] ? sections[index]->Owner().GetRectTransform()->AnchoredPosition().y : 0.0f;
     };
-    const PlayerRole role = c < -top(1) ? PlayerRole::Post : c < -top(2) ? PlayerRole::Wing : PlayerRole::Guard;
+    const PlayerRole role = c < -top(1)   ? PlayerRole::Post
+                            : c < -top(2) ? PlayerRole::Wing
+                                          : PlayerRole::Guard;
     SelectPlayerRole(role, false, false);
 }
 

@@ -84,8 +84,8 @@ public:
     engine::SceneObject* CreateDraggingObject(DraggableObject& dragObject,
                                               engine::PointerEventData& eventData) override;
     void Drop(DraggableObject* dragSource, DroppableReplace* dropReplace) override;
-    void UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace, bool enter, bool leave,
-                            engine::PointerEventData* eventData) override;
+    void UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace, bool enter,
+                            bool leave, engine::PointerEventData* eventData) override;
     bool CanDrop(DraggableObject*, DroppableReplace*) override { return true; }
 
     void Update() override;

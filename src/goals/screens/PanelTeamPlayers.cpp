@@ -28,8 +28,9 @@ namespace courtrover {
 namespace {
 
 PlayerRole DefaultRole(const Player* player) {
-    return player && player->characterDefinition ? player->characterDefinition->characterConfiguration.RoleDefault
-                                                 : PlayerRole::Bench;
+    return player && player->characterDefinition
+               ? player->characterDefinition->characterConfiguration.RoleDefault
+               : PlayerRole::Bench;
 }
 
 // The player a drag carries: a small card's or a big node's.
@@ -62,7 +63,8 @@ void PanelTeamPlayers::SetTeam(const Team& team) {
                                      .onBegin =
                                          [self, held, player] {
                                              if (!self || !held) return;
-                                             if (MenuTeam* screen = self->Screen()) screen->OnBeginDrag(player);
+                                             if (MenuTeam* screen = self->Screen())
+                                                 screen->OnBeginDrag(player);
                                              held->ShowEmpty(true, 0);
                                              self->draggingPlayerCard = held;
                                          },
@@ -94,7 +96,8 @@ void PanelTeamPlayers::SetTeam(const Team& team) {
 
 void PanelTeamPlayers::SetFormation(float animationTime) {
     const std::shared_ptr<Team> team = MenuTeam::OwnTeam();
-    if (formationNodeField && team) formationNodeField->SetFormation(team->formationDefinition, animationTime, false);
+    if (formationNodeField && team)
+        formationNodeField->SetFormation(team->formationDefinition, animationTime, false);
     for (const auto& card : playerCards)
         if (card) card->UpdatePlayer();
 }
@@ -193,8 +196,8 @@ void PanelTeamPlayers::Drop(DraggableObject* dragSource, DroppableReplace* dropR
     if (wasInLineUp) {
         // The two line-up cards swap places: the target goes where the dragged card stood.
         const PlayerCard* draggedCard = dragSource->Owner().GetComponent<PlayerCard>();
-        const engine::Vector2 to = draggedCard ? draggedCard->Owner().GetRectTransform()->AnchoredPosition()
-                                               : engine::Vector2{};
+        const engine::Vector2 to =
+            draggedCard ? draggedCard->Owner().GetRectTransform()->AnchoredPosition() : engine::Vector2{};
         engine::Tween::KillTweensOf(target->GetTransform());
         engine::Tween::AnchorPos(*target->Owner().GetRectTransform(), to, teamcards::kGlideSeconds)
             ->OnComplete([self, copy, fromNode] {
@@ -216,7 +219,8 @@ void PanelTeamPlayers::Drop(DraggableObject* dragSource, DroppableReplace* dropR
     // The replaced player flies from his slot to his place on the bench.
     benchCard->ShowEmpty(true, 0);
     teamcards::DrawAbove(target->Owner(), true);
-    teamcards::GlideTo(target->GetTransform(), teamcards::ClampedGlideTarget(benchCard->GetTransform().Position()),
+    teamcards::GlideTo(target->GetTransform(),
+                       teamcards::ClampedGlideTarget(benchCard->GetTransform().Position()),
                        [self, copy, fromNode, benchCard, targetCard] {
                            if (benchCard) benchCard->ShowEmpty(false, 0);
                            if (targetCard) teamcards::DrawAbove(targetCard->Owner(), false);
@@ -233,8 +237,8 @@ void PanelTeamPlayers::EndDrop(engine::Ref<engine::SceneObject> copy, bool fromN
     if (copy) engine::Destroy(*copy);
 }
 
-void PanelTeamPlayers::UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace, bool enter,
-                                          bool leave, engine::PointerEventData* /*eventData*/) {
+void PanelTeamPlayers::UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace,
+                                          bool enter, bool leave, engine::PointerEventData* /*eventData*/) {
     if (!enter && !leave) return;
     PlayerCard* target = dropReplace ? dropReplace->Owner().GetComponent<PlayerCard>() : nullptr;
     if (!target || !target->player || !dragSource || !dragSource->draggingObject) return;

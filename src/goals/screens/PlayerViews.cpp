@@ -31,7 +31,8 @@ namespace courtrover {
 
 namespace {
 
-constexpr float kBlinkPulse = 0.33f;
+// The blink swells the card by a tenth.
+constexpr float kBlinkPulse = teamcards::kCardScale * 1.1f;
 
 // The player a drag carries: a small card's or a big node's.
 std::shared_ptr<Player> DraggedPlayer(const DraggableObject& source) {
@@ -42,9 +43,9 @@ std::shared_ptr<Player> DraggedPlayer(const DraggableObject& source) {
 
 // The view's node replaced by a new one of the player at the old one's place and scale; its close button
 // calls onClose.
-PanelPlayerNodeView* ReplaceNode(engine::Ref<PanelPlayerNodeView>& slot, const std::shared_ptr<Player>& player,
-                                 engine::Component& view, InterfaceRef<IDraggableProvider> provider,
-                                 bool allowDrop,
+PanelPlayerNodeView* ReplaceNode(engine::Ref<PanelPlayerNodeView>& slot,
+                                 const std::shared_ptr<Player>& player, engine::Component& view,
+                                 InterfaceRef<IDraggableProvider> provider, bool allowDrop,
                                  std::function<void()> onClose) {
     engine::Vector2 at{};
     engine::Vector3 scale{1, 1, 1};
@@ -129,9 +130,12 @@ void PanelFieldPlayer::Drop(DraggableObject* dragSource, DroppableReplace* /*dro
     if (!screen || !team || !dragSource || !player) return;
     const std::shared_ptr<Player> dropped = DraggedPlayer(*dragSource);
     if (!dropped) return;
-    if (dragSource->Owner().GetComponent<PanelPlayerNode>() && screen->panelPlayer) screen->panelPlayer->dropped = true;
-    const engine::Vector3 at = panelPlayerNode ? panelPlayerNode->GetTransform().Position() : engine::Vector3{};
-    const engine::Vector3 scale = panelPlayerNode ? panelPlayerNode->GetTransform().LocalScale() : engine::Vector3{1, 1, 1};
+    if (dragSource->Owner().GetComponent<PanelPlayerNode>() && screen->panelPlayer)
+        screen->panelPlayer->dropped = true;
+    const engine::Vector3 at =
+        panelPlayerNode ? panelPlayerNode->GetTransform().Position() : engine::Vector3{};
+    const engine::Vector3 scale =
+        panelPlayerNode ? panelPlayerNode->GetTransform().LocalScale() : engine::Vector3{1, 1, 1};
     team->ExchangePlayers(player, dropped);
     screen->HideFieldPlayer();
     screen->UpdateTeamPlayers(true);
@@ -141,8 +145,8 @@ void PanelFieldPlayer::Drop(DraggableObject* dragSource, DroppableReplace* /*dro
     BlinkPlayerCard(*dropped);
 }
 
-void PanelFieldPlayer::UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* /*dropReplace*/, bool enter,
-                                          bool leave, engine::PointerEventData* /*eventData*/) {
+void PanelFieldPlayer::UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* /*dropReplace*/,
+                                          bool enter, bool leave, engine::PointerEventData* /*eventData*/) {
     if ((!enter && !leave) || !dragSource || !dragSource->draggingObject || !player) return;
     engine::SceneObject& copy = *dragSource->draggingObject;
     const int32_t delta = Player::ComputePlayerExchange(*player, copy.GetComponent<PlayerCard>(),
@@ -196,8 +200,9 @@ engine::Routine PanelFieldPlayer::Swap() {
     teamcards::DrawAbove(fieldNode->Owner(), false);
 }
 
-void PanelFieldPlayer::ShowShrinkPlayerCard(const std::shared_ptr<Player>& arriving, engine::Vector3 worldPosition,
-                                            engine::Vector3 scale, float delay) {
+void PanelFieldPlayer::ShowShrinkPlayerCard(const std::shared_ptr<Player>& arriving,
+                                            engine::Vector3 worldPosition, engine::Vector3 scale,
+                                            float delay) {
     MenuTeam* screen = Screen();
     PanelTeamPlayers* court = screen ? screen->panelTeamPlayers.Get() : nullptr;
     if (!court || !court->formationNodeField) return;
@@ -227,7 +232,8 @@ void PanelFieldPlayer::ShowShrinkPlayerCard(const std::shared_ptr<Player>& arriv
 
 void PanelFieldPlayer::BlinkPlayerCard(const Player& arriving) {
     MenuTeam* screen = Screen();
-    PlayerCard* card = screen && screen->panelTeamPlayers ? screen->panelTeamPlayers->GetPlayerCard(arriving) : nullptr;
+    PlayerCard* card =
+        screen && screen->panelTeamPlayers ? screen->panelTeamPlayers->GetPlayerCard(arriving) : nullptr;
     if (!card) return;
     card->ShowEmpty(true, 0);
     card->ShowEmpty(false, kBlinkSeconds);
@@ -238,7 +244,8 @@ void PanelFieldPlayer::BlinkPlayerCard(const Player& arriving) {
     engine::Transform& transform = card->GetTransform();
     const float steps[] = {kBlinkPulse, teamcards::kCardScale, kBlinkPulse, teamcards::kCardScale};
     for (size_t step = 0; step < std::size(steps); ++step)
-        pulse->Insert(0.7f + 0.1f * static_cast<float>(step), engine::Tween::Scale(transform, steps[step], 0.1f));
+        pulse->Insert(0.7f + 0.1f * static_cast<float>(step),
+                      engine::Tween::Scale(transform, steps[step], 0.1f));
 }
 
 // ---- the bench player's view ----
@@ -276,7 +283,8 @@ void PanelPlayer::UpdatePlayer() {
     drag->startOnHorizontalDrag = true;
     drag->startOnVerticalDrag = true;
     drag->draggableProviderInterface = this;
-    if (engine::Canvas* canvas = engine::Canvas::FindNearest(Owner())) drag->draggingCanvas = &canvas->RootCanvas();
+    if (engine::Canvas* canvas = engine::Canvas::FindNearest(Owner()))
+        drag->draggingCanvas = &canvas->RootCanvas();
     drag->SetEnabled(true);
     drag->onBeginDrag = [self, node, shown] {
         if (!self) return;
@@ -321,7 +329,8 @@ void PanelPlayer::ApplyFieldPlayer(const Player* fieldPlayer, PanelPlayerNodeVie
 engine::SceneObject* PanelPlayer::CreateDraggingObject(DraggableObject& dragObject,
                                                        engine::PointerEventData& eventData) {
     if (!player || !dragObject.draggingCanvas) return nullptr;
-    PanelPlayerNodeView* copy = MakeBigNode(player, dragObject.draggingCanvas->GetTransform(), nullptr, false);
+    PanelPlayerNodeView* copy =
+        MakeBigNode(player, dragObject.draggingCanvas->GetTransform(), nullptr, false);
     if (!copy) return nullptr;
     engine::SceneObject& object = copy->Owner();
     object.SetName("DraggedNode");
@@ -336,7 +345,8 @@ engine::SceneObject* PanelPlayer::CreateDraggingObject(DraggableObject& dragObje
     engine::Tween::LocalRotate(object.GetTransform(),
                                {0, 0, wentLeft ? teamcards::kLeanDegrees : -teamcards::kLeanDegrees},
                                teamcards::kGlideSeconds);
-    const bool fieldOpen = screen && screen->panelFieldPlayer && screen->panelFieldPlayer->Owner().ActiveInHierarchy();
+    const bool fieldOpen =
+        screen && screen->panelFieldPlayer && screen->panelFieldPlayer->Owner().ActiveInHierarchy();
     ApplyFieldPlayer(fieldOpen ? screen->panelFieldPlayer->player.get() : nullptr, copy);
     return &object;
 }

@@ -48,8 +48,8 @@ public:
         return nullptr;
     }
     void Drop(DraggableObject* dragSource, DroppableReplace* dropReplace) override;
-    void UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace, bool enter, bool leave,
-                            engine::PointerEventData* eventData) override;
+    void UpdateDraggingNode(DraggableObject* dragSource, DroppableReplace* dropReplace, bool enter,
+                            bool leave, engine::PointerEventData* eventData) override;
     bool CanDrop(DraggableObject*, DroppableReplace*) override { return true; }
     void OnApplicationFocus(bool focused) override;
 
@@ -87,7 +87,8 @@ public:
     engine::SceneObject* CreateDraggingObject(DraggableObject& dragObject,
                                               engine::PointerEventData& eventData) override;
     void Drop(DraggableObject*, DroppableReplace*) override {}
-    void UpdateDraggingNode(DraggableObject*, DroppableReplace*, bool, bool, engine::PointerEventData*) override {}
+    void UpdateDraggingNode(DraggableObject*, DroppableReplace*, bool, bool,
+                            engine::PointerEventData*) override {}
     bool CanDrop(DraggableObject*, DroppableReplace*) override { return false; }
 
 private:

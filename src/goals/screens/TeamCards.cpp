@@ -24,6 +24,7 @@ namespace {
 // Seconds of one swing of a shaking card, and its lean.
 constexpr float kShakeSwing = 0.08f;
 constexpr float kShakeDegrees = 4;
+constexpr engine::Color kDropGlow{1, 0.85f, 0.3f, 0.35f};
 
 engine::Canvas* ScreenCanvas(const engine::SceneObject& object) {
     engine::Canvas* canvas = engine::Canvas::FindNearest(object);
@@ -48,7 +49,19 @@ PlayerCard* MakeCard(const std::shared_ptr<Player>& player, engine::Transform& p
     hit.SetRaycastTarget(true);
     made.GetOrAddComponent<engine::Button>();
     made.GetOrAddComponent<DraggableObject>();
-    made.GetOrAddComponent<DroppableReplace>();
+    auto& drop = made.GetOrAddComponent<DroppableReplace>();
+    // The glow of a card a copy may be dropped on.
+    engine::SceneObject& glow = engine::SceneObject::CreateWithRect("HighlightDroppable");
+    engine::RectTransform& rect = *glow.GetRectTransform();
+    rect.SetParent(&made.GetTransform(), false);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({16, 16});
+    auto& image = glow.AddComponent<engine::Image>();
+    image.SetColor(kDropGlow);
+    image.SetRaycastTarget(false);
+    image.SetEnabled(false);
+    drop.imageHighlightDroppable = &image;
     return card;
 }
 
@@ -74,7 +87,8 @@ void SetUpDrag(PlayerCard& card, DragSetup setup) {
 }
 
 void SetUpDrop(PlayerCard& card, InterfaceRef<IDraggableProvider> provider) {
-    if (auto* drop = card.Owner().GetComponent<DroppableReplace>()) drop->draggableProviderInterface = provider;
+    if (auto* drop = card.Owner().GetComponent<DroppableReplace>())
+        drop->draggableProviderInterface = provider;
 }
 
 engine::SceneObject* MakeDragCopy(const DraggableObject& source, const engine::PointerEventData& eventData) {
@@ -85,11 +99,12 @@ engine::SceneObject* MakeDragCopy(const DraggableObject& source, const engine::P
     PlayerCard* copy = MakeCard(card->player, *parent);
     if (!copy) return nullptr;
     engine::SceneObject& object = copy->Owner();
-    object.SetName("DraggedCard");
     if (auto* drop = object.GetComponent<DroppableReplace>()) drop->allowDrop = false;
     if (auto* drag = object.GetComponent<DraggableObject>()) drag->allowDrag = false;
     object.GetTransform().SetLocalScale({kCardScale, kCardScale, kCardScale});
     copy->Set(card->player, true);
+    // The targets under the copy see the pointer whatever the copy redraws.
+    copy->IgnoreTouch(true);
     const bool wentLeft = eventData.position.x < eventData.pressPosition.x;
     engine::Tween::LocalRotate(object.GetTransform(), {0, 0, wentLeft ? kLeanDegrees : -kLeanDegrees},
                                kGlideSeconds);
@@ -113,7 +128,8 @@ void Shake(PlayerCard& card, bool shake) {
     transform.SetLocalEulerAngles({0, 0, 0});
     if (!shake) return;
     transform.SetLocalEulerAngles({0, 0, -kShakeDegrees});
-    engine::Tween::LocalRotate(transform, {0, 0, kShakeDegrees}, kShakeSwing)->SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tween::LocalRotate(transform, {0, 0, kShakeDegrees}, kShakeSwing)
+        ->SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void DrawAbove(engine::SceneObject& object, bool above) {

@@ -27,8 +27,9 @@ inline constexpr float kGlideSeconds = 0.3f;
 // Seconds after a drop during which no card may be dragged, so that a second drag waits for the first
 // drop's glides.
 inline constexpr float kDragLockSeconds = 0.4f;
-// The small card's scale on the court and of a dragged copy.
-inline constexpr float kCardScale = 0.3f;
+// The small card's scale on the court and of a dragged copy: about the size of a big node shrunk to
+// PanelFieldPlayer::kShrinkScale, so that a node arriving on the court becomes its card.
+inline constexpr float kCardScale = 0.85f;
 // The copy leans this many degrees toward where the finger moves.
 inline constexpr float kLeanDegrees = 15;
 // A card that glides to a bench card far outside the list stops at these heights.

@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "game/GameScenes.h"
 #include "goals/screens/MenuTeam.h"
+#include "goals/screens/PopupTeamEdit.h"
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
@@ -60,6 +61,7 @@ void RegisterMenuSceneTemplates() {
     RegisterShopTemplates();
     MenuCloth::RegisterTemplates();
     MenuTeam::RegisterTemplates();
+    PopupTeamEdit::RegisterTemplates();
     PopupAvatar::RegisterTemplates();
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
@@ -112,6 +114,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
     manager.MenuTeam = &LayoutBuilder::Build<MenuTeam>(canvas);
+    manager.PopupTeamEdit = &LayoutBuilder::Build<PopupTeamEdit>(canvas);
     manager.MenuSeason = &BuildSeasonScreens(canvas);
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);

@@ -1,7 +1,8 @@
 // The team screen at a full-HD window against the local back end: a player who owns two players beside his
 // line-up opens it from the hub's team button and sees his five starters on the court and the two others on
 // the bench; he drags the bench Wing onto the court's Wing slot by the mouse and leaves, and the back end
-// stores the new line-up as his team. Opening and leaving without a change sends no "UpdateTeam".
+// stores the new line-up as his team. Opening and leaving without a change sends no "UpdateTeam". From the
+// outfit screen he renames his team, and the back end stores the new names.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,21 @@
 #include "RecordingTransport.h"
 #include "SdlEvents.h"
 #include "WindowAgainstBackend.h"
+#include "collection/CharacterDefinition.h"
 #include "collection/PlayerCard.h"
+#include "collection/screens/MenuCloth.h"
 #include "engine/net/Net.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "goals/screens/MenuTeam.h"
 #include "goals/screens/PanelBenchPlayers.h"
 #include "goals/screens/PanelTeamPlayers.h"
+#include "goals/screens/PopupTeamEdit.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match/Player.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "ui/CountingValue.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -54,6 +61,8 @@ protected:
             players += "]}";
             const auto readOnly = courtrover::backend::DataScope::ReadOnly;
             store.SetUserData(PlayerID(), readOnly, "Players", players);
+            // Three matches played open the hub's kits button.
+            store.SetUserData(PlayerID(), readOnly, "Statistics", R"({"GamesWon":2,"GamesLost":1})");
             store.SetUserData(PlayerID(), readOnly, "Tutorial",
                               R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
                               R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard",)"
@@ -156,6 +165,37 @@ TEST_F(TeamScreenAgainstBackend, OpeningAndLeavingWithoutAChangeSendsNoUpdateTea
     Frames(30);
     EXPECT_EQ(transport->Count("UpdateTeam"), 0u);
     EXPECT_EQ(ReadOnly("Team"), before);
+}
+
+// From the outfit screen's edit button: the player types a new name and short name, applies, and the back
+// end stores them as his team's.
+TEST_F(TeamScreenAgainstBackend, APlayerRenamesHisTeamFromTheOutfitScreen) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithABenchOnTheHub());
+    courtrover::MenuMain* hub = Menus().MenuMain.Get();
+    ClickOn(hub->buttonCloth->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuCloth.Get()); }));
+    Frames(20);
+    ClickOn(Menus().MenuCloth->GetTransform().Find("PanelTeam/ButtonEditTeam")->Owner());
+    courtrover::PopupTeamEdit& popup = *Menus().PopupTeamEdit;
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&popup); })) << "the edit button did not open the popup";
+    Frames(20);
+    Keep("team-edit");
+    EXPECT_TRUE(Shows("Riverside Lions", popup._inputTeamName->Owner()));
+    for (const auto& [input, text] : {std::pair{popup._inputTeamName.Get(), "Night <Owls>"},
+                                      std::pair{popup._inputTeamNameShort.Get(), "NOW"}}) {
+        ClickOn(input->Owner());
+        input->Type(std::string(input->GetText().size(), '\b'));
+        input->Type(text);
+    }
+    Frames(5);
+    EXPECT_TRUE(Shows("Night <Owls>", popup._inputTeamName->Owner())) << "the name is drawn as typed";
+    ClickOn(popup._buttonApply->Owner());
+    ASSERT_TRUE(FramesUntil([&] { return !Opened(&popup) && Opened(Menus().MenuCloth.Get()); }));
+    EXPECT_EQ(transport->Count("UpdateTeamConfiguration"), 1u);
+    const engine::Json stored = ReadOnly("Team");
+    EXPECT_EQ(stored["TeamName"], "Night <Owls>");
+    EXPECT_EQ(stored["TeamNameShort"], "NOW");
+    EXPECT_EQ(MenuTeam::OwnTeam()->teamName, "Night <Owls>");
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ Node CountBadge() {
 Node TeamSummary() {
     return Node("PanelSummary", At(Anchor::TopLeft, {300, -24}, {1000, 100}))
         .Children({
-            Label("LabelStrengthCaption", At(Anchor::Left, {0, 22}, {240, 40}), "TEAM STRENGTH",
-                  text::Small(Align::Left)),
+            Label("LabelStrengthCaption", At(Anchor::Left, {0, 26}, {400, 40}), "TEAM STRENGTH",
+                  {.size = 26, .align = Align::Left, .color = palette::kInkDim, .wrap = false}),
             CountingValue::Layout("LabelStrength", At(Anchor::Left, {0, -22}, {160, 56}),
                                   text::Value(48, Align::Left))
                 .Bind(&MenuTeam::countingValueOverallSkill),
@@ -115,7 +115,7 @@ Node Court() {
             court.hightlightFieldDarkeningColor.a = 1;
         })
         .Children({
-            Node("CentreCircle", At(Anchor::Top, {0, 120}, {320, 320}))
+            Node("CentreCircle", At(Anchor::Top, {0, -30}, {300, 300}))
                 .Picture({.shape = Shape::Ellipse, .color = {1, 1, 1, 0.18f}, .radius = 0}),
             Node("Key", At(Anchor::Bottom, {0, 0}, {360, 300}))
                 .Picture({.color = {1, 1, 1, 0.14f}, .radius = 0}),

@@ -369,6 +369,50 @@ TEST_F(TeamScreen, TheAutoRefillSwitchSendsTheChoiceForNothing) {
     EXPECT_FALSE(screen->panelAutoFill->ActiveSelf());
 }
 
+// The big nodes: a bench card dropped on the opened line-up player's node takes his slot and the view
+// closes back to the bench; the opened bench player's node dragged onto a court card takes that slot and the
+// bench list comes back; the swap button exchanges the two opened players once their nodes have glided.
+TEST_F(TeamScreen, TheBigNodesExchangeByDropAndByTheSwapButton) {
+    OpenScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(engine::EventSystem::Click(CourtCard(2).Owner()));
+    courtrover::PanelFieldPlayer& field = *screen->panelFieldPlayer;
+    ASSERT_TRUE(field.Owner().ActiveSelf());
+    ASSERT_TRUE(field.panelPlayerNode);
+    EXPECT_EQ(field.player, team->players[2]);
+    EXPECT_FALSE(CourtCard(0).Owner().ActiveSelf()) << "only the opened player's card stays on the court";
+    harness.StepFrames(30);
+    Drag(Centre(BenchCard("B1")), Centre(*field.panelPlayerNode));
+    harness.StepFrames(60);
+    EXPECT_EQ(LineUp(), (Strings{"L0", "L1", "B1", "L3", "L4"}));
+    EXPECT_FALSE(field.Owner().ActiveSelf());
+    EXPECT_TRUE(CourtCard(0).Owner().ActiveSelf());
+    EXPECT_TRUE(screen->panelPlayers->ActiveSelf());
+
+    ASSERT_TRUE(engine::EventSystem::Click(BenchCard("B0").Owner()));
+    courtrover::PanelPlayer& view = *screen->panelPlayer;
+    ASSERT_TRUE(view.Owner().ActiveSelf());
+    EXPECT_FALSE(screen->panelPlayers->ActiveSelf());
+    EXPECT_EQ(view.labelDrag->GetText(), "DRAG TO SWAP PLAYERS");
+    harness.StepFrames(30);
+    Drag(Centre(*view.panelPlayerNode), Centre(CourtCard(0)));
+    harness.StepFrames(60);
+    EXPECT_EQ(LineUp(), (Strings{"B0", "L1", "B1", "L3", "L4"}));
+    EXPECT_TRUE(screen->panelPlayers->ActiveSelf()) << "the bench list comes back";
+
+    ASSERT_TRUE(engine::EventSystem::Click(CourtCard(1).Owner()));
+    ASSERT_TRUE(engine::EventSystem::Click(BenchCard("B2").Owner()));
+    ASSERT_TRUE(screen->buttonSwapPlayers->ActiveSelf()) << "both players are open";
+    harness.StepFrames(30);
+    ASSERT_TRUE(engine::EventSystem::Click(*screen->buttonSwapPlayers));
+    harness.Advance(0.2f);
+    EXPECT_EQ(LineUp(), (Strings{"B0", "L1", "B1", "L3", "L4"})) << "not before the nodes have glided";
+    harness.Advance(0.2f);
+    EXPECT_EQ(LineUp(), (Strings{"B0", "B2", "B1", "L3", "L4"}));
+    EXPECT_FALSE(field.Owner().ActiveSelf());
+    EXPECT_TRUE(screen->isDirty);
+}
+
 // A vertical drag on a bench card scrolls the list and drags nothing.
 TEST_F(TeamScreen, AVerticalDragOnABenchCardScrollsTheList) {
     for (int extra = 0; extra < 9; ++extra)

@@ -76,8 +76,12 @@ PanelPlayerNodeView* ReplaceNode(engine::Ref<PanelPlayerNodeView>& slot,
 
 PanelPlayerNodeView* MakeBigNode(const std::shared_ptr<Player>& player, engine::Transform& parent,
                                  InterfaceRef<IDraggableProvider> provider, bool allowDrop) {
+    if (!player || !player->characterDefinition) return nullptr;
+    // The menus register the drawn big node of each rarity under the node's own name.
+    const auto rarity = player->characterDefinition->characterConfiguration.GetRarity();
     const engine::Template* big =
-        player && player->characterDefinition ? player->characterDefinition->cardTemplateBig() : nullptr;
+        rarity ? engine::Templates::Find(PanelPlayerNodeView::BigTemplateName(*rarity)) : nullptr;
+    if (!big) big = player->characterDefinition->cardTemplateBig();
     if (!big) return nullptr;
     engine::SceneObject& made = engine::Instantiate(*big, &parent);
     made.SetName("PanelPlayerNode");

@@ -74,7 +74,7 @@ const Node& CountryLayout() {
                        .translate = false})
                     .Bind(&NodeCountrySelect::labelCountryName),
                 Node("ImageCheckMark", At(Anchor::Right, {-16, 0}, {44, 44}))
-                    .Picture(art::Icon({}, "OK", palette::kGreen))
+                    .Picture({.shape = Shape::Ellipse, .color = palette::kGreen, .radius = 0})
                     .Bind(&NodeCountrySelect::imageCheckMark),
             });
     return entry;

@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "game/GameScenes.h"
+#include "goals/screens/MenuTeam.h"
+#include "goals/screens/PopupTeamEdit.h"
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
@@ -58,6 +60,8 @@ void RegisterMenuSceneTemplates() {
     RegisterPackOpenTemplates();
     RegisterShopTemplates();
     MenuCloth::RegisterTemplates();
+    MenuTeam::RegisterTemplates();
+    PopupTeamEdit::RegisterTemplates();
     PopupAvatar::RegisterTemplates();
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
@@ -109,6 +113,8 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);
+    manager.MenuTeam = &LayoutBuilder::Build<MenuTeam>(canvas);
+    manager.PopupTeamEdit = &LayoutBuilder::Build<PopupTeamEdit>(canvas);
     manager.MenuSeason = &BuildSeasonScreens(canvas);
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);

@@ -18,6 +18,7 @@
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
+#include "goals/screens/PopupTeamEdit.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
@@ -281,6 +282,10 @@ void MenuCloth::OnEditTeamClicked() {
 void MenuCloth::OnEditTeam(Cloth::ClothType clothType) {
     editTeamClothType = clothType;
     if (clothType != Cloth::ClothType::None) SelectClothType(clothType);
+    // The names and the country are edited in their popup over the screen.
+    MenuManager* manager = MenuManager::Current();
+    if (clothType == Cloth::ClothType::None && manager && manager->PopupTeamEdit)
+        manager->PushMenu(manager->PopupTeamEdit.Get());
 }
 
 void MenuCloth::OnEnterIdleAnimation() {

@@ -16,6 +16,7 @@ namespace {
 using namespace layout;
 
 constexpr int kStarters = 5;
+constexpr engine::Vector2 kListNode{240, 250};
 
 Node Field(engine::Vector2 size) {
     const float dot = std::min(size.x, size.y) * 0.14f;
@@ -54,12 +55,28 @@ Node FormationNode::Layout(std::string name, const Place& place) {
                 .Inactive()
                 .Picture({.color = palette::kGold, .radius = 20, .rim = 6})
                 .Bind(&FormationNode::imageSelected),
+            Node("PanelLocked", Fill())
+                .Inactive()
+                .Picture({.color = {0, 0, 0, 0.55f}, .radius = 16})
+                .Bind(&FormationNode::panelLocked)
+                .Child(Label("LabelLocked", At(Anchor::Centre, {}, {size.x - 16, size.y * 0.2f}), {},
+                             text::Value(size.y * 0.11f))
+                           .Bind(&FormationNode::labelLocked)),
             Node("ImageBadgeNew", At(Anchor::TopRight, {6, 6}, {size.x * 0.36f, size.y * 0.14f}))
                 .Inactive()
                 .Picture({.color = palette::kRed, .radius = 10})
                 .Bind(&FormationNode::imageBadgeNew)
                 .Child(Caption("NEW", text::Small())),
         });
+}
+
+// The list's entry: the whole node is its button; it is made large and shown at the list's scale.
+const Node& PanelFormationNodes::NodeLayout() {
+    static const Node node = Node(kNodeTemplate, At(Anchor::Centre, {}, kListNode))
+                                 .Picture({.color = {1, 1, 1, 0}, .takesTaps = true})
+                                 .Button()
+                                 .Child(FormationNode::Layout("FormationNode", Fill()));
+    return node;
 }
 
 }  // namespace courtrover

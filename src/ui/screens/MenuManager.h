@@ -38,6 +38,7 @@ class MenuMatchResult;
 class MenuSeason;
 class MenuStadium;
 class MenuTeam;
+class PopupTeamEdit;
 class MenuTournamentGrid;
 class MenuTournaments;
 class MenuTrophy;
@@ -87,6 +88,7 @@ public:
     engine::Ref<courtrover::MenuStadium> MenuStadium;
     engine::Ref<courtrover::MenuCloth> MenuCloth;
     engine::Ref<courtrover::MenuTeam> MenuTeam;
+    engine::Ref<courtrover::PopupTeamEdit> PopupTeamEdit;
     engine::Ref<courtrover::MenuGameMode> MenuGameMode;
     engine::Ref<courtrover::MenuMatch> MenuMatch;
     engine::Ref<courtrover::MenuMatchResult> MenuMatchResult;

@@ -19,7 +19,10 @@ class MasterPackBarFill : public testing::Test {
 protected:
     void SetUp() override {
         bar = &engine::SceneObject::Create("MasterPackBar").AddComponent<MasterPackBar>();
-        coin = &engine::SceneObject::Create("Token").AddComponent<SpawnCoin>();
+        // A token that only carries its index: it does not fly on its own.
+        engine::SceneObject& token = engine::SceneObject::Create("Token");
+        coin = &token.AddComponent<SpawnCoin>();
+        token.SetActive(false);
         bar->arrivalSound = [this](bool play) { sounds.push_back(play); };
     }
     // Ten tokens released 0.125 s apart, each landing 0.9 s after its release, as the spawner flies them.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/SpawnCoin.h"
 
@@ -21,7 +21,7 @@ std::string PointsText(int32_t points, int32_t required) {
 void MasterPackBar::Show(float value, const std::string& label) {
     barValue = std::clamp(value, 0.0f, 1.0f);
     labelText = label;
-    if (sliderProgress) sliderProgress->SetValue(barValue);
+    if (sliderFill) sliderFill->SetFillAmount(barValue);
     if (labelProgress) labelProgress->SetText(labelText);
 }
 

@@ -9,7 +9,7 @@
 #include "ui/ISpawnCoinDelegate.h"
 
 namespace engine {
-class Slider;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -35,7 +35,7 @@ public:
     // What the bar shows.
     float barValue = 0;
     std::string labelText;
-    engine::Ref<engine::Slider> sliderProgress;
+    engine::Ref<engine::Image> sliderFill;
     engine::Ref<engine::Text> labelProgress;
     // The arrival sound, started and stopped.
     std::function<void(bool play)> arrivalSound;

@@ -19,8 +19,8 @@ void PopupMissions::OnMenuOpened() {
     lockRefresh = false;
     SetInteractable(true);
     ShowReplaceInfo(false);
-    // Only the missions tab is built: every opener lands on it.
-    firstTab.clear();
+    // The opener's tab is taken only when the popup has it; the missions tab is the one it has.
+    if (firstTab == "Missions") initialTab = firstTab;
     activeTab = initialTab;
     if (panelMissions) panelMissions->Show(true);
 }

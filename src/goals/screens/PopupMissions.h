@@ -28,7 +28,7 @@ public:
     // How long a replace's spinner stays before the rows show the new mission.
     static constexpr float kReplaceResultSeconds = 2.0f;
 
-    // The tab the opener asks for ("CommunityChallenges"); the missions otherwise.
+    // The tab the opener asks for (the main menu's challenge entry asks for "CommunityChallenges").
     std::string firstTab;
     std::string initialTab = "Missions";
     std::string activeTab;

@@ -56,6 +56,7 @@ void PanelMissionEntry::SetProgress() {
     SetText(labelProgress, std::to_string(mission.Value) + "/" + std::to_string(mission.RequestedValue));
     SetActive(panelProgress, !mission.IsCompleted());
     SetActive(panelCollect, mission.IsCompleted());
+    SetActive(buttonReplace, !mission.IsCompleted());
 }
 
 void PanelMissionEntry::SetDescription() {

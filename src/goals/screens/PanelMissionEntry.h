@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::SceneObject> panelCollect;
     engine::Ref<engine::SceneObject> panelGetNew;
     engine::Ref<engine::SceneObject> panelActive;
+    // Only an open mission is replaced.
+    engine::Ref<engine::SceneObject> buttonReplace;
     // Where the claim's point tokens leave from.
     engine::Ref<engine::RectTransform> panelMissionRewardPoints;
     std::vector<engine::Ref<engine::Button>> buttons;

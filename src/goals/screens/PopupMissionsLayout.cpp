@@ -138,7 +138,8 @@ const Node& PanelMissionEntry::Layout() {
                     .Children({
                         ButtonNode("ButtonReplace", Fill(), "REPLACE", art::Plain(), text::Button())
                             .Button(&PanelMissionEntry::OnReplaceClicked)
-                            .Bind(&PanelMissionEntry::buttons),
+                            .Bind(&PanelMissionEntry::buttons)
+                            .Bind(&PanelMissionEntry::buttonReplace),
                         Node("PanelCollect", Fill())
                             .Bind(&PanelMissionEntry::panelCollect)
                             .Child(

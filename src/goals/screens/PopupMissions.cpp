@@ -2,6 +2,7 @@
 
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountTitleDataMissionsConfiguration.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -92,14 +93,15 @@ void PopupMissions::OnCloseInfoClicked() {
 }
 
 void PopupMissions::SendReplace(const Mission& mission, bool isGetNow, bool paid) {
-    (void)paid;
     ShowSpinner(GameEngineLocalization::Translate("CREATING NEW MISSION..."), 0);
     ShowReplaceInfo(false);
     lockRefresh = true;
     engine::Ref<PopupMissions> self(this);
     MissionsManager::Instance()->ReplaceMission(
         mission, isGetNow,
-        [self](bool) {
+        [self, mission, paid](bool success) {
+            GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake();
+            if (success && analytics) analytics->MissionReplaced(mission, paid);
             if (self) self->StartRoutine(self->HandleReplaceMissionResult());
         },
         [self](const InsufficientFunds& record) {

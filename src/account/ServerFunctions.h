@@ -80,6 +80,13 @@ struct SeasonCreateCardPackRequest;
 struct SeasonCreateSeasonPackResult;
 struct SeasonPurchasedPassRequest;
 struct SeasonSkipRequest;
+struct MissionsMissionRequest;
+struct MissionsReplaceRequest;
+struct CommunityChallengesGetValuesRequest;
+struct CommunityChallengesRedeemRequest;
+struct CommunityChallengesValuesResult;
+struct GetGlobalStatisticsRequest;
+struct GetGlobalStatisticsResult;
 
 // One server function: the wire name, and how its request record is written (the account's writer writes
 // what a record leaves absent as null, everywhere).
@@ -193,9 +200,27 @@ inline constexpr ServerFunction<SlamDunkRewardRequest, engine::Json> SlamDunkRew
 inline constexpr ServerFunction<SlamDunkFinishedRequest, engine::Json> SlamDunkFinished{"SlamDunkFinished"};
 inline constexpr ServerFunction<NoArguments, engine::Json> PurchasedGoldenDunk{"PurchasedGoldenDunk"};
 
-// ---- missions and challenges ----
+// ---- missions and challenges (goals/GoalsRequests.h) ----
+// The mission calls' replies carry the new missions as "UpdateMissions"; a replace short of the price
+// answers "InsufficientFunds".
+inline constexpr ServerFunction<MissionsMissionRequest, engine::Json> MissionsRedeem{"MissionsRedeem"};
+inline constexpr ServerFunction<MissionsReplaceRequest, engine::Json> MissionsReplace{"MissionsReplace"};
+inline constexpr ServerFunction<NoArguments, engine::Json> MissionsRefresh{"MissionsRefresh"};
+inline constexpr ServerFunction<NoArguments, engine::Json> MissionsRedeemMasterPack{
+    "MissionsRedeemMasterPack"};
+// Test accounts only.
+inline constexpr ServerFunction<MissionsMissionRequest, engine::Json> MissionsSimulateComplete{
+    "MissionsSimulateComplete"};
+inline constexpr ServerFunction<NoArguments, engine::Json> MissionsSimulateGetAll{"MissionsSimulateGetAll"};
+inline constexpr ServerFunction<NoArguments, engine::Json> MissionsSimulateRefresh{"MissionsSimulateRefresh"};
+inline constexpr ServerFunction<CommunityChallengesGetValuesRequest, CommunityChallengesValuesResult>
+    CommunityChallengesGetValues{"CommunityChallengesGetValues", kOmitAbsent};
+inline constexpr ServerFunction<CommunityChallengesRedeemRequest, CommunityChallengesValuesResult>
+    CommunityChallengesRedeem{"CommunityChallengesRedeem"};
 inline constexpr ServerFunction<NoArguments, engine::Json> CommunityChallengesMarkIntroduced{
     "CommunityChallengesMarkIntroduced"};
+inline constexpr ServerFunction<GetGlobalStatisticsRequest, GetGlobalStatisticsResult> GetGlobalStatistics{
+    "GetGlobalStatistics"};
 
 // ---- debug probes ----
 inline constexpr ServerFunction<NoArguments, ServerStatsReply> ServerStats{"ServerStats"};

@@ -41,7 +41,9 @@
 #include "game/GameUpdateKeys.h"
 #include "game/GameUserData.h"
 #include "game/MenuScene.h"
+#include "goals/CommunityChallengesManager.h"
 #include "goals/MissionProgressReminder.h"
+#include "goals/MissionsManager.h"
 #include "main_screens/AchievementsManager.h"
 #include "match/GameModes.h"
 #include "match/Joypad.h"
@@ -164,6 +166,38 @@ void AddAchievementReminder(const Achievement& achievement) {
     if (menus && menus->MissionProgressReminder) menus->MissionProgressReminder->AddReminder(achievement);
 }
 
+// The missions report to analytics and queue their banners on the scene's menu manager.
+MissionsManager::Hooks MissionsHooks() {
+    MissionsManager::Hooks hooks;
+    hooks.missionCompleted = [](const Mission& mission) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->MissionCompleted(mission);
+    };
+    hooks.missionClaimed = [](const Mission& mission) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->MissionClaimed(mission);
+    };
+    hooks.seasonPointsFlow = [](const std::string& context, int32_t points) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->SeasonPointsFlow(context, points, "");
+    };
+    hooks.progressReminder = []() -> MissionProgressReminder* {
+        MenuManager* menus = MenuManager::Current();
+        return menus ? menus->MissionProgressReminder.Get() : nullptr;
+    };
+    return hooks;
+}
+
+CommunityChallengesManager::Hooks ChallengesHooks() {
+    CommunityChallengesManager::Hooks hooks;
+    hooks.challengeRedeemed = [](const CommunityChallengesUserData& redeemed,
+                                 const std::vector<CardPackContent>& rewards) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->CommunityChallengeRedeemed(redeemed, rewards);
+    };
+    return hooks;
+}
+
 // Pictures shown by address (avatars, promotions, banners) come through the download service and its caches.
 void DownloadPicture(const std::string& url, const GameEngineCache::Request& request,
                      std::function<void(std::shared_ptr<engine::Texture2D>)> done) {
@@ -228,6 +262,8 @@ void RegisterGame() {
     });
     PlayerManager::SetCardOperations(UserCards());
     AchievementsManager::SetProgressReminder(&AddAchievementReminder);
+    MissionsManager::SetHooks(MissionsHooks());
+    CommunityChallengesManager::SetHooks(ChallengesHooks());
 }
 
 }  // namespace courtrover::game

@@ -135,8 +135,6 @@ constexpr char kHoopPack[] = "HoopPack";
 constexpr char kPromotions[] = "Promotions";
 constexpr char kTournaments[] = "Tournaments";
 constexpr char kAchievements[] = "Achievements";
-constexpr char kMissions[] = "Missions";
-constexpr char kCommunityChallenges[] = "CommunityChallenges";
 constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
 constexpr char kVictoryPacks[] = "VictoryPacks";
@@ -158,12 +156,12 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Apply<&AchievementsManager::UpdateAchievements, kAchievements>,
     &HandBoth<GameOpponentsManager>,
     &HandBoth<SegmentsManager>,
-    &Keep<&MissionsManager::userConfiguration, kMissions>,
+    &HandBoth<MissionsManager>,
     &Exists<RankManager>,
     &Keep<&VictoryPackManager::userConfiguration, kVictoryPacks>,
     &HandBoth<ShopPurchasesManager>,
     &Apply<&WinStreakManager::OnWinStreakReceived, kWinStreak>,
-    &Keep<&CommunityChallengesManager::userConfiguration, kCommunityChallenges>,
+    &HandBoth<CommunityChallengesManager>,
     &Keep<&PiggyBankManager::userConfiguration, kPiggyBank>,
     &Keep<&AdsPacksManager::UserConfiguration, kAdsPacks>,
     &HandReadOnly<AccountDeletion::DeleteAccountManager>,

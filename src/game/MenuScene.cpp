@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "game/GameScenes.h"
 #include "goals/screens/MenuTeam.h"
+#include "goals/screens/PopupMissions.h"
 #include "goals/screens/PopupTeamEdit.h"
 #include "main_screens/screens/MenuDownload.h"
 #include "main_screens/screens/MenuLoading.h"
@@ -105,6 +106,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuMatchResult = &LayoutBuilder::Build<MenuMatchResult>(canvas);
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
     manager.MenuWinStreak = &LayoutBuilder::Build<MenuWinStreak>(canvas);
+    manager.PopupMissions = &LayoutBuilder::Build<PopupMissions>(canvas);
     manager.MenuStadium = &LayoutBuilder::Build<MenuStadium>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupCardPack = &LayoutBuilder::Build<PopupCardPack>(canvas);

@@ -317,12 +317,12 @@ TEST_F(Achievements, TheGamesReminderGoesToTheMenuManagersBannerWithTheStepsText
     Reply({Made("W", "Wins", 52, 50)});
     ASSERT_EQ(banner.reminders.size(), 1u);
     const auto& reminder = banner.reminders[0];
-    EXPECT_EQ(reminder.kind, courtrover::MissionProgressReminder::ReminderKind::Achievement);
-    EXPECT_EQ(reminder.prevValue, 40);
-    EXPECT_EQ(reminder.value, 52);
-    EXPECT_EQ(reminder.requestedValue, 50);
-    EXPECT_EQ(reminder.description, "WIN 50 MATCHES");
-    EXPECT_EQ(reminder.badgeSprite, "AchievementIconBig/Rare");
+    EXPECT_EQ(reminder.Type, courtrover::MissionProgressReminder::ReminderType::Achievement);
+    EXPECT_EQ(reminder.PrevValue, 40);
+    EXPECT_EQ(reminder.Value, 52);
+    EXPECT_EQ(reminder.RequestedValue, 50);
+    EXPECT_EQ(reminder.Description, "WIN 50 MATCHES");
+    EXPECT_EQ(reminder.SpriteBadge, "AchievementIconBig/Rare");
 }
 
 }  // namespace

@@ -104,7 +104,12 @@ const RoadCase kRoad[] = {
      [](HubButtons& t) {
          HubButtons::Steps({"GameTutorial", "FirstMatch", "OpenFirstVictoryPack"});
          t.AddCard("CharacterPlayer01", true, false);
-         courtrover::MissionsManager::Instance()->userConfiguration.emplace().Missions.emplace(1);
+         // Missions show with their master pack, to a player the title data lets see them.
+         auto& missions = courtrover::MissionsManager::Instance()->userConfiguration.emplace();
+         missions.Missions.emplace(1);
+         missions.MasterPack.emplace().SubType = "Basic";
+         if (!t.account->titleData) t.account->titleData.emplace();
+         t.account->titleData->Missions.emplace();
      },
      true, true, false, &MenuMain::ftueMaskOpenTeamManager},
     {"AfterTheTeamScreenTheSecondMatchComesFirstEvenAtTheLeaderboardRank",

@@ -386,8 +386,14 @@ class Introduction : public PopupQueue {
 protected:
     void SetUp() override {
         PopupQueue::SetUp();
-        courtrover::CommunityChallengesManager::Instance()->userConfiguration.emplace().IntroduceFeature =
-            true;
+        // The introduction is asked for a challenge the title data runs.
+        if (!account->titleData) account->titleData.emplace();
+        account->titleData->CommunityChallenges =
+            engine::Json::parse(R"({"ActiveChallenge":{"TitleID":"Dunks","Iteration":1}})");
+        courtrover::CommunityChallengesUserData data;
+        data.ActiveChallenge.emplace().ID = "Dunks_1";
+        data.IntroduceFeature = true;
+        courtrover::CommunityChallengesManager::Instance()->UpdateCommunityChallenges(data);
     }
     courtrover::Dialog* IntroductionDialog() { return dynamic_cast<courtrover::Dialog*>(Top()); }
     int MarkedIntroduced() const {

@@ -1,0 +1,101 @@
+#include "goals/screens/PanelMissionEntry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineLocalization.h"
+#include "goals/MissionsManager.h"
+
+namespace courtrover {
+
+namespace {
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+void PanelMissionEntry::Set(const Mission& shown, Callback replace, Callback getNow, Callback prizeInfo,
+                            Callback redeem) {
+    mission = shown;
+    onReplace = std::move(replace);
+    onGetNow = std::move(getNow);
+    onPrizeInfo = std::move(prizeInfo);
+    onRedeem = std::move(redeem);
+    SetProgress();
+    SetDescription();
+    SetRewards();
+}
+
+void PanelMissionEntry::UpdateMission(const Mission& shown) {
+    mission = shown;
+    SetProgress();
+}
+
+void PanelMissionEntry::SetProgress() {
+    if (mission.Redeemed) {
+        ShowGetNew(true);
+        return;
+    }
+    ShowGetNew(false);
+    const float bar =
+        mission.RequestedValue > 0
+            ? std::clamp(static_cast<float>(mission.Value) / static_cast<float>(mission.RequestedValue), 0.0f,
+                         1.0f)
+            : 1.0f;
+    if (sliderFill) sliderFill->SetFillAmount(bar);
+    SetText(labelProgress, std::to_string(mission.Value) + "/" + std::to_string(mission.RequestedValue));
+    SetActive(panelProgress, !mission.IsCompleted());
+    SetActive(panelCollect, mission.IsCompleted());
+    SetActive(buttonReplace, !mission.IsCompleted());
+}
+
+void PanelMissionEntry::SetDescription() {
+    const MissionsManager* missions = MissionsManager::InstanceIfAwake();
+    SetText(labelDescription, missions ? missions->GetMissionDescription(mission) : mission.Description);
+}
+
+void PanelMissionEntry::SetRewards() {
+    std::string rewards = mission.Points > 0 ? std::to_string(mission.Points) + " MP" : "";
+    if (mission.SeasonPoints.value_or(0) > 0)
+        rewards += (rewards.empty() ? "" : "  ") + std::to_string(*mission.SeasonPoints) + " SP";
+    SetText(labelRewards, rewards);
+    if (panelMissionRewardPoints) panelMissionRewardPoints->Owner().SetActive(HasMissionRewardPoints());
+}
+
+void PanelMissionEntry::ShowGetNew(bool show) {
+    SetActive(panelGetNew, show);
+    SetActive(panelActive, !show);
+    if (!show) return;
+    const MissionsManager* missions = MissionsManager::InstanceIfAwake();
+    SetText(labelGetNew, GameEngineLocalization::Translate("GET A NEW MISSION") + " " +
+                             (missions ? missions->GetFormattedPrizeNew() : ""));
+}
+
+void PanelMissionEntry::SetInteractable(bool interactable) {
+    for (const auto& button : buttons)
+        if (button) button->SetInteractable(interactable);
+}
+
+void PanelMissionEntry::OnCollectClicked() {
+    if (onRedeem) onRedeem(mission);
+}
+
+void PanelMissionEntry::OnReplaceClicked() {
+    if (onReplace) onReplace(mission);
+}
+
+void PanelMissionEntry::OnGetNowClicked() {
+    if (onGetNow) onGetNow(mission);
+}
+
+}  // namespace courtrover

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "goals/Mission.h"
+#include "ui/Layout.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace courtrover {
+
+// One mission's row in the missions tab: its progress, its text and points, and its buttons (replace an
+// open mission, collect a completed one, get a new one in place of a claimed one).
+class PanelMissionEntry : public engine::Component {
+public:
+    using Callback = std::function<void(const Mission&)>;
+
+    static const layout::Node& Layout();
+
+    Mission mission;
+    engine::Ref<engine::Image> sliderFill;
+    engine::Ref<engine::Text> labelProgress;
+    engine::Ref<engine::Text> labelDescription;
+    engine::Ref<engine::Text> labelRewards;
+    engine::Ref<engine::Text> labelGetNew;
+    engine::Ref<engine::SceneObject> panelProgress;
+    engine::Ref<engine::SceneObject> panelCollect;
+    engine::Ref<engine::SceneObject> panelGetNew;
+    engine::Ref<engine::SceneObject> panelActive;
+    // Only an open mission is replaced.
+    engine::Ref<engine::SceneObject> buttonReplace;
+    // Where the claim's point tokens leave from.
+    engine::Ref<engine::RectTransform> panelMissionRewardPoints;
+    std::vector<engine::Ref<engine::Button>> buttons;
+    Callback onReplace, onGetNow, onPrizeInfo, onRedeem;
+
+    void Set(const Mission& shown, Callback replace, Callback getNow, Callback prizeInfo, Callback redeem);
+    void UpdateMission(const Mission& shown);
+    void SetProgress();
+    void SetDescription();
+    void SetRewards();
+    void ShowGetNew(bool show);
+    void SetInteractable(bool interactable);
+    bool HasMissionRewardPoints() const { return mission.Points > 0; }
+
+    void OnCollectClicked();
+    void OnReplaceClicked();
+    void OnGetNowClicked();
+};
+
+}  // namespace courtrover

@@ -31,6 +31,8 @@ public:
 
     // Takes the new title data's trophies.
     void OnTitleDataReceived();
+    // The title data offers a trophy of that id and it admits this player and build.
+    bool IsTrophyAvailable(const std::string& trophyID) const;
     void LoadTrophyAsync(const std::string& /*trophyID*/, const OnTrophyLoaded& onFinished) {
         if (onFinished) onFinished(nullptr, nullptr);
     }

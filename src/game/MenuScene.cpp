@@ -5,6 +5,7 @@
 #include "collection/screens/PopupAvatar.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuTournaments.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "competition/screens/SeasonPopups.h"
 #include "engine/core/Scene.h"
@@ -102,6 +103,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
     manager.MenuWinStreak = &LayoutBuilder::Build<MenuWinStreak>(canvas);
     manager.MenuStadium = &LayoutBuilder::Build<MenuStadium>(canvas);
+    manager.MenuTournaments = &LayoutBuilder::Build<MenuTournaments>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupCardPack = &LayoutBuilder::Build<PopupCardPack>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);

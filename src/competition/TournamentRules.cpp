@@ -54,14 +54,17 @@ bool TournamentRules::IsLockedByRank(const Tournament& tournament) {
     return !account || account->CurrentRank() < definition->MinRank;
 }
 
+std::optional<int32_t> TournamentRules::SecondsUntil(const std::optional<std::string>& date) {
+    const auto parsed = date ? engine::DateTime::ParseIso8601(*date) : std::nullopt;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!parsed || !account) return std::nullopt;
+    const double seconds = std::trunc((*parsed - account->serverTimeUTC()).TotalSeconds());
+    return static_cast<int32_t>(std::clamp(seconds, double{INT32_MIN}, double{INT32_MAX}));
+}
+
 int32_t TournamentRules::GetEventTimeRemaining(const Tournament& tournament) {
     const auto definition = Definition(tournament);
-    if (!definition || !definition->EndDate) return 0;
-    const auto end = engine::DateTime::ParseIso8601(*definition->EndDate);
-    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!end || !account) return 0;
-    const double seconds = std::trunc((*end - account->serverTimeUTC()).TotalSeconds());
-    return static_cast<int32_t>(std::clamp(seconds, double{INT32_MIN}, double{INT32_MAX}));
+    return definition ? SecondsUntil(definition->EndDate).value_or(0) : 0;
 }
 
 bool TournamentRules::IsOutdated(const Tournament& tournament) {

@@ -18,6 +18,9 @@ struct TournamentRules {
     // The definition whose ID is the tournament's TitleID; none without one.
     static std::optional<PlayerAccountTitleDataTournament> Definition(const Tournament& tournament);
 
+    // Whole seconds on server time to the date, cut toward zero (negative once past); none for no date or one
+    // that cannot be read.
+    static std::optional<int32_t> SecondsUntil(const std::optional<std::string>& date);
     // The player's rank is below the definition's: the tournament stays listed, locked.
     static bool IsLockedByRank(const Tournament& tournament);
     // Whole seconds on server time to the definition's end, cut toward zero (negative once past); 0 without

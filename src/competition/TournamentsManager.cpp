@@ -144,12 +144,8 @@ bool TournamentsManager::IsTournamentsUnlocked() {
 }
 
 int32_t TournamentsManager::GetRefreshTimeRemaining() const {
-    if (!userConfiguration || !userConfiguration->RefreshTime) return -1;
-    const auto at = engine::DateTime::ParseIso8601(*userConfiguration->RefreshTime);
-    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!at || !account) return -1;
-    const double seconds = std::trunc((*at - account->serverTimeUTC()).TotalSeconds());
-    return static_cast<int32_t>(std::clamp(seconds, double{INT32_MIN}, double{INT32_MAX}));
+    if (!userConfiguration) return -1;
+    return TournamentRules::SecondsUntil(userConfiguration->RefreshTime).value_or(-1);
 }
 
 bool TournamentsManager::NeedsRefresh() const {

@@ -17,6 +17,7 @@
 #include "competition/screens/MenuTournaments.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_screens/screens/MenuGameMode.h"
@@ -51,7 +52,8 @@ protected:
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();
-        for (const char* function : {"StartTournament", "StartMatch", "FinishMatch", "CardPackRedeem"}) {
+        for (const char* function :
+             {"StartTournament", "StartMatch", "FinishMatch", "CardPackRedeem", "UpgradeTournaments"}) {
             const auto handler = server->Functions().Find(function)->handler;
             server->Functions().Register(function, [this, handler](backend::FunctionCall& call) {
                 {
@@ -69,6 +71,13 @@ protected:
     Json LastReceived(const std::string& function) {
         const std::lock_guard<std::mutex> lock(mutex);
         return received[function].empty() ? Json() : received[function].back();
+    }
+    // The held tournament of that UID.
+    Json Held(const std::string& uid) {
+        const Json record = ReadOnly("Tournaments");
+        for (const Json& tournament : record["Tournaments"])
+            if (tournament.value("UID", "") == uid) return tournament;
+        return Json();
     }
     static MenuManager& Menus() { return *MenuManager::Current(); }
     static int32_t Coins() { return courtrover::PlayerAccount::Instance()->GetVirtualCurrencyBalance("CN"); }
@@ -113,7 +122,7 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
         << "the start leads to no bracket";
     EXPECT_EQ(Received("StartTournament"), 1u);
     EXPECT_EQ(Coins(), coins - 500) << "the fee once";
-    EXPECT_EQ(ReadOnly("Tournaments")["Tournaments"][0]["Started"], true);
+    EXPECT_EQ(Held(uid)["Started"], true);
 
     // Each round: the bracket starts the match by itself, the device plays it, and the result screen leads on
     // to the next round's bracket after a win or to the list after a loss.
@@ -135,33 +144,40 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
             },
             120))
             << "the result screen leads neither to the bracket nor to the list";
-        const Json held = ReadOnly("Tournaments")["Tournaments"][0];
-        if (held.value("Lost", false) || held.value("Won", false)) break;
-        EXPECT_EQ(held["Round"], round + 1);
-        EXPECT_TRUE(Opened(Menus().MenuTournamentGrid.Get())) << "a win leads to the next round's bracket";
+        // A loss leads to the list, which upgrades the lost tournament as it opens.
+        if (Opened(Menus().MenuTournaments.Get())) break;
+        const Json held = Held(uid);
+        if (held.value("Won", false)) break;
+        EXPECT_EQ(held["Round"], round + 1) << held.dump();
         EXPECT_EQ(Received("CardPackRedeem"), static_cast<size_t>(round)) << "each round's prize opened once";
         EXPECT_EQ(Menus().MenuTournamentGrid->GetTournament()->Round, round + 1)
             << "the bracket after the win";
     }
-    EXPECT_EQ(Coins(), coins - 500) << "the fee once, no arena fee on top";
+    // The rounds' prizes may bring coins; no match took an arena fee.
+    EXPECT_GE(Coins(), coins - 500);
     EXPECT_EQ(Received("StartTournament"), 1u);
-    const Json held = ReadOnly("Tournaments")["Tournaments"][0];
+    const Json held = Held(uid);
     if (held.value("Won", false)) {
         const Json trophies = ReadOnly("Trophies")["Trophies"];
         ASSERT_EQ(trophies.size(), 1u) << trophies;
         EXPECT_EQ(trophies[0]["Amount"], 1);
         EXPECT_EQ(trophies[0]["IsNew"], true);
     } else {
-        ASSERT_TRUE(held.value("Lost", false)) << held;
         // The list upgrades the lost tournament as it opens: its second chance at the second-chance fee.
         ASSERT_TRUE(Opened(Menus().MenuTournaments.Get())) << "a loss returns to the list";
-        ASSERT_TRUE(FramesUntil([] { return !TournamentsManager::Instance()->isUpdating; }, 10));
-        const Json upgraded = ReadOnly("Tournaments")["Tournaments"][0];
+        ASSERT_TRUE(FramesUntil(
+            [this] {
+                return Received("UpgradeTournaments") == 1 && !TournamentsManager::Instance()->isUpdating;
+            },
+            10));
+        const Json upgraded = Held(uid);
         EXPECT_EQ(upgraded["Mode"], "Second") << upgraded;
+        EXPECT_EQ(upgraded["Started"], false);
         EXPECT_NE(Menus().MenuTournaments->labelEntryFee->GetText().find("10"), std::string::npos)
             << Menus().MenuTournaments->labelEntryFee->GetText();
     }
     std::cout << "road ended in round " << round << (held.value("Won", false) ? ", won" : ", lost") << "\n";
+    EXPECT_EQ(Received("UpgradeTournaments"), held.value("Won", false) ? 0u : 1u);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Json Cup(int round) {
     return tournament;
 }
 
-class TournamentBracket : public matchmenustest::MatchMenusFixture {
+class TournamentGridScreen : public matchmenustest::MatchMenusFixture {
 protected:
     void SetUp() override {
         MatchMenusFixture::SetUp();
@@ -87,7 +87,7 @@ protected:
     MenuTournamentGrid* screen = nullptr;
 };
 
-TEST_F(TournamentBracket, TheFirstMatchStartsByItselfAfterItsCountdownAndTheBracketShowsEveryPair) {
+TEST_F(TournamentGridScreen, TheFirstMatchStartsByItselfAfterItsCountdownAndTheBracketShowsEveryPair) {
     Configure(false, 0);
     OpenOn(Cup(1));
     const std::vector<TournamentMatchNode*> first = screen->Nodes(1);
@@ -104,7 +104,8 @@ TEST_F(TournamentBracket, TheFirstMatchStartsByItselfAfterItsCountdownAndTheBrac
     EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuMatch.Get());
 }
 
-TEST_F(TournamentBracket, AWonRoundsBarFillsBeforeThePlayerShowsInHisNextMatchAndItsPrizeTurnsOwnedHalfWay) {
+TEST_F(TournamentGridScreen,
+       AWonRoundsBarFillsBeforeThePlayerShowsInHisNextMatchAndItsPrizeTurnsOwnedHalfWay) {
     Configure(true, 0);
     tournaments->secondsInLastMatchResult = 10;
     OpenOn(Cup(2));
@@ -133,7 +134,7 @@ TEST_F(TournamentBracket, AWonRoundsBarFillsBeforeThePlayerShowsInHisNextMatchAn
     EXPECT_NEAR(SecondsToStart(8), 3 + 0.75 + 0.9, 1.5 / 60);
 }
 
-TEST_F(TournamentBracket, AfterALongStayOnTheResultScreenEveryOtherResultShowsAtOnce) {
+TEST_F(TournamentGridScreen, AfterALongStayOnTheResultScreenEveryOtherResultShowsAtOnce) {
     Configure(false, 30);
     tournaments->secondsInLastMatchResult = 45;
     OpenOn(Cup(2));
@@ -143,7 +144,7 @@ TEST_F(TournamentBracket, AfterALongStayOnTheResultScreenEveryOtherResultShowsAt
     EXPECT_TRUE(screen->buttonPlay->IsInteractable());
 }
 
-TEST_F(TournamentBracket, AfterAShortStayTheOtherResultsComeAfterTheirWaits) {
+TEST_F(TournamentGridScreen, AfterAShortStayTheOtherResultsComeAfterTheirWaits) {
     Configure(false, 30);
     tournaments->secondsInLastMatchResult = 10;
     OpenOn(Cup(2));
@@ -163,7 +164,7 @@ TEST_F(TournamentBracket, AfterAShortStayTheOtherResultsComeAfterTheirWaits) {
     EXPECT_EQ(Text(screen->Nodes(1)[0]->labelScoreLower), "2");
 }
 
-TEST_F(TournamentBracket, ARunningTournamentOtherThanTheSelectedOneIsReportedAndShown) {
+TEST_F(TournamentGridScreen, ARunningTournamentOtherThanTheSelectedOneIsReportedAndShown) {
     Configure(false, 0);
     tournaments->UpdateTournaments(
         engine::FromJson<courtrover::TournamentsConfiguration>(Json{{"Tournaments", Json::array({Cup(1)})}}),

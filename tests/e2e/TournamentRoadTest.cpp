@@ -114,6 +114,7 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
     ASSERT_TRUE(list.SelectedNode());
     const std::string uid = list.SelectedNode()->tournamentUID;
     ASSERT_EQ(list.SelectedNode()->titleID, "RookieCup");
+    EXPECT_EQ(list.SelectedNode()->labelName->GetText(), "ROOKIE CUP") << "its words, not a content key";
     const int32_t coins = Coins();
     ASSERT_GE(coins, 500) << "a new player pays the cup's fee";
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineLocalization.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/PanelGameModeNode.h"
 #include "ui/GameEngineSpinnerCanvas.h"
@@ -243,6 +244,20 @@ TEST_F(TournamentList, TheListIsFetchedWhenItsRefreshTimeComesAndAPlayedOneIsUpg
     EXPECT_EQ(screen->SelectedNode()->tournamentUID, "t-new");
     harness.Advance(3);
     EXPECT_EQ(Sent("RefreshTournaments").size(), 1u) << "not again before the new refresh time";
+}
+
+// The tournament's name is the content's English wording, shown through the game's own translation table.
+TEST_F(TournamentList, TheNameShowsInThePlayersLanguage) {
+    courtrover::GameEngineLocalization* localization = courtrover::GameEngineLocalization::Instance();
+    ASSERT_TRUE(localization) << "the game reads its translation table as it starts";
+    localization->ChangeActiveLanguageTo("German");
+    Json cup = Offer("t-cup", "cup", 3);
+    cup["Name"] = "ROOKIE CUP";
+    Hold(Json::array({cup}));
+    Open(screen);
+    localization->ChangeActiveLanguageTo("English");
+    ASSERT_EQ(screen->SelectedNode(), Node("cup"));
+    EXPECT_EQ(Node("cup")->labelName->GetText(), "ROOKIE-POKAL");
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void MenuTournamentGrid::OnMenuOpen() {
                     {"previousMenu", previous ? engine::Json(previous->Owner().Name()) : engine::Json()}});
     }
     tournamentUID = running ? running->UID : std::string();
-    SetText(labelHeader, running ? running->Name : std::string());
+    SetText(labelHeader, running ? GameEngineLocalization::Translate(running->Name) : std::string());
     menuEnterTime = Now();
     animated_ = {};
     for (int32_t round = 1; round <= 3; ++round)

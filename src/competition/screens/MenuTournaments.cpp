@@ -71,7 +71,7 @@ const Tournament* PanelTournamentNode::GetTournament() const {
 void PanelTournamentNode::Set(const Tournament& tournament) {
     tournamentUID = tournament.UID;
     titleID = tournament.TitleID;
-    SetText(labelName, tournament.Name);
+    SetText(labelName, GameEngineLocalization::Translate(tournament.Name));
     Show(panelRefresh, false);
     Show(panelEventTime, false);
     Show(panelSecondChance, tournament.Mode == "Second");

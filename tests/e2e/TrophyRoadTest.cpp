@@ -1,6 +1,6 @@
-// The trophy cabinet against the local back end: a trophy the back end holds as new reaches the cabinet with
-// the player's read-only data at sign-in and shows there as new; leaving the cabinet sends the viewed call
-// once and the back end's record of the trophy is no longer new.
+// The trophy cabinet against the local back end, opened from the own profile: a trophy the back end holds as
+// new reaches the cabinet with the player's read-only data at sign-in and shows there as new; leaving the
+// cabinet sends the viewed call once and the back end's record of the trophy is no longer new.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "main_screens/screens/PopupProfile.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -66,8 +67,13 @@ TEST_F(TrophyRoad, LeavingTheCabinetSendsTheViewedCallOnceAndTheStoredTrophyIsNo
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
     ASSERT_EQ(courtrover::TrophyManager::Instance()->CountNewTrophies(), 1) << "the sign-in's read-only data";
 
+    // The own profile's trophy button opens the cabinet.
+    courtrover::PopupProfile& profile = *Menus().PopupProfile;
+    profile.PlayerId.reset();
+    Menus().PushMenu(&profile);
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&profile) && profile.playerStats.has_value(); }));
+    Press(profile.buttonTrophies);
     courtrover::MenuTrophy& cabinet = *Menus().MenuTrophy;
-    Menus().ShowMenu(&cabinet);
     ASSERT_TRUE(FramesUntil([&] { return Opened(&cabinet) && !cabinet.IsBuilding(); }));
     ASSERT_TRUE(cabinet.SelectedNode());
     EXPECT_EQ(cabinet.SelectedNode()->trophyID, "TrophyRookie");

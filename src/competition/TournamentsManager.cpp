@@ -3,24 +3,295 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/GameEnginePlayerAccountError.h"
+#include "account/GameEnginePlayerAccountJson.h"
+#include "account/MatchServerRecords.h"
 #include "account/PlayerAccount.h"
+#include "account/PlayerAccountLoginHooks.h"
+#include "account/ServerFunctionRequests.h"
+#include "account/ServerFunctions.h"
 #include "competition/RefreshedCount.h"
 #include "competition/StadiumManager.h"
+#include "competition/TournamentRules.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/text/DateTime.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
 #include "framework/ListMerge.h"
 
 namespace courtrover {
 
+namespace {
+
+bool ReplyFlag(const engine::Json& reply, const char* key) {
+    const auto found = reply.is_object() ? reply.find(key) : reply.end();
+    return found != reply.end() && found->is_boolean() && found->get<bool>();
+}
+
+bool ProductionBuild() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account && account->buildValues.buildType == GameEngineBuildSettings::BuildType::Production;
+}
+
+bool DebugTournamentsOn() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    return profile && profile->debugTournaments && !ProductionBuild();
+}
+
+bool SortByEntryFee() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account && account->titleData && account->titleData->GameSettings_ &&
+           account->titleData->GameSettings_->Match &&
+           account->titleData->GameSettings_->Match->SortByEntryFee;
+}
+
+}  // namespace
+
+void TournamentsManager::Awake() {
+    Reset();
+    PlayerAccount::onResetPlayerAccount.Subscribe(*this, [this] { Reset(); });
+}
+
+void TournamentsManager::Reset() {
+    userConfiguration.reset();
+    refreshedTournamentsCount = 0;
+    isUpdating = false;
+    selectedTournamentUID.clear();
+    previewTournamentID.clear();
+    runningTournamentUID.clear();
+    secondsInLastMatchResult = 0;
+}
+
 void TournamentsManager::UpdateTournaments(const TournamentsConfiguration& configuration, bool reset) {
     if (reset) {
         userConfiguration = configuration;
+    } else {
+        // A merge before any list has nothing to merge into; the next full list brings it.
+        if (!userConfiguration) return;
+        auto& held = userConfiguration->Tournaments;
+        for (const Tournament& pushed : configuration.Tournaments)
+            ReplaceSame(held, pushed, &Tournament::UID, WhenMissing::Skip);
+    }
+    if (SortByEntryFee()) {
+        const auto fee = [](const Tournament& tournament) {
+            const auto price = TournamentRules::GetEntryFee(tournament, std::string("First"));
+            return price ? price->Amount : 0;
+        };
+        std::stable_sort(userConfiguration->Tournaments.begin(), userConfiguration->Tournaments.end(),
+                         [&fee](const Tournament& a, const Tournament& b) { return fee(a) < fee(b); });
+    }
+}
+
+void TournamentsManager::UpdateTournament(const Tournament& tournament) {
+    if (!userConfiguration) return;
+    for (Tournament& held : userConfiguration->Tournaments)
+        if (held.UID == tournament.UID) held = tournament;
+}
+
+const Tournament* TournamentsManager::GetTournamentByUID(const std::string& uid) const {
+    if (!userConfiguration || uid.empty()) return nullptr;
+    for (const Tournament& tournament : userConfiguration->Tournaments)
+        if (tournament.UID == uid) return &tournament;
+    return nullptr;
+}
+
+const Tournament* TournamentsManager::GetTournamentByTitleID(const std::string& titleID) const {
+    if (!userConfiguration) return nullptr;
+    for (const Tournament& tournament : userConfiguration->Tournaments)
+        if (tournament.TitleID == titleID) return &tournament;
+    return nullptr;
+}
+
+std::vector<const Tournament*> TournamentsManager::GetEligibleTournaments() const {
+    std::vector<const Tournament*> eligible;
+    if (!userConfiguration) return eligible;
+    for (const Tournament& tournament : userConfiguration->Tournaments)
+        if (TournamentRules::IsEligible(tournament)) eligible.push_back(&tournament);
+    return eligible;
+}
+
+const Tournament* TournamentsManager::GetPreferredSelectedTournament(bool preferLastSelection,
+                                                                     bool resetPreviewTournament) {
+    if (!previewTournamentID.empty()) {
+        const Tournament* previewed = GetTournamentByTitleID(previewTournamentID);
+        if (resetPreviewTournament) previewTournamentID.clear();
+        if (previewed) return previewed;
+    }
+    const Tournament* selected = GetSelectedTournament();
+    if (preferLastSelection && selected) return selected;
+    if (userConfiguration)
+        for (const Tournament& tournament : userConfiguration->Tournaments) {
+            const auto definition = TournamentRules::Definition(tournament);
+            if (definition && definition->IsEvent && TournamentRules::CanPlayNextMatch(tournament))
+                return &tournament;
+        }
+    return selected;
+}
+
+bool TournamentsManager::IsEligible() {
+    const auto block = TournamentRules::TitleData();
+    return block && block->IsEligible();
+}
+
+int32_t TournamentsManager::GetUnlockRank() {
+    const auto block = TournamentRules::TitleData();
+    return block ? block->MinRank : 0;
+}
+
+bool TournamentsManager::IsTournamentsUnlocked() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account && account->CurrentRank() >= GetUnlockRank();
+}
+
+int32_t TournamentsManager::GetRefreshTimeRemaining() const {
+    if (!userConfiguration) return -1;
+    return TournamentRules::SecondsUntil(userConfiguration->RefreshTime).value_or(-1);
+}
+
+bool TournamentsManager::NeedsRefresh() const {
+    if (isUpdating) return false;
+    if (GetRefreshTimeRemaining() <= 0) return true;
+    return DebugTournamentsOn() && userConfiguration &&
+           static_cast<int32_t>(userConfiguration->Tournaments.size()) < GetCountVersionEligibleTournaments();
+}
+
+int32_t TournamentsManager::GetCountVersionEligibleTournaments() {
+    const auto block = TournamentRules::TitleData();
+    if (!block) return 0;
+    return static_cast<int32_t>(std::count_if(
+        block->Tournaments.begin(), block->Tournaments.end(), [](const PlayerAccountTitleDataTournament& t) {
+            return t.Enabled && GameEnginePlayerAccountEligible::GameVersionAtLeast(t.MinVersion);
+        }));
+}
+
+bool TournamentsManager::CanAnyTournamentUpgrade() const {
+    if (!userConfiguration) return false;
+    return std::any_of(userConfiguration->Tournaments.begin(), userConfiguration->Tournaments.end(),
+                       [](const Tournament& tournament) { return TournamentRules::CanUpgrade(tournament); });
+}
+
+int32_t TournamentsManager::GetRefreshedCount() const {
+    if (!IsEligible() || !IsTournamentsUnlocked()) return 0;
+    if (NeedsRefresh())
+        return userConfiguration ? static_cast<int32_t>(userConfiguration->Tournaments.size()) : 0;
+    return refreshedTournamentsCount;
+}
+
+// ---- server calls ----
+
+void TournamentsManager::RefreshTournaments(std::function<void(bool)> onFinished,
+                                            std::function<void()> onError) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (isUpdating || !account) return;
+    isUpdating = true;
+    RefreshTournamentsRequest request;
+    // The back end draws the opponents' pictures below these counts.
+    if (const auto& count = PlayerAccountLoginHooks::Current().userPicsCount) {
+        request.CountUserPicsMale = count("Male");
+        request.CountUserPicsFemale = count("Female");
+    }
+    // The debug switch asks for a fresh list whatever the refresh time says.
+    const auto& function =
+        DebugTournamentsOn() ? ServerFunctions::DebugTournaments : ServerFunctions::RefreshTournaments;
+    account->ExecuteTyped(
+        function, request,
+        [this, onFinished](const engine::Json& reply) {
+            const auto tournaments = reply.is_object() ? reply.find("Tournaments") : reply.end();
+            if (tournaments != reply.end() && tournaments->is_object()) {
+                UpdateTournaments(engine::FromJson<TournamentsConfiguration>(*tournaments), true);
+                refreshedTournamentsCount = static_cast<int32_t>(userConfiguration->Tournaments.size());
+            }
+            if (onFinished) onFinished(ReplyFlag(reply, "Dirty"));
+            isUpdating = false;
+        },
+        [this, account, onError](const GameEnginePlayerAccountErrorExecute&) {
+            account->WritePlayerEvent("player_tournament_refresh_error", engine::Json::object());
+            if (onError) onError();
+            isUpdating = false;
+        });
+}
+
+void TournamentsManager::StartTournament(const Tournament& tournament, std::function<void()> onSuccess,
+                                         std::function<void(bool)> onFailed) {
+    secondsInLastMatchResult = 0;
+    runningTournamentUID.clear();
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (isUpdating || !account) {
+        if (onFailed) onFailed(false);
         return;
     }
-    if (!userConfiguration) return;
-    auto& held = userConfiguration->Tournaments;
-    for (const Tournament& pushed : configuration.Tournaments)
-        ReplaceSame(held, pushed, &Tournament::UID, WhenMissing::Skip);
+    if (tournament.Started) {
+        if (onFailed) onFailed(true);
+        return;
+    }
+    isUpdating = true;
+    const auto fail = [this, onFailed] {
+        if (onFailed) onFailed(true);
+        isUpdating = false;
+    };
+    account->ExecuteTyped(
+        ServerFunctions::StartTournament, StartTournamentRequest{tournament.UID},
+        [this, account, onSuccess, fail](const StartTournamentResult& result) {
+            if (!result.Success || !result.Tournament.is_object()) {
+                account->WriteClientErrorEvent("No tournament returned from StartTournament",
+                                               engine::Json{{"Success", result.Success}});
+                fail();
+                return;
+            }
+            const auto started = engine::FromJson<Tournament>(result.Tournament);
+            UpdateTournament(started);
+            // A tournament that came back unstarted cannot be played; the caller rebuilds its list rather
+            // than waiting for a start that will not come.
+            if (!started.Started) {
+                fail();
+                return;
+            }
+            runningTournamentUID = started.UID;
+            if (onSuccess) onSuccess();
+            isUpdating = false;
+        },
+        [fail](const GameEnginePlayerAccountErrorExecute&) { fail(); });
+}
+
+void TournamentsManager::UpgradeTournaments(std::function<void(bool)> onFinished) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (isUpdating || !account || !CanAnyTournamentUpgrade()) {
+        if (onFinished) onFinished(false);
+        return;
+    }
+    isUpdating = true;
+    runningTournamentUID.clear();
+    const auto finish = [this, onFinished](bool dirty) {
+        if (onFinished) onFinished(dirty);
+        isUpdating = false;
+    };
+    account->ExecuteTyped(
+        ServerFunctions::UpgradeTournaments, NoArguments{},
+        [finish](const engine::Json& reply) { finish(ReplyFlag(reply, "Dirty")); },
+        [finish](const GameEnginePlayerAccountErrorExecute&) { finish(false); });
+}
+
+void TournamentsManager::SimulateWin(const Tournament* tournament, std::function<void()> onFinished) {
+    Simulate(true, tournament, std::move(onFinished));
+}
+
+void TournamentsManager::SimulateLoose(const Tournament* tournament, std::function<void()> onFinished) {
+    Simulate(false, tournament, std::move(onFinished));
+}
+
+void TournamentsManager::Simulate(bool win, const Tournament* tournament, std::function<void()> onFinished) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const auto info = GetTournamentInfo(true);
+    if (!tournament || !account || !info) return;
+    isUpdating = true;
+    const auto finish = [this, onFinished] {
+        if (onFinished) onFinished();
+        isUpdating = false;
+    };
+    account->ExecuteTyped(
+        win ? ServerFunctions::TournamentSimulateWin : ServerFunctions::TournamentSimulateLoose, *info,
+        [finish](const engine::Json&) { finish(); },
+        [finish](const GameEnginePlayerAccountErrorExecute&) { finish(); });
 }
 
 void TournamentsManager::UpdateRefreshTournamentsCount(const std::string& count) {
@@ -37,9 +308,9 @@ const Tournament* TournamentsManager::GetRunningTournament() const {
 
 std::optional<std::string> TournamentsManager::GetMatchTrophy() const {
     const Tournament* running = GetRunningTournament();
-    if (!running || running->Prizes.empty() || running->Round < static_cast<int32_t>(running->Prizes.size()))
-        return std::nullopt;
-    return running->TitleID;
+    const auto definition = running ? TournamentRules::Definition(*running) : std::nullopt;
+    if (!definition || running->Round < definition->Rounds) return std::nullopt;
+    return definition->Trophy;
 }
 
 std::optional<CardPack> TournamentsManager::GetNextPrizeForActiveTournament() const {
@@ -101,8 +372,9 @@ const TournamentPlayer* TournamentsManager::GetNextOpponent(const Tournament& to
     return index ? &tournament.Players[*index] : nullptr;
 }
 
-std::optional<TournamentInfo> TournamentsManager::GetTournamentInfo() const {
+std::optional<TournamentInfo> TournamentsManager::GetTournamentInfo(bool simulation) const {
     const Tournament* running = GetRunningTournament();
+    if (!running && simulation) running = GetSelectedTournament();
     if (!running) return std::nullopt;
     const auto index = GetNextOpponentIndex(*running);
     return TournamentInfo{running->UID, running->TitleID, index ? static_cast<int32_t>(*index) : 0};
@@ -110,13 +382,7 @@ std::optional<TournamentInfo> TournamentsManager::GetTournamentInfo() const {
 
 std::optional<PlayerAccountTitleDataTournament> TournamentsManager::GetDefinition(
     const Tournament& tournament) {
-    const PlayerAccount* account = PlayerAccount::Instance();
-    if (!account || !account->titleData || !account->titleData->Tournaments) return std::nullopt;
-    const auto block =
-        engine::FromJson<PlayerAccountTitleDataTournamentsConfiguration>(*account->titleData->Tournaments);
-    for (const PlayerAccountTitleDataTournament& definition : block.Tournaments)
-        if (definition.ID == tournament.TitleID) return definition;
-    return std::nullopt;
+    return TournamentRules::Definition(tournament);
 }
 
 std::shared_ptr<StadiumDefinition> TournamentsManager::GetTier(const Tournament& tournament) {
@@ -136,17 +402,12 @@ std::string TournamentsManager::GetRoundDescription(const Tournament& tournament
 
 int32_t TournamentsManager::GetLeaderPointsForRound(const Tournament* tournament, int32_t round) {
     if (!tournament) return 0;
-    const auto definition = GetDefinition(*tournament);
-    if (!definition) return 0;
+    const auto block = TournamentRules::TitleData();
+    if (!block) return 0;
     const bool first = tournament->Mode == "First";
-    const std::optional<int32_t> points =
-        first ? definition->Leaderpoints : definition->LeaderpointsSecondChance;
-    const int32_t base = points ? *points : definition->EntryFee.Amount;
-    const PlayerAccount* account = PlayerAccount::Instance();
-    const auto block =
-        engine::FromJson<PlayerAccountTitleDataTournamentsConfiguration>(*account->titleData->Tournaments);
+    const int32_t base = TournamentRules::GetLeaderpointsBase(*tournament, tournament->Mode);
     const std::vector<float>& multipliers =
-        first ? block.PointMultipliers.First : block.PointMultipliers.Second;
+        first ? block->PointMultipliers.First : block->PointMultipliers.Second;
     if (multipliers.empty()) return base;
     if (round < 0) round = tournament->Round;
     const auto index =

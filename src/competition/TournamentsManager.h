@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,18 +24,71 @@ public:
     std::optional<TournamentsConfiguration> userConfiguration;
     // How many tournaments the last refresh brought, for the badges.
     int32_t refreshedTournamentsCount = 0;
+    // A tournament server call is under way; only one runs at a time, and it stays set until the caller's
+    // callback has run, so a call made from that callback is refused.
+    bool isUpdating = false;
+    // The UID of the tournament selected on the list screen; the selection is looked up by it, so it follows
+    // every merge and is gone once the list no longer holds it.
+    std::string selectedTournamentUID;
+    // The TitleID of the tournament whose arena the player last chose to watch from the list.
+    std::string previewTournamentID;
+
+    // Empties the state at creation and again on every reset of the account.
+    void Awake() override;
+    void Reset();
 
     // reset takes the configuration whole; otherwise each tournament replaces the held one with its UID in
     // place, tournaments the player does not have are ignored, and the refresh time and packs stay.
     void UpdateTournaments(const TournamentsConfiguration& configuration, bool reset = false);
+    // Replaces every held tournament with the same UID.
+    void UpdateTournament(const Tournament& tournament);
     void UpdateRefreshTournamentsCount(const std::string& count);
+
+    const std::vector<Tournament>* GetTournaments() const {
+        return userConfiguration ? &userConfiguration->Tournaments : nullptr;
+    }
+    const Tournament* GetTournamentByUID(const std::string& uid) const;
+    const Tournament* GetTournamentByTitleID(const std::string& titleID) const;
+    const Tournament* GetSelectedTournament() const { return GetTournamentByUID(selectedTournamentUID); }
+    // The list's tournaments that may be shown: eligible in this build, in the list's order.
+    std::vector<const Tournament*> GetEligibleTournaments() const;
+    // The tournament a list screen opens on: the previewed one (forgotten when asked), the last selection
+    // when preferred, the first playable event, else the selection.
+    const Tournament* GetPreferredSelectedTournament(bool preferLastSelection, bool resetPreviewTournament);
+
+    // The title data's tournaments admit this player and build (their rank lock aside).
+    static bool IsEligible();
+    static int32_t GetUnlockRank();
+    static bool IsTournamentsUnlocked();
+    // Whole seconds on server time to the refresh time; -1 without list or refresh time.
+    int32_t GetRefreshTimeRemaining() const;
+    // The list is due for a refresh: its refresh time has come (or it has none); with the debug switch
+    // outside production also when it lists fewer tournaments than the build may show. Never during a call.
+    bool NeedsRefresh() const;
+    // Enabled definitions whose lowest version this build reaches.
+    static int32_t GetCountVersionEligibleTournaments();
+    bool CanAnyTournamentUpgrade() const;
+
+    // ---- server calls ----
+    // New tournaments once the refresh time has come; onFinished(dirty) after the reply is applied,
+    // onError() after an error. A call while another runs is dropped without a call back.
+    void RefreshTournaments(std::function<void(bool dirty)> onFinished, std::function<void()> onError);
+    // Pays the fee and starts the tournament; onSuccess once it runs, else onFailed(rebuild), rebuild telling
+    // the caller that its list is stale.
+    void StartTournament(const Tournament& tournament, std::function<void()> onSuccess,
+                         std::function<void(bool rebuild)> onFailed);
+    // Lost and abandoned tournaments become their next offer; onFinished(dirty) after the reply or error.
+    void UpgradeTournaments(std::function<void(bool dirty)> onFinished);
+    // Debug: the back end plays the running (else the selected) tournament's match as won or lost.
+    void SimulateWin(const Tournament* tournament, std::function<void()> onFinished);
+    void SimulateLoose(const Tournament* tournament, std::function<void()> onFinished);
 
     // The UID of the tournament the player plays in; empty when none.
     std::string runningTournamentUID;
     // The running tournament once it has started; nothing otherwise.
     const Tournament* GetRunningTournament() const;
-    // The trophy of the running tournament's final (its round has reached the number of rounds, one prize
-    // a round): until the tournament definitions arrive, the trophy is named by the definition's title id.
+    // The definition's trophy while the running tournament plays its final (its round has reached the
+    // definition's rounds); none otherwise.
     std::optional<std::string> GetMatchTrophy() const;
 
     // The prize of the running tournament's current round; none without a running tournament or a prize
@@ -52,9 +106,9 @@ public:
     // every round before; none when no slot is the player or the partner is missing.
     static std::optional<size_t> GetNextOpponentIndex(const Tournament& tournament);
     static const TournamentPlayer* GetNextOpponent(const Tournament& tournament);
-    // The running tournament's UID, title id and next opponent's position (0 when not found); none
-    // without a running tournament.
-    std::optional<TournamentInfo> GetTournamentInfo() const;
+    // The running tournament's UID, title id and next opponent's position (0 when not found); for a
+    // simulation the selected one when none runs; none otherwise.
+    std::optional<TournamentInfo> GetTournamentInfo(bool simulation = false) const;
 
     // Whole seconds the last result screen was open, background time included; the bracket paces by it.
     int32_t secondsInLastMatchResult = 0;
@@ -78,8 +132,14 @@ public:
 
     // Forgets the tournament the player was running.
     void ResetRunningTournament() { runningTournamentUID.clear(); }
-    // Tournaments refreshed since the player last looked.
-    int32_t GetRefreshedCount() const { return refreshedTournamentsCount; }
+
+    // The badge's count: 0 unless eligible and unlocked; the whole list while a refresh is due; else the
+    // count the last refresh brought.
+    int32_t GetRefreshedCount() const;
+    void ResetRefreshedCount() { refreshedTournamentsCount = 0; }
+
+private:
+    void Simulate(bool win, const Tournament* tournament, std::function<void()> onFinished);
 };
 
 }  // namespace courtrover

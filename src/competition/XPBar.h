@@ -13,7 +13,8 @@ namespace courtrover {
 struct RankInfo;
 
 // The player's progress through his rank: a bar filled by the share of the rank's experience he has, and
-// the experience against what the rank asks ("40/140", "MAX" at the highest rank).
+// the experience against what the rank asks ("40 / 150"; at the highest rank a full bar and the whole
+// experience, "12345").
 class XPBar : public engine::Component {
 public:
     engine::Ref<engine::Image> imageFill;

@@ -134,6 +134,7 @@ void Exists(const std::optional<Texts>&, const std::optional<Texts>&) {
 constexpr char kHoopPack[] = "HoopPack";
 constexpr char kPromotions[] = "Promotions";
 constexpr char kTournaments[] = "Tournaments";
+constexpr char kTrophies[] = "Trophies";
 constexpr char kAchievements[] = "Achievements";
 constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
@@ -150,7 +151,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Apply<&HoopPackManager::SetUserConfiguration, kHoopPack>,
     &HandBoth<ShopManager>,
     &Keep<&PromotionManager::promotions, kPromotions>,
-    &Exists<TrophyManager>,
+    &Apply<&TrophyManager::UpdateTrophies, kTrophies>,
     &Apply<&TournamentsManager::UpdateTournaments, kTournaments>,
     &HandBoth<SeasonsManager>,
     &Apply<&AchievementsManager::UpdateAchievements, kAchievements>,

@@ -5,6 +5,9 @@
 #include "collection/screens/PopupAvatar.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuTournamentGrid.h"
+#include "competition/screens/MenuTournaments.h"
+#include "competition/screens/MenuTrophy.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "competition/screens/SeasonPopups.h"
 #include "engine/core/Scene.h"
@@ -108,6 +111,9 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuWinStreak = &LayoutBuilder::Build<MenuWinStreak>(canvas);
     manager.PopupMissions = &LayoutBuilder::Build<PopupMissions>(canvas);
     manager.MenuStadium = &LayoutBuilder::Build<MenuStadium>(canvas);
+    manager.MenuTournaments = &LayoutBuilder::Build<MenuTournaments>(canvas);
+    manager.MenuTournamentGrid = &LayoutBuilder::Build<MenuTournamentGrid>(canvas);
+    manager.MenuTrophy = &LayoutBuilder::Build<MenuTrophy>(canvas);
     manager.PopupStaminaEmpty = &LayoutBuilder::Build<PopupStaminaEmpty>(canvas);
     manager.PopupCardPack = &LayoutBuilder::Build<PopupCardPack>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);

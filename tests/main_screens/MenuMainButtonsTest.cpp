@@ -191,7 +191,11 @@ TEST_F(HubButtons, CountBadgesAddTheirSources) {
     auto* winStreak = courtrover::WinStreakManager::Instance();
     winStreak->userConfiguration.Event.emplace().EndDate = "2030-01-01T00:00:00Z";
     winStreak->refreshedWinStreaksCount = 1;
-    courtrover::TournamentsManager::Instance()->refreshedTournamentsCount = 3;
+    // Tournaments count while they are eligible, unlocked and their list is not due again.
+    account->titleData->Tournaments = engine::Json{{"MinRank", 0}};
+    auto* tournaments = courtrover::TournamentsManager::Instance();
+    tournaments->userConfiguration.emplace().RefreshTime = "2030-01-01T00:00:00Z";
+    tournaments->refreshedTournamentsCount = 3;
     AddCard("CharacterPlayer01", true, false);
     AddCard("CharacterPlayer02", false, true);
     AddCard("CharacterPlayer03", false, false);

@@ -120,7 +120,7 @@ TEST_F(UserPanel, ShowsTheSignedInPlayerAndFollowsEveryAccountUpdateWhileEnabled
     EXPECT_EQ(panel.profileID, "5E1F00D5CAFE");
     EXPECT_EQ(panel.labelUserName->GetText(), "KOVIK RAMSEL");
     EXPECT_EQ(panel.rankStatus->labelRank->GetText(), "1");
-    EXPECT_EQ(panel.xpBar->labelXP->GetText(), "50/140");
+    EXPECT_EQ(panel.xpBar->labelXP->GetText(), "50 / 140");
     EXPECT_FLOAT_EQ(panel.xpBar->imageFill->FillAmount(), 50.0f / 140.0f);
 
     account->userProfile.userStatistics.insert_or_assign("XP", 240);

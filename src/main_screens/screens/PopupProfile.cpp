@@ -16,6 +16,7 @@
 #include "collection/ClothManager.h"
 #include "collection/screens/ClothNode.h"
 #include "collection/screens/PopupAvatar.h"
+#include "competition/screens/MenuTrophy.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
@@ -202,6 +203,7 @@ void PopupProfile::ShowProfile() {
     SetShown(panelLogin, false);
     SetShown(panelEquipment, false);
     SetShown(buttonAchievements, local);
+    SetShown(buttonTrophies, local);
     UpdateReportButton();
     for (const auto* header : {&headerStats, &headerAchievements, &headerEquipment, &headerTrophies})
         SetShown(*header, false);
@@ -347,6 +349,11 @@ void PopupProfile::OnStatsClicked() {
 void PopupProfile::OnAchievementsClicked() {
     mainmenu::Click();
     ShowAchievements();
+}
+
+void PopupProfile::OnTrophiesClicked() {
+    mainmenu::Click();
+    if (MenuManager* menus = MenuManager::Current()) menus->ShowMenu(menus->MenuTrophy.Get());
 }
 
 void PopupProfile::OnBackClicked() {

@@ -73,6 +73,8 @@ public:
     engine::Ref<engine::SceneObject> headerTrophies;
     engine::Ref<engine::Button> buttonStats;
     engine::Ref<engine::Button> buttonAchievements;
+    // The own trophy cabinet.
+    engine::Ref<engine::Button> buttonTrophies;
     engine::Ref<engine::Button> buttonAvatar;
     engine::Ref<engine::Button> buttonReport;
     engine::Ref<engine::Button> buttonBack;
@@ -102,6 +104,7 @@ public:
 
     void OnStatsClicked();
     void OnAchievementsClicked();
+    void OnTrophiesClicked();
     void OnBackClicked();
     void OnProfileImageClicked();
     void OnTeamDetailsClicked();

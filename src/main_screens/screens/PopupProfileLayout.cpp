@@ -170,6 +170,10 @@ const layout::Node& PopupProfile::Layout() {
                                "ACHIEVEMENTS", art::Plain(), text::Button())
                         .Button(&PopupProfile::OnAchievementsClicked)
                         .Bind(&PopupProfile::buttonAchievements),
+                    ButtonNode("ButtonTrophies", At(Anchor::BottomRight, {-40, 30}, {320, 84}), "TROPHIES",
+                               art::Plain(), text::Button())
+                        .Button(&PopupProfile::OnTrophiesClicked)
+                        .Bind(&PopupProfile::buttonTrophies),
                     ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}), "EDIT",
                                art::Accent(), text::Small())
                         .Button(&PopupProfile::OnProfileImageClicked)

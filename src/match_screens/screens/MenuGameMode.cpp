@@ -6,6 +6,7 @@
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuTournaments.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -155,6 +156,11 @@ void MenuGameMode::PlayGameMode(PanelGameModeNode& gameNode) {
     if (gameNode.gameMode == "WinStreak") {
         MenuManager* manager = MenuManager::Current();
         if (manager && manager->MenuWinStreak) manager->ShowMenu(manager->MenuWinStreak.Get());
+        return;
+    }
+    if (gameNode.gameMode == "Tournament") {
+        MenuManager* manager = MenuManager::Current();
+        if (manager && manager->MenuTournaments) manager->ShowMenu(manager->MenuTournaments.Get());
         return;
     }
     if (gameNode.gameMode != "SlamDunk") return;

@@ -2,6 +2,7 @@
 
 #include "account/PlayerAccount.h"
 #include "account/TitleDataRecord.h"
+#include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -94,7 +95,21 @@ void PanelGameModeNodeSlamDunk::UpdateRefreshTime() {
 }
 
 void PanelGameModeNodeTournaments::UpdateLock() {
-    LockWithoutStatus(panelGameNode.Get());
+    PanelGameModeNode* card = panelGameNode.Get();
+    TournamentsManager* tournaments = TournamentsManager::Instance();
+    if (!card || !TournamentsManager::IsEligible() || !TournamentsManager::IsTournamentsUnlocked()) {
+        LockWithoutStatus(card);
+        return;
+    }
+    card->IsLocked = tournaments->GetEligibleTournaments().empty();
+    SetShown(card->effectGrayscale, card->IsLocked);
+    if (!tournaments->NeedsRefresh()) return;
+    engine::Ref<PanelGameModeNode> shown(card);
+    tournaments->RefreshTournaments(
+        [shown](bool) {
+            if (shown) shown->UpdateLock(false);
+        },
+        [] {});
 }
 
 // Open once the event is eligible and the rank reaches it; a due event is fetched as the card shows.

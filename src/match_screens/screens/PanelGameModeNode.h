@@ -63,8 +63,8 @@ public:
     void UpdateLock() override;
 };
 
-// Tournaments and the win streak: no rule of their services is read here, so the cards stay locked with no
-// status.
+// Open once tournaments are eligible, the rank reaches them and one of the list can be shown; a due list is
+// fetched as the card shows.
 class PanelGameModeNodeTournaments : public PanelGameModeNodeBase {
 public:
     void UpdateLock() override;

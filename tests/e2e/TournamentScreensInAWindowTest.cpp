@@ -1,0 +1,114 @@
+// The tournament list and the bracket as a person sees them at a full-HD window, against the local back end
+// over loopback: the game-mode carousel's card opens the list, play pays the fee, and the bracket shows the
+// player's first match with its countdown, each caption read where it is drawn.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WindowAgainstBackend.h"
+#include "competition/TournamentsManager.h"
+#include "competition/screens/MenuTournamentGrid.h"
+#include "competition/screens/MenuTournaments.h"
+#include "engine/ui/Text.h"
+#include "kit/BackendContentFolder.h"
+#include "main_screens/screens/MenuMain.h"
+#include "match_screens/screens/MenuGameMode.h"
+#include "match_screens/screens/PanelGameModeNode.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+using courtrover::MenuManager;
+
+// The shipped content with the tournaments open from the first rank.
+class TournamentsFromTheStart : public testkit::BackendContentFolder {
+public:
+    TournamentsFromTheStart() {
+        courtrover::backend::Json tournaments = Read("title/Tournaments.json");
+        tournaments["MinRank"] = 0;
+        for (auto& definition : tournaments["Tournaments"])
+            definition["MinRank"] = 0;
+        Write("title/Tournaments.json", tournaments.dump());
+    }
+};
+
+class TournamentScreensInAWindow : public WindowAgainstBackend {
+protected:
+    TournamentScreensInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+    void SetUp() override {
+        backendDataDirectory = content.DataDirectory();
+        WindowAgainstBackend::SetUp();
+    }
+    static MenuManager& Menus() { return *MenuManager::Current(); }
+
+    TournamentsFromTheStart content;
+};
+
+TEST_F(TournamentScreensInAWindow, TheCardOpensTheListAndPlayLeadsToTheBracketOfTheFirstMatch) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    courtrover::PlayerAccount::Instance()->SetLocalVirtualCurrencyBalance("CN", 5000);
+    ClickOn(Menus().MenuMain->buttonPlay->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuGameMode.Get()); }));
+    courtrover::PanelGameModeNode* card = nullptr;
+    for (engine::Transform* child : Menus().MenuGameMode->rectTransformNodes->Children())
+        if (auto* each = child->Owner().GetComponent<courtrover::PanelGameModeNode>();
+            each && each->gameMode == "Tournament")
+            card = each;
+    ASSERT_TRUE(card);
+    // The card fetches the player's first tournaments and opens once they are in.
+    ASSERT_TRUE(FramesUntil([card] { return !card->IsLocked; })) << "no tournament came";
+    Frames(30);
+    ClickOn(card->button->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuTournaments.Get()); }))
+        << "the card opens no list";
+    courtrover::MenuTournaments& list = *Menus().MenuTournaments;
+    Frames(20);
+    Keep("tournament-list");
+    ASSERT_FALSE(list.Nodes().empty());
+    ASSERT_TRUE(list.SelectedNode());
+    EXPECT_TRUE(Shows("PLAY", list.buttonPlay->Owner()));
+    EXPECT_TRUE(Shows("ENTRY FEE: 500", list.labelEntryFee->Owner())) << list.labelEntryFee->GetText();
+    // The first round's prize with its leader points, drawn on its panel.
+    ASSERT_FALSE(list.rowPrizes->Children().empty());
+    engine::Transform& firstPrize = *list.rowPrizes->Children().front();
+    EXPECT_TRUE(Shows("TOURNAMENT PRIZE", firstPrize.Owner()));
+    const auto* points = firstPrize.Find("LabelLeaderPoints")->Owner().GetComponent<engine::Text>();
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->GetText(), "20 <sprite=\"Currency\" name=\"Leaderpoints\">");
+
+    ClickOn(list.buttonPlay->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuTournamentGrid.Get()); }, 9 * 60))
+        << "the start leads to no bracket";
+    courtrover::MenuTournamentGrid& grid = *Menus().MenuTournamentGrid;
+    Frames(10);
+    Keep("tournament-bracket");
+    EXPECT_EQ(grid.labelAutoStart->GetText().rfind("AUTOSTART IN ", 0), 0u);
+    EXPECT_TRUE(Shows(grid.labelAutoStart->GetText(), grid.labelAutoStart->Owner()));
+    EXPECT_TRUE(Shows("PLAY", grid.buttonPlay->Owner()));
+    // Every first-round match shows both of its players; the player's own match names him.
+    const std::vector<courtrover::TournamentMatchNode*> first = grid.Nodes(1);
+    ASSERT_EQ(first.size(), 4u);
+    bool playerShown = false;
+    for (const courtrover::TournamentMatchNode* node : first) {
+        EXPECT_FALSE(node->labelUpper->GetText().empty());
+        EXPECT_FALSE(node->labelLower->GetText().empty());
+        const courtrover::Tournament* tournament = grid.GetTournament();
+        ASSERT_TRUE(tournament);
+        if (!node->HoldsPlayer(*tournament)) continue;
+        playerShown = true;
+        const bool upper = tournament->Players[*node->upper].IsPlayer;
+        const engine::Ref<engine::Text>& own = upper ? node->labelUpper : node->labelLower;
+        EXPECT_TRUE(Shows(own->GetText(), own->Owner()));
+    }
+    EXPECT_TRUE(playerShown);
+    // The rounds stand left to right.
+    EXPECT_LT(ScreenRect(first[0]->Owner()).Center().x, ScreenRect(grid.Nodes(2)[0]->Owner()).Center().x);
+    EXPECT_LT(ScreenRect(grid.Nodes(2)[0]->Owner()).Center().x,
+              ScreenRect(grid.Nodes(3)[0]->Owner()).Center().x);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,186 @@
+// The bracket in the menu scene on the engine clock: the first match starts by itself once its countdown is
+// over, a won round's bar fills before the player's next match shows and its prize turns owned half-way, the
+// other matches' results come at once after a long stay on the result screen, and play opens match-making.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MatchMenusFixture.h"
+#include "competition/TournamentsManager.h"
+#include "competition/TrophyManager.h"
+#include "competition/screens/MenuTournamentGrid.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using courtrover::GameEngineMenu;
+using courtrover::MenuTournamentGrid;
+using courtrover::TournamentMatchNode;
+using courtrover::TournamentsManager;
+using engine::Json;
+
+// Eight slots, the player in slot 5; slot 1 beats 0, 3 beats 2 (a draw goes to the lower slot), 6 beats 7.
+Json Cup(int round) {
+    Json tournament = {{"UID", "t-cup"},           {"TitleID", "cup"},       {"Name", "ROOKIE CUP"},
+                       {"Round", round},           {"Started", true},        {"Mode", "First"},
+                       {"Players", Json::array()}, {"Prizes", Json::array()}};
+    const std::vector<std::vector<int>> goals = {{1}, {2, 4}, {3}, {3, 1}, {0}, {5, 2}, {5}, {4}};
+    for (size_t slot = 0; slot < goals.size(); ++slot)
+        tournament["Players"].push_back(
+            {{"Name", "P" + std::to_string(slot)}, {"IsPlayer", slot == 5}, {"Goals", goals[slot]}});
+    for (int prize = 1; prize <= 3; ++prize)
+        tournament["Prizes"].push_back(
+            {{"UID", "r" + std::to_string(prize)}, {"DisplayName", "R" + std::to_string(prize)}});
+    return tournament;
+}
+
+class TournamentGridScreen : public matchmenustest::MatchMenusFixture {
+protected:
+    void SetUp() override {
+        MatchMenusFixture::SetUp();
+        account->titleData->Trophies = Json::parse(R"({"Trophies":[{"ID":"TrophyRookie"}]})");
+        courtrover::TrophyManager::Instance()->OnTitleDataReceived();
+        tournaments = TournamentsManager::Instance();
+        tournaments->Reset();
+        screen = manager->MenuTournamentGrid.Get();
+        ASSERT_TRUE(screen);
+    }
+    void Configure(bool animateWinner, int maxInProgress) {
+        Json block = Json::parse(R"({"MinRank":0,"TimeAutoStart":3,"TimeAutoStartFirstMatch":5,"Tournaments":[
+          {"ID":"cup","Enabled":true,"Rounds":3,"Trophy":"TrophyRookie","StadiumID":"stadium_block",
+           "EntryFee":{"Currency":"CN","Amount":500},"Leaderpoints":20}]})");
+        block["AnimateWinner"] = animateWinner;
+        block["MaxMatchInProgressTime"] = maxInProgress;
+        account->titleData->Tournaments = block;
+    }
+    // The tournament held, running and selected, and the bracket opened over it.
+    void OpenOn(const Json& tournament) {
+        tournaments->UpdateTournaments(engine::FromJson<courtrover::TournamentsConfiguration>(
+                                           Json{{"Tournaments", Json::array({tournament})}}),
+                                       true);
+        tournaments->runningTournamentUID = tournament["UID"];
+        tournaments->selectedTournamentUID = tournament["UID"];
+        manager->ShowMenu(screen);
+        ASSERT_TRUE(
+            harness.StepUntil([this] { return screen->menuState == GameEngineMenu::MenuState::Opened; }));
+    }
+    // Steps until the bracket leaves for match-making; the seconds after its enter time, or -1.
+    double SecondsToStart(float most) {
+        for (int frame = 0; frame < static_cast<int>(most * 60) && !screen->isStarting; ++frame)
+            harness.Step();
+        return screen->isStarting ? engine::Time::ScaledTimeAsDouble() - screen->menuEnterTime : -1;
+    }
+    static bool Shown(const engine::Ref<engine::SceneObject>& object) {
+        return object && object->ActiveInHierarchy();
+    }
+    static std::string Text(const engine::Ref<engine::Text>& label) {
+        return label && label->Owner().ActiveInHierarchy() ? label->GetText() : "(hidden)";
+    }
+
+    TournamentsManager* tournaments = nullptr;
+    MenuTournamentGrid* screen = nullptr;
+};
+
+TEST_F(TournamentGridScreen, TheFirstMatchStartsByItselfAfterItsCountdownAndTheBracketShowsEveryPair) {
+    Configure(false, 0);
+    OpenOn(Cup(1));
+    const std::vector<TournamentMatchNode*> first = screen->Nodes(1);
+    ASSERT_EQ(first.size(), 4u);
+    std::vector<std::string> pairs;
+    for (const TournamentMatchNode* node : first)
+        pairs.push_back(Text(node->labelUpper) + "-" + Text(node->labelLower));
+    EXPECT_EQ(pairs, (std::vector<std::string>{"P0-P1", "P2-P3", "P4-YOU", "P6-P7"}));
+    EXPECT_EQ(Text(first[0]->labelScoreUpper), "") << "round 1 is still to play";
+    EXPECT_TRUE(screen->buttonPlay->IsInteractable());
+    EXPECT_EQ(Text(screen->labelAutoStart), "AUTOSTART IN 5");
+    const double started = SecondsToStart(8);
+    EXPECT_NEAR(started, 5 + 0.9, 1.5 / 60);
+    EXPECT_EQ(manager->CurrentMenu.Get(), manager->MenuMatch.Get());
+}
+
+TEST_F(TournamentGridScreen,
+       AWonRoundsBarFillsBeforeThePlayerShowsInHisNextMatchAndItsPrizeTurnsOwnedHalfWay) {
+    Configure(true, 0);
+    tournaments->secondsInLastMatchResult = 10;
+    OpenOn(Cup(2));
+    TournamentMatchNode* won = screen->Nodes(1)[2];
+    TournamentMatchNode* next = screen->Nodes(2)[1];
+    EXPECT_EQ(Text(won->labelScoreUpper), "0");
+    EXPECT_EQ(Text(won->labelScoreLower), "5");
+    // The player, slot 5, is the upper entry of his round-2 match against the winner of 6 and 7.
+    EXPECT_EQ(Text(next->labelLower), "P6");
+    EXPECT_EQ(Text(next->labelUpper), "(hidden)");
+    // The fill begins as the screen has opened, which is now.
+    const double opened = engine::Time::ScaledTimeAsDouble();
+    const auto at = [&](double seconds) {
+        while (engine::Time::ScaledTimeAsDouble() - opened < seconds)
+            harness.Step();
+    };
+    at(0.3);
+    EXPECT_FALSE(Shown(won->markPrizeOwned));
+    EXPECT_EQ(Text(next->labelUpper), "(hidden)");
+    at(0.45);
+    EXPECT_TRUE(Shown(won->markPrizeOwned)) << "owned from the middle of the fill";
+    at(0.7);
+    EXPECT_EQ(Text(next->labelUpper), "(hidden)");
+    at(0.8);
+    EXPECT_NE(Text(next->labelUpper), "(hidden)") << "in once the 0.75 s fill has ended";
+    EXPECT_NEAR(SecondsToStart(8), 3 + 0.75 + 0.9, 1.5 / 60);
+}
+
+TEST_F(TournamentGridScreen, AfterALongStayOnTheResultScreenEveryOtherResultShowsAtOnce) {
+    Configure(false, 30);
+    tournaments->secondsInLastMatchResult = 45;
+    OpenOn(Cup(2));
+    for (const TournamentMatchNode* node : screen->Nodes(1))
+        EXPECT_FALSE(node->inProgress);
+    EXPECT_EQ(Text(screen->Nodes(1)[3]->labelScoreUpper), "5");
+    EXPECT_TRUE(screen->buttonPlay->IsInteractable());
+}
+
+TEST_F(TournamentGridScreen, AfterAShortStayTheOtherResultsComeAfterTheirWaits) {
+    Configure(false, 30);
+    tournaments->secondsInLastMatchResult = 10;
+    OpenOn(Cup(2));
+    int running = 0;
+    for (const TournamentMatchNode* node : screen->Nodes(1))
+        running += node->inProgress ? 1 : 0;
+    // Three other matches, each waiting a random time in -30..30 s: all three at once are over with a chance
+    // of one in eight; the seeded draw of this run has one running at least.
+    ASSERT_GE(running, 1);
+    ASSERT_TRUE(harness.StepUntil(
+        [this] {
+            for (const TournamentMatchNode* node : screen->Nodes(1))
+                if (node->inProgress) return false;
+            return true;
+        },
+        31 * 60));
+    EXPECT_EQ(Text(screen->Nodes(1)[0]->labelScoreLower), "2");
+}
+
+TEST_F(TournamentGridScreen, ARunningTournamentOtherThanTheSelectedOneIsReportedAndShown) {
+    Configure(false, 0);
+    tournaments->UpdateTournaments(
+        engine::FromJson<courtrover::TournamentsConfiguration>(Json{{"Tournaments", Json::array({Cup(1)})}}),
+        true);
+    tournaments->runningTournamentUID = "t-cup";
+    tournaments->selectedTournamentUID.clear();
+    manager->ShowMenu(screen);
+    ASSERT_TRUE(harness.StepUntil([this] { return screen->menuState == GameEngineMenu::MenuState::Opened; }));
+    EXPECT_EQ(screen->labelHeader->GetText(), "ROOKIE CUP");
+    harness.StepFrames(5);
+    std::vector<Json> reported;
+    for (const Json& event : accounttest::PlayerEventsNamed(*transport, "player_client_error"))
+        if (event["Error"] == "Inconsistent tournament in MenuGrid") reported.push_back(event);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["tournamentUID"], "t-cup");
+    EXPECT_TRUE(reported[0]["selectedUID"].is_null());
+}
+
+}  // namespace

@@ -152,7 +152,7 @@ TEST_F(UserPanelInAWindow, TheCardShowsTheSignedInGuestsNameRankAndExperience) {
     EXPECT_TRUE(name.starts_with("GUEST_")) << name;
     EXPECT_TRUE(Shows(name, panel->labelUserName->Owner()));
     EXPECT_TRUE(Shows("1", panel->rankStatus->Owner()));
-    EXPECT_TRUE(Shows("0/140", panel->xpBar->Owner()));
+    EXPECT_TRUE(Shows("0 / 140", panel->xpBar->Owner()));
     EXPECT_TRUE(Shows("RESET XP", panel->buttonDebugResetXP->Owner()));
 }
 

@@ -99,8 +99,9 @@ std::optional<Record> ReadKey(const std::optional<Texts>& userReadOnlyData, cons
         engine::MappingProblems problems;
         auto record = engine::FromJsonText<Record>(found->second, &problems);
         if (!record || !problems.empty()) {
-            engine::Log::Warning(std::string("GameUserData: read-only \"") + key +
-                                 "\" cannot be read, kept as it was");
+            engine::Log::Warning(std::string("GameUserData: read-only \"") + key + "\" cannot be read (" +
+                                 (problems.empty() ? std::string("not JSON") : problems.front().ToString()) +
+                                 "), kept as it was");
             return std::nullopt;
         }
         return record;

@@ -181,7 +181,7 @@ TEST_F(Challenges, ThePollsFirstCallWaitsTheTimeSinceTheLastValueAtMostAMinute) 
 TEST_F(Challenges, APollAsksForTheStatisticOnlyWhileItIsUnknownAndStopsOnceTheValueIsThere) {
     harness.Clock().Advance(200);
     Receive(std::nullopt);  // Starting
-    Answer("CommunityChallengesGetValues", [this](const engine::Json&) {
+    Answer("CommunityChallengesGetValues", [](const engine::Json&) {
         CommunityChallengesUserData data;
         CommunityChallengeRun run;
         run.ID = "Dunks_2";

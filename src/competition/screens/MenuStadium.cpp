@@ -4,6 +4,7 @@
 
 #include "account/PlayerAccount.h"
 #include "competition/StadiumManager.h"
+#include "competition/screens/CarouselNodes.h"
 #include "competition/screens/MatchEntry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
@@ -72,11 +73,7 @@ void PanelStadiumNode::UpdateLock() {
 // ---- the screen ----
 
 std::vector<PanelStadiumNode*> MenuStadium::Nodes() const {
-    std::vector<PanelStadiumNode*> nodes;
-    if (!rowNodes) return nodes;
-    for (engine::Transform* child : rowNodes->Children())
-        if (auto* node = child->Owner().GetComponent<PanelStadiumNode>()) nodes.push_back(node);
-    return nodes;
+    return CarouselNodes<PanelStadiumNode>(rowNodes.Get());
 }
 
 void MenuStadium::Awake() {
@@ -190,11 +187,7 @@ void MenuStadium::DrawButtons() {
 
 void MenuStadium::Move(int step) {
     GameEngineAudio::ClickIfAwake();
-    const std::vector<PanelStadiumNode*> nodes = Nodes();
-    if (nodes.empty()) return;
-    const auto at = std::find(nodes.begin(), nodes.end(), SelectedNode());
-    const int index = at == nodes.end() ? 0 : static_cast<int>(at - nodes.begin());
-    Select(nodes[static_cast<size_t>(std::clamp(index + step, 0, static_cast<int>(nodes.size()) - 1))]);
+    if (PanelStadiumNode* next = CarouselStep(Nodes(), SelectedNode(), step)) Select(next);
 }
 
 void MenuStadium::OnNextClicked() {

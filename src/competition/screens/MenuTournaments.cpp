@@ -7,6 +7,7 @@
 #include "competition/StadiumManager.h"
 #include "competition/TournamentRules.h"
 #include "competition/TournamentsManager.h"
+#include "competition/screens/CarouselNodes.h"
 #include "competition/screens/MatchEntry.h"
 #include "competition/screens/MenuTournamentGrid.h"
 #include "engine/core/Random.h"
@@ -125,11 +126,7 @@ void PanelTournamentNode::UpdateRefreshTime() {
 // ---- the screen ----
 
 std::vector<PanelTournamentNode*> MenuTournaments::Nodes() const {
-    std::vector<PanelTournamentNode*> nodes;
-    if (!rowNodes) return nodes;
-    for (engine::Transform* child : rowNodes->Children())
-        if (auto* node = child->Owner().GetComponent<PanelTournamentNode>()) nodes.push_back(node);
-    return nodes;
+    return CarouselNodes<PanelTournamentNode>(rowNodes.Get());
 }
 
 void MenuTournaments::Awake() {
@@ -355,11 +352,7 @@ void MenuTournaments::DrawPrizes() {
 
 void MenuTournaments::Move(int step) {
     GameEngineAudio::ClickIfAwake();
-    const std::vector<PanelTournamentNode*> nodes = Nodes();
-    if (nodes.empty()) return;
-    const auto at = std::find(nodes.begin(), nodes.end(), SelectedNode());
-    const int index = at == nodes.end() ? 0 : static_cast<int>(at - nodes.begin());
-    Select(nodes[static_cast<size_t>(std::clamp(index + step, 0, static_cast<int>(nodes.size()) - 1))]);
+    if (PanelTournamentNode* next = CarouselStep(Nodes(), SelectedNode(), step)) Select(next);
 }
 
 void MenuTournaments::OnNextClicked() {

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "LocalBackendClient.h"
+#include "ReceivedCalls.h"
 #include "account/ExecuteResult.h"
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEnginePlayerAccountPurchaseRequest.h"
@@ -206,16 +207,8 @@ protected:
     }
 
     // The reports of "PurchaseResult" as they reached the back end.
-    void RecordPurchaseResults() {
-        auto real = *server->Functions().Find("PurchaseResult");
-        server->Functions().Register("PurchaseResult", [this, real](backend::FunctionCall& call) {
-            {
-                std::lock_guard lock(reportsMutex);
-                reports.push_back(call.argument);
-            }
-            return real.handler(call);
-        });
-    }
+    void RecordPurchaseResults() { received.Record(server->Functions(), {"PurchaseResult"}); }
+    std::vector<Json> Reports() const { return received.Of("PurchaseResult"); }
 
     std::shared_ptr<Request> BuyProduct(const char* product) {
         auto request = std::make_shared<Request>();
@@ -230,8 +223,7 @@ protected:
     PlayerAccount* account = nullptr;
     courtrover::GameEngineInAppPurchase* bridge = nullptr;
     std::string playerId;
-    std::mutex reportsMutex;
-    std::vector<Json> reports;
+    e2e::ReceivedCalls received;
 };
 
 TEST_F(EconomyAgainstBackend, TheLoginsCatalogAndStoresReachTheItemsAndTheFeatures) {
@@ -398,7 +390,7 @@ TEST_F(EconomyAgainstBackend, AnInAppOfferIsPaidInTheStoreValidatedAndGrantedOnc
     EXPECT_EQ(StoredBalance("CN"), 2000);
     EXPECT_EQ(billing->ConfirmedTokens().size(), confirmedBefore + 1);
     EXPECT_TRUE(billing->Unconfirmed().empty());
-    std::lock_guard lock(reportsMutex);
+    const std::vector<Json> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["Error"], false);
     EXPECT_EQ(reports[0]["ProductID"], "courtrover.iap.dailydeal");
@@ -487,7 +479,7 @@ TEST_F(EconomyAgainstBackend, ACancelIsReportedWithoutAFailureEventAndAStoreFail
     EXPECT_TRUE(request->result.userCancelled);
     harness.StepFrames(30);
     {
-        std::lock_guard lock(reportsMutex);
+        const std::vector<Json> reports = Reports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0]["Error"], true);
         EXPECT_EQ(reports[0]["ErrorCode"], 20000);

@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "GameAgainstBackend.h"
+#include "ReceivedCalls.h"
 #include "account/PlayerAccount.h"
 #include "backend/BackendServer.h"
 #include "competition/screens/MenuStadium.h"
@@ -121,26 +120,13 @@ class StaminaAgainstBackend : public MatchAgainstBackend {
 protected:
     void SetUp() override {
         MatchAgainstBackend::SetUp();
-        // Every call of the two match functions, as the back end received it.
-        for (const char* function : {"StartMatch", "FinishMatch"}) {
-            const auto handler = server->Functions().Find(function)->handler;
-            server->Functions().Register(function, [this, handler](backend::FunctionCall& call) {
-                {
-                    const std::lock_guard<std::mutex> lock(mutex);
-                    received[call.functionName].push_back(call.argument);
-                }
-                return handler(call);
-            });
-        }
+        received.Record(server->Functions(), {"StartMatch", "FinishMatch"});
     }
     void TearDown() override {
         courtrover::GameEngineCobalt::Instance()->ResetDebugOverride("stamina");
         MatchAgainstBackend::TearDown();
     }
-    std::vector<Json> Received(const std::string& function) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return received[function];
-    }
+    std::vector<Json> Received(const std::string& function) const { return received.Of(function); }
     // The back end's stored stamina of each of the new player's five lined-up players.
     std::vector<int> StoredStamina() {
         std::vector<int> stamina(5, -1);
@@ -175,8 +161,7 @@ protected:
         Press(manager->MenuStadium->buttonPlay);
     }
 
-    std::mutex mutex;
-    std::map<std::string, std::vector<Json>> received;
+    e2e::ReceivedCalls received;
 };
 
 TEST_F(StaminaAgainstBackend, APlayedMatchTiresTheLineUpAndAnExhaustedPlayerStopsTheNextOne) {

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "GameAgainstBackend.h"
+#include "ReceivedCalls.h"
 #include "account/ServerFunctions.h"
 #include "backend/Statistics.h"
 #include "competition/MultiplierEventsManager.h"
@@ -77,21 +76,10 @@ protected:
         harness.Clock().SetUtcTicks(kTicksAtUnixEpoch + backend::SystemClock().NowMilliseconds() * 10'000);
         ASSERT_NO_FATAL_FAILURE(GameAgainstBackend::SetUp());
         courtrover::GameEngineInAppPurchase::Instance()->SetBillingService(billing);
-        for (const char* function : {"SeasonCreateCardPack", "SeasonPurchasedPass", "CardPackRedeem"}) {
-            const auto handler = server->Functions().Find(function)->handler;
-            server->Functions().Register(function, [this, handler](backend::FunctionCall& call) {
-                {
-                    const std::lock_guard<std::mutex> lock(mutex);
-                    ++received[call.functionName];
-                }
-                return handler(call);
-            });
-        }
+        received.Record(server->Functions(),
+                        {"SeasonCreateCardPack", "SeasonPurchasedPass", "CardPackRedeem"});
     }
-    int Received(const std::string& function) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return received[function];
-    }
+    int Received(const std::string& function) const { return static_cast<int>(received.Count(function)); }
     static MenuManager& Menus() { return *MenuManager::Current(); }
     static courtrover::SeasonsManager& Seasons() { return *courtrover::SeasonsManager::Instance(); }
     static int32_t Balance(const char* currency) {
@@ -126,8 +114,7 @@ protected:
 
     TripleEventToday content;
     std::shared_ptr<store::LocalBillingService> billing;
-    std::mutex mutex;
-    std::map<std::string, int> received;
+    e2e::ReceivedCalls received;
 };
 
 TEST_F(SeasonAgainstBackend, AFreeRewardCollectedFromTheRoadIsStoredAndItsPackOpensOnce) {

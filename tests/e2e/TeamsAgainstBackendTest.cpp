@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "LocalBackendClient.h"
+#include "ReceivedCalls.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
 #include "backend/BackendServer.h"
@@ -126,22 +126,10 @@ protected:
 
     // Every call of the team functions as it reached the back end.
     void RecordCalls() {
-        for (const char* name :
-             {"PlayerUpgrade", "UpdateTeam", "UpdateTeamCloth", "UpdateTeamConfiguration"}) {
-            auto real = *server->Functions().Find(name);
-            server->Functions().Register(name, [this, real](backend::FunctionCall& call) {
-                {
-                    std::lock_guard lock(callsMutex);
-                    calls.emplace_back(call.functionName, call.argument);
-                }
-                return real.handler(call);
-            });
-        }
+        calls.Record(server->Functions(),
+                     {"PlayerUpgrade", "UpdateTeam", "UpdateTeamCloth", "UpdateTeamConfiguration"});
     }
-    std::vector<std::pair<std::string, Json>> Calls() {
-        std::lock_guard lock(callsMutex);
-        return calls;
-    }
+    std::vector<std::pair<std::string, Json>> Calls() const { return calls.All(); }
 
     // The one call of the team functions that reached the back end.
     Json OnlyCall() {
@@ -183,9 +171,7 @@ protected:
     }
 
     std::shared_ptr<backend::ManualClock> serverClock = std::make_shared<backend::ManualClock>();
-    // Declared before the server, so that they outlive a call it is still answering as the test ends.
-    std::mutex callsMutex;
-    std::vector<std::pair<std::string, Json>> calls;
+    e2e::ReceivedCalls calls;
     // Outlives the engine: the client's connections close with it first.
     std::unique_ptr<backend::BackendServer> server;
     testkit::EngineHarness harness;

@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "GameAgainstBackend.h"
+#include "ReceivedCalls.h"
 #include "competition/TournamentsManager.h"
 #include "competition/screens/MenuTournamentGrid.h"
 #include "competition/screens/MenuTournaments.h"
@@ -52,26 +51,11 @@ protected:
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();
-        for (const char* function :
-             {"StartTournament", "StartMatch", "FinishMatch", "CardPackRedeem", "UpgradeTournaments"}) {
-            const auto handler = server->Functions().Find(function)->handler;
-            server->Functions().Register(function, [this, handler](backend::FunctionCall& call) {
-                {
-                    const std::lock_guard<std::mutex> lock(mutex);
-                    received[call.functionName].push_back(call.argument);
-                }
-                return handler(call);
-            });
-        }
+        received.Record(server->Functions(), {"StartTournament", "StartMatch", "FinishMatch",
+                                              "CardPackRedeem", "UpgradeTournaments"});
     }
-    size_t Received(const std::string& function) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return received[function].size();
-    }
-    Json LastReceived(const std::string& function) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return received[function].empty() ? Json() : received[function].back();
-    }
+    size_t Received(const std::string& function) const { return received.Count(function); }
+    Json LastReceived(const std::string& function) const { return received.Last(function); }
     // The held tournament of that UID.
     Json Held(const std::string& uid) {
         const Json record = ReadOnly("Tournaments");
@@ -88,8 +72,7 @@ protected:
     }
 
     OpenTournaments content;
-    std::mutex mutex;
-    std::map<std::string, std::vector<Json>> received;
+    e2e::ReceivedCalls received;
 };
 
 TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultLeadsOn) {

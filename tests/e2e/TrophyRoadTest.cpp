@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 
 #include "GameAgainstBackend.h"
+#include "ReceivedCalls.h"
 #include "competition/TrophyManager.h"
 #include "competition/screens/MenuTrophy.h"
 #include "engine/core/SceneObject.h"
@@ -27,19 +27,9 @@ class TrophyRoad : public GameAgainstBackend {
 protected:
     void SetUp() override {
         GameAgainstBackend::SetUp();
-        const auto handler = server->Functions().Find("ThrophiesMarkViewed")->handler;
-        server->Functions().Register("ThrophiesMarkViewed", [this, handler](backend::FunctionCall& call) {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                ++viewedCalls;
-            }
-            return handler(call);
-        });
+        received.Record(server->Functions(), {"ThrophiesMarkViewed"});
     }
-    int ViewedCalls() {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return viewedCalls;
-    }
+    int ViewedCalls() const { return static_cast<int>(received.Count("ThrophiesMarkViewed")); }
     void StoreReadOnly(const std::string& key, const std::string& value) {
         auto store = server->GetStore().Begin();
         store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, key, value);
@@ -54,8 +44,7 @@ protected:
     }
     static MenuManager& Menus() { return *MenuManager::Current(); }
 
-    std::mutex mutex;
-    int viewedCalls = 0;
+    e2e::ReceivedCalls received;
 };
 
 TEST_F(TrophyRoad, LeavingTheCabinetSendsTheViewedCallOnceAndTheStoredTrophyIsNoLongerNew) {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "LocalBackendClient.h"
+#include "ReceivedCalls.h"
 #include "account/PlayerAccount.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "backend/BackendServer.h"
@@ -38,17 +38,7 @@ protected:
         std::string error;
         server = backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
-        // Every call's "FunctionArgument" as the back end received it, then the back end's own handler.
-        const auto stored = server->Functions().Find("TutorialUpdate");
-        ASSERT_TRUE(stored);
-        server->Functions().Register("TutorialUpdate",
-                                     [this, handler = stored->handler](backend::FunctionCall& call) {
-                                         {
-                                             const std::lock_guard lock(mutex);
-                                             sent.push_back(call.argument);
-                                         }
-                                         return handler(call);
-                                     });
+        ASSERT_NO_FATAL_FAILURE(received.Record(server->Functions(), {"TutorialUpdate"}));
         account = PlayerAccount::Instance();
         e2e::PointAccountAt(*account, server->BaseUrl(), 5);
         e2e::SignInWithDevice(*account, "tutorial-device", [this](const std::function<bool()>& condition) {
@@ -59,10 +49,7 @@ protected:
     bool FramesUntil(const std::function<bool()>& condition) {
         return e2e::FramesUntil(harness, condition, std::chrono::seconds(10), std::chrono::milliseconds(1));
     }
-    std::vector<Json> Sent() {
-        const std::lock_guard lock(mutex);
-        return sent;
-    }
+    std::vector<Json> Sent() const { return received.Of("TutorialUpdate"); }
     // Waits for the saves so far to be answered, and a few frames more for any that should not come.
     std::vector<Json> SentAfterSaves(size_t expected) {
         EXPECT_TRUE(FramesUntil([&] { return Sent().size() >= expected; }));
@@ -87,9 +74,7 @@ protected:
     std::vector<std::string>& Events() { return GameEngineAnalytics::Instance()->reportedEvents; }
 
     std::shared_ptr<backend::ManualClock> serverClock = std::make_shared<backend::ManualClock>();
-    // Declared before the server, so that they outlive a save it is still answering as the test ends.
-    std::mutex mutex;
-    std::vector<Json> sent;
+    e2e::ReceivedCalls received;
     std::unique_ptr<backend::BackendServer> server;
     testkit::EngineHarness harness;
     PlayerAccount* account = nullptr;

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "GameAgainstBackend.h"
+#include "ReceivedCalls.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "engine/core/SceneObject.h"
@@ -51,26 +50,11 @@ protected:
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();
-        // Every call of these functions, as the back end received it.
-        for (const char* function : {"StartMatch", "FinishMatch", "CardPackRedeem", "WinStreakKeep"}) {
-            const auto handler = server->Functions().Find(function)->handler;
-            server->Functions().Register(function, [this, handler](backend::FunctionCall& call) {
-                {
-                    const std::lock_guard<std::mutex> lock(mutex);
-                    received[call.functionName].push_back(call.argument);
-                }
-                return handler(call);
-            });
-        }
+        received.Record(server->Functions(),
+                        {"StartMatch", "FinishMatch", "CardPackRedeem", "WinStreakKeep"});
     }
-    size_t Received(const std::string& function) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return received[function].size();
-    }
-    Json LastReceived(const std::string& function) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return received[function].empty() ? Json() : received[function].back();
-    }
+    size_t Received(const std::string& function) const { return received.Count(function); }
+    Json LastReceived(const std::string& function) const { return received.Last(function); }
     static MenuManager& Menus() { return *MenuManager::Current(); }
     static MenuWinStreak& Screen() { return *Menus().MenuWinStreak; }
     static WinStreakManager& Streak() { return *WinStreakManager::Instance(); }
@@ -121,8 +105,7 @@ protected:
     }
 
     ShortWinStreak content;
-    std::mutex mutex;
-    std::map<std::string, std::vector<Json>> received;
+    e2e::ReceivedCalls received;
 };
 
 TEST_F(WinStreakRoad, TheFirstMatchPaysTheWinFillsItsSlotThePackOpensOnceAndALossIsKeptForItsPrice) {

@@ -80,6 +80,9 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
     virtual void OnRectTransformDimensionsChange() {}
+    // The immediate-mode interface's pass, once a frame as drawing begins: a component that overrides it
+    // makes its labels, buttons and windows here through engine::Gui (engine/ui/Gui.h).
+    virtual void OnGUI() {}
 
     // Whether the component's class overrides OnAnimatorIK (animators call only those).
     bool HearsAnimatorIK() const;
@@ -92,7 +95,8 @@ private:
     void CallBoundInvoke(const std::string& name);
 
     SceneObject* owner_ = nullptr;
-    uint8_t frameHooks_ = 0;  // which of FixedUpdate, Update, LateUpdate and OnAnimatorIK the class overrides
+    uint8_t frameHooks_ =
+        0;  // which of FixedUpdate, Update, LateUpdate, OnAnimatorIK and OnGUI the class overrides
     int64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
@@ -106,7 +110,13 @@ private:
 };
 
 namespace detail {
-enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAnimatorIKHook = 8 };
+enum FrameHook : uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kAnimatorIKHook = 8,
+    kGuiHook = 16
+};
 
 // The frame hooks a component class overrides: naming a hook through the class gives a member of Component
 // itself only when no class on the way down declared it.
@@ -116,7 +126,8 @@ constexpr uint8_t FrameHooksOf() {
     return (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdateHook) |
            (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdateHook) |
            (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdateHook) |
-           (std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)> ? 0 : kAnimatorIKHook);
+           (std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)> ? 0 : kAnimatorIKHook) |
+           (std::is_same_v<decltype(&T::OnGUI), Plain> ? 0 : kGuiHook);
 }
 }  // namespace detail
 

@@ -103,6 +103,9 @@ void Engine::RunFrame() {
     phase_ = FramePhase::EndOfFrame;
     ProcessRoutines(true);
     phase_ = FramePhase::Draw;
+    // Raised even with no OnGUI left, so the last pass's elements do not outlive their components.
+    guiPhase_.Raise();
+    RunHooks(Hook::Gui);
     drawPhase_.Raise();
     phase_ = FramePhase::Cleanup;
     RunDeferredDestroys();
@@ -138,9 +141,10 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::RunHooks(Hook hook) {
-    const std::vector<Component*>& list = hook == Hook::FixedUpdate ? fixedUpdaters_
-                                          : hook == Hook::Update    ? updaters_
-                                                                    : lateUpdaters_;
+    const std::vector<Component*>& list = hook == Hook::FixedUpdate  ? fixedUpdaters_
+                                          : hook == Hook::Update     ? updaters_
+                                          : hook == Hook::LateUpdate ? lateUpdaters_
+                                                                     : guiComponents_;
     // Components made during this phase wait for their Start; so an index bound taken now is enough. The list
     // may grow (and move) meanwhile, so it is read through the index.
     const size_t count = list.size();
@@ -159,6 +163,9 @@ void Engine::RunHooks(Hook hook) {
                 break;
             case Hook::LateUpdate:
                 component->LateUpdate();
+                break;
+            case Hook::Gui:
+                component->OnGUI();
                 break;
         }
     }
@@ -209,6 +216,7 @@ void Engine::Register(Component& component) {
     if (component.frameHooks_ & detail::kFixedUpdateHook) fixedUpdaters_.push_back(&component);
     if (component.frameHooks_ & detail::kUpdateHook) updaters_.push_back(&component);
     if (component.frameHooks_ & detail::kLateUpdateHook) lateUpdaters_.push_back(&component);
+    if (component.frameHooks_ & detail::kGuiHook) guiComponents_.push_back(&component);
     if (constructionDepth_ > 0) {
         pendingWake_.push_back(&component);
     } else {
@@ -319,7 +327,7 @@ void Engine::Compact() {
     if (needsCompaction_) {
         // Drop every pointer to what was destroyed before its memory goes.
         const auto destroyed = [](const Component* c) { return c->destroyed_; };
-        for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiComponents_})
             std::erase_if(*list, destroyed);
         std::erase_if(pendingStart_, destroyed);
         std::erase_if(pendingWake_, destroyed);

@@ -68,9 +68,11 @@ public:
     RandomGenerator& RandomSource() { return random_; }
 
     // Engine modules join the frame here: input before the physics steps, the solver after each step's
-    // FixedUpdate hooks, drawing after the end-of-frame routines.
+    // FixedUpdate hooks, the immediate-mode interface just before its components' OnGUI pass, drawing after
+    // that pass.
     Event<Engine>& InputPhase() { return inputPhase_; }
     Event<Engine>& PhysicsStepPhase() { return physicsStepPhase_; }
+    Event<Engine>& GuiPhase() { return guiPhase_; }
     Event<Engine>& DrawPhase() { return drawPhase_; }
 
     // Components of the loaded scenes in creation order; inactive ones only when asked.
@@ -116,7 +118,7 @@ private:
         Draw,
         Cleanup
     };
-    enum class Hook { FixedUpdate, Update, LateUpdate };
+    enum class Hook { FixedUpdate, Update, LateUpdate, Gui };
 
     struct TimeState {
         double unscaledDelta = 0;
@@ -204,7 +206,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // creation order
     // The components whose class overrides each frame hook, in creation order.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiComponents_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingWake_;
     int constructionDepth_ = 0;
@@ -229,6 +231,7 @@ private:
 
     Event<Engine> inputPhase_;
     Event<Engine> physicsStepPhase_;
+    Event<Engine> guiPhase_;
     Event<Engine> drawPhase_;
     Event<Engine> lowMemory_;
 

@@ -18,6 +18,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSprites.h"
@@ -297,6 +298,63 @@ DrawTextSprite FrameBuildingBackend::DrawnSprite(const InlineSprite& inlineSprit
 void FrameBuildingBackend::AddInterface() {
     for (const CanvasDraw& draw : CanvasDrawList::Collect())
         AddGraphic(draw);
+    // The immediate-mode pass draws over the canvases.
+    for (const GuiElement& element : Gui::Current().Elements())
+        AddGuiElement(element);
+}
+
+namespace {
+
+// Controls and windows are boxes behind their text; labels are text alone.
+Color GuiBoxColor(GuiElement::Kind kind) {
+    switch (kind) {
+        case GuiElement::Kind::Window:
+            return {0.1f, 0.1f, 0.1f, 0.75f};
+        case GuiElement::Kind::Button:
+        case GuiElement::Kind::Toggle:
+            return {0.3f, 0.3f, 0.3f, 0.9f};
+        case GuiElement::Kind::Label:
+            break;
+    }
+    return Color::Clear();
+}
+
+}  // namespace
+
+void FrameBuildingBackend::AddGuiElement(const GuiElement& element) {
+    // The pass lays out from the top left, the frame from the bottom left.
+    const float height = static_cast<float>(frame_.screenHeight);
+    const Rect rect{element.rect.x, height - element.rect.y - element.rect.height, element.rect.width,
+                    element.rect.height};
+    if (element.kind != GuiElement::Kind::Label) {
+        const auto first = static_cast<uint32_t>(frame_.vertices.size());
+        const uint32_t firstIndex = static_cast<uint32_t>(frame_.indices.size());
+        for (const Vector2 corner : {Vector2{rect.XMin(), rect.YMin()}, Vector2{rect.XMin(), rect.YMax()},
+                                     Vector2{rect.XMax(), rect.YMax()}, Vector2{rect.XMax(), rect.YMin()}})
+            frame_.vertices.push_back({{corner.x, corner.y, 0}, {0, 0, -1}, {}, {255, 255, 255, 255}});
+        AddQuadIndices(first);
+        DrawItem& box = AddItem(frame_.overlay, firstIndex, nullptr);
+        box.color = GuiBoxColor(element.kind);
+        box.blended = true;
+        box.depthTest = false;
+    }
+    if (element.text.empty()) return;
+    DrawText text;
+    // A toggle's mark stands before its caption.
+    text.text = element.kind == GuiElement::Kind::Toggle ? (element.on ? "[x] " : "[ ] ") + element.text
+                                                         : element.text;
+    text.fontSize = static_cast<float>(element.fontSize);
+    text.color = element.textColor;
+    text.rect = rect;
+    const int anchor = static_cast<int>(element.alignment);
+    text.horizontalAlignment = anchor % 3;
+    text.verticalAlignment = anchor / 3;
+    text.wordWrapping = element.kind == GuiElement::Kind::Label;
+    DrawItem& item = frame_.overlay.emplace_back();
+    item.text = static_cast<int>(frame_.texts.size());
+    item.blended = true;
+    item.depthTest = false;
+    frame_.texts.push_back(std::move(text));
 }
 
 void FrameBuildingBackend::AddGraphic(const CanvasDraw& draw) {

@@ -17,6 +17,7 @@ class SpriteRenderer;
 class StrokeRenderer;
 class TrailRenderer;
 struct CanvasDraw;
+struct GuiElement;
 
 // The part of a drawing backend that needs no graphics device: it turns what each camera sees into a
 // DrawFrame and hands the frame to Submit, which a device-specific backend implements.
@@ -28,7 +29,7 @@ struct CanvasDraw;
 // and finally the particle systems on layers it sees, as camera-facing quads (or quads stretched along the
 // particles' flight) in the system's material. Materials give the main colour, texture, its scale and
 // offset; queues above 2500 and everything but meshes draw blended. Meshes are lit unless their shader's
-// name says "Unlit". After the cameras, the screen-space interface.
+// name says "Unlit". After the cameras, the screen-space interface, then the immediate-mode pass's elements.
 class FrameBuildingBackend : public RenderBackend {
 public:
     void BeginFrame(const RenderFrameInfo& frame) override;
@@ -51,6 +52,7 @@ private:
     void AddParticles(const ParticleSystem& system, const Camera& camera);
     void AddInterface();
     void AddGraphic(const CanvasDraw& draw);
+    void AddGuiElement(const GuiElement& element);
     static DrawTextSprite DrawnSprite(const InlineSprite& inlineSprite);
     // The item for the vertices and indices added since first, drawn with the material (or plainly).
     DrawItem& AddItem(std::vector<DrawItem>& items, uint32_t firstIndex, const Material* material);

@@ -104,6 +104,24 @@ ShadowQuality QualitySettings::Shadows() {
 void QualitySettings::SetShadows(ShadowQuality shadows) {
     State().active.shadows = shadows;
 }
+ShadowResolution QualitySettings::GetShadowResolution() {
+    return State().active.shadowResolution;
+}
+void QualitySettings::SetShadowResolution(ShadowResolution resolution) {
+    State().active.shadowResolution = resolution;
+}
+ShadowProjection QualitySettings::GetShadowProjection() {
+    return State().active.shadowProjection;
+}
+void QualitySettings::SetShadowProjection(ShadowProjection projection) {
+    State().active.shadowProjection = projection;
+}
+int QualitySettings::ShadowCascades() {
+    return State().active.shadowCascades;
+}
+void QualitySettings::SetShadowCascades(int cascades) {
+    State().active.shadowCascades = Mathf::Clamp(cascades, 0, 4);
+}
 float QualitySettings::ShadowDistance() {
     return State().active.shadowDistance;
 }

@@ -8,6 +8,8 @@
 namespace engine {
 
 enum class ShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
+enum class ShadowResolution { Low = 0, Medium = 1, High = 2, VeryHigh = 3 };
+enum class ShadowProjection { CloseFit = 0, StableFit = 1 };
 enum class AnisotropicFiltering { Disable = 0, Enable = 1, ForceEnable = 2 };
 // Bones that may move one vertex.
 enum class SkinWeights { None = 0, OneBone = 1, TwoBones = 2, FourBones = 4, Unlimited = 255 };
@@ -19,6 +21,10 @@ struct QualityLevelSettings {
     int antiAliasing = 0;
     ShadowQuality shadows = ShadowQuality::All;
     float shadowDistance = 40;
+    ShadowResolution shadowResolution = ShadowResolution::Medium;
+    ShadowProjection shadowProjection = ShadowProjection::StableFit;
+    // Splits of the view's depth, 0 to 4.
+    int shadowCascades = 2;
     float lodBias = 1;
     int maximumLODLevel = 0;
     // Mip levels skipped on every texture (0: full resolution).
@@ -53,6 +59,13 @@ public:
     static void SetAntiAliasing(int samples);
     static ShadowQuality Shadows();
     static void SetShadows(ShadowQuality shadows);
+    static ShadowResolution GetShadowResolution();
+    static void SetShadowResolution(ShadowResolution resolution);
+    static ShadowProjection GetShadowProjection();
+    static void SetShadowProjection(ShadowProjection projection);
+    static int ShadowCascades();
+    // 0 to 4.
+    static void SetShadowCascades(int cascades);
     static float ShadowDistance();
     static void SetShadowDistance(float distance);
     static float LodBias();

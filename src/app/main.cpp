@@ -43,6 +43,7 @@
 #include "game/GameAnalytics.h"
 #include "game/GameRegistration.h"
 #include "game/MatchRun.h"
+#include "game/SimulatedStoreSheet.h"
 #include "sdk/social/LocalSocialServices.h"
 #include "sdk/store/LocalBillingService.h"
 #include "services/GameEngineAds.h"
@@ -286,6 +287,7 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     StartSocialStandIns(backendUrl);
     // Nobody plays a headless run: its first screens are played for it.
     if (!window) courtrover::app::HeadlessPlayer::Create();
+    courtrover::game::AskPurchasesThroughTheSimulatedSheet(*billing);
     if (auto* inAppPurchase = courtrover::GameEngineInAppPurchase::Instance())
         inAppPurchase->SetBillingService(std::move(billing));
     // The ads stand-in reports watched videos to the back end with the key the back end checks them by: the

@@ -141,22 +141,42 @@ void LocalBillingService::QueryProducts(const std::vector<std::string>& productI
 }
 
 void LocalBillingService::Buy(const std::string& productId) {
-    PurchaseOutcome outcome;
+    std::optional<PurchaseOutcome> scripted;
     if (!script_.empty()) {
-        outcome = std::move(script_.front());
+        scripted = std::move(script_.front());
         script_.pop_front();
     }
+    const auto fail = [this, productId](FailureReason reason, std::string message) {
+        At(0, [this, failure = PurchaseFailure{productId, reason, std::move(message)}] {
+            if (listener_) listener_->OnPurchaseFailed(failure);
+        });
+    };
+    if (!connected_) return fail(FailureReason::ServiceUnavailable, "The store is not connected");
+    if (!FindProduct(productId))
+        return fail(FailureReason::ProductUnavailable, "Unknown product " + productId);
+    const bool owned = std::any_of(unconfirmed_.begin(), unconfirmed_.end(),
+                                   [&](const store::Purchase& kept) { return kept.productId == productId; });
+    if (owned) return fail(FailureReason::AlreadyOwned, "The product is owned and not yet consumed");
+    if (scripted) return Settle(productId, *scripted);
+    // The sheet answers at most once; what it answers goes at once.
+    const auto asked = [this, productId,
+                        answered = std::make_shared<bool>(false)](PurchaseOutcome::Kind kind) {
+        if (std::exchange(*answered, true)) return;
+        PurchaseOutcome outcome;
+        outcome.kind = kind;
+        outcome.delaySeconds = 0;
+        Settle(productId, outcome);
+    };
+    if (sheet_ && sheet_(productId, asked)) return;
+    Settle(productId, PurchaseOutcome{});
+}
+
+void LocalBillingService::Settle(const std::string& productId, const PurchaseOutcome& outcome) {
     const auto fail = [this, productId](FailureReason reason, std::string message, double delay) {
         At(delay, [this, failure = PurchaseFailure{productId, reason, std::move(message)}] {
             if (listener_) listener_->OnPurchaseFailed(failure);
         });
     };
-    if (!connected_) return fail(FailureReason::ServiceUnavailable, "The store is not connected", 0);
-    if (!FindProduct(productId))
-        return fail(FailureReason::ProductUnavailable, "Unknown product " + productId, 0);
-    const bool owned = std::any_of(unconfirmed_.begin(), unconfirmed_.end(),
-                                   [&](const store::Purchase& kept) { return kept.productId == productId; });
-    if (owned) return fail(FailureReason::AlreadyOwned, "The product is owned and not yet consumed", 0);
     switch (outcome.kind) {
         case PurchaseOutcome::Kind::Cancel:
             return fail(FailureReason::UserCancelled, "Cancelled by the player", outcome.delaySeconds);

@@ -46,14 +46,21 @@ std::optional<std::vector<Product>> ReadProductSheet(std::string_view text, std:
 // leaves the object.
 class LocalBillingService final : public BillingService {
 public:
+    // Asks the player how a purchase goes, as the store's own sheet would, and answers once; false when it
+    // cannot ask, and the purchase goes as it would without a sheet.
+    using PurchaseSheet =
+        std::function<bool(const std::string& productId, std::function<void(PurchaseOutcome::Kind)> answer)>;
+
     // Nothing when no key pair can be made.
     static std::unique_ptr<LocalBillingService> Create(LocalBillingOptions options);
 
     std::string PublicKeyPem() const { return keys_.PublicKeyPem(); }
     const LocalBillingOptions& Options() const { return options_; }
     void SetProducts(std::vector<Product> products) { options_.products = std::move(products); }
-    // The outcomes of the next purchases, in order; a purchase without one succeeds.
+    // The outcomes of the next purchases, in order; a purchase without one asks the sheet, and without a
+    // sheet succeeds.
     void ScriptPurchase(PurchaseOutcome outcome) { script_.push_back(std::move(outcome)); }
+    void SetPurchaseSheet(PurchaseSheet sheet) { sheet_ = std::move(sheet); }
     // Every purchase not yet confirmed is delivered again (as the store does when the app comes back).
     void RedeliverUnconfirmed(double delaySeconds = 0.1);
     // Purchases made and not confirmed, in the order made.
@@ -77,6 +84,8 @@ private:
     void At(double delaySeconds, std::function<void()> answer);
     const Product* FindProduct(const std::string& id) const;
     store::Purchase Signed(store::Purchase purchase) const;
+    // The purchase goes as the outcome says, from now.
+    void Settle(const std::string& productId, const PurchaseOutcome& outcome);
 
     struct Due {
         double at;
@@ -90,6 +99,7 @@ private:
     double now_ = 0;
     std::deque<Due> due_;
     std::deque<PurchaseOutcome> script_;
+    PurchaseSheet sheet_;
     std::vector<store::Purchase> unconfirmed_;
     std::vector<std::string> confirmed_;
     int64_t orders_ = 0;

@@ -233,3 +233,55 @@ TEST(ProductSheet, ASheetsProductsAreWhatTheStoreAnswersAQueryWith) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet that keeps what it was asked, answers later, or cannot show.
+struct Sheet {
+    bool shows = true;
+    std::vector<std::string> asked;
+    std::function<void(PurchaseOutcome::Kind)> answer;
+    LocalBillingService::PurchaseSheet Hook() {
+        return [this](const std::string& productId, std::function<void(PurchaseOutcome::Kind)> given) {
+            asked.push_back(productId);
+            answer = std::move(given);
+            return shows;
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(Billing, APurchaseWithoutAScriptedAnswerGoesAsTheSheetAnswersOnce) {
+    Sheet sheet;
+    billing->SetPurchaseSheet(sheet.Hook());
+    billing->Buy("gems");
+    Until(10);
+    EXPECT_THAT(sheet.asked, testing::ElementsAre("gems"));
+    EXPECT_THAT(listener.events, testing::ElementsAre("connected")) << "nothing before the answer";
+
+    sheet.answer(PurchaseOutcome::Kind::Fail);
+    sheet.answer(PurchaseOutcome::Kind::Succeed);
+    Until(10);
+    EXPECT_THAT(listener.events, testing::ElementsAre("connected", "failed")) << "the first answer only";
+    EXPECT_EQ(listener.failures.at(0).reason, store::FailureReason::PaymentDeclined);
+
+    // Pending: pending at once, bought after the pending time.
+    billing->Buy("deal");
+    sheet.answer(PurchaseOutcome::Kind::PendingThenSucceed);
+    Until(10);
+    Until(12);
+    EXPECT_THAT(listener.events, testing::ElementsAre("connected", "failed", "purchase:2", "purchase:0"));
+
+    // A scripted answer asks nobody; a sheet that cannot show lets the purchase go through.
+    billing->ScriptPurchase({PurchaseOutcome::Kind::Cancel, 0.5});
+    billing->Buy("gems");
+    Until(13);
+    EXPECT_EQ(sheet.asked.size(), 2u);
+    EXPECT_EQ(listener.failures.back().reason, store::FailureReason::UserCancelled);
+    sheet.shows = false;
+    billing->Buy("gems");
+    Until(14);
+    EXPECT_EQ(sheet.asked.size(), 3u);
+    EXPECT_EQ(listener.events.back(), "purchase:0");
+}

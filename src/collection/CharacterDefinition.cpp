@@ -221,6 +221,34 @@ std::shared_ptr<engine::Texture2D> CharacterDefinition::GenerateTexture(
     return Compose(base, {shirt, shortCloth, shoes, logo}, ClothPlaces(), Numbers(), textureScale);
 }
 
+std::shared_ptr<engine::Texture2D> CharacterDefinition::GenerateTexture(const engine::Texture2D* shirt,
+                                                                        const engine::Texture2D* shortCloth,
+                                                                        const engine::Texture2D* shoes,
+                                                                        const engine::Texture2D* logo,
+                                                                        float textureScale) const {
+    const std::shared_ptr<const engine::Texture2D> base = TemplateBodyTexture();
+    return GenerateTexture(base.get(), shirt, shortCloth, shoes, logo, textureScale);
+}
+
+// The template is only a builder: it is built under a holder that is switched off, so none of its parts
+// wakes, and dropped as soon as its body's material has been read.
+std::shared_ptr<const engine::Texture2D> CharacterDefinition::TemplateBodyTexture() const {
+    const std::shared_ptr<const engine::Template>& source =
+        animatedCharacterAddressable.templateAnimatedCharacter;
+    if (!source) return nullptr;
+    engine::SceneObject& holder = engine::SceneObject::Create("BodyTextureOf" + source->name);
+    holder.SetActive(false);
+    engine::SceneObject& model = engine::Instantiate(*source, &holder.GetTransform());
+    const auto* character = model.GetComponent<GameEngineAnimatedCharacter>();
+    const engine::Material* material =
+        character && character->meshRenderer ? character->meshRenderer->SharedMaterial().get() : nullptr;
+    std::shared_ptr<const engine::Texture2D> base =
+        material ? std::dynamic_pointer_cast<const engine::Texture2D>(material->GetTexture("_BaseMap"))
+                 : nullptr;
+    engine::DestroyImmediate(holder);
+    return base;
+}
+
 CharacterDefinition::NumberLayout CharacterDefinition::Numbers() const {
     return {characterConfiguration.Nr, numberTexturePosFront, numberTexturePosBack,
             numberSizeFront,           numberSizeBack,        numberRasterSize};
@@ -237,7 +265,7 @@ void CharacterDefinition::GenerateTextureAsync(
     const ClothDefinition* shirt, const ClothDefinition* shortCloth, const ClothDefinition* shoes,
     const ClothDefinition* logo,
     const std::function<void(std::shared_ptr<engine::Texture2D>)>& onDone) const {
-    ComposeAsync(nullptr, shirt, shortCloth, shoes, logo, onDone);
+    ComposeAsync(TemplateBodyTexture(), shirt, shortCloth, shoes, logo, onDone);
 }
 
 void CharacterDefinition::ComposeAsync(std::shared_ptr<const engine::Texture2D> base,

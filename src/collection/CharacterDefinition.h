@@ -93,9 +93,18 @@ public:
     std::shared_ptr<engine::Texture2D> GenerateTexture(
         const engine::Texture2D* base, const engine::Texture2D* shirt, const engine::Texture2D* shortCloth,
         const engine::Texture2D* shoes, const engine::Texture2D* logo, float textureScale) const;
-    // Composes an outfit texture from the given items (any may be missing) and hands it to onDone once
-    // their textures have loaded. The texture is named after the items it was composed from. Without a
-    // model to take the body texture from, there is no base: onDone gets nothing.
+    // The same over the body texture of the character template ("_BaseMap" of its body's material);
+    // nothing while the template is not loaded.
+    std::shared_ptr<engine::Texture2D> GenerateTexture(const engine::Texture2D* shirt,
+                                                       const engine::Texture2D* shortCloth,
+                                                       const engine::Texture2D* shoes,
+                                                       const engine::Texture2D* logo,
+                                                       float textureScale) const;
+    // The character template's body texture; nothing while the template is not loaded.
+    std::shared_ptr<const engine::Texture2D> TemplateBodyTexture() const;
+    // Composes an outfit texture from the given items (any may be missing) over the character template's
+    // body and hands it to onDone once their textures have loaded. The texture is named after the items it
+    // was composed from. Without a loaded template there is no body: onDone gets nothing.
     void GenerateTextureAsync(const ClothDefinition* shirt, const ClothDefinition* shortCloth,
                               const ClothDefinition* shoes, const ClothDefinition* logo,
                               const std::function<void(std::shared_ptr<engine::Texture2D>)>& onDone) const;

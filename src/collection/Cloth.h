@@ -35,10 +35,14 @@ struct Cloth {
     // The catalogue item.
     std::shared_ptr<ClothDefinition> clothDefinition;
     std::string itemID;
+    // What the back end granted: only this goes into what is sent to it.
     bool isOwning = false;
     // Shown with a "new" badge until the player has seen it.
     bool isNew = false;
 
+    // Owned as the screens show it: granted, or every item while the game profile's cloth debug switch is
+    // on.
+    bool IsOwning() const;
     // The rarity its catalogue entry names; none without a definition or a readable rarity.
     std::optional<Rarity> GetRarity() const;
     // "JERSEY", "SHORTS"...: the upper-case name of a kind, singular or plural; "CLOTH" for the others.

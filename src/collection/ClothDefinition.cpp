@@ -2,6 +2,7 @@
 
 #include "collection/CatalogCustomData.h"
 #include "engine/math/ColorUtility.h"
+#include "framework/GameProfile.h"
 
 namespace courtrover {
 
@@ -59,6 +60,11 @@ std::string Cloth::GetClothTypeReadableString(ClothType type, bool singular) {
         default:
             return name("CLOTH", "CLOTHS");
     }
+}
+
+bool Cloth::IsOwning() const {
+    const GameProfile* profile = GameProfile::Instance();
+    return isOwning || (profile && profile->debugCloth.value());
 }
 
 std::optional<Rarity> Cloth::GetRarity() const {

@@ -195,7 +195,7 @@ std::shared_ptr<Cloth> ClothManager::GetClothWithItemID(const std::string& itemI
 
 bool ClothManager::IsOwned(const std::string& itemID) const {
     const std::shared_ptr<Cloth> cloth = GetClothWithItemID(itemID);
-    return cloth && cloth->isOwning;
+    return cloth && cloth->IsOwning();
 }
 
 int32_t ClothManager::CountNewClothes() const {

@@ -4,8 +4,14 @@
 
 #include <memory>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "framework/GameEngineAnimatedCharacter.h"
 #include "framework/GameProfile.h"
 #include "kit/EngineHarness.h"
 
@@ -64,6 +70,48 @@ TEST(CharacterDefinitionTest, EachKitPartCoversItsRectangleOfTheBodyAndAMissingP
 
     EXPECT_FALSE(definition.GenerateTexture(nullptr, shirt.get(), nullptr, nullptr, nullptr, 1))
         << "nothing without a body";
+}
+
+// The form without a body takes the character template's own: nothing before the template is loaded; once
+// it is, the template's body ("_BaseMap" of its body's material) under the kit, and the template leaves
+// nothing of itself behind.
+TEST(CharacterDefinitionTest, TheTemplateFormDressesTheBodyOfTheLoadedCharacterTemplate) {
+    testkit::EngineHarness harness;
+    GameEngineAnimatedCharacter::RegisterSyntheticRig();
+    CharacterDefinition definition;
+    definition.clothPositionShirt = {0.2f, 0};
+    definition.clothSizeShirt = {0.2f, 1};
+    const auto shirt = Plain(8, 8, Color::Red());
+    EXPECT_FALSE(definition.GenerateTexture(shirt.get(), nullptr, nullptr, nullptr, 1))
+        << "no body before the template is loaded";
+
+    const engine::Template* rig = engine::Templates::Find(GameEngineAnimatedCharacter::kSyntheticRigTemplate);
+    ASSERT_NE(rig, nullptr);
+    definition.animatedCharacterAddressable.templateAnimatedCharacter =
+        std::make_shared<engine::Template>(*rig);
+    engine::SceneObject& reference = engine::Instantiate(*rig);
+    const auto* body = reference.GetComponent<GameEngineAnimatedCharacter>();
+    ASSERT_TRUE(body && body->meshRenderer);
+    const auto bodyTexture = std::dynamic_pointer_cast<const engine::Texture2D>(
+        body->meshRenderer->SharedMaterial()->GetTexture("_BaseMap"));
+    ASSERT_TRUE(bodyTexture);
+    const size_t models =
+        engine::Engine::Current().FindObjectsOfType<GameEngineAnimatedCharacter>(true).size();
+
+    const auto dressed = definition.GenerateTexture(shirt.get(), nullptr, nullptr, nullptr, 2);
+    ASSERT_TRUE(dressed);
+    EXPECT_EQ(engine::Engine::Current().FindObjectsOfType<GameEngineAnimatedCharacter>(true).size(), models)
+        << "the template was dropped";
+    ASSERT_EQ(dressed->Width(), 2 * bodyTexture->Width());
+    ASSERT_EQ(dressed->Height(), 2 * bodyTexture->Height());
+    // The middle of each of the body's columns (the shirt covers the second), away from blended borders.
+    const int column = dressed->Width() / 5;
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        const int x = index * column + column / 2;
+        EXPECT_EQ(At(*dressed, x, 3),
+                  index == 1 ? Bytes(Color::Red()) : Bytes(bodyTexture->GetPixel(x / 2, 1)));
+    }
 }
 
 // A digit sheet of 4 × 4 cells, each one solid colour that names its cell: red 10 + 20 × the cell's index.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -62,6 +63,13 @@ protected:
         const int x = static_cast<int>(rect.XMin() + across * rect.width);
         const int y = static_cast<int>(rect.YMax() - down * rect.height);
         return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
+    }
+    // The label drawn with these words over the object's place.
+    const engine::DrawText* DrawnOver(const std::string& words, const engine::SceneObject& where) const {
+        const engine::Rect place = ScreenRect(where);
+        for (const engine::DrawText& text : platform->Renderer().Frame().texts)
+            if (Words(text) == words && place.Contains(text.rect.Center())) return &text;
+        return nullptr;
     }
     void OpenFromThePanel() {
         courtrover::MenuMain* hub = Menus().MenuMain.Get();
@@ -140,6 +148,11 @@ TEST_F(AvatarPopupInAWindow, ItShowsTheGroupsTheFacebookNodeTheServedPicturesAnd
     EXPECT_EQ(PriceIconOver("20", TileOf(*second)), gem);
     const auto coin = PriceIconOver("500", TileOf(*coins));
     EXPECT_TRUE(coin && coin != gem) << "the coin price has an icon of its own";
+    // A video price reads as the shop's video buttons do, not as an amount of one.
+    const AvatarNode* video = NodeOf("avatar_06");
+    ASSERT_TRUE(video) << "the video-priced avatar is not offered";
+    EXPECT_TRUE(Shows("WATCH VIDEO", TileOf(*video)));
+    EXPECT_FALSE(PriceIconOver("1", TileOf(*video))) << "no amount of one with the video's icon";
     // The state line sits under the node, inside its tile.
     EXPECT_LT(ScreenRect(first->labelSelect->Owner()).Center().y, ScreenRect(first->Owner()).YMin());
     // The first picture's disc is red (hue 0 at 65 % saturation); the placeholder's is grey.
@@ -157,6 +170,14 @@ TEST_F(AvatarPopupInAWindow, ItShowsTheGroupsTheFacebookNodeTheServedPicturesAnd
     EXPECT_TRUE(Shows("FREE", TileOf(*free)));
     EXPECT_TRUE(Shows("LEVEL 5", locked->Owner())) << "a rank lock shows its rank";
     EXPECT_TRUE(locked->isLocked);
+    // The level is drawn white over the greyed, dimmed card, not in the grey the rest of it takes.
+    ASSERT_TRUE(locked->labelLocked);
+    const engine::DrawText* level = DrawnOver("LEVEL 5", TileOf(*locked));
+    ASSERT_TRUE(level);
+    EXPECT_GT(std::min({level->color.r, level->color.g, level->color.b}), 0.9f) << "the level cannot be read";
+    const engine::DrawText* name = DrawnOver("VETERAN", TileOf(*locked));
+    ASSERT_TRUE(name);
+    EXPECT_LT(name->color.r, 0.5f) << "the name greys with the card";
     EXPECT_EQ(NodeOf("avatar_09"), nullptr) << "shown to its owners only";
     EXPECT_EQ(NodeOf("avatar_10"), nullptr) << "not before its date";
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "collection/screens/PanelClothNodes.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/GameEngineStorage.h"
+#include "framework/GameProfile.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "ui/GameEngineSpinnerCanvas.h"
@@ -164,6 +166,38 @@ TEST_F(OutfitScreen, OwnedItemsComeFirstAndALockedOneShowsItsLevelAndCannotBeWor
     ClickItem("ClothBallAlpha0");
     EXPECT_EQ(team->clothDefinitionBall, nullptr);
     EXPECT_FALSE(screen->isDirty);
+}
+
+// The game profile's cloth debug switch shows every item owned: the locked one unlocked and wearable, the one
+// neither owned nor unlocked by a rank shown; switched off, the screen shows ownership as granted again.
+TEST_F(OutfitScreen, TheClothDebugSwitchShowsEveryItemOwnedWhileItIsOn) {
+    AddItems(Cloth::ClothType::Ball, "Zeta", 1, true);
+    AddItems(Cloth::ClothType::Ball, "Alpha", 1, false, 12);
+    AddItems(Cloth::ClothType::Ball, "Hidden", 1, false);
+    courtrover::GameProfile& profile = *courtrover::GameProfile::Instance();
+    profile.debugCloth.setValue(true);
+    ASSERT_TRUE(profile.debugCloth.value()) << "the test build takes debug switches";
+    OpenScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    panel().panelAnimation->isPlaying = false;
+    ClickTab(Cloth::ClothType::Ball);
+    // Every ball of the catalogue is shown, the build's own ones too.
+    const std::vector<std::string> shown = TileIds();
+    for (const char* item : {"ClothBallAlpha0", "ClothBallHidden0", "ClothBallZeta0"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), item), shown.end()) << item;
+    for (const auto& node : panel().nodes)
+        EXPECT_FALSE(node->imageLocked->ActiveSelf()) << node->cloth->itemID;
+    ClickItem("ClothBallAlpha0");
+    ASSERT_NE(team->clothDefinitionBall, nullptr);
+    EXPECT_EQ(team->clothDefinitionBall->itemID, "ClothBallAlpha0");
+    EXPECT_FALSE(ClothManager::Instance()->GetClothWithItemID("ClothBallAlpha0")->isOwning)
+        << "the switch grants nothing";
+
+    profile.debugCloth.setValue(false);
+    ClickTab(Cloth::ClothType::Shirt);
+    ClickTab(Cloth::ClothType::Ball);
+    EXPECT_EQ(TileIds(), (std::vector<std::string>{"ClothBallZeta0", "ClothBallAlpha0"}));
+    EXPECT_TRUE(panel().nodes[1]->imageLocked->ActiveSelf());
 }
 
 TEST_F(OutfitScreen, LeavingATabClearsItsNewMarksAndTheTabsCountTheRest) {

@@ -28,9 +28,11 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
+#include "goals/MissionCardPack.h"
 #include "kit/LogCapture.h"
 #include "match/Player.h"
 #include "shop/CardPackHooks.h"
+#include "shop/HoopPack.h"
 #include "shop/PackOpenFixture.h"
 #include "shop/screens/Card.h"
 #include "shop/screens/CurrencyCard.h"
@@ -210,15 +212,53 @@ TEST_F(PackOpenScreen, EachBoxLookWobblesWithItsSoundAndSplitsWhenTapped) {
             heard += record.clip == "BoxWobble" ? 1 : 0;
         return heard;
     };
-    const std::vector<std::pair<std::string, std::string>> looks = {
-        {"Basic", "Basic"},     {"Super", "Super"},       {"Gold", "Gold"},         {"Mega", "Mega"},
-        {"MegaBox", "MegaBox"}, {"UltraBox", "UltraBox"}, {"Seasonal", "Seasonal"}, {"Hoopless", "Basic"}};
-    for (const auto& [look, shown] : looks) {
-        SCOPED_TRACE(look);
-        std::string controller = "pack_open_box_" + shown;
+    struct Look {
+        std::shared_ptr<CardPack> pack;
+        std::string shown;
+        std::string controller;
+    };
+    const auto ofSubType = [](std::string subType) {
+        std::string controller = "pack_open_box_" + subType;
         for (char& letter : controller)
             letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        Open({Pack("B-" + look, {Coins(10), Coins(20)}, look)});
+        return Look{Pack("B-" + subType, {Coins(10), Coins(20)}, subType), subType, controller};
+    };
+    // A mission pack of any sub type but "Basic" is legendary; a hoop pack shows its hoop.
+    const auto mission = [](std::string subTypeIntern) {
+        auto pack = std::make_shared<MissionCardPack>();
+        pack->UID = "M-" + subTypeIntern;
+        pack->Type = "CardPack";
+        pack->SubType = "Mission";
+        pack->SubTypeIntern = std::move(subTypeIntern);
+        pack->Content = {Coins(10), Coins(20)};
+        return pack;
+    };
+    const auto hoop = [](HoopType type) {
+        auto pack = std::make_shared<HoopPack>();
+        pack->UID = "H-" + std::to_string(static_cast<int>(type));
+        pack->Type = "CardPack";
+        pack->SubType = "Hoop";
+        pack->HoopType = type;
+        pack->Content = {Coins(10), Coins(20)};
+        return pack;
+    };
+    std::vector<Look> looks;
+    for (const char* subType : {"Basic", "Super", "Gold", "Mega", "MegaBox", "UltraBox", "Seasonal"})
+        looks.push_back(ofSubType(subType));
+    looks.push_back({Pack("B-Hoopless", {Coins(10), Coins(20)}, "Hoopless"), "Basic", "pack_open_box_basic"});
+    looks.push_back({mission("Basic"), "Mission", "pack_open_box_mission"});
+    looks.push_back({mission("Gold"), "MissionLegendary", "pack_open_box_mission"});
+    looks.push_back({mission(""), "MissionLegendary", "pack_open_box_mission"});
+    looks.push_back(
+        {Pack("B-Mission", {Coins(10), Coins(20)}, "Mission"), "Mission", "pack_open_box_mission"});
+    looks.push_back({hoop(HoopType::Score), "HoopScore", "pack_open_box_hoop"});
+    looks.push_back({hoop(HoopType::Pointer2), "HoopPointer2", "pack_open_box_hoop"});
+    looks.push_back({hoop(HoopType::Pointer3), "HoopPointer3", "pack_open_box_hoop"});
+    looks.push_back({hoop(HoopType::Dunk), "HoopDunk", "pack_open_box_hoop"});
+    looks.push_back({Pack("B-Hoop", {Coins(10), Coins(20)}, "Hoop"), "HoopScore", "pack_open_box_hoop"});
+    for (const auto& [pack, shown, controller] : looks) {
+        SCOPED_TRACE(pack->UID);
+        Open({pack});
         PackOpenCardPack* box = popup->packOpenCardPack.Get();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->Owner().Name(), "PackOpenCardPack" + shown + "(Clone)");

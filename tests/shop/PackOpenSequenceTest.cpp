@@ -193,6 +193,39 @@ TEST_F(PackOpenSequence, ARankUpPackShowsTheFormationsOfItsRankBeforeItsFeatures
     EXPECT_FALSE(box->isNew) << "a formation of another rank is not new";
 }
 
+// Every feature that unlocks at exactly the pack's rank gets its card, in the order tournaments, win
+// streak, community challenges, piggy bank; a feature of another rank, or without a rank, gets none.
+TEST_F(PackOpenSequence, EachFeatureOfTheRankShowsItsOwnUnlockCardInOrder) {
+    UnlockAtRankFour({});
+    account->titleData->WinStreak = engine::Json{{"MinRank", 4}};
+    account->titleData->CommunityChallenges = engine::Json{{"MinRank", 4}};
+    account->titleData->PiggyBank.emplace().MinRank = 4;
+    auto pack = std::make_shared<RankUpCardPack>();
+    pack->UID = "R1";
+    pack->Type = "RankUpCardPack";
+    pack->PlayerRank = 4;
+    pack->Content = {Coins(10)};
+    Open({pack}, true);
+    EXPECT_EQ(CardPrizes(), (std::vector<std::string>{"Currency:", "Tournaments:", "WinStreak:",
+                                                      "CommunityChallenges:", "PiggyBank:"}));
+    std::vector<std::string> shown;
+    for (const PackOpenCardEmitter* emitter : popup->resultPanel->Emitters())
+        shown.push_back(emitter->shownCard ? emitter->shownCard->Owner().Name() : "(empty)");
+    EXPECT_EQ(shown, (std::vector<std::string>{"CurrencyCardCN(Clone)", "TournamentsCard(Clone)",
+                                               "WinStreakCard(Clone)", "CommunityChallengesCard(Clone)",
+                                               "PiggyBankCard(Clone)"}));
+    Tap();
+    Run(0.5f);
+
+    account->titleData->WinStreak = engine::Json{{"MinRank", 5}};
+    account->titleData->CommunityChallenges = engine::Json{{"Title", "no rank"}};
+    account->titleData->PiggyBank->MinRank = 3;
+    pack->UID = "R2";
+    pack->PlayerRank = 5;
+    Open({pack}, true);
+    EXPECT_EQ(CardPrizes(), (std::vector<std::string>{"Currency:", "WinStreak:"}));
+}
+
 // With a bonus the result waits a second for a tap. A finished video shows the prize and the redeem claims
 // it without spinner; an aborted one undoes the click, and the next tap leaves without it, the redeem then
 // showing the spinner until the reply.

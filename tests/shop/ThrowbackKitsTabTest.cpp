@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ShopTabsFixture.h"
+#include "account/GameEnginePlayerAccountTitleDataTranslation.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccountTitleData.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineLocalization.h"
 #include "kit/CaseNames.h"
 #include "sdk/playfab/PlayFabModels.h"
 #include "shop/PlayerAccountTitleDataThrowbackKits.h"
@@ -155,6 +157,36 @@ TEST_F(KitsTab, TwoOffersMakeTheKitAloneAndTheKitWithItsDealEachInItsPanel) {
 
     shop->UpdateStoreVisibility();
     EXPECT_TRUE(Tab().Owner().ActiveSelf()) << "the tab shows while the shop has offers";
+}
+
+// The rarity is looked up by its upper-case English word, the form the translation table's keys take: in
+// German an epic kit reads "EPISCH" inside its own wording of "{0} KIT", and an epic player deal "EPISCH
+// PLAYER!".
+TEST_F(KitsTab, TheKitsRarityIsTranslatedFromItsUpperCaseWord) {
+    // The texts made without the build's table give way to ones made with it.
+    if (auto* bare = courtrover::GameEngineLocalization::InstanceIfAwake())
+        engine::DestroyImmediate(bare->Owner());
+    courtrover::GameEngineLocalization::RegisterTemplate();
+    courtrover::GameEngineLocalization& texts = *courtrover::GameEngineLocalization::Instance();
+    texts.ChangeActiveLanguageTo("German");
+    ASSERT_NE(texts.GetLanguage("German"), nullptr);
+    const auto table = engine::FromJsonText<courtrover::GameEnginePlayerAccountTitleDataTranslation>(
+        R"({"Languages":[{"Language":"English","Entries":["EPIC","{0} KIT"]},)"
+        R"({"Language":"German","Entries":["EPISCH","{0}-TRIKOT"]}]})");
+    ASSERT_TRUE(table);
+    texts.ApplyDynamicTranslation(&*table);
+    SetKitOfToday(R"({"Amount":1,"Type":"Player","Rarity":"Epic"})");
+    KitShop({"K1", "K2"});
+    Tab().UpdateStore();
+    const std::vector<PanelShopThrowbackKit*> panels = Panels();
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(TextOf(TileOf(panels[0])->_labelKitRarity.Get()), "EPISCH-TRIKOT");
+    const auto* player =
+        TileOf(panels[1])->Owner().GetComponentInChildren<courtrover::ThrowbackKitCharacterCardDealPreview>(
+            true);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(TextOf(player->_rarityText.Get()), "EPISCH PLAYER!");
+    texts.ChangeActiveLanguageTo("English");
 }
 
 class KitsTabOffers : public KitsTab, public testing::WithParamInterface<int> {};

@@ -41,6 +41,9 @@ std::string PriceText(const AvatarDefinition& definition) {
     const auto& price = definition.price;
     if (!price || price->IsFree()) return GameEngineLocalization::Translate(AvatarNode::kFree);
     if (!price->purchaseWithVirtualCurrency) return shoptext::StorePrice(definition.itemID);
+    // A video price is not an amount to pay: the node reads as the shop's video buttons do.
+    if (shoptext::IsVideoCurrency(price->Currency()))
+        return GameEngineLocalization::Translate(shoptext::kWatchVideo);
     return shoptext::Currency(price->Currency(), price->purchasePrice);
 }
 

@@ -99,7 +99,7 @@ void ClothNode::UpdateNode() {
     if (!cloth) return;
     SetNew(cloth->isNew);
     if (!cloth->clothDefinition) return;
-    SetLocked(!cloth->isOwning, cloth->clothDefinition->clothConfiguration.Locked);
+    SetLocked(!cloth->IsOwning(), cloth->clothDefinition->clothConfiguration.Locked);
     const TeamManager* teams = TeamManager::InstanceIfAwake();
     const bool worn = teams && teams->teamOwn && teams->teamOwn->IsEquipped(cloth->itemID);
     nodeparts::Show(imageSelected, worn);

@@ -1,6 +1,7 @@
 // The collection's item nodes: a rarity frame with the item's picture in it, its name along the bottom, a
 // "new" badge at the top right, the select label below, and a lock (with the unlocking level) over it all.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -54,18 +55,33 @@ Nodes ItemParts(engine::Vector2 size) {
     };
 }
 
-Node Lock(float side) {
+// The lock over a greyed node with the level that unlocks it under its icon. The level stays white when the
+// node greys (a grey word on the dimmed card could not be read) and is drawn larger than a badge's word.
+template <class Kind>
+Node Lock(const Place& place) {
+    const float side = std::min(place.size.x, place.size.y);
+    TextStyle level = text::Small();
+    level.size *= 1.3f;
+    level.color = palette::kInk;
     return Node("ImageLocked", Fill())
         .Inactive()
-        .Picture({.color = {0, 0, 0, 0.5f}, .radius = 16})
-        .Child(Node("Icon", At(Anchor::Centre, {}, {side * 0.3f, side * 0.3f}))
-                   .Picture(art::Icon("Lock", "", palette::kInk)));
+        .Picture({.color = {0, 0, 0, 0.62f}, .radius = 16})
+        .Bind(&Kind::imageLocked)
+        .Children({
+            Node("Icon", At(Anchor::Centre, {}, {side * 0.3f, side * 0.3f}))
+                .Picture(art::Icon("Lock", "", palette::kInk)),
+            Label("LabelLocked", At(Anchor::Bottom, {0, side * 0.2f}, {place.size.x, side * 0.18f}), {},
+                  level)
+                .Inactive()
+                .With<EffectGrayscaleSettings>(
+                    [](EffectGrayscaleSettings& settings) { settings.color = palette::kInk; })
+                .Bind(&Kind::labelLocked),
+        });
 }
 
 }  // namespace
 
 Node ClothNode::Layout(std::string name, const Place& place) {
-    const float side = std::min(place.size.x, place.size.y);
     Node node = Node(std::move(name), place)
                     .With<ClothNode>()
                     .With<EffectGrayscale>()
@@ -75,13 +91,7 @@ Node ClothNode::Layout(std::string name, const Place& place) {
                    .Inactive()
                    .Picture({.color = {1, 1, 1, 0.15f}, .radius = 16})
                    .Bind(&ClothNode::imageSelected));
-    node.Child(
-        Lock(side)
-            .Bind(&ClothNode::imageLocked)
-            .Child(Label("LabelLocked", At(Anchor::Bottom, {0, side * 0.2f}, {place.size.x, side * 0.14f}),
-                         {}, BadgeText(palette::kInk))
-                       .Inactive()
-                       .Bind(&ClothNode::labelLocked)));
+    node.Child(Lock<ClothNode>(place));
     return node;
 }
 
@@ -104,13 +114,7 @@ Node AvatarNode::Layout(std::string name, const Place& place) {
                    .Picture({.color = palette::kGold, .radius = 10})
                    .Bind(&AvatarNode::panelNew)
                    .Child(Caption("NEW", BadgeText(palette::kNight))));
-    node.Child(
-        Lock(side)
-            .Bind(&AvatarNode::imageLocked)
-            .Child(Label("LabelLocked", At(Anchor::Bottom, {0, side * 0.2f}, {place.size.x, side * 0.14f}),
-                         {}, BadgeText(palette::kInk))
-                       .Inactive()
-                       .Bind(&AvatarNode::labelLocked)));
+    node.Child(Lock<AvatarNode>(place));
     return node;
 }
 

@@ -34,7 +34,7 @@ std::vector<std::shared_ptr<Cloth>> PanelClothNodes::Sorted(const std::vector<st
         return cloth.clothDefinition ? cloth.clothDefinition->itemName : none;
     };
     std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
-        if (a->isOwning != b->isOwning) return a->isOwning;
+        if (a->IsOwning() != b->IsOwning()) return a->IsOwning();
         if (isCountry(*a) != isCountry(*b)) return !isCountry(*a);
         return name(*a) < name(*b);
     });
@@ -44,7 +44,7 @@ std::vector<std::shared_ptr<Cloth>> PanelClothNodes::Sorted(const std::vector<st
 bool PanelClothNodes::IsShown(const Cloth& cloth, Cloth::ClothType type) {
     ClothDefinition* definition = cloth.clothDefinition.get();
     if (!definition || definition->clothType != type || !definition->IsEligible()) return false;
-    if (!cloth.isOwning && definition->clothConfiguration.Locked == 0) return false;
+    if (!cloth.IsOwning() && definition->clothConfiguration.Locked == 0) return false;
     return definition->assetReferenceClothPreview.assetReferenceSprite.RuntimeKeyIsValid();
 }
 
@@ -110,7 +110,7 @@ void PanelClothNodes::Appear() {
 
 void PanelClothNodes::OnClothClicked(ClothNode& node) {
     const std::shared_ptr<Cloth> cloth = node.cloth;
-    if (!cloth || !cloth->isOwning || !cloth->clothDefinition) return;
+    if (!cloth || !cloth->IsOwning() || !cloth->clothDefinition) return;
     GameEngineAudio::ClickIfAwake();
     if (onClothChanged) onClothChanged(cloth->clothDefinition->clothType, cloth);
     UpdateNodes();

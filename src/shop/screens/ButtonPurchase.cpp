@@ -86,7 +86,7 @@ void ButtonPurchase::ShowVirtualPrice(const GameEngineItemPrice& price, GameEngi
             return;
         }
     }
-    if (currency == "RV" || currency == "LV") {
+    if (shoptext::IsVideoCurrency(currency)) {
         // A video is always offered: a button left disabled by an earlier purchase takes presses again.
         SetInteractable(true);
         SetWatchVideo();
@@ -152,7 +152,7 @@ void ButtonPurchase::SetWatchVideo() {
         if (auto* image = button->Owner().GetComponent<engine::Image>())
             image->SetSprite(spriteBackgroundVideo);
     }
-    if (label) label->SetText("WATCH VIDEO");
+    if (label) label->SetText(GameEngineLocalization::Translate(shoptext::kWatchVideo));
     if (currencyLabelRepresentation) currencyLabelRepresentation->Owner().SetActive(false);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameProfile.h"
 #include "goals/MissionCardPack.h"
+#include "goals/MissionsManager.h"
 #include "services/GameEngineAds.h"
 #include "shop/CardPack.h"
 #include "shop/CardPackContentPOExtension.h"
@@ -121,10 +122,7 @@ PackOpenServices PackOpenServices::FromManagers() {
         return points >= bank->GetPointsRequired() && bank->userConfiguration->IsPurchaseOpen;
     };
     services.unlockedAtRank = &UnlockedAtRank;
-    services.missionBoxLook = [](const CardPack& pack) {
-        const auto* mission = dynamic_cast<const MissionCardPack*>(&pack);
-        return mission && mission->IsMaster ? std::string("MissionMaster") : std::string("Mission");
-    };
+    services.missionBoxLook = &MissionsManager::GetPackTypeForPackOpen;
     services.adsPackUidFor = &AdsPackUidFor;
     services.videosSupported = [] { return GameEngineAds::InstanceIfAwake() != nullptr; };
     services.automatedPlay = [] { return GameEngineAutoplayBase::Running() != nullptr; };

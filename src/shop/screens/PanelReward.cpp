@@ -115,7 +115,7 @@ void PanelReward::ShowCloth(const CardPackContent& reward) {
     clothNode->SetPreview(cloth);
     clothNode->UpdateNode();
     clothNode->SetLocked(false, 0);
-    clothNode->SetNew(!cloth->isOwning);
+    clothNode->SetNew(!cloth->IsOwning());
 }
 
 void PanelReward::SetSeasonPoints(int32_t points) {

@@ -211,7 +211,7 @@ bool PanelShopNodeSmallCloth::SetShopItem(std::shared_ptr<ShopItem> item,
     // New to the player: a cloth the wardrobe knows and he does not own yet.
     const ClothManager* clothes = ClothManager::InstanceIfAwake();
     const std::shared_ptr<Cloth> known = clothes ? clothes->GetClothWithItemID(first->ItemID) : nullptr;
-    SetNew(known && !known->isOwning);
+    SetNew(known && !known->IsOwning());
     return true;
 }
 

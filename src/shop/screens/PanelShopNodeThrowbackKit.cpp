@@ -26,10 +26,12 @@ namespace {
 using shoptext::Show;
 using shoptext::Write;
 
-std::string Upper(std::string text) {
-    for (char& c : text)
+// A rarity's name as the player reads it: the translation keys are the upper-case English words, so the
+// name is upper-cased before it is looked up ("Epic" is read as "EPIC", in German "EPISCH").
+std::string RarityWord(std::string rarity) {
+    for (char& c : rarity)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return GameEngineLocalization::Translate(rarity);
 }
 
 void ShowImage(const engine::Ref<engine::Image>& image, bool shown) {
@@ -77,7 +79,7 @@ bool ThrowbackKitCharacterCardDealPreview::IsEligible(const ThrowbackKitDeal& de
 void ThrowbackKitCharacterCardDealPreview::SetPreview(const ThrowbackKitDeal& deal) {
     const std::string rarity = deal.Rarity.value_or("");
     SetSprite(_characterCard, std::string(CHARACTER_CARD_RESOURCE_PREFIX) + "/" + rarity);
-    Write(_rarityText.Get(), Upper(GameEngineLocalization::Translate(rarity)) + " " + PLAYER_TEXT);
+    Write(_rarityText.Get(), RarityWord(rarity) + " " + PLAYER_TEXT);
 }
 
 void ThrowbackKitCharacterCardDealPreview::SetVisibility(bool isVisible) {
@@ -142,8 +144,7 @@ void PanelShopNodeThrowbackKit::ShowKitPreview() {
     if (!kit) return;
     Write(_labelKitName.Get(), kit->DisplayName);
     const std::string rarity(engine::EnumToName(static_cast<Rarity>(kit->GetRarity())).value_or("Common"));
-    Write(_labelKitRarity.Get(), GameEngineLocalization::Translate(
-                                     TEXT_RARITY_KIT, Upper(GameEngineLocalization::Translate(rarity))));
+    Write(_labelKitRarity.Get(), GameEngineLocalization::Translate(TEXT_RARITY_KIT, RarityWord(rarity)));
     if (_kitPreview) _kitPreview->ShowPreview(*kit);
 }
 

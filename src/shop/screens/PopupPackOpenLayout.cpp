@@ -201,6 +201,13 @@ constexpr BoxLook kBoxLooks[] = {
     {"MegaBox", "pack_open_box_megabox", palette::kGreen},
     {"UltraBox", "pack_open_box_ultrabox", {0.15f, 0.75f, 0.85f, 1}},
     {"Seasonal", "pack_open_box_seasonal", palette::kAccent},
+    // Mission packs and hoop packs are told apart by their own looks; each family shares its animator.
+    {"Mission", "pack_open_box_mission", {0.20f, 0.62f, 0.60f, 1}},
+    {"MissionLegendary", "pack_open_box_mission", {0.85f, 0.35f, 0.65f, 1}},
+    {"HoopScore", "pack_open_box_hoop", palette::kCourt},
+    {"HoopPointer2", "pack_open_box_hoop", {0.35f, 0.55f, 0.95f, 1}},
+    {"HoopPointer3", "pack_open_box_hoop", {0.60f, 0.40f, 0.90f, 1}},
+    {"HoopDunk", "pack_open_box_hoop", {0.90f, 0.35f, 0.20f, 1}},
 };
 
 // The halves start unseen; the box's animator shows them as it opens.

@@ -28,6 +28,10 @@ int32_t Balance(const std::string& currency) {
     return account ? account->GetVirtualCurrencyBalance(currency) : 0;
 }
 
+bool IsVideoCurrency(std::string_view currency) {
+    return currency == "RV" || currency == "LV";
+}
+
 std::string Currency(const std::string& currency, int32_t amount) {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return account ? account->GetFormattedCurrencyString(currency, amount) : Thousands(amount);

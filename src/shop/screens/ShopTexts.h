@@ -21,6 +21,10 @@ namespace courtrover {
 // What the shop's tiles and popups write on themselves, read from the account and the build's pictures.
 namespace shoptext {
 
+// What a price paid by watching a video ("RV" or "LV") reads as, on the shop's buttons and elsewhere.
+inline constexpr const char* kWatchVideo = "WATCH VIDEO";
+bool IsVideoCurrency(std::string_view currency);
+
 // The store's price text of a real-money product; empty until the store lists it.
 std::string StorePrice(const std::string& productId);
 // The player's balance of the currency; 0 without an account.

@@ -331,5 +331,56 @@ TEST_F(LeaderboardBoards, AnAnswerForATabNoLongerShownIsDropped) {
     EXPECT_EQ(Names(), leagueRows);
 }
 
+TEST_F(LeaderboardBoards, WithLeaguesSwitchedOffTheLeagueTabIsHiddenAndTheWorldBoardOpens) {
+    account->titleData->GameSettings_->DisableLeagues = true;
+    AnswerBoard(account->serverTimeUTC().AddSeconds(7200).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    Open();
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->leaderboard.has_value(); }, 300));
+    EXPECT_FALSE(popup->panelLeaderboardTypeLeague->Owner().ActiveSelf());
+    EXPECT_TRUE(popup->panelLeaderboardTypeWorld->IsSelected());
+    EXPECT_TRUE(Sent("QueryLeague").empty()) << "no league is asked for";
+    EXPECT_EQ(Names().size(), 3u);
+    EXPECT_TRUE(popup->buttonInfo->Owner().ActiveSelf()) << "the world board has prizes to show";
+}
+
+TEST_F(LeaderboardBoards, LastWeekPressedTwiceShowsOnlyTheSecondAnswerEvenWhenTheFirstArrivesLater) {
+    AnswerBoard(account->serverTimeUTC().AddSeconds(7200).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    Answer("GetPlayerStatisticVersions",
+           Data({{"StatisticVersions",
+                  Json::array(
+                      {{{"Version", 3}, {"DeactivationTime", "2026-12-28T00:00:00Z"}}, {{"Version", 4}}})}}));
+    int earlier = 0;
+    Answer("GetLeaderboard", [&earlier](const Json& body) {
+        if (body.value("Version", 0) != 3)
+            return Data({{"Leaderboard", Json::array({BoardEntry("W1", 900, 0)})}});
+        // The first request for last week answers a second after the second one.
+        ++earlier;
+        engine::ScriptedAnswer answer =
+            Data({{"Leaderboard", Json::array({BoardEntry(earlier == 1 ? "FIRST" : "SECOND", 10, 0)})}});
+        if (earlier == 1) answer.AfterSeconds(1);
+        return answer;
+    });
+    Open();
+    Press(popup->panelLeaderboardTypeWorld);
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->leaderboard.has_value(); }, 300));
+    ASSERT_TRUE(popup->buttonLastWeek->IsInteractable()) << "the board has an ended cycle";
+    popup->buttonLastWeek->Press();
+    harness.Step();
+    popup->buttonLastWeek->Press();
+    EXPECT_TRUE(popup->panelLastWeek->ActiveSelf());
+    EXPECT_TRUE(popup->lastWeekSpinner->ActiveSelf());
+    harness.Advance(2);
+    ASSERT_EQ(earlier, 2);
+    ASSERT_EQ(popup->lastWeekRows.size(), 1u);
+    EXPECT_EQ(popup->lastWeekRows[0]->labelName->GetText(), "BOARD SECOND")
+        << "the late first answer is dropped";
+    EXPECT_FALSE(popup->lastWeekSpinner->ActiveSelf());
+    EXPECT_EQ(Sent("GetLeaderboard").back()["Version"], 3);
+
+    popup->OnBackClicked();
+    EXPECT_FALSE(popup->panelLastWeek->ActiveSelf()) << "back closes last week first";
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace goalstest

@@ -126,6 +126,7 @@ void PopupLeaderboard::OnMenuOpen() {
     SetShown(panelNoMatches, false);
     SetShown(panelLeaderboard, true);
     SetShown(panelPrizesInfo, false);
+    SetShown(panelLastWeek, false);
     selectedLeaderboard = {};
     leaderboard.reset();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
@@ -155,10 +156,11 @@ void PopupLeaderboard::OnReloginRequested() {
 
 void PopupLeaderboard::OnBackClicked() {
     GameEngineAudio::ClickIfAwake();
-    if (panelPrizesInfo && panelPrizesInfo->ActiveSelf()) {
-        panelPrizesInfo->SetActive(false);
-        return;
-    }
+    for (const Ref<engine::SceneObject>* overlay : {&panelLastWeek, &panelPrizesInfo})
+        if (*overlay && (*overlay)->ActiveSelf()) {
+            (*overlay)->SetActive(false);
+            return;
+        }
     if (MenuManager* manager = MenuManager::Current()) manager->PopMenu(this, true);
 }
 
@@ -209,9 +211,10 @@ void PopupLeaderboard::UpdateLeaderboard(bool force) {
     UpdateTime();
     SetShown(panelNoFriends, false);
     if (buttonLastWeek) buttonLastWeek->SetInteractable(false);
+    // The league's information pages are not built yet: its tab offers no info rather than an empty one.
     if (buttonInfo)
-        buttonInfo->Owner().SetActive(IsLeagueSelected() ||
-                                      (selectedLeaderboard && selectedLeaderboard->hasPrizes));
+        buttonInfo->Owner().SetActive(!IsLeagueSelected() && selectedLeaderboard &&
+                                      selectedLeaderboard->hasPrizes);
     if (IsLeagueSelected())
         GetLeague(force);
     else if (selectedLeaderboard)
@@ -372,13 +375,66 @@ void PopupLeaderboard::AddPrizes(const Leaderboard& board) {
     }
 }
 
+// ---- earlier standings ----
+
+void PopupLeaderboard::OnLastWeekResultsClicked() {
+    GameEngineAudio::ClickIfAwake();
+    ShowResults(IsLeagueSelected() ? Results::LastWeekLeague : Results::LastWeekLeaderboard);
+}
+
+void PopupLeaderboard::ShowResults(Results kind) {
+    SetShown(panelLastWeek, true);
+    SetShown(panelLastWeekNoResults, false);
+    SetShown(lastWeekSpinner, true);
+    const List list{lastWeekContent, lastWeekOwnRow, lastWeekRows};
+    Clear(list);
+    const int32_t request = showResultsRequestCount++;
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    LeaderboardRequest board;
+    if (kind == Results::LastWeekLeaderboard && selectedLeaderboard && leaderboard &&
+        leaderboard->StatisticVersionPrevious) {
+        board.StatisticName = GetLeaderboardStatistics(*selectedLeaderboard);
+        board.GetFriendsLeaderboard = selectedLeaderboard->isFriends;
+        board.Version = static_cast<int32_t>(leaderboard->StatisticVersionPrevious->Version);
+    }
+    // The league's earlier groups are not asked for yet; a board without an earlier cycle has none either.
+    if (!account || board.StatisticName.empty()) {
+        SetShown(lastWeekSpinner, false);
+        SetShown(panelLastWeekNoResults, true);
+        return;
+    }
+    Ref<PopupLeaderboard> self(this);
+    // Only the latest request's answer is shown; an earlier one arriving late is dropped.
+    const auto latest = [self, request] {
+        return self && self->Owner().ActiveSelf() && self->showResultsRequestCount == request + 1;
+    };
+    account->GetLeaderboard(
+        board,
+        [self, latest](const Leaderboard& answer) {
+            if (!latest()) return;
+            SetShown(self->lastWeekSpinner, false);
+            const int32_t added =
+                self->Fill({self->lastWeekContent, self->lastWeekOwnRow, self->lastWeekRows}, answer.entries,
+                           answer.playerEntry, false);
+            SetShown(self->panelLastWeekNoResults, added == 0);
+        },
+        [self, latest](const GameEnginePlayerAccountError&) {
+            if (latest()) SetShown(self->lastWeekSpinner, false);
+        });
+}
+
 // ---- the list ----
 
 int32_t PopupLeaderboard::AddLeaderboardEntries(const std::vector<LeaderboardEntry>& entries,
                                                 const std::optional<LeaderboardEntry>& entrySelf,
                                                 bool showPromotions) {
-    ClearList();
-    if (!content) return 0;
+    return Fill({content, ownRow, rows}, entries, entrySelf, showPromotions);
+}
+
+int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& entries,
+                               const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions) {
+    Clear(list);
+    if (!list.content) return 0;
     std::optional<LeagueRules> zones;
     if (entrySelf && showPromotions) zones = LeagueRules::Of(entrySelf->League);
     const auto count = static_cast<int32_t>(entries.size());
@@ -386,16 +442,16 @@ int32_t PopupLeaderboard::AddLeaderboardEntries(const std::vector<LeaderboardEnt
     bool allPromoted = true;
     bool demotionPlaced = false;
     int32_t added = 0;
-    const auto divider = [this](const char* name, const char* caption, engine::Color colour) {
-        LayoutBuilder::Build(LeaderboardDivider::Layout(name, caption, colour), content.Get());
+    const auto divider = [&list](const char* name, const char* caption, engine::Color colour) {
+        LayoutBuilder::Build(LeaderboardDivider::Layout(name, caption, colour), list.content.Get());
     };
     const auto addRow = [&](const LeaderboardEntry& entry) {
-        auto* row = LayoutBuilder::Build(PanelLeaderboardEntry::Layout(), content.Get())
+        auto* row = LayoutBuilder::Build(PanelLeaderboardEntry::Layout(), list.content.Get())
                         .GetComponent<PanelLeaderboardEntry>();
         row->Set(&entry, true, showPromotions, count);
         const std::string id = entry.PlayFabId;
         row->onClicked = [this, id] { OpenProfile(id); };
-        rows.emplace_back(row);
+        list.rows.emplace_back(row);
         return row;
     };
     for (const LeaderboardEntry& entry : entries) {
@@ -414,11 +470,11 @@ int32_t PopupLeaderboard::AddLeaderboardEntries(const std::vector<LeaderboardEnt
         else
             ++added;
     }
-    if (ownRow) {
-        ownRow->Owner().SetActive(entrySelf.has_value());
+    if (list.ownRow) {
+        list.ownRow->Owner().SetActive(entrySelf.has_value());
         if (entrySelf) {
-            ownRow->Set(&*entrySelf, true, showPromotions, count);
-            ownRow->onClicked = [this] { OpenProfile(OwnId()); };
+            list.ownRow->Set(&*entrySelf, true, showPromotions, count);
+            list.ownRow->onClicked = [this] { OpenProfile(OwnId()); };
             ++added;
         }
     }
@@ -447,10 +503,14 @@ int32_t PopupLeaderboard::GetSiblingIndexForPosition(const std::vector<Leaderboa
     return rowsBefore;
 }
 
+void PopupLeaderboard::Clear(List list) {
+    list.rows.clear();
+    DestroyChildren(list.content);
+    if (list.ownRow) list.ownRow->Owner().SetActive(false);
+}
+
 void PopupLeaderboard::ClearList() {
-    rows.clear();
-    DestroyChildren(content);
-    if (ownRow) ownRow->Owner().SetActive(false);
+    Clear({content, ownRow, rows});
 }
 
 void PopupLeaderboard::ClearPrizes() {

@@ -56,6 +56,9 @@ public:
     static constexpr float kOwnRowMoveSeconds = 1.3f;
     static constexpr const char* kRestOfWorld = "ROW";
 
+    // What the results panel shows.
+    enum class Results { LastWeekLeague = 0, LastWeekLeaderboard = 1, LeaderboardResults = 2 };
+
     engine::Ref<PanelLeaderboardTypeNode> panelLeaderboardTypeLeague;
     engine::Ref<PanelLeaderboardTypeNode> panelLeaderboardTypeWorld;
     engine::Ref<PanelLeaderboardTypeNode> panelLeaderboardTypeCountry;
@@ -79,6 +82,16 @@ public:
     engine::Ref<engine::Transform> prizesContent;
     engine::Ref<engine::Text> labelPrizesTitle;
 
+    // Earlier standings: their own list, own row, spinner and the panel of none.
+    engine::Ref<engine::SceneObject> panelLastWeek;
+    engine::Ref<engine::Transform> lastWeekContent;
+    engine::Ref<PanelLeaderboardEntry> lastWeekOwnRow;
+    engine::Ref<engine::SceneObject> lastWeekSpinner;
+    engine::Ref<engine::SceneObject> panelLastWeekNoResults;
+    std::vector<engine::Ref<PanelLeaderboardEntry>> lastWeekRows;
+    // Counts the results panel's requests: only the latest one's answer is shown.
+    int32_t showResultsRequestCount = 0;
+
     engine::Ref<PanelLeaderboardTypeNode> selectedLeaderboard;
     std::optional<Leaderboard> leaderboard;
     // The rows of the list in order, the own row's place among them kept empty.
@@ -91,6 +104,8 @@ public:
     void SelectLeaderboardType(PanelLeaderboardTypeNode* tab, bool force);
     void OnBackClicked();
     void OnButtonInfoClicked();
+    void OnLastWeekResultsClicked();
+    void ShowResults(Results kind);
 
     // "Country" and the player's country when the boards list it, else the rest of the world.
     static std::string GetCountryCode();
@@ -116,6 +131,14 @@ private:
     void OnBoard(const Leaderboard& board);
     void OnBoardError();
     void AddPrizes(const Leaderboard& board);
+    struct List {
+        const engine::Ref<engine::Transform>& content;
+        const engine::Ref<PanelLeaderboardEntry>& ownRow;
+        std::vector<engine::Ref<PanelLeaderboardEntry>>& rows;
+    };
+    int32_t Fill(List list, const std::vector<LeaderboardEntry>& entries,
+                 const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions);
+    static void Clear(List list);
     void ClearList();
     void ClearPrizes();
     void ShowList(bool rowsAdded);

@@ -123,6 +123,43 @@ Node PrizesInfo() {
                    }));
 }
 
+// Earlier standings over the board: their list with its own row under it, the wait and the panel of none.
+Node LastWeek() {
+    const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
+    return Node("PanelLastWeek", Fill())
+        .Inactive()
+        .Picture(art::Backdrop(palette::kShade))
+        .Bind(&PopupLeaderboard::panelLastWeek)
+        .Child(
+            Node("Panel", At(Anchor::Centre, {}, {kListWidth + 60, 900}))
+                .Picture(art::Panel(palette::kNight))
+                .Children({
+                    Label("LabelLastWeek", At(Anchor::Top, {0, -20}, {900, 90}), "LAST WEEK", text::Header()),
+                    Node("ScrollView", Fill({30, 260, 30, 130}))
+                        .ScrollView(false, true)
+                        .Child(Node("Content", content)
+                                   .Column(8)
+                                   .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
+                                       fitter.SetVerticalFit(
+                                           engine::ContentSizeFitter::FitMode::PreferredSize);
+                                   })
+                                   .Bind(&PopupLeaderboard::lastWeekContent)),
+                    Node("PanelOwnRow", At(Anchor::Bottom, {0, 140}, {kListWidth, kRowHeight}))
+                        .Child(Node(PanelLeaderboardEntry::Layout()).Bind(&PopupLeaderboard::lastWeekOwnRow)),
+                    Node("Spinner", Fill({30, 260, 30, 130}))
+                        .Inactive()
+                        .Bind(&PopupLeaderboard::lastWeekSpinner)
+                        .Child(Caption("UPDATING", text::Header())),
+                    Node("PanelNoResults", Fill({30, 260, 30, 130}))
+                        .Inactive()
+                        .Bind(&PopupLeaderboard::panelLastWeekNoResults)
+                        .Child(Caption("NO RESULTS FROM LAST WEEK", text::Header())),
+                    ButtonNode("ButtonClose", At(Anchor::Bottom, {0, 24}, {300, 100}), "CLOSE", art::Plain(),
+                               text::Button())
+                        .Button(&PopupLeaderboard::OnBackClicked),
+                }));
+}
+
 }  // namespace
 
 const Node& PanelLeaderboardEntry::Layout() {
@@ -213,8 +250,9 @@ const Node& PopupLeaderboard::Layout() {
              .Bind(&PopupLeaderboard::labelEndsIn),
          ButtonNode("ButtonLastWeek", At(Anchor::TopRight, {-40, -40}, {300, 80}), "LAST WEEK", art::Plain(),
                     text::Button())
-             .Bind(&PopupLeaderboard::buttonLastWeek),
-         Header(), Board(), OwnRow(), PrizesInfo()});
+             .Bind(&PopupLeaderboard::buttonLastWeek)
+             .Button(&PopupLeaderboard::OnLastWeekResultsClicked),
+         Header(), Board(), OwnRow(), PrizesInfo(), LastWeek()});
     return layout;
 }
 

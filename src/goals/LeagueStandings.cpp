@@ -8,6 +8,7 @@
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctions.h"
 #include "engine/data/JsonMapping.h"
+#include "framework/GameEngineLocalization.h"
 
 namespace courtrover {
 
@@ -56,6 +57,16 @@ std::optional<LeagueRules> LeagueRules::Of(int32_t league) {
     if (!leagues || leagues->LeagueConfigurations.empty()) return std::nullopt;
     const auto last = static_cast<int32_t>(leagues->LeagueConfigurations.size()) - 1;
     return leagues->LeagueConfigurations[static_cast<size_t>(std::clamp(league, 0, last))];
+}
+
+std::vector<LeagueRules> LeagueRules::All() {
+    auto leagues = TitleLeagues();
+    return leagues ? std::move(leagues->LeagueConfigurations) : std::vector<LeagueRules>{};
+}
+
+std::string LeagueRules::TextBonus() const {
+    return CardPackBonus == 0 ? GameEngineLocalization::Translate("STARTING LEAGUE")
+                              : GameEngineLocalization::Translate("+{0}% IN ALL CARD PACKS!", CardPackBonus);
 }
 
 int32_t LeagueRules::CycleInDays() {

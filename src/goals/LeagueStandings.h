@@ -15,11 +15,24 @@
 #include "engine/data/JsonDateTime.h"
 #include "engine/data/JsonRecord.h"
 #include "framework/GameEngineSingleton.h"
+#include "shop/CardPackContent.h"
 
 namespace courtrover {
 
 ENGINE_RECORD(LeaderboardEntry, PlayFabId, DisplayName, Score, League, XP, Rank, Position, OverallPosition,
               Avatar, Country);
+
+// A league's prize for the final places RankMin to RankMax.
+struct LeagueRulesPrize {
+    struct Pack {
+        std::vector<CardPackContent> Content;
+    };
+    int32_t RankMin = 0;
+    int32_t RankMax = 0;
+    Pack CardPack;
+};
+ENGINE_RECORD(LeagueRulesPrize::Pack, Content);
+ENGINE_RECORD(LeagueRulesPrize, RankMin, RankMax, CardPack);
 
 // One league of the title data "Leagues" with what the leaderboards read of it.
 struct LeagueRules {
@@ -29,7 +42,10 @@ struct LeagueRules {
     int32_t Demote = 0;
     int32_t Promote = 0;
     int32_t CardPackBonus = 0;
+    std::vector<LeagueRulesPrize> Prizes;
 
+    // "STARTING LEAGUE", or the bonus in every card pack.
+    std::string TextBonus() const;
     // Single precision as the back end counts its places: 84 entries at 75 % promote 62, not 63.
     bool WillPromote(int32_t rank, int32_t count) const;
     // Promotion wins over demotion; a zone under one place demotes nobody.
@@ -37,9 +53,11 @@ struct LeagueRules {
 
     // The title data's league at `league`, clamped into the leagues; none without leagues.
     static std::optional<LeagueRules> Of(int32_t league);
+    // Every league in title-data order, lowest first.
+    static std::vector<LeagueRules> All();
     static int32_t CycleInDays();
 };
-ENGINE_RECORD(LeagueRules, Name, Image, Demote, Promote, CardPackBonus);
+ENGINE_RECORD(LeagueRules, Name, Image, Demote, Promote, CardPackBonus, Prizes);
 
 struct LeagueUserResult {
     bool WasPromoted = false;

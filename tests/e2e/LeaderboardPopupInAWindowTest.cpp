@@ -10,6 +10,7 @@
 
 #include "WindowAgainstBackend.h"
 #include "engine/ui/Text.h"
+#include "goals/LeagueStandings.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "main_screens/screens/MenuMain.h"
@@ -33,7 +34,9 @@ protected:
         ClickOn(Menus().MenuMain->buttonLeaders->Owner());
         ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the popup did not open";
         ASSERT_TRUE(FramesUntil([] { return !Popup().rows.empty() && !Popup().IsSpinnerActive(); }))
-            << "no league rows arrived";
+            << "no league rows arrived: spinner " << Popup().IsSpinnerActive() << ", a group held "
+            << courtrover::LeagueStandings::Instance()->league.has_value() << ", stored "
+            << ReadOnly("League").dump().substr(0, 300);
         Frames(30);
     }
 };

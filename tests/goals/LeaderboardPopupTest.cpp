@@ -16,7 +16,9 @@
 #include "goals/LeagueStandings.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
+#include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
+#include "shop/screens/PanelPrize.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/LayoutBuilder.h"
 
@@ -81,7 +83,11 @@ protected:
         GoalsFixture::SetUp();
         LeagueStandings::Instance()->Reset();
         account->titleData->Leagues = Json::parse(R"({"LeagueCycleInDays":7,"LeagueConfigurations":[
-            {"Name":"STREET","Image":"LeagueStreet","Promote":10,"Demote":10,"CardPackBonus":0},
+            {"Name":"STREET","Image":"LeagueStreet","Promote":10,"Demote":10,"CardPackBonus":0,"Prizes":[
+              {"RankMin":1,"RankMax":1,"CardPack":{"Content":[{"Type":"Currency","Currency":"GM","Amount":100},
+                                                           {"Type":"CardPack","SubType":"Gold","Amount":0}]}},
+              {"RankMin":2,"RankMax":5,"CardPack":{"Content":[{"Type":"Currency","Currency":"CN","Amount":500}]}},
+              {"RankMin":6,"RankMax":10,"CardPack":{"Content":[]}}]},
             {"Name":"COLLEGE","Image":"LeagueCollege","Promote":10,"Demote":10,"CardPackBonus":10}]})");
         if (!account->titleData->GameSettings_) account->titleData->GameSettings_.emplace();
         account->titleData->GameSettings_->SupportedLeaderboardCountries =
@@ -235,6 +241,47 @@ TEST_F(LeaderboardPopup, TheSameGroupOpenedAgainDoesNotMove) {
     EXPECT_TRUE(SameColour(popup->ownRow->imagePanelLeft->GetColor(), popup->ownRow->neutral.left))
         << "4 of 30 at 10 % is not promoted, and no move paints it";
     EXPECT_EQ(Sent("QueryLeague").size(), 2u) << "a tab's own press asks again";
+}
+
+TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheOwnLeague) {
+    courtrover::PanelLeaderboardLeagueInfo& info = *popup->panelLeagueInfo;
+    info.Refresh();
+    ASSERT_EQ(info.nodes.size(), 3u);
+    for (const auto& node : info.nodes)
+        EXPECT_FALSE(node->imageHighlight->ActiveSelf()) << "no group loaded, no place to mark";
+
+    AnswerLeague(Group(20, 5));
+    Open();
+    popup->buttonInfo->Press();
+    ASSERT_TRUE(info.Owner().ActiveSelf()) << "the league tab's info shows the leagues' prizes";
+    ASSERT_EQ(info.headers.size(), 2u);
+    EXPECT_TRUE(info.headers[0]->panelHighlight->ActiveSelf()) << "the player's league";
+    EXPECT_FALSE(info.headers[1]->panelHighlight->ActiveSelf());
+    EXPECT_EQ(info.headers[0]->labelLeagueDesc->GetText(), "STARTING LEAGUE");
+    EXPECT_EQ(info.headers[1]->labelLeagueDesc->GetText(), "+10% IN ALL CARD PACKS!");
+    ASSERT_EQ(info.nodes.size(), 3u) << "the second league has no prizes";
+    // From the last places to the first: 6 - 10, 2 - 5 (holding place 5), 1.
+    std::vector<std::string> ranks;
+    std::vector<bool> marked;
+    for (const auto& node : info.nodes) {
+        ranks.push_back(node->labelLeagueRank->GetText());
+        marked.push_back(node->imageHighlight->ActiveSelf());
+    }
+    EXPECT_EQ(ranks, (std::vector<std::string>{"6 - 10", "2 - 5", "1"}));
+    EXPECT_EQ(marked, (std::vector<bool>{false, true, false}));
+    const courtrover::PanelLeagueInfoNode& range = *info.nodes[1];
+    EXPECT_FALSE(range.medals.imageRank->Owner().ActiveSelf());
+    EXPECT_TRUE(range.priceRight->Owner().ActiveSelf()) << "one prize takes the right slot";
+    EXPECT_EQ(range.priceRight->labelAmount->GetText(), "500");
+    EXPECT_FALSE(range.priceLeft->Owner().ActiveSelf());
+    const courtrover::PanelLeagueInfoNode& first = *info.nodes[2];
+    EXPECT_TRUE(first.medals.imageRank->Owner().ActiveSelf());
+    EXPECT_EQ(first.priceLeft->labelAmount->GetText(), "X1") << "a pack of amount 0 counts one";
+    EXPECT_FALSE(info.nodes[0]->priceRight->Owner().ActiveSelf()) << "a prize of nothing shows no slot";
+
+    popup->OnBackClicked();
+    EXPECT_FALSE(info.Owner().ActiveSelf());
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
 }
 
 class LeaderboardBoards : public LeaderboardPopup {

@@ -20,6 +20,7 @@
 #include "goals/LeagueStandings.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
+#include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -127,6 +128,7 @@ void PopupLeaderboard::OnMenuOpen() {
     SetShown(panelLeaderboard, true);
     SetShown(panelPrizesInfo, false);
     SetShown(panelLastWeek, false);
+    if (panelLeagueInfo) panelLeagueInfo->Owner().SetActive(false);
     selectedLeaderboard = {};
     leaderboard.reset();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
@@ -156,9 +158,10 @@ void PopupLeaderboard::OnReloginRequested() {
 
 void PopupLeaderboard::OnBackClicked() {
     GameEngineAudio::ClickIfAwake();
-    for (const Ref<engine::SceneObject>* overlay : {&panelLastWeek, &panelPrizesInfo})
-        if (*overlay && (*overlay)->ActiveSelf()) {
-            (*overlay)->SetActive(false);
+    engine::SceneObject* leagueInfo = panelLeagueInfo ? &panelLeagueInfo->Owner() : nullptr;
+    for (engine::SceneObject* overlay : {panelLastWeek.Get(), panelPrizesInfo.Get(), leagueInfo})
+        if (overlay && overlay->ActiveSelf()) {
+            overlay->SetActive(false);
             return;
         }
     if (MenuManager* manager = MenuManager::Current()) manager->PopMenu(this, true);
@@ -166,7 +169,10 @@ void PopupLeaderboard::OnBackClicked() {
 
 void PopupLeaderboard::OnButtonInfoClicked() {
     GameEngineAudio::ClickIfAwake();
-    SetShown(panelPrizesInfo, true);
+    if (!IsLeagueSelected()) return SetShown(panelPrizesInfo, true);
+    if (!panelLeagueInfo) return;
+    panelLeagueInfo->Refresh();
+    panelLeagueInfo->Owner().SetActive(true);
 }
 
 // ---- the boards ----
@@ -211,10 +217,9 @@ void PopupLeaderboard::UpdateLeaderboard(bool force) {
     UpdateTime();
     SetShown(panelNoFriends, false);
     if (buttonLastWeek) buttonLastWeek->SetInteractable(false);
-    // The league's information pages are not built yet: its tab offers no info rather than an empty one.
     if (buttonInfo)
-        buttonInfo->Owner().SetActive(!IsLeagueSelected() && selectedLeaderboard &&
-                                      selectedLeaderboard->hasPrizes);
+        buttonInfo->Owner().SetActive(IsLeagueSelected() ||
+                                      (selectedLeaderboard && selectedLeaderboard->hasPrizes));
     if (IsLeagueSelected())
         GetLeague(force);
     else if (selectedLeaderboard)

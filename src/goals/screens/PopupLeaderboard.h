@@ -23,6 +23,7 @@ class Transform;
 namespace courtrover {
 
 class PanelLeaderboardEntry;
+class PanelLeaderboardLeagueInfo;
 struct League;
 struct LeagueRules;
 
@@ -78,6 +79,7 @@ public:
     engine::Ref<engine::SceneObject> panelNoMatches;
     engine::Ref<engine::SceneObject> panelNoFriends;
 
+    engine::Ref<PanelLeaderboardLeagueInfo> panelLeagueInfo;
     engine::Ref<engine::SceneObject> panelPrizesInfo;
     engine::Ref<engine::Transform> prizesContent;
     engine::Ref<engine::Text> labelPrizesTitle;

@@ -10,6 +10,7 @@
 #include "framework/GameEngineAudio.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
+#include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
@@ -22,6 +23,13 @@ using namespace layout;
 
 constexpr float kListWidth = 1700;
 constexpr float kRowHeight = 96;
+
+// A row's halves: the whole row takes a tap, which opens that player's profile.
+Art RowHalf() {
+    Art half = art::Panel();
+    half.takesTaps = true;
+    return half;
+}
 
 Node Tab(std::string name, std::string caption, std::string statistic, bool prizes, bool friends,
          engine::Ref<PanelLeaderboardTypeNode> PopupLeaderboard::*field) {
@@ -175,10 +183,10 @@ const Node& PanelLeaderboardEntry::Layout() {
             .OnClick<PanelLeaderboardEntry>([](PanelLeaderboardEntry& entry) { entry.OnClick(); })
             .Children({
                 Node("ImagePanelLeft", At(Anchor::Left, {0, 0}, {640, kRowHeight}))
-                    .Picture(art::Panel())
+                    .Picture(RowHalf())
                     .Bind(&PanelLeaderboardEntry::imagePanelLeft),
                 Node("ImagePanelRight", At(Anchor::Right, {0, 0}, {kListWidth - 640, kRowHeight}))
-                    .Picture(art::Panel())
+                    .Picture(RowHalf())
                     .Bind(&PanelLeaderboardEntry::imagePanelRight),
                 Node("ImageRankBackground", At(Anchor::Left, {24, 0}, {90, 76}))
                     .Picture(art::Plain())
@@ -252,7 +260,8 @@ const Node& PopupLeaderboard::Layout() {
                     text::Button())
              .Bind(&PopupLeaderboard::buttonLastWeek)
              .Button(&PopupLeaderboard::OnLastWeekResultsClicked),
-         Header(), Board(), OwnRow(), PrizesInfo(), LastWeek()});
+         Header(), Board(), OwnRow(), PrizesInfo(), LastWeek(),
+         PanelLeaderboardLeagueInfo::Layout().Bind(&PopupLeaderboard::panelLeagueInfo)});
     return layout;
 }
 

@@ -284,6 +284,17 @@ TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheO
     EXPECT_TRUE(popup->Owner().ActiveSelf());
 }
 
+TEST_F(LeaderboardPopup, AFailedLeagueRefreshShowsTheNoMatchesPanelAndNoTime) {
+    Answer("QueryLeague", ServiceError(1000, "InvalidArgs", "no league"));
+    Open();
+    EXPECT_FALSE(LeagueStandings::Instance()->league);
+    EXPECT_TRUE(popup->rows.empty());
+    EXPECT_TRUE(popup->panelNoMatches->ActiveSelf());
+    EXPECT_FALSE(popup->ownRow->Owner().ActiveSelf());
+    EXPECT_FALSE(popup->IsSpinnerActive());
+    EXPECT_EQ(popup->labelEndsIn->GetText(), "ENDS IN: --:--:--");
+}
+
 class LeaderboardBoards : public LeaderboardPopup {
 protected:
     void SetUp() override {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
+#include "MenuScene.h"
 
 #include <string>
 
@@ -39,13 +40,7 @@ engine::Json Road() {
 
 void BM_SeasonRoadOpensWithFortySteps(benchmark::State& state) {
     benchkit::World world;
-    engine::Resources::SetDataDirectory(COURTROVER_BENCH_DATA_DIR);
-    courtrover::game::RegisterGame();
-    courtrover::PlayerAccount::SetServiceUrl("");
-    engine::SceneManager::LoadScene("Menu");
-    for (int i = 0; i < 600 && !courtrover::MenuManager::Current(); ++i)
-        world.Frame();
-    courtrover::MenuManager* menus = courtrover::MenuManager::Current();
+    courtrover::MenuManager* menus = benchkit::LoadMenuScene(world);
     courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
     if (!menus || !menus->MenuSeason || !account) {
         state.SkipWithError("no season road in the menu scene");

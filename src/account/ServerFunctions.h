@@ -32,6 +32,7 @@ struct StartMatchRequest;
 struct StartMatchResult;
 
 struct NoArguments;
+struct QueryLeagueArguments;
 struct PlayerLoginRequest;
 struct ShopPurchaseArguments;
 struct PurchaseRequestArguments;
@@ -221,6 +222,10 @@ inline constexpr ServerFunction<NoArguments, engine::Json> CommunityChallengesMa
     "CommunityChallengesMarkIntroduced"};
 inline constexpr ServerFunction<GetGlobalStatisticsRequest, GetGlobalStatisticsResult> GetGlobalStatistics{
     "GetGlobalStatistics"};
+
+// ---- the league group the leaderboards show (goals/LeagueStandings.h) ----
+// The reply's "League" is the group of the current cycle (absent when the back end has none).
+inline constexpr ServerFunction<QueryLeagueArguments, engine::Json> QueryLeague{"QueryLeague", kOmitAbsent};
 
 // ---- debug probes ----
 inline constexpr ServerFunction<NoArguments, ServerStatsReply> ServerStats{"ServerStats"};

@@ -15,6 +15,7 @@
 #include "engine/core/Template.h"
 #include "game/GameScenes.h"
 #include "goals/screens/MenuTeam.h"
+#include "goals/screens/PopupLeaderboard.h"
 #include "goals/screens/PopupMissions.h"
 #include "goals/screens/PopupTeamEdit.h"
 #include "main_screens/screens/MenuDownload.h"
@@ -110,6 +111,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);
     manager.MenuWinStreak = &LayoutBuilder::Build<MenuWinStreak>(canvas);
     manager.PopupMissions = &LayoutBuilder::Build<PopupMissions>(canvas);
+    manager.PopupLeaderboard = &LayoutBuilder::Build<PopupLeaderboard>(canvas);
     manager.MenuStadium = &LayoutBuilder::Build<MenuStadium>(canvas);
     manager.MenuTournaments = &LayoutBuilder::Build<MenuTournaments>(canvas);
     manager.MenuTournamentGrid = &LayoutBuilder::Build<MenuTournamentGrid>(canvas);

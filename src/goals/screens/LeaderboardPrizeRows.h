@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "ui/Layout.h"
 
 namespace engine {
 class Image;
@@ -33,6 +34,7 @@ class PanelLeaderboardResultPrize : public engine::Component {
 public:
     // Six blanks keep a medal's place before the number.
     static constexpr const char* kBesideMedal = "      ";
+    static const layout::Node& Layout();
 
     engine::Ref<engine::Text> labelRange;
     engine::Ref<engine::Text> labelAmount;

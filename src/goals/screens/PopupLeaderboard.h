@@ -1,10 +1,152 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/Leaderboard.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "ui/GameEngineMenu.h"
+#include "ui/Layout.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace courtrover {
 
-// The leaderboards and the league.
-class PopupLeaderboard : public Menu {};
+class PanelLeaderboardEntry;
+class PanelLeaderboardLeagueInfo;
+struct League;
+struct LeagueRules;
+
+// The tab of one board: its name picks its title and picture, its statistic what is asked for.
+class PanelLeaderboardTypeNode : public engine::Component {
+public:
+    std::string name;
+    // "Country" in it becomes "Country" and the player's board country.
+    std::string statisticsValue;
+    bool hasPrizes = false;
+    bool isFriends = false;
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Image> background;
+
+    void SetSelected(bool selected);
+    bool IsSelected() const { return selected_; }
+
+private:
+    bool selected_ = false;
+};
+
+// The player's standings on four boards: his league group with its zones, the world, his country and his
+// friends. The header, the time until the board resets, the rows with his own kept in view under them, and
+// a board's prizes.
+class PopupLeaderboard : public Menu {
+public:
+    static const layout::Node& Layout();
+    static constexpr float kTimePeriod = 0.5f;
+    static constexpr const char* kUpdateTime = "UpdateTime";
+    // How long the own row takes to climb or fall to its new place.
+    static constexpr float kOwnRowMoveSeconds = 1.3f;
+    static constexpr const char* kRestOfWorld = "ROW";
+
+    // What the results panel shows.
+    enum class Results { LastWeekLeague = 0, LastWeekLeaderboard = 1, LeaderboardResults = 2 };
+
+    engine::Ref<PanelLeaderboardTypeNode> panelLeaderboardTypeLeague;
+    engine::Ref<PanelLeaderboardTypeNode> panelLeaderboardTypeWorld;
+    engine::Ref<PanelLeaderboardTypeNode> panelLeaderboardTypeCountry;
+    engine::Ref<PanelLeaderboardTypeNode> panelLeaderboardTypeFriends;
+
+    engine::Ref<engine::SceneObject> panelLeaderboard;
+    engine::Ref<engine::Transform> content;
+    // The own row, kept in view under the list.
+    engine::Ref<PanelLeaderboardEntry> ownRow;
+    engine::Ref<engine::Text> labelHeader;
+    engine::Ref<engine::Text> labelTitle;
+    engine::Ref<engine::Text> labelEndsIn;
+    engine::Ref<engine::SceneObject> panelCardBonus;
+    engine::Ref<engine::Text> labelCardBonus;
+    engine::Ref<engine::Button> buttonInfo;
+    engine::Ref<engine::Button> buttonLastWeek;
+    engine::Ref<engine::SceneObject> panelNoMatches;
+    engine::Ref<engine::SceneObject> panelNoFriends;
+
+    engine::Ref<PanelLeaderboardLeagueInfo> panelLeagueInfo;
+    engine::Ref<engine::SceneObject> panelPrizesInfo;
+    engine::Ref<engine::Transform> prizesContent;
+    engine::Ref<engine::Text> labelPrizesTitle;
+
+    // Earlier standings: their own list, own row, spinner and the panel of none.
+    engine::Ref<engine::SceneObject> panelLastWeek;
+    engine::Ref<engine::Transform> lastWeekContent;
+    engine::Ref<PanelLeaderboardEntry> lastWeekOwnRow;
+    engine::Ref<engine::SceneObject> lastWeekSpinner;
+    engine::Ref<engine::SceneObject> panelLastWeekNoResults;
+    std::vector<engine::Ref<PanelLeaderboardEntry>> lastWeekRows;
+    // Counts the results panel's requests: only the latest one's answer is shown.
+    int32_t showResultsRequestCount = 0;
+
+    engine::Ref<PanelLeaderboardTypeNode> selectedLeaderboard;
+    std::optional<Leaderboard> leaderboard;
+    // The rows of the list in order, the own row's place among them kept empty.
+    std::vector<engine::Ref<PanelLeaderboardEntry>> rows;
+
+    void OnMenuOpen() override;
+    void OnMenuClosed() override;
+    void OnReloginRequested() override;
+
+    void SelectLeaderboardType(PanelLeaderboardTypeNode* tab, bool force);
+    void OnBackClicked();
+    void OnButtonInfoClicked();
+    void OnLastWeekResultsClicked();
+    void ShowResults(Results kind);
+
+    // "Country" and the player's country when the boards list it, else the rest of the world.
+    static std::string GetCountryCode();
+    static std::string GetLeaderboardStatistics(const PanelLeaderboardTypeNode& tab);
+
+    // The rows (and zone lines) for `entries` with the own entry kept apart; answers the rows added.
+    int32_t AddLeaderboardEntries(const std::vector<LeaderboardEntry>& entries,
+                                  const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions);
+    // The number of rows and lines before the entry at `index`.
+    static int32_t GetSiblingIndexForPosition(const std::vector<LeaderboardEntry>& entries,
+                                              const std::optional<LeagueRules>& configuration, size_t index);
+    void UpdateTime();
+
+private:
+    std::array<PanelLeaderboardTypeNode*, 4> Tabs() const;
+    bool IsLeagueSelected() const;
+    void UpdateLeaderboard(bool force);
+    void GetLeague(bool force);
+    void RebuildLeague();
+    void GetLeaderboard();
+    void RequestBoard(const engine::Ref<PanelLeaderboardTypeNode>& tab,
+                      std::optional<std::vector<playfab::FriendInfo>> friends);
+    void OnBoard(const Leaderboard& board);
+    void OnBoardError();
+    void AddPrizes(const Leaderboard& board);
+    struct List {
+        const engine::Ref<engine::Transform>& content;
+        const engine::Ref<PanelLeaderboardEntry>& ownRow;
+        std::vector<engine::Ref<PanelLeaderboardEntry>>& rows;
+    };
+    int32_t Fill(List list, const std::vector<LeaderboardEntry>& entries,
+                 const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions);
+    static void Clear(List list);
+    void ClearList();
+    void ClearPrizes();
+    void ShowList(bool rowsAdded);
+    void OpenProfile(const std::string& playerId);
+    bool StillAsking(const engine::Ref<PanelLeaderboardTypeNode>& tab) const;
+    engine::Routine MoveOwnRow(League league, int32_t oldPosition, int32_t newPosition);
+};
 
 }  // namespace courtrover

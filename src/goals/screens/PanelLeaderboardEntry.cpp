@@ -1,0 +1,109 @@
+#include "goals/screens/PanelLeaderboardEntry.h"
+
+#include <string>
+
+#include "account/Leaderboard.h"
+#include "account/PlayerAccount.h"
+#include "account/RankDefinition.h"
+#include "competition/RankStatus.h"
+#include "engine/core/SceneObject.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/CountryFlags.h"
+#include "framework/GameEngineAudio.h"
+#include "framework/GameProfile.h"
+#include "goals/LeagueStandings.h"
+
+namespace courtrover {
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void SetColour(const engine::Ref<engine::Image>& image, engine::Color colour) {
+    if (image) image->SetColor(colour);
+}
+
+}  // namespace
+
+void PanelLeaderboardEntry::Apply(const Colours& colours) {
+    SetColour(imagePanelLeft, colours.left);
+    SetColour(imagePanelRight, colours.right);
+    if (labelRank) labelRank->SetColor(colours.rank);
+}
+
+PanelLeaderboardEntry::Colours PanelLeaderboardEntry::Shown() const {
+    return {imagePanelLeft ? imagePanelLeft->GetColor() : engine::Color{},
+            imagePanelRight ? imagePanelRight->GetColor() : engine::Color{},
+            labelRank ? labelRank->GetColor() : engine::Color{}};
+}
+
+void PanelLeaderboardEntry::Set(const LeaderboardEntry* entry, bool showLeagues, bool showPromotions,
+                                int32_t count) {
+    if (!entry) {
+        Clear(false);
+        return;
+    }
+    SetColour(imageFrame, frameDefault);
+    Apply(neutral);
+    const auto league = LeagueRules::Of(entry->League);
+    if (labelLeague) {
+        labelLeague->Owner().SetActive(showLeagues);
+        if (showLeagues) labelLeague->SetText(league ? league->Name : std::string());
+    }
+    if (showLeagues && showPromotions) SetPromotion(league, entry->Position, count);
+    // Other players' names are theirs: a "<" in one opens no tag.
+    if (labelName) {
+        labelName->SetRichText(false);
+        labelName->SetText(Upper(entry->DisplayName));
+    }
+    if (labelScore) labelScore->SetText(engine::ToString(entry->Score, "N0"));
+    SetPosition(entry->Position);
+    if (entry->Position <= 3 && labelRank) labelRank->SetColor(kTopThreeRank);
+    if (rankStatus)
+        rankStatus->SetRank(entry->Rank != 0 ? entry->Rank : RankDefinition::xpToRank(entry->XP),
+                            entry->League);
+    if (imageCountry) {
+        const GameProfile* profile = GameProfile::InstanceIfAwake();
+        const auto flag = profile && profile->countryFlags && !entry->Country.empty()
+                              ? profile->countryFlags->GetFlagWithIsoCode(entry->Country)
+                              : nullptr;
+        imageCountry->Owner().SetActive(!entry->Country.empty());
+        if (flag) imageCountry->SetSprite(flag);
+    }
+}
+
+void PanelLeaderboardEntry::SetPromotion(const std::optional<LeagueRules>& league, int32_t position,
+                                         int32_t count) {
+    Apply(neutral);
+    if (!league) return;
+    if (league->WillPromote(position, count))
+        Apply(promote);
+    else if (league->WillDemote(position, count))
+        Apply(demote);
+}
+
+void PanelLeaderboardEntry::SetPosition(int32_t position) {
+    const bool medal = medals.Show(position);
+    if (labelRank) labelRank->SetText(std::to_string(position));
+    if (imageRankBackground) imageRankBackground->SetEnabled(!medal);
+}
+
+void PanelLeaderboardEntry::Clear(bool /*isOwn*/) {
+    for (const auto* label : {&labelRank, &labelScore, &labelLeague})
+        if (*label) (*label)->SetText("---");
+    medals.Show(0);
+    SetColour(imageFrame, frameDefault);
+}
+
+void PanelLeaderboardEntry::OnClick() {
+    GameEngineAudio::ClickIfAwake();
+    if (onClicked) onClicked();
+}
+
+}  // namespace courtrover

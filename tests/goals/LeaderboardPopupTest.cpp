@@ -1,0 +1,444 @@
+// The leaderboard popup built from its layout and pressed on the engine clock: the league group's rows in
+// the back end's order with their zone lines and colours, the own row's climb from its old place, the other
+// boards' rows, prizes and statistic names, an answer for a tab no longer shown, and the time label.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "goals/GoalsFixture.h"
+#include "goals/LeagueStandings.h"
+#include "goals/screens/LeaderboardPrizeRows.h"
+#include "goals/screens/PanelLeaderboardEntry.h"
+#include "goals/screens/PanelLeaderboardLeagueInfo.h"
+#include "goals/screens/PopupLeaderboard.h"
+#include "shop/screens/PanelPrize.h"
+#include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/LayoutBuilder.h"
+
+namespace goalstest {
+namespace {
+
+using courtrover::LayoutBuilder;
+using courtrover::LeaderboardEntry;
+using courtrover::LeagueRules;
+using courtrover::LeagueStandings;
+using courtrover::PanelLeaderboardEntry;
+using courtrover::PopupLeaderboard;
+using engine::Json;
+
+TEST(LeagueZones, PlacesAreCountedInSinglePrecisionAndPromotionWins) {
+    struct Case {
+        int32_t promote, demote, count, rank;
+        bool promoted, demoted;
+    };
+    const Case cases[] = {
+        {10, 10, 100, 10, true, false}, {10, 10, 100, 11, false, false}, {10, 10, 100, 90, false, false},
+        {10, 10, 100, 91, false, true}, {10, 10, 5, 1, true, false},     {10, 10, 5, 5, false, false},
+        {75, 0, 84, 62, true, false},   {75, 0, 84, 63, false, false},   {100, 50, 10, 10, true, false},
+        {0, 10, 20, 1, false, false},   {0, 10, 20, 19, false, true},
+    };
+    for (const Case& c : cases) {
+        LeagueRules rules;
+        rules.Promote = c.promote;
+        rules.Demote = c.demote;
+        EXPECT_EQ(rules.WillPromote(c.rank, c.count), c.promoted)
+            << c.promote << "% of " << c.count << ", place " << c.rank;
+        EXPECT_EQ(rules.WillDemote(c.rank, c.count), c.demoted)
+            << c.demote << "% of " << c.count << ", place " << c.rank;
+    }
+}
+
+LeaderboardEntry Entry(const std::string& id, int32_t score) {
+    LeaderboardEntry entry;
+    entry.PlayFabId = id;
+    entry.DisplayName = "Name " + id;
+    entry.Score = score;
+    return entry;
+}
+
+TEST(LeagueZones, SortingNumbersTheGroupAndKeepsTheOwnEntryFirstReceived) {
+    std::vector<LeaderboardEntry> entries{Entry("OWN", 20), Entry("A", 5), Entry("B", 40), Entry("C", 20)};
+    const auto self = LeagueStandings::SortLeagueEntries(entries);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->PlayFabId, "OWN");
+    EXPECT_EQ(self->Position, 2) << "ahead of the score it ties, as the back end ranks it";
+    std::vector<std::string> order;
+    for (const auto& entry : entries)
+        order.push_back(entry.PlayFabId + std::to_string(entry.Position));
+    EXPECT_EQ(order, (std::vector<std::string>{"B1", "OWN2", "C3", "A4"}));
+    std::vector<LeaderboardEntry> none;
+    EXPECT_FALSE(LeagueStandings::SortLeagueEntries(none));
+}
+
+class LeaderboardPopup : public GoalsFixture {
+protected:
+    void SetUp() override {
+        GoalsFixture::SetUp();
+        LeagueStandings::Instance()->Reset();
+        account->titleData->Leagues = Json::parse(R"({"LeagueCycleInDays":7,"LeagueConfigurations":[
+            {"Name":"STREET","Image":"LeagueStreet","Promote":10,"Demote":10,"CardPackBonus":0,"Prizes":[
+              {"RankMin":1,"RankMax":1,"CardPack":{"Content":[{"Type":"Currency","Currency":"GM","Amount":100},
+                                                           {"Type":"CardPack","SubType":"Gold","Amount":0}]}},
+              {"RankMin":2,"RankMax":5,"CardPack":{"Content":[{"Type":"Currency","Currency":"CN","Amount":500}]}},
+              {"RankMin":6,"RankMax":10,"CardPack":{"Content":[]}}]},
+            {"Name":"COLLEGE","Image":"LeagueCollege","Promote":10,"Demote":10,"CardPackBonus":10}]})");
+        if (!account->titleData->GameSettings_) account->titleData->GameSettings_.emplace();
+        account->titleData->GameSettings_->SupportedLeaderboardCountries =
+            std::vector<std::string>{"FR", "DE"};
+        courtrover::GameEngineSpinnerCanvas::RegisterTemplate();
+        engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
+        std::vector<std::string> problems;
+        popup = LayoutBuilder::Build(PopupLeaderboard::Layout(), &canvas, &problems)
+                    .GetComponent<PopupLeaderboard>();
+        EXPECT_EQ(problems, std::vector<std::string>{});
+    }
+
+    std::string Own() const { return account->userProfile.userPlayerAccountID; }
+
+    // A group of `count` in league 0 whose scores fall with the place, the own entry first as the back end
+    // sends it, at `ownPlace`.
+    Json Group(int count, int ownPlace) const {
+        Json entries = Json::array();
+        const auto score = [count](int place) { return (count - place + 1) * 10; };
+        entries.push_back(
+            {{"PlayFabId", Own()}, {"DisplayName", ""}, {"Score", score(ownPlace)}, {"League", 0}});
+        for (int place = 1; place <= count; ++place)
+            if (place != ownPlace)
+                entries.push_back({{"PlayFabId", "P" + std::to_string(place)},
+                                   {"DisplayName", "player <" + std::to_string(place)},
+                                   {"Score", score(place)},
+                                   {"League", 0}});
+        return {{"leagueUser", {{"ActiveLeague", 0}}},
+                {"leagueActive",
+                 {{"Current", 3},
+                  {"LeagueEnds",
+                   account->serverTimeUTC().AddSeconds(3600).ToString("yyyy-MM-ddTHH:mm:ss.fffZ")}}},
+                {"leagueEntries", entries}};
+    }
+    void AnswerLeague(const Json& group) { Answer("QueryLeague", Reply({{"League", group}})); }
+
+    void Open() {
+        // As the menu manager opens it: shown, its animator running and told it is open.
+        popup->Owner().SetActive(true);
+        harness.Step();
+        popup->Owner().GetComponent<engine::CanvasGroup>()->SetInteractable(true);
+        popup->SetIsOpen(true);
+        popup->OnMenuOpen();
+        harness.StepFrames(3);
+        popup->menuState = PopupLeaderboard::MenuState::Opened;
+        popup->OnMenuOpened();
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < popup->content->ChildCount(); ++i) {
+            engine::SceneObject& row = popup->content->GetChild(i)->Owner();
+            const auto* entry = row.GetComponent<PanelLeaderboardEntry>();
+            names.push_back(entry ? entry->labelRank->GetText() + ":" + entry->labelName->GetText()
+                                  : row.Name());
+        }
+        return names;
+    }
+    static bool SameColour(engine::Color a, engine::Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }
+    PanelLeaderboardEntry* RowAt(int index) const {
+        return popup->content->GetChild(index)->Owner().GetComponent<PanelLeaderboardEntry>();
+    }
+
+    PopupLeaderboard* popup = nullptr;
+};
+
+TEST_F(LeaderboardPopup, TheLeagueGroupListsInScoreOrderWithItsZoneLinesAndTheOwnRowKeptInView) {
+    AnswerLeague(Group(20, 5));
+    Open();
+    const std::vector<Json> sent = Sent("QueryLeague");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json& request = sent[0]["FunctionArgument"]["Request"];
+    EXPECT_EQ(request["Tag"], "PopupLeaderboard");
+    EXPECT_EQ(request["League"], 0);
+    EXPECT_FALSE(request.contains("LeaderPointsWon")) << "nothing won is not sent";
+
+    // 10 % of 20 promotes two places and demotes two.
+    const auto names = Names();
+    ASSERT_EQ(names.size(), 22u);
+    EXPECT_EQ(names[0], "1:PLAYER <1");
+    EXPECT_EQ(names[1], "2:PLAYER <2") << "a name is shown as written, its \"<\" opening nothing";
+    EXPECT_EQ(names[2], "DividerPromote");
+    EXPECT_EQ(names[3], "3:PLAYER <3");
+    EXPECT_EQ(names[5], "5:") << "the own place in the list, the own entry's name as the back end sends it";
+    EXPECT_EQ(names[19], "DividerDemote");
+    EXPECT_EQ(names[20], "19:PLAYER <19");
+    EXPECT_EQ(names[21], "20:PLAYER <20");
+    EXPECT_FALSE(RowAt(1)->labelName->RichText());
+
+    // The row at place 2 is promoted: its halves green, its place white beside the silver medal.
+    const PanelLeaderboardEntry& second = *RowAt(1);
+    EXPECT_TRUE(SameColour(second.imagePanelLeft->GetColor(), second.promote.left));
+    EXPECT_TRUE(SameColour(second.imagePanelRight->GetColor(), second.promote.right));
+    EXPECT_TRUE(SameColour(second.labelRank->GetColor(), PanelLeaderboardEntry::kTopThreeRank));
+    EXPECT_TRUE(second.medals.imageRank->Owner().ActiveSelf());
+    EXPECT_TRUE(SameColour(RowAt(21)->imagePanelLeft->GetColor(), RowAt(21)->demote.left));
+    EXPECT_TRUE(SameColour(RowAt(8)->imagePanelLeft->GetColor(), RowAt(8)->neutral.left));
+
+    ASSERT_TRUE(popup->ownRow->Owner().ActiveSelf());
+    EXPECT_EQ(popup->ownRow->labelRank->GetText(), "5");
+    EXPECT_EQ(popup->labelHeader->GetText(), "STREET LEAGUE LEADERBOARD");
+    EXPECT_EQ(popup->labelEndsIn->GetText().rfind("ENDS IN: ", 0), 0u);
+    EXPECT_NE(popup->labelEndsIn->GetText(), "ENDS IN: --:--:--");
+    EXPECT_FALSE(popup->IsSpinnerActive());
+}
+
+TEST_F(LeaderboardPopup, TheOwnRowClimbsFrom12To7InOneAndAThirdSecondsItsColoursFollowingThePlace) {
+    AnswerLeague(Group(100, 12));
+    Open();
+    ASSERT_EQ(popup->ownRow->labelRank->GetText(), "12");
+    AnswerLeague(Group(100, 7));
+    popup->SelectLeaderboardType(popup->panelLeaderboardTypeLeague.Get(), true);
+
+    // The answer shows the old standings first: the own place at 12, under the promotion line after 10.
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->ownRow->labelRank->GetText() == "7"; }, 120));
+    EXPECT_EQ(Names()[12], "12:") << "the list starts from the old standings";
+    // Each frame the colours are those of the place truncate(12 - 5 t / 1.3): neutral at 12 and 11, then
+    // promoted from place 10 on, 0.26 s in.
+    const PanelLeaderboardEntry& own = *popup->ownRow;
+    int neutralFrames = 1;
+    int frames = 1;
+    bool promotedSince = false;
+    while (frames < 2 * 60) {
+        harness.Step();
+        ++frames;
+        const bool promoted = SameColour(own.imagePanelLeft->GetColor(), own.promote.left);
+        if (!promoted) {
+            EXPECT_FALSE(promotedSince) << "a place once in the zone stays there, frame " << frames;
+            EXPECT_TRUE(SameColour(own.imagePanelLeft->GetColor(), own.neutral.left));
+            ++neutralFrames;
+        }
+        promotedSince = promotedSince || promoted;
+        EXPECT_EQ(own.labelRank->GetText(), "7") << "the label shows the new place throughout";
+    }
+    const float neutralSeconds = static_cast<float>(neutralFrames) / 60.0f;
+    EXPECT_NEAR(neutralSeconds, 0.26f, 0.05f);
+    EXPECT_TRUE(promotedSince);
+    const auto names = Names();
+    EXPECT_EQ(names[6], "7:") << "after the move the own place is the new one";
+    EXPECT_EQ(names[10], "DividerPromote");
+    EXPECT_EQ(names[12], "12:PLAYER <12");
+}
+
+TEST_F(LeaderboardPopup, TheSameGroupOpenedAgainDoesNotMove) {
+    AnswerLeague(Group(30, 4));
+    Open();
+    popup->SelectLeaderboardType(popup->panelLeaderboardTypeLeague.Get(), true);
+    harness.StepFrames(3);
+    EXPECT_EQ(Names()[4], "4:") << "after the three promoted places and their line";
+    EXPECT_TRUE(SameColour(popup->ownRow->imagePanelLeft->GetColor(), popup->ownRow->neutral.left))
+        << "4 of 30 at 10 % is not promoted, and no move paints it";
+    EXPECT_EQ(Sent("QueryLeague").size(), 2u) << "a tab's own press asks again";
+}
+
+TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheOwnLeague) {
+    courtrover::PanelLeaderboardLeagueInfo& info = *popup->panelLeagueInfo;
+    info.Refresh();
+    ASSERT_EQ(info.nodes.size(), 3u);
+    for (const auto& node : info.nodes)
+        EXPECT_FALSE(node->imageHighlight->ActiveSelf()) << "no group loaded, no place to mark";
+
+    AnswerLeague(Group(20, 5));
+    Open();
+    popup->buttonInfo->Press();
+    ASSERT_TRUE(info.Owner().ActiveSelf()) << "the league tab's info shows the leagues' prizes";
+    ASSERT_EQ(info.headers.size(), 2u);
+    EXPECT_TRUE(info.headers[0]->panelHighlight->ActiveSelf()) << "the player's league";
+    EXPECT_FALSE(info.headers[1]->panelHighlight->ActiveSelf());
+    EXPECT_EQ(info.headers[0]->labelLeagueDesc->GetText(), "STARTING LEAGUE");
+    EXPECT_EQ(info.headers[1]->labelLeagueDesc->GetText(), "+10% IN ALL CARD PACKS!");
+    ASSERT_EQ(info.nodes.size(), 3u) << "the second league has no prizes";
+    // From the last places to the first: 6 - 10, 2 - 5 (holding place 5), 1.
+    std::vector<std::string> ranks;
+    std::vector<bool> marked;
+    for (const auto& node : info.nodes) {
+        ranks.push_back(node->labelLeagueRank->GetText());
+        marked.push_back(node->imageHighlight->ActiveSelf());
+    }
+    EXPECT_EQ(ranks, (std::vector<std::string>{"6 - 10", "2 - 5", "1"}));
+    EXPECT_EQ(marked, (std::vector<bool>{false, true, false}));
+    const courtrover::PanelLeagueInfoNode& range = *info.nodes[1];
+    EXPECT_FALSE(range.medals.imageRank->Owner().ActiveSelf());
+    EXPECT_TRUE(range.priceRight->Owner().ActiveSelf()) << "one prize takes the right slot";
+    EXPECT_EQ(range.priceRight->labelAmount->GetText(), "500");
+    EXPECT_FALSE(range.priceLeft->Owner().ActiveSelf());
+    const courtrover::PanelLeagueInfoNode& first = *info.nodes[2];
+    EXPECT_TRUE(first.medals.imageRank->Owner().ActiveSelf());
+    EXPECT_EQ(first.priceLeft->labelAmount->GetText(), "X1") << "a pack of amount 0 counts one";
+    EXPECT_FALSE(info.nodes[0]->priceRight->Owner().ActiveSelf()) << "a prize of nothing shows no slot";
+
+    popup->OnBackClicked();
+    EXPECT_FALSE(info.Owner().ActiveSelf());
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
+}
+
+TEST_F(LeaderboardPopup, AFailedLeagueRefreshShowsTheNoMatchesPanelAndNoTime) {
+    Answer("QueryLeague", ServiceError(1000, "InvalidArgs", "no league"));
+    Open();
+    EXPECT_FALSE(LeagueStandings::Instance()->league);
+    EXPECT_TRUE(popup->rows.empty());
+    EXPECT_TRUE(popup->panelNoMatches->ActiveSelf());
+    EXPECT_FALSE(popup->ownRow->Owner().ActiveSelf());
+    EXPECT_FALSE(popup->IsSpinnerActive());
+    EXPECT_EQ(popup->labelEndsIn->GetText(), "ENDS IN: --:--:--");
+}
+
+class LeaderboardBoards : public LeaderboardPopup {
+protected:
+    void SetUp() override {
+        LeaderboardPopup::SetUp();
+        account->titleData->Leaderboard = engine::FromJsonText<courtrover::PlayerAccountTitleDataLeaderboard>(
+            R"({"Definitions":[{"Type":"Weekly","Leaderboards":["LeaderPoints"],"Ranks":[
+              {"RankMin":1,"RankMax":1,"CardPack":{"Content":[{"Type":"Currency","Currency":"GM","Amount":2500}]}},
+              {"RankMin":4,"RankMax":10,"CardPack":{"Content":[{"Type":"Currency","Currency":"CN","Amount":300}]}}
+            ]}]})");
+        AnswerLeague(Group(10, 3));
+    }
+    static Json BoardEntry(const std::string& id, int value, int position) {
+        return {
+            {"PlayFabId", id}, {"DisplayName", "Board " + id}, {"StatValue", value}, {"Position", position}};
+    }
+    // The world board's three answers: its versions, the own entry (resetting at `reset`), the top rows.
+    void AnswerBoard(const std::string& reset) {
+        Answer("GetPlayerStatisticVersions", Data({{"StatisticVersions", Json::array({{{"Version", 4}}})}}));
+        Answer("GetLeaderboardAroundPlayer",
+               Data({{"Leaderboard", Json::array({BoardEntry(Own(), 70, 1)})}, {"NextReset", reset}}));
+        Answer("GetLeaderboard",
+               Data({{"Leaderboard", Json::array({BoardEntry("W1", 900, 0), BoardEntry(Own(), 70, 1),
+                                                  BoardEntry("W3", 50, 2)})}}));
+    }
+    void Press(const engine::Ref<courtrover::PanelLeaderboardTypeNode>& tab) {
+        ASSERT_TRUE(tab->button->IsActive() && tab->button->IsInteractable());
+        tab->button->Press();
+    }
+};
+
+TEST_F(LeaderboardBoards, TheWorldTabListsTheBoardWithoutZonesAndItsPrizesWithAndWithoutMedals) {
+    AnswerBoard(account->serverTimeUTC().AddSeconds(7200).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    Open();
+    Press(popup->panelLeaderboardTypeWorld);
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->leaderboard.has_value(); }, 300))
+        << testing::PrintToString(SentNames());
+    EXPECT_EQ(Sent("GetLeaderboard").at(0)["StatisticName"], "LeaderPoints");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"1:BOARD W1", "2:BOARD PLAYER1", "3:BOARD W3"}))
+        << "no zone lines";
+    EXPECT_TRUE(SameColour(RowAt(0)->imagePanelLeft->GetColor(), RowAt(0)->neutral.left));
+    EXPECT_EQ(popup->ownRow->labelRank->GetText(), "2");
+    EXPECT_EQ(popup->labelHeader->GetText(), "WORLD LEADERBOARD");
+    EXPECT_EQ(popup->labelEndsIn->GetText().rfind("ENDS IN: ", 0), 0u);
+    EXPECT_NE(popup->labelEndsIn->GetText(), "ENDS IN: --:--:--");
+
+    ASSERT_EQ(popup->prizesContent->ChildCount(), 2);
+    const auto prize = [&](int i) {
+        return popup->prizesContent->GetChild(i)
+            ->Owner()
+            .GetComponent<courtrover::PanelLeaderboardResultPrize>();
+    };
+    EXPECT_EQ(prize(0)->labelRange->GetText(),
+              std::string(courtrover::PanelLeaderboardResultPrize::kBesideMedal) + "1");
+    EXPECT_TRUE(prize(0)->medals.imageRank->Owner().ActiveSelf());
+    EXPECT_EQ(prize(0)->labelAmount->GetText(), "2,500");
+    EXPECT_EQ(prize(1)->labelRange->GetText(), "4 - 10");
+    EXPECT_FALSE(prize(1)->medals.imageRank->Owner().ActiveSelf());
+
+    popup->buttonInfo->Press();
+    EXPECT_TRUE(popup->panelPrizesInfo->ActiveSelf());
+    popup->OnBackClicked();
+    EXPECT_FALSE(popup->panelPrizesInfo->ActiveSelf()) << "back closes the prizes first";
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
+}
+
+TEST_F(LeaderboardBoards, AnEndedBoardSaysItIsRewardingAndAnUnlistedCountryAsksForTheRestOfTheWorld) {
+    AnswerBoard(account->serverTimeUTC().AddSeconds(-5).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    Open();
+    Press(popup->panelLeaderboardTypeWorld);
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->leaderboard.has_value(); }, 300));
+    EXPECT_EQ(popup->labelEndsIn->GetText(), "LEADERBOARD ENDED, REWARDING IN PROGRESS...");
+
+    Press(popup->panelLeaderboardTypeCountry);
+    harness.StepFrames(30);
+    const auto sent = Sent("GetLeaderboard");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]["StatisticName"], "CountryROW") << "the player has no listed country";
+}
+
+TEST_F(LeaderboardBoards, AnAnswerForATabNoLongerShownIsDropped) {
+    AnswerBoard(account->serverTimeUTC().AddSeconds(7200).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    Open();
+    const auto leagueRows = Names();
+    // The world board is asked for, the popup closed before it answers and opened again on the league.
+    Press(popup->panelLeaderboardTypeWorld);
+    popup->OnMenuClosed();
+    popup->Owner().SetActive(false);
+    Open();
+    harness.StepFrames(60);
+    ASSERT_EQ(Sent("GetLeaderboard").size(), 1u) << "the world board was asked for and answered";
+    EXPECT_FALSE(popup->leaderboard) << "its answer came for a tab no longer shown";
+    EXPECT_EQ(Names(), leagueRows);
+}
+
+TEST_F(LeaderboardBoards, WithLeaguesSwitchedOffTheLeagueTabIsHiddenAndTheWorldBoardOpens) {
+    account->titleData->GameSettings_->DisableLeagues = true;
+    AnswerBoard(account->serverTimeUTC().AddSeconds(7200).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    Open();
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->leaderboard.has_value(); }, 300));
+    EXPECT_FALSE(popup->panelLeaderboardTypeLeague->Owner().ActiveSelf());
+    EXPECT_TRUE(popup->panelLeaderboardTypeWorld->IsSelected());
+    EXPECT_TRUE(Sent("QueryLeague").empty()) << "no league is asked for";
+    EXPECT_EQ(Names().size(), 3u);
+    EXPECT_TRUE(popup->buttonInfo->Owner().ActiveSelf()) << "the world board has prizes to show";
+}
+
+TEST_F(LeaderboardBoards, LastWeekPressedTwiceShowsOnlyTheSecondAnswerEvenWhenTheFirstArrivesLater) {
+    AnswerBoard(account->serverTimeUTC().AddSeconds(7200).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    Answer("GetPlayerStatisticVersions",
+           Data({{"StatisticVersions",
+                  Json::array(
+                      {{{"Version", 3}, {"DeactivationTime", "2026-12-28T00:00:00Z"}}, {{"Version", 4}}})}}));
+    int earlier = 0;
+    Answer("GetLeaderboard", [&earlier](const Json& body) {
+        if (body.value("Version", 0) != 3)
+            return Data({{"Leaderboard", Json::array({BoardEntry("W1", 900, 0)})}});
+        // The first request for last week answers a second after the second one.
+        ++earlier;
+        engine::ScriptedAnswer answer =
+            Data({{"Leaderboard", Json::array({BoardEntry(earlier == 1 ? "FIRST" : "SECOND", 10, 0)})}});
+        if (earlier == 1) answer.AfterSeconds(1);
+        return answer;
+    });
+    Open();
+    Press(popup->panelLeaderboardTypeWorld);
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->leaderboard.has_value(); }, 300));
+    ASSERT_TRUE(popup->buttonLastWeek->IsInteractable()) << "the board has an ended cycle";
+    popup->buttonLastWeek->Press();
+    harness.Step();
+    popup->buttonLastWeek->Press();
+    EXPECT_TRUE(popup->panelLastWeek->ActiveSelf());
+    EXPECT_TRUE(popup->lastWeekSpinner->ActiveSelf());
+    harness.Advance(2);
+    ASSERT_EQ(earlier, 2);
+    ASSERT_EQ(popup->lastWeekRows.size(), 1u);
+    EXPECT_EQ(popup->lastWeekRows[0]->labelName->GetText(), "BOARD SECOND")
+        << "the late first answer is dropped";
+    EXPECT_FALSE(popup->lastWeekSpinner->ActiveSelf());
+    EXPECT_EQ(Sent("GetLeaderboard").back()["Version"], 3);
+
+    popup->OnBackClicked();
+    EXPECT_FALSE(popup->panelLastWeek->ActiveSelf()) << "back closes last week first";
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace goalstest

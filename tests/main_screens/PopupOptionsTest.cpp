@@ -302,4 +302,42 @@ TEST_F(OptionsPopup, ARelogInClosesItExceptAfterTheTutorialOrTheLanguage) {
     EXPECT_EQ(Top(), popup);
 }
 
+TEST_F(OptionsPopup, TheDebugRowsShowTheSwitchesAndAClickFlipsTheStoredOne) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const auto label = [&](const std::string& row) {
+        return popup->DebugRow(row.c_str())->labelButton->GetText();
+    };
+    const struct {
+        const char* row;
+        const char* key;
+        const char* onText;
+        const char* offText;
+    } cases[] = {
+        {"ButtonDebugMenus", "debugMenus", "SHOW", "HIDE"},
+        {"ButtonDebugCloth", "debugCloth", "ON", "OFF"},
+        {"ButtonDebugXP", "debugRank", "ON", "OFF"},
+        {"ButtonDebugTiers", "debugStadiums", "ON", "OFF"},
+        {"ButtonDebugTournamentRoundSimulation", "debugTournaments", "ON", "OFF"},
+    };
+    auto& plist = courtrover::GameEngineStorage::Instance()->plist;
+    for (const auto& c : cases) {
+        EXPECT_EQ(label(c.row), c.offText) << c.row;
+        ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(c.row) + "/Button")));
+        EXPECT_TRUE(plist.getBool(c.key, false)) << c.key;
+        EXPECT_EQ(label(c.row), c.onText) << c.row;
+        ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(c.row) + "/Button")));
+        EXPECT_FALSE(plist.getBool(c.key, true)) << c.key;
+    }
+}
+
+TEST_F(OptionsPopup, AProductionBuildFillsNoDebugRowAndHidesThem) {
+    account->buildValues.buildType = courtrover::GameEngineBuildSettings::BuildType::Production;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (size_t i = 0; i < PopupOptions::DebugSwitchCount(); ++i) {
+        const auto* row = popup->DebugRow(PopupOptions::DebugSwitchRow(i));
+        EXPECT_FALSE(row->Owner().ActiveSelf()) << PopupOptions::DebugSwitchRow(i);
+        EXPECT_EQ(row->labelButton->GetText(), "") << PopupOptions::DebugSwitchRow(i);
+    }
+}
+
 }  // namespace

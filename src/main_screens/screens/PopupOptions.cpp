@@ -205,6 +205,7 @@ void PopupOptions::UpdateOptions() {
             sliderMusicVolume->slider->SetValueWithoutNotify(static_cast<float>(audio->volumeMusic()));
     }
     UpdateTexts();
+    ShowDebugRows(!IsProduction());
     if (!IsProduction()) UpdateDebugOptions();
     if (panelAccount) panelAccount->UpdateButtons();
     UpdateBackgrounds();

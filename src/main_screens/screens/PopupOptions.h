@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,8 +140,16 @@ public:
     // The version row's text: "v" version "/" bundle code, the build kind, "/GPG" on the PC edition.
     static std::string GameVersionText();
 
-    // The debug page's part of the refresh (PopupOptionsDebug.cpp); never in a Production build.
+    // The debug page (PopupOptionsDebug.cpp): the game profile's switches, one row each in this order.
+    static constexpr const char* kDebugHeader = "HeaderDebug";
+    static size_t DebugSwitchCount();
+    static const char* DebugSwitchRow(size_t index);
+    static const char* DebugSwitchTitle(size_t index);
+    // The page's part of the refresh; never in a Production build.
     void UpdateDebugOptions();
+    void OnDebugSwitchClicked(size_t index);
+    // A debug row by its name ("ButtonDebugCloth").
+    PanelOptionNodeButton* DebugRow(const char* name) const;
 
 private:
     void SetQuality(int level);
@@ -156,6 +165,7 @@ private:
     void ListenToControllers(bool on);
     void ScrollCredits(float deltaTime);
     static bool AutoplayRuns();
+    void ShowDebugRows(bool shown);
 
     // The credits' scroll position, 1 at the top; the scroll view's own reads back clamped.
     float creditsPosition_ = 1;

@@ -127,64 +127,82 @@ Node FittedColumn(std::string name, float spacing) {
         });
 }
 
+// The debug page's rows, after the account section.
+Nodes DebugRows() {
+    Nodes rows{Header(PopupOptions::kDebugHeader, "DEBUG")};
+    for (size_t i = 0; i < PopupOptions::DebugSwitchCount(); ++i)
+        rows.push_back(RowNode<PanelOptionNodeButton>(
+            PopupOptions::DebugSwitchRow(i), PopupOptions::DebugSwitchTitle(i),
+            {ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}), "", art::Plain(),
+                        text::Button())
+                 .Button()
+                 .OnClick<PopupOptions>([i](PopupOptions& popup) { popup.OnDebugSwitchClicked(i); })
+                 .Bind(&PanelOptionNodeButton::button)
+                 .Bind(&PanelOptionNodeButton::labelButton, "Caption")}));
+    return rows;
+}
+
+Nodes OptionRows();
+
 Node OptionsPage() {
-    using P = PopupOptions;
+    Nodes rows = OptionRows();
+    for (Node& row : DebugRows())
+        rows.push_back(std::move(row));
     return Node("PanelOptions", Fill({0, 0, 0, 130}))
-        .Bind(&P::panelOptions)
-        .Child(
-            Node("ScrollRectOptions", Fill({40, 30, 40, 0}))
-                .ScrollView(false, true)
-                .Bind(&P::scrollRectOptions)
-                .Child(FittedColumn("Content", kRowSpacing)
-                           .Bind(&P::panelOptionsNode)
-                           .Children({
-                               Header("HeaderGraphics", "GRAPHICS"),
-                               ToggleRow("ToggleQuality", "QUALITY",
-                                         {{"LOW", &P::OnQualityLowClicked},
-                                          {"MEDIUM", &P::OnQualityMediumClicked},
-                                          {"HIGH", &P::OnQualityHighClicked}},
-                                         &P::toggleQuality),
-                               ToggleRow("ToggleResolution", "RESOLUTION",
-                                         {{"LOW", &P::OnResolutionLowClicked},
-                                          {"MEDIUM", &P::OnResolutionMediumClicked},
-                                          {"HIGH", &P::OnResolutionHighClicked}},
-                                         &P::toggleResolution),
-                               ToggleRow("TogglePerformance", "PERFORMANCE",
-                                         {{"SAVE BATTERY", &P::OnPerformanceSaveClicked},
-                                          {"FULL", &P::OnPerformanceFullClicked}},
-                                         &P::togglePerformance),
-                               ToggleRow("ToggleGameControls", "BUTTON LAYOUT",
-                                         {{"SWAPPED", &P::OnGameControlsSwappedClicked},
-                                          {"NORMAL", &P::OnGameControlsNormalClicked}},
-                                         &P::toggleGameControls),
-                               Header("HeaderSound", "SOUND"),
-                               SliderRow("SliderOverallVolume", "OVERALL VOLUME", &P::sliderOverallVolume),
-                               SliderRow("SliderMusicVolume", "MUSIC VOLUME", &P::sliderMusicVolume),
-                               Header("HeaderGeneral", "GENERAL"),
-                               ToggleRow("ToggleAds", "TARGETED ADS",
-                                         {{"NO", &P::OnTargettedAdsNoClicked},
-                                          {"YES", &P::OnTargettedAdsYesClicked}},
-                                         &P::toggleAds),
-                               ButtonRow("ButtonLanguage", "LANGUAGE", "", &P::OnChangeLanguageClicked,
-                                         text::Value(40))
-                                   .Bind(&P::buttonLanguage),
-                               TextRow("TextGameVersion", "GAME VERSION", &P::textGameVersion),
-                               TextRow("TextController", "CONTROLLER", &P::textController),
-                               TextRow("TextProfile", "PLAYER ID", &P::textProfile)
-                                   .Child(ButtonNode("ButtonCopy", At(Anchor::Right, {-880, 0}, {160, 76}),
-                                                     "COPY", art::Plain(), text::Small())
-                                              .Button(&P::OnCopyPlayerIDClicked)),
-                               Header("HeaderHelp", "HELP"),
-                               ButtonRow("ButtonCustomerSupport", "CUSTOMER SUPPORT", "OPEN",
-                                         &P::OnCustomerSupportClicked),
-                               ButtonRow("ButtonTerms", "TERMS AND CONDITIONS", "OPEN", &P::OnTermsClicked),
-                               ButtonRow("ButtonPrivacyPolicy", "PRIVACY POLICY", "OPEN",
-                                         &P::OnPrivacyPolicyClicked),
-                               ButtonRow("ButtonMoreGames", "MORE GAMES", "OPEN", &P::OnMoreGamesClicked),
-                               ButtonRow("ButtonCredits", "CREDITS", "SHOW", &P::OnCreditsClicked),
-                               ButtonRow("ButtonTutorial", "TUTORIAL", "PLAY", &P::OnTutorialClicked),
-                               PanelOptionsAccount::Layout("PanelAccount").Bind(&P::panelAccount),
-                           })));
+        .Bind(&PopupOptions::panelOptions)
+        .Child(Node("ScrollRectOptions", Fill({40, 30, 40, 0}))
+                   .ScrollView(false, true)
+                   .Bind(&PopupOptions::scrollRectOptions)
+                   .Child(FittedColumn("Content", kRowSpacing)
+                              .Bind(&PopupOptions::panelOptionsNode)
+                              .Children(std::move(rows))));
+}
+
+Nodes OptionRows() {
+    using P = PopupOptions;
+    return Nodes{
+        Header("HeaderGraphics", "GRAPHICS"),
+        ToggleRow("ToggleQuality", "QUALITY",
+                  {{"LOW", &P::OnQualityLowClicked},
+                   {"MEDIUM", &P::OnQualityMediumClicked},
+                   {"HIGH", &P::OnQualityHighClicked}},
+                  &P::toggleQuality),
+        ToggleRow("ToggleResolution", "RESOLUTION",
+                  {{"LOW", &P::OnResolutionLowClicked},
+                   {"MEDIUM", &P::OnResolutionMediumClicked},
+                   {"HIGH", &P::OnResolutionHighClicked}},
+                  &P::toggleResolution),
+        ToggleRow("TogglePerformance", "PERFORMANCE",
+                  {{"SAVE BATTERY", &P::OnPerformanceSaveClicked}, {"FULL", &P::OnPerformanceFullClicked}},
+                  &P::togglePerformance),
+        ToggleRow(
+            "ToggleGameControls", "BUTTON LAYOUT",
+            {{"SWAPPED", &P::OnGameControlsSwappedClicked}, {"NORMAL", &P::OnGameControlsNormalClicked}},
+            &P::toggleGameControls),
+        Header("HeaderSound", "SOUND"),
+        SliderRow("SliderOverallVolume", "OVERALL VOLUME", &P::sliderOverallVolume),
+        SliderRow("SliderMusicVolume", "MUSIC VOLUME", &P::sliderMusicVolume),
+        Header("HeaderGeneral", "GENERAL"),
+        ToggleRow("ToggleAds", "TARGETED ADS",
+                  {{"NO", &P::OnTargettedAdsNoClicked}, {"YES", &P::OnTargettedAdsYesClicked}},
+                  &P::toggleAds),
+        ButtonRow("ButtonLanguage", "LANGUAGE", "", &P::OnChangeLanguageClicked, text::Value(40))
+            .Bind(&P::buttonLanguage),
+        TextRow("TextGameVersion", "GAME VERSION", &P::textGameVersion),
+        TextRow("TextController", "CONTROLLER", &P::textController),
+        TextRow("TextProfile", "PLAYER ID", &P::textProfile)
+            .Child(ButtonNode("ButtonCopy", At(Anchor::Right, {-880, 0}, {160, 76}), "COPY", art::Plain(),
+                              text::Small())
+                       .Button(&P::OnCopyPlayerIDClicked)),
+        Header("HeaderHelp", "HELP"),
+        ButtonRow("ButtonCustomerSupport", "CUSTOMER SUPPORT", "OPEN", &P::OnCustomerSupportClicked),
+        ButtonRow("ButtonTerms", "TERMS AND CONDITIONS", "OPEN", &P::OnTermsClicked),
+        ButtonRow("ButtonPrivacyPolicy", "PRIVACY POLICY", "OPEN", &P::OnPrivacyPolicyClicked),
+        ButtonRow("ButtonMoreGames", "MORE GAMES", "OPEN", &P::OnMoreGamesClicked),
+        ButtonRow("ButtonCredits", "CREDITS", "SHOW", &P::OnCreditsClicked),
+        ButtonRow("ButtonTutorial", "TUTORIAL", "PLAY", &P::OnTutorialClicked),
+        PanelOptionsAccount::Layout("PanelAccount").Bind(&P::panelAccount),
+    };
 }
 
 Node CreditsPage() {

@@ -11,12 +11,12 @@ namespace courtrover {
 
 namespace {
 
-// The selection mark of a toggle's button: the image among the button's children.
+// The selection mark of a toggle's button: its child image "ImageSelected" (its other children, the
+// caption and the focus ring, are no mark).
 engine::Image* SelectionImage(const engine::Button* button) {
     if (!button) return nullptr;
-    for (engine::Image* image : button->Owner().GetComponentsInChildren<engine::Image>(true))
-        if (&image->Owner() != &button->Owner()) return image;
-    return nullptr;
+    engine::Transform* mark = button->GetTransform().Find(PanelOptionNodeToggle::kSelectedImage);
+    return mark ? mark->Owner().GetComponent<engine::Image>() : nullptr;
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ public:
 // A choice of two or three buttons; a button is selected when the image among its children is enabled.
 class PanelOptionNodeToggle : public PanelOptionNode {
 public:
+    static constexpr const char* kSelectedImage = "ImageSelected";
     engine::Ref<engine::Button> buttonLeft;
     engine::Ref<engine::Button> buttonMiddle;
     engine::Ref<engine::Button> buttonRight;

@@ -57,7 +57,7 @@ Node Choice(const char* name, float x, const char* caption, void (PopupOptions::
     return ButtonNode(name, At(Anchor::Right, {x, 0}, kChoice), caption, art::Plain(), text::Button())
         .Button(onClick)
         .Bind(field)
-        .Child(Node("ImageSelected", At(Anchor::Bottom, {0, 6}, {kChoice.x - 40, 10}))
+        .Child(Node(PanelOptionNodeToggle::kSelectedImage, At(Anchor::Bottom, {0, 6}, {kChoice.x - 40, 10}))
                    .Picture(art::Flat(palette::kGold)));
 }
 

@@ -22,11 +22,13 @@
 #include "engine/ui/Slider.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineBuildConfiguration.h"
+#include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineQuality.h"
 #include "framework/GameEngineStorage.h"
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PopupOptions.h"
+#include "services/GameEngineServices.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
 
@@ -338,6 +340,61 @@ TEST_F(OptionsPopup, AProductionBuildFillsNoDebugRowAndHidesThem) {
         EXPECT_FALSE(row->Owner().ActiveSelf()) << PopupOptions::DebugSwitchRow(i);
         EXPECT_EQ(row->labelButton->GetText(), "") << PopupOptions::DebugSwitchRow(i);
     }
+}
+
+TEST_F(OptionsPopup, TheDebugCyclesStepThroughTheirValuesAndRoundToTheFirst) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const auto label = [&](const char* row) { return popup->DebugRow(row)->labelButton->GetText(); };
+    const auto click = [&](const char* row) {
+        ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(row) + "/Button")));
+    };
+    for (const char* expected : {"QUICK_MATCHES", "EMPTY_SCENE_MATCHES", "OFF"}) {
+        ASSERT_NO_FATAL_FAILURE(click(PopupOptions::kDebugMemoryTestRow));
+        EXPECT_EQ(label(PopupOptions::kDebugMemoryTestRow), expected);
+    }
+    for (const char* expected : {"NoDebug", "NoHUD", "Disabled"}) {
+        ASSERT_NO_FATAL_FAILURE(click(PopupOptions::kDebugPresentationModeRow));
+        EXPECT_EQ(label(PopupOptions::kDebugPresentationModeRow), expected);
+    }
+    ASSERT_NO_FATAL_FAILURE(click(PopupOptions::kDebugRateBoxRow));
+    EXPECT_EQ(label(PopupOptions::kDebugRateBoxRow), "ON");
+    EXPECT_TRUE(courtrover::GameEngineServices::Instance()->rateBoxReady) << "handed to the rating prompt";
+}
+
+TEST_F(OptionsPopup, ASegmentRowStepsItsOverrideAndTheSwitchOffDropsThem) {
+    auto* cobalt = courtrover::GameEngineCobalt::Instance();
+    cobalt->DebugSegments = {"first", "second"};
+    cobalt->ReceivedValues({{"first", "A"}});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::kDebugSegmentsRow) + "/Button")));
+    auto* parent = popup->DebugRow(PopupOptions::kDebugSegmentsRow);
+    ASSERT_EQ(parent->children.size(), 2u);
+    // Added one after the other below the switch: the last added stands first.
+    const int at = parent->GetTransform().GetSiblingIndex();
+    auto* below =
+        popup->panelOptionsNode->GetChild(at + 1)->Owner().GetComponent<courtrover::PanelOptionNodeSegment>();
+    ASSERT_TRUE(below);
+    EXPECT_EQ(below->segment, "second");
+    courtrover::PanelOptionNodeSegment* first = nullptr;
+    for (const auto& child : parent->children)
+        if (auto* segment = dynamic_cast<courtrover::PanelOptionNodeSegment*>(child.Get());
+            segment->segment == "first")
+            first = segment;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->labelButton->GetText(), "COBALT (A)");
+    for (const char* expected : {"Control", "A", "B", "C"}) {
+        ASSERT_TRUE(engine::EventSystem::Click(first->button->Owner()));
+        EXPECT_EQ(first->labelButton->GetText(), expected);
+        EXPECT_EQ(cobalt->GetDebugOverride("first")->Value, expected);
+    }
+    ASSERT_TRUE(engine::EventSystem::Click(first->button->Owner()));
+    EXPECT_EQ(first->labelButton->GetText(), "COBALT (A)") << "the live value again";
+    EXPECT_FALSE(cobalt->GetDebugOverride("first"));
+
+    ASSERT_TRUE(engine::EventSystem::Click(first->button->Owner()));
+    ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::kDebugSegmentsRow) + "/Button")));
+    EXPECT_TRUE(parent->children.empty());
+    EXPECT_FALSE(cobalt->GetDebugOverride("first")) << "switching off drops the overrides";
 }
 
 }  // namespace

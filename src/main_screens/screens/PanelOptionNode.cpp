@@ -1,10 +1,15 @@
 #include "main_screens/screens/PanelOptionNode.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineCobalt.h"
 #include "main_screens/screens/MenuMainHelpers.h"
 
 namespace courtrover {
@@ -66,6 +71,39 @@ void PanelOptionNodeToggle::DeselectAll() {
 bool PanelOptionNodeToggle::IsSelected(const engine::Button* button) {
     const engine::Image* image = SelectionImage(button);
     return image && image->Enabled();
+}
+
+void PanelOptionNodeSegment::Set(const std::string& key) {
+    segment = key;
+    if (labelSegment) labelSegment->SetText("\t" + key);
+    const GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake();
+    const auto override = cobalt ? cobalt->GetDebugOverride(key) : std::nullopt;
+    SetLabel(override ? override->Value : GetCobaltSegmentText());
+}
+
+std::string PanelOptionNodeSegment::GetCobaltSegmentText() const {
+    const GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake();
+    return "COBALT (" + (cobalt ? cobalt->GetSegment(segment, "Control", true) : std::string("Control")) +
+           ")";
+}
+
+void PanelOptionNodeSegment::OnButtonClicked() {
+    mainmenu::Click();
+    GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake();
+    if (!cobalt || !labelButton) return;
+    static constexpr std::pair<const char*, const char*> kSteps[] = {
+        {"COBALT", "Control"}, {"Control", "A"}, {"A", "B"}, {"B", "C"}};
+    const std::string label = labelButton->GetText();
+    const auto step = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                   [&](const auto& entry) { return label.rfind(entry.first, 0) == 0; });
+    if (step != std::end(kSteps)) {
+        cobalt->SetDebugOverride(segment, step->second);
+        SetLabel(step->second);
+    } else {
+        cobalt->ResetDebugOverride(segment);
+        SetLabel(GetCobaltSegmentText());
+    }
+    cobalt->SaveDebugOverrides();
 }
 
 void PanelOptionNodeLanguage::OnClicked() {

@@ -69,6 +69,21 @@ public:
     engine::Ref<engine::Text> labelValue;
 };
 
+// One experiment key of the debug page: its button steps this device's override of the key.
+class PanelOptionNodeSegment : public PanelOptionNodeButton {
+public:
+    static constexpr const char* kTemplate = "PanelOptionNodeSegment";
+
+    engine::Ref<engine::Text> labelSegment;
+    std::string segment;
+
+    void Set(const std::string& key);
+    // From the live value through "Control", "A", "B" and "C" back to the live value.
+    void OnButtonClicked();
+    // "COBALT (" + the key's value + ")".
+    std::string GetCobaltSegmentText() const;
+};
+
 // One language of the picker.
 class PanelOptionNodeLanguage : public PanelOptionNode {
 public:

@@ -148,6 +148,19 @@ public:
     // The page's part of the refresh; never in a Production build.
     void UpdateDebugOptions();
     void OnDebugSwitchClicked(size_t index);
+    static constexpr const char* kDebugPresentationModeRow = "ButtonDebugPresentationMode";
+    static constexpr const char* kDebugMemoryTestRow = "ButtonDebugMemoryTest";
+    static constexpr const char* kDebugRateBoxRow = "ButtonDebugRateBox";
+    static constexpr const char* kDebugSegmentsRow = "ButtonDebugSegments";
+    static constexpr const char* kDebugReduceStaminaRow = "ButtonDebugReduceStamina";
+    static constexpr const char* kDebugActionRows[] = {kDebugPresentationModeRow, kDebugMemoryTestRow,
+                                                       kDebugRateBoxRow, kDebugSegmentsRow,
+                                                       kDebugReduceStaminaRow};
+    void OnDebugPresentationModeClicked();
+    void OnDebugMemoryTestClicked();
+    void OnDebugRateBoxClicked();
+    void OnDebugSegmentsClicked();
+    void OnDebugReduceStaminaClicked();
     // A debug row by its name ("ButtonDebugCloth").
     PanelOptionNodeButton* DebugRow(const char* name) const;
 
@@ -166,6 +179,7 @@ private:
     void ScrollCredits(float deltaTime);
     static bool AutoplayRuns();
     void ShowDebugRows(bool shown);
+    void UpdateSegmentRows();
 
     // The credits' scroll position, 1 at the top; the scroll view's own reads back clamped.
     float creditsPosition_ = 1;

@@ -4,14 +4,21 @@
 
 #include <array>
 
+#include "account/GameEnginePlayerAccountJson.h"
+#include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
+#include "account/ServerFunctions.h"
 #include "debug/Autoplay.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
 #include "main_screens/screens/MenuMainHelpers.h"
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PopupOptions.h"
+#include "services/GameEngineServices.h"
 
 namespace courtrover {
 
@@ -54,6 +61,31 @@ const std::array<DebugSwitch, 21>& DebugSwitches() {
     return switches;
 }
 
+// The page's switches kept by the page itself.
+GameEngineSerializableDebugValue<bool>& DebugCobalt() {
+    static GameEngineSerializableDebugValue<bool> value{"Cobalt"};
+    return value;
+}
+
+constexpr const char* kPresentationModes[] = {"Disabled", "NoDebug", "NoHUD"};
+constexpr const char* kMemoryTests[] = {"OFF", "QUICK_MATCHES", "EMPTY_SCENE_MATCHES"};
+
+// The next value of a cycling enumeration, after the last back to the first.
+template <class E, size_t N>
+E Next(E value, const char* const (&)[N]) {
+    return static_cast<E>((static_cast<size_t>(value) + 1) % N);
+}
+
+template <class E, size_t N>
+const char* NameOf(E value, const char* const (&names)[N]) {
+    const auto index = static_cast<size_t>(value);
+    return index < N ? names[index] : "";
+}
+
+const char* OnOff(bool on) {
+    return on ? "ON" : "OFF";
+}
+
 }  // namespace
 
 size_t PopupOptions::DebugSwitchCount() {
@@ -79,15 +111,89 @@ void PopupOptions::ShowDebugRows(bool shown) {
         header->Owner().SetActive(shown);
     for (const DebugSwitch& entry : DebugSwitches())
         if (PanelOptionNodeButton* row = DebugRow(entry.row)) row->Owner().SetActive(shown);
+    for (const char* name : kDebugActionRows)
+        if (PanelOptionNodeButton* row = DebugRow(name)) row->Owner().SetActive(shown);
 }
 
 void PopupOptions::UpdateDebugOptions() {
     const GameProfile* profile = GameProfile::InstanceIfAwake();
     if (!profile) return;
+    const auto label = [this](const char* row, const std::string& text) {
+        if (PanelOptionNodeButton* found = DebugRow(row)) found->SetLabel(text);
+    };
     for (const DebugSwitch& entry : DebugSwitches())
-        if (PanelOptionNodeButton* row = DebugRow(entry.row))
-            row->SetLabel(
-                GameEngineLocalization::Translate((profile->*entry.value).value() ? entry.on : entry.off));
+        label(entry.row,
+              GameEngineLocalization::Translate((profile->*entry.value).value() ? entry.on : entry.off));
+    label(kDebugPresentationModeRow, NameOf(profile->presentationMode, kPresentationModes));
+    label(kDebugMemoryTestRow, NameOf(profile->debugMemoryTest, kMemoryTests));
+    label(kDebugRateBoxRow, GameEngineLocalization::Translate(OnOff(profile->debugRateBox)));
+    label(kDebugSegmentsRow, GameEngineLocalization::Translate(OnOff(DebugCobalt().value())));
+    UpdateSegmentRows();
+}
+
+// While the experiment switch is on, one row per experiment key stands under it.
+void PopupOptions::UpdateSegmentRows() {
+    PanelOptionNodeButton* parent = DebugRow(kDebugSegmentsRow);
+    if (!parent) return;
+    parent->RemoveAllChildren();
+    const GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake();
+    const engine::Template* segmentTemplate = engine::Templates::Find(PanelOptionNodeSegment::kTemplate);
+    if (!DebugCobalt().value() || !cobalt || !segmentTemplate) return;
+    for (const std::string& key : cobalt->GetAllSegments(true)) {
+        engine::SceneObject& made = engine::Instantiate(*segmentTemplate, parent->GetTransform().Parent());
+        auto* row = made.GetComponent<PanelOptionNodeSegment>();
+        if (!row) continue;
+        row->Set(key);
+        parent->AddChildren(*row);
+    }
+}
+
+void PopupOptions::OnDebugPresentationModeClicked() {
+    mainmenu::Click();
+    if (GameProfile* profile = GameProfile::InstanceIfAwake())
+        profile->presentationMode = Next(profile->presentationMode, kPresentationModes);
+    UpdateOptions();
+}
+
+void PopupOptions::OnDebugMemoryTestClicked() {
+    mainmenu::Click();
+    if (GameProfile* profile = GameProfile::InstanceIfAwake())
+        profile->debugMemoryTest = Next(profile->debugMemoryTest, kMemoryTests);
+    UpdateOptions();
+}
+
+void PopupOptions::OnDebugRateBoxClicked() {
+    mainmenu::Click();
+    if (GameProfile* profile = GameProfile::InstanceIfAwake()) {
+        profile->debugRateBox = !profile->debugRateBox;
+        if (GameEngineServices* services = GameEngineServices::Instance())
+            services->DebugRateBox(profile->debugRateBox);
+    }
+    UpdateOptions();
+}
+
+void PopupOptions::OnDebugSegmentsClicked() {
+    mainmenu::Click();
+    auto& value = DebugCobalt();
+    value.setValue(!value.value());
+    if (!value.value())
+        if (GameEngineCobalt* cobalt = GameEngineCobalt::InstanceIfAwake()) cobalt->ResetDebugOverrides(true);
+    UpdateOptions();
+}
+
+// The spinner stays until the answer, whichever it is.
+void PopupOptions::OnDebugReduceStaminaClicked() {
+    mainmenu::Click();
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) return;
+    ShowSpinner(std::string(), -1);
+    engine::Ref<PopupOptions> self(this);
+    const auto done = [self] {
+        if (self) self->HideSpinner();
+    };
+    account->ExecuteTyped(
+        ServerFunctions::StaminaReduce, NoArguments{}, [done](const engine::Json&) { done(); },
+        [done](const GameEnginePlayerAccountErrorExecute&) { done(); });
 }
 
 void PopupOptions::OnDebugSwitchClicked(size_t index) {

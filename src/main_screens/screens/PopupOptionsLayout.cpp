@@ -54,7 +54,8 @@ Node Header(std::string name, std::string caption) {
 // One choice of a toggle row: the gold bar under its caption is the selection image.
 Node Choice(const char* name, float x, const char* caption, void (PopupOptions::*onClick)(),
             engine::Ref<engine::Button> PanelOptionNodeToggle::*field) {
-    return ButtonNode(name, At(Anchor::Right, {x, 0}, kChoice), caption, art::Plain(), text::Button())
+    return ButtonNode(name, At(Anchor::Right, {x, 0}, kChoice), caption, art::Plain(),
+                      {.size = 36, .color = palette::kInk, .wrap = false})
         .Button(onClick)
         .Bind(field)
         .Child(Node(PanelOptionNodeToggle::kSelectedImage, At(Anchor::Bottom, {0, 6}, {kChoice.x - 40, 10}))
@@ -129,7 +130,14 @@ Node FittedColumn(std::string name, float spacing) {
 
 // The debug page's rows, after the account section.
 Nodes DebugRows() {
-    Nodes rows{Header(PopupOptions::kDebugHeader, "DEBUG")};
+    using P = PopupOptions;
+    Nodes rows{
+        Header(P::kDebugHeader, "DEBUG"),
+        ButtonRow(P::kDebugPresentationModeRow, "PRESENTATION MODE", "", &P::OnDebugPresentationModeClicked),
+        ButtonRow(P::kDebugMemoryTestRow, "MEMORY TEST", "", &P::OnDebugMemoryTestClicked),
+        ButtonRow(P::kDebugRateBoxRow, "RATE BOX", "", &P::OnDebugRateBoxClicked),
+        ButtonRow(P::kDebugSegmentsRow, "SEGMENTS", "", &P::OnDebugSegmentsClicked),
+        ButtonRow(P::kDebugReduceStaminaRow, "REDUCE STAMINA", "REDUCE", &P::OnDebugReduceStaminaClicked)};
     for (size_t i = 0; i < PopupOptions::DebugSwitchCount(); ++i)
         rows.push_back(RowNode<PanelOptionNodeButton>(
             PopupOptions::DebugSwitchRow(i), PopupOptions::DebugSwitchTitle(i),
@@ -258,6 +266,21 @@ const Node& LanguageEntryLayout() {
     return entry;
 }
 
+// An experiment key's row: the key indented at the left, its value on the button.
+const Node& SegmentRowLayout() {
+    static const Node row = RowNode<PanelOptionNodeSegment>(
+                                PanelOptionNodeSegment::kTemplate, "",
+                                {ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}), "",
+                                            art::Plain(), text::Value(34))
+                                     .Button()
+                                     .OnClick<PanelOptionNodeSegment>(
+                                         [](PanelOptionNodeSegment& segment) { segment.OnButtonClicked(); })
+                                     .Bind(&PanelOptionNodeButton::button)
+                                     .Bind(&PanelOptionNodeButton::labelButton, "Caption")})
+                                .Bind(&PanelOptionNodeSegment::labelSegment, "LabelHeader");
+    return row;
+}
+
 Node TutorialCover() {
     return Node("CanvasLoadingTutorial", Fill())
         .Inactive()
@@ -271,6 +294,7 @@ Node TutorialCover() {
 
 void PopupOptions::RegisterTemplates() {
     LayoutBuilder::RegisterTemplate(kLanguageEntryTemplate, &LanguageEntryLayout);
+    LayoutBuilder::RegisterTemplate(PanelOptionNodeSegment::kTemplate, &SegmentRowLayout);
 }
 
 const layout::Node& PopupOptions::Layout() {

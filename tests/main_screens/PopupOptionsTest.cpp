@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "framework/GameEngineAudio.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineLocalization.h"
@@ -395,6 +396,33 @@ TEST_F(OptionsPopup, ASegmentRowStepsItsOverrideAndTheSwitchOffDropsThem) {
     ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::kDebugSegmentsRow) + "/Button")));
     EXPECT_TRUE(parent->children.empty());
     EXPECT_FALSE(cobalt->GetDebugOverride("first")) << "switching off drops the overrides";
+}
+
+TEST_F(OptionsPopup, AutomatedPlayStartsOnlyWhenThePopupClosesWithItChosen) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const std::string autoPlay = RowPath(std::string(PopupOptions::kDebugAutoPlayRow) + "/Button");
+    engine::SceneObject& log = Part(RowPath(PopupOptions::AutoplaySwitchRow(0)));
+    EXPECT_FALSE(log.ActiveSelf()) << "its switches stand only while it is chosen";
+    ASSERT_NO_FATAL_FAILURE(Click(autoPlay));
+    EXPECT_TRUE(log.ActiveSelf());
+    EXPECT_EQ(popup->DebugRow(PopupOptions::AutoplaySwitchRow(0))->labelButton->GetText(), "ON");
+    ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::AutoplaySwitchRow(0)) + "/Button")));
+    EXPECT_FALSE(courtrover::GameEngineAutoplayBase::Present()->IsLogEnabled);
+    ASSERT_NO_FATAL_FAILURE(Click(autoPlay));
+    EXPECT_FALSE(log.ActiveSelf());
+    EXPECT_FALSE(courtrover::GameEngineAutoplayBase::Present()->IsLogEnabled)
+        << "the switches keep their values";
+
+    ASSERT_NO_FATAL_FAILURE(Click("Frame/ButtonBack"));
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->menuState == GameEngineMenu::MenuState::Closed; }));
+    EXPECT_EQ(courtrover::GameEngineAutoplayBase::Running(), nullptr) << "on and off again starts nothing";
+
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Click(autoPlay));
+    ASSERT_NO_FATAL_FAILURE(Click("Frame/ButtonBack"));
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->menuState == GameEngineMenu::MenuState::Closed; }));
+    EXPECT_NE(courtrover::GameEngineAutoplayBase::Running(), nullptr);
+    courtrover::GameEngineAutoplayBase::Running()->IsAutoplayActive = false;
 }
 
 }  // namespace

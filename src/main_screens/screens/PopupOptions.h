@@ -153,9 +153,16 @@ public:
     static constexpr const char* kDebugRateBoxRow = "ButtonDebugRateBox";
     static constexpr const char* kDebugSegmentsRow = "ButtonDebugSegments";
     static constexpr const char* kDebugReduceStaminaRow = "ButtonDebugReduceStamina";
+    static constexpr const char* kDebugAutoPlayRow = "ButtonDebugAutoPlay";
     static constexpr const char* kDebugActionRows[] = {kDebugPresentationModeRow, kDebugMemoryTestRow,
-                                                       kDebugRateBoxRow, kDebugSegmentsRow,
-                                                       kDebugReduceStaminaRow};
+                                                       kDebugRateBoxRow,          kDebugSegmentsRow,
+                                                       kDebugReduceStaminaRow,    kDebugAutoPlayRow};
+    // The automated player's switches, shown under its row while automated play is chosen.
+    static size_t AutoplaySwitchCount();
+    static const char* AutoplaySwitchRow(size_t index);
+    static const char* AutoplaySwitchTitle(size_t index);
+    void OnDebugAutoClickClicked();
+    void OnAutoplaySwitchClicked(size_t index);
     void OnDebugPresentationModeClicked();
     void OnDebugMemoryTestClicked();
     void OnDebugRateBoxClicked();

@@ -3,6 +3,7 @@
 // hidden), and the start of automated play when the popup closes with it chosen.
 
 #include <array>
+#include <iterator>
 
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
@@ -12,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
@@ -82,11 +84,39 @@ const char* NameOf(E value, const char* const (&names)[N]) {
     return index < N ? names[index] : "";
 }
 
+// The automated player's switches the page offers while automated play is chosen.
+struct AutoplaySwitch {
+    const char* row;
+    const char* title;
+    bool GameEngineAutoplayBase::*value;
+};
+
+constexpr AutoplaySwitch kAutoplaySwitches[] = {
+    {"ButtonDebugAutoClickLog", "AUTOPLAY LOG", &GameEngineAutoplayBase::IsLogEnabled},
+    {"ButtonDebugAutoClickAnalytics", "AUTOPLAY ANALYTICS", &GameEngineAutoplayBase::IsAnalyticsEnabled},
+    {"ButtonDebugAutoClickSimulateCacheMiss", "AUTOPLAY CACHE MISS",
+     &GameEngineAutoplayBase::simulateCacheMiss},
+    {"ButtonDebugAutoClickSimulateSlowNetwork", "AUTOPLAY SLOW NETWORK",
+     &GameEngineAutoplayBase::simulateSlowNetworkConnections},
+};
+
 const char* OnOff(bool on) {
     return on ? "ON" : "OFF";
 }
 
 }  // namespace
+
+size_t PopupOptions::AutoplaySwitchCount() {
+    return std::size(kAutoplaySwitches);
+}
+
+const char* PopupOptions::AutoplaySwitchRow(size_t index) {
+    return kAutoplaySwitches[index].row;
+}
+
+const char* PopupOptions::AutoplaySwitchTitle(size_t index) {
+    return kAutoplaySwitches[index].title;
+}
 
 size_t PopupOptions::DebugSwitchCount() {
     return DebugSwitches().size();
@@ -113,6 +143,8 @@ void PopupOptions::ShowDebugRows(bool shown) {
         if (PanelOptionNodeButton* row = DebugRow(entry.row)) row->Owner().SetActive(shown);
     for (const char* name : kDebugActionRows)
         if (PanelOptionNodeButton* row = DebugRow(name)) row->Owner().SetActive(shown);
+    for (const AutoplaySwitch& entry : kAutoplaySwitches)
+        if (PanelOptionNodeButton* row = DebugRow(entry.row)) row->Owner().SetActive(shown);
 }
 
 void PopupOptions::UpdateDebugOptions() {
@@ -129,6 +161,36 @@ void PopupOptions::UpdateDebugOptions() {
     label(kDebugRateBoxRow, GameEngineLocalization::Translate(OnOff(profile->debugRateBox)));
     label(kDebugSegmentsRow, GameEngineLocalization::Translate(OnOff(DebugCobalt().value())));
     UpdateSegmentRows();
+    label(kDebugAutoPlayRow, GameEngineLocalization::Translate(OnOff(enableAutoplay)));
+    const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present();
+    for (const AutoplaySwitch& entry : kAutoplaySwitches) {
+        PanelOptionNodeButton* row = DebugRow(entry.row);
+        if (!row) continue;
+        row->Owner().SetActive(enableAutoplay && autoplay);
+        if (autoplay) row->SetLabel(GameEngineLocalization::Translate(OnOff(autoplay->*entry.value)));
+    }
+}
+
+// Automated play starts when the popup closes with it chosen; switching it on turns its fault injection and
+// log on.
+void PopupOptions::OnDebugAutoClickClicked() {
+    mainmenu::Click();
+    enableAutoplay = !enableAutoplay;
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present(); autoplay && enableAutoplay) {
+        autoplay->simulateCacheMiss = true;
+        autoplay->IsLogEnabled = true;
+    }
+    UpdateOptions();
+}
+
+void PopupOptions::OnAutoplaySwitchClicked(size_t index) {
+    mainmenu::Click();
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present();
+        autoplay && index < std::size(kAutoplaySwitches)) {
+        bool& value = autoplay->*kAutoplaySwitches[index].value;
+        value = !value;
+    }
+    UpdateOptions();
 }
 
 // While the experiment switch is on, one row per experiment key stands under it.

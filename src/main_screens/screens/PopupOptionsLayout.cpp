@@ -128,6 +128,17 @@ Node FittedColumn(std::string name, float spacing) {
         });
 }
 
+// A debug row whose button flips one switch.
+Node SwitchRow(const char* name, const char* title, std::function<void(PopupOptions&)> onClick) {
+    return RowNode<PanelOptionNodeButton>(
+        name, title,
+        {ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}), "", art::Plain(), text::Button())
+             .Button()
+             .OnClick<PopupOptions>(std::move(onClick))
+             .Bind(&PanelOptionNodeButton::button)
+             .Bind(&PanelOptionNodeButton::labelButton, "Caption")});
+}
+
 // The debug page's rows, after the account section.
 Nodes DebugRows() {
     using P = PopupOptions;
@@ -139,14 +150,12 @@ Nodes DebugRows() {
         ButtonRow(P::kDebugSegmentsRow, "SEGMENTS", "", &P::OnDebugSegmentsClicked),
         ButtonRow(P::kDebugReduceStaminaRow, "REDUCE STAMINA", "REDUCE", &P::OnDebugReduceStaminaClicked)};
     for (size_t i = 0; i < PopupOptions::DebugSwitchCount(); ++i)
-        rows.push_back(RowNode<PanelOptionNodeButton>(
-            PopupOptions::DebugSwitchRow(i), PopupOptions::DebugSwitchTitle(i),
-            {ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}), "", art::Plain(),
-                        text::Button())
-                 .Button()
-                 .OnClick<PopupOptions>([i](PopupOptions& popup) { popup.OnDebugSwitchClicked(i); })
-                 .Bind(&PanelOptionNodeButton::button)
-                 .Bind(&PanelOptionNodeButton::labelButton, "Caption")}));
+        rows.push_back(SwitchRow(PopupOptions::DebugSwitchRow(i), PopupOptions::DebugSwitchTitle(i),
+                                 [i](PopupOptions& popup) { popup.OnDebugSwitchClicked(i); }));
+    rows.push_back(ButtonRow(P::kDebugAutoPlayRow, "AUTOMATED PLAY", "", &P::OnDebugAutoClickClicked));
+    for (size_t i = 0; i < PopupOptions::AutoplaySwitchCount(); ++i)
+        rows.push_back(SwitchRow(PopupOptions::AutoplaySwitchRow(i), PopupOptions::AutoplaySwitchTitle(i),
+                                 [i](PopupOptions& popup) { popup.OnAutoplaySwitchClicked(i); }));
     return rows;
 }
 

@@ -46,6 +46,7 @@ protected:
 TEST_F(OptionsAgainstBackend, TheStaminaRowExhaustsATestAccountsLineUpOnly) {
     const std::vector<int64_t> before = LineUpStamina();
     ASSERT_FALSE(before.empty());
+    ASSERT_NE(before, std::vector<int64_t>(before.size(), 0)) << "a fresh line-up has stamina to lose";
     ASSERT_NO_FATAL_FAILURE(Reduce());
     EXPECT_EQ(LineUpStamina(), before) << "another account is refused";
 
@@ -56,6 +57,18 @@ TEST_F(OptionsAgainstBackend, TheStaminaRowExhaustsATestAccountsLineUpOnly) {
     }
     ASSERT_NO_FATAL_FAILURE(Reduce());
     EXPECT_EQ(LineUpStamina(), std::vector<int64_t>(before.size(), 0));
+}
+
+TEST_F(OptionsAgainstBackend, YesStoresTheConsentWithTheBackEnd) {
+    // Asked before and declined.
+    auto& stored = courtrover::PlayerAccount::Instance()->userProfile.userReadOnlyData.Consent;
+    if (!stored) stored.emplace();
+    auto& consent = *stored;
+    consent.ConsentAskedTargettedAds = true;
+    consent.ConsentGivenTargettedAds = false;
+    popup->OnTargettedAdsYesClicked();
+    ASSERT_TRUE(FramesUntil([&] { return ReadOnly("Consent").value("ConsentGivenTargettedAds", false); }));
+    EXPECT_TRUE(ReadOnly("Consent").value("ConsentAskedTargettedAds", false));
 }
 
 }  // namespace

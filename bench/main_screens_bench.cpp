@@ -6,7 +6,8 @@
 //     reminders on, some new), the list sorted again, in at most 500 us;
 //   - one run of the main menu's popup queue in the menu scene as the game builds it, over a signed-in player
 //     with nothing to show (every condition holds and each of the queue's steps, the nine card-pack sources
-//     among them, finds nothing), at most 50 us.
+//     among them, finds nothing), at most 50 us;
+//   - one refresh of every row of the open options popup, at most 500 us.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,7 @@
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "main_screens/screens/PopupOptions.h"
 #include "match_presentation/TutorialManager.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "ui/screens/MenuManager.h"
@@ -208,6 +210,29 @@ void BM_QueueRunShowingNothing(benchmark::State& state) {
         state.SkipWithError("the queue showed something");
 }
 BENCHMARK(BM_QueueRunShowingNothing)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The options popup open over the hub: one refresh of every row (toggles, sliders, texts, the account
+// section and the debug page's labels), at most 500 us.
+constexpr double kUpdateOptionsTarget = 500e-6;
+
+void BM_UpdateOptionsOverEveryRow(benchmark::State& state) {
+    OpenHub scene;
+    courtrover::MenuManager* manager = courtrover::MenuManager::Current();
+    courtrover::PopupOptions* options = manager ? manager->PopupOptions.Get() : nullptr;
+    if (!options) {
+        state.SkipWithError("the menu scene has no options popup");
+        return;
+    }
+    manager->PushMenu(options);
+    for (int i = 0; i < 600 && !OpenHub::Opened(options); ++i)
+        scene.world.Frame();
+    if (!OpenHub::Opened(options)) {
+        state.SkipWithError("the options did not open");
+        return;
+    }
+    benchkit::Measure(state, kUpdateOptionsTarget, [&] { options->UpdateOptions(); });
+}
+BENCHMARK(BM_UpdateOptionsOverEveryRow)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

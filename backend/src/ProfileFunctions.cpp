@@ -1,5 +1,5 @@
 // The game's server functions of profiles: another player's public stats, a report of another player,
-// clearing the caller's avatar, and the caller's consent choices.
+// clearing the caller's avatar, the caller's consent choices, and a tester's exhausted team.
 
 #include <string>
 #include <string_view>
@@ -165,6 +165,31 @@ FunctionReply SegmentsUpdateCobalt(FunctionCall& call) {
     return FunctionReply::Data(Json::object());
 }
 
+// A tester's shortcut to an exhausted team: every lined-up player's stamina to 0, the players as the reply
+// key "UpdatePlayers" carries them. A lined-up player regains nothing until he is benched, so the bench time
+// goes too.
+FunctionReply StaminaReduce(FunctionCall& call) {
+    const std::string& playerId = call.player.playerId;
+    const Json team = ReadOnlyRecord(call.store, playerId, "Team");
+    Json players = ReadOnlyRecord(call.store, playerId, "Players");
+    Json reduced = Json::array();
+    const auto lineUp = team.find("Players");
+    const auto owned = players.find("Players");
+    if (lineUp != team.end() && lineUp->is_array() && owned != players.end() && owned->is_array()) {
+        for (const Json& slot : *lineUp) {
+            const std::string itemId = slot.is_object() ? slot.value("ItemID", "") : "";
+            for (Json& entry : *owned) {
+                if (itemId.empty() || !entry.is_object() || entry.value("ItemID", "") != itemId) continue;
+                entry["Stamina"] = 0;
+                entry.erase("TimeBenched");
+                reduced.push_back(entry);
+            }
+        }
+    }
+    if (!reduced.empty()) WriteReadOnlyRecord(call.store, playerId, "Players", players);
+    return FunctionReply::Data(Json::object({{"UpdatePlayers", {{"Players", std::move(reduced)}}}}));
+}
+
 }  // namespace
 
 void RegisterProfileFunctions(FunctionRegistry& functions, const ReportContent& reports) {
@@ -177,6 +202,7 @@ void RegisterProfileFunctions(FunctionRegistry& functions, const ReportContent& 
     functions.Register("ClearPlayerAvatar", &ClearPlayerAvatar);
     functions.Register("UpdateConsent", &UpdateConsent);
     functions.Register("SegmentsUpdateCobalt", &SegmentsUpdateCobalt);
+    functions.Register("StaminaReduce", &StaminaReduce, FunctionAccess::TestUsersOnly);
 }
 
 }  // namespace courtrover::backend

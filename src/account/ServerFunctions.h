@@ -121,6 +121,8 @@ inline constexpr ServerFunction<GetPlayerStatsRequest, PlayerAccountPlayerStats>
 inline constexpr ServerFunction<SegmentsUpdateCobaltRequest, engine::Json> SegmentsUpdateCobalt{
     "SegmentsUpdateCobalt"};
 inline constexpr ServerFunction<TutorialUpdateRequest, engine::Json> TutorialUpdate{"TutorialUpdate"};
+// A test account's line-up exhausted (the options' debug page).
+inline constexpr ServerFunction<NoArguments, engine::Json> StaminaReduce{"StaminaReduce"};
 
 // ---- economy ----
 inline constexpr ServerFunction<ShopPurchaseArguments, GameEngineShopPurchaseResult> ShopPurchase{

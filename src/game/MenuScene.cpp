@@ -23,6 +23,7 @@
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuMainDialogs.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
+#include "main_screens/screens/PopupOptions.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
 #include "match_screens/screens/MenuGameMode.h"
@@ -70,6 +71,7 @@ void RegisterMenuSceneTemplates() {
     PopupAvatar::RegisterTemplates();
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
+    PopupOptions::RegisterTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -129,6 +131,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
+    manager.PopupOptions = &LayoutBuilder::Build<PopupOptions>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)
         main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;

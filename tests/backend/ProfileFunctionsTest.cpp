@@ -134,6 +134,35 @@ TEST_F(ReportPlayer, TheExperimentMirrorIsKeptBesideTheOverridesAndABrokenOneCha
     }
 }
 
+// A tester's shortcut: the lined-up players' stamina to 0 (and their bench time gone, so nothing refills
+// them), the bench untouched; another player is refused with nothing changed.
+TEST_F(BackendFixture, StaminaReduceExhaustsATestersLineUpOnly) {
+    const Player tester = SignIn("tester");
+    const std::string players =
+        R"({"Players":[{"ItemID":"c1","Stamina":5,"TimeBenched":100},{"ItemID":"c2","Stamina":4},)"
+        R"({"ItemID":"c3","Stamina":6,"TimeBenched":200}]})";
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), tester.playFabId, "Players", players));
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), tester.playFabId, "Team",
+                                      R"({"Players":[{"ItemID":"c1"},{"ItemID":"c2"}]})"));
+
+    const Json refused = CallFunction("StaminaReduce", Json::object(), tester.entityToken).json;
+    EXPECT_TRUE(refused.contains("Error")) << refused.dump();
+    EXPECT_EQ(testkit::StoredReadOnly(server->GetStore(), tester.playFabId, "Players"), Json::parse(players));
+
+    {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetTestUser(tester.playFabId, true));
+        ASSERT_TRUE(store.Commit());
+    }
+    const Json reply = CallFunction("StaminaReduce", Json::object(), tester.entityToken).json;
+    ASSERT_FALSE(reply.contains("Error")) << reply.dump();
+    const Json expected = Json::parse(R"([{"ItemID":"c1","Stamina":0},{"ItemID":"c2","Stamina":0}])");
+    EXPECT_EQ(reply["ResponseData"]["UpdatePlayers"]["Players"], expected) << reply.dump();
+    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), tester.playFabId, "c1"), expected[0]);
+    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), tester.playFabId, "c2"), expected[1]);
+    EXPECT_EQ(testkit::StoredPlayer(server->GetStore(), tester.playFabId, "c3")["Stamina"], 6) << "benched";
+}
+
 }  // namespace
 
 }  // namespace backendtest

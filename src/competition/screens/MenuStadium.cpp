@@ -231,7 +231,7 @@ void MenuStadium::FadeBackground(const StadiumDefinition& stadium) {
     engine::Color clear = imageBackgroundFading->GetColor();
     clear.a = 0;
     imageBackgroundFading->SetColor(clear);
-    engine::Tween::Fade(*imageBackgroundFading, 1, seconds);
+    engine::Tween::Fade(*imageBackgroundFading, 1, seconds)->SetEase(engine::Ease::Linear);
 }
 
 void MenuStadium::ShowUpgradedOnce(const StadiumDefinition& stadium) {

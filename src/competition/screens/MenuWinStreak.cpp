@@ -16,9 +16,11 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameProfile.h"
 #include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -224,6 +226,7 @@ void MenuWinStreak::OnMenuOpening() {
     Menu::OnMenuOpening();
     const bool fromLoading = fromMenu && fromMenu->Owner().Name() == "MenuLoading";
     if (_animator && _animator->HasParameter("HeaderFadeIn")) _animator->SetBool("HeaderFadeIn", fromLoading);
+    if (rowPrizesAnimation) rowPrizesAnimation->ResetPlayOnceOnly();
 }
 
 void MenuWinStreak::OnMenuOpen() {
@@ -273,6 +276,43 @@ void MenuWinStreak::Draw() {
     }
     DrawTime();
     DrawButtons();
+    DrawDebugButtons();
+}
+
+void MenuWinStreak::DrawDebugButtons() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    const bool shown = profile && profile->debugWinStreak;
+    for (const auto* button : {&buttonDebugWin, &buttonDebugLoss, &buttonDebugReset, &buttonDebugEnd})
+        ShowButton(*button, shown);
+}
+
+void MenuWinStreak::Simulate(const char* spinner, void (WinStreakManager::*simulate)(std::function<void()>)) {
+    GameEngineAudio::ClickIfAwake();
+    // A developer's text: not translated.
+    ShowSpinner(std::string(spinner), 0);
+    engine::Ref<MenuWinStreak> self(this);
+    (Manager()->*simulate)([self] {
+        if (!self) return;
+        self->HideSpinner();
+        self->Draw();
+        self->PresentPendingResult();
+    });
+}
+
+void MenuWinStreak::OnDebugWinClicked() {
+    Simulate("SIMULATING WIN...", &WinStreakManager::SimulateWin);
+}
+
+void MenuWinStreak::OnDebugLossClicked() {
+    Simulate("SIMULATING LOSS...", &WinStreakManager::SimulateLoss);
+}
+
+void MenuWinStreak::OnDebugResetClicked() {
+    Simulate("SIMULATING RESET...", &WinStreakManager::SimulateReset);
+}
+
+void MenuWinStreak::OnDebugEndClicked() {
+    Simulate("SIMULATING END...", &WinStreakManager::SimulateEnd);
 }
 
 void MenuWinStreak::DrawWinSlots() {
@@ -312,6 +352,7 @@ void MenuWinStreak::DrawPrizeRow() {
     SetText(labelPrizeInfo,
             GameEngineLocalization::Translate(Manager()->HasPlayedMatches() ? "NEXT PRIZES" : "TOP PRIZES"));
     Show(labelCompleted, mileStone == nullptr);
+    if (rowPrizesAnimation) rowPrizesAnimation->Animate({}, {});
 }
 
 void MenuWinStreak::DrawTime() {

@@ -15,6 +15,7 @@
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PanelAnimation.h"
 
 namespace courtrover {
 
@@ -150,6 +151,21 @@ const layout::Node& MenuWinStreak::LossSlot() {
     return slot;
 }
 
+namespace {
+
+// A developer's button: its caption is not translated.
+Node DebugButton(const char* name, const char* caption, engine::Ref<engine::Button> MenuWinStreak::*field,
+                 void (MenuWinStreak::*onClick)()) {
+    return Node(name, At(Anchor::Centre, {}, {240, 64}))
+        .Inactive()
+        .Picture(art::Plain())
+        .Button(onClick)
+        .Bind(field)
+        .Child(Caption(caption, {.size = 28, .translate = false}));
+}
+
+}  // namespace
+
 const layout::Node& MenuWinStreak::Layout() {
     static const Node layout =
         ScreenNode<MenuWinStreak>("MenuWinStreak")
@@ -190,7 +206,15 @@ const layout::Node& MenuWinStreak::Layout() {
                             .Bind(&MenuWinStreak::labelPrizeInfo),
                         Node("RowPrizes", At(Anchor::Left, {80, -405}, {720, kPrizeHolder.y}))
                             .Row(20)
-                            .Bind(&MenuWinStreak::rowPrizes),
+                            .With<PanelAnimation>([](PanelAnimation& animation) {
+                                animation.playOnceOnly = true;
+                                engine::AnimationClip appear;
+                                appear.name = "WinStreakPrizesAppear";
+                                appear.length = 0.4f;
+                                animation.animationClip = appear;
+                            })
+                            .Bind(&MenuWinStreak::rowPrizes)
+                            .Bind(&MenuWinStreak::rowPrizesAnimation),
                         Label("LabelCompleted", At(Anchor::Left, {80, -330}, {620, 60}),
                               "WIN STREAK COMPLETED", text::Body())
                             .Inactive()
@@ -217,6 +241,18 @@ const layout::Node& MenuWinStreak::Layout() {
                            text::Small())
                     .Button(&MenuWinStreak::OnPrizesClicked)
                     .Bind(&MenuWinStreak::buttonPrizes),
+                Node("PanelDebug", At(Anchor::BottomLeft, {40, 200}, {260, 300}))
+                    .Column(10)
+                    .Children({
+                        DebugButton("ButtonDebugWin", "WIN", &MenuWinStreak::buttonDebugWin,
+                                    &MenuWinStreak::OnDebugWinClicked),
+                        DebugButton("ButtonDebugLoss", "LOSS", &MenuWinStreak::buttonDebugLoss,
+                                    &MenuWinStreak::OnDebugLossClicked),
+                        DebugButton("ButtonDebugReset", "RESET", &MenuWinStreak::buttonDebugReset,
+                                    &MenuWinStreak::OnDebugResetClicked),
+                        DebugButton("ButtonDebugEnd", "END", &MenuWinStreak::buttonDebugEnd,
+                                    &MenuWinStreak::OnDebugEndClicked),
+                    }),
                 PrizesPopup(),
                 BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey(),
             });

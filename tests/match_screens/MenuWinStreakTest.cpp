@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "MatchMenusFixture.h"
+#include "collection/PiggyBankManager.h"
 #include "competition/WinStreakManager.h"
+#include "competition/screens/MenuHeader.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameProfile.h"
 #include "shop/PrizeNode.h"
+#include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -242,6 +245,11 @@ TEST_F(WinStreakScreen, AWinAtAMilestoneFillsItsSlotThenExplodesThePrizesAndOpen
         const double now = engine::Time::ScaledTimeAsDouble();
         if (!exploded && CurrentState(screen->contentAnimator) == "PrizesExplode") exploded = now;
         if (!packsOpened && manager->PopupPackOpen && manager->PopupPackOpen->IsOpen()) packsOpened = now;
+        if (exploded && !packsOpened) {
+            // The won packs take the screen: the header offers no way out and no balances meanwhile.
+            EXPECT_FALSE(screen->menuHeader->IsBackButtonEnabled());
+            EXPECT_FALSE(screen->menuHeader->panelCurrencies->ActiveSelf());
+        }
     }
     ASSERT_TRUE(exploded);
     ASSERT_TRUE(packsOpened);
@@ -338,6 +346,31 @@ TEST_F(WinStreakDebug, WithoutAnEventASimulationEndsItsWaitAtOnce) {
     harness.StepFrames(2);
     EXPECT_FALSE(screen->IsSpinnerActive());
     EXPECT_TRUE(Sent("WinStreakSimulateWin").empty());
+}
+
+// The header's piggy-bank points show and take new points only where the bank is offered to the player.
+TEST_F(WinStreakScreen, TheHeadersPiggyPointsFollowTheBanksEligibility) {
+    Receive(Event(2, 0, 3));
+    Open(screen);
+    courtrover::MenuHeader& header = *screen->menuHeader;
+    EXPECT_TRUE(header.IsBackButtonEnabled());
+    ASSERT_FALSE(courtrover::PiggyBankManager::IsEligible());
+    header.ShowPiggyBankPoints(true);
+    header.SetPiggyBankPoints(40, true);
+    EXPECT_FALSE(header.panelPiggyPoints->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(header.panelPiggyPoints->targetValue, 0);
+
+    courtrover::PlayerAccountTitleDataPiggyBank piggyBank;
+    piggyBank.PackPoints["Gold"] = 20;
+    account->titleData->PiggyBank = piggyBank;
+    ASSERT_TRUE(courtrover::PiggyBankManager::IsEligible());
+    header.ShowPiggyBankPoints(true);
+    header.SetPiggyBankPoints(40, true);
+    EXPECT_TRUE(header.panelPiggyPoints->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(header.panelPiggyPoints->targetValue, 40);
+    header.ShowPiggyBankPoints(false);
+    EXPECT_FALSE(header.panelPiggyPoints->Owner().ActiveSelf()) << "a screen that does not ask hides it";
+    account->titleData->PiggyBank.reset();
 }
 
 }  // namespace

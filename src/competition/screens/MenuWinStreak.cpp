@@ -7,6 +7,7 @@
 #include "account/PlayerAccount.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/MatchEntry.h"
+#include "competition/screens/MenuHeader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -451,6 +452,12 @@ void MenuWinStreak::OnBackClicked() {
     Back();
 }
 
+void MenuWinStreak::ShowHeader(bool shown) {
+    if (!menuHeader) return;
+    menuHeader->ShowBackButton(shown);
+    menuHeader->ShowCurrencies(shown);
+}
+
 void MenuWinStreak::PresentPendingResult() {
     if (!IsOpen() || !Owner().ActiveInHierarchy() || Manager()->ResultToHandle == WinStreakResult::None)
         return;
@@ -481,6 +488,7 @@ engine::Routine MenuWinStreak::PresentResult() {
     const WinStreakEventMileStone* after = manager->GetNextMileStone(WinsShown());
     const bool mileStoneReached = (after ? after->Wins : -1) != wonBefore;
     if ((mileStoneReached || manager->HasCardPacks()) && manager->HasCardPacks()) {
+        ShowHeader(false);
         ShowHiddenSpinner(0);
         Fire(contentAnimator, "PrizesExplode");
         co_await engine::WaitSeconds(kExplodeSeconds);
@@ -492,6 +500,7 @@ engine::Routine MenuWinStreak::PresentResult() {
                 packs,
                 [self](bool) {
                     if (!self) return;
+                    self->ShowHeader(true);
                     self->HideSpinner();
                     const int32_t shown = WinsShown();
                     for (PanelWinStreakWinEntry* slot : Entries<PanelWinStreakWinEntry>(self->rowWins))

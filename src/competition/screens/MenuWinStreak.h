@@ -22,6 +22,7 @@ namespace courtrover {
 
 struct WinStreakEventMileStone;
 class WinStreakManager;
+class MenuHeader;
 class PanelAnimation;
 
 // One win of the row: filled once won, skewed after the first, with the prizes of its milestone and their
@@ -117,6 +118,8 @@ public:
     engine::Ref<engine::Button> buttonPrizes;
     engine::Ref<engine::Button> buttonInfo;
     engine::Ref<PanelWinStreakPrizes> panelWinStreakPrizes;
+    // The back button and the balances; both hide while won packs are presented.
+    engine::Ref<MenuHeader> menuHeader;
     engine::Ref<engine::Text> labelPriceStartStreak;
     engine::Ref<engine::Text> labelPricePlay;
     engine::Ref<engine::Text> labelPriceKeepStreak;
@@ -163,6 +166,7 @@ private:
     void DrawTime();
     void DrawButtons();
     void DrawDebugButtons();
+    void ShowHeader(bool shown);
     // Shows the spinner, asks the manager to simulate and, once it answers, draws the outcome.
     void Simulate(const char* spinner, void (WinStreakManager::*simulate)(std::function<void()>));
     void StartMatch();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <utility>
+#include "competition/screens/MenuHeader.h"
 #include "competition/screens/MenuWinStreak.h"
 
 #include "engine/anim/Animator.h"
@@ -177,7 +178,7 @@ const layout::Node& MenuWinStreak::Layout() {
                     .Children({
                         Label("LabelTitle", At(Anchor::Top, {0, -40}, {1000, 110}), "WIN STREAK",
                               text::Title()),
-                        Node("PanelTimeInfo", At(Anchor::TopRight, {-60, -50}, {420, 90}))
+                        Node("PanelTimeInfo", At(Anchor::TopRight, {-60, -170}, {420, 90}))
                             .Picture(art::Panel())
                             .Bind(&MenuWinStreak::panelTimeInfo)
                             .Children({
@@ -188,7 +189,7 @@ const layout::Node& MenuWinStreak::Layout() {
                                       {.size = 36, .translate = false})
                                     .Bind(&MenuWinStreak::labelTime),
                             }),
-                        Node("PanelEndInfo", At(Anchor::TopRight, {-60, -50}, {420, 90}))
+                        Node("PanelEndInfo", At(Anchor::TopRight, {-60, -170}, {420, 90}))
                             .Inactive()
                             .Picture(art::Panel(palette::kRed))
                             .Bind(&MenuWinStreak::panelEndInfo)
@@ -254,7 +255,9 @@ const layout::Node& MenuWinStreak::Layout() {
                                     &MenuWinStreak::OnDebugEndClicked),
                     }),
                 PrizesPopup(),
-                BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey(),
+                MenuHeader::Layout("MenuHeader", TopBand(160),
+                                   BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey())
+                    .Bind(&MenuWinStreak::menuHeader),
             });
     return layout;
 }

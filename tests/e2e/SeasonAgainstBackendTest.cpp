@@ -14,6 +14,8 @@
 
 #include "GameAgainstBackend.h"
 #include "account/ServerFunctions.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "analytics/GameEngineAnalyticsAdapter.h"
 #include "backend/Statistics.h"
 #include "competition/MultiplierEventsManager.h"
 #include "competition/SeasonRequests.h"
@@ -58,6 +60,17 @@ public:
                                                 {"EndDate", today + "T23:59:59Z"},
                                                 {"SeasonPassPointsMultiplier", 3}}}}}
                                             .dump());
+    }
+};
+
+// Writes down the season prizes analytics hands it: "step/pack/rank/premium".
+class SeasonPrizeRecorder : public courtrover::GameEngineAnalyticsAdapter {
+public:
+    std::vector<std::string> prizes;
+    void SeasonPrizeCollected(const courtrover::SeasonConfigurationReward& reward, int32_t prizeIndex,
+                              const courtrover::SeasonRank& seasonRank, bool isPremium) override {
+        prizes.push_back(std::to_string(reward.Points) + "/" + std::to_string(prizeIndex) + "/" +
+                         std::to_string(seasonRank.rank) + "/" + (isPremium ? "premium" : "free"));
     }
 };
 
@@ -124,6 +137,15 @@ protected:
         return road;
     }
 
+    // Analytics with the recorder among its adapters, sending events.
+    SeasonPrizeRecorder& RecordAnalytics() {
+        auto* hub = courtrover::GameEngineAnalytics::Instance();
+        hub->enabledInit = hub->enabledEvents = true;
+        auto& recorder = hub->Owner().AddComponent<SeasonPrizeRecorder>();
+        hub->analyticsFrameworks.emplace_back(&recorder);
+        return recorder;
+    }
+
     TripleEventToday content;
     std::shared_ptr<store::LocalBillingService> billing;
     std::mutex mutex;
@@ -139,6 +161,7 @@ TEST_F(SeasonAgainstBackend, AFreeRewardCollectedFromTheRoadIsStoredAndItsPackOp
     ASSERT_TRUE(free.imageCollect && free.imageCollect->ActiveInHierarchy())
         << "the free step waits at 0 points";
     const int32_t coins = Balance("CN");
+    const SeasonPrizeRecorder& analytics = RecordAnalytics();
 
     Press(free.button);
     ASSERT_TRUE(FramesUntil([&] { return Received("CardPackRedeem") >= 1; }, 60)) << "the pack never opens";
@@ -154,6 +177,7 @@ TEST_F(SeasonAgainstBackend, AFreeRewardCollectedFromTheRoadIsStoredAndItsPackOp
     EXPECT_EQ(Balance("CN"), coins + 200);
     ASSERT_TRUE(Seasons().joinedSeason->Redeemed);
     EXPECT_EQ(Seasons().joinedSeason->Redeemed->size(), 1u) << "the client reads the taken step";
+    EXPECT_EQ(analytics.prizes, std::vector<std::string>{"0/0/0/free"}) << "the first step's free pack, once";
 }
 
 TEST_F(SeasonAgainstBackend, APassBoughtInTheStoreMakesTheSeasonPremiumOnlyAgainstItsValidatedReceipt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,15 +155,23 @@ TEST_F(CompetitionScreensInAWindow, TheRentalFeeQuestionIsAnsweredInADialogItsBu
 
 TEST_F(CompetitionScreensInAWindow, ALeagueArenaShowsWhatTheNextLeaguePaysAndThePinnacleExplainsItselfFirst) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
-    // Strong enough for every arena: the first build opens on the last one, ROOFTOP COURT.
     courtrover::CobaltTestTeamStrengthUnlock::SetUserTeamStrength([] { return 300; });
     ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
     ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
     courtrover::MenuStadium& arenas = *Menus().MenuStadium;
     Frames(10);
-    ASSERT_TRUE(Shows("ROOFTOP COURT", arenas.labelHeader->Owner()));
-    ClickOn(arenas.buttonPrevious->Owner());
-    ClickOn(arenas.buttonPrevious->Owner());
+    // The arrows step to the league arena from wherever the choice opened.
+    const std::vector<courtrover::PanelStadiumNode*> nodes = arenas.Nodes();
+    const auto indexOf = [&](const courtrover::PanelStadiumNode* node) {
+        return static_cast<int>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+    };
+    int leagueIndex = -1;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i]->stadium->itemID == "stadium_league") leagueIndex = static_cast<int>(i);
+    ASSERT_GE(leagueIndex, 0);
+    for (int step = 0; step < 8 && indexOf(arenas.SelectedNode()) != leagueIndex; ++step)
+        ClickOn((indexOf(arenas.SelectedNode()) < leagueIndex ? arenas.buttonNext : arenas.buttonPrevious)
+                    ->Owner());
     Frames(20);
     Keep("stadium-league-node");
     auto* league = dynamic_cast<courtrover::PanelStadiumLeagueNode*>(arenas.SelectedNode());

@@ -27,6 +27,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "kit/BackendContentFolder.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/store/LocalBillingService.h"
@@ -141,6 +142,9 @@ protected:
     SeasonPrizeRecorder& RecordAnalytics() {
         auto* hub = courtrover::GameEngineAnalytics::Instance();
         hub->enabledInit = hub->enabledEvents = true;
+        // The device plays here as the autoplay does, which sends nothing unless told to.
+        if (courtrover::GameEngineAutoplayBase* autoplay = courtrover::GameEngineAutoplayBase::Running())
+            autoplay->IsAnalyticsEnabled = true;
         auto& recorder = hub->Owner().AddComponent<SeasonPrizeRecorder>();
         hub->analyticsFrameworks.emplace_back(&recorder);
         return recorder;

@@ -234,7 +234,7 @@ const layout::Node& MenuWinStreak::Layout() {
                                      &MenuWinStreak::labelPriceKeepStreakWithoutLosses,
                                      [](MenuWinStreak& screen) { screen.OnKeepStreakClicked(true); }),
                     }),
-                ButtonNode("ButtonInfo", At(Anchor::Top, {340, -50}, {90, 90}), "?", art::Plain(),
+                ButtonNode("ButtonInfo", At(Anchor::Top, {-560, -50}, {90, 90}), "?", art::Plain(),
                            text::Button())
                     .Button(&MenuWinStreak::OnInfoClicked)
                     .Bind(&MenuWinStreak::buttonInfo),

@@ -191,7 +191,7 @@ TEST_F(CompetitionScreensInAWindow, ALeagueArenaShowsWhatTheNextLeaguePaysAndThe
     Keep("stadium-pinnacle-dialog");
     courtrover::Dialog& dialog = *TopDialog();
     EXPECT_TRUE(DrawnOver("PINNACLE ARENA", dialog.Owner()));
-    EXPECT_TRUE(DrawnOver("DON'T SHOW AGAIN", dialog.Owner()));
+    EXPECT_TRUE(DrawnOver("DON'T SHOW", dialog.Owner()));
     EXPECT_FALSE(Menus().MenuMatch->IsOpen()) << "no match-making before the explanation is answered";
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 using namespace layout;
 
-constexpr engine::Vector2 kBalance{250, 70};
+// Narrow enough that the balances keep clear of a centred screen title.
+constexpr engine::Vector2 kBalance{220, 64};
 
 }  // namespace
 
@@ -22,7 +23,7 @@ Node MenuHeader::Layout(std::string name, const Place& place, Node backButton) {
         .With<MenuHeader>()
         .Children({
             std::move(backButton.Bind(&MenuHeader::buttonBack)),
-            PanelPiggyPoints::Layout("PanelPiggyPoints", At(Anchor::Right, {-840, 0}, {300, kBalance.y}))
+            PanelPiggyPoints::Layout("PanelPiggyPoints", At(Anchor::Right, {-720, 0}, {300, kBalance.y}))
                 .Inactive()
                 .Bind(&MenuHeader::panelPiggyPoints),
             Node("PanelCurrencies", At(Anchor::Right, {-20, 0}, {3 * kBalance.x + 40, kBalance.y}))

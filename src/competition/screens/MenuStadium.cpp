@@ -320,7 +320,7 @@ void MenuStadium::OnPlayClicked() {
     Dialog* dialog = manager->ShowDialog(
         nullptr, Translate("PINNACLE ARENA"),
         Translate("THE PINNACLE ARENA PAYS THE PRIZE OF YOUR LEAGUE. ONLY THE STRONGEST TEAMS PLAY HERE."),
-        Translate("PLAY"), Translate("CLOSE"), Translate("DON'T SHOW AGAIN"),
+        Translate("PLAY"), Translate("CLOSE"), Translate("DON'T SHOW"),
         [self](Dialog&) {
             if (self) self->PlayBehindStaminaGate();
         },

@@ -59,8 +59,9 @@ Node ArenaNode(const char* name, engine::Vector2 size, float previewHeight, Node
         .Children(std::move(children));
 }
 
-Node LeagueImage(const char* name, Anchor anchor, engine::Ref<engine::Image> PanelStadiumLeagueNode::*field) {
-    return Node(name, At(anchor, {}, {56, 56})).Picture(art::Icon({}, "", palette::kGold)).Bind(field);
+Node LeagueImage(const char* name, Anchor anchor, engine::Ref<engine::Image> PanelStadiumLeagueNode::*field,
+                 engine::Vector2 offset = {}) {
+    return Node(name, At(anchor, offset, {56, 56})).Picture(art::Icon({}, "", palette::kGold)).Bind(field);
 }
 
 // The league bar: the three zones along the bar, the player's place on it, the leagues below and above at
@@ -104,7 +105,7 @@ Node NextLeague() {
             Node("ImageNextStadium", At(Anchor::Left, {6, 0}, {90, 52}))
                 .Picture(art::Flat(palette::kCourt))
                 .Bind(&L::imageNextStadium),
-            LeagueImage("ImageNextLeague", Anchor::Left, &L::imageNextLeague),
+            LeagueImage("ImageNextLeague", Anchor::Left, &L::imageNextLeague, {100, 0}),
             Label("LabelNextLeague", At(Anchor::Left, {160, 12}, {260, 30}), {},
                   {.size = 22, .align = Align::Left, .translate = false})
                 .Bind(&L::labelNextLeague),

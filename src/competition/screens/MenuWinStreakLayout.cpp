@@ -178,7 +178,7 @@ const layout::Node& MenuWinStreak::Layout() {
                     .Children({
                         Label("LabelTitle", At(Anchor::Top, {0, -40}, {1000, 110}), "WIN STREAK",
                               text::Title()),
-                        Node("PanelTimeInfo", At(Anchor::TopRight, {-60, -170}, {420, 90}))
+                        Node("PanelTimeInfo", At(Anchor::Right, {-60, -150}, {420, 90}))
                             .Picture(art::Panel())
                             .Bind(&MenuWinStreak::panelTimeInfo)
                             .Children({
@@ -189,7 +189,7 @@ const layout::Node& MenuWinStreak::Layout() {
                                       {.size = 36, .translate = false})
                                     .Bind(&MenuWinStreak::labelTime),
                             }),
-                        Node("PanelEndInfo", At(Anchor::TopRight, {-60, -170}, {420, 90}))
+                        Node("PanelEndInfo", At(Anchor::Right, {-60, -150}, {420, 90}))
                             .Inactive()
                             .Picture(art::Panel(palette::kRed))
                             .Bind(&MenuWinStreak::panelEndInfo)

@@ -425,7 +425,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     const WinStreakServices winStreak{*impl.winStreak, *impl.matches, *impl.economy, *impl.statistics,
                                       *impl.draws};
     RegisterWinStreakFunctions(impl.functions, winStreak);
-    const SeasonServices seasons{*impl.seasons, *impl.economy, *impl.statistics, *impl.draws};
+    const SeasonServices seasons{*impl.seasons, *impl.economy, *impl.statistics, *impl.draws, &*impl.teams};
     RegisterSeasonFunctions(impl.functions, seasons);
     const TournamentServices tournaments{*impl.tournaments, *impl.matches,    *impl.teams,
                                          *impl.economy,     *impl.statistics, *impl.draws};

@@ -1,5 +1,7 @@
 #include "SeasonContent.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -182,21 +184,30 @@ std::optional<SeasonTemplate> ReadSeason(Checker& check, const Json& season, con
     if (check.Ok() && (!pass || !pass->RealMoneyPrice()))
         check.Fail(path + ".PremiumInApp", "no real-money item of catalog.json is " + read.premiumInApp);
     ReadPerks(check, season, path, read);
+    std::string problem;
+    if (auto rules = check.Ok() ? PlayerEligibility::Read(&season, &problem) : std::nullopt) {
+        read.eligibility = std::move(*rules);
+    } else if (check.Ok()) {
+        check.Fail(path, problem);
+    }
     if (check.Ok()) read.steps = ReadRoad(check, season, path, economy, cardPacks);
     if (!check.Ok()) return std::nullopt;
     return read;
 }
 
 bool ReadSeasons(const TitleData& titleData, const EconomyContent& economy, const CardPackContent& cardPacks,
-                 std::vector<SeasonTemplate>& seasons, int64_t& repeatMs, std::string* error) {
+                 std::vector<SeasonTemplate>& seasons, int64_t& repeatMs, int64_t& minRank,
+                 std::string* error) {
     const Json* record = titleData.Find("Seasons");
     if (!record) return true;
     Checker check;
     const Json* list = record->is_object() ? check.Array(*record, "", "Seasons", true) : nullptr;
     if (check.Ok() && !list) check.Fail("", "expected an object");
-    if (list)
+    if (list) {
         repeatMs =
             check.ReadInteger(*record, "", "RepeatDays", 1, kMostRepeatDays, true).value_or(1) * kDayMs;
+        minRank = check.ReadInteger(*record, "", "MinRank", 0, INT32_MAX, false).value_or(0);
+    }
     std::set<std::string> ids;
     for (size_t i = 0; list && check.Ok() && i < list->size(); ++i) {
         const std::string path = At("Seasons", i);
@@ -285,7 +296,8 @@ std::optional<SeasonContent> SeasonContent::Load(const std::string& dataDirector
                                                  const EconomyContent& economy,
                                                  const CardPackContent& cardPacks, std::string* error) {
     SeasonContent content;
-    if (!ReadSeasons(titleData, economy, cardPacks, content.seasons_, content.repeatMs_, error)) {
+    if (!ReadSeasons(titleData, economy, cardPacks, content.seasons_, content.repeatMs_, content.minRank_,
+                     error)) {
         if (error) *error = (std::filesystem::path(dataDirectory) / "title" / *error).string();
         return std::nullopt;
     }
@@ -307,6 +319,16 @@ std::optional<SeasonRun> SeasonContent::ActiveAt(int64_t nowMs) const {
     for (const SeasonTemplate& season : seasons_) {
         const SeasonRun run = Run(season, CurrentRunNumber(season, nowMs));
         if (run.ActiveAt(nowMs)) return run;
+    }
+    return std::nullopt;
+}
+
+std::optional<SeasonRun> SeasonContent::ActiveFor(int64_t nowMs, std::string_view playerId,
+                                                  int64_t rank) const {
+    if (rank < minRank_) return std::nullopt;
+    for (const SeasonTemplate& season : seasons_) {
+        const SeasonRun run = Run(season, CurrentRunNumber(season, nowMs));
+        if (run.ActiveAt(nowMs) && season.eligibility.Admits(playerId, rank)) return run;
     }
     return std::nullopt;
 }

@@ -13,6 +13,7 @@
 
 #include "CardPackContent.h"
 #include "EconomyContent.h"
+#include "PlayerEligibility.h"
 #include "backend/Json.h"
 #include "backend/TitleData.h"
 
@@ -59,6 +60,8 @@ struct SeasonTemplate {
     std::vector<std::pair<std::string, int64_t>> perks;
     // The title data's record, served with each run's id and dates.
     Json record;
+    // Who the season is for, by its record's eligibility fields.
+    PlayerEligibility eligibility;
 
     SeasonStanding StandingAt(int64_t seasonPoints) const;
     // The step a reward of this rank belongs to: the free step at 0, the end-of-road step from its own rank
@@ -105,6 +108,9 @@ public:
     // The season the game shows as active now: the first, in title-data order, that has started and not
     // expired.
     std::optional<SeasonRun> ActiveAt(int64_t nowMs) const;
+    // The season the game shows this player as active: the first that has started, not expired and admits
+    // him; none below the block's "MinRank", where the game's season badge stays locked.
+    std::optional<SeasonRun> ActiveFor(int64_t nowMs, std::string_view playerId, int64_t rank) const;
     // The run of that id, whenever it runs; nothing for an id no run has.
     std::optional<SeasonRun> RunOf(std::string_view seasonId) const;
     // The title data "Seasons" as served now: each season's current run and the next one.
@@ -116,6 +122,7 @@ public:
 private:
     std::vector<SeasonTemplate> seasons_;
     int64_t repeatMs_ = 0;
+    int64_t minRank_ = 0;
     std::vector<MultiplierEventRun> events_;
     int64_t eventRepeatMs_ = 0;
 

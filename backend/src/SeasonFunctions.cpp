@@ -118,6 +118,12 @@ std::variant<DebugDates, FunctionReply> ReadDebugDates(FunctionCall& call, Reque
     return dates;
 }
 
+// The player's rank as the game counts it from his experience: 1 at the least.
+int64_t PlayerRank(FunctionCall& call, const SeasonServices& services) {
+    const auto xp = ReadStatistic(call.store, services.statistics, call.player.playerId, "XP");
+    return std::max<int64_t>(1, services.teams ? services.teams->RankOf(xp.value_or(0)) : 1);
+}
+
 FunctionReply SeasonJoin(FunctionCall& call, const SeasonServices& services) {
     RequestFields fields(call.argument);
     const auto seasonId = fields.Text("SeasonID");
@@ -132,9 +138,10 @@ FunctionReply SeasonJoin(FunctionCall& call, const SeasonServices& services) {
         // A debug start brings a season of the title data near: any of its runs.
         if (!services.seasons.RunOf(*seasonId)) return InvalidArgument("SeasonID", "No season has this id");
     } else {
-        const auto active = services.seasons.ActiveAt(call.store.Now());
+        const auto active =
+            services.seasons.ActiveFor(call.store.Now(), call.player.playerId, PlayerRank(call, services));
         if (!active || active->id != *seasonId)
-            return InvalidArgument("SeasonID", "Only the season running now can be joined");
+            return InvalidArgument("SeasonID", "Only the season running now for this player can be joined");
     }
 
     const Json earlier = ReadOnlyRecord(call.store, call.player.playerId, kSeason);

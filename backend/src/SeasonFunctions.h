@@ -6,6 +6,7 @@
 #include "EconomyContent.h"
 #include "GameDraws.h"
 #include "SeasonContent.h"
+#include "TeamContent.h"
 #include "backend/FunctionRegistry.h"
 #include "backend/Statistics.h"
 
@@ -17,6 +18,9 @@ struct SeasonServices {
     const EconomyContent& economy;
     const StatisticSettings& statistics;
     GameDraws& draws;
+    // The ranks by experience, which the seasons' eligibility reads; without them every player counts as
+    // rank 1.
+    const TeamContent* teams = nullptr;
 };
 
 // The season pass's server functions on the player's read-only "Season" and his statistic "SP":

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/text/Format.h"
+#include "framework/GameEngine.h"
 #include "framework/GameEngineLocalization.h"
 
 namespace courtrover {
@@ -242,6 +244,34 @@ std::vector<std::string> SeasonsManager::GetPerksDescription(bool upcoming) cons
     lines.push_back(T("BONUS RANK") + kCheckLine);
     lines.push_back(T("GET ALL UNLOCKED REWARDS IMMEDIATELY") + kCheckLine);
     return lines;
+}
+
+std::vector<SeasonNotification> SeasonsManager::GetLocalPushNotifications() const {
+    std::vector<SeasonNotification> due;
+    if (!IsSeasonAvailable()) return due;
+    const std::string app = GameEngine::buildConfiguration().appName;
+    const auto text = [&app](const char* key, const SeasonConfiguration& season, int32_t days = 0) {
+        return engine::Format(GameEngineLocalization::Translate(key), app, season.Name, days);
+    };
+    if (const SeasonConfiguration* upcoming = FindUpcomingSeason()) {
+        due.push_back({upcoming->StartDate.AddDays(-1), 0,
+                       text("An all new Season of {0} with tons of rewards! Opening tomorrow!", *upcoming)});
+        due.push_back({upcoming->StartDate, 0,
+                       text("{0} {1} is now open! Play now and win exclusive rewards!", *upcoming)});
+    }
+    const SeasonConfiguration* active = GetActiveSeason();
+    if (!active) return due;
+    const int32_t halfWay = static_cast<int32_t>((active->EndDate - active->StartDate).TotalDays() / 2);
+    if (halfWay >= 1)
+        due.push_back({active->StartDate.AddDays(halfWay), 0,
+                       text("{0} {1} ends in {2} days! Rank up and collect the rewards!", *active, halfWay)});
+    due.push_back({active->EndDate.AddDays(-1), 0,
+                   text("{0} {1} ends today! Last chance to win all the rewards!", *active)});
+    if (joinedSeason && joinedSeason->GetClaimableRewards(false) > 0)
+        due.push_back({std::nullopt, 300,
+                       GameEngineLocalization::Translate(
+                           "You have pending Season Pass rewards! Enter now and collect them!")});
+    return due;
 }
 
 }  // namespace courtrover

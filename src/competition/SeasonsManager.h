@@ -17,6 +17,13 @@ class Menu;
 
 // The season pass for the whole run: the title data's seasons, the season the player joined, and the
 // perks of its pass. Every date is compared with the account's clock.
+// One local notification of the season pass: due at a UTC time, or (without one) in seconds from now.
+struct SeasonNotification {
+    std::optional<engine::DateTime> fireAt;
+    int32_t fireInSeconds = 0;
+    std::string text;
+};
+
 class SeasonsManager : public GameEngineSingleton<SeasonsManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
@@ -79,6 +86,11 @@ public:
     // The pass's perks as lines of styled text, each ending in a check mark, then the two lines every pass
     // gives; empty without the season asked for or when it lists no perks.
     std::vector<std::string> GetPerksDescription(bool upcoming) const;
+
+    // The season's reminders, texts translated: the day before and the day the upcoming season opens, half
+    // way through and on the last day of the active one, and in five minutes when joined rewards wait to
+    // be collected. None while seasons are unavailable.
+    std::vector<SeasonNotification> GetLocalPushNotifications() const;
 
     // This platform offers no alternate app icons: nothing to put in place or take away.
     void ApplySeasonIcon(bool applyPremium);

@@ -134,24 +134,38 @@ void WinStreakManager::KeepStreak(bool resetLosses, std::function<void(bool)> on
         });
 }
 
+namespace {
+
+// Without an event there is nothing to simulate; the wait ends at once all the same.
+template <class Function>
+void SimulateOnEvent(bool hasEvent, const Function& function, std::function<void()> onFinished) {
+    if (hasEvent) {
+        SendAndReport(function, NoArguments{}, std::move(onFinished));
+    } else if (onFinished) {
+        onFinished();
+    }
+}
+
+}  // namespace
+
 void WinStreakManager::DebugStart(std::function<void()> onFinished) {
     SendAndReport(ServerFunctions::WinStreakDebugStart, NoArguments{}, std::move(onFinished));
 }
 
 void WinStreakManager::SimulateWin(std::function<void()> onFinished) {
-    if (Event()) SendAndReport(ServerFunctions::WinStreakSimulateWin, NoArguments{}, std::move(onFinished));
+    SimulateOnEvent(Event() != nullptr, ServerFunctions::WinStreakSimulateWin, std::move(onFinished));
 }
 
 void WinStreakManager::SimulateLoss(std::function<void()> onFinished) {
-    if (Event()) SendAndReport(ServerFunctions::WinStreakSimulateLoss, NoArguments{}, std::move(onFinished));
+    SimulateOnEvent(Event() != nullptr, ServerFunctions::WinStreakSimulateLoss, std::move(onFinished));
 }
 
 void WinStreakManager::SimulateReset(std::function<void()> onFinished) {
-    if (Event()) SendAndReport(ServerFunctions::WinStreakSimulateReset, NoArguments{}, std::move(onFinished));
+    SimulateOnEvent(Event() != nullptr, ServerFunctions::WinStreakSimulateReset, std::move(onFinished));
 }
 
 void WinStreakManager::SimulateEnd(std::function<void()> onFinished) {
-    if (Event()) SendAndReport(ServerFunctions::WinStreakSimulateEnd, NoArguments{}, std::move(onFinished));
+    SimulateOnEvent(Event() != nullptr, ServerFunctions::WinStreakSimulateEnd, std::move(onFinished));
 }
 
 WinStreakState WinStreakManager::GetState() const {

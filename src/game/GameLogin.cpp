@@ -8,6 +8,7 @@
 #include "account/PlayerAccountLoginHooks.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/UserPics.h"
+#include "competition/SeasonsManager.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "match/MatchManager.h"
@@ -130,6 +131,17 @@ void WireLogin() {
             push->RelinkPlayerAccount();
     };
     hooks.rescheduleLocalNotifications = &RescheduleLocalNotifications;
+    LocalNotificationSources() = {[](GameEnginePushNotificationManager& push) {
+        const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+        if (!seasons) return;
+        for (const SeasonNotification& each : seasons->GetLocalPushNotifications()) {
+            if (each.fireAt) {
+                push.AddScheduledLocalPushNotification(*each.fireAt, {each.text});
+            } else {
+                push.AddScheduledLocalPushNotification(each.fireInSeconds, {each.text});
+            }
+        }
+    }};
     hooks.showDialog = &ShowAccountDialog;
     hooks.showMenu = [](engine::Component& menu) {
         MenuManager* manager = MenuManager::Current();

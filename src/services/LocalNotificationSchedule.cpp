@@ -83,6 +83,11 @@ LocalNotificationInputs CurrentLocalNotificationInputs() {
     return inputs;
 }
 
+std::vector<LocalNotificationSource>& LocalNotificationSources() {
+    static std::vector<LocalNotificationSource> sources;
+    return sources;
+}
+
 void RescheduleLocalNotifications() {
     GameEnginePushNotificationManager* notifications = GameEnginePushNotificationManager::Instance();
     if (!notifications) return;
@@ -97,6 +102,8 @@ void RescheduleLocalNotifications() {
         notifications->AddScheduledLocalPushNotification(row.fireInSeconds, texts);
     }
     // The promotions and seasons add theirs with their managers' rules.
+    for (const LocalNotificationSource& source : LocalNotificationSources())
+        if (source) source(*notifications);
     notifications->ScheduledLocalPushNotifications();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ std::vector<LocalNotificationRequest> LocalNotificationRows(const LocalNotificat
 // The whole rebuild: the queue emptied, the rows from the managers' state, the texts translated behind the
 // player-name marker, everything scheduled in place of what was.
 void RescheduleLocalNotifications();
+
+class GameEnginePushNotificationManager;
+
+// Features that keep their own reminders (the season pass) add them to the batch before it is scheduled;
+// the game wires them, in order.
+using LocalNotificationSource = std::function<void(GameEnginePushNotificationManager&)>;
+std::vector<LocalNotificationSource>& LocalNotificationSources();
 
 // The inputs as the managers hold them now.
 LocalNotificationInputs CurrentLocalNotificationInputs();

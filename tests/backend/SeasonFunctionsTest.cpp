@@ -415,3 +415,53 @@ TEST_F(SeasonPointsOfMatches, ThePremiumSeasonsSpeedUpOpensAVictoryPackSooner) {
     const Answer opened = Function("CardPackRedeem", {{"CardUID", uid}});
     EXPECT_TRUE(Data(opened).contains("PacksOpened")) << opened.body;
 }
+
+namespace {
+
+// A new player (rank 1) against the season's eligibility fields and the block's rank floor, as the game's
+// badge judges them: joined where the game would join him, refused where it shows no season.
+struct EligibilityCase {
+    const char* name;
+    ContentEdit edit;
+    bool joins;
+};
+
+const EligibilityCase kEligibility[] = {
+    {"AsShipped", {"title/Seasons.json", "/MinRank", "1"}, true},
+    {"SwitchedOff", {"title/Seasons.json", "/Seasons/0/Disabled", "true"}, false},
+    {"AboveTheSeasonsRankFloor", {"title/Seasons.json", "/Seasons/0/MinRank", "1"}, true},
+    {"BelowTheSeasonsRankFloor", {"title/Seasons.json", "/Seasons/0/MinRank", "2"}, false},
+    {"AtTheSeasonsRankCeiling", {"title/Seasons.json", "/Seasons/0/MaxRank", "1"}, true},
+    {"ForOtherTestAccountsOnly", {"title/Seasons.json", "/Seasons/0/TestUsers", "[\"someone-else\"]"}, false},
+    {"BelowTheBadgesRankFloor", {"title/Seasons.json", "/MinRank", "2"}, false},
+};
+
+class SeasonEligibility : public SeasonFunctions, public testing::WithParamInterface<EligibilityCase> {
+protected:
+    std::vector<ContentEdit> ContentEdits() override { return {GetParam().edit}; }
+};
+
+TEST_P(SeasonEligibility, DecidesWhetherTheRunningSeasonCanBeJoined) {
+    if (GetParam().joins) {
+        EXPECT_EQ(Join()["SeasonID"], kSeason);
+        EXPECT_EQ(Stored("Season")["SeasonID"], kSeason);
+    } else {
+        ExpectRefused("SeasonJoin", {{"SeasonID", kSeason}}, "SeasonID");
+        EXPECT_TRUE(Stored("Season").is_null() || !Stored("Season").contains("SeasonID"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SeasonEligibility, testing::ValuesIn(kEligibility),
+                         [](const testing::TestParamInfo<EligibilityCase>& info) { return info.param.name; });
+
+TEST(SeasonContent, AWronglyTypedEligibilityFieldStopsTheStart) {
+    const EditedContent content({{"title/Seasons.json", "/Seasons/0/MinRank", "\"two\""}});
+    backend::BackendOptions options;
+    options.dataDirectory = content.Directory();
+    options.log = [](std::string_view) {};
+    std::string error;
+    EXPECT_FALSE(backend::BackendServer::Start(options, &error));
+    EXPECT_THAT(error, testing::HasSubstr("Seasons[0]"));
+}
+
+}  // namespace

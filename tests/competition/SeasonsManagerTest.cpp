@@ -124,5 +124,40 @@ TEST_F(Seasons, APremiumPlayersPerksHoldUntilTheSeasonEnds) {
     EXPECT_EQ(seasons.GetPerkValue("VictoryPackUnlockSpeedUp", 100), 100);
 }
 
+// The reminders of a seven-day season running for an hour and of one starting in two days: the day before and
+// the day each opens, half way (three whole days in) and the last day of the running one.
+TEST_F(Seasons, TheRemindersFallOnTheDaysOfTheSeasonsDates) {
+    SeasonConfiguration running = SeasonAt("S7", -1, 7 * 24 - 1);
+    SeasonConfiguration next = SeasonAt("S8", 48, 72);
+    next.Name = "WINTER";
+    SeasonsManager& seasons = seasonstest::Configure({running, next});
+    const std::string app = GameEngine::buildConfiguration().appName;
+    const std::vector<SeasonNotification> due = seasons.GetLocalPushNotifications();
+    const struct {
+        engine::DateTime at;
+        std::string text;
+    } kExpected[] = {
+        // The running season is the upcoming one: its opening reminders lie in the past.
+        {running.StartDate.AddDays(-1),
+         "An all new Season of " + app + " with tons of rewards! Opening tomorrow!"},
+        {running.StartDate, app + " SUMMER is now open! Play now and win exclusive rewards!"},
+        {running.StartDate.AddDays(3), app + " SUMMER ends in 3 days! Rank up and collect the rewards!"},
+        {running.EndDate.AddDays(-1), app + " SUMMER ends today! Last chance to win all the rewards!"},
+    };
+    ASSERT_EQ(due.size(), std::size(kExpected));
+    for (size_t i = 0; i < due.size(); ++i) {
+        ASSERT_TRUE(due[i].fireAt) << i;
+        EXPECT_EQ(*due[i].fireAt, kExpected[i].at) << i;
+        EXPECT_EQ(due[i].text, kExpected[i].text) << i;
+    }
+
+    // A season of one day has no half way; without seasons there is nothing to remind of.
+    seasonstest::Configure({SeasonAt("S9", -1, 23)});
+    EXPECT_EQ(seasons.GetLocalPushNotifications().size(), 3u);
+    seasons.SeasonsDisabled = true;
+    EXPECT_TRUE(seasons.GetLocalPushNotifications().empty());
+    seasons.SeasonsDisabled = false;
+}
+
 }  // namespace
 }  // namespace courtrover

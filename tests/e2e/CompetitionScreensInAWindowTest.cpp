@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "competition/StadiumManager.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuStadiumLeagueNode.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -149,6 +151,48 @@ TEST_F(CompetitionScreensInAWindow, TheRentalFeeQuestionIsAnsweredInADialogItsBu
         << "no way to close it";
     ClickOn(*dialog.panelButtonLeft);
     ASSERT_TRUE(FramesUntil([&] { return Menus().CurrentMenu.Get() == &arenas; }));
+}
+
+TEST_F(CompetitionScreensInAWindow, ALeagueArenaShowsWhatTheNextLeaguePaysAndThePinnacleExplainsItselfFirst) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    courtrover::CobaltTestTeamStrengthUnlock::SetUserTeamStrength([] { return 300; });
+    ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
+    courtrover::MenuStadium& arenas = *Menus().MenuStadium;
+    Frames(10);
+    // The arrows step to the league arena from wherever the choice opened.
+    const std::vector<courtrover::PanelStadiumNode*> nodes = arenas.Nodes();
+    const auto indexOf = [&](const courtrover::PanelStadiumNode* node) {
+        return static_cast<int>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+    };
+    int leagueIndex = -1;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i]->stadium->itemID == "stadium_league") leagueIndex = static_cast<int>(i);
+    ASSERT_GE(leagueIndex, 0);
+    for (int step = 0; step < 8 && indexOf(arenas.SelectedNode()) != leagueIndex; ++step)
+        ClickOn((indexOf(arenas.SelectedNode()) < leagueIndex ? arenas.buttonNext : arenas.buttonPrevious)
+                    ->Owner());
+    Frames(20);
+    Keep("stadium-league-node");
+    auto* league = dynamic_cast<courtrover::PanelStadiumLeagueNode*>(arenas.SelectedNode());
+    ASSERT_TRUE(league) << "the league arena has its league node";
+    EXPECT_TRUE(Shows("STREET LEAGUE ARENA", arenas.labelHeader->Owner()));
+    ASSERT_TRUE(league->panelNextLeague->ActiveInHierarchy());
+    EXPECT_TRUE(DrawnOver("COLLEGE", *league->panelNextLeague)) << "the next league's name on its panel";
+    EXPECT_TRUE(DrawnOver("LP", *league->panelNextLeague)) << "what its arena pays there";
+    EXPECT_FALSE(arenas.panelLeagueArenaUpgraded->ActiveInHierarchy()) << "a new player's first league";
+
+    ClickOn(arenas.buttonNext->Owner());
+    Frames(10);
+    ASSERT_TRUE(Shows("STREET PINNACLE ARENA", arenas.labelHeader->Owner()));
+    ClickOn(arenas.buttonPlay->Owner());
+    ASSERT_TRUE(FramesUntil([] { return TopDialog() && Opened(TopDialog()); }));
+    Frames(5);
+    Keep("stadium-pinnacle-dialog");
+    courtrover::Dialog& dialog = *TopDialog();
+    EXPECT_TRUE(DrawnOver("PINNACLE ARENA", dialog.Owner()));
+    EXPECT_TRUE(DrawnOver("DON'T SHOW", dialog.Owner()));
+    EXPECT_FALSE(Menus().MenuMatch->IsOpen()) << "no match-making before the explanation is answered";
 }
 
 TEST_F(CompetitionScreensInAWindow, TheWinStreakCardFetchesAnEventAndItsScreenShowsTheSlotsPrizesAndPrice) {

@@ -13,6 +13,8 @@
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
 #include "account/ServerFunctions.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "analytics/GameEngineAnalyticsAdapter.h"
 #include "backend/Statistics.h"
 #include "competition/MultiplierEventsManager.h"
 #include "competition/SeasonRequests.h"
@@ -24,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "kit/BackendContentFolder.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/store/LocalBillingService.h"
@@ -57,6 +60,17 @@ public:
                                                 {"EndDate", today + "T23:59:59Z"},
                                                 {"SeasonPassPointsMultiplier", 3}}}}}
                                             .dump());
+    }
+};
+
+// Writes down the season prizes analytics hands it: "step/pack/rank/premium".
+class SeasonPrizeRecorder : public courtrover::GameEngineAnalyticsAdapter {
+public:
+    std::vector<std::string> prizes;
+    void SeasonPrizeCollected(const courtrover::SeasonConfigurationReward& reward, int32_t prizeIndex,
+                              const courtrover::SeasonRank& seasonRank, bool isPremium) override {
+        prizes.push_back(std::to_string(reward.Points) + "/" + std::to_string(prizeIndex) + "/" +
+                         std::to_string(seasonRank.rank) + "/" + (isPremium ? "premium" : "free"));
     }
 };
 
@@ -112,6 +126,18 @@ protected:
         return road;
     }
 
+    // Analytics with the recorder among its adapters, sending events.
+    SeasonPrizeRecorder& RecordAnalytics() {
+        auto* hub = courtrover::GameEngineAnalytics::Instance();
+        hub->enabledInit = hub->enabledEvents = true;
+        // The device plays here as the autoplay does, which sends nothing unless told to.
+        if (courtrover::GameEngineAutoplayBase* autoplay = courtrover::GameEngineAutoplayBase::Running())
+            autoplay->IsAnalyticsEnabled = true;
+        auto& recorder = hub->Owner().AddComponent<SeasonPrizeRecorder>();
+        hub->analyticsFrameworks.emplace_back(&recorder);
+        return recorder;
+    }
+
     TripleEventToday content;
     std::shared_ptr<store::LocalBillingService> billing;
     e2e::ReceivedCalls received;
@@ -126,6 +152,7 @@ TEST_F(SeasonAgainstBackend, AFreeRewardCollectedFromTheRoadIsStoredAndItsPackOp
     ASSERT_TRUE(free.imageCollect && free.imageCollect->ActiveInHierarchy())
         << "the free step waits at 0 points";
     const int32_t coins = Balance("CN");
+    const SeasonPrizeRecorder& analytics = RecordAnalytics();
 
     Press(free.button);
     ASSERT_TRUE(FramesUntil([&] { return Received("CardPackRedeem") >= 1; }, 60)) << "the pack never opens";
@@ -141,6 +168,7 @@ TEST_F(SeasonAgainstBackend, AFreeRewardCollectedFromTheRoadIsStoredAndItsPackOp
     EXPECT_EQ(Balance("CN"), coins + 200);
     ASSERT_TRUE(Seasons().joinedSeason->Redeemed);
     EXPECT_EQ(Seasons().joinedSeason->Redeemed->size(), 1u) << "the client reads the taken step";
+    EXPECT_EQ(analytics.prizes, std::vector<std::string>{"0/0/0/free"}) << "the first step's free pack, once";
 }
 
 TEST_F(SeasonAgainstBackend, APassBoughtInTheStoreMakesTheSeasonPremiumOnlyAgainstItsValidatedReceipt) {

@@ -1,7 +1,8 @@
 // The arena choice in the menu scene, pressed through the interface's event system on the engine clock: the
 // carousel's match card opens it, a locked arena reads the strength that opens it, play goes to match-making
 // for the chosen arena or to the shop when the fee is short, and the rental-fee question answers the arena's
-// rent.
+// rent. League arenas: their node's league bar and next league, the upgrade shown once, the pinnacle
+// arena's explanation before play; and the chosen arena's background fading in.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,16 @@
 #include "MatchMenusFixture.h"
 #include "competition/StadiumManager.h"
 #include "competition/screens/MenuStadium.h"
+#include "competition/screens/MenuStadiumLeagueNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
+#include "framework/GameEngineStorage.h"
 #include "framework/SceneTransitionManager.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/PanelGameModeNode.h"
@@ -172,6 +177,259 @@ TEST_F(StadiumChoice, SpectateCoversTheScreenAndAsksForTheArenasSceneEightTenths
         << "the arena's scene is never asked for";
     const double asked = engine::Time::ScaledTimeAsDouble();
     EXPECT_NEAR(asked - tapped, MenuStadium::kSpectateDelay, 2.0 / 60);
+}
+
+// The league bar of W = 990: a group under 100 places the marker by the share above the player, a larger
+// one by the place itself; the zones are the league's percentages of the width.
+TEST(StadiumLeagueBar, PlacesTheMarkerAndTheZones) {
+    const struct {
+        int32_t entries, position;
+        float marker;
+    } kCases[] = {
+        {40, 10, 990.0f / 99 * 75 + 4},          // Q = 25
+        {40, 1, 990.0f / 99 * (99 - 1.5f) + 4},  // Q = 2.5: in reals, not whole numbers
+        {150, 10, 990.0f / 99 * 90 + 4},         // 100 entries or more: Q = P
+        {1, 1, 4},                               // the only entry is the last share
+        {0, 7, 990.0f / 99 * 93 + 4},            // no count: the place itself
+    };
+    for (const auto& each : kCases) {
+        const courtrover::StadiumLeagueBar bar = courtrover::LeagueBarOf(
+            990, {.position = each.position, .entries = each.entries, .demote = 20, .promote = 10});
+        EXPECT_NEAR(bar.marker, each.marker, 1e-3) << each.entries << " entries, place " << each.position;
+        EXPECT_FLOAT_EQ(bar.demoteFrom, 0);
+        EXPECT_FLOAT_EQ(bar.demoteWidth, 198);
+        EXPECT_FLOAT_EQ(bar.stayFrom, 198);
+        EXPECT_FLOAT_EQ(bar.stayWidth, 693);
+        EXPECT_FLOAT_EQ(bar.promoteFrom, 891);
+        EXPECT_FLOAT_EQ(bar.promoteWidth, 99);
+    }
+}
+
+// THE BLOCK, a league arena and the pinnacle arena, each paying by league; three leagues, the player in the
+// middle one.
+engine::Json LeagueArenas() {
+    engine::Json arenas = Arenas();
+    const auto progression = engine::Json::parse(R"([
+        {"EntryFee":{"Currency":"CN","Amount":10},"Prize":{"Currency":"CN","Amount":100},"Leaderpoints":5,
+         "Stadium":"StadiumStreet"},
+        {"EntryFee":{"Currency":"CN","Amount":20},"Prize":{"Currency":"CN","Amount":200},"Leaderpoints":10,
+         "Stadium":"StadiumCollege"},
+        {"EntryFee":{"Currency":"CN","Amount":30},"Prize":{"Currency":"CN","Amount":300},"Leaderpoints":15,
+         "Stadium":"StadiumPro"}])");
+    arenas["Stadiums"].erase(1);
+    arenas["Stadiums"].push_back({{"Name", "LEAGUE"},
+                                  {"ID", "stadium_league"},
+                                  {"Stadium", "StadiumStreet"},
+                                  {"Duration", 180},
+                                  {"Tier", 1},
+                                  {"IsLeagueStadium", true},
+                                  {"LeagueProgression", progression}});
+    arenas["Stadiums"].push_back({{"Name", "PINNACLE"},
+                                  {"ID", "stadium_pinnacle"},
+                                  {"Stadium", "StadiumStreet"},
+                                  {"Duration", 180},
+                                  {"Tier", 1},
+                                  {"IsPinnacle", true},
+                                  {"LeagueProgression", progression}});
+    return arenas;
+}
+
+class LeagueArenaChoice : public StadiumChoice {
+protected:
+    void SetUp() override {
+        StadiumChoice::SetUp();
+        account->titleData->Leagues = engine::Json::parse(R"({"LeagueConfigurations":[
+            {"Name":"STREET","Image":"Street"},{"Name":"COLLEGE","Image":"College"},
+            {"Name":"PRO","Image":"Pro"}]})");
+        account->titleData->Stadiums = LeagueArenas();
+        auto* stadiums = courtrover::StadiumManager::Instance();
+        stadiums->stadiums.clear();
+        stadiums->selectedStadium.reset();
+        stadiums->OnTitleDataReceived();
+        account->userProfile.userStatistics["League"] = 1;
+        account->SetLocalVirtualCurrencyBalance("CN", 1000);
+        strength = 1000;
+        auto& saved = courtrover::GameEngineStorage::Instance()->plist;
+        for (const char* id : {"stadium_league", "stadium_pinnacle"})
+            saved.Remove(std::string(MenuStadium::kLastLeague) + id);
+        saved.Remove(MenuStadium::kHidePinnacleInfo);
+    }
+    void TearDown() override {
+        courtrover::PanelStadiumLeagueNode::standing = {};
+        StadiumChoice::TearDown();
+    }
+    courtrover::PanelStadiumLeagueNode* LeagueNode(const std::string& id) const {
+        return dynamic_cast<courtrover::PanelStadiumLeagueNode*>(Node(id));
+    }
+    // Away to the main menu and back: the carousel is built again.
+    void Reopen() {
+        Open(manager->MenuMain.Get());
+        Open(screen);
+    }
+    courtrover::Dialog* OpenDialog() {
+        courtrover::Dialog* dialog = nullptr;
+        harness.StepUntil(
+            [&] {
+                dialog = dynamic_cast<courtrover::Dialog*>(manager->CurrentMenu.Get());
+                return dialog && dialog->menuState == GameEngineMenu::MenuState::Opened;
+            },
+            120);
+        return dialog;
+    }
+};
+
+TEST_F(LeagueArenaChoice, ALeagueNodeShowsTheLeaguesAroundThePlayersTheBarAndWhatTheNextLeaguePays) {
+    courtrover::PanelStadiumLeagueNode::standing = [] {
+        return courtrover::StadiumLeagueStanding{
+            .position = 10, .entries = 40, .demote = 20, .promote = 10, .willPromote = true};
+    };
+    Open(screen);
+    ASSERT_FALSE(LeagueNode("stadium_block")) << "an arena that does not pay by league has the plain node";
+    courtrover::PanelStadiumLeagueNode* node = LeagueNode("stadium_league");
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->imageLeaguePrevious->Owner().ActiveSelf());
+    EXPECT_TRUE(node->imageLeagueNext->Owner().ActiveSelf());
+    ASSERT_TRUE(node->panelNextLeague->ActiveSelf());
+    EXPECT_EQ(node->labelNextLeague->GetText(), "PRO");
+    EXPECT_NE(node->labelNextPrize->GetText().find("15 LP"), std::string::npos)
+        << node->labelNextPrize->GetText();
+    EXPECT_EQ(node->labelPosition->GetText(), "10");
+    const float width = node->rectSlider->GetRect().width;
+    EXPECT_NEAR(node->marker->AnchoredPosition().x, width / 99 * 75 + 4, 1e-3);
+    EXPECT_EQ(node->imageProgress->GetColor(), node->colorPromote);
+
+    Tap(screen->buttonPrevious);
+    ASSERT_EQ(screen->SelectedNode(), node);
+    EXPECT_EQ(screen->labelHeader->GetText(), "COLLEGE LEAGUE ARENA");
+    EXPECT_NE(screen->labelPrize->GetText().find("10 LP"), std::string::npos) << "the player's league pays";
+    EXPECT_TRUE(screen->buttonPlay->IsInteractable());
+
+    // In the last league there is no league above and nothing more to win.
+    account->userProfile.userStatistics["League"] = 2;
+    Reopen();
+    node = LeagueNode("stadium_league");
+    EXPECT_TRUE(node->imageLeaguePrevious->Owner().ActiveSelf());
+    EXPECT_FALSE(node->imageLeagueNext->Owner().ActiveSelf());
+    EXPECT_FALSE(node->panelNextLeague->ActiveSelf());
+}
+
+TEST_F(LeagueArenaChoice, WithoutLeaguesTheLeagueArenasAreNotOffered) {
+    account->titleData->Leagues.reset();
+    Open(screen);
+    EXPECT_TRUE(Node("stadium_block"));
+    EXPECT_FALSE(Node("stadium_league"));
+    EXPECT_FALSE(Node("stadium_pinnacle"));
+}
+
+TEST_F(LeagueArenaChoice, ALeagueArenaChosenInAHigherLeagueShowsItsUpgradeOnce) {
+    // The first build opens on the last arena the team unlocks: the pinnacle arena, first seen in league 1.
+    Open(screen);
+    ASSERT_EQ(screen->SelectedNode(), LeagueNode("stadium_pinnacle"));
+    ASSERT_TRUE(screen->panelLeagueArenaUpgraded->ActiveSelf());
+    EXPECT_EQ(screen->labelUpgradedLeague->GetText(), "COLLEGE PINNACLE ARENA");
+    screen->OnUpgradedCloseClicked();
+    screen->Select(Node("stadium_block"));
+    EXPECT_FALSE(screen->panelLeagueArenaUpgraded->ActiveSelf()) << "THE BLOCK does not pay by league";
+    Tap(screen->buttonNext);
+    ASSERT_EQ(screen->SelectedNode(), LeagueNode("stadium_league"));
+    ASSERT_TRUE(screen->panelLeagueArenaUpgraded->ActiveSelf()) << "each arena keeps its own league";
+    EXPECT_EQ(screen->labelUpgradedLeague->GetText(), "COLLEGE LEAGUE ARENA");
+    EXPECT_NE(screen->labelUpgradedPrize->GetText().find("10 LP"), std::string::npos)
+        << screen->labelUpgradedPrize->GetText();
+    screen->OnUpgradedCloseClicked();
+    Tap(screen->buttonPrevious);
+    Tap(screen->buttonNext);
+    EXPECT_FALSE(screen->panelLeagueArenaUpgraded->ActiveSelf()) << "the same league again";
+    Reopen();
+    EXPECT_FALSE(screen->panelLeagueArenaUpgraded->ActiveSelf()) << "reopened in the same league";
+
+    account->userProfile.userStatistics["League"] = 2;
+    Reopen();
+    EXPECT_TRUE(screen->panelLeagueArenaUpgraded->ActiveSelf()) << "promoted since";
+    account->userProfile.userStatistics["League"] = 0;
+    Reopen();
+    EXPECT_FALSE(screen->panelLeagueArenaUpgraded->ActiveSelf()) << "demoted";
+}
+
+TEST_F(LeagueArenaChoice, ThePinnacleArenaExplainsItselfBeforePlayUntilToldNotTo) {
+    Open(screen);
+    screen->Select(LeagueNode("stadium_pinnacle"));
+    Tap(screen->buttonPlay);
+    courtrover::Dialog* dialog = OpenDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->labelHeader->GetText(), "PINNACLE ARENA");
+    ASSERT_TRUE(dialog->image);
+    EXPECT_FALSE(dialog->image->Owner().ActiveSelf());
+    EXPECT_TRUE(Sent("StartMatch").empty());
+
+    // The right button ticks "do not show again" and keeps the dialog; ticked twice it is clear again.
+    auto& saved = courtrover::GameEngineStorage::Instance()->plist;
+    for (const bool ticked : {true, false, true}) {
+        dialog->OnRightButtonClicked();
+        harness.StepFrames(3);
+        EXPECT_EQ(manager->CurrentMenu.Get(), dialog);
+        EXPECT_EQ(dialog->image->Owner().ActiveSelf(), ticked);
+        EXPECT_EQ(saved.getBool(MenuStadium::kHidePinnacleInfo), ticked);
+    }
+    Answer("StartMatch", engine::Json{{"MatchConfiguration", matchmenustest::Configuration()}});
+    dialog->OnLeftButtonClicked();
+    ASSERT_TRUE(harness.StepUntil([this] { return OnMatchMaking(); }, 120));
+
+    // Told not to, play goes on at once.
+    Reopen();
+    screen->Select(LeagueNode("stadium_pinnacle"));
+    Tap(screen->buttonPlay);
+    harness.StepFrames(3);
+    EXPECT_FALSE(dynamic_cast<courtrover::Dialog*>(manager->CurrentMenu.Get()));
+}
+
+TEST_F(LeagueArenaChoice, ClosingThePinnacleExplanationShowsItAgainNextTime) {
+    courtrover::GameEngineStorage::Instance()->plist.setBool(MenuStadium::kHidePinnacleInfo, false);
+    Open(screen);
+    screen->Select(LeagueNode("stadium_pinnacle"));
+    Tap(screen->buttonPlay);
+    courtrover::Dialog* dialog = OpenDialog();
+    ASSERT_TRUE(dialog);
+    dialog->OnRightButtonClicked();
+    dialog->OnCloseClicked();
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->CurrentMenu.Get() == screen; }, 120));
+    EXPECT_FALSE(courtrover::GameEngineStorage::Instance()->plist.getBool(MenuStadium::kHidePinnacleInfo));
+    EXPECT_FALSE(OnMatchMaking());
+}
+
+// Each arena's background fades in over the one before: over a second on the first choice after opening,
+// over half a second afterwards.
+TEST_F(StadiumChoice, TheChosenArenasBackgroundFadesInOverThePreviousOne) {
+    auto* stadiums = courtrover::StadiumManager::Instance();
+    const auto block = std::make_shared<engine::Sprite>();
+    const auto street = std::make_shared<engine::Sprite>();
+    stadiums->stadiumResources = {{"StadiumTheBlock", nullptr, block}, {"StadiumStreet", nullptr, street}};
+    account->titleData->Stadiums = Arenas();
+    account->titleData->Stadiums->at("Stadiums")[1]["Stadium"] = "StadiumStreet";
+    stadiums->stadiums.clear();
+    stadiums->OnTitleDataReceived();
+    account->SetLocalVirtualCurrencyBalance("CN", 0);
+    Open(screen);
+    ASSERT_EQ(screen->SelectedNode(), Node("stadium_block"));
+    engine::Image& fading = *screen->imageBackgroundFading;
+    EXPECT_EQ(fading.GetSprite(), block);
+    const auto alpha = [&] { return fading.GetColor().a; };
+    // The opening took some frames of the fade already.
+    const float opened = alpha();
+    ASSERT_LT(opened, 0.6f);
+    harness.Advance(0.25f);
+    EXPECT_NEAR(alpha() - opened, 0.25f, 0.04f) << "a quarter of the first selection's second";
+    harness.Advance(0.8f);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+
+    Tap(screen->buttonNext);
+    EXPECT_EQ(fading.GetSprite(), street);
+    EXPECT_EQ(screen->imageBackground->GetSprite(), block) << "the arena before stays underneath";
+    EXPECT_LT(alpha(), 0.05f);
+    harness.Advance(0.25f);
+    EXPECT_NEAR(alpha(), 0.5f, 0.04f) << "half of half a second";
+    harness.Advance(0.3f);
+    EXPECT_FLOAT_EQ(alpha(), 1);
 }
 
 }  // namespace

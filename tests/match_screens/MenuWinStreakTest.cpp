@@ -1,6 +1,7 @@
 // The win-streak screen in the menu scene, pressed through the interface's event system on the engine clock:
 // the slots, prizes and the one action each state offers, the start that pays or sends to the shop, the keep
-// with its spinner, and a win at a milestone presented as its fill, the prizes' explosion and the packs.
+// with its spinner, and a win at a milestone presented as its fill, the prizes' explosion and the packs; the
+// prize row played in once per opening, and the debug buttons' simulations.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,22 @@
 #include <vector>
 
 #include "MatchMenusFixture.h"
+#include "collection/PiggyBankManager.h"
 #include "competition/WinStreakManager.h"
+#include "competition/screens/MenuHeader.h"
 #include "competition/screens/MenuWinStreak.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
 #include "shop/PrizeNode.h"
+#include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/PopupPackOpen.h"
+#include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/GameEngineSpinnerPanel.h"
+#include "ui/PanelAnimation.h"
 
 namespace {
 
@@ -237,6 +245,11 @@ TEST_F(WinStreakScreen, AWinAtAMilestoneFillsItsSlotThenExplodesThePrizesAndOpen
         const double now = engine::Time::ScaledTimeAsDouble();
         if (!exploded && CurrentState(screen->contentAnimator) == "PrizesExplode") exploded = now;
         if (!packsOpened && manager->PopupPackOpen && manager->PopupPackOpen->IsOpen()) packsOpened = now;
+        if (exploded && !packsOpened) {
+            // The won packs take the screen: the header offers no way out and no balances meanwhile.
+            EXPECT_FALSE(screen->menuHeader->IsBackButtonEnabled());
+            EXPECT_FALSE(screen->menuHeader->panelCurrencies->ActiveSelf());
+        }
     }
     ASSERT_TRUE(exploded);
     ASSERT_TRUE(packsOpened);
@@ -245,6 +258,119 @@ TEST_F(WinStreakScreen, AWinAtAMilestoneFillsItsSlotThenExplodesThePrizesAndOpen
     EXPECT_NEAR(*packsOpened - filled, MenuWinStreak::kSlotSeconds + MenuWinStreak::kExplodeSeconds,
                 2 * frame);
     EXPECT_EQ(winStreak->ResultToHandle, WinStreakResult::None);
+}
+
+TEST_F(WinStreakScreen, ThePrizeRowPlaysInOncePerOpening) {
+    Receive(Event(4, 0, 4));
+    Open(screen);
+    courtrover::PanelAnimation& row = *screen->rowPrizesAnimation;
+    EXPECT_TRUE(row.isPlaying) << "the opening plays it";
+    harness.Advance(1);
+    ASSERT_FALSE(row.isPlaying);
+    screen->Draw();
+    EXPECT_FALSE(row.isPlaying) << "a redraw in the same opening does not";
+    screen->OnBackClicked();
+    ASSERT_TRUE(
+        harness.StepUntil([this] { return screen->menuState == GameEngineMenu::MenuState::Closed; }, 240));
+    Open(screen);
+    EXPECT_TRUE(row.isPlaying) << "the next opening plays it again";
+}
+
+class WinStreakDebug : public WinStreakScreen {
+protected:
+    void SetUp() override {
+        WinStreakScreen::SetUp();
+        courtrover::GameProfile::Instance()->debugWinStreak.setValue(true);
+    }
+    void TearDown() override { courtrover::GameProfile::Instance()->debugWinStreak.setValue(false); }
+    std::string SpinnerText() const {
+        if (!screen->spinnerCanvas || !screen->spinnerCanvas->spinnerPanel) return {};
+        const auto& label = screen->spinnerCanvas->spinnerPanel->labelText;
+        return label ? label->GetText() : std::string();
+    }
+    static engine::Json Reply(const engine::Json& event) {
+        const engine::Json record = {{"RefreshTime", "2026-01-02T00:00:00Z"}, {"Event", event}};
+        return {{"UserReadOnlyData", {{"Data", {{"WinStreak", {{"Value", record.dump()}}}}}}}};
+    }
+};
+
+TEST_F(WinStreakDebug, TheButtonsShowOnlyWithTheSwitch) {
+    Receive(Event(2, 0, 3));
+    Open(screen);
+    EXPECT_TRUE(Shown(screen->buttonDebugWin));
+    EXPECT_TRUE(Shown(screen->buttonDebugEnd));
+    courtrover::GameProfile::Instance()->debugWinStreak.setValue(false);
+    screen->Draw();
+    for (const auto* button : {&screen->buttonDebugWin, &screen->buttonDebugLoss, &screen->buttonDebugReset,
+                               &screen->buttonDebugEnd})
+        EXPECT_FALSE(Shown(*button));
+}
+
+TEST_F(WinStreakDebug, EachSimulationWaitsBehindItsSpinnerAndDrawsTheBackEndsNewState) {
+    const struct {
+        engine::Ref<engine::Button> MenuWinStreak::*button;
+        const char* function;
+        const char* spinner;
+        engine::Json event;
+        int wins, losses;
+    } kCases[] = {
+        {&MenuWinStreak::buttonDebugWin, "WinStreakSimulateWin", "SIMULATING WIN...", Event(3, 0, 4), 3, 0},
+        {&MenuWinStreak::buttonDebugLoss, "WinStreakSimulateLoss", "SIMULATING LOSS...", Event(3, 1, 5), 3,
+         1},
+        {&MenuWinStreak::buttonDebugReset, "WinStreakSimulateReset", "SIMULATING RESET...", Event(0, 0, 0), 0,
+         0},
+        {&MenuWinStreak::buttonDebugEnd, "WinStreakSimulateEnd", "SIMULATING END...", Event(0, 0, 0), 0, 0},
+    };
+    Receive(Event(2, 0, 3));
+    Open(screen);
+    for (const auto& each : kCases) {
+        Answer(each.function, Reply(each.event));
+        ASSERT_TRUE(engine::EventSystem::Click((screen->*each.button)->Owner())) << each.function;
+        EXPECT_TRUE(screen->IsSpinnerActive()) << each.function;
+        EXPECT_EQ(SpinnerText().rfind(std::string(each.spinner).substr(0, 12), 0), 0u)
+            << each.function << ": " << SpinnerText();
+        ASSERT_TRUE(harness.StepUntil([this] { return !screen->IsSpinnerActive(); }, 600)) << each.function;
+        EXPECT_EQ(Sent(each.function).size(), 1u);
+        ASSERT_TRUE(
+            harness.StepUntil([this] { return winStreak->ResultToHandle == WinStreakResult::None; }, 240));
+        EXPECT_EQ(screen->labelWins->GetText(),
+                  "<color=#57D627>" + std::to_string(each.wins) + "</color> / 12")
+            << each.function;
+    }
+}
+
+TEST_F(WinStreakDebug, WithoutAnEventASimulationEndsItsWaitAtOnce) {
+    Receive(engine::Json());
+    Open(screen);
+    ASSERT_TRUE(engine::EventSystem::Click(screen->buttonDebugWin->Owner()));
+    harness.StepFrames(2);
+    EXPECT_FALSE(screen->IsSpinnerActive());
+    EXPECT_TRUE(Sent("WinStreakSimulateWin").empty());
+}
+
+// The header's piggy-bank points show and take new points only where the bank is offered to the player.
+TEST_F(WinStreakScreen, TheHeadersPiggyPointsFollowTheBanksEligibility) {
+    Receive(Event(2, 0, 3));
+    Open(screen);
+    courtrover::MenuHeader& header = *screen->menuHeader;
+    EXPECT_TRUE(header.IsBackButtonEnabled());
+    ASSERT_FALSE(courtrover::PiggyBankManager::IsEligible());
+    header.ShowPiggyBankPoints(true);
+    header.SetPiggyBankPoints(40, true);
+    EXPECT_FALSE(header.panelPiggyPoints->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(header.panelPiggyPoints->targetValue, 0);
+
+    courtrover::PlayerAccountTitleDataPiggyBank piggyBank;
+    piggyBank.PackPoints["Gold"] = 20;
+    account->titleData->PiggyBank = piggyBank;
+    ASSERT_TRUE(courtrover::PiggyBankManager::IsEligible());
+    header.ShowPiggyBankPoints(true);
+    header.SetPiggyBankPoints(40, true);
+    EXPECT_TRUE(header.panelPiggyPoints->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(header.panelPiggyPoints->targetValue, 40);
+    header.ShowPiggyBankPoints(false);
+    EXPECT_FALSE(header.panelPiggyPoints->Owner().ActiveSelf()) << "a screen that does not ask hides it";
+    account->titleData->PiggyBank.reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "competition/SeasonRequests.h"
 #include "competition/SeasonsManager.h"
 #include "competition/screens/SeasonPanels.h"
@@ -17,6 +18,7 @@
 #include "competition/screens/SeasonScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/crypto/NewGuid.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -248,9 +250,11 @@ void MenuSeason::OnSkipRankClicked() {
     }
     ShowSpinner(std::nullopt, 0);
     engine::Ref<MenuSeason> self(this);
+    const int32_t pointsBefore = PlayerSeasonPoints();
+    const int32_t price = rank.reward->Skip;
     account->ExecuteTyped(
         ServerFunctions::SeasonSkip, SeasonSkipRequest{season->ID, rank.rank},
-        [self](const engine::Json& reply) {
+        [self, pointsBefore, price](const engine::Json& reply) {
             if (!self) return;
             self->HideSpinner();
             std::optional<InsufficientFunds> shortfall;
@@ -259,6 +263,12 @@ void MenuSeason::OnSkipRankClicked() {
                 if (MenuManager* menus = MenuManager::Current(); menus && shortfall)
                     menus->ShowInsufficientFunds(*shortfall, {});
                 return;
+            }
+            // The points and the gems of one skip go out under one reference.
+            if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake()) {
+                const std::string refID = engine::NewGuid().ToString();
+                analytics->SeasonPointsFlow("skip", PlayerSeasonPoints() - pointsBefore, refID);
+                analytics->CurrencyFlowOnSeasonSkipRank("GM", price, refID);
             }
             self->UpdateSeason();
         },
@@ -274,12 +284,18 @@ void MenuSeason::CollectReward(SeasonPassNode& node, int32_t laneIndex, int32_t 
     ShowSpinner(T("COLLECTING..."), 0);
     engine::Ref<MenuSeason> self(this);
     engine::Ref<SeasonPassNode> collected(&node);
-    season->CreateSeasonCardPack(*node.reward, season->GetRank(PlayerSeasonPoints()), laneIndex,
-                                 cardPackIndex, isFullKit, [self, collected] {
-                                     if (!self) return;
-                                     if (collected) self->RedeemSeasonCardPacks(*collected);
-                                     self->HideSpinner();
-                                 });
+    const SeasonRank rank = season->GetRank(PlayerSeasonPoints());
+    season->CreateSeasonCardPack(
+        *node.reward, rank, laneIndex, cardPackIndex, isFullKit,
+        [self, collected, rank, laneIndex, cardPackIndex] {
+            if (!self) return;
+            // Reported whatever the back end answered: the prize was asked for.
+            if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake();
+                analytics && collected && collected->reward)
+                analytics->SeasonPrizeCollected(*collected->reward, cardPackIndex, rank, laneIndex == 1);
+            if (collected) self->RedeemSeasonCardPacks(*collected);
+            self->HideSpinner();
+        });
 }
 
 void MenuSeason::RedeemSeasonCardPacks(SeasonPassNode& node) {

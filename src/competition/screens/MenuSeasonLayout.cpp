@@ -100,6 +100,14 @@ Node PopupFrame(std::string name, Nodes extra) {
     return frame;
 }
 
+// The season's preview at the frame's top left corner, from its address once known.
+Node SeasonPreview() {
+    return Node("ImageSeasonPreview", At(Anchor::Centre, {-480, 300}, {240, 135}))
+        .Picture(art::Flat(palette::kCourt))
+        .With<GameEngineAddressableImage>()
+        .Bind(&PopupSeasonPass::addressableImageSeasonPreview);
+}
+
 template <class Popup>
 Node Content(engine::Ref<engine::RectTransform> Popup::*field) {
     return Node("Content", At(Anchor::Centre, {0, -20}, {1200, 260})).Row(20).Bind(field);
@@ -202,9 +210,10 @@ const layout::Node& MenuSeason::Layout() {
 
 const layout::Node& PopupSeasonPassUpcoming::Layout() {
     static const Node layout = PopupFrame<PopupSeasonPassUpcoming>(
-        "PopupSeasonPassUpcoming", {Label("LabelSeasonUpcoming", At(Anchor::Centre, {0, 0}, {1100, 200}), {},
-                                          {.size = 38, .translate = false})
-                                        .Bind(&PopupSeasonPassUpcoming::labelSeasonUpcoming)});
+        "PopupSeasonPassUpcoming",
+        {SeasonPreview(), Label("LabelSeasonUpcoming", At(Anchor::Centre, {0, 0}, {1100, 200}), {},
+                                {.size = 38, .translate = false})
+                              .Bind(&PopupSeasonPassUpcoming::labelSeasonUpcoming)});
     return layout;
 }
 
@@ -224,8 +233,8 @@ const layout::Node& PopupSeasonPassInfo::Layout() {
 const layout::Node& PopupSeasonPassPurchase::Layout() {
     static const Node layout = PopupFrame<PopupSeasonPassPurchase>(
         "PopupSeasonPassPurchase",
-        {PanelPerks::Layout("PanelPerks", At(Anchor::Centre, {0, -20}, {1100, 380}), 6)
-             .Bind(&PopupSeasonPassPurchase::panelPerks)});
+        {SeasonPreview(), PanelPerks::Layout("PanelPerks", At(Anchor::Centre, {0, -20}, {1100, 380}), 6)
+                              .Bind(&PopupSeasonPassPurchase::panelPerks)});
     return layout;
 }
 

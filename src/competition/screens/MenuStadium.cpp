@@ -3,18 +3,25 @@
 #include <algorithm>
 
 #include "account/PlayerAccount.h"
+#include "competition/LeagueManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/screens/CarouselNodes.h"
 #include "competition/screens/MatchEntry.h"
+#include "competition/screens/MenuStadiumLeagueNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameEngineStorage.h"
 #include "framework/SceneTransitionManager.h"
 #include "match_presentation/TutorialManager.h"
+#include "shop/ResourceProvider.h"
+#include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
 
@@ -43,6 +50,25 @@ std::string Amount(const std::optional<StadiumCurrencyAmount>& price) {
     return formatted.empty() ? std::to_string(price->Amount) + " " + price->Currency : formatted;
 }
 
+bool IsLeagueArena(const StadiumDefinition& stadium) {
+    const auto& configuration = stadium.stadiumConfiguration;
+    return configuration && (configuration->IsLeagueStadium || configuration->IsPinnacle);
+}
+
+// The player's league, when the title data has leagues.
+std::optional<LeagueConfiguration> PlayersLeague() {
+    const LeagueManager* leagues = LeagueManager::Instance();
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!leagues || !account || !leagues->IsLeaguesAvailable()) return std::nullopt;
+    return leagues->GetLeagueConfiguration(account->userProfile.league());
+}
+
+std::string LeagueArenaName(const StadiumDefinition& stadium, const LeagueConfiguration& league) {
+    return engine::Format(
+        Translate(stadium.stadiumConfiguration->IsPinnacle ? "{0} PINNACLE ARENA" : "{0} LEAGUE ARENA"),
+        Translate(league.Name));
+}
+
 bool SecondMatchDone() {
     const TutorialManager* tutorial = TutorialManager::InstanceIfAwake();
     return tutorial && tutorial->DidCompleteStep("SecondMatch");
@@ -54,8 +80,12 @@ bool SecondMatchDone() {
 
 void PanelStadiumNode::Set(std::shared_ptr<StadiumDefinition> shown) {
     stadium = std::move(shown);
-    SetText(labelName,
-            stadium && stadium->stadiumConfiguration ? stadium->stadiumConfiguration->Name : std::string());
+    const bool known = stadium && stadium->stadiumConfiguration;
+    SetText(labelName, known ? stadium->stadiumConfiguration->Name : std::string());
+    if (!known || !imagePreview) return;
+    if (const StadiumManager* stadiums = StadiumManager::Instance())
+        if (auto preview = stadiums->GetStadiumPreview(stadium->stadiumConfiguration->Stadium))
+            imagePreview->SetSprite(std::move(preview));
 }
 
 bool PanelStadiumNode::IsLocked() const {
@@ -84,6 +114,8 @@ void MenuStadium::Awake() {
 void MenuStadium::OnMenuOpen() {
     Menu::OnMenuOpen();
     Show(spectateLoading, false);
+    Show(panelLeagueArenaUpgraded, false);
+    isFirstSelection_ = true;
     selected_ = {};
     Show(ftueMaskPlay, false);
     PanelStadiumNode* preferred = BuildCarousel();
@@ -126,8 +158,14 @@ PanelStadiumNode* MenuStadium::BuildCarousel() {
             stadium->stadiumConfiguration->Hide1VS1)
             continue;
         stadium->isNew = false;
+        const bool league = IsLeagueArena(*stadium);
+        const LeagueManager* leagues = LeagueManager::Instance();
+        if (league && (!leagues || !leagues->IsLeaguesAvailable())) continue;
         StadiumManager::ApplyProgression(*stadium);
-        auto* node = LayoutBuilder::Build(StadiumNode(), rowNodes.Get()).GetComponent<PanelStadiumNode>();
+        auto* node = LayoutBuilder::Build(league ? LeagueNode() : StadiumNode(), rowNodes.Get())
+                         .GetComponent<PanelStadiumNode>();
+        if (auto* leagueNode = dynamic_cast<PanelStadiumLeagueNode*>(node))
+            leagueNode->screen = engine::Ref<MenuStadium>(this);
         node->Set(stadium);
         node->UpdateLock();
         engine::Ref<MenuStadium> self(this);
@@ -153,23 +191,78 @@ void MenuStadium::UpdateLocks() {
     DrawButtons();
 }
 
-void MenuStadium::Select(PanelStadiumNode* node) {
-    for (PanelStadiumNode* each : Nodes())
-        Show(each->panelSelected, each == node);
-    selected_ = engine::Ref<PanelStadiumNode>(node);
+void MenuStadium::Select(PanelStadiumNode* node, bool force) {
     const std::vector<PanelStadiumNode*> nodes = Nodes();
     if (buttonPrevious) buttonPrevious->SetInteractable(!nodes.empty() && node != nodes.front());
     if (buttonNext) buttonNext->SetInteractable(!nodes.empty() && node != nodes.back());
+    if (node == SelectedNode() && !force) return;
+    for (PanelStadiumNode* each : nodes)
+        Show(each->panelSelected, each == node);
+    selected_ = engine::Ref<PanelStadiumNode>(node);
     DrawButtons();
     CentreOn(node);
     if (!node || !node->stadium) return;
     StadiumManager::Instance()->selectedStadium = node->stadium;
     const StadiumDefinition* stadium = node->stadium.get();
-    SetText(labelHeader, stadium->stadiumConfiguration->Name);
+    std::string header = stadium->stadiumConfiguration->Name;
+    if (IsLeagueArena(*stadium)) {
+        const auto league = PlayersLeague();
+        header = league ? LeagueArenaName(*stadium, *league) : Translate("LEAGUE ARENA");
+        if (league) ShowUpgradedOnce(*stadium);
+    }
+    SetText(labelHeader, header);
     const auto prize = StadiumManager::GetStadiumPrize(stadium);
     SetText(labelPrize, (prize ? Translate("PRIZE") + ": " + Amount(prize) + " " : std::string()) +
                             std::to_string(StadiumManager::GetStadiumLeaderPoints(stadium)) + " LP");
     SetText(labelEntryFee, Translate("ENTRY FEE") + ": " + Amount(StadiumManager::GetStadiumFee(stadium)));
+    FadeBackground(*stadium);
+}
+
+void MenuStadium::FadeBackground(const StadiumDefinition& stadium) {
+    const float seconds = isFirstSelection_ ? kFirstBackgroundFade : kBackgroundFade;
+    isFirstSelection_ = false;
+    const StadiumManager* stadiums = StadiumManager::Instance();
+    auto sprite = stadiums ? stadiums->GetStadiumBackground(stadium.stadiumConfiguration->Stadium) : nullptr;
+    if (!imageBackground || !imageBackgroundFading || !sprite) return;
+    // What shows now (a fade cut short included) stays underneath while the new arena fades in over it.
+    engine::Tween::KillTweensOf(*imageBackgroundFading);
+    if (imageBackgroundFading->GetSprite()) imageBackground->SetSprite(imageBackgroundFading->GetSprite());
+    imageBackgroundFading->SetSprite(std::move(sprite));
+    engine::Color clear = imageBackgroundFading->GetColor();
+    clear.a = 0;
+    imageBackgroundFading->SetColor(clear);
+    engine::Tween::Fade(*imageBackgroundFading, 1, seconds)->SetEase(engine::Ease::Linear);
+}
+
+void MenuStadium::ShowUpgradedOnce(const StadiumDefinition& stadium) {
+    const auto league = PlayersLeague();
+    GameEngineStorage* storage = GameEngineStorage::Instance();
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!league || !storage || !account) return;
+    const std::string key = kLastLeague + stadium.itemID;
+    const int32_t current = account->userProfile.league();
+    const int32_t saved = storage->plist.getInt(key, 0);
+    storage->plist.setInt(key, current);
+    storage->Save(true);
+    if (saved >= current) return;
+    Show(panelLeagueArenaUpgraded, true);
+    const ResourceProvider* resources = ResourceProvider::Instance();
+    if (imageUpgradedLeague && resources)
+        imageUpgradedLeague->SetSprite(resources->GetResource<engine::Sprite>("League/" + league->Image));
+    SetText(labelUpgradedLeague, LeagueArenaName(stadium, *league));
+    const auto& rows = stadium.stadiumConfiguration->LeagueProgression;
+    if (imageUpgradedStadium && current >= 0 && current < static_cast<int32_t>(rows.size()))
+        if (auto preview =
+                StadiumManager::Instance()->GetStadiumPreview(rows[static_cast<size_t>(current)].Stadium))
+            imageUpgradedStadium->SetSprite(std::move(preview));
+    const auto prize = StadiumManager::GetStadiumPrize(&stadium);
+    const int32_t points = StadiumManager::GetStadiumLeaderPoints(&stadium);
+    SetText(labelUpgradedPrize, Translate("NEW PRIZE") + ": " + Amount(prize) +
+                                    (points > 0 ? " " + std::to_string(points) + " LP" : std::string()));
+}
+
+void MenuStadium::OnUpgradedCloseClicked() {
+    Show(panelLeagueArenaUpgraded, false);
 }
 
 void MenuStadium::CentreOn(const PanelStadiumNode* node) {
@@ -181,13 +274,13 @@ void MenuStadium::CentreOn(const PanelStadiumNode* node) {
 
 void MenuStadium::DrawButtons() {
     const PanelStadiumNode* node = SelectedNode();
-    if (buttonPlay) buttonPlay->SetInteractable(node && !node->IsLocked());
+    if (buttonPlay) buttonPlay->SetInteractable(node && !node->IsLocked() && node->IsReadyToPlay());
     if (buttonSpectate) buttonSpectate->SetInteractable(node != nullptr);
 }
 
 void MenuStadium::Move(int step) {
     GameEngineAudio::ClickIfAwake();
-    if (PanelStadiumNode* next = CarouselStep(Nodes(), SelectedNode(), step)) Select(next);
+    if (PanelStadiumNode* next = CarouselStep(Nodes(), SelectedNode(), step)) Select(next, false);
 }
 
 void MenuStadium::OnNextClicked() {
@@ -213,6 +306,48 @@ void MenuStadium::OnInfoClicked() {
 
 void MenuStadium::OnPlayClicked() {
     GameEngineAudio::ClickIfAwake();
+    const PanelStadiumNode* node = SelectedNode();
+    const bool pinnacle = node && node->stadium && node->stadium->stadiumConfiguration &&
+                          node->stadium->stadiumConfiguration->IsPinnacle;
+    GameEngineStorage* storage = GameEngineStorage::Instance();
+    MenuManager* manager = MenuManager::Current();
+    if (!pinnacle || !storage || !manager || storage->plist.getBool(kHidePinnacleInfo, false)) {
+        PlayBehindStaminaGate();
+        return;
+    }
+    engine::Ref<MenuStadium> self(this);
+    // Left plays; right ticks "do not show again" and leaves the dialog open; closing it clears the tick.
+    Dialog* dialog = manager->ShowDialog(
+        nullptr, Translate("PINNACLE ARENA"),
+        Translate("THE PINNACLE ARENA PAYS THE PRIZE OF YOUR LEAGUE. ONLY THE STRONGEST TEAMS PLAY HERE."),
+        Translate("PLAY"), Translate("CLOSE"), Translate("DON'T SHOW"),
+        [self](Dialog&) {
+            if (self) self->PlayBehindStaminaGate();
+        },
+        [](Dialog&) {
+            if (GameEngineStorage* saved = GameEngineStorage::Instance()) {
+                saved->plist.setBool(kHidePinnacleInfo, false);
+                saved->Save(true);
+            }
+        },
+        [](Dialog& shown) {
+            GameEngineStorage* saved = GameEngineStorage::Instance();
+            if (!saved) return;
+            const bool hide =
+                saved->plist.setBool(kHidePinnacleInfo, !saved->plist.getBool(kHidePinnacleInfo));
+            saved->Save(true);
+            if (shown.image) shown.image->Owner().SetActive(hide);
+        });
+    if (!dialog) return;
+    dialog->dontCloseOnRightClick = true;
+    dialog->onCloseIsMiddle = true;
+    if (dialog->contentRect)
+        dialog->image = engine::Ref<engine::Image>(
+            LayoutBuilder::Build(PinnacleTick(), dialog->contentRect.Get()).GetComponent<engine::Image>());
+    if (dialog->image) dialog->image->Owner().SetActive(false);
+}
+
+void MenuStadium::PlayBehindStaminaGate() {
     engine::Ref<MenuStadium> self(this);
     MatchEntry::BehindStaminaGate(*this, [self] {
         if (self) self->Play();
@@ -221,7 +356,7 @@ void MenuStadium::OnPlayClicked() {
 
 void MenuStadium::Play() {
     const PanelStadiumNode* node = SelectedNode();
-    if (!node || !node->stadium || node->IsLocked()) return;
+    if (!node || !node->stadium || node->IsLocked() || !node->IsReadyToPlay()) return;
     const auto fee = StadiumManager::GetStadiumFee(node->stadium.get());
     if (fee && MatchEntry::ShowShortfall(fee->Currency, fee->Amount)) return;
     MenuManager* manager = MenuManager::Current();

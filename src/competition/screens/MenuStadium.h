@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 class Transform;
@@ -19,19 +20,23 @@ class Transform;
 namespace courtrover {
 
 struct StadiumDefinition;
+class MenuStadium;
 
-// One arena of the carousel: its name, and its lock while the team is weaker than its tier takes.
+// One arena of the carousel: its name and preview, and its lock while the team is weaker than its tier takes.
 class PanelStadiumNode : public engine::Component {
 public:
     std::shared_ptr<StadiumDefinition> stadium;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> labelName;
+    engine::Ref<engine::Image> imagePreview;
     engine::Ref<engine::SceneObject> panelSelected;
     engine::Ref<engine::SceneObject> panelLock;
     engine::Ref<engine::Text> labelLock;
 
-    void Set(std::shared_ptr<StadiumDefinition> shown);
-    void UpdateLock();
+    virtual void Set(std::shared_ptr<StadiumDefinition> shown);
+    // A league arena can be played only once the player's league is known.
+    virtual bool IsReadyToPlay() const { return true; }
+    virtual void UpdateLock();
     bool IsLocked() const;
 };
 
@@ -42,8 +47,14 @@ class MenuStadium : public Menu {
 public:
     static const layout::Node& Layout();
     static const layout::Node& StadiumNode();
+    static const layout::Node& LeagueNode();
+    // The pinnacle dialog's tick of "do not show again".
+    static const layout::Node& PinnacleTick();
 
     engine::Ref<engine::Transform> rowNodes;
+    // The chosen arena's background fades in over the one shown before it.
+    engine::Ref<engine::Image> imageBackground;
+    engine::Ref<engine::Image> imageBackgroundFading;
     engine::Ref<engine::Text> labelHeader;
     engine::Ref<engine::Text> labelPrize;
     engine::Ref<engine::Text> labelEntryFee;
@@ -55,11 +66,24 @@ public:
     // Over the whole screen while the arena's scene is on its way; it takes every tap.
     engine::Ref<engine::SceneObject> spectateLoading;
     engine::Ref<engine::SceneObject> ftueMaskPlay;
+    // Shown once when a league arena is chosen again in a higher league than it was last time.
+    engine::Ref<engine::SceneObject> panelLeagueArenaUpgraded;
+    engine::Ref<engine::Image> imageUpgradedStadium;
+    engine::Ref<engine::Image> imageUpgradedLeague;
+    engine::Ref<engine::Text> labelUpgradedLeague;
+    engine::Ref<engine::Text> labelUpgradedPrize;
     // The first build of the carousel of this screen opens on the last unlocked arena whatever its fee.
     bool canShowMostExpensiveStadium = true;
 
     // The spectate-loading layer shows this long before the arena's scene is asked for.
     static constexpr float kSpectateDelay = 0.8f;
+    // The background's fade on the first choice after opening, and on every later one.
+    static constexpr float kFirstBackgroundFade = 1.0f;
+    static constexpr float kBackgroundFade = 0.5f;
+    // Local save: the pinnacle arena's explanation is not shown before play; the league a league arena
+    // was last chosen in (the key followed by the arena's id).
+    static constexpr const char* kHidePinnacleInfo = "HidePinnacleInfo";
+    static constexpr const char* kLastLeague = "MenuStadiumLastLeague_";
 
     void Awake() override;
     void OnMenuOpen() override;
@@ -73,8 +97,10 @@ public:
     void OnInfoClicked();
     void OnSpectateClicked();
     void OnBackClicked();
+    void OnUpgradedCloseClicked();
 
-    void Select(PanelStadiumNode* node);
+    // Forced, it redraws an arena already chosen (a league node once its league is known).
+    void Select(PanelStadiumNode* node, bool force = true);
     PanelStadiumNode* SelectedNode() const { return selected_.Get(); }
     std::vector<PanelStadiumNode*> Nodes() const;
 
@@ -85,10 +111,14 @@ private:
     // Slides the row so that the node stands in the middle of the screen.
     void CentreOn(const PanelStadiumNode* node);
     void Play();
+    void PlayBehindStaminaGate();
     void Spectate();
+    void FadeBackground(const StadiumDefinition& stadium);
+    void ShowUpgradedOnce(const StadiumDefinition& stadium);
     void Move(int step);
 
     engine::Ref<PanelStadiumNode> selected_;
+    bool isFirstSelection_ = true;
 };
 
 }  // namespace courtrover

@@ -7,6 +7,7 @@
 #include "account/PlayerAccount.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/MatchEntry.h"
+#include "competition/screens/MenuHeader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -16,9 +17,11 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameProfile.h"
 #include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -224,6 +227,7 @@ void MenuWinStreak::OnMenuOpening() {
     Menu::OnMenuOpening();
     const bool fromLoading = fromMenu && fromMenu->Owner().Name() == "MenuLoading";
     if (_animator && _animator->HasParameter("HeaderFadeIn")) _animator->SetBool("HeaderFadeIn", fromLoading);
+    if (rowPrizesAnimation) rowPrizesAnimation->ResetPlayOnceOnly();
 }
 
 void MenuWinStreak::OnMenuOpen() {
@@ -273,6 +277,43 @@ void MenuWinStreak::Draw() {
     }
     DrawTime();
     DrawButtons();
+    DrawDebugButtons();
+}
+
+void MenuWinStreak::DrawDebugButtons() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    const bool shown = profile && profile->debugWinStreak;
+    for (const auto* button : {&buttonDebugWin, &buttonDebugLoss, &buttonDebugReset, &buttonDebugEnd})
+        ShowButton(*button, shown);
+}
+
+void MenuWinStreak::Simulate(const char* spinner, void (WinStreakManager::*simulate)(std::function<void()>)) {
+    GameEngineAudio::ClickIfAwake();
+    // A developer's text: not translated.
+    ShowSpinner(std::string(spinner), 0);
+    engine::Ref<MenuWinStreak> self(this);
+    (Manager()->*simulate)([self] {
+        if (!self) return;
+        self->HideSpinner();
+        self->Draw();
+        self->PresentPendingResult();
+    });
+}
+
+void MenuWinStreak::OnDebugWinClicked() {
+    Simulate("SIMULATING WIN...", &WinStreakManager::SimulateWin);
+}
+
+void MenuWinStreak::OnDebugLossClicked() {
+    Simulate("SIMULATING LOSS...", &WinStreakManager::SimulateLoss);
+}
+
+void MenuWinStreak::OnDebugResetClicked() {
+    Simulate("SIMULATING RESET...", &WinStreakManager::SimulateReset);
+}
+
+void MenuWinStreak::OnDebugEndClicked() {
+    Simulate("SIMULATING END...", &WinStreakManager::SimulateEnd);
 }
 
 void MenuWinStreak::DrawWinSlots() {
@@ -312,6 +353,7 @@ void MenuWinStreak::DrawPrizeRow() {
     SetText(labelPrizeInfo,
             GameEngineLocalization::Translate(Manager()->HasPlayedMatches() ? "NEXT PRIZES" : "TOP PRIZES"));
     Show(labelCompleted, mileStone == nullptr);
+    if (rowPrizesAnimation) rowPrizesAnimation->Animate({}, {});
 }
 
 void MenuWinStreak::DrawTime() {
@@ -410,6 +452,12 @@ void MenuWinStreak::OnBackClicked() {
     Back();
 }
 
+void MenuWinStreak::ShowHeader(bool shown) {
+    if (!menuHeader) return;
+    menuHeader->ShowBackButton(shown);
+    menuHeader->ShowCurrencies(shown);
+}
+
 void MenuWinStreak::PresentPendingResult() {
     if (!IsOpen() || !Owner().ActiveInHierarchy() || Manager()->ResultToHandle == WinStreakResult::None)
         return;
@@ -440,6 +488,7 @@ engine::Routine MenuWinStreak::PresentResult() {
     const WinStreakEventMileStone* after = manager->GetNextMileStone(WinsShown());
     const bool mileStoneReached = (after ? after->Wins : -1) != wonBefore;
     if ((mileStoneReached || manager->HasCardPacks()) && manager->HasCardPacks()) {
+        ShowHeader(false);
         ShowHiddenSpinner(0);
         Fire(contentAnimator, "PrizesExplode");
         co_await engine::WaitSeconds(kExplodeSeconds);
@@ -451,6 +500,7 @@ engine::Routine MenuWinStreak::PresentResult() {
                 packs,
                 [self](bool) {
                     if (!self) return;
+                    self->ShowHeader(true);
                     self->HideSpinner();
                     const int32_t shown = WinsShown();
                     for (PanelWinStreakWinEntry* slot : Entries<PanelWinStreakWinEntry>(self->rowWins))

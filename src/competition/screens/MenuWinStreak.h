@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ class Transform;
 namespace courtrover {
 
 struct WinStreakEventMileStone;
+class WinStreakManager;
+class MenuHeader;
+class PanelAnimation;
 
 // One win of the row: filled once won, skewed after the first, with the prizes of its milestone and their
 // tick once received.
@@ -101,6 +105,8 @@ public:
     engine::Ref<engine::Text> labelPrizeInfo;
     // The shown milestone's prizes, one holder of the prize-holder layout per prize.
     engine::Ref<engine::Transform> rowPrizes;
+    // Plays the prize row in once per opening.
+    engine::Ref<PanelAnimation> rowPrizesAnimation;
     engine::Ref<engine::SceneObject> labelCompleted;
     engine::Ref<engine::SceneObject> panelTimeInfo;
     engine::Ref<engine::SceneObject> panelEndInfo;
@@ -112,10 +118,17 @@ public:
     engine::Ref<engine::Button> buttonPrizes;
     engine::Ref<engine::Button> buttonInfo;
     engine::Ref<PanelWinStreakPrizes> panelWinStreakPrizes;
+    // The back button and the balances; both hide while won packs are presented.
+    engine::Ref<MenuHeader> menuHeader;
     engine::Ref<engine::Text> labelPriceStartStreak;
     engine::Ref<engine::Text> labelPricePlay;
     engine::Ref<engine::Text> labelPriceKeepStreak;
     engine::Ref<engine::Text> labelPriceKeepStreakWithoutLosses;
+    // The back end's simulated win, loss, reset and end, shown while the debug switch "WinStreak" is on.
+    engine::Ref<engine::Button> buttonDebugWin;
+    engine::Ref<engine::Button> buttonDebugLoss;
+    engine::Ref<engine::Button> buttonDebugReset;
+    engine::Ref<engine::Button> buttonDebugEnd;
     // The remaining time last shown.
     int32_t lastTimeSpanSeconds = -1;
 
@@ -133,6 +146,10 @@ public:
     void OnBackClicked();
     void OnPrizesClicked();
     void OnInfoClicked();
+    void OnDebugWinClicked();
+    void OnDebugLossClicked();
+    void OnDebugResetClicked();
+    void OnDebugEndClicked();
 
     void Draw();
     // Presents the result the last update left, when there is one and the screen is open.
@@ -148,6 +165,10 @@ private:
     void DrawPrizeRow();
     void DrawTime();
     void DrawButtons();
+    void DrawDebugButtons();
+    void ShowHeader(bool shown);
+    // Shows the spinner, asks the manager to simulate and, once it answers, draws the outcome.
+    void Simulate(const char* spinner, void (WinStreakManager::*simulate)(std::function<void()>));
     void StartMatch();
     engine::Routine PresentResult();
     const WinStreakEventMileStone* MileStoneShown() const;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <utility>
+#include "competition/screens/MenuHeader.h"
 #include "competition/screens/MenuWinStreak.h"
 
 #include "engine/anim/Animator.h"
@@ -15,6 +16,7 @@
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PanelAnimation.h"
 
 namespace courtrover {
 
@@ -150,6 +152,21 @@ const layout::Node& MenuWinStreak::LossSlot() {
     return slot;
 }
 
+namespace {
+
+// A developer's button: its caption is not translated.
+Node DebugButton(const char* name, const char* caption, engine::Ref<engine::Button> MenuWinStreak::*field,
+                 void (MenuWinStreak::*onClick)()) {
+    return Node(name, At(Anchor::Centre, {}, {240, 64}))
+        .Inactive()
+        .Picture(art::Plain())
+        .Button(onClick)
+        .Bind(field)
+        .Child(Caption(caption, {.size = 28, .translate = false}));
+}
+
+}  // namespace
+
 const layout::Node& MenuWinStreak::Layout() {
     static const Node layout =
         ScreenNode<MenuWinStreak>("MenuWinStreak")
@@ -161,7 +178,7 @@ const layout::Node& MenuWinStreak::Layout() {
                     .Children({
                         Label("LabelTitle", At(Anchor::Top, {0, -40}, {1000, 110}), "WIN STREAK",
                               text::Title()),
-                        Node("PanelTimeInfo", At(Anchor::TopRight, {-60, -50}, {420, 90}))
+                        Node("PanelTimeInfo", At(Anchor::Right, {-60, -150}, {420, 90}))
                             .Picture(art::Panel())
                             .Bind(&MenuWinStreak::panelTimeInfo)
                             .Children({
@@ -172,7 +189,7 @@ const layout::Node& MenuWinStreak::Layout() {
                                       {.size = 36, .translate = false})
                                     .Bind(&MenuWinStreak::labelTime),
                             }),
-                        Node("PanelEndInfo", At(Anchor::TopRight, {-60, -50}, {420, 90}))
+                        Node("PanelEndInfo", At(Anchor::Right, {-60, -150}, {420, 90}))
                             .Inactive()
                             .Picture(art::Panel(palette::kRed))
                             .Bind(&MenuWinStreak::panelEndInfo)
@@ -190,7 +207,15 @@ const layout::Node& MenuWinStreak::Layout() {
                             .Bind(&MenuWinStreak::labelPrizeInfo),
                         Node("RowPrizes", At(Anchor::Left, {80, -405}, {720, kPrizeHolder.y}))
                             .Row(20)
-                            .Bind(&MenuWinStreak::rowPrizes),
+                            .With<PanelAnimation>([](PanelAnimation& animation) {
+                                animation.playOnceOnly = true;
+                                engine::AnimationClip appear;
+                                appear.name = "WinStreakPrizesAppear";
+                                appear.length = 0.4f;
+                                animation.animationClip = appear;
+                            })
+                            .Bind(&MenuWinStreak::rowPrizes)
+                            .Bind(&MenuWinStreak::rowPrizesAnimation),
                         Label("LabelCompleted", At(Anchor::Left, {80, -330}, {620, 60}),
                               "WIN STREAK COMPLETED", text::Body())
                             .Inactive()
@@ -209,7 +234,7 @@ const layout::Node& MenuWinStreak::Layout() {
                                      &MenuWinStreak::labelPriceKeepStreakWithoutLosses,
                                      [](MenuWinStreak& screen) { screen.OnKeepStreakClicked(true); }),
                     }),
-                ButtonNode("ButtonInfo", At(Anchor::Top, {340, -50}, {90, 90}), "?", art::Plain(),
+                ButtonNode("ButtonInfo", At(Anchor::Top, {-560, -50}, {90, 90}), "?", art::Plain(),
                            text::Button())
                     .Button(&MenuWinStreak::OnInfoClicked)
                     .Bind(&MenuWinStreak::buttonInfo),
@@ -217,8 +242,22 @@ const layout::Node& MenuWinStreak::Layout() {
                            text::Small())
                     .Button(&MenuWinStreak::OnPrizesClicked)
                     .Bind(&MenuWinStreak::buttonPrizes),
+                Node("PanelDebug", At(Anchor::BottomLeft, {40, 200}, {260, 300}))
+                    .Column(10)
+                    .Children({
+                        DebugButton("ButtonDebugWin", "WIN", &MenuWinStreak::buttonDebugWin,
+                                    &MenuWinStreak::OnDebugWinClicked),
+                        DebugButton("ButtonDebugLoss", "LOSS", &MenuWinStreak::buttonDebugLoss,
+                                    &MenuWinStreak::OnDebugLossClicked),
+                        DebugButton("ButtonDebugReset", "RESET", &MenuWinStreak::buttonDebugReset,
+                                    &MenuWinStreak::OnDebugResetClicked),
+                        DebugButton("ButtonDebugEnd", "END", &MenuWinStreak::buttonDebugEnd,
+                                    &MenuWinStreak::OnDebugEndClicked),
+                    }),
                 PrizesPopup(),
-                BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey(),
+                MenuHeader::Layout("MenuHeader", TopBand(160),
+                                   BackButton().Button(&MenuWinStreak::OnBackClicked).BackKey())
+                    .Bind(&MenuWinStreak::menuHeader),
             });
     return layout;
 }

@@ -16,7 +16,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
@@ -190,13 +192,21 @@ void PopupSeasonPass::CloseWhenOutOfSeason(bool endOfSeasonPopup) {
 
 // ---- the popups ----
 
+void PopupSeasonPass::SetSeasonPreview(const SeasonConfiguration& season) {
+    if (addressableImageSeasonPreview && !season.UrlImagePreview.empty())
+        addressableImageSeasonPreview->LoadAsset<engine::Sprite>(season.UrlImagePreview,
+                                                                 GameEngineCache::Request::FullyCached());
+}
+
 void PopupSeasonPassUpcoming::OnMenuOpen() {
     PopupSeasonPass::OnMenuOpen();
     Show(buttonOk, true);
     SetHeaders(T("COMING SOON!"), {});
     SeasonsManager* seasons = Seasons();
-    if (const SeasonConfiguration* upcoming = seasons ? seasons->GetUpcomingSeason() : nullptr)
+    if (const SeasonConfiguration* upcoming = seasons ? seasons->GetUpcomingSeason() : nullptr) {
         SetHeaders(T("COMING SOON!"), SeasonTitle(*upcoming));
+        SetSeasonPreview(*upcoming);
+    }
 }
 
 void PopupSeasonPassUpcoming::UpdateSeasonTime() {
@@ -246,6 +256,7 @@ void PopupSeasonPassPurchase::OnMenuOpen() {
     Show(buttonPurchase, true);
     const SeasonConfiguration* season = Playing();
     SetHeaders(T("GET GOLD PASS NOW!"), season ? SeasonTitle(*season) : std::string());
+    if (season) SetSeasonPreview(*season);
     if (!panelPerks) return;
     const SeasonsManager* seasons = Seasons();
     const auto perks = seasons ? seasons->GetPerksDescription(false) : std::vector<std::string>{};

@@ -16,6 +16,7 @@ class Transform;
 
 namespace courtrover {
 
+class GameEngineAddressableImage;
 class PanelPerks;
 class PanelSeasonTime;
 
@@ -34,6 +35,8 @@ public:
     bool requestClose = false;
     bool updateInProgress = false;
     engine::Ref<engine::Text> labelPurchaseButton;
+    // The season's preview picture, where the popup shows one.
+    engine::Ref<GameEngineAddressableImage> addressableImageSeasonPreview;
 
     void Awake() override;
     void OnMenuOpening() override;
@@ -42,6 +45,8 @@ public:
     virtual void UpdateSeasonTime() {}
     virtual void OnButtonOkClicked() { OnBackClicked(); }
 
+    // Loads the season's preview picture from its address, kept in the cache for good.
+    void SetSeasonPreview(const SeasonConfiguration& season);
     void OnPurchaseClicked();
     void OnPurchase();
     void OnBackClicked();

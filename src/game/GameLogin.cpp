@@ -7,6 +7,7 @@
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
 #include "analytics/GameEngineAnalytics.h"
+#include "collection/PromotionManager.h"
 #include "collection/UserPics.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
@@ -129,7 +130,12 @@ void WireLogin() {
         if (GameEnginePushNotificationManager* push = GameEnginePushNotificationManager::Instance())
             push->RelinkPlayerAccount();
     };
-    hooks.rescheduleLocalNotifications = &RescheduleLocalNotifications;
+    hooks.rescheduleLocalNotifications = [] {
+        RescheduleLocalNotifications([](const AddLocalNotification& add) {
+            if (const PromotionManager* promotions = PromotionManager::InstanceIfAwake())
+                promotions->ScheduleLocalPushNotifications(add);
+        });
+    };
     hooks.showDialog = &ShowAccountDialog;
     hooks.showMenu = [](engine::Component& menu) {
         MenuManager* manager = MenuManager::Current();

@@ -83,7 +83,7 @@ LocalNotificationInputs CurrentLocalNotificationInputs() {
     return inputs;
 }
 
-void RescheduleLocalNotifications() {
+void RescheduleLocalNotifications(const std::function<void(const AddLocalNotification&)>& addMore) {
     GameEnginePushNotificationManager* notifications = GameEnginePushNotificationManager::Instance();
     if (!notifications) return;
     notifications->ClearScheduledLocalPushNotifications();
@@ -97,6 +97,10 @@ void RescheduleLocalNotifications() {
         notifications->AddScheduledLocalPushNotification(row.fireInSeconds, texts);
     }
     // The promotions and seasons add theirs with their managers' rules.
+    if (addMore)
+        addMore([notifications](int32_t fireInSeconds, const std::string& text) {
+            notifications->AddScheduledLocalPushNotification(fireInSeconds, std::vector<std::string>{text});
+        });
     notifications->ScheduledLocalPushNotifications();
 }
 

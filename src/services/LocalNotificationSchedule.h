@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ std::vector<LocalNotificationRequest> LocalNotificationRows(const LocalNotificat
                                                             int32_t leagueOffsetSeconds);
 
 // The whole rebuild: the queue emptied, the rows from the managers' state, the texts translated behind the
-// player-name marker, everything scheduled in place of what was.
-void RescheduleLocalNotifications();
+// player-name marker, everything scheduled in place of what was. The features' own reminders (seconds from
+// now, text) join through addMore before the hand-over.
+using AddLocalNotification = std::function<void(int32_t fireInSeconds, const std::string& text)>;
+void RescheduleLocalNotifications(const std::function<void(const AddLocalNotification&)>& addMore = {});
 
 // The inputs as the managers hold them now.
 LocalNotificationInputs CurrentLocalNotificationInputs();

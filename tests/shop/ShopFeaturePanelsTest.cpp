@@ -146,9 +146,18 @@ TEST_F(FeaturePanels, TheAdsPackTicksABoxForEachCountedVideoAndOpensOnceAllAreWa
     EXPECT_EQ(TextOf(panel.labelOpen.Get()), "Open");
     EXPECT_FLOAT_EQ(panel.labelOpen->GetColor().a, 1.0f);
 
+    // While the pack opens the button reads "Purchasing..." and takes no second press.
+    std::string pressed;
+    bool pressable = true;
+    const auto open = panel.OnPurchase;
+    panel.OnPurchase = [&](courtrover::PanelShopAdsPack& pressedPanel) {
+        pressed = TextOf(pressedPanel.labelOpen.Get());
+        pressable = pressedPanel.buttonOpen->Interactable();
+        open(pressedPanel);
+    };
     panel.OnOpenClicked();
-    EXPECT_EQ(TextOf(panel.labelOpen.Get()), "Purchasing...");
-    EXPECT_FALSE(panel.buttonOpen->Interactable()) << "pressed once";
+    EXPECT_EQ(pressed, "Purchasing...");
+    EXPECT_FALSE(pressable);
     ASSERT_EQ(opened.size(), 1u);
     ASSERT_EQ(opened[0].size(), 1u);
     EXPECT_EQ(opened[0][0].UID, "ads-pack") << "the ads pack alone";

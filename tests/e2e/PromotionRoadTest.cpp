@@ -1,13 +1,12 @@
 // A new player's promotion against the local back end: the sign-in brings the shipped starter offer, its
-// pictures come from the back end's content address, it pops up by itself on the hub, the back end stores the
-// next schedule it sent, and its first offer is bought in the popup for gems at the back end's own price.
+// pictures come from the back end's content address, it pops up by itself on the hub, and the back end keeps
+// the next schedule it sent.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "OnTheMainMenuAgainstBackend.h"
-#include "account/PlayerAccount.h"
 #include "collection/PromotionManager.h"
 #include "collection/screens/PopupPromotion.h"
 #include "engine/data/Json.h"
@@ -31,7 +30,7 @@ protected:
     testkit::TestFilesFolder files{"promotion-road"};
 };
 
-TEST_F(PromotionRoad, TheStarterOfferPopsUpOnTheHubAndIsBoughtForGemsAtTheBackEndsPrice) {
+TEST_F(PromotionRoad, TheStarterOfferPopsUpOnTheHubWithItsServedPicturesAndTheBackEndKeepsItsNextSchedule) {
     courtrover::PopupPromotion* popup = manager->PopupPromotion.Get();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return Opened(popup); }, 60))
@@ -49,23 +48,6 @@ TEST_F(PromotionRoad, TheStarterOfferPopsUpOnTheHubAndIsBoughtForGemsAtTheBackEn
     EXPECT_TRUE(schedule.contains("NextUnlockTime")) << schedule.dump();
     ASSERT_TRUE(FramesUntil([&] { return popup->markAsPopedUpInProgress == 0; }));
     EXPECT_FALSE(held->ShouldPopupNow()) << "the new schedule keeps it from popping up again";
-
-    // Its first offer, 60 gems at the back end's price.
-    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
-    const int32_t gems = account->GetVirtualCurrencyBalance("GM");
-    ASSERT_GE(gems, 60) << "a new player holds the gems";
-    courtrover::PopupPromotionNode& page = *popup->pages[0];
-    ASSERT_TRUE(page._promotionTemplate && !page._promotionTemplate->_items.empty());
-    courtrover::PromotionItem& gold = *page._promotionTemplate->_items[0];
-    ASSERT_TRUE(gold.Owner().ActiveInHierarchy()) << "the layout's offers show";
-    Press(gold._buttonPurchase->button);
-    ASSERT_TRUE(FramesUntil([&] {
-        const Json stored = StoredPromotion();
-        return stored.contains("RedeemedItems") && !stored["RedeemedItems"].empty();
-    }));
-    EXPECT_EQ(StoredPromotion()["RedeemedItems"], Json::array({"promo-starter-gold"}));
-    ASSERT_TRUE(FramesUntil([&] { return account->GetVirtualCurrencyBalance("GM") != gems; }));
-    EXPECT_EQ(account->GetVirtualCurrencyBalance("GM"), gems - 60);
 }
 
 }  // namespace

@@ -172,14 +172,23 @@ struct ProcessPendingPurchaseFailedRequest {
 };
 ENGINE_RECORD(ProcessPendingPurchaseFailedRequest, ItemInstance);
 
+// A promotion popup shown (with its context and impression) or a promotion's offer bought (with the offer
+// and its store item); what a form does not have stays out.
 struct PromotionEventRequest {
     std::string Action;
     std::string Name;
     std::string Store;
-    std::string Context;
-    std::string Impression;
+    std::optional<std::string> Context;
+    std::optional<std::string> Impression;
+    std::optional<std::string> ShopItemID;
+    std::optional<engine::Json> ShopItemStoreItem;
+    std::optional<std::string> ShopItemStoreName;
+    std::optional<std::string> ShopItemUID;
+    std::optional<engine::Json> StoreItemStore;
+    std::optional<std::string> StoreItemID;
 };
-ENGINE_RECORD(PromotionEventRequest, Action, Name, Store, Context, Impression);
+ENGINE_RECORD(PromotionEventRequest, Action, Name, Store, Context, Impression, ShopItemID, ShopItemStoreItem,
+              ShopItemStoreName, ShopItemUID, StoreItemStore, StoreItemID);
 
 struct PiggyBankRedeemRequest {
     // Where the bank was broken: "LastChance" or "Shop".

@@ -47,6 +47,8 @@ struct GetPlayerStatsRequest;
 struct GrantItemRequest;
 struct ProcessPendingPurchaseFailedRequest;
 struct PromotionEventRequest;
+struct PromotionPopupRequest;
+struct PromotionRedeemRequest;
 struct PiggyBankRedeemRequest;
 struct PiggyBankPurchaseRequest;
 struct PiggyBankSimulateRequest;
@@ -139,7 +141,14 @@ inline constexpr ServerFunction<PurchaseResultRequest, engine::Json> PurchaseRes
                                                                                     kOmitAbsent};
 inline constexpr ServerFunction<ProcessPendingPurchaseFailedRequest, engine::Json>
     ProcessPendingPurchaseFailed{"ProcessPendingPurchaseFailed"};
-inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent"};
+// ---- promotions ----
+// A promotion popped up: the reply is its next schedule (PromotionCustomDataPopupUpdate).
+inline constexpr ServerFunction<PromotionPopupRequest, engine::Json> PromotionPopup{"PromotionPopup"};
+// The promotion's free offers: the reply's update keys bring what they grant and "UpdatePromotions".
+inline constexpr ServerFunction<PromotionRedeemRequest, engine::Json> PromotionRedeem{"PromotionRedeem"};
+// Shown or bought; nobody waits for the answer.
+inline constexpr ServerFunction<PromotionEventRequest, engine::Json> PromotionEvent{"PromotionEvent",
+                                                                                    kOmitAbsent};
 // Breaks the full piggy bank: the reply's update keys bring its packs.
 inline constexpr ServerFunction<PiggyBankRedeemRequest, engine::Json> PiggyBankRedeem{"PiggyBankRedeem"};
 // Records a piggy bank bought in the store; {"IsSuccess"} answers whether it may now be redeemed.

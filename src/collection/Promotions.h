@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "collection/Promotion.h"
@@ -7,9 +8,10 @@
 
 namespace courtrover {
 
-// The active promotions, in the back end's order, which is also their rotation order.
+// The active promotions, in the back end's order, which is also the badge's rotation order and settles ties
+// of the automatic pop-up. Each is shared: its offers point back at it.
 struct Promotions {
-    std::vector<Promotion> PromotionsActive;
+    std::vector<std::shared_ptr<Promotion>> PromotionsActive;
 };
 ENGINE_RECORD(Promotions, PromotionsActive);
 

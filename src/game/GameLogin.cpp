@@ -7,6 +7,7 @@
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountLoginHooks.h"
 #include "analytics/GameEngineAnalytics.h"
+#include "collection/PromotionManager.h"
 #include "collection/UserPics.h"
 #include "competition/SeasonsManager.h"
 #include "engine/core/Log.h"
@@ -131,17 +132,25 @@ void WireLogin() {
             push->RelinkPlayerAccount();
     };
     hooks.rescheduleLocalNotifications = &RescheduleLocalNotifications;
-    LocalNotificationSources() = {[](GameEnginePushNotificationManager& push) {
-        const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
-        if (!seasons) return;
-        for (const SeasonNotification& each : seasons->GetLocalPushNotifications()) {
-            if (each.fireAt) {
-                push.AddScheduledLocalPushNotification(*each.fireAt, {each.text});
-            } else {
-                push.AddScheduledLocalPushNotification(each.fireInSeconds, {each.text});
+    LocalNotificationSources() = {
+        [](GameEnginePushNotificationManager& push) {
+            const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+            if (!seasons) return;
+            for (const SeasonNotification& each : seasons->GetLocalPushNotifications()) {
+                if (each.fireAt) {
+                    push.AddScheduledLocalPushNotification(*each.fireAt, {each.text});
+                } else {
+                    push.AddScheduledLocalPushNotification(each.fireInSeconds, {each.text});
+                }
             }
-        }
-    }};
+        },
+        [](GameEnginePushNotificationManager& push) {
+            if (const PromotionManager* promotions = PromotionManager::InstanceIfAwake())
+                promotions->ScheduleLocalPushNotifications(
+                    [&push](int32_t fireInSeconds, const std::string& text) {
+                        push.AddScheduledLocalPushNotification(fireInSeconds, std::vector<std::string>{text});
+                    });
+        }};
     hooks.showDialog = &ShowAccountDialog;
     hooks.showMenu = [](engine::Component& menu) {
         MenuManager* manager = MenuManager::Current();

@@ -7,6 +7,7 @@
 #include "account/GameEngineItemDefinition.h"
 #include "account/Items.h"
 #include "account/PlayerAccountEconomyHooks.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/AvatarDefinition.h"
 #include "collection/ClothDefinition.h"
@@ -171,6 +172,13 @@ void WireShop() {
     hooks.throwbackKitPiece = &KitPiece;
     hooks.piggyBankBadge = &PiggyBankBadge;
     hooks.adsPackBadge = &AdsPackBadge;
+    AdsPacksManager::onAdsPackAction = [](const std::string& action) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->AdsPackAction(action);
+    };
+    GameEngineAds::onRewardedVideoCompleted = [](const std::string& refId) {
+        if (AdsPacksManager* adsPacks = AdsPacksManager::Instance()) adsPacks->RewardedVideoCompleted(refId);
+    };
     hooks.promotionWithStore = &PromotionWithStore;
     hooks.showRewardedVideo = &ShowRewardedVideo;
     hooks.giveRewardedVideoWatchCurrency = &GiveWatchCurrency;

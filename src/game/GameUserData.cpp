@@ -151,7 +151,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<TeamManager>,
     &Apply<&HoopPackManager::SetUserConfiguration, kHoopPack>,
     &HandBoth<ShopManager>,
-    &Keep<&PromotionManager::promotions, kPromotions>,
+    &Apply<&PromotionManager::OnUserDataReceived, kPromotions>,
     &Apply<&TrophyManager::UpdateTrophies, kTrophies>,
     &Apply<&TournamentsManager::UpdateTournaments, kTournaments>,
     &HandBoth<SeasonsManager>,
@@ -165,7 +165,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &Apply<&WinStreakManager::OnWinStreakReceived, kWinStreak>,
     &HandBoth<CommunityChallengesManager>,
     &Keep<&PiggyBankManager::userConfiguration, kPiggyBank>,
-    &Keep<&AdsPacksManager::UserConfiguration, kAdsPacks>,
+    &Apply<&AdsPacksManager::OnUserDataReceived, kAdsPacks>,
     &HandReadOnly<AccountDeletion::DeleteAccountManager>,
     &HandReadOnly<MultiplierEventsManager>,
 };

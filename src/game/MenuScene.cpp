@@ -3,6 +3,7 @@
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
 #include "collection/screens/PopupAvatar.h"
+#include "collection/screens/PopupPromotion.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuTournamentGrid.h"
@@ -69,6 +70,7 @@ void RegisterMenuSceneTemplates() {
     MenuTeam::RegisterTemplates();
     PopupTeamEdit::RegisterTemplates();
     PopupAvatar::RegisterTemplates();
+    PopupPromotion::RegisterTemplates();
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
     PopupOptions::RegisterTemplates();
@@ -129,6 +131,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupTeamEdit = &LayoutBuilder::Build<PopupTeamEdit>(canvas);
     manager.MenuSeason = &BuildSeasonScreens(canvas);
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
+    manager.PopupPromotion = &LayoutBuilder::Build<PopupPromotion>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
     manager.PopupOptions = &LayoutBuilder::Build<PopupOptions>(canvas);

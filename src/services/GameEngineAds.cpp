@@ -48,6 +48,7 @@ void GameEngineAds::ShowRewardedVideo(engine::Component* menu, const std::string
             if (onDone) onDone(result);
             return;
         }
+        if (onRewardedVideoCompleted) onRewardedVideoCompleted(refId);
         if (!self) return finished();
         self->ReportWatched(adPlacementId, refId, finished);
     };

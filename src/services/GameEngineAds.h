@@ -39,6 +39,9 @@ public:
 
     // What plays a video in place of a mediation network; empty: every video is watched to its end.
     VideoPlayer videoPlayer;
+    // Told of every rewarded video that played to its end, by its reference id (the game counts it for the
+    // ads pack).
+    static inline std::function<void(const std::string& refId)> onRewardedVideoCompleted;
 
     // Where the network this build stands in for reports a watched video, server to server: the back end's
     // address and the key it signs reports with (hexadecimal). Only whoever starts the back end in this

@@ -33,12 +33,14 @@ std::vector<LocalNotificationRequest> LocalNotificationRows(const LocalNotificat
                                                             int32_t leagueOffsetSeconds);
 
 // The whole rebuild: the queue emptied, the rows from the managers' state, the texts translated behind the
-// player-name marker, everything scheduled in place of what was.
+// player-name marker, everything scheduled in place of what was; the features' sources add theirs before the
+// hand-over.
 void RescheduleLocalNotifications();
 
 class GameEnginePushNotificationManager;
 
-// Features that keep their own reminders (the season pass) add them to the batch before it is scheduled;
+// Features that keep their own reminders (the season pass, promotions) add them to the batch before it is
+// scheduled;
 // the game wires them, in order.
 using LocalNotificationSource = std::function<void(GameEnginePushNotificationManager&)>;
 std::vector<LocalNotificationSource>& LocalNotificationSources();

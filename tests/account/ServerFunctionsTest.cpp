@@ -70,10 +70,13 @@ TEST_F(Descriptors, RequestRecordsSendTheBytesOfTheHandBuiltMaps) {
               {"Context", "Menu\\Main"},
               {"Impression", ""}},
          [](PlayerAccount& account) {
-             account.ExecuteTyped(
-                 functions::PromotionEvent,
-                 courtrover::PromotionEventRequest{"Shown", "Caf\u00e9 \"Deal\"", "S1", "Menu\\Main", ""}, {},
-                 {});
+             courtrover::PromotionEventRequest event;
+             event.Action = "Shown";
+             event.Name = "Caf\u00e9 \"Deal\"";
+             event.Store = "S1";
+             event.Context = "Menu\\Main";
+             event.Impression = "";
+             account.ExecuteTyped(functions::PromotionEvent, event, {}, {});
          }},
         {"a victory pack's redeem: its state sent, no ads pack left out", "CardPackRedeem",
          Json{{"CardUID", "P-1"},

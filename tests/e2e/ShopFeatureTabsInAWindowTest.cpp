@@ -13,6 +13,7 @@
 #include "collection/AdsPacksManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PromotionManager.h"
+#include "collection/PromotionPictures.h"
 #include "competition/WinStreakManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -78,10 +79,13 @@ protected:
         courtrover::PlayerAccount& account = *courtrover::PlayerAccount::Instance();
         account.titleData->PiggyBank.emplace();
         account.titleData->AdsPacks.emplace();
+        // Its pop-up picture on disk, as the promotions manager leaves it: without it no promotion is ready.
+        courtrover::testing_promotions::PutPopupPictureOnDisk("https://cdn.test/starter.png");
         courtrover::PromotionManager::Instance()->UpdatePromotions(
             engine::FromJson<courtrover::Promotions>(engine::Json::parse(
                 R"({"PromotionsActive":[{"Store":"Main","Name":"StarterOffer",
-                    "CustomData":{"Title":"STARTER OFFER","SubTitle":"A PACK OF PLAYERS FOR NEW TEAMS"}}]})")));
+                    "CustomData":{"Title":"STARTER OFFER","SubTitle":"A PACK OF PLAYERS FOR NEW TEAMS",
+                                  "UrlPromotion":"https://cdn.test/starter.png"}}]})")));
         courtrover::PiggyBankUserData bank;
         bank.Points = 300;
         bank.PointsRequired = 300;
@@ -96,6 +100,7 @@ protected:
         pack.UID = "ads-pack";
         pack.SubType = "Super";
         pack.DisplayName = "SUPER PACK";
+        pack.Tier = 2;
         cycle.CardPacks = {pack};
         courtrover::AdsPacksManager::Instance()->UpdateAdsPacks(cycle);
         courtrover::WinStreakManager::Instance()->userConfiguration.Event.emplace();
@@ -162,8 +167,8 @@ TEST_F(ShopFeatureTabsInAWindow, TheAddButtonLeadsToTheGemTabAndEachFeatureTabSh
     EXPECT_TRUE(InView(ads));
     courtrover::PanelShopAdsPack& adsPack = *shop->_panelAdsPack;
     EXPECT_TRUE(Shows("SUPER PACK", adsPack.Owner()));
-    EXPECT_TRUE(Shows("2/3 VIDEOS", adsPack.Owner()));
-    EXPECT_TRUE(Shows("WATCH VIDEOS", adsPack.buttonOpen->Owner()));
+    EXPECT_TRUE(Shows("Tier 2", adsPack.labelTier->Owner()));
+    EXPECT_TRUE(Shows("Open", adsPack.buttonOpen->Owner()));
 
     ASSERT_TRUE(shop->TabOf(PopupShop::Tab::Tickets)->Owner().ActiveSelf()) << "tickets sell with the event";
     EXPECT_TRUE(shop->panelCurrencyRT->Owner().ActiveSelf());

@@ -10,15 +10,19 @@
 
 #include "collection/PiggyBankManager.h"
 #include "collection/PromotionManager.h"
+#include "collection/PromotionPictures.h"
 #include "competition/LeagueManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/screens/SeasonPopups.h"
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "framework/GameEngineAddressableAssetPacks.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
 #include "kit/CaseNames.h"
+#include "kit/TestFilesFolder.h"
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/HubFixture.h"
 #include "main_screens/screens/MenuDownload.h"
@@ -480,11 +484,22 @@ TEST_F(PopupQueue, FollowsNineEventsWhileOpenAndNoneOnceClosed) {
 }
 
 TEST_F(PopupQueue, AReadyPromotionShowsAtOnceWhileTheQueueMayShow) {
+    testkit::TestFilesFolder files{"popup-queue"};
     OpenHub();
-    auto& promotions = courtrover::PromotionManager::Instance()->promotions.emplace();
-    promotions.PromotionsActive.emplace_back();
-    courtrover::PromotionManager::Instance()->FreeResources();
-    courtrover::PromotionManager::Instance()->LoadResources();
+    // Due to pop up, its picture arriving on disk while the hub is open.
+    const std::string url = "https://cdn.test/promo.png";
+    const std::string due = account->serverTimeUTC().AddSeconds(-60).ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+    account->didReceiveCatalog = true;
+    courtrover::PromotionManager::Instance()->UpdatePromotions(
+        engine::FromJson<courtrover::Promotions>(engine::Json{
+            {"PromotionsActive",
+             {{{"Store", "Promo1"},
+               {"Name", "Promo1"},
+               {"CustomData", {{"UrlPromotion", url}, {"Popup", {{"FrequencyNextPopup", due}}}}}}}}}));
+    harness.StepFrames(5);
+    EXPECT_NE(Top(), manager->PopupPromotion.Get()) << "not ready without its picture";
+    courtrover::testing_promotions::PutPopupPictureOnDisk(url);
+    courtrover::PromotionManager::Instance()->NotifyPromoReady(nullptr);
     EXPECT_EQ(Top(), manager->PopupPromotion.Get());
 }
 

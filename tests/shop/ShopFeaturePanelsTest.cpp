@@ -15,6 +15,7 @@
 #include "collection/AdsPacksManager.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/PromotionManager.h"
+#include "collection/PromotionPictures.h"
 #include "competition/WinStreakManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
+#include "framework/GameEngineMisc.h"
+#include "kit/TestFilesFolder.h"
 #include "sdk/playfab/PlayFabModels.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
@@ -77,6 +80,7 @@ protected:
         courtrover::CardPack pack;
         pack.UID = "ads-pack";
         pack.SubType = "Basic";
+        pack.Tier = 2;
         cycle.CardPacks = {pack};
         courtrover::AdsPacksManager::Instance()->UpdateAdsPacks(cycle);
     }
@@ -106,6 +110,7 @@ protected:
         return *courtrover::GameEngineAnalytics::Instance();
     }
 
+    testkit::TestFilesFolder files{"feature-panels"};
     PopupShop* shop = nullptr;
 };
 
@@ -114,7 +119,9 @@ TEST_F(FeaturePanels, TheAdsPackTicksABoxForEachCountedVideoAndOpensOnceAllAreWa
     Open();
     courtrover::PanelShopAdsPack& panel = *shop->_panelAdsPack;
     ASSERT_TRUE(TabShown(PopupShop::Tab::AdsPack));
-    EXPECT_EQ(TextOf(panel.labelProgress.Get()), "1/3 VIDEOS");
+    EXPECT_EQ(TextOf(panel.labelProgress.Get()), "Ad Views: <color=#68F3CE>1</color>/3");
+    EXPECT_EQ(TextOf(panel.labelTier.Get()), "Tier 2");
+    EXPECT_EQ(TextOf(panel.labelAmount.Get()), "x1");
     const auto ticked = [&] {
         int count = 0;
         for (size_t i = 0; i < 3; ++i)
@@ -131,16 +138,53 @@ TEST_F(FeaturePanels, TheAdsPackTicksABoxForEachCountedVideoAndOpensOnceAllAreWa
     auto& adsPacks = *courtrover::AdsPacksManager::Instance();
     adsPacks.UpdateAdsPacksWatch({"ads-1", "v2"});
     adsPacks.UpdateAdsPacksWatch({"ads-1", "v2"});
-    EXPECT_EQ(TextOf(panel.labelProgress.Get()), "2/3 VIDEOS") << "a video counted twice counts once";
+    EXPECT_EQ(TextOf(panel.labelProgress.Get()), "Ad Views: <color=#68F3CE>2</color>/3")
+        << "a video counted twice counts once";
     adsPacks.UpdateAdsPacksWatch({"ads-1", "v3"});
     EXPECT_EQ(ticked(), 3);
     EXPECT_TRUE(panel.buttonOpen->Interactable());
-    EXPECT_EQ(TextOf(panel.labelOpen.Get()), "OPEN");
+    EXPECT_EQ(TextOf(panel.labelOpen.Get()), "Open");
+    EXPECT_FLOAT_EQ(panel.labelOpen->GetColor().a, 1.0f);
 
+    // While the pack opens the button reads "Purchasing..." and takes no second press.
+    std::string pressed;
+    bool pressable = true;
+    const auto open = panel.OnPurchase;
+    panel.OnPurchase = [&](courtrover::PanelShopAdsPack& pressedPanel) {
+        pressed = TextOf(pressedPanel.labelOpen.Get());
+        pressable = pressedPanel.buttonOpen->Interactable();
+        open(pressedPanel);
+    };
     panel.OnOpenClicked();
+    EXPECT_EQ(pressed, "Purchasing...");
+    EXPECT_FALSE(pressable);
     ASSERT_EQ(opened.size(), 1u);
     ASSERT_EQ(opened[0].size(), 1u);
     EXPECT_EQ(opened[0][0].UID, "ads-pack") << "the ads pack alone";
+}
+
+TEST_F(FeaturePanels, AnOpenedAdsPackCountsDownToTheNextAndThenRefreshes) {
+    HoldAdsPack({"v1", "v2", "v3"});
+    auto& adsPacks = *courtrover::AdsPacksManager::Instance();
+    adsPacks.UserConfiguration->Redeemed = true;
+    adsPacks.UserConfiguration->EndTime =
+        account->serverTimeUTC().AddSeconds(65.5).ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+    Open();
+    courtrover::PanelShopAdsPack& panel = *shop->_panelAdsPack;
+    const std::string inAMinute =
+        "Next in " + courtrover::GameEngineMisc::SecondsToRemainingTimeStringShort(65, "NOW");
+    EXPECT_EQ(TextOf(panel.labelOpen.Get()), inAMinute);
+    EXPECT_FALSE(panel.buttonOpen->Interactable());
+    EXPECT_FLOAT_EQ(panel.labelOpen->GetColor().a, 0.85f);
+    harness.Advance(1.0f);
+    EXPECT_EQ(TextOf(panel.labelOpen.Get()),
+              "Next in " + courtrover::GameEngineMisc::SecondsToRemainingTimeStringShort(64, "NOW"))
+        << "every frame while it shows";
+    harness.Clock().Advance(65);
+    harness.Step();
+    EXPECT_EQ(TextOf(panel.labelOpen.Get()), "Refreshing...");
+    panel.OnOpenClicked();
+    EXPECT_TRUE(opened.empty()) << "an opened pack does not open again";
 }
 
 TEST_F(FeaturePanels, WithoutAnAdsPackOrPiggyBankTheirTabsHide) {
@@ -361,11 +405,12 @@ TEST_F(FeaturePanels, TheSimulateButtonMovesTheBankThroughTheBackEndAndShowsItsR
     EXPECT_TRUE(shop->_panelPiggyBank->buttonPurchase->Interactable());
 }
 
-// An instant-purchase promotion of one free offer, bought already when asked.
+// An instant-purchase promotion of one free offer, bought already when asked; its picture is on disk.
 courtrover::Promotions InstantPromotion(bool bought) {
+    courtrover::testing_promotions::PutPopupPictureOnDisk("https://cdn.test/promo1.png");
     return engine::FromJson<courtrover::Promotions>(
         engine::Json::parse(std::string(R"({"PromotionsActive":[{"Store":"Promo1","Name":"Promo1",
-            "CustomData":{"InstantPurchase":true,"Title":"WELCOME GIFT"},
+            "CustomData":{"InstantPurchase":true,"Title":"WELCOME GIFT","UrlPromotion":"https://cdn.test/promo1.png"},
             "Items":[{"ItemId":"Deal1","UID":"P1"}],"RedeemedItems":)") +
                             (bought ? R"(["P1"])" : "[]") + "}]}"));
 }

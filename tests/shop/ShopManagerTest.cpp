@@ -345,7 +345,7 @@ TEST_F(ShopManagerFlow, AnOfferBoughtFromAPromotionIsTakenInThePromotion) {
     offer->price->source = courtrover::GameEngineItemPrice::Source::Shop;
     promotion.Items = {offer};
     auto* promotions = courtrover::PromotionManager::Instance();
-    promotions->promotions.emplace().PromotionsActive = {promotion};
+    promotions->promotions.emplace().PromotionsActive = {std::make_shared<courtrover::Promotion>(promotion)};
     account->SetLocalVirtualCurrencyBalance("CN", 500);
     Answer("ShopPurchase", Granted());
 
@@ -357,7 +357,7 @@ TEST_F(ShopManagerFlow, AnOfferBoughtFromAPromotionIsTakenInThePromotion) {
     request->onFinished = [&](ShopPurchaseRequest&) { finished = true; };
     shops->Purchase(request);
     ASSERT_TRUE(harness.StepUntil([&] { return finished; }, 600));
-    EXPECT_EQ(promotions->promotions->PromotionsActive.at(0).RedeemedItems, std::vector<std::string>{"P1"})
+    EXPECT_EQ(promotions->promotions->PromotionsActive.at(0)->RedeemedItems, std::vector<std::string>{"P1"})
         << "taken in the promotion held now";
 }
 

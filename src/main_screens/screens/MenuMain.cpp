@@ -397,7 +397,7 @@ bool MenuMain::RedeemSkippedCardPacks() {
 bool MenuMain::ShowPromotion(PromotionImpression promotionImpression) {
     const auto* promotions = Service<PromotionManager>();
     MenuManager* manager = MenuManager::Current();
-    const Promotion* promotion = promotions ? promotions->GetAutoPopupPromotion() : nullptr;
+    const std::shared_ptr<Promotion> promotion = promotions ? promotions->GetAutoPopupPromotion() : nullptr;
     if (!promotion || !manager) return false;
     manager->ShowPromotion(*promotion, PromotionContext::MainMenu, promotionImpression, {});
     return true;

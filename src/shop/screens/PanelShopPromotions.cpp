@@ -13,13 +13,12 @@ void PanelShopPromotions::UpdateStore() {
     PanelShop::UpdateStore();
     tiles.clear();
     const PromotionManager* promotions = PromotionManager::InstanceIfAwake();
-    if (!promotions || !promotions->promotions) return;
-    for (const Promotion& active : promotions->promotions->PromotionsActive) {
+    if (!promotions) return;
+    for (const std::shared_ptr<Promotion>& active : promotions->GetPromotionsSorted()) {
         if (tiles.size() == kTiles) break;
         // A copy of its own, bound to the store: the manager's promotions are replaced by each update.
-        auto bound = std::make_shared<Promotion>(active);
+        auto bound = std::make_shared<Promotion>(*active);
         bound->UpdateItems();
-        if (!bound->IsEligible()) continue;
         PanelPromoSmall* tile = MakeTile<PanelPromoSmall>(prefabPromoSmall);
         if (!tile) break;
         tiles.emplace_back(tile);

@@ -464,10 +464,11 @@ void PopupShop::OnPurchasePromo(PanelPromoSmall& tile) {
     request->showOpenAnimation = true;
     request->adPlacementId = "Promotion";
     // The back end hears of a bought promotion before the panel is rebuilt.
-    request->onFinished = [promotion, rebuild = std::move(request->onFinished)](ShopPurchaseRequest& done) {
+    request->onFinished = [promotion, first,
+                           rebuild = std::move(request->onFinished)](ShopPurchaseRequest& done) {
         PromotionManager* promotions = PromotionManager::InstanceIfAwake();
         if (done.result.Success && promotions)
-            promotions->SendPromotionEvent("Purchased", *promotion, "Shop", "Click");
+            promotions->SendPromotionEvent("Purchased", *promotion, first.get(), first->storeItem.get());
         if (rebuild) rebuild(done);
     };
     Purchase(std::move(request));

@@ -51,6 +51,10 @@ Node PanelShopAdsPack::ContentLayout() {
                     .Bind(&PanelShopAdsPack::imagePack),
                 Label("LabelTitle", At(Anchor::Top, {0, -280}, {560, 56}), {}, text::Value(40))
                     .Bind(&PanelShopAdsPack::labelTitle),
+                Label("LabelTier", At(Anchor::TopLeft, {20, -20}, {200, 48}), {}, text::Value(32))
+                    .Bind(&PanelShopAdsPack::labelTier),
+                Label("LabelAmount", At(Anchor::TopRight, {-20, -20}, {120, 48}), {}, text::Value(32))
+                    .Bind(&PanelShopAdsPack::labelAmount),
                 Node("CheckBoxes", At(Anchor::Top, {0, -350}, {560, 64})).Row(16).Children(std::move(boxes)),
                 Label("LabelProgress", At(Anchor::Top, {0, -424}, {560, 48}), {}, text::Value(34))
                     .Bind(&PanelShopAdsPack::labelProgress),

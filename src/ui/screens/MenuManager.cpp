@@ -302,9 +302,7 @@ void MenuManager::ShowPromotion(const Promotion& promo, PromotionContext promoti
         PushMenu(popup, std::move(parameters));
     }
     if (PromotionManager* promotions = PromotionManager::Instance()) {
-        promotions->SendPromotionEvent("Show", promo,
-                                       std::string(engine::EnumToName(promotionContext).value_or("")),
-                                       std::string(engine::EnumToName(promotionImpression).value_or("")));
+        promotions->SendPromotionEvent("Show", promo, promotionContext, promotionImpression);
     }
     if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
         analytics->ShowPromotion(promo, promotionContext, promotionImpression);

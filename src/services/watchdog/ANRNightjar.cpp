@@ -26,6 +26,7 @@ namespace {
 struct Platform {
     std::shared_ptr<watchdog_platform::PlatformWatcher> watcher;
     NativeInterface native;
+    AppTerminatedSink appTerminated;
 };
 
 Platform& ThePlatform() {
@@ -61,8 +62,8 @@ void ANRNightjar::ResetProcessState() {
 }
 
 void ANRNightjar::SetPlatform(std::shared_ptr<watchdog_platform::PlatformWatcher> watcher,
-                              NativeInterface native) {
-    ThePlatform() = {std::move(watcher), native};
+                              NativeInterface native, AppTerminatedSink appTerminated) {
+    ThePlatform() = {std::move(watcher), native, std::move(appTerminated)};
 }
 
 watchdog_platform::PlatformWatcher& ANRNightjar::Watcher() {
@@ -297,7 +298,10 @@ void ANRNightjar::ProcessReports(const std::string& prefix, int32_t type) {
             reporting.LogException("ANRNightjar", kWatcherClassName);
             Debug("[ANR] ANRNightjar.Report : " + message);
         }
-        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance()) analytics->AppTerminated();
+        if (const AppTerminatedSink& sink = ThePlatform().appTerminated)
+            sink();
+        else if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+            analytics->AppTerminated();
     } catch (const std::exception&) {
         Debug("[ANR] ANRNightjar.Report : Failed to send to Firebase");
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ struct NativeInterface {
     decltype(&::ANRCallback) anrCallback = &::ANRCallback;
     decltype(&::UEHCallback) uehCallback = &::UEHCallback;
 };
+
+// Where the watchdog tells that an earlier run was terminated; the analytics hub unless set.
+using AppTerminatedSink = std::function<void()>;
 
 // The watchdog of hangs, native crashes and platform-side exceptions. Each leaves a report file in the data
 // folder; the next run sends the newest of each kind to crash reporting and tells the analytics hub the app
@@ -51,7 +55,7 @@ public:
 
     // The platform's watcher and the native half for every run (a desktop gets the local watcher).
     static void SetPlatform(std::shared_ptr<watchdog_platform::PlatformWatcher> watcher,
-                            NativeInterface native = {});
+                            NativeInterface native = {}, AppTerminatedSink appTerminated = {});
     static watchdog_platform::PlatformWatcher& Watcher();
     // A new process: everything above cleared.
     static void ResetProcessState();

@@ -1,18 +1,28 @@
 #include "services/GameEngineNightjar.h"
 
 #include <exception>
+#include <memory>
 
 #include "account/PlayerAccount.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
+#include "sdk/watchdog/PlatformWatcher.h"
 #include "services/watchdog/ANRNightjar.h"
 
 namespace courtrover {
 
 using watchdog::ANRNightjar;
 
+void GameEngineNightjar::UseDesktopWatcher() {
+    ANRNightjar::SetPlatform(std::make_shared<watchdog_platform::LocalPlatformWatcher>());
+}
+
 void GameEngineNightjar::Init() {
     if (initialized) return;
+    if (!ANRNightjar::HasPlatform()) {
+        engine::Log::Info("GameEngineNightjar: this device has no watchdog");
+        return;
+    }
     try {
         ANRNightjar::Init();
         GameEngineFirebase* firebase = GameEngineFirebase::Instance();

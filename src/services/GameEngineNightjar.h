@@ -17,6 +17,10 @@ public:
 
     bool initialized = false;
 
+    // The desktop's own watcher and native half, for a run a person plays. Without them (tests, headless
+    // runs) the watchdog stays off.
+    static void UseDesktopWatcher();
+
     // Once per instance: the boot start, then the late start waits for crash reporting.
     void Init();
     // Crash reporting is ready: the title data's configuration, or off for the run when it has none.

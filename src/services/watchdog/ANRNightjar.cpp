@@ -66,9 +66,13 @@ void ANRNightjar::SetPlatform(std::shared_ptr<watchdog_platform::PlatformWatcher
     ThePlatform() = {std::move(watcher), native, std::move(appTerminated)};
 }
 
+bool ANRNightjar::HasPlatform() {
+    return static_cast<bool>(ThePlatform().watcher);
+}
+
 watchdog_platform::PlatformWatcher& ANRNightjar::Watcher() {
     Platform& platform = ThePlatform();
-    if (!platform.watcher) platform.watcher = std::make_shared<watchdog_platform::LocalPlatformWatcher>();
+    if (!platform.watcher) throw std::runtime_error("this device has no watchdog platform");
     return *platform.watcher;
 }
 

@@ -53,10 +53,12 @@ public:
         bool onExitReport = false;
     };
 
-    // The platform's watcher and the native half for every run (a desktop gets the local watcher).
+    // The platform's watcher and the native half for every run.
     static void SetPlatform(std::shared_ptr<watchdog_platform::PlatformWatcher> watcher,
                             NativeInterface native = {}, AppTerminatedSink appTerminated = {});
+    // Throws std::runtime_error when no watcher was set: the device has none.
     static watchdog_platform::PlatformWatcher& Watcher();
+    static bool HasPlatform();
     // A new process: everything above cleared.
     static void ResetProcessState();
     static const State& Current();

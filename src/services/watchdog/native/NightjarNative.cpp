@@ -197,7 +197,7 @@ uintptr_t FaultPc(void* context) {
 #endif
 }
 
-void WriteReport(int fd, int signal, void* context) {
+void WriteReport(int fd, int signal, uintptr_t faultPc) {
     CrashState& crash = Crash();
     SignalSafeWriter out(fd);
     out.Raw("{\"title\":\"UException Report\",\"ver\":\"");
@@ -214,13 +214,26 @@ void WriteReport(int fd, int signal, void* context) {
     out.Escaped(name);
     out.Raw("\",\"callstack\":[");
     const int32_t depth = crash.stackDepth;
-    Walk walk{&out, FaultPc(context), depth < 1 ? 1 : depth};
+    Walk walk{&out, faultPc, depth < 1 ? 1 : depth};
+    walk.found = faultPc == 0;
     _Unwind_Backtrace(OnFrame, &walk);
     // An unwinder that cannot pass the signal frame still names where the fault was.
-    if (walk.frames == 0) WriteFrame(walk, walk.faultPc);
+    if (walk.frames == 0 && faultPc) WriteFrame(walk, faultPc);
     out.Raw("]}");
     out.Flush();
 }
+
+}  // namespace
+
+// The report replaces any file at the path.
+void WriteCrashReport(const char* path, int signal, uintptr_t faultPc) {
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    WriteReport(fd, signal, faultPc);
+    close(fd);
+}
+
+namespace {
 
 void PassOn(int signal, siginfo_t* info, void* context, const struct sigaction& previous) {
     if (previous.sa_flags & SA_SIGINFO) {
@@ -261,11 +274,7 @@ void CrashHandler(int signal, siginfo_t* info, void* context, int variant) {
         if (signal > 0 && signal < 65) PassOn(signal, info, context, crash.previous[variant][signal]);
         return;
     }
-    const int fd = open(crash.path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        WriteReport(fd, signal, context);
-        close(fd);
-    }
+    WriteCrashReport(crash.path, signal, FaultPc(context));
     if (crash.handlerCount == count && crash.exitValue >= 1 && crash.callback) crash.callback();
     _exit(1);
 }

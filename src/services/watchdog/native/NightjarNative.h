@@ -21,3 +21,11 @@ NightjarHangCallback ANRCallback();
 // Restarts the app through the platform side and ends the process; it does not return.
 NightjarCrashCallback UEHCallback();
 }
+
+namespace nightjar {
+
+// What the crash handler writes for a fatal signal, the walk starting at the frame of `faultPc` (0: at the
+// caller's frames). Async-signal-safe.
+void WriteCrashReport(const char* path, int signal, uintptr_t faultPc);
+
+}  // namespace nightjar

@@ -290,6 +290,26 @@ TEST_F(Nightjar, ReportsAtBootHoldTheirWatchesBackUntilTheLateStart) {
     EXPECT_TRUE(Native().switches[0].reporting);
 }
 
+TEST_F(Nightjar, AdvertsSwitchTheWatchOnlyInAdvertModeAndDebugTriggersNeedTheWatcherClass) {
+    // Before any boot start there is no class handle: the hang trigger waits for it, the others do not.
+    ANRNightjar::CreateANR();
+    ANRNightjar::ThrowNativeException();
+    EXPECT_EQ(watcher->Methods(), std::vector<std::string>{"throwNativeException"});
+
+    for (const int32_t mode : {1, 3}) {
+        SCOPED_TRACE(mode);
+        Run(R"({"a":)" + std::to_string(mode) + R"(,"w":9,"s":100})");
+        watcher->calls.clear();
+        ANRNightjar::ShowAd();
+        ANRNightjar::FinalizeAd();
+        ANRNightjar::CreateANR();
+        const std::vector<Call> advertCalls = {{"enable", {9}}, {"disable", {}}};
+        std::vector<Call> expected = mode == 3 ? advertCalls : std::vector<Call>{};
+        expected.push_back({"createANR", {}});
+        EXPECT_EQ(watcher->calls, expected);
+    }
+}
+
 TEST_F(Nightjar, HashesAreTheSameOnEveryRunAndTheBuildIdIsPositiveAndOdd) {
     EXPECT_EQ(ANRNightjar::StableHash(""), 2166136261u);
     EXPECT_EQ(ANRNightjar::StableHash("a"), 0xe40c292cu);

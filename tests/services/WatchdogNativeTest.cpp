@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -294,6 +295,36 @@ TEST_F(WatchdogNative, AStalledMainLoopIsDeclaredNotRespondingAndLeavesAHangRepo
     EXPECT_TRUE(ending.exited);
     EXPECT_EQ(ending.status, 1);
     EXPECT_TRUE(Read(hangReport).starts_with(R"({"title":"ANR Report","ver":"7")"));
+}
+
+TEST_F(WatchdogNative, AnUncaughtExceptionBecomesAReportThenARestartOrTheEarlierEnding) {
+    struct ExceptionCase {
+        int32_t mode;
+        int32_t exitValue;
+        bool exited;
+        int status;
+    };
+    // Mode 2 restarts within the budget and ends quietly without one; mode 1 reports and lets it end as
+    // before.
+    const ExceptionCase cases[] = {{2, 1, true, 7}, {2, 0, true, 1}, {1, 1, false, 0}};
+    for (const ExceptionCase& exceptionCase : cases) {
+        SCOPED_TRACE(exceptionCase.mode * 10 + exceptionCase.exitValue);
+        fs::remove(report);
+        const Ending ending = InChild([&] {
+            static watchdog_platform::LocalPlatformWatcher watcher;
+            watcher.SetRestartCommand({"/bin/sh", "-c", "exit 7"});
+            watcher.CallStatic("initUE", {});
+            watcher.CallStatic("initJUE", {exceptionCase.mode, 10, exceptionCase.exitValue, 2,
+                                           report.string(), std::string("123")});
+            std::thread([] { throw std::runtime_error("no \"court\" left"); }).join();
+        });
+        EXPECT_EQ(ending.exited, exceptionCase.exited);
+        EXPECT_EQ(ending.exited ? ending.status : ending.signal,
+                  ending.exited ? exceptionCase.status : SIGABRT);
+        EXPECT_EQ(Read(report),
+                  R"({"title":"JException Report","ver":"123","device":"X","retry":2,"cpu":"X",)"
+                  R"("type":"no \"court\" left"})");
+    }
 }
 
 }  // namespace

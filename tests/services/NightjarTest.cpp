@@ -82,6 +82,7 @@ public:
         calls.push_back({method, arguments});
     }
     void InitANR(watchdog_platform::HangCallback) override { calls.push_back({"InitANR", {}}); }
+    void MainLoopRan() override { ++frames; }
     std::vector<std::string> Methods() const {
         std::vector<std::string> methods;
         for (const Call& call : calls)
@@ -89,6 +90,7 @@ public:
         return methods;
     }
     std::vector<Call> calls;
+    int frames = 0;
 };
 
 class Nightjar : public testing::Test {
@@ -308,6 +310,12 @@ TEST_F(Nightjar, AdvertsSwitchTheWatchOnlyInAdvertModeAndDebugTriggersNeedTheWat
         expected.push_back({"createANR", {}});
         EXPECT_EQ(watcher->calls, expected);
     }
+}
+
+TEST_F(Nightjar, EveryFrameOfTheGameTellsTheWatcherTheMainLoopRan) {
+    courtrover::GameEngineNightjar::Instance();
+    harness.StepFrames(5);
+    EXPECT_EQ(watcher->frames, 5);
 }
 
 TEST_F(Nightjar, HashesAreTheSameOnEveryRunAndTheBuildIdIsPositiveAndOdd) {

@@ -285,7 +285,7 @@ TEST_F(WatchdogNative, AStalledMainLoopIsDeclaredNotRespondingAndLeavesAHangRepo
         watcher.CallStatic("enable", {15});
         // The main loop runs for a while, then stops answering.
         for (int frame = 0; frame < 30; ++frame) {
-            watcher.Heartbeat();
+            watcher.MainLoopRan();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         if (fs::exists(hangReport)) _exit(41);

@@ -127,7 +127,7 @@ std::vector<Call> LocalPlatformWatcher::Calls() const {
     return calls_;
 }
 
-void LocalPlatformWatcher::Heartbeat() {
+void LocalPlatformWatcher::MainLoopRan() {
     lastBeatNs_ = NowNs();
 }
 

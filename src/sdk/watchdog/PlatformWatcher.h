@@ -30,6 +30,8 @@ public:
     // Throws std::runtime_error for a method the class does not have.
     virtual void CallStatic(const std::string& method, const std::vector<Argument>& arguments) = 0;
     virtual void InitANR(HangCallback callback) = 0;
+    // The main loop ran a frame; a phone's system sees its main loop itself, a desktop is told.
+    virtual void MainLoopRan() {}
 };
 
 // The watcher of a desktop: enabled, it sees the main loop stall `t` s (looked at every `i` s) and sends
@@ -46,8 +48,7 @@ public:
     void CallStatic(const std::string& method, const std::vector<Argument>& arguments) override;
     void InitANR(HangCallback callback) override;
 
-    // The main loop ran; the game calls it every frame.
-    void Heartbeat();
+    void MainLoopRan() override;
     // What "restartActivity" runs (program, then its arguments); this program with its arguments unless set.
     void SetRestartCommand(std::vector<std::string> command);
 

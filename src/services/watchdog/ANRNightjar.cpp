@@ -346,8 +346,7 @@ void ANRNightjar::SetUncaughtExceptionHandler(bool reporting) {
 }
 
 void ANRNightjar::Heartbeat() {
-    if (auto* local = dynamic_cast<watchdog_platform::LocalPlatformWatcher*>(ThePlatform().watcher.get()))
-        local->Heartbeat();
+    if (const auto& watcher = ThePlatform().watcher) watcher->MainLoopRan();
 }
 
 void ANRNightjar::DebugTrigger(const std::string& method, const std::string& line, bool needsClass) {

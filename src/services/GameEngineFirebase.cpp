@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "account/PlayerAccount.h"
 #include "engine/core/Log.h"
 #include "framework/MainThreadDispatcher.h"
 #include "sdk/firebase/LocalFirebaseSdk.h"
@@ -27,6 +28,15 @@ firebase::FirebaseSdk& GameEngineFirebase::Sdk() {
     auto& sdk = SdkSlot();
     if (!sdk) sdk = std::make_shared<firebase::LocalFirebaseSdk>();
     return *sdk;
+}
+
+void GameEngineFirebase::Awake() {
+    PlayerAccount::onPlayerLoginWithResult.Subscribe(
+        *this, [this](const GameEnginePlayerAccountLoginResult& result) {
+            const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+            if (result.Succeeded() && account && !account->userProfile.userPlayerAccountID.empty())
+                SetUserID(account->userProfile.userPlayerAccountID);
+        });
 }
 
 void GameEngineFirebase::Init() {

@@ -34,6 +34,9 @@ public:
     // The loading screen has started the services in this run.
     bool initialized = false;
 
+    // Every login puts the player's id into the crash reports (once the services are ready).
+    void Awake() override;
+
     // Nothing once the services are ready; otherwise makes sure the notification manager exists and starts
     // the dependency check, whose completion continues on the main thread.
     void Init();

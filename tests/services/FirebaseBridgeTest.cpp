@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "account/AccountFixture.h"
 #include "framework/MainThreadDispatcher.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
@@ -128,6 +129,42 @@ TEST_F(FirebaseBridge, AListenerRemovedBeforeReadinessIsNotCalled) {
     Settle();
     EXPECT_EQ(removedCalls, 0);
     EXPECT_EQ(heardOn.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every login puts the player's id into the crash reports, once they are ready.
+class FirebaseBridgeLogins : public accounttest::AccountFixture {
+protected:
+    void TearDown() override {
+        sdk->WaitIdle();
+        GameEngineFirebase::SetSdk(nullptr);
+        AccountFixture::TearDown();
+    }
+    std::shared_ptr<firebase::LocalFirebaseSdk> sdk = std::make_shared<firebase::LocalFirebaseSdk>();
+};
+
+TEST_F(FirebaseBridgeLogins, TheFirstLoginComesBeforeReadinessAndLaterOnesSetTheUserId) {
+    Tallpine::Core::MainThreadDispatcher::Instance().SetMainThread();
+    GameEngineFirebase::SetSdk(sdk);
+    GameEngineFirebase* bridge = GameEngineFirebase::Instance();
+    SignIn();
+    ASSERT_FALSE(account->userProfile.userPlayerAccountID.empty());
+    // The sign-in's end as the login road tells it.
+    account->OnPlayerLogin({});
+    EXPECT_EQ(sdk->UserId(), "");
+
+    bridge->Init();
+    sdk->WaitIdle();
+    Tallpine::Core::MainThreadDispatcher::Instance().Update();
+    ASSERT_TRUE(bridge->isInitialized);
+    account->OnPlayerLogin(
+        courtrover::GameEnginePlayerAccountLoginResult(courtrover::GameEnginePlayerAccountError{}));
+    EXPECT_EQ(sdk->UserId(), "");
+    account->OnPlayerLogin({});
+    EXPECT_EQ(sdk->UserId(), account->userProfile.userPlayerAccountID);
 }
 
 }  // namespace

@@ -318,6 +318,18 @@ TEST_F(Nightjar, EveryFrameOfTheGameTellsTheWatcherTheMainLoopRan) {
     EXPECT_EQ(watcher->frames, 5);
 }
 
+TEST_F(Nightjar, AReportForTheLogFillsItsPlaceholdersAndNotesTheOnExitMark) {
+    testkit::LogCapture log;
+    ANRNightjar::LogMsg(R"({"title":"UException Report","ver":"1","device":"X","retry":0,"cpu":"X"})");
+    EXPECT_FALSE(ANRNightjar::Current().onExitReport);
+    ANRNightjar::LogMsg(
+        R"({"title":"UException Report","ver":"1","device":"X","onexit":true,"retry":0,"cpu":"X"})");
+    EXPECT_TRUE(ANRNightjar::Current().onExitReport);
+    // A desktop has neither a phone's fingerprint nor its model; the processor is a 64-bit one.
+    EXPECT_TRUE(log.Contains(
+        R"([ANR] {"title":"UException Report","ver":"1","device":":","onexit":true,"retry":0,"cpu":"arm64"})"));
+}
+
 TEST_F(Nightjar, HashesAreTheSameOnEveryRunAndTheBuildIdIsPositiveAndOdd) {
     EXPECT_EQ(ANRNightjar::StableHash(""), 2166136261u);
     EXPECT_EQ(ANRNightjar::StableHash("a"), 0xe40c292cu);

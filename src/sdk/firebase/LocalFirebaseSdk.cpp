@@ -96,16 +96,22 @@ void LocalFirebaseSdk::GetToken(std::function<void(const std::string& token)> co
         std::lock_guard lock(mutex_);
         ++tokenRequests_;
     }
-    Start([this, completion = std::move(completion)] { completion(token_); });
+    Start([this, completion = std::move(completion)] { completion(Token()); });
 }
 
 void LocalFirebaseSdk::RenewToken(const std::string& token) {
     std::function<void(const std::string&)> handler;
     {
         std::lock_guard lock(mutex_);
+        token_ = token;
         handler = tokenReceived_;
     }
     if (handler) Start([handler, token] { handler(token); });
+}
+
+std::string LocalFirebaseSdk::Token() const {
+    std::lock_guard lock(mutex_);
+    return token_;
 }
 
 std::string LocalFirebaseSdk::UserId() const {

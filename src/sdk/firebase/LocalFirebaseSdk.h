@@ -25,7 +25,7 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    // The token stays the same for the life of this install (this object).
+    // The token stays the same for the life of this install (this object) until the platform renews it.
     LocalFirebaseSdk();
     ~LocalFirebaseSdk() override;
     LocalFirebaseSdk(const LocalFirebaseSdk&) = delete;
@@ -41,12 +41,13 @@ public:
     void SetMessageReceived(std::function<void(const std::string& message)> handler) override;
     void GetToken(std::function<void(const std::string& token)> completion) override;
 
-    // A token renewed by the platform reaches the subscribed handler from a worker thread.
+    // The platform renews the token: it is the current one from now on and reaches the subscribed handler
+    // from a worker thread.
     void RenewToken(const std::string& token);
     // Waits until every worker started so far has ended.
     void WaitIdle();
 
-    const std::string& Token() const { return token_; }
+    std::string Token() const;
     // Copies, safe to read while workers run.
     std::string UserId() const;
     std::map<std::string, std::string> CustomKeys() const;
@@ -63,7 +64,7 @@ public:
 private:
     void Start(std::function<void()> work);
 
-    const std::string token_;
+    std::string token_;
     mutable std::mutex mutex_;
     std::vector<std::thread> workers_;
     std::string userId_;

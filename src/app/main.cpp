@@ -50,6 +50,7 @@
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
 #include "services/GameEngineInAppPurchase.h"
+#include "services/GameEngineNightjar.h"
 
 namespace {
 
@@ -285,6 +286,8 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     courtrover::game::SendAnalytics(!line.seed);
     courtrover::PlayerAccount::SetServiceUrl(backendUrl);
     StartSocialStandIns(backendUrl);
+    // A person's window run is watched for hangs and crashes; a headless run is watched by its caller.
+    if (window) courtrover::GameEngineNightjar::UseDesktopWatcher();
     // Nobody plays a headless run: its first screens are played for it.
     if (!window) courtrover::app::HeadlessPlayer::Create();
     courtrover::game::AskPurchasesThroughTheSimulatedSheet(*billing);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <utility>
 
 #include "account/PlayerAccount.h"
@@ -9,7 +10,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/GameEngine.h"
+#include "framework/MainThreadDispatcher.h"
+#include "sdk/firebase/FirebaseSdk.h"
 #include "sdk/notifications/LocalNotificationService.h"
+#include "services/GameEngineFirebase.h"
 
 namespace courtrover {
 
@@ -121,6 +125,27 @@ void GameEnginePushNotificationManager::ScheduleLocalNotification(
         engine::Time::Now() + engine::TimeSpan::FromSeconds(pushNotification.FireInSeconds);
     if (!Service().Schedule(notification))
         DebugLine("GameEnginePushNotificationManager: ScheduleLocalNotification failed");
+}
+
+void GameEnginePushNotificationManager::FirebaseReady() {
+    // The platform delivers tokens on its own threads; registering reads the account, which lives on the
+    // main thread.
+    const auto onMainThread = [](const std::string& token) {
+        Tallpine::Core::MainThreadDispatcher::Invoke(
+            [token] {
+                if (GameEnginePushNotificationManager* manager = InstanceIfAwake())
+                    manager->OnTokenReceived(token);
+            },
+            false);
+    };
+    try {
+        firebase::FirebaseSdk& messaging = GameEngineFirebase::Sdk();
+        messaging.SetTokenReceived(onMainThread);
+        messaging.SetMessageReceived([](const std::string&) {});
+        messaging.GetToken(onMainThread);
+    } catch (const std::exception&) {
+        // Without messaging there is no token to register; nothing else depends on it.
+    }
 }
 
 void GameEnginePushNotificationManager::OnTokenReceived(const std::string& token) {

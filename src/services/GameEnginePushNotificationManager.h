@@ -60,6 +60,9 @@ public:
     void CancelLocalPushNotifications();
     void ScheduleLocalNotification(const GameEnginePushNotification& pushNotification);
 
+    // Messaging is ready: the current token is asked for and every renewed one heard, each handed to
+    // OnTokenReceived on the main thread.
+    void FirebaseReady();
     // A messaging token arrived (at start or renewed): kept and registered.
     void OnTokenReceived(const std::string& token);
     // Registers the kept token while a player is signed in; answers are not awaited.

@@ -1,9 +1,13 @@
 // The device's messaging token against the local back end: one that arrives before the sign-in waits for
-// it and is registered by the sign-in's upkeep; a renewed one is registered at once.
+// it and is registered by the sign-in's upkeep; one that messaging renews is registered at once.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GameAgainstBackend.h"
+#include "sdk/firebase/LocalFirebaseSdk.h"
+#include "services/GameEngineFirebase.h"
 #include "services/GameEnginePushNotificationManager.h"
 
 namespace e2e {
@@ -13,6 +17,17 @@ using courtrover::GameEnginePushNotificationManager;
 
 class PushNotifications : public GameAgainstBackend {
 protected:
+    void SetUp() override {
+        GameAgainstBackend::SetUp();
+        courtrover::GameEngineFirebase::SetSdk(messaging);
+    }
+    void TearDown() override {
+        messaging->WaitIdle();
+        courtrover::GameEngineFirebase::SetSdk(nullptr);
+        GameAgainstBackend::TearDown();
+    }
+
+    std::shared_ptr<firebase::LocalFirebaseSdk> messaging = std::make_shared<firebase::LocalFirebaseSdk>();
     std::string StoredToken() { return ReadOnly("PushNotificationRegistration").value("DeviceToken", ""); }
 };
 
@@ -20,6 +35,8 @@ TEST_F(PushNotifications, ATokenBeforeTheSignInIsRegisteredAfterItAndARenewedOne
     GameEnginePushNotificationManager* push = GameEnginePushNotificationManager::Instance();
     push->OnTokenReceived("");
     EXPECT_FALSE(push->tokenAndroid) << "an empty token is no token";
+    // Messaging hands the same token to whoever asks once it is ready, after the sign-in.
+    messaging->RenewToken("token-before-sign-in");
     push->OnTokenReceived("token-before-sign-in");
     EXPECT_EQ(push->tokenAndroid, "token-before-sign-in");
 
@@ -27,7 +44,7 @@ TEST_F(PushNotifications, ATokenBeforeTheSignInIsRegisteredAfterItAndARenewedOne
     ASSERT_TRUE(FramesUntil([&] { return StoredToken() == "token-before-sign-in"; }))
         << "the sign-in's upkeep registers the kept token";
 
-    push->OnTokenReceived("token-renewed");
+    messaging->RenewToken("token-renewed");
     ASSERT_TRUE(FramesUntil([&] { return StoredToken() == "token-renewed"; }));
 }
 

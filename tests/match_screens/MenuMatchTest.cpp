@@ -27,12 +27,14 @@
 #include "framework/GameEngineAddressables.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
+#include "framework/MainThreadDispatcher.h"
 #include "kit/CaseNames.h"
 #include "match/GameOpponentsManager.h"
 #include "match/MatchManager.h"
 #include "match_presentation/WeatherManager.h"
 #include "match_screens/MatchMenusFixture.h"
 #include "match_screens/screens/MatchMakingPlayerNode.h"
+#include "sdk/firebase/LocalFirebaseSdk.h"
 #include "services/GameEngineFirebase.h"
 #include "shop/PrizeNode.h"
 #include "shop/ResourceProvider.h"
@@ -153,6 +155,12 @@ TEST_F(MatchMaking, AWinStreakMatchAsksForTheStreaksArenaAndReportsItsPlayCost) 
 
 // The diagnostics of a match start carry the screen's state in a fixed order, then the event's own entries.
 TEST_F(MatchMaking, TheDiagnosticEntriesComeInTheirOrder) {
+    // Crash reports carry the match mode once crash reporting is ready.
+    const auto crashReports = std::make_shared<firebase::LocalFirebaseSdk>();
+    courtrover::GameEngineFirebase::SetSdk(crashReports);
+    courtrover::GameEngineFirebase::Instance()->Init();
+    crashReports->WaitIdle();
+    Tallpine::Core::MainThreadDispatcher::Instance().Update();
     Answer("StartMatch", engine::Json{{"MatchConfiguration", Configuration()}});
     OpenMatchMaking();
     ASSERT_TRUE(harness.StepUntil([this] { return menu->state == MenuMatch::State::StartingMatch; }, 6 * 60));
@@ -188,7 +196,9 @@ TEST_F(MatchMaking, TheDiagnosticEntriesComeInTheirOrder) {
     EXPECT_EQ(bodies[0]["menuUID"], menu->debugMenuUID);
     EXPECT_EQ(bodies[0]["TicketExpireTime"], "2030-01-01T00:00:00Z");
     EXPECT_EQ(bodies[0]["GameVersion"], "1.4.2");
-    EXPECT_EQ(courtrover::GameEngineFirebase::Instance()->customKeys.at("LastStartedMatchMode"), "1vs1");
+    EXPECT_EQ(crashReports->CustomKeys()["LastStartedMatchMode"], "1vs1");
+    crashReports->WaitIdle();
+    courtrover::GameEngineFirebase::SetSdk(nullptr);
 }
 
 // The opponent's side searches with its rank hidden over fast stripes; the reply stops the search and the

@@ -85,7 +85,6 @@ protected:
         courtrover::PiggyBankUserData bank;
         bank.Points = 300;
         bank.PointsRequired = 300;
-        bank.IsPurchaseOpen = true;
         bank.Price = courtrover::CurrencyPrice{"GM", 40};
         courtrover::PiggyBankManager::Instance()->userConfiguration = bank;
         courtrover::AdsPacksUserData cycle;

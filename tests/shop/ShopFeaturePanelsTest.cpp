@@ -87,7 +87,6 @@ protected:
         courtrover::PiggyBankUserData bank;
         bank.Points = points;
         bank.PointsRequired = 300;
-        bank.IsPurchaseOpen = true;
         bank.Price = courtrover::CurrencyPrice{"GM", 120};
         courtrover::PiggyBankManager::Instance()->userConfiguration = bank;
     }

@@ -5,6 +5,7 @@
 #include "account/GameEngineInAppPurchaseBridge.h"
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEnginePlayerAccountJson.h"
+#include "account/GameEnginePlayerAccountPurchaseRequest.h"
 #include "account/GameEngineStore.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountEconomyHooks.h"
@@ -262,6 +263,23 @@ std::string PiggyBankManager::GetIapPriceFormatted() const {
     const GameEngineInAppPurchaseProduct* product =
         store->GetProductByIdentifier(item->itemDefinition->itemID);
     return product ? product->formattedPrice : std::string();
+}
+
+bool PiggyBankManager::PurchaseInStore(
+    engine::Component* screen,
+    std::function<void(const GameEnginePlayerAccountPurchaseResult&)> onDone) const {
+    const std::shared_ptr<GameEngineStoreItem> product = GetIapPriceByTier();
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!product || !product->itemDefinition || !account) return false;
+    auto purchase = std::make_shared<GameEnginePlayerAccountPurchaseRequest>();
+    purchase->menu = screen;
+    purchase->itemDefinition = product->itemDefinition;
+    purchase->storeItem = product;
+    purchase->onDone = [onDone = std::move(onDone)](GameEnginePlayerAccountPurchaseRequest& done) {
+        if (onDone) onDone(done.result);
+    };
+    account->PurchaseItem(screen, std::move(purchase));
+    return true;
 }
 
 void PiggyBankManager::PiggyBankPurchase(const std::optional<std::string>& itemInstanceId, bool canConsume,

@@ -16,6 +16,7 @@
 namespace courtrover {
 
 class GameEngineStoreItem;
+struct GameEnginePlayerAccountPurchaseResult;
 
 // What the game fills in from above the managers: the analytics of a broken or given-up bank, and the inner
 // kind of packs whose records live higher up (a mission pack counts as the kind it holds).
@@ -123,6 +124,10 @@ public:
     bool IsBoughtInStore() const;
     // The store's own price text of that product; empty without one.
     std::string GetIapPriceFormatted() const;
+    // Buys the product of the bank's tier through the account's store purchase, for the screen; onDone with
+    // the purchase's result. False, and nothing bought, without such a product.
+    bool PurchaseInStore(engine::Component* screen,
+                         std::function<void(const GameEnginePlayerAccountPurchaseResult&)> onDone) const;
     // Tells the back end of a bank bought in the store; onDone(whether the back end took it) once, false on
     // a failed call.
     void PiggyBankPurchase(const std::optional<std::string>& itemInstanceId, bool canConsume,

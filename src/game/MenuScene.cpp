@@ -3,6 +3,9 @@
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
 #include "collection/screens/PopupAvatar.h"
+#include "collection/screens/PopupPiggyBankLastChance.h"
+#include "collection/screens/PopupPiggyBankPoints.h"
+#include "collection/screens/PopupPiggyExplode.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuTournamentGrid.h"
@@ -67,6 +70,7 @@ void RegisterMenuSceneTemplates() {
     MenuTeam::RegisterTemplates();
     PopupTeamEdit::RegisterTemplates();
     PopupAvatar::RegisterTemplates();
+    PopupPiggyBankPoints::RegisterTemplates();
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
@@ -125,6 +129,9 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupTeamEdit = &LayoutBuilder::Build<PopupTeamEdit>(canvas);
     manager.MenuSeason = &BuildSeasonScreens(canvas);
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
+    manager.PopupPiggyExplode = &LayoutBuilder::Build<PopupPiggyExplode>(canvas);
+    manager.PopupPiggyBankPoints = &LayoutBuilder::Build<PopupPiggyBankPoints>(canvas);
+    manager.PopupPiggyLastChance = &LayoutBuilder::Build<PopupPiggyBankLastChance>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.

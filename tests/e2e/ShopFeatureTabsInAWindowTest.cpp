@@ -86,6 +86,7 @@ protected:
         bank.Points = 300;
         bank.PointsRequired = 300;
         bank.Price = courtrover::CurrencyPrice{"GM", 40};
+        bank.Rewards = {courtrover::CardPackContent("CardPack", "Gold")};
         courtrover::PiggyBankManager::Instance()->userConfiguration = bank;
         courtrover::AdsPacksUserData cycle;
         cycle.Uid = "ads-1";

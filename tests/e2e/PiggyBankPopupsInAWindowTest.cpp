@@ -60,7 +60,7 @@ TEST_F(PiggyBankPopupsInAWindow, TheLastChanceReadsFullOnGoldThePointsPopupItsRo
     const courtrover::PiggyBankContent& content = *lastChance->piggyContent;
     EXPECT_TRUE(Shows("LAST CHANCE!", lastChance->Owner()));
     EXPECT_TRUE(Shows("FULL", content.labelProgress->Owner()));
-    EXPECT_TRUE(Shows(content.labelPrice->GetText(), content.buttonPurchase->Owner()));
+    EXPECT_TRUE(Shows("60", content.buttonPurchase->Owner())) << "the price, before the gem's picture";
     ASSERT_TRUE(content.panelExpire);
     EXPECT_TRUE(Shows("EXPIRING", *content.panelExpire));
     // The gold ground: more red and green than blue, away from the rewards drawn over it.

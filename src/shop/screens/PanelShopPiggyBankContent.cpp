@@ -123,10 +123,7 @@ void PiggyBankContent::UpdateRewards() {
             resources ? resources->GetResource<engine::Template>("PrizeNodePrefabs/" + reward.Type, false)
                       : nullptr;
         if (!prefab) continue;
-        engine::SceneObject& holder = engine::SceneObject::Create("RewardHolder");
-        holder.AddComponent<engine::RectTransform>();
-        holder.GetTransform().SetParent(rewardArea.Get(), false);
-        auto* node = engine::Instantiate(*prefab, &holder.GetTransform()).GetComponent<PrizeNode>();
+        auto* node = engine::Instantiate(*prefab, rewardArea.Get()).GetComponent<PrizeNode>();
         if (!node) continue;
         node->GetTransform().SetLocalScale({scale, scale, scale});
         node->SetCardPack(CardPack(reward), false, true);

@@ -31,7 +31,8 @@ Node PiggyBankContent::Layout(std::string name) {
                 .Bind(&PiggyBankContent::progressRect),
             Label("LabelProgress", At(Anchor::Top, {0, -470}, {520, 56}), {}, text::Value(40))
                 .Bind(&PiggyBankContent::labelProgress),
-            Node("ReferenceFull", At(Anchor::Bottom, {0, 150}, {560, 80}))
+            // The full bar: wider and lower, by its anchor the bar's own.
+            Node("ReferenceFull", At(Anchor::Top, {0, -400}, {580, 90}))
                 .Bind(&PiggyBankContent::referenceFull),
             Node("PanelExpire", At(Anchor::Top, {0, -530}, {360, 48}))
                 .Inactive()

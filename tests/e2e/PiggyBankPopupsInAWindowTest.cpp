@@ -43,11 +43,11 @@ protected:
         ASSERT_TRUE(FramesUntil([popup] { return Opened(popup); }));
         Frames(20);
     }
-    // The frame's pixel at the middle of the object's place.
-    engine::Color32 PixelAtTheMiddleOf(const engine::SceneObject& object) const {
+    // The frame's pixel a tenth across the object's place, half-way up.
+    engine::Color32 PixelNearTheLeftOf(const engine::SceneObject& object) const {
         const engine::Rect rect = ScreenRect(object);
         const auto& renderer = platform->Renderer();
-        const int x = static_cast<int>(rect.XMin() + rect.width / 2);
+        const int x = static_cast<int>(rect.XMin() + rect.width / 10);
         const int y = static_cast<int>(rect.YMin() + rect.height / 2);
         return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
     }
@@ -64,7 +64,8 @@ TEST_F(PiggyBankPopupsInAWindow, TheLastChanceReadsFullOnGoldThePointsPopupItsRo
     ASSERT_TRUE(content.panelExpire);
     EXPECT_TRUE(Shows("EXPIRING", *content.panelExpire));
     // The gold ground: more red and green than blue, away from the rewards drawn over it.
-    const engine::Color32 ground = PixelAtTheMiddleOf(*content.backgroundGold);
+    const engine::Color32 ground = PixelNearTheLeftOf(*content.backgroundGold);
+    EXPECT_TRUE(Shows("X1", content.rewardArea->Owner())) << "the gold pack's node";
     EXPECT_GT(ground.r, 150);
     EXPECT_LT(ground.b, 120);
     Keep("piggy-last-chance");

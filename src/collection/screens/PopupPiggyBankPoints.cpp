@@ -19,7 +19,7 @@ namespace {
 // The build's picture of the pack, else the drawn box of its look; nothing when neither exists.
 std::shared_ptr<engine::Sprite> PackSprite(const std::string& subType) {
     const std::string name = PopupPiggyBankPoints::SpriteName(subType);
-    if (const ResourceProvider* resources = ResourceProvider::InstanceIfAwake()) {
+    if (const ResourceProvider* resources = ResourceProvider::Instance()) {
         std::shared_ptr<engine::Sprite> sprite = resources->GetResource<engine::Sprite>(name, false);
         if (sprite && sprite != resources->missingSprite) return sprite;
     }

@@ -117,7 +117,7 @@ void PiggyBankContent::UpdateRewards() {
     const std::vector<CardPackContent> rewards = bank ? bank->GetRewards() : std::vector<CardPackContent>{};
     if (rewards.empty()) return;
     const float scale = RewardScale(rewards.size());
-    const ResourceProvider* resources = ResourceProvider::InstanceIfAwake();
+    const ResourceProvider* resources = ResourceProvider::Instance();
     for (const CardPackContent& reward : rewards) {
         const engine::Template* prefab =
             resources ? resources->GetResource<engine::Template>("PrizeNodePrefabs/" + reward.Type, false)

@@ -191,12 +191,10 @@ ENGINE_RECORD(PromotionEventRequest, Action, Name, Store, Context, Impression, S
               ShopItemStoreName, ShopItemUID, StoreItemStore, StoreItemID);
 
 struct PiggyBankRedeemRequest {
-    // Where the bank was broken: "LastChance" or "Shop".
-    std::string Context;
     // The rewards the player's experiment group gets: "Normal", "Reduced" or "Iap".
     std::string Rewards;
 };
-ENGINE_RECORD(PiggyBankRedeemRequest, Context, Rewards);
+ENGINE_RECORD(PiggyBankRedeemRequest, Rewards);
 
 // A piggy bank bought in the store: the bought item's instance (none when the store gave none) and whether
 // the back end may consume it.

@@ -154,6 +154,8 @@ inline constexpr ServerFunction<PiggyBankRedeemRequest, engine::Json> PiggyBankR
 // Records a piggy bank bought in the store; {"IsSuccess"} answers whether it may now be redeemed.
 inline constexpr ServerFunction<PiggyBankPurchaseRequest, engine::Json> PiggyBankPurchase{"PiggyBankPurchase",
                                                                                           kOmitAbsent};
+// Gives up the full piggy bank whose time ran out; the reply may carry the next bank.
+inline constexpr ServerFunction<NoArguments, engine::Json> PiggyBankForfeit{"PiggyBankForfeit"};
 // Test accounts only: moves the piggy bank as a debug button asks; the reply may carry the new bank.
 inline constexpr ServerFunction<PiggyBankSimulateRequest, engine::Json> PiggyBankSimulate{
     "PiggyBankSimulate"};

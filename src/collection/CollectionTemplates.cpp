@@ -32,6 +32,8 @@ void RegisterCollectionTemplates() {
     UserPics::RegisterTemplate();
     PlayerCard::RegisterTemplates();
     engine::Templates::Register("RenderVolumePig", BuildPigPreview);
+    engine::StateMachineBehaviours::Register<PiggyBankIdleBehavior>(PiggyBankIdleBehavior::kName);
+    engine::StateMachineBehaviours::Register<PiggyBankLoopBehavior>(PiggyBankLoopBehavior::kName);
 }
 
 }  // namespace courtrover

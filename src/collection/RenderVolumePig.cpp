@@ -79,4 +79,43 @@ void RenderVolumePig::OnPiggyShaking() {
     onPigShaking.Raise();
 }
 
+namespace {
+
+RenderVolumePig* PigOf(engine::Animator& animator) {
+    return animator.Owner().GetComponent<RenderVolumePig>();
+}
+
+constexpr float kLoopSecondsMin = 0.5f;
+constexpr float kLoopSecondsMax = 3;
+
+}  // namespace
+
+void PiggyBankIdleBehavior::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    const RenderVolumePig* pig = PigOf(animator);
+    timeUntilChange = pig ? pig->GetAnimationIdleTime() : kExplodeIdleSeconds;
+}
+
+void PiggyBankIdleBehavior::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    if (animationIndex != 0 || animator.GetInteger(RenderVolumePig::kAnimIndex) != 0) {
+        animationIndex = 0;
+        animator.SetInteger(RenderVolumePig::kAnimIndex, 0);
+    }
+    timeUntilChange -= engine::Time::DeltaTime();
+    if (timeUntilChange > 0) return;
+    const RenderVolumePig* pig = PigOf(animator);
+    animationIndex = pig ? pig->GetNextAnimationIndex() : engine::Random::Range(1, 4);
+    animator.SetInteger(RenderVolumePig::kAnimIndex, animationIndex);
+    timeUntilChange = pig ? pig->GetAnimationIdleTime() : kExplodeIdleSeconds;
+}
+
+void PiggyBankLoopBehavior::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    timeUntilExit = engine::Random::Range(kLoopSecondsMin, kLoopSecondsMax);
+}
+
+void PiggyBankLoopBehavior::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    if (timeUntilExit <= 0) return;
+    timeUntilExit -= engine::Time::DeltaTime();
+    if (timeUntilExit <= 0) animator.SetInteger(RenderVolumePig::kAnimIndex, kExitIndex);
+}
+
 }  // namespace courtrover

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/GameEngineRenderVolume.h"
@@ -16,6 +17,7 @@ class RenderVolumePig : public GameEngineRenderVolume {
 public:
     static constexpr int kFullPigLayer = 1;
     static constexpr int kExplodeAnimationIndex = 666;
+    static constexpr const char* kAnimIndex = "AnimIndex";
 
     engine::Ref<engine::Animator> animator;
     // Weight units per second.
@@ -45,6 +47,34 @@ public:
     float GetAnimationIdleTime() const;
     void OnPiggyExploded();
     void OnPiggyShaking();
+};
+
+// The pig's idle state: after a wait (1.5 s for a pig set to explode, else 1.5 to 5 s) it picks the next
+// animation through "AnimIndex" (the explosion, or a fidget from 1 to 3); meanwhile it holds "AnimIndex" at
+// 0.
+class PiggyBankIdleBehavior : public engine::StateMachineBehaviour {
+public:
+    static constexpr const char* kName = "PiggyBankIdle";
+    float timeUntilChange = 0;
+    int animationIndex = 0;
+
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                       int layerIndex) override;
+};
+
+// A fidget that loops: after 0.5 to 3 s it asks to leave through "AnimIndex" 1000.
+class PiggyBankLoopBehavior : public engine::StateMachineBehaviour {
+public:
+    static constexpr const char* kName = "PiggyBankLoop";
+    static constexpr int kExitIndex = 1000;
+    float timeUntilExit = 0;
+
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                       int layerIndex) override;
 };
 
 }  // namespace courtrover

@@ -16,6 +16,7 @@
 #include "analytics/meridian/MeridianEvents.h"
 #include "collection/CharacterConfiguration.h"
 #include "collection/CharacterDefinition.h"
+#include "collection/PiggyBankManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/WinStreakManager.h"
 #include "engine/core/Log.h"
@@ -275,6 +276,15 @@ void WireAnalytics() {
     AnalyticsConverterHooks& hooks = AnalyticsConverterHooks::Current();
     hooks.packPoints = PackOpenServices::FromManagers().piggyPackPoints;
     hooks.lineUp = &LineUp;
+    PiggyBankHooks& piggyBank = PiggyBankManager::Hooks();
+    piggyBank.redeemed = [](PiggyBankRedeemContext context, const PiggyBankUserData& bank) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+            analytics->PiggyBankRedeemed(context, bank);
+    };
+    piggyBank.forfeited = [](const PiggyBankUserData& bank) {
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+            analytics->PiggyBankForfeit(bank);
+    };
     WirePurchases(PlayerAccountEconomyHooks::Current());
     WireMeridian(MeridianGameHooks::Current());
 }

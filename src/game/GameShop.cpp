@@ -20,6 +20,7 @@
 #include "collection/screens/ClothNode.h"
 #include "competition/SeasonsManager.h"
 #include "engine/data/EnumNames.h"
+#include "goals/MissionCardPack.h"
 #include "services/GameEngineAds.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopManager.h"
@@ -191,6 +192,10 @@ void WireShop() {
     };
     economy.piggyBankEligible = &PiggyBankEligible;
     economy.piggyBankPurchase = &PendingPiggyBankPurchase;
+    PiggyBankManager::Hooks().innerPackType = [](const CardPack& pack) -> std::optional<std::string> {
+        const auto* mission = dynamic_cast<const MissionCardPack*>(&pack);
+        return mission ? std::optional<std::string>(mission->SubTypeIntern) : std::nullopt;
+    };
 }
 
 }  // namespace courtrover::game

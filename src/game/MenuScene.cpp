@@ -4,6 +4,9 @@
 #include "collection/screens/PlayerCardView.h"
 #include "collection/screens/PopupAvatar.h"
 #include "collection/screens/PopupPromotion.h"
+#include "collection/screens/PopupPiggyBankLastChance.h"
+#include "collection/screens/PopupPiggyBankPoints.h"
+#include "collection/screens/PopupPiggyExplode.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuTournamentGrid.h"
@@ -71,6 +74,7 @@ void RegisterMenuSceneTemplates() {
     PopupTeamEdit::RegisterTemplates();
     PopupAvatar::RegisterTemplates();
     PopupPromotion::RegisterTemplates();
+    PopupPiggyBankPoints::RegisterTemplates();
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
     PopupOptions::RegisterTemplates();
@@ -132,6 +136,9 @@ void BuildMenuScene(engine::Scene&) {
     manager.MenuSeason = &BuildSeasonScreens(canvas);
     manager.PopupAvatar = &LayoutBuilder::Build<PopupAvatar>(canvas);
     manager.PopupPromotion = &LayoutBuilder::Build<PopupPromotion>(canvas);
+    manager.PopupPiggyExplode = &LayoutBuilder::Build<PopupPiggyExplode>(canvas);
+    manager.PopupPiggyBankPoints = &LayoutBuilder::Build<PopupPiggyBankPoints>(canvas);
+    manager.PopupPiggyLastChance = &LayoutBuilder::Build<PopupPiggyBankLastChance>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
     manager.PopupOptions = &LayoutBuilder::Build<PopupOptions>(canvas);

@@ -119,7 +119,38 @@ TEST_F(PigPreview, IdleChoicesAndTheAnimationEventsOfThePig) {
     pig->animator->Play("Explode");
     harness.Advance(2);
     EXPECT_EQ(exploded, 1);
-    EXPECT_EQ(shaken, 1);
+    EXPECT_EQ(shaken, 2) << "the explosion shakes first";
+}
+
+// The idle state picks the pig's next animation through "AnimIndex" once its wait runs out; a fidget asks to
+// leave with 1000 and the idle holds 0 again.
+TEST_F(PigPreview, TheIdleStatePicksTheNextAnimationThroughAnimIndex) {
+    Make();
+    auto index = [&] { return pig->animator->GetInteger(RenderVolumePig::kAnimIndex); };
+    harness.Advance(1.4f);
+    EXPECT_EQ(index(), 0) << "waiting at least 1.5 s";
+    std::vector<int> seen;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        harness.Step();
+        if (seen.empty() || seen.back() != index()) seen.push_back(index());
+    }
+    ASSERT_GE(seen.size(), 4u) << "the idle, a fidget, its end and the idle again";
+    EXPECT_GE(seen[1], 1);
+    EXPECT_LE(seen[1], 3);
+    EXPECT_EQ(seen[2], PiggyBankLoopBehavior::kExitIndex);
+    EXPECT_EQ(seen[3], 0);
+
+    pig->explode = true;
+    int exploded = 0;
+    pig->onPigExploded.Subscribe([&] { ++exploded; });
+    pig->animator->Play("Idle");
+    harness.Advance(1.45f);
+    EXPECT_EQ(exploded, 0);
+    EXPECT_NE(index(), RenderVolumePig::kExplodeAnimationIndex);
+    harness.Advance(0.1f);
+    EXPECT_EQ(index(), RenderVolumePig::kExplodeAnimationIndex) << "after 1.5 s";
+    harness.Advance(1.5f);
+    EXPECT_EQ(exploded, 1);
 }
 
 }  // namespace

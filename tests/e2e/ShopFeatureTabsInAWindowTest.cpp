@@ -89,8 +89,8 @@ protected:
         courtrover::PiggyBankUserData bank;
         bank.Points = 300;
         bank.PointsRequired = 300;
-        bank.IsPurchaseOpen = true;
         bank.Price = courtrover::CurrencyPrice{"GM", 40};
+        bank.Rewards = {courtrover::CardPackContent("CardPack", "Gold")};
         courtrover::PiggyBankManager::Instance()->userConfiguration = bank;
         courtrover::AdsPacksUserData cycle;
         cycle.Uid = "ads-1";

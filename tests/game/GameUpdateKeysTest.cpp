@@ -160,6 +160,9 @@ protected:
         hoopPack.HoopType = HoopType::Dunk;
         HoopPackManager::Instance()->userConfiguration.emplace().CardPacks = {hoopPack};
         PiggyBankManager::Instance()->userConfiguration.emplace();
+        // The bank moves only for a player the title data's piggy bank admits.
+        PlayerAccount* signedIn = PlayerAccount::Instance();
+        (signedIn->titleData ? *signedIn->titleData : signedIn->titleData.emplace()).PiggyBank.emplace();
     }
 
     // Every game key with its readable value, but the one at `unreadable` (if any) cannot be read. The keys

@@ -69,7 +69,7 @@ public:
         OfferPiggyBank();
         auto& bank = courtrover::PiggyBankManager::Instance()->userConfiguration.emplace();
         bank.Points = bank.PointsRequired = 300;
-        bank.IsPurchaseOpen = true;
+        bank.Price = courtrover::CurrencyPrice{"GM", 120};
         bank.ExpireDate = "2001-01-01T00:00:00Z";
     }
     void TournamentPacks() {
@@ -296,8 +296,7 @@ TEST_F(PopupQueue, CardPacksComeFromTheFirstSourceHoldingAnyAndOpenWithTheirAnim
 }
 
 TEST_F(PopupQueue, ABoughtPiggyBankIsRedeemedWhenNoSourceHoldsPacks) {
-    courtrover::PiggyBankManager::Instance()->userConfiguration.emplace();
-    courtrover::PiggyBankManager::Instance()->unredeemedPurchase = true;
+    courtrover::PiggyBankManager::Instance()->userConfiguration.emplace().IsPurchaseOpen = true;
     OpenHub();
     EXPECT_EQ(manager->PopupShop->piggyBankRedeems, 1);
 }

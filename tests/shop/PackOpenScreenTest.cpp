@@ -416,7 +416,7 @@ TEST_F(PackOpenScreen, AFullPiggyCardLeadsToTheBankOnlyWhenTheMenuBelowLetsThePl
     PiggyBankUserData bank;
     bank.Points = 90;
     bank.PointsRequired = 100;
-    bank.IsPurchaseOpen = true;
+    bank.Price = CurrencyPrice{"GM", 60};
     PiggyBankManager::Instance()->userConfiguration = bank;
     PackOpenServices::Current() = PackOpenServices::FromManagers();
     struct Case {

@@ -91,8 +91,8 @@ protected:
         courtrover::PiggyBankUserData bank;
         bank.Points = points;
         bank.PointsRequired = 300;
-        bank.IsPurchaseOpen = true;
         bank.Price = courtrover::CurrencyPrice{"GM", 120};
+        bank.Rewards = {courtrover::CardPackContent("CardPack", "Gold")};
         courtrover::PiggyBankManager::Instance()->userConfiguration = bank;
     }
 
@@ -212,7 +212,6 @@ TEST_F(FeaturePanels, AFullPiggyBankBreaksThroughTheBackEndBehindTheSpinner) {
     panel.OnPurchaseClicked();
     ASSERT_TRUE(harness.StepUntil([&] { return !redeemed.is_null(); }, 120));
     EXPECT_EQ(redeemed["FunctionName"], "PiggyBankRedeem");
-    EXPECT_EQ(redeemed["FunctionArgument"]["Context"], "Shop");
     EXPECT_EQ(redeemed["FunctionArgument"]["Rewards"], "Normal");
     ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
     EXPECT_TRUE(Sent("InsufficientFunds").empty());
@@ -397,7 +396,7 @@ TEST_F(FeaturePanels, TheSimulateButtonMovesTheBankThroughTheBackEndAndShowsItsR
     Open();
     shop->_panelPiggyBank->OnSimulateClicked();
     ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankSimulate").empty(); }, 120));
-    EXPECT_EQ(Sent("PiggyBankSimulate")[0]["FunctionArgument"]["Action"], "SimulateComplete");
+    EXPECT_EQ(Sent("PiggyBankSimulate")[0]["FunctionArgument"]["Action"], "Complete");
     ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
     EXPECT_TRUE(spinnerWhileAsked);
     EXPECT_EQ(TextOf(shop->_panelPiggyBank->labelPoints.Get()), "300/300")

@@ -26,21 +26,17 @@ const PlayerAccountTitleData* TitleData() {
     return account && account->titleData ? &*account->titleData : nullptr;
 }
 
-int32_t PackPoints(const CardPack& pack, bool zeroOnFullBank, bool zeroOnNonEligible) {
-    const PlayerAccountTitleData* titleData = TitleData();
-    if (pack.SubType.empty() || !titleData || !titleData->PiggyBank) return 0;
-    if (zeroOnNonEligible && !PiggyBankManager::IsEligible()) return 0;
-    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
-    if (zeroOnFullBank && bank && bank->GetPointsRequired() > 0 &&
-        bank->GetPoints() >= bank->GetPointsRequired())
-        return 0;
-    std::string subType = pack.SubType;
+// A mission pack counts as the kind it holds, which only this layer can see.
+std::optional<std::string> PiggyPackType(const CardPack& pack) {
     if (const auto* mission = dynamic_cast<const MissionCardPack*>(&pack);
         mission && !mission->SubTypeIntern.empty())
-        subType = mission->SubTypeIntern;
-    const auto& table = titleData->PiggyBank->PackPoints;
-    const auto found = table.find(subType);
-    return found == table.end() ? 0 : found->second;
+        return mission->SubTypeIntern;
+    return PiggyBankManager::GetPiggyBankSpecificPackType(&pack);
+}
+
+int32_t PackPoints(const CardPack& pack, bool zeroOnFullBank, bool zeroOnNonEligible) {
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    return bank ? bank->GetPackPoints(PiggyPackType(pack), zeroOnFullBank, zeroOnNonEligible) : 0;
 }
 
 // The rank a feature of the title data unlocks at; none without its record.
@@ -113,13 +109,13 @@ PackOpenServices PackOpenServices::FromManagers() {
     };
     services.piggyCanRedeem = [] {
         const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
-        return bank && bank->CanRedeem();
+        return bank && PiggyBankManager::IsEligible() && bank->CanRedeem();
     };
     services.piggyCanRedeemIncluding = [](const CardPack& pack) {
         const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
         if (!bank || !bank->userConfiguration || !PiggyBankManager::IsEligible()) return false;
         const int32_t points = bank->GetPoints() + PackPoints(pack, false, true);
-        return points >= bank->GetPointsRequired() && bank->userConfiguration->IsPurchaseOpen;
+        return points >= bank->GetPointsRequired() && bank->GetPrice().has_value();
     };
     services.unlockedAtRank = &UnlockedAtRank;
     services.missionBoxLook = &MissionsManager::GetPackTypeForPackOpen;

@@ -12,6 +12,7 @@
 #include "framework/GameProfile.h"
 #include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/ShopTexts.h"
+#include "ui/GameEngineTabLayoutButton.h"
 
 namespace courtrover {
 
@@ -58,6 +59,26 @@ void PanelShopPiggyBank::UpdateStore() {
         buttonSimulate->Owner().SetActive(profile && profile->debugPiggyBank && !full);
     }
     PlayEntryAnimation();
+}
+
+void PanelShopPiggyBank::UpdateStoreVisibility() {
+    PanelShop::UpdateStoreVisibility();
+    PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    const bool shown = bank && bank->ShowInShop();
+    if (!tabLayoutButton) return;
+    tabLayoutButton->Owner().SetActive(shown);
+    if (shown && tabLayoutButton->panelBadge)
+        tabLayoutButton->panelBadge->Owner().SetActive(bank->GetNewPiggyBankCount(true) > 0);
+}
+
+bool PanelShopPiggyBank::WillExpire() const {
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    return bank && bank->CanRedeem();
+}
+
+int32_t PanelShopPiggyBank::GetExpireTime() const {
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    return bank ? bank->GetTimeRemaining() : -1;
 }
 
 void PanelShopPiggyBank::OnPurchaseClicked() {

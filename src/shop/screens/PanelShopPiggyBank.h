@@ -42,9 +42,16 @@ public:
     std::function<void(const std::string& action)> onSimulate;
 
     // The debug button's action: fills the bank.
-    static constexpr const char* kSimulateComplete = "SimulateComplete";
+    static constexpr const char* kSimulateComplete = "Complete";
 
     void UpdateStore() override;
+    // The tab shows with a bank for the shop; its badge lights once per new bank.
+    void UpdateStoreVisibility() override;
+    bool AllItemsRedeemed() const override { return false; }
+    // A full bank runs out; the panel itself never shows as expired.
+    bool WillExpire() const override;
+    bool CanSetExpired() const override { return false; }
+    int32_t GetExpireTime() const override;
     void OnPurchaseClicked();
     void OnSimulateClicked();
 

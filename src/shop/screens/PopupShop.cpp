@@ -508,18 +508,13 @@ void PopupShop::OnPurchasePiggyBank() {
 }
 
 void PopupShop::PurchasePiggyBankInStore(const PiggyBankManager& bank) {
-    const std::shared_ptr<GameEngineStoreItem> product = bank.GetIapPriceByTier();
-    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!product || !product->itemDefinition || !account) return;
+    // (piggy bank) The spinner shows before the purchase starts: the store may answer at once.
     ShowPurchasingSpinner(std::nullopt);
-    auto purchase = std::make_shared<GameEnginePlayerAccountPurchaseRequest>();
-    purchase->menu = this;
-    purchase->itemDefinition = product->itemDefinition;
-    purchase->storeItem = product;
-    purchase->onDone = [self = engine::Ref<PopupShop>(this)](GameEnginePlayerAccountPurchaseRequest& done) {
-        if (self) self->OnPiggyBankBoughtInStore(done.result);
-    };
-    account->PurchaseItem(this, std::move(purchase));
+    const bool started = bank.PurchaseInStore(
+        this, [self = engine::Ref<PopupShop>(this)](const GameEnginePlayerAccountPurchaseResult& result) {
+            if (self) self->OnPiggyBankBoughtInStore(result);
+        });
+    if (!started) HideSpinner();
 }
 
 void PopupShop::OnPiggyBankBoughtInStore(const GameEnginePlayerAccountPurchaseResult& result) {

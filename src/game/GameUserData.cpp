@@ -141,6 +141,7 @@ constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
 constexpr char kVictoryPacks[] = "VictoryPacks";
 constexpr char kWinStreak[] = "WinStreak";
+constexpr char kRankUp[] = "RankUp";
 
 // In the order every delivery reaches them: the owned players before the team built of them.
 constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
@@ -159,7 +160,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<GameOpponentsManager>,
     &HandBoth<SegmentsManager>,
     &HandBoth<MissionsManager>,
-    &Exists<RankManager>,
+    &Apply<&RankManager::UpdateRankConfiguration, kRankUp>,
     &Keep<&VictoryPackManager::userConfiguration, kVictoryPacks>,
     &HandBoth<ShopPurchasesManager>,
     &Apply<&WinStreakManager::OnWinStreakReceived, kWinStreak>,

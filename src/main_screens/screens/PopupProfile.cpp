@@ -17,6 +17,7 @@
 #include "collection/screens/ClothNode.h"
 #include "collection/screens/PopupAvatar.h"
 #include "competition/screens/MenuTrophy.h"
+#include "competition/screens/PanelTrophyEntries.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
@@ -317,6 +318,11 @@ void PopupProfile::UpdateLogin() {
     const PlayerAccount* account = Account();
     SetShown(panelLogin, !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
     SetShown(ButtonAppleSignin, false);
+    // Another player's trophies, as a strip under his statistics; its header only over trophies shown.
+    if (auto* strip = panelTrophies ? panelTrophies->GetComponent<PanelTrophyEntries>() : nullptr) {
+        strip->Fill(*playerStats);
+        SetShown(headerTrophies, strip->scrollContent && !strip->scrollContent->Children().empty());
+    }
 }
 
 void PopupProfile::ShowStats() {

@@ -6,6 +6,7 @@
 // the frame when shown; the back button closes it first.
 
 #include "collection/screens/ClothNode.h"
+#include "competition/screens/PanelTrophyEntries.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "main_screens/screens/PopupProfile.h"
@@ -114,7 +115,7 @@ Node StatsTable() {
                            .Inactive()
                            .Row(20)
                            .Bind(&PopupProfile::panelEquipment),
-                       Node("PanelTrophies", At(Anchor::Top, {}, {kRow.x, 10}))
+                       PanelTrophyEntries::Layout("PanelTrophies", At(Anchor::Top, {}, {kRow.x, 60}))
                            .Inactive()
                            .Bind(&PopupProfile::panelTrophies),
                    }));

@@ -13,6 +13,7 @@
 #include "competition/screens/PopupRewardLeague.h"
 #include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -25,7 +25,7 @@ constexpr engine::Vector2 kNode{220, 260};
 Node PanelTrophyEntries::Layout(std::string name, const Place& place) {
     return Node(std::move(name), place)
         .With<PanelTrophyEntries>()
-        .Child(Node("ScrollContent", Fill()).Row(8).Bind(&PanelTrophyEntries::scrollContent));
+        .Child(Node("ScrollContent", layout::Fill()).Row(8).Bind(&PanelTrophyEntries::scrollContent));
 }
 
 const Node& PanelTrophyEntries::FrameLayout() {

@@ -22,6 +22,11 @@ std::vector<LeagueConfiguration> Leagues() {
         .LeagueConfigurations;
 }
 
+int32_t PlayersLeague() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account ? account->userProfile.league() : 0;
+}
+
 const GameSettings* Settings() {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     return account && account->titleData && account->titleData->GameSettings_
@@ -164,7 +169,14 @@ int32_t LeagueManager::GetNextLeagueStartTimeInSeconds(int32_t secondsOffset) co
 }
 
 void LeagueManager::GetLeagueBadgeMesh(const std::function<void(engine::SceneObject* badge)>& onDone) const {
-    if (onDone) onDone(nullptr);
+    if (!onDone) return;
+    if (assetReferencesLeagueBadges.empty()) {
+        onDone(nullptr);
+        return;
+    }
+    const size_t last = assetReferencesLeagueBadges.size() - 1;
+    const size_t index = std::min(static_cast<size_t>(std::max(0, PlayersLeague())), last);
+    onDone(assetReferencesLeagueBadges[index].Get());
 }
 
 }  // namespace courtrover

@@ -8,11 +8,9 @@
 
 #include "competition/League.h"
 #include "competition/LeagueConfiguration.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "framework/GameEngineSingleton.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace courtrover {
 
@@ -24,6 +22,8 @@ class LeagueManager : public GameEngineSingleton<LeagueManager> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
 
+    // The 3D badge templates, one per league, lowest first; an empty entry has none.
+    std::vector<engine::Ref<engine::SceneObject>> assetReferencesLeagueBadges;
     std::optional<League> league;
     std::optional<League> lastShownLeague;
     std::optional<LeaderboardResult> leaderboardResult;
@@ -62,7 +62,7 @@ public:
     // Seconds until the cycle ends, the offset added while it has not; 0 without a cycle end.
     int32_t GetNextLeagueStartTimeInSeconds(int32_t secondsOffset) const;
 
-    // The 3D badge of the player's league, one template per league; this build has none to load.
+    // The badge template of the player's league (the last one for a league above them); nothing without one.
     void GetLeagueBadgeMesh(const std::function<void(engine::SceneObject* badge)>& onDone) const;
 };
 

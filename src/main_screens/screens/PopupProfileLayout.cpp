@@ -6,6 +6,7 @@
 // the frame when shown; the back button closes it first.
 
 #include "collection/screens/ClothNode.h"
+#include "competition/Badge.h"
 #include "competition/screens/PanelTrophyEntries.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ScrollRect.h"
@@ -174,7 +175,13 @@ const layout::Node& PopupProfile::Layout() {
                     ButtonNode("ButtonTrophies", At(Anchor::BottomRight, {-40, 30}, {320, 84}), "TROPHIES",
                                art::Plain(), text::Button())
                         .Button(&PopupProfile::OnTrophiesClicked)
-                        .Bind(&PopupProfile::buttonTrophies),
+                        .Bind(&PopupProfile::buttonTrophies)
+                        .Child(Node("BadgeTrophies", At(Anchor::TopRight, {14, 14}, {48, 48}))
+                                   .Inactive()
+                                   .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
+                                   .With<Badge>()
+                                   .Bind(&PopupProfile::badgeTrophies)
+                                   .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue))),
                     ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}), "EDIT",
                                art::Accent(), text::Small())
                         .Button(&PopupProfile::OnProfileImageClicked)

@@ -17,6 +17,13 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kStar{360, 360};
+constexpr engine::Color kStripe{1, 0.85f, 0.4f, 0.35f};
+
+// An image of a sprite sheet's frames: nothing is drawn until the effects give it a frame.
+void SpriteSheetFrame(engine::Image& image) {
+    image.SetSprite(nullptr);
+    image.SetEnabled(false);
+}
 
 // Slanted stripes, half of them running the other way, behind the star.
 Node Stripes() {
@@ -52,7 +59,8 @@ const layout::Node& PopUpLevelUp::Layout() {
                 Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)),
                 Node("ImpactEffect", Fill()).With<ImpactEffect>().Bind(&PopUpLevelUp::impactEffect),
                 Node("Content", Fill())
-                    .With<PopupLevelUpEffects>()
+                    .With<PopupLevelUpEffects>(
+                        [](PopupLevelUpEffects& effects) { effects.impactColorScheme.stripeColor = kStripe; })
                     .Bind(&PopUpLevelUp::effects)
                     .Bind(&PopUpLevelUp::content)
                     .Children({
@@ -66,13 +74,13 @@ const layout::Node& PopUpLevelUp::Layout() {
                             .Picture({.shape = Shape::Ellipse, .color = palette::kGold})
                             .Children({
                                 Node("ImageStarShine", Fill({-60, -60, -60, -60}))
-                                    .Picture({.color = engine::Color{1, 1, 1, 0.5f}})
+                                    .With<engine::Image>(&SpriteSheetFrame)
                                     .Bind(&PopupLevelUpEffects::imageStarShine),
                                 Label("LabelRank", Fill(), {},
                                       {.size = 150, .color = palette::kNight, .translate = false})
                                     .Bind(&PopupLevelUpEffects::labelRank),
                                 Node("ImageLightning", Fill({-120, -120, -120, -120}))
-                                    .Picture({.color = engine::Color{1, 1, 1, 0.5f}})
+                                    .With<engine::Image>(&SpriteSheetFrame)
                                     .Bind(&PopupLevelUpEffects::imageLightning),
                             }),
                         Node("ButtonCollect", At(Anchor::Centre, {0, -330}, {420, 130}))

@@ -31,6 +31,7 @@ namespace {
 
 constexpr const char* kShowPercentage = "ShowPercentage";
 constexpr const char* kFadeInBadges = "FadeInBadges";
+constexpr engine::Color kGreyedOut{0.45f, 0.45f, 0.48f, 1};
 
 int32_t PlayersLeague() {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
@@ -73,15 +74,19 @@ void RewardLeagueNode::Init(const LeagueConfiguration& configuration, PopupRewar
         resources ? resources->GetResource<engine::Sprite>("League/" + configuration.Image) : nullptr;
     for (engine::Image* image : {imageMedal.Get(), imageMask.Get()})
         if (image && sprite) image->SetSprite(sprite);
-    if (labelName) labelName->SetText(configuration.Name);
+    if (labelName) labelName->SetText(GameEngineLocalization::Translate(configuration.Name));
     if (imageUpArrow) imageUpArrow->Owner().SetActive(false);
     if (dotParticlesSmall) particleScale = dotParticlesSmall->GetTransform().LocalScale();
 }
 
 void RewardLeagueNode::GreyOut() {
     greyedOut = true;
-    for (engine::Image* image : {imageMedal.Get(), imageHolder.Get()})
-        if (image) image->SetMaterial(materialGrey);
+    for (engine::Image* image : {imageMedal.Get(), imageHolder.Get()}) {
+        if (!image) continue;
+        image->SetMaterial(materialGrey);
+        // Without the build's grey material the placeholder medal is drawn in grey.
+        if (!materialGrey) image->SetColor(kGreyedOut);
+    }
 }
 
 void RewardLeagueNode::FadeIn() {

@@ -126,12 +126,6 @@ void Apply(const std::optional<Texts>&, const std::optional<Texts>& userReadOnly
     if (auto* manager = Traits::Manager::Instance()) Traits::Call(*manager, update, *record);
 }
 
-// A manager that reads none of the maps: it is made to exist, and its key is not applied.
-template <class Manager>
-void Exists(const std::optional<Texts>&, const std::optional<Texts>&) {
-    Manager::Initialize();
-}
-
 constexpr char kHoopPack[] = "HoopPack";
 constexpr char kPromotions[] = "Promotions";
 constexpr char kTournaments[] = "Tournaments";

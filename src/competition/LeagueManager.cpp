@@ -1,38 +1,182 @@
 #include "competition/LeagueManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
 #include "competition/PlayerAccountTitleDataLeaguesConfiguration.h"
+#include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
+#include "framework/GameEngineLocalization.h"
 
 namespace courtrover {
 
 namespace {
 
 std::vector<LeagueConfiguration> Leagues() {
-    const PlayerAccount* account = PlayerAccount::Instance();
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account || !account->titleData || !account->titleData->Leagues) return {};
     return engine::FromJson<PlayerAccountTitleDataLeaguesConfiguration>(*account->titleData->Leagues)
         .LeagueConfigurations;
 }
 
+int32_t PlayersLeague() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account ? account->userProfile.league() : 0;
+}
+
+const GameSettings* Settings() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account && account->titleData && account->titleData->GameSettings_
+               ? &*account->titleData->GameSettings_
+               : nullptr;
+}
+
+// The whole places a percentage of the group covers, worked in single precision as the zones are drawn.
+float Places(int32_t count, int32_t percentage) {
+    return static_cast<float>(count) / 100.0f * static_cast<float>(percentage);
+}
+
 }  // namespace
+
+// ---- the leagues' configuration ----
+
+std::string LeagueConfiguration::TextBonus() const {
+    return CardPackBonus == 0 ? GameEngineLocalization::Translate("STARTING LEAGUE")
+                              : GameEngineLocalization::Translate("+{0}% IN ALL CARD PACKS!", CardPackBonus);
+}
+
+bool LeagueConfiguration::WillPromote(int32_t rank, int32_t count) const {
+    const float places = Places(count, Promote);
+    const int32_t promoted = places < 1 && Promote > 0 ? 1 : static_cast<int32_t>(places);
+    return rank <= promoted;
+}
+
+bool LeagueConfiguration::WillDemote(int32_t rank, int32_t count) const {
+    if (WillPromote(rank, count)) return false;
+    const float places = Places(count, Demote);
+    if (places < 1) return false;
+    return rank > count - static_cast<int32_t>(places);
+}
+
+bool LeagueActive::IsExpired() const {
+    if (!LeagueEnds) return false;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return *LeagueEnds < (account ? account->serverTimeUTC() : engine::Time::UtcNow());
+}
+
+// ---- the manager ----
+
+void LeagueManager::Awake() {
+    PlayerAccount::onResetPlayerAccount.Subscribe(*this, [this] { Reset(); });
+    Reset();
+}
+
+void LeagueManager::Reset() {
+    leaderboardResult.reset();
+    league.reset();
+    lastShownLeague.reset();
+}
 
 bool LeagueManager::IsLeaguesAvailable() const {
     return !Leagues().empty();
 }
 
-std::optional<LeagueConfiguration> LeagueManager::GetLeagueConfiguration(int32_t league) const {
-    const std::vector<LeagueConfiguration> leagues = Leagues();
-    if (leagues.empty()) return std::nullopt;
-    return leagues[static_cast<size_t>(std::clamp(league, 0, static_cast<int32_t>(leagues.size()) - 1))];
+bool LeagueManager::LeaguesDisabled() const {
+    const GameSettings* settings = Settings();
+    return settings && settings->DisableLeagues;
 }
 
+bool LeagueManager::IsLastLeague(int32_t leagueIndex) const {
+    return leagueIndex >= GetHighestLeague() - 1;
+}
+
+int32_t LeagueManager::GetHighestLeague() const {
+    return static_cast<int32_t>(Leagues().size());
+}
+
+std::optional<LeagueConfiguration> LeagueManager::GetLeagueConfiguration(int32_t index) const {
+    const std::vector<LeagueConfiguration> leagues = Leagues();
+    if (leagues.empty()) return std::nullopt;
+    return leagues[static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(leagues.size()) - 1))];
+}
+
+std::optional<LeagueConfiguration> LeagueManager::GetLeagueConfiguration(const std::string& name) const {
+    const std::vector<LeagueConfiguration> leagues = Leagues();
+    if (leagues.empty()) return std::nullopt;
+    const auto found = std::ranges::find(leagues, name, &LeagueConfiguration::Name);
+    return found == leagues.end() ? leagues.front() : *found;
+}
+
+bool LeagueManager::IsUserLeagueValid() const {
+    return league && league->leagueEntrySelf;
+}
+
+bool LeagueManager::HasFullyCachedAndValidLeage() const {
+    return league && league->leagueActive && !league->leagueActive->IsExpired() && league->leagueEntries &&
+           league->leagueEntrySelf && static_cast<int32_t>(league->leagueEntries->size()) >= GetLeagueSize();
+}
+
+int32_t LeagueManager::GetLeagueSize() const {
+    const GameSettings* settings = Settings();
+    return settings ? settings->EffectiveLeagueSize() : GameSettings::kDefaultLeagueSize;
+}
+
+// ---- what is asked of the back end ----
+
 void LeagueManager::UpdateLeague(const std::string& /*tag*/, std::function<void()> onDone, bool /*force*/,
-                                 int32_t /*leaderPointsWon*/) {
+                                 std::optional<int32_t> /*leaguePointsWon*/, std::optional<bool> /*set*/) {
+    if (LeaguesDisabled()) league.reset();
     if (onDone) onDone();
+}
+
+void LeagueManager::UpdateLastLeaderboardResults(std::function<void()> onResult, bool /*force*/) {
+    if (onResult) onResult();
+}
+
+std::optional<LeaderboardEntry> LeagueManager::SortLeagueEntries(std::vector<LeaderboardEntry>* entries) {
+    if (!entries || entries->empty()) return std::nullopt;
+    // Tagged by their place as received, so that the first entry is found again whatever its score's ties.
+    std::vector<std::pair<LeaderboardEntry, size_t>> tagged;
+    tagged.reserve(entries->size());
+    for (size_t i = 0; i < entries->size(); ++i)
+        tagged.emplace_back(std::move((*entries)[i]), i);
+    std::stable_sort(tagged.begin(), tagged.end(),
+                     [](const auto& a, const auto& b) { return a.first.Score > b.first.Score; });
+    std::optional<LeaderboardEntry> own;
+    for (size_t i = 0; i < tagged.size(); ++i) {
+        tagged[i].first.Position = static_cast<int32_t>(i + 1);
+        if (tagged[i].second == 0) own = tagged[i].first;
+        (*entries)[i] = std::move(tagged[i].first);
+    }
+    return own;
+}
+
+bool LeagueManager::DidRankUpInLeague() const {
+    if (LeaguesDisabled() || !league || !lastShownLeague || !league->leagueEntrySelf ||
+        !lastShownLeague->leagueEntrySelf)
+        return false;
+    return league->leagueEntrySelf->Position < lastShownLeague->leagueEntrySelf->Position;
+}
+
+int32_t LeagueManager::GetNextLeagueStartTimeInSeconds(int32_t secondsOffset) const {
+    if (LeaguesDisabled() || !league || !league->leagueActive || !league->leagueActive->LeagueEnds) return 0;
+    double seconds = (*league->leagueActive->LeagueEnds - engine::Time::UtcNow()).TotalSeconds();
+    if (seconds > 0) seconds += secondsOffset;
+    return static_cast<int32_t>(seconds);
+}
+
+void LeagueManager::GetLeagueBadgeMesh(const std::function<void(engine::SceneObject* badge)>& onDone) const {
+    if (!onDone) return;
+    if (assetReferencesLeagueBadges.empty()) {
+        onDone(nullptr);
+        return;
+    }
+    const size_t last = assetReferencesLeagueBadges.size() - 1;
+    const size_t index = std::min(static_cast<size_t>(std::max(0, PlayersLeague())), last);
+    onDone(assetReferencesLeagueBadges[index].Get());
 }
 
 }  // namespace courtrover

@@ -126,12 +126,6 @@ void Apply(const std::optional<Texts>&, const std::optional<Texts>& userReadOnly
     if (auto* manager = Traits::Manager::Instance()) Traits::Call(*manager, update, *record);
 }
 
-// A manager that reads none of the maps: it is made to exist, and its key is not applied.
-template <class Manager>
-void Exists(const std::optional<Texts>&, const std::optional<Texts>&) {
-    Manager::Initialize();
-}
-
 constexpr char kHoopPack[] = "HoopPack";
 constexpr char kPromotions[] = "Promotions";
 constexpr char kTournaments[] = "Tournaments";
@@ -141,6 +135,7 @@ constexpr char kPiggyBank[] = "PiggyBank";
 constexpr char kAdsPacks[] = "AdsPacks";
 constexpr char kVictoryPacks[] = "VictoryPacks";
 constexpr char kWinStreak[] = "WinStreak";
+constexpr char kRankUp[] = "RankUp";
 
 // In the order every delivery reaches them: the owned players before the team built of them.
 constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
@@ -159,7 +154,7 @@ constexpr PlayerAccount::UserDataReceiver kReceivers[] = {
     &HandBoth<GameOpponentsManager>,
     &HandBoth<SegmentsManager>,
     &HandBoth<MissionsManager>,
-    &Exists<RankManager>,
+    &Apply<&RankManager::UpdateRankConfiguration, kRankUp>,
     &Keep<&VictoryPackManager::userConfiguration, kVictoryPacks>,
     &HandBoth<ShopPurchasesManager>,
     &Apply<&WinStreakManager::OnWinStreakReceived, kWinStreak>,

@@ -13,6 +13,8 @@
 #include "competition/screens/MenuTournaments.h"
 #include "competition/screens/MenuTrophy.h"
 #include "competition/screens/MenuWinStreak.h"
+#include "competition/screens/PopUpLevelUp.h"
+#include "competition/screens/PopupRewardLeague.h"
 #include "competition/screens/SeasonPopups.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -128,6 +130,8 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupCardPack = &LayoutBuilder::Build<PopupCardPack>(canvas);
     manager.PopupShop = &LayoutBuilder::Build<PopupShop>(canvas);
     manager.PopupPackOpen = &LayoutBuilder::Build<PopupPackOpen>(canvas);
+    manager.PopupLevelUp = &LayoutBuilder::Build<PopUpLevelUp>(canvas);
+    manager.PopupRewardLeague = &LayoutBuilder::Build<PopupRewardLeague>(canvas);
     manager.PopupCardPackDetails = &LayoutBuilder::Build<PopupCardPackDetails>(canvas);
     manager.PopupProgressiveRewards = &LayoutBuilder::Build<PopupProgressiveRewards>(canvas);
     manager.MenuCloth = &LayoutBuilder::Build<MenuCloth>(canvas);

@@ -8,6 +8,7 @@
 
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
+#include "competition/Badge.h"
 #include "competition/TrophyManager.h"
 #include "competition/screens/MenuTrophy.h"
 #include "engine/core/SceneObject.h"
@@ -61,6 +62,8 @@ TEST_F(TrophyRoad, LeavingTheCabinetSendsTheViewedCallOnceAndTheStoredTrophyIsNo
     profile.PlayerId.reset();
     Menus().PushMenu(&profile);
     ASSERT_TRUE(FramesUntil([&] { return Opened(&profile) && profile.playerStats.has_value(); }));
+    ASSERT_TRUE(profile.buttonTrophies->Owner().ActiveSelf()) << "a trophy is collected";
+    EXPECT_EQ(profile.badgeTrophies->Shown(), "1") << "one new trophy";
     Press(profile.buttonTrophies);
     courtrover::MenuTrophy& cabinet = *Menus().MenuTrophy;
     ASSERT_TRUE(FramesUntil([&] { return Opened(&cabinet) && !cabinet.IsBuilding(); }));
@@ -77,6 +80,9 @@ TEST_F(TrophyRoad, LeavingTheCabinetSendsTheViewedCallOnceAndTheStoredTrophyIsNo
         harness.Step();
     EXPECT_EQ(ViewedCalls(), 1);
     EXPECT_EQ(courtrover::TrophyManager::Instance()->CountNewTrophies(), 0);
+    ASSERT_TRUE(
+        FramesUntil([&] { return cabinet.menuState == courtrover::GameEngineMenu::MenuState::Closed; }));
+    EXPECT_EQ(profile.badgeTrophies->Shown(), "") << "the button's badge follows the cabinet's close";
 }
 
 }  // namespace

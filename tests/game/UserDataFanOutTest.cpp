@@ -12,6 +12,7 @@
 #include "collection/PiggyBankManager.h"
 #include "collection/PromotionManager.h"
 #include "competition/MultiplierEventsManager.h"
+#include "competition/RankManager.h"
 #include "competition/SeasonsManager.h"
 #include "game/GameRegistration.h"
 #include "game/GameUserData.h"
@@ -47,7 +48,9 @@ protected:
             {"PiggyBank", R"({})"},
             {"AdsPacks", R"({})"},
             {"AccountDeletion", R"({"MarkedForDeletion":true,"DeletionRequests":1})"},
-            {"MultiplierEvent", R"({"SeasonPassPointsMultiplier":2})"}};
+            {"MultiplierEvent", R"({"SeasonPassPointsMultiplier":2})"},
+            {"RankUp",
+             R"({"LastRankHandled":3,"CardPacks":[{"UID":"R3","PlayerRank":3,"StillAvailable":true}]})"}};
     }
 
     testkit::LogCapture log;
@@ -77,6 +80,16 @@ TEST_F(UserDataFanOut, EveryManagerThatKeepsItsKeyGetsIt) {
     EXPECT_TRUE(AccountDeletion::DeleteAccountManager::Instance()->PlayerData()->MarkedForDeletion);
     ASSERT_TRUE(MultiplierEventsManager::Instance()->_userData);
     EXPECT_EQ(MultiplierEventsManager::Instance()->_userData->SeasonPassPointsMultiplier, 2);
+    ASSERT_EQ(RankManager::Instance()->GetCountRankUpCardPacks(), 1);
+    EXPECT_EQ(RankManager::Instance()->GetRankUpCardPackWithUID("R3")->PlayerRank, 3);
+
+    // A delivery without the key keeps the rank-up packs; one with it replaces them.
+    account->OnUserDataReceived(account->userProfile, std::optional<Texts>(),
+                                std::optional<Texts>(Texts{{"Promotions", "{}"}}));
+    EXPECT_EQ(RankManager::Instance()->GetCountRankUpCardPacks(), 1);
+    account->OnUserDataReceived(account->userProfile, std::optional<Texts>(),
+                                std::optional<Texts>(Texts{{"RankUp", R"({"CardPacks":[]})"}}));
+    EXPECT_FALSE(RankManager::Instance()->HasCardPacks());
 }
 
 TEST_F(UserDataFanOut, AnotherPlayersDataReachesNoManager) {

@@ -98,6 +98,23 @@ GameEngineMenu* LevelUp(PopupQueue& test) {
     return test.manager->PopupLevelUp.Get();
 }
 
+// The last league cycle's end waits to be shown.
+void LeagueEndToShow() {
+    courtrover::League league;
+    league.leagueUser.Results.emplace().ShowLeagueEnd = true;
+    courtrover::LeagueManager::Instance()->league = league;
+}
+
+// The player's place in his group is better than when the league was last shown.
+void ClimbedInTheLeague() {
+    courtrover::League before;
+    before.leagueEntrySelf.emplace().Position = 5;
+    courtrover::League now = before;
+    now.leagueEntrySelf->Position = 3;
+    courtrover::LeagueManager::Instance()->lastShownLeague = before;
+    courtrover::LeagueManager::Instance()->league = now;
+}
+
 // A navigation link to the menu, and a level-up waiting behind it.
 std::function<void(PopupQueue&)> LinkAndALevelUp(std::string menu) {
     return [menu](PopupQueue& t) {
@@ -134,17 +151,16 @@ const QueueCase kQueue[] = {
     {"LeagueResultsAtRankOneWait",
      [](PopupQueue& t) {
          t.SetRank(1);
-         courtrover::LeagueManager::Instance()->resultsToShow = true;
+         LeagueEndToShow();
      },
      Nothing},
     {"LeagueResultsAtRankTwo",
      [](PopupQueue& t) {
-         courtrover::LeagueManager::Instance()->resultsToShow = true;
+         LeagueEndToShow();
          t.QueueRankUps({2});
      },
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupLeaderboard.Get(); }},
-    {"RisenInTheLeagueTable",
-     [](PopupQueue&) { courtrover::LeagueManager::Instance()->rankedUpInLeague = true; },
+    {"RisenInTheLeagueTable", [](PopupQueue&) { ClimbedInTheLeague(); },
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupLeaderboard.Get(); }},
     {"LevelUpBeforeTournamentPacks",
      [](PopupQueue& t) {
@@ -249,7 +265,7 @@ TEST_F(PopupQueue, NothingShownLeavesTheQueuedLevelUpForTheNextRun) {
     hub->HandlePossiblePopups();
     EXPECT_EQ(Top(), manager->PopupLevelUp.Get());
     EXPECT_EQ(manager->PopupLevelUp->rankEvaluation()->RankAfter, 2);
-    EXPECT_EQ(manager->PopupLevelUp->limitRedeemToRank, 2);
+    EXPECT_TRUE(manager->PopupLevelUp->limitRedeemToRank);
 }
 
 TEST_F(PopupQueue, SeasonLinkStartsThePremiumPurchaseOnlyWhenAsked) {

@@ -289,7 +289,7 @@ protected:
         player = MakeCard(FourLevels(), 0, 10);
         menu = &engine::SceneObject::Create("Menu").AddComponent<GameEngineMenu>();
     }
-    void TearDown() override { RankManager::Instance()->rankUpCardPacks.clear(); }
+    void TearDown() override { RankManager::Instance()->userRankConfiguration.CardPacks.clear(); }
 
     struct Outcome {
         int calls = 0;
@@ -316,7 +316,7 @@ protected:
 
 TEST_F(Upgrade, SendsThePlayerWithItsChangedRecordAndReportsTheBackEndsSuccess) {
     player->playerConfiguration->Dirty = true;
-    RankManager::Instance()->rankUpCardPacks.resize(1);
+    RankManager::Instance()->userRankConfiguration.CardPacks.resize(1);
     transport->Enqueue(ScriptedAnswer::Ok(
         R"({"UpdatePlayers":{"Players":[]},"RankEvaluation":{"RankBefore":3,"RankAfter":4,"RankUp":true}})"));
     auto outcome = Start();

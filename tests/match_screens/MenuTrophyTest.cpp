@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "MatchMenusFixture.h"
+#include "account/PlayerAccountPlayerStats.h"
 #include "competition/TournamentsManager.h"
 #include "competition/TrophyManager.h"
 #include "competition/screens/MenuTrophy.h"
+#include "competition/screens/PanelTrophyEntries.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
 
 namespace {
 
@@ -141,6 +145,40 @@ TEST_F(TrophyCabinet, LeavingSendsTheViewedCallOnceAndReopeningBuildsAfresh) {
     ASSERT_TRUE(harness.StepUntil([this] { return screen->menuState == GameEngineMenu::MenuState::Closed; }));
     harness.StepFrames(5);
     EXPECT_EQ(Sent("ThrophiesMarkViewed").size(), 1u) << "nothing new the second time";
+}
+
+// Another player's profile shows his trophies as a strip: only those this game offers, each with its name and
+// card but no count and no new mark, whatever the local player holds; a player without trophies has none.
+TEST_F(TrophyCabinet, AnotherPlayersStripShowsHisKnownTrophiesWithoutCountsOrMarks) {
+    Hold(Json::array({{{"TrophyID", "Slam"}, {"Amount", 1}, {"IsNew", true}}}));
+    const courtrover::layout::Node layout = courtrover::PanelTrophyEntries::Layout(
+        "PanelTrophies", courtrover::layout::At(courtrover::layout::Anchor::Top, {}, {800, 60}));
+    auto* strip = courtrover::LayoutBuilder::Build(layout, &screen->GetTransform())
+                      .GetComponent<courtrover::PanelTrophyEntries>();
+    ASSERT_TRUE(strip);
+    courtrover::PlayerAccountPlayerStats other;
+    other.Trophies = Json{{"Trophies", Json::array({{{"TrophyID", "Slam"}, {"Amount", 4}, {"IsNew", true}},
+                                                    {{"TrophyID", "Unheard"}, {"Amount", 1}},
+                                                    {{"TrophyID", "Cup"}, {"Amount", 1}}})}};
+    strip->Fill(other);
+    std::vector<std::string> names;
+    for (engine::Transform* child : strip->scrollContent->Children()) {
+        const auto* frame = child->Owner().GetComponent<courtrover::TrophyNodeListFrame>();
+        ASSERT_TRUE(frame && frame->trophyNode);
+        const TrophyNode& node = *frame->trophyNode;
+        names.push_back(node.labelTrophyName->GetText());
+        EXPECT_FALSE(Active(node.labelCount->Owner())) << "no count";
+        EXPECT_FALSE(Active(node.imageBadgeNew)) << "no new mark, though the local player's is new";
+        EXPECT_FALSE(Active(node.imageLocked));
+        EXPECT_FLOAT_EQ(node.GetTransform().LocalScale().x, courtrover::PanelTrophyEntries::kFrameScale);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"SLAM TROPHY", "ROOKIE TROPHY"}))
+        << "the unknown one is left out";
+    EXPECT_TRUE(strip->Owner().ActiveSelf());
+
+    strip->Fill(courtrover::PlayerAccountPlayerStats{});
+    EXPECT_TRUE(strip->scrollContent->Children().empty());
+    EXPECT_FALSE(strip->Owner().ActiveSelf()) << "no strip without trophies";
 }
 
 }  // namespace

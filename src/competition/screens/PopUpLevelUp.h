@@ -1,26 +1,123 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "competition/RankEvaluation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "shop/screens/PackOpenVisuals.h"
 #include "ui/GameEngineMenu.h"
+
+namespace engine {
+class Animator;
+class AudioClip;
+class Button;
+class Image;
+class Material;
+class ParticleSystem;
+class SpriteAtlas;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace courtrover {
 
-// Celebrates a rank-up.
+namespace layout {
+class Node;
+}
+
+class ImpactEffect;
+class PopUpLevelUp;
+class StripeAnimation;
+
+// The popup's sprite sheets and shader values, played from what its intro sets each frame: the frame of the
+// star's shine and of the lightning (-1 for none), the star's whitening. The impact shows the new rank.
+class PopupLevelUpEffects : public engine::Component {
+public:
+    static constexpr const char* kStarShineSprite = "VFX_Glow_Badge_Export_";
+    static constexpr const char* kLightningSprite = "Export_fx_light_vs_";
+    static constexpr const char* kStarBlend = "_GradBlend";
+    // Of the hue's brightness, per second of frame time, after the impact boosted it.
+    static constexpr float kHueFallPerSecond = 1.35f;
+    static constexpr float kBoostedHue = 2;
+    static constexpr float kImpactStripeSpeed = 500;
+
+    engine::Ref<engine::Image> imageStarShine;
+    engine::Ref<engine::Image> imageLightning;
+    std::shared_ptr<engine::SpriteAtlas> starShineAtlas;
+    std::shared_ptr<engine::SpriteAtlas> lightningAtlas;
+    engine::Ref<PopUpLevelUp> popupLevelUp;
+    int32_t starShineAnimationIndex = -1;
+    int32_t prevStartShineAnimationIndex = -1;
+    int32_t lightningAnimationIndex = -1;
+    int32_t prevLightningAnimationIndex = -1;
+    engine::Ref<engine::Text> labelRank;
+    float prevStarWhitenValue = -1;
+    float starWhitenValue = 0;
+    std::shared_ptr<engine::Material> materialStar;
+    engine::Ref<engine::Image> imageBackground;
+    PackOpenColorScheme impactColorScheme;
+    engine::Ref<engine::ParticleSystem> dotParticlesBig;
+    engine::Ref<engine::ParticleSystem> dotParticlesSmall;
+    engine::Ref<engine::ParticleSystem> sprinkleParticles;
+    PackOpenColorScheme* activeColorScheme = nullptr;
+    std::optional<RankEvaluation> rankEvaluation;
+    bool hueUp = false;
+    float hsvBright = 0;
+
+    void Update() override;
+    // The start of the intro: what the last showing left is cleared.
+    void Reset();
+    // The star lands.
+    void OnStarImpact();
+    void SetColorScheme(PackOpenColorScheme& colorScheme, bool boostHue);
+
+private:
+    void UpdateBrightness(float frameTime);
+};
+
+// Celebrates a rank-up: the star lands with the new rank and collect opens the rank-up packs waiting, or
+// only closes the popup when none waits. Opened through MenuManager::ShowPopupRankUp.
 class PopUpLevelUp : public Menu {
 public:
-    // The highest rank whose packs the popup redeems.
-    int32_t limitRedeemToRank = 0;
+    // The intro as this build plays it, in seconds from the opening: the star lands, then the shine's and
+    // the lightning's frames run at kFramesPerSecond while the star's whitening fades over kWhitenSeconds.
+    static constexpr float kStarImpactSeconds = 0.5f;
+    static constexpr float kFramesPerSecond = 30;
+    static constexpr float kWhitenSeconds = 0.4f;
+    static constexpr float kMusicVolumeWhileOpen = 0.5f;
+    static constexpr float kMusicFadeSeconds = 0.1f;
+
+    engine::Ref<ImpactEffect> impactEffect;
+    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::Animator> animatorContent;
+    engine::Ref<StripeAnimation> stripeAnimation;
+    engine::Ref<PopupLevelUpEffects> effects;
+    std::shared_ptr<engine::AudioClip> audioClipLevelUp;
+    // Collect opens only the packs of the ranks up to the one reached.
+    bool limitRedeemToRank = false;
+    engine::Ref<engine::Button> buttonCollect;
+
+    static const layout::Node& Layout();
 
     const std::optional<RankEvaluation>& rankEvaluation() const { return rankEvaluation_; }
-    void setRankEvaluation(std::optional<RankEvaluation> evaluation) {
-        rankEvaluation_ = std::move(evaluation);
-    }
+    void setRankEvaluation(std::optional<RankEvaluation> evaluation);
+
+    void Update() override;
+    void OnMenuOpening() override;
+    void OnMenuOpen() override;
+    void OnCollectClicked();
+    void ShowPopupPackOpen();
 
 private:
     std::optional<RankEvaluation> rankEvaluation_;
+    // Seconds since the intro started; negative while no intro runs.
+    float introTime_ = -1;
+
+    void PlayIntro(float frameTime);
 };
 
 }  // namespace courtrover

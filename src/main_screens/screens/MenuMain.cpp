@@ -374,7 +374,7 @@ bool MenuMain::ShowRankUpPopup() {
     if (!ranks || !manager || ranks->rankEvaluationsToHandle.empty()) return false;
     const RankEvaluation evaluation = ranks->rankEvaluationsToHandle.front();
     ranks->RemoveRankEvaluationToHandle(evaluation);
-    manager->ShowPopupRankUp(evaluation, evaluation.RankAfter, [] {});
+    manager->ShowPopupRankUp(evaluation, true, [] {});
     return true;
 }
 

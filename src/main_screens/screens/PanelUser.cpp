@@ -53,7 +53,7 @@ std::optional<RankEvaluation> RankEvaluationOf(const engine::Json& reply) {
 void CelebrateRankUp(const RankEvaluation& evaluation) {
     MenuManager* manager = MenuManager::Current();
     if (manager && manager->MenuMain && manager->MenuMain->IsOpen() && manager->PopupLevelUp) {
-        manager->ShowPopupRankUp(evaluation, 0, {});
+        manager->ShowPopupRankUp(evaluation, false, {});
         return;
     }
     RankManager::Instance()->AddRankEvaluationToHandle(evaluation);

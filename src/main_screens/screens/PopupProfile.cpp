@@ -1,5 +1,6 @@
 #include "main_screens/screens/PopupProfile.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,10 @@
 #include "collection/ClothManager.h"
 #include "collection/screens/ClothNode.h"
 #include "collection/screens/PopupAvatar.h"
+#include "competition/Badge.h"
+#include "competition/TrophyManager.h"
 #include "competition/screens/MenuTrophy.h"
+#include "competition/screens/PanelTrophyEntries.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
@@ -203,7 +207,7 @@ void PopupProfile::ShowProfile() {
     SetShown(panelLogin, false);
     SetShown(panelEquipment, false);
     SetShown(buttonAchievements, local);
-    SetShown(buttonTrophies, local);
+    UpdateTrophiesButton();
     UpdateReportButton();
     for (const auto* header : {&headerStats, &headerAchievements, &headerEquipment, &headerTrophies})
         SetShown(*header, false);
@@ -317,6 +321,11 @@ void PopupProfile::UpdateLogin() {
     const PlayerAccount* account = Account();
     SetShown(panelLogin, !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
     SetShown(ButtonAppleSignin, false);
+    // Another player's trophies, as a strip under his statistics; its header only over trophies shown.
+    if (auto* strip = panelTrophies ? panelTrophies->GetComponent<PanelTrophyEntries>() : nullptr) {
+        strip->Fill(*playerStats);
+        SetShown(headerTrophies, strip->scrollContent && !strip->scrollContent->Children().empty());
+    }
 }
 
 void PopupProfile::ShowStats() {
@@ -353,7 +362,21 @@ void PopupProfile::OnAchievementsClicked() {
 
 void PopupProfile::OnTrophiesClicked() {
     mainmenu::Click();
-    if (MenuManager* menus = MenuManager::Current()) menus->ShowMenu(menus->MenuTrophy.Get());
+    MenuManager* menus = MenuManager::Current();
+    if (!menus || !playerStats || !playerStats->profile || !playerStats->profile->isLocalUser) return;
+    // Back from the cabinet the new trophies have been seen.
+    auto parameters = std::make_shared<MenuParameters>();
+    parameters->onClosed = [self = engine::Ref<PopupProfile>(this)] {
+        if (self) self->UpdateTrophiesButton();
+    };
+    menus->ShowMenu(menus->MenuTrophy.Get(), parameters);
+}
+
+void PopupProfile::UpdateTrophiesButton() {
+    const bool local = playerStats && playerStats->profile && playerStats->profile->isLocalUser;
+    const TrophyManager* trophies = TrophyManager::Instance();
+    SetShown(buttonTrophies, local && trophies && trophies->CountCollectedTrophies() > 0);
+    if (badgeTrophies) badgeTrophies->Set(trophies ? trophies->CountNewTrophies() : 0, "", true);
 }
 
 void PopupProfile::OnBackClicked() {

@@ -24,6 +24,7 @@ struct Template;
 
 namespace courtrover {
 
+class Badge;
 struct ProfileStatsRow;
 
 // A player's profile: the own (from the player's card) or another player's (from a leaderboard row). The
@@ -75,6 +76,8 @@ public:
     engine::Ref<engine::Button> buttonAchievements;
     // The own trophy cabinet.
     engine::Ref<engine::Button> buttonTrophies;
+    // The number of trophies not yet seen in the cabinet.
+    engine::Ref<Badge> badgeTrophies;
     engine::Ref<engine::Button> buttonAvatar;
     engine::Ref<engine::Button> buttonReport;
     engine::Ref<engine::Button> buttonBack;
@@ -118,6 +121,8 @@ public:
     void ShowAchievements();
     void UpdateTime();
     void UpdateReportButton();
+    // Shown on the own profile once a trophy is collected, its badge counting the new ones.
+    void UpdateTrophiesButton();
     void UpdateLogin();
     // Whether the stats shown are the local player's own, editable profile.
     bool IsOwnProfile() const;

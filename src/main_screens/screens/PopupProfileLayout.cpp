@@ -6,6 +6,8 @@
 // the frame when shown; the back button closes it first.
 
 #include "collection/screens/ClothNode.h"
+#include "competition/Badge.h"
+#include "competition/screens/PanelTrophyEntries.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "main_screens/screens/PopupProfile.h"
@@ -114,7 +116,7 @@ Node StatsTable() {
                            .Inactive()
                            .Row(20)
                            .Bind(&PopupProfile::panelEquipment),
-                       Node("PanelTrophies", At(Anchor::Top, {}, {kRow.x, 10}))
+                       PanelTrophyEntries::Layout("PanelTrophies", At(Anchor::Top, {}, {kRow.x, 60}))
                            .Inactive()
                            .Bind(&PopupProfile::panelTrophies),
                    }));
@@ -173,7 +175,13 @@ const layout::Node& PopupProfile::Layout() {
                     ButtonNode("ButtonTrophies", At(Anchor::BottomRight, {-40, 30}, {320, 84}), "TROPHIES",
                                art::Plain(), text::Button())
                         .Button(&PopupProfile::OnTrophiesClicked)
-                        .Bind(&PopupProfile::buttonTrophies),
+                        .Bind(&PopupProfile::buttonTrophies)
+                        .Child(Node("BadgeTrophies", At(Anchor::TopRight, {14, 14}, {48, 48}))
+                                   .Inactive()
+                                   .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
+                                   .With<Badge>()
+                                   .Bind(&PopupProfile::badgeTrophies)
+                                   .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue))),
                     ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}), "EDIT",
                                art::Accent(), text::Small())
                         .Button(&PopupProfile::OnProfileImageClicked)

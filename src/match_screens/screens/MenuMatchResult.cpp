@@ -826,7 +826,7 @@ void MenuMatchResult::ShowRankUpDialog() {
     if (!manager || !manager->PopupLevelUp) return;
     showingDialog = true;
     engine::Ref<MenuMatchResult> self(this);
-    manager->ShowPopupRankUp(rankEvaluation, 0, [self] {
+    manager->ShowPopupRankUp(rankEvaluation, false, [self] {
         if (!self) return;
         self->showingDialog = false;
         if (!NeedsTournamentPrizePopup()) self->EnableButtons(false);

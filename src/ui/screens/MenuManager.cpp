@@ -271,7 +271,7 @@ void MenuManager::PushWithOnClosed(GameEngineMenu* menu, std::function<void()> o
     PushMenu(menu, WithOnClosed(std::move(onClosed)));
 }
 
-void MenuManager::ShowPopupRankUp(std::optional<RankEvaluation> rankEvaluation, int limitRedeemToRank,
+void MenuManager::ShowPopupRankUp(std::optional<RankEvaluation> rankEvaluation, bool limitRedeemToRank,
                                   std::function<void()> onClosed) {
     if (!PopupLevelUp) return;
     PopupLevelUp->setRankEvaluation(std::move(rankEvaluation));

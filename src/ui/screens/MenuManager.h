@@ -201,7 +201,7 @@ public:
         ShowPopupPackOpen(CardPackList{std::make_shared<T>(cardPack)}, std::move(onFinished),
                           showOpenAnimation, autoClickTime, allowMenuRequestInResult);
     }
-    void ShowPopupRankUp(std::optional<RankEvaluation> rankEvaluation, int limitRedeemToRank,
+    void ShowPopupRankUp(std::optional<RankEvaluation> rankEvaluation, bool limitRedeemToRank,
                          std::function<void()> onClosed);
     void ShowPopupPiggyExplode(std::function<void()> onClosed);
     void ShowPopupRewardAchievement(std::function<void()> onClosed);

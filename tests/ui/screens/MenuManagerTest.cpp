@@ -382,7 +382,7 @@ TEST_F(MenuManagerTest, PopupShortcutsPushTheirPopupAndCallBackWhenItCloses) {
     const std::vector<std::pair<std::string, std::function<void(std::function<void()>)>>> shortcuts = {
         {"PopupLevelUp",
          [&](auto done) {
-             manager->ShowPopupRankUp(courtrover::RankEvaluation{3, 4, true}, 4, std::move(done));
+             manager->ShowPopupRankUp(courtrover::RankEvaluation{3, 4, true}, true, std::move(done));
          }},
         {"PopupPiggyExplode", [&](auto done) { manager->ShowPopupPiggyExplode(std::move(done)); }},
         {"PopupRewardAchievement", [&](auto done) { manager->ShowPopupRewardAchievement(std::move(done)); }},
@@ -401,7 +401,7 @@ TEST_F(MenuManagerTest, PopupShortcutsPushTheirPopupAndCallBackWhenItCloses) {
     }
     ASSERT_TRUE(levelUp.rankEvaluation());
     EXPECT_EQ(levelUp.rankEvaluation()->RankAfter, 4);
-    EXPECT_EQ(levelUp.limitRedeemToRank, 4);
+    EXPECT_TRUE(levelUp.limitRedeemToRank);
 }
 
 TEST_F(MenuManagerTest, TheOpenEquipmentScreenShowsItsPreviewsBallWheneverAnIdleStarts) {

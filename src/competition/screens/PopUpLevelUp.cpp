@@ -1,0 +1,190 @@
+#include "competition/screens/PopUpLevelUp.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "account/PlayerAccount.h"
+#include "account/RankDefinition.h"
+#include "analytics/GameEngineAnalytics.h"
+#include "competition/RankManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
+#include "shop/ShopManager.h"
+#include "ui/ImpactEffect.h"
+#include "ui/StripeAnimation.h"
+#include "ui/screens/MenuManager.h"
+
+namespace courtrover {
+
+namespace {
+
+// Shows the atlas's frame of that index when it is a new one the atlas holds; the image is on exactly while
+// it has a sprite.
+void ShowFrame(engine::Image* image, const engine::SpriteAtlas* atlas, const char* spriteName, int32_t index,
+               int32_t& shown) {
+    if (!image) return;
+    if (index != -1 && index != shown && atlas && atlas->SpriteCount() >= index) {
+        image->SetSprite(atlas->GetSprite(spriteName + std::to_string(index)));
+        shown = index;
+    }
+    image->SetEnabled(image->GetSprite() != nullptr);
+}
+
+void FadeMusicTo(float volume) {
+    if (GameEngineAudio* audio = GameEngineAudio::InstanceIfAwake())
+        audio->SetBackgroundMusicVolume(volume, PopUpLevelUp::kMusicFadeSeconds);
+}
+
+int32_t CurrentRank() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return RankDefinition::GetRankInfo(account ? account->userProfile.xp() : 0).rank;
+}
+
+}  // namespace
+
+// ---- the effects ----
+
+void PopupLevelUpEffects::Update() {
+    ShowFrame(imageStarShine.Get(), starShineAtlas.get(), kStarShineSprite, starShineAnimationIndex,
+              prevStartShineAnimationIndex);
+    ShowFrame(imageLightning.Get(), lightningAtlas.get(), kLightningSprite, lightningAnimationIndex,
+              prevLightningAnimationIndex);
+    if (starWhitenValue != prevStarWhitenValue) {
+        if (materialStar) materialStar->SetFloat(kStarBlend, starWhitenValue);
+        prevStarWhitenValue = starWhitenValue;
+    }
+    UpdateBrightness(engine::Time::DeltaTime());
+}
+
+void PopupLevelUpEffects::UpdateBrightness(float frameTime) {
+    if (!hueUp || !activeColorScheme) return;
+    hsvBright -= kHueFallPerSecond * frameTime;
+    if (hsvBright < activeColorScheme->initialHueBright) {
+        hsvBright = activeColorScheme->initialHueBright;
+        hueUp = false;
+    }
+    if (activeColorScheme->materialWork)
+        activeColorScheme->materialWork->SetFloat(PackOpenColorScheme::kBrightness, hsvBright);
+}
+
+void PopupLevelUpEffects::Reset() {
+    if (imageBackground) imageBackground->SetMaterial(nullptr);
+    hueUp = false;
+    if (popupLevelUp && popupLevelUp->stripeAnimation) popupLevelUp->stripeAnimation->Reset();
+    prevStartShineAnimationIndex = prevLightningAnimationIndex = -1;
+    prevStarWhitenValue = -1;
+    for (engine::ParticleSystem* particles :
+         {dotParticlesBig.Get(), dotParticlesSmall.Get(), sprinkleParticles.Get()})
+        if (particles) particles->Stop();
+    if (imageStarShine) imageStarShine->SetEnabled(false);
+}
+
+void PopupLevelUpEffects::OnStarImpact() {
+    if (popupLevelUp && popupLevelUp->impactEffect) {
+        // The effect moves this part under itself while it shakes and gives it back to the popup after.
+        popupLevelUp->impactEffect->StartEffect(GetTransform(), &popupLevelUp->GetTransform(), 65, 20);
+    }
+    if (labelRank)
+        labelRank->SetText(std::to_string(rankEvaluation ? rankEvaluation->RankAfter : CurrentRank()));
+    if (popupLevelUp && popupLevelUp->stripeAnimation)
+        popupLevelUp->stripeAnimation->Reset(kImpactStripeSpeed);
+    SetColorScheme(impactColorScheme, true);
+    for (engine::ParticleSystem* particles : {dotParticlesBig.Get(), dotParticlesSmall.Get()})
+        if (particles) particles->Play();
+}
+
+void PopupLevelUpEffects::SetColorScheme(PackOpenColorScheme& colorScheme, bool boostHue) {
+    activeColorScheme = &colorScheme;
+    colorScheme.Initialize();
+    colorScheme.Reset();
+    if (imageBackground) imageBackground->SetMaterial(colorScheme.materialWork);
+    if (popupLevelUp && popupLevelUp->stripeAnimation)
+        popupLevelUp->stripeAnimation->SetColor(colorScheme.stripeColor);
+    if (boostHue) {
+        hsvBright = kBoostedHue;
+        if (colorScheme.materialWork)
+            colorScheme.materialWork->SetFloat(PackOpenColorScheme::kBrightness, hsvBright);
+    }
+    hueUp = boostHue;
+}
+
+// ---- the popup ----
+
+void PopUpLevelUp::setRankEvaluation(std::optional<RankEvaluation> evaluation) {
+    rankEvaluation_ = std::move(evaluation);
+    if (effects) effects->rankEvaluation = rankEvaluation_;
+}
+
+void PopUpLevelUp::OnMenuOpening() {
+    Menu::OnMenuOpening();
+    FadeMusicTo(kMusicVolumeWhileOpen);
+}
+
+void PopUpLevelUp::OnMenuOpen() {
+    Menu::OnMenuOpen();
+    if (animatorContent) animatorContent->SetTrigger("Intro");
+    introTime_ = 0;
+    if (effects) {
+        effects->popupLevelUp = this;
+        effects->rankEvaluation = rankEvaluation_;
+        effects->Reset();
+    }
+    if (GameEngineAudio* audio = GameEngineAudio::InstanceIfAwake())
+        if (audioClipLevelUp) audio->PlayOneShot(audioClipLevelUp, true, 1);
+    if (rankEvaluation_)
+        if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+            analytics->PlayerRankedUp(rankEvaluation_->RankAfter);
+    // Offers that depend on the rank follow the new one with the next shop update.
+    if (ShopManager* shop = ShopManager::Instance()) shop->UpdateShop([] {});
+}
+
+void PopUpLevelUp::Update() {
+    Menu::Update();
+    if (introTime_ >= 0) PlayIntro(engine::Time::DeltaTime());
+}
+
+// This build's intro in place of an animation clip: it sets the values the effects play from.
+void PopUpLevelUp::PlayIntro(float frameTime) {
+    const float before = introTime_;
+    introTime_ += frameTime;
+    if (!effects) return;
+    if (before < kStarImpactSeconds && introTime_ >= kStarImpactSeconds) effects->OnStarImpact();
+    if (introTime_ < kStarImpactSeconds) return;
+    const float sinceImpact = introTime_ - kStarImpactSeconds;
+    const auto frame = static_cast<int32_t>(std::floor(sinceImpact * kFramesPerSecond));
+    effects->starShineAnimationIndex = frame;
+    effects->lightningAnimationIndex = frame;
+    effects->starWhitenValue = std::max(0.0f, 1 - sinceImpact / kWhitenSeconds);
+}
+
+void PopUpLevelUp::OnCollectClicked() {
+    GameEngineAudio::ClickIfAwake();
+    const RankManager* ranks = RankManager::Instance();
+    if (ranks && ranks->GetFirstCardPack()) {
+        ShowPopupPackOpen();
+        return;
+    }
+    FadeMusicTo(1);
+    PopMenu();
+}
+
+void PopUpLevelUp::ShowPopupPackOpen() {
+    const RankManager* ranks = RankManager::Instance();
+    if (!ranks) return;
+    // A popup of the main menu's queue opens only its own rank's packs and those below: the higher ranks'
+    // popups follow with theirs.
+    std::vector<RankUpCardPack> packs = limitRedeemToRank && rankEvaluation_
+                                            ? ranks->GetCardPacksWithMaxRank(rankEvaluation_->RankAfter)
+                                            : ranks->GetCardPacks();
+    PopMenu();
+    if (MenuManager* manager = MenuManager::Current()) manager->ShowPopupPackOpen(packs, {}, true, -1, true);
+}
+
+}  // namespace courtrover

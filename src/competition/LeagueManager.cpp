@@ -15,11 +15,14 @@ namespace courtrover {
 
 namespace {
 
-std::vector<LeagueConfiguration> Leagues() {
+PlayerAccountTitleDataLeaguesConfiguration LeaguesTitleData() {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account || !account->titleData || !account->titleData->Leagues) return {};
-    return engine::FromJson<PlayerAccountTitleDataLeaguesConfiguration>(*account->titleData->Leagues)
-        .LeagueConfigurations;
+    return engine::FromJson<PlayerAccountTitleDataLeaguesConfiguration>(*account->titleData->Leagues);
+}
+
+std::vector<LeagueConfiguration> Leagues() {
+    return LeaguesTitleData().LeagueConfigurations;
 }
 
 int32_t PlayersLeague() {
@@ -101,6 +104,14 @@ std::optional<LeagueConfiguration> LeagueManager::GetLeagueConfiguration(int32_t
     const std::vector<LeagueConfiguration> leagues = Leagues();
     if (leagues.empty()) return std::nullopt;
     return leagues[static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(leagues.size()) - 1))];
+}
+
+std::vector<LeagueConfiguration> LeagueManager::GetLeagueConfigurations() const {
+    return Leagues();
+}
+
+int32_t LeagueManager::GetLeagueCycleInDays() const {
+    return LeaguesTitleData().LeagueCycleInDays;
 }
 
 std::optional<LeagueConfiguration> LeagueManager::GetLeagueConfiguration(const std::string& name) const {

@@ -39,6 +39,10 @@ public:
     int32_t GetHighestLeague() const;
     // The configuration of the league, the number clamped into the leagues; none without leagues.
     std::optional<LeagueConfiguration> GetLeagueConfiguration(int32_t league) const;
+    // Every league's configuration, lowest first.
+    std::vector<LeagueConfiguration> GetLeagueConfigurations() const;
+    // Days of a league cycle, as the title data says.
+    int32_t GetLeagueCycleInDays() const;
     // The first configuration of that name, else the first one.
     std::optional<LeagueConfiguration> GetLeagueConfiguration(const std::string& name) const;
     bool IsUserLeagueValid() const;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "WindowAgainstBackend.h"
+#include "competition/LeagueManager.h"
 #include "engine/ui/Text.h"
-#include "goals/LeagueStandings.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "main_screens/screens/MenuMain.h"
@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the popup did not open";
         ASSERT_TRUE(FramesUntil([] { return !Popup().rows.empty() && !Popup().IsSpinnerActive(); }))
             << "no league rows arrived: spinner " << Popup().IsSpinnerActive() << ", a group held "
-            << courtrover::LeagueStandings::Instance()->league.has_value() << ", stored "
+            << courtrover::LeagueManager::Instance()->league.has_value() << ", stored "
             << ReadOnly("League").dump().substr(0, 300);
         Frames(30);
     }

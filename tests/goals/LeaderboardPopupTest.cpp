@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "competition/LeagueManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "goals/GoalsFixture.h"
-#include "goals/LeagueStandings.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
@@ -27,8 +27,8 @@ namespace {
 
 using courtrover::LayoutBuilder;
 using courtrover::LeaderboardEntry;
-using courtrover::LeagueRules;
-using courtrover::LeagueStandings;
+using courtrover::LeagueConfiguration;
+using courtrover::LeagueManager;
 using courtrover::PanelLeaderboardEntry;
 using courtrover::PopupLeaderboard;
 using engine::Json;
@@ -45,7 +45,7 @@ TEST(LeagueZones, PlacesAreCountedInSinglePrecisionAndPromotionWins) {
         {0, 10, 20, 1, false, false},   {0, 10, 20, 19, false, true},
     };
     for (const Case& c : cases) {
-        LeagueRules rules;
+        LeagueConfiguration rules;
         rules.Promote = c.promote;
         rules.Demote = c.demote;
         EXPECT_EQ(rules.WillPromote(c.rank, c.count), c.promoted)
@@ -65,7 +65,7 @@ LeaderboardEntry Entry(const std::string& id, int32_t score) {
 
 TEST(LeagueZones, SortingNumbersTheGroupAndKeepsTheOwnEntryFirstReceived) {
     std::vector<LeaderboardEntry> entries{Entry("OWN", 20), Entry("A", 5), Entry("B", 40), Entry("C", 20)};
-    const auto self = LeagueStandings::SortLeagueEntries(entries);
+    const auto self = LeagueManager::SortLeagueEntries(&entries);
     ASSERT_TRUE(self);
     EXPECT_EQ(self->PlayFabId, "OWN");
     EXPECT_EQ(self->Position, 2) << "ahead of the score it ties, as the back end ranks it";
@@ -74,14 +74,14 @@ TEST(LeagueZones, SortingNumbersTheGroupAndKeepsTheOwnEntryFirstReceived) {
         order.push_back(entry.PlayFabId + std::to_string(entry.Position));
     EXPECT_EQ(order, (std::vector<std::string>{"B1", "OWN2", "C3", "A4"}));
     std::vector<LeaderboardEntry> none;
-    EXPECT_FALSE(LeagueStandings::SortLeagueEntries(none));
+    EXPECT_FALSE(LeagueManager::SortLeagueEntries(&none));
 }
 
 class LeaderboardPopup : public GoalsFixture {
 protected:
     void SetUp() override {
         GoalsFixture::SetUp();
-        LeagueStandings::Instance()->Reset();
+        LeagueManager::Instance()->Reset();
         account->titleData->Leagues = Json::parse(R"({"LeagueCycleInDays":7,"LeagueConfigurations":[
             {"Name":"STREET","Image":"LeagueStreet","Promote":10,"Demote":10,"CardPackBonus":0,"Prizes":[
               {"RankMin":1,"RankMax":1,"CardPack":{"Content":[{"Type":"Currency","Currency":"GM","Amount":100},
@@ -287,7 +287,7 @@ TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheO
 TEST_F(LeaderboardPopup, AFailedLeagueRefreshShowsTheNoMatchesPanelAndNoTime) {
     Answer("QueryLeague", ServiceError(1000, "InvalidArgs", "no league"));
     Open();
-    EXPECT_FALSE(LeagueStandings::Instance()->league);
+    EXPECT_FALSE(LeagueManager::Instance()->league);
     EXPECT_TRUE(popup->rows.empty());
     EXPECT_TRUE(popup->panelNoMatches->ActiveSelf());
     EXPECT_FALSE(popup->ownRow->Owner().ActiveSelf());

@@ -28,21 +28,16 @@ int32_t PlayersLeague() {
 }
 
 int32_t LeagueCount() {
-    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!account || !account->titleData || !account->titleData->Leagues) return 0;
-    return static_cast<int32_t>(
-        engine::FromJson<PlayerAccountTitleDataLeaguesConfiguration>(*account->titleData->Leagues)
-            .LeagueConfigurations.size());
+    return LeagueManager::Instance()->GetHighestLeague();
 }
 
-std::optional<LeagueConfiguration> League(int32_t league) {
-    const LeagueManager* leagues = LeagueManager::Instance();
-    return leagues ? leagues->GetLeagueConfiguration(league) : std::nullopt;
+std::optional<LeagueConfiguration> LeagueOf(int32_t league) {
+    return LeagueManager::Instance()->GetLeagueConfiguration(league);
 }
 
 std::shared_ptr<engine::Sprite> LeagueSprite(int32_t league) {
     const ResourceProvider* resources = ResourceProvider::Instance();
-    const auto configuration = League(league);
+    const auto configuration = LeagueOf(league);
     if (!resources || !configuration) return nullptr;
     return resources->GetResource<engine::Sprite>("League/" + configuration->Image);
 }
@@ -153,7 +148,7 @@ void PanelStadiumLeagueNode::DrawNextLeague(int32_t league, int32_t leagues) {
         labelNextPrize->SetText(
             PrizeAndPoints(StadiumManager::GetPrizeForLeagueProgression(*stadium, next),
                            StadiumManager::GetLeaderpointsForLeagueProgression(*stadium, next)));
-    const auto configuration = League(next);
+    const auto configuration = LeagueOf(next);
     ShowImage(imageNextLeague, LeagueSprite(next), true);
     if (labelNextLeague && configuration)
         labelNextLeague->SetText(GameEngineLocalization::Translate(configuration->Name));

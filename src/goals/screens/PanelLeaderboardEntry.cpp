@@ -5,6 +5,7 @@
 #include "account/Leaderboard.h"
 #include "account/PlayerAccount.h"
 #include "account/RankDefinition.h"
+#include "competition/LeagueManager.h"
 #include "competition/RankStatus.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/NumberFormat.h"
@@ -13,7 +14,6 @@
 #include "framework/CountryFlags.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
-#include "goals/LeagueStandings.h"
 
 namespace courtrover {
 
@@ -51,7 +51,7 @@ void PanelLeaderboardEntry::Set(const LeaderboardEntry* entry, bool showLeagues,
     }
     SetColour(imageFrame, frameDefault);
     Apply(neutral);
-    const auto league = LeagueRules::Of(entry->League);
+    const auto league = LeagueManager::Instance()->GetLeagueConfiguration(entry->League);
     if (labelLeague) {
         labelLeague->Owner().SetActive(showLeagues);
         if (showLeagues) labelLeague->SetText(league ? league->Name : std::string());
@@ -78,7 +78,7 @@ void PanelLeaderboardEntry::Set(const LeaderboardEntry* entry, bool showLeagues,
     }
 }
 
-void PanelLeaderboardEntry::SetPromotion(const std::optional<LeagueRules>& league, int32_t position,
+void PanelLeaderboardEntry::SetPromotion(const std::optional<LeagueConfiguration>& league, int32_t position,
                                          int32_t count) {
     Apply(neutral);
     if (!league) return;

@@ -19,7 +19,7 @@ namespace courtrover {
 
 class RankStatus;
 struct LeaderboardEntry;
-struct LeagueRules;
+struct LeagueConfiguration;
 
 // One player's row of a board: place (a medal for the first three), name, score, rank badge, flag, league;
 // in a league the row's halves and place take the colours of the zone its place lies in.
@@ -51,7 +51,7 @@ public:
     std::function<void()> onClicked;
 
     void Set(const LeaderboardEntry* entry, bool showLeagues, bool showPromotions, int32_t count);
-    void SetPromotion(const std::optional<LeagueRules>& league, int32_t position, int32_t count);
+    void SetPromotion(const std::optional<LeagueConfiguration>& league, int32_t position, int32_t count);
     void SetPosition(int32_t position);
     void Clear(bool isOwn);
     void OnClick();

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "account/PlayerAccount.h"
+#include "competition/LeagueManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineLocalization.h"
-#include "goals/LeagueStandings.h"
 #include "shop/screens/PanelPrize.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -62,14 +62,14 @@ Node InfoNodeLayout() {
 
 }  // namespace
 
-void PanelLeagueInfoBonus::Set(const LeagueRules& league) {
+void PanelLeagueInfoBonus::Set(const LeagueConfiguration& league) {
     if (panelHighlight) panelHighlight->SetActive(false);
     if (labelLeagueName)
         labelLeagueName->SetText(GameEngineLocalization::Translate("{0} LEAGUE", league.Name));
     if (labelLeagueDesc) labelLeagueDesc->SetText(league.TextBonus());
 }
 
-void PanelLeagueInfoNode::Set(const LeagueRulesPrize& prize) {
+void PanelLeagueInfoNode::Set(const LeagueConfigurationPrize& prize) {
     if (imageHighlight) imageHighlight->SetActive(false);
     const bool single = prize.RankMin == prize.RankMax;
     medals.Show(single ? prize.RankMin : 0);
@@ -92,15 +92,16 @@ void PanelLeaderboardLeagueInfo::Refresh() {
     while (prizesContent->ChildCount() > 0)
         engine::DestroyImmediate(prizesContent->GetChild(0)->Owner());
     if (labelRules)
-        labelRules->SetText(GameEngineLocalization::Translate(
-            "RANKING IS BASED ON TOTAL WINNINGS IN {0} DAYS (LEAGUE CYCLE)", LeagueRules::CycleInDays()));
+        labelRules->SetText(
+            GameEngineLocalization::Translate("RANKING IS BASED ON TOTAL WINNINGS IN {0} DAYS (LEAGUE CYCLE)",
+                                              LeagueManager::Instance()->GetLeagueCycleInDays()));
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const int32_t own = account ? account->userProfile.league() : 0;
-    const LeagueStandings* standings = LeagueStandings::InstanceIfAwake();
+    const LeagueManager* standings = LeagueManager::InstanceIfAwake();
     const LeaderboardEntry* self = standings && standings->league && standings->league->leagueEntrySelf
                                        ? &*standings->league->leagueEntrySelf
                                        : nullptr;
-    const std::vector<LeagueRules> leagues = LeagueRules::All();
+    const std::vector<LeagueConfiguration> leagues = LeagueManager::Instance()->GetLeagueConfigurations();
     for (size_t i = 0; i < leagues.size(); ++i) {
         const bool isOwn = static_cast<int32_t>(i) == own;
         auto* header =

@@ -16,8 +16,8 @@ class Transform;
 namespace courtrover {
 
 class PanelPrize;
-struct LeagueRules;
-struct LeagueRulesPrize;
+struct LeagueConfiguration;
+struct LeagueConfigurationPrize;
 
 // A league's header in the prizes page: its name, its card bonus, the mark of the player's league.
 class PanelLeagueInfoBonus : public engine::Component {
@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Text> labelLeagueDesc;
     engine::Ref<engine::SceneObject> panelHighlight;
 
-    void Set(const LeagueRules& league);
+    void Set(const LeagueConfiguration& league);
 };
 
 // One prize of a league: its places (a medal for a single one of the first three) and up to two prizes; the
@@ -39,7 +39,7 @@ public:
     engine::Ref<PanelPrize> priceRight;
     engine::Ref<engine::SceneObject> imageHighlight;
 
-    void Set(const LeagueRulesPrize& prize);
+    void Set(const LeagueConfigurationPrize& prize);
 };
 
 // The leagues' prizes, every league in order with its prizes from the last places to the first.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "account/PlayerAccount.h"
+#include "competition/LeagueManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -118,7 +119,7 @@ std::string PopupLeaderboard::GetLeaderboardStatistics(const PanelLeaderboardTyp
 
 void PopupLeaderboard::OnMenuOpen() {
     Menu::OnMenuOpen();
-    const bool leaguesDisabled = LeagueStandings::LeaguesDisabled();
+    const bool leaguesDisabled = LeagueManager::Instance()->LeaguesDisabled();
     if (panelLeaderboardTypeLeague) {
         panelLeaderboardTypeLeague->GetTransform().SetAsFirstSibling();
         if (panelLeaderboardTypeLeague->button) panelLeaderboardTypeLeague->button->SetInteractable(true);
@@ -188,7 +189,8 @@ void PopupLeaderboard::SelectLeaderboardType(PanelLeaderboardTypeNode* tab, bool
 void PopupLeaderboard::UpdateLeaderboard(bool force) {
     StopAllRoutines();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    const auto rules = LeagueRules::Of(account ? account->userProfile.league() : 0);
+    const auto rules =
+        LeagueManager::Instance()->GetLeagueConfiguration(account ? account->userProfile.league() : 0);
     SetShown(panelCardBonus, false);
     if (IsLeagueSelected()) {
         const std::string name =
@@ -242,8 +244,18 @@ void PopupLeaderboard::GetLeague(bool force) {
         force);
 }
 
+namespace {
+
+// A group's entries; none when the answer carried none.
+const std::vector<LeaderboardEntry>& EntriesOf(const League& league) {
+    static const std::vector<LeaderboardEntry> none;
+    return league.leagueEntries ? *league.leagueEntries : none;
+}
+
+}  // namespace
+
 void PopupLeaderboard::RebuildLeague() {
-    LeagueStandings& standings = *LeagueStandings::Instance();
+    LeagueManager& standings = *LeagueManager::Instance();
     leaderboard.reset();
     if (buttonLastWeek) buttonLastWeek->SetInteractable(true);
     HideSpinner();
@@ -255,15 +267,16 @@ void PopupLeaderboard::RebuildLeague() {
         League current = *standings.league;
         const std::optional<League>& shown = standings.lastShownLeague;
         const int32_t newPosition = current.leagueEntrySelf->Position;
-        const bool moves = shown && !shown->IsExpired(ServerNow()) && !shown->leagueEntries.empty() &&
-                           shown->leagueEntrySelf && shown->leagueEntrySelf->Position >= 1 &&
+        const bool moves = shown && shown->leagueActive && !shown->leagueActive->IsExpired() &&
+                           !EntriesOf(*shown).empty() && shown->leagueEntrySelf &&
+                           shown->leagueEntrySelf->Position >= 1 &&
                            shown->leagueEntrySelf->Position != newPosition;
         if (!moves) {
-            added = AddLeaderboardEntries(current.leagueEntries, current.leagueEntrySelf, true);
+            added = AddLeaderboardEntries(EntriesOf(current), current.leagueEntrySelf, true);
         } else {
             // The list starts from the old standings: the own row at its old place, in its old colours.
             const int32_t oldPosition = shown->leagueEntrySelf->Position;
-            std::vector<LeaderboardEntry> entries = current.leagueEntries;
+            std::vector<LeaderboardEntry> entries = EntriesOf(current);
             const std::string own = current.leagueEntrySelf->PlayFabId;
             std::erase_if(entries, [&own](const LeaderboardEntry& entry) { return entry.PlayFabId == own; });
             LeaderboardEntry self = *current.leagueEntrySelf;
@@ -281,8 +294,8 @@ void PopupLeaderboard::RebuildLeague() {
 }
 
 engine::Routine PopupLeaderboard::MoveOwnRow(League league, int32_t oldPosition, int32_t newPosition) {
-    const auto rules = LeagueRules::Of(league.leagueEntrySelf->League);
-    const auto count = static_cast<int32_t>(league.leagueEntries.size());
+    const auto rules = LeagueManager::Instance()->GetLeagueConfiguration(league.leagueEntrySelf->League);
+    const auto count = static_cast<int32_t>(EntriesOf(league).size());
     for (float elapsed = 0;; elapsed += engine::Time::DeltaTime()) {
         const float share = std::clamp(elapsed / kOwnRowMoveSeconds, 0.0f, 1.0f);
         const auto position = static_cast<int32_t>(static_cast<float>(oldPosition) +
@@ -295,7 +308,7 @@ engine::Routine PopupLeaderboard::MoveOwnRow(League league, int32_t oldPosition,
         co_await engine::NextFrame();
     }
     // Moved: the list takes the new standings, the own row's place with them.
-    const int32_t added = AddLeaderboardEntries(league.leagueEntries, league.leagueEntrySelf, true);
+    const int32_t added = AddLeaderboardEntries(EntriesOf(league), league.leagueEntrySelf, true);
     ShowList(added > 0);
 }
 
@@ -440,8 +453,9 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
                                const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions) {
     Clear(list);
     if (!list.content) return 0;
-    std::optional<LeagueRules> zones;
-    if (entrySelf && showPromotions) zones = LeagueRules::Of(entrySelf->League);
+    std::optional<LeagueConfiguration> zones;
+    if (entrySelf && showPromotions)
+        zones = LeagueManager::Instance()->GetLeagueConfiguration(entrySelf->League);
     const auto count = static_cast<int32_t>(entries.size());
     const std::string own = OwnId();
     bool allPromoted = true;
@@ -487,7 +501,7 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
 }
 
 int32_t PopupLeaderboard::GetSiblingIndexForPosition(const std::vector<LeaderboardEntry>& entries,
-                                                     const std::optional<LeagueRules>& configuration,
+                                                     const std::optional<LeagueConfiguration>& configuration,
                                                      size_t index) {
     const auto count = static_cast<int32_t>(entries.size());
     int32_t rowsBefore = 0;
@@ -549,19 +563,19 @@ void PopupLeaderboard::UpdateTime() {
                                  : "LEADERBOARD ENDED, REWARDING IN PROGRESS...");
         return;
     }
-    const LeagueStandings* standings = LeagueStandings::InstanceIfAwake();
+    const LeagueManager* standings = LeagueManager::InstanceIfAwake();
     const League* league = standings && standings->league ? &*standings->league : nullptr;
     if (!IsLeagueSelected() || !league) {
         labelEndsIn->SetText(EndsIn("--:--:--"));
         return;
     }
-    const int32_t seconds =
-        league->leagueActive.LeagueEnds ? SecondsUntil(*league->leagueActive.LeagueEnds) : 1;
+    const std::optional<engine::DateTime> ends =
+        league->leagueActive ? league->leagueActive->LeagueEnds : std::optional<engine::DateTime>();
+    const int32_t seconds = ends ? SecondsUntil(*ends) : 1;
     const bool running = seconds > 0;
     labelEndsIn->SetText(running
-                             ? EndsIn(league->leagueActive.LeagueEnds
-                                          ? GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "")
-                                          : std::string("--:--:--"))
+                             ? EndsIn(ends ? GameEngineMisc::SecondsToRemainingTimeStringShort(seconds, "")
+                                           : std::string("--:--:--"))
                              : GameEngineLocalization::Translate("LEAGUE ENDED, EVALUATION IN PROGRESS..."));
     if (buttonLastWeek) buttonLastWeek->SetInteractable(running);
 }

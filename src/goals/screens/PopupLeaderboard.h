@@ -25,7 +25,7 @@ namespace courtrover {
 class PanelLeaderboardEntry;
 class PanelLeaderboardLeagueInfo;
 struct League;
-struct LeagueRules;
+struct LeagueConfiguration;
 
 // The tab of one board: its name picks its title and picture, its statistic what is asked for.
 class PanelLeaderboardTypeNode : public engine::Component {
@@ -118,7 +118,8 @@ public:
                                   const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions);
     // The number of rows and lines before the entry at `index`.
     static int32_t GetSiblingIndexForPosition(const std::vector<LeaderboardEntry>& entries,
-                                              const std::optional<LeagueRules>& configuration, size_t index);
+                                              const std::optional<LeagueConfiguration>& configuration,
+                                              size_t index);
     void UpdateTime();
 
 private:

@@ -46,6 +46,12 @@ struct QueryLeagueRequest {
 };
 ENGINE_RECORD(QueryLeagueRequest, XP, Rank, League, LeaderPointsWon, Set, Tag);
 
+// What "QueryLeague" is sent: the request under its own key.
+struct QueryLeagueArguments {
+    QueryLeagueRequest Request;
+};
+ENGINE_RECORD(QueryLeagueArguments, Request);
+
 // One queued league query of the league manager; not sent on the wire.
 struct QueryLeagueRequestEntry {
     QueryLeagueRequest queryLeagueRequest;

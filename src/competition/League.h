@@ -61,22 +61,6 @@ struct League {
 };
 ENGINE_RECORD(League, leagueUser, leagueActive, leagueEntries, leagueEntrySelf);
 
-// What "QueryLeague" is asked with.
-struct QueryLeagueRequest {
-    int32_t XP = 0;
-    int32_t Rank = 0;
-    int32_t League = 0;
-    std::optional<int32_t> LeaderPointsWon;
-    std::optional<bool> Set;
-    std::string Tag;
-};
-ENGINE_RECORD(QueryLeagueRequest, XP, Rank, League, LeaderPointsWon, Set, Tag);
-
-struct QueryLeagueArguments {
-    QueryLeagueRequest Request;
-};
-ENGINE_RECORD(QueryLeagueArguments, Request);
-
 // The player's result of the last finished cycle of another leaderboard.
 struct LeaderboardResult {
     std::string Leaderboard;

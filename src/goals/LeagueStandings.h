@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "account/MatchServerRecords.h"
 #include "competition/League.h"
 #include "framework/GameEngineSingleton.h"
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "account/LeagueQueryRecords.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/OrderedMap.h"
@@ -35,23 +36,6 @@ struct StartTournamentRequest {
 };
 ENGINE_RECORD(StartTournamentRequest, UID);
 
-// The arguments of "QueryLeague".
-struct QueryLeagueRequest {
-    int32_t XP = 0;
-    int32_t Rank = 0;
-    int32_t League = 0;
-    std::optional<int32_t> LeaderPointsWon;
-    std::optional<bool> Set;
-    std::string Tag;
-};
-ENGINE_RECORD(QueryLeagueRequest, XP, Rank, League, LeaderPointsWon, Set, Tag);
-
-// What "QueryLeague" is sent: the request under its own key.
-struct QueryLeagueArguments {
-    QueryLeagueRequest Request;
-};
-ENGINE_RECORD(QueryLeagueArguments, Request);
-
 // One queued league query of the league manager; not sent on the wire.
 struct QueryLeagueRequestEntry {
     QueryLeagueRequest queryLeagueRequest;
@@ -66,16 +50,5 @@ struct ReportPlayerResult {
     std::string Email;
 };
 ENGINE_RECORD(ReportPlayerResult, Body, Subject, Email);
-
-// An action for the menu manager, carried in a shop item's custom data or made by screens.
-struct RequestAction {
-    // "MenuNavigation" and others; with it, Parameters' "Menu" names the screen to open.
-    std::string Action;
-    // The button's text when Action is empty.
-    std::string Text;
-    engine::OrderedMap<std::string, engine::Json> Parameters;
-    bool Redeem = false;
-};
-ENGINE_RECORD(RequestAction, Action, Text, Parameters, Redeem);
 
 }  // namespace courtrover

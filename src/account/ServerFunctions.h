@@ -236,7 +236,7 @@ inline constexpr ServerFunction<NoArguments, engine::Json> CommunityChallengesMa
 inline constexpr ServerFunction<GetGlobalStatisticsRequest, GetGlobalStatisticsResult> GetGlobalStatistics{
     "GetGlobalStatistics"};
 
-// ---- the league group the leaderboards show (competition/League.h) ----
+// ---- the league group the leaderboards show (account/LeagueQueryRecords.h) ----
 // The reply's "League" is the group of the current cycle (absent when the back end has none).
 inline constexpr ServerFunction<QueryLeagueArguments, engine::Json> QueryLeague{"QueryLeague", kOmitAbsent};
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "account/MatchServerRecords.h"
+#include "account/LeagueQueryRecords.h"
 #include "competition/League.h"
 #include "framework/GameEngineSingleton.h"
 

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "services/screens/PopupPolicy.h"
@@ -24,7 +25,15 @@
 namespace e2e {
 namespace {
 
-using MenusInAWindow = WindowAgainstBackend;
+// The hub's own screens: no promotion pops up over them.
+class MenusInAWindow : public WindowAgainstBackend {
+protected:
+    MenusInAWindow() {
+        content.DisablePromotions();
+        backendDataDirectory = content.DataDirectory();
+    }
+    testkit::BackendContentFolder content;
+};
 
 TEST_F(MenusInAWindow, ANewPlayerSignsInAsAGuestAndAcceptsThePolicyByClicks) {
     ASSERT_NO_FATAL_FAILURE(NewGuestByClicks());

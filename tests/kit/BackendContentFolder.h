@@ -48,6 +48,14 @@ public:
     void Write(const std::string& file, const std::string& text) const {
         std::ofstream(root_ / file, std::ios::binary | std::ios::trunc) << text;
     }
+    // Every promotion of the content switched off, for roads that a new player's promotion popping up on the
+    // hub would stand in the way of.
+    void DisablePromotions() const {
+        courtrover::backend::Json promotions = Read("promotions.json");
+        for (auto& promotion : promotions["Promotions"])
+            promotion["Disabled"] = true;
+        Write("promotions.json", promotions.dump());
+    }
     // A file of the content as JSON, for a change to write back.
     courtrover::backend::Json Read(const std::string& file) const {
         std::ifstream in(root_ / file, std::ios::binary);

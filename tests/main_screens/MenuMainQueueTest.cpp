@@ -19,6 +19,7 @@
 #include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "framework/GameEngineAddressableAssetPacks.h"
+#include "framework/GameEngineCobalt.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
 #include "kit/CaseNames.h"
@@ -485,6 +486,9 @@ std::vector<size_t> Followers() {
 }
 
 TEST_F(PopupQueue, FollowsNineEventsWhileOpenAndNoneOnceClosed) {
+    // The experiment values' manager follows the login for the whole run once something asks for it (the
+    // piggy bank's rewards by group do as the hub shows): made first, it is not counted as the hub's.
+    courtrover::GameEngineCobalt::Instance();
     const std::vector<size_t> before = Followers();
     OpenHub();
     std::vector<size_t> open = before;

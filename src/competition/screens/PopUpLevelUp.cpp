@@ -8,6 +8,7 @@
 #include "account/RankDefinition.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "competition/RankManager.h"
+#include "competition/screens/SheetFrames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -25,15 +26,11 @@ namespace courtrover {
 
 namespace {
 
-// Shows the atlas's frame of that index when it is a new one the atlas holds; the image is on exactly while
-// it has a sprite.
+// The sheet's new frame, if any; the image is on exactly while it has a sprite.
 void ShowFrame(engine::Image* image, const engine::SpriteAtlas* atlas, const char* spriteName, int32_t index,
                int32_t& shown) {
     if (!image) return;
-    if (index != -1 && index != shown && atlas && atlas->SpriteCount() >= index) {
-        image->SetSprite(atlas->GetSprite(spriteName + std::to_string(index)));
-        shown = index;
-    }
+    ShowSheetFrame(image, atlas, spriteName, index, shown);
     image->SetEnabled(image->GetSprite() != nullptr);
 }
 

@@ -7,6 +7,7 @@
 
 #include "account/PlayerAccount.h"
 #include "competition/LeagueManager.h"
+#include "competition/screens/SheetFrames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -41,15 +42,6 @@ int32_t PlayersLeague() {
 std::optional<LeagueConfiguration> Configuration(int32_t league) {
     const LeagueManager* leagues = LeagueManager::Instance();
     return leagues ? leagues->GetLeagueConfiguration(league) : std::nullopt;
-}
-
-// Shows the atlas's frame of that index when it is a new one within the atlas's count.
-bool ShowFrame(engine::Image* image, const engine::SpriteAtlas* atlas, const char* spriteName, int32_t index,
-               int32_t& shown) {
-    if (!image || index == -1 || index == shown || !atlas || index > atlas->SpriteCount()) return false;
-    image->SetSprite(atlas->GetSprite(spriteName + std::to_string(index)));
-    shown = index;
-    return true;
 }
 
 void ForEachParticles(RewardLeagueNode& node, bool play) {
@@ -117,14 +109,14 @@ void RewardLeagueNode::Update() {
             medalWhitenValue = std::max(0.0f, 1 - since * 2);
         }
     }
-    ShowFrame(imageStarShine.Get(), starShineAtlas.get(), kStarShineSprite, medalShineAnimationIndex,
-              prevMedalShineAnimationIndex);
+    ShowSheetFrame(imageStarShine.Get(), starShineAtlas.get(), kStarShineSprite, medalShineAnimationIndex,
+                   prevMedalShineAnimationIndex);
     if (imageStarShine)
         imageStarShine->SetEnabled(imageStarShine->GetSprite() && medalShineAnimationIndex >= 0);
     if (imageLightning) {
         imageLightning->SetEnabled(false);
-        if (ShowFrame(imageLightning.Get(), lightningAtlas.get(), kLightningSprite, lightningAnimationIndex,
-                      prevLightningAnimationIndex))
+        if (ShowSheetFrame(imageLightning.Get(), lightningAtlas.get(), kLightningSprite,
+                           lightningAnimationIndex, prevLightningAnimationIndex))
             imageLightning->SetEnabled(imageLightning->GetSprite() != nullptr);
     }
     if (medalWhitenValue >= 0 && medalWhitenValue != prevMedalWhitenValue) {

@@ -62,14 +62,6 @@ protected:
     static const engine::SceneObject& TileOf(const AvatarNode& node) {
         return node.GetTransform().Parent()->Owner();
     }
-    // The frame's pixel at a point of the object's rect, given as fractions from its top left.
-    engine::Color32 PixelIn(const engine::SceneObject& object, float across, float down) const {
-        const engine::Rect rect = ScreenRect(object);
-        const auto& renderer = platform->Renderer();
-        const int x = static_cast<int>(rect.XMin() + across * rect.width);
-        const int y = static_cast<int>(rect.YMax() - down * rect.height);
-        return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
-    }
     // The label drawn with these words over the object's place.
     const engine::DrawText* DrawnOver(const std::string& words, const engine::SceneObject& where) const {
         const engine::Rect place = ScreenRect(where);

@@ -26,18 +26,6 @@ using courtrover::PopupOptions;
 class OptionsInAWindow : public WindowAgainstBackend {
 protected:
     static MenuManager& Menus() { return *MenuManager::Current(); }
-    static const engine::SceneObject& Part(const engine::Component& root, const std::string& path) {
-        const engine::Transform* found = root.GetTransform().Find(path);
-        EXPECT_TRUE(found) << path;
-        return found->Owner();
-    }
-    engine::Color32 PixelIn(const engine::SceneObject& object, float across, float down) const {
-        const engine::Rect rect = ScreenRect(object);
-        const auto& renderer = platform->Renderer();
-        const int x = static_cast<int>(rect.XMin() + across * rect.width);
-        const int y = static_cast<int>(rect.YMax() - down * rect.height);
-        return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
-    }
     PopupOptions& OpenOptions() {
         courtrover::MenuMain* hub = Menus().MenuMain.Get();
         const engine::SceneObject* options = nullptr;

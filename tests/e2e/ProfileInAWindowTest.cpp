@@ -42,19 +42,6 @@ const courtrover::layout::Node& HostLayout() {
 class ProfileInAWindow : public WindowAgainstBackend {
 protected:
     static MenuManager& Menus() { return *MenuManager::Current(); }
-    static const engine::SceneObject& Part(const engine::Component& root, const std::string& path) {
-        const engine::Transform* found = root.GetTransform().Find(path);
-        EXPECT_TRUE(found) << path;
-        return found->Owner();
-    }
-    // The frame's pixel at a point of the object's rect, given as fractions from its top left.
-    engine::Color32 PixelIn(const engine::SceneObject& object, float across, float down) const {
-        const engine::Rect rect = ScreenRect(object);
-        const auto& renderer = platform->Renderer();
-        const int x = static_cast<int>(rect.XMin() + across * rect.width);
-        const int y = static_cast<int>(rect.YMax() - down * rect.height);
-        return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
-    }
 };
 
 TEST_F(ProfileInAWindow, TheCardOpensTheOwnProfileDrawnWithItsRowsAndTeam) {

@@ -135,6 +135,20 @@ protected:
         return root ? dynamic_cast<courtrover::HUD*>(root->hud.Get()) : nullptr;
     }
 
+    // The object at that path under the root.
+    static const engine::SceneObject& Part(const engine::Component& root, const std::string& path) {
+        const engine::Transform* found = root.GetTransform().Find(path);
+        EXPECT_TRUE(found) << path;
+        return found->Owner();
+    }
+    // The last frame's pixel at a point of the object's rect, given as fractions from its top left.
+    engine::Color32 PixelIn(const engine::SceneObject& object, float across, float down) const {
+        const engine::Rect rect = ScreenRect(object);
+        const auto& renderer = platform->Renderer();
+        const int x = static_cast<int>(rect.XMin() + across * rect.width);
+        const int y = static_cast<int>(rect.YMax() - down * rect.height);
+        return renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)];
+    }
     // A screen rect of an interface object, in pixels from the bottom left.
     static engine::Rect ScreenRect(const engine::SceneObject& object) {
         engine::Vector3 corners[4];

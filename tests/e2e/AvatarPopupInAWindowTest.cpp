@@ -17,7 +17,6 @@
 #include "collection/screens/PopupAvatar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PanelUser.h"
 #include "main_screens/screens/PopupProfile.h"
@@ -35,12 +34,7 @@ constexpr const char* kFirstAvatarUrl = "cdnazure://avatars/01.png";
 
 class AvatarPopupInAWindow : public WindowAgainstBackend {
 protected:
-    // Back on the hub no promotion pops up over it.
-    AvatarPopupInAWindow() : WindowAgainstBackend({1920, 1080}) {
-        content.DisablePromotions();
-        backendDataDirectory = content.DataDirectory();
-    }
-    testkit::BackendContentFolder content;
+    AvatarPopupInAWindow() : WindowAgainstBackend({1920, 1080}) {}
 
     // A player on the hub with an open "ChangeAvatar" mission and the starting 50 gems.
     void PlayerWithAnAvatarMission() {

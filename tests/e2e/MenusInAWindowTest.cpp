@@ -14,7 +14,6 @@
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "services/screens/PopupPolicy.h"
@@ -25,15 +24,7 @@
 namespace e2e {
 namespace {
 
-// The hub's own screens: no promotion pops up over them.
-class MenusInAWindow : public WindowAgainstBackend {
-protected:
-    MenusInAWindow() {
-        content.DisablePromotions();
-        backendDataDirectory = content.DataDirectory();
-    }
-    testkit::BackendContentFolder content;
-};
+using MenusInAWindow = WindowAgainstBackend;
 
 TEST_F(MenusInAWindow, ANewPlayerSignsInAsAGuestAndAcceptsThePolicyByClicks) {
     ASSERT_NO_FATAL_FAILURE(NewGuestByClicks());

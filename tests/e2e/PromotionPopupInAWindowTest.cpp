@@ -18,7 +18,7 @@ using courtrover::PopupPromotion;
 
 class PromotionPopupInAWindow : public WindowAgainstBackend {
 protected:
-    PromotionPopupInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+    PromotionPopupInAWindow() : WindowAgainstBackend({1920, 1080}) { promotionsPopUp = true; }
     static PopupPromotion& Popup() { return *courtrover::MenuManager::Current()->PopupPromotion; }
 };
 

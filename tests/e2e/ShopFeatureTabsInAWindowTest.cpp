@@ -65,7 +65,7 @@ public:
 
 class ShopFeatureTabsInAWindow : public WindowAgainstBackend {
 protected:
-    ShopFeatureTabsInAWindow() : WindowAgainstBackend({1920, 1080}) {}
+    ShopFeatureTabsInAWindow() : WindowAgainstBackend({1920, 1080}) { promotionsPopUp = true; }
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         WindowAgainstBackend::SetUp();

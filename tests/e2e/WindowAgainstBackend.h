@@ -9,8 +9,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -27,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSprites.h"
+#include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "match_presentation/HUD.h"
 #include "services/screens/PopupPolicy.h"
@@ -50,6 +53,15 @@ protected:
     void SetUp() override {
         if (!engine::sdl::SdlPlatform::DisplayAvailable())
             GTEST_SKIP() << "no X display: the window tests run under Xvfb (.ci/run starts one)";
+        // A new player's promotion pops up on the hub once its picture is on disk, at a moment no frame
+        // count fixes: the screens' roads run without promotions unless a test shows them.
+        if (!promotionsPopUp) {
+            if (backendDataDirectory.empty()) backendDataDirectory = quietContent.emplace().DataDirectory();
+            // Never the shipped content itself, only a test's copy.
+            if (std::filesystem::path(backendDataDirectory) !=
+                std::filesystem::path(courtrover::backend::BackendServer::DefaultDataDirectory()))
+                testkit::BackendContentFolder::DisablePromotionsIn(backendDataDirectory);
+        }
         GameAgainstBackend::SetUp();
         engine::sdl::PlatformOptions options;
         options.title = "menus";
@@ -257,6 +269,10 @@ protected:
     }
 
     const WindowSize window;
+    // Whether this test shows the content's promotions.
+    bool promotionsPopUp = false;
+    // The content without promotions, made only for a test that names no content of its own.
+    std::optional<testkit::BackendContentFolder> quietContent;
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     // The boot scene's loading screen, once the sign-in choice shows.
     courtrover::MenuLoading* loading = nullptr;

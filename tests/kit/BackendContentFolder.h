@@ -50,21 +50,27 @@ public:
     }
     // Every promotion of the content switched off, for roads that a new player's promotion popping up on the
     // hub would stand in the way of.
-    void DisablePromotions() const {
-        courtrover::backend::Json promotions = Read("promotions.json");
+    void DisablePromotions() const { DisablePromotionsIn(root_); }
+    // The same in any copy of the content; a folder without promotions is left as it is.
+    static void DisablePromotionsIn(const std::filesystem::path& dataDirectory) {
+        const std::filesystem::path file = dataDirectory / "promotions.json";
+        if (!std::filesystem::exists(file)) return;
+        courtrover::backend::Json promotions = ReadJson(file);
         for (auto& promotion : promotions["Promotions"])
             promotion["Disabled"] = true;
-        Write("promotions.json", promotions.dump());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << promotions.dump();
     }
     // A file of the content as JSON, for a change to write back.
-    courtrover::backend::Json Read(const std::string& file) const {
-        std::ifstream in(root_ / file, std::ios::binary);
+    courtrover::backend::Json Read(const std::string& file) const { return ReadJson(root_ / file); }
+
+private:
+    static courtrover::backend::Json ReadJson(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return courtrover::backend::ParseJson(text.str()).value_or(courtrover::backend::Json());
     }
 
-private:
     std::filesystem::path root_;
 };
 

@@ -151,6 +151,10 @@ TEST_F(MatchScreensInAWindow, TheResultShowsGlitterOverTheWinnerBothLogosAndBoth
         120))
         << "the simulated match never comes back to its result";
     ASSERT_TRUE(result->IsWin());
+    // Both pictures, each drawn from its fetched sprite, before the glitter rains over the winner's.
+    Frames(1);
+    EXPECT_TRUE(DrawsItsSprite(*result->playerLeft->imagePreview)) << "the own picture";
+    EXPECT_TRUE(DrawsItsSprite(*result->playerRight->imagePreview)) << "the opponent's picture";
     ASSERT_TRUE(FramesUntil([&] {
         return result->glitter->Owner().ActiveInHierarchy() &&
                std::count_if(result->glitter->glitters.begin(), result->glitter->glitters.end(),
@@ -159,9 +163,6 @@ TEST_F(MatchScreensInAWindow, TheResultShowsGlitterOverTheWinnerBothLogosAndBoth
     Frames(1);
     Keep("match-result");
 
-    // Both pictures, each drawn from its fetched sprite.
-    EXPECT_TRUE(DrawsItsSprite(*result->playerLeft->imagePreview)) << "the own picture";
-    EXPECT_TRUE(DrawsItsSprite(*result->playerRight->imagePreview)) << "the opponent's picture";
     // Both logos, the lions' gold all over them.
     for (const auto* logo : {result->imageTeamLogoOwn.Get(), result->imageTeamLogoOpponent.Get()}) {
         ASSERT_TRUE(logo->image->GetSprite()) << logo->Owner().Name();

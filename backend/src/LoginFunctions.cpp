@@ -124,7 +124,8 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginServices& services) {
     const auto deviceModel = fields.Text("DeviceModel");
     const auto system = fields.Text("OS");
     const auto gameVersion = fields.Text("GameVersion");
-    const auto playedSeconds = fields.Integer("PlayedSecondsInLastSession");
+    // A client that sends no play time played none that counts.
+    const int64_t playedSeconds = fields.Integer("PlayedSecondsInLastSession").value_or(0);
     const Json* location = fields.Object("Location");
     const Json* gameState = fields.Object("GameState");
     if (fields.Problem()) return FunctionReply::Error(ErrorOf(*fields.Problem()));
@@ -151,7 +152,7 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginServices& services) {
 
     // The last session cannot have lasted longer than the time since the login before this one.
     const int64_t sinceLast = previousMs ? std::max<int64_t>(0, (now - *previousMs) / 1000) : 0;
-    const int64_t played = std::clamp<int64_t>(playedSeconds.value_or(0), 0, sinceLast);
+    const int64_t played = std::clamp<int64_t>(playedSeconds, 0, sinceLast);
     Json playTime = ReadOnlyObject(store, player, kPlayTime);
     const int64_t total = std::min<int64_t>(TotalPlayedSeconds(store, player) + played, INT32_MAX);
     playTime[kTotalPlayedSeconds] = total;

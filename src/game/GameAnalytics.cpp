@@ -293,4 +293,8 @@ void SendAnalytics(bool send) {
     sendAnalytics = send;
 }
 
+bool SendsAnalytics() {
+    return sendAnalytics;
+}
+
 }  // namespace courtrover::game

@@ -10,5 +10,6 @@ void WireAnalytics();
 // Whether the run sends its analytics (on unless told). A seeded run does not: the service's answers, and the
 // experiment values they bring, would arrive at moments no seed fixes and change what the run does.
 void SendAnalytics(bool send);
+bool SendsAnalytics();
 
 }  // namespace courtrover::game

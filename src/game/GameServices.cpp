@@ -10,6 +10,7 @@
 #include "framework/GameEngineRecord.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
+#include "game/GameAnalytics.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineFirebase.h"
@@ -25,11 +26,19 @@ void Initialize() {
     Service::Initialize();
 }
 
+// The profile of the run: a run that sends no analytics has the profile's analytics switch off, so no event
+// reaches an adapter and the analytics client is never set up.
+void InitializeProfile() {
+    GameProfile::Initialize();
+    if (GameProfile* profile = GameProfile::InstanceIfAwake(); profile && !SendsAnalytics())
+        profile->disableAnalytics = true;
+}
+
 }  // namespace
 
 std::vector<GameEngineService> GameServices() {
     return {
-        {"GameProfile", &Initialize<GameProfile>},
+        {"GameProfile", &InitializeProfile},
         {"GameEngineMemoryManager", &Initialize<GameEngineMemoryManager>},
         {"GameEngineFacebook", [] { GameEngineFacebook::Instance()->Init(); }},
         {"GameEngineAnalytics", &Initialize<GameEngineAnalytics>},

@@ -53,10 +53,14 @@ protected:
         status = game.Wait(std::chrono::seconds(240));
         std::vector<std::string> lines;
         std::istringstream output(game.Output());
-        for (std::string line; std::getline(output, line);)
+        for (std::string line; std::getline(output, line);) {
+            if (line.find("[error]") != std::string::npos) errors.push_back(line);
             if (!FromTheAnalyticsThreads(line)) lines.push_back(WithoutPort(line));
+        }
         return lines;
     }
+    // Every error line of the runs, the analytics client's among them.
+    std::vector<std::string> errors;
 };
 
 TEST_F(SeededRoad, TwoRunsWithOneSeedSayTheSameAtEveryStepAndEndTheSame) {
@@ -74,6 +78,8 @@ TEST_F(SeededRoad, TwoRunsWithOneSeedSayTheSameAtEveryStepAndEndTheSame) {
     EXPECT_THAT(one, said("courtrover: the main menu's popup queue shows "));
     EXPECT_THAT(one, said("courtrover: quit after "));
     EXPECT_EQ(one, two) << FirstDifference(one, two);
+    // A seeded run sends no analytics, so its analytics client is never set up and reports no failure.
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

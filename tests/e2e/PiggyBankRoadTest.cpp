@@ -9,7 +9,6 @@
 
 #include "PromotionOffersAgainstBackend.h"
 #include "backend/Clock.h"
-#include "backend/Statistics.h"
 #include "collection/PiggyBankManager.h"
 
 namespace e2e {
@@ -29,16 +28,8 @@ protected:
         piggyBank["PackPoints"]["Super"] = 25;
         content.Write("title/PiggyBank.json", piggyBank.dump());
     }
-    // The bank is for rank 5 on: the back end holds the experience of it before the sign-in that makes the
-    // bank, and the tutorials of those ranks done.
-    void BeforeSecondSignIn() override {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(), "XP", 5000));
-        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "Tutorial",
-                          R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                          R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-        ASSERT_TRUE(store.Commit());
-    }
+    // The bank is for rank 5 on: the back end holds it before the sign-in that makes the bank.
+    void BeforeSecondSignIn() override { StoreRankFive(); }
     static PiggyBankManager& Bank() { return *PiggyBankManager::Instance(); }
     // The manager's call to its end: true or false as the back end answered, false for a failed call.
     template <class Call>

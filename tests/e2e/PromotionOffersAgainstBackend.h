@@ -18,6 +18,7 @@
 
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
+#include "backend/Statistics.h"
 #include "collection/PromotionManager.h"
 #include "collection/screens/PopupPromotion.h"
 #include "engine/data/Json.h"
@@ -94,6 +95,17 @@ protected:
     // hub.
     virtual void ChangeContent() {}
     virtual void BeforeSecondSignIn() {}
+    // The back end holds the player at rank 5 (a bank's and an ads pack's rank), the tutorials up to it
+    // done.
+    void StoreRankFive() {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
+                                                        "XP", 5000));
+        store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
+                          R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
+                          R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
+        ASSERT_TRUE(store.Commit());
+    }
 
     void TearDown() override {
         GameAgainstBackend::TearDown();
@@ -144,13 +156,14 @@ protected:
     }
     // Frames until the game reported the offer's purchase as the promotion's event: its pack was opened and
     // the popup takes presses again.
-    bool UntilPurchased(const std::string& uid) {
+    bool UntilPurchased(const std::string& uid, long times = 1) {
         return FramesUntil(
             [&] {
                 const auto events = calls.Of("PromotionEvent");
-                return std::any_of(events.begin(), events.end(), [&](const Json& event) {
-                    return event.value("Action", "") == "Purchased" && event.value("ShopItemUID", "") == uid;
-                });
+                return std::count_if(events.begin(), events.end(), [&](const Json& event) {
+                           return event.value("Action", "") == "Purchased" &&
+                                  event.value("ShopItemUID", "") == uid;
+                       }) == times;
             },
             60);
     }

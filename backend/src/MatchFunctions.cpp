@@ -18,6 +18,7 @@
 #include "Database.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
+#include "GameCounts.h"
 #include "HoopPackFunctions.h"
 #include "Ledger.h"
 #include "MissionFunctions.h"
@@ -470,6 +471,9 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     for (const auto& [name, value] : statistics.items())
         userStatistics.push_back({{"StatisticName", name}, {"Value", value}});
     reply["UserStatistics"] = std::move(userStatistics);
+    // The games won and lost are the game's own statistics, not the service's: only the client's copy of
+    // the game's statistics takes them.
+    statistics.update(CountFinishedGame(call.store, playerId, won));
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     std::vector<std::string> shownKeys{"Tutorial", "VictoryPacks"};
     if (!winStreakId.empty()) shownKeys.push_back(kWinStreakKey);

@@ -10,6 +10,7 @@
 #include "Database.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
+#include "GameCounts.h"
 #include "Ledger.h"
 #include "ReadOnlyRecords.h"
 #include "RequestFields.h"
@@ -49,7 +50,8 @@ PlayerCounts CountsOf(FunctionCall& call, const PromotionServices& services) {
         if (call.store.Failed()) StoreFailed(call);
         return value.value_or(0);
     };
-    return {read("SessionCount"), read("GamesWon"), read("GamesLost")};
+    const GameCounts games = ReadGameCounts(call.store, call.player.playerId);
+    return {read("SessionCount"), games.won, games.lost};
 }
 
 // The next pop-up schedule: a promotion that just joined pops up at once; after a pop-up it waits out its

@@ -20,6 +20,9 @@
 #include "analytics/meridian/ServerContent.h"
 #include "collection/PiggyBankRedeemContext.h"
 #include "collection/PiggyBankUserData.h"
+#include "collection/Promotion.h"
+#include "collection/PromotionContext.h"
+#include "collection/PromotionImpression.h"
 #include "competition/SeasonsFixture.h"
 #include "competition/Tournament.h"
 #include "engine/core/Engine.h"
@@ -32,6 +35,7 @@
 #include "kit/LogCapture.h"
 #include "shop/CardPack.h"
 #include "shop/CardPackHooks.h"
+#include "shop/ShopItem.h"
 #include "shop/VictoryCardPack.h"
 
 namespace {
@@ -338,6 +342,60 @@ TEST_F(MeridianAdapter, RedeemedPiggyBankCountsMinutesUpToExpiry) {
             R"(piggy_outcome {"origin":"pop_up","outcome":"unlock","piggy_grade":1,"piggy_id":"PB1","piggy_tier":2,"time_to_expire":91})",
             R"(piggy_outcome {"origin":"shop","outcome":"unlock","piggy_grade":1,"piggy_id":"PB1","piggy_tier":2,"time_to_expire":0})",
             R"(piggy_outcome {"outcome":"expiration","piggy_grade":1,"piggy_id":"PB1","piggy_tier":2})"}));
+}
+
+// A promotion's records carry its three analytics ids, how it came up and where; a press of an offer adds
+// what the offer is and costs. A promotion short of an id sends nothing, and the promotion pressed last names
+// the sub family of a promotion store purchase.
+TEST_F(MeridianAdapter, PromotionRecordsCarryItsIdsAndTheOfferPressed) {
+    using courtrover::PromotionContext;
+    using courtrover::PromotionImpression;
+    courtrover::Promotion promo;
+    promo.CustomData.Analytics =
+        courtrover::PromotionCustomDataAnalytics{"starter_offer", "starter_family", "launch"};
+    courtrover::ShopItem gift;
+    gift.Price = courtrover::ShopItemDynamicPrice{};
+    gift.Price->Free = true;
+    gift.CustomData.emplace();
+    gift.CustomData->Analytics = courtrover::ShopItemCustomDataAnalytics{"claimGift"};
+    courtrover::ShopItem gems;
+    gems.price.emplace();
+    gems.price->purchaseWithInApp = true;
+    gems.price->purchaseInApp = "courtrover.iap.promo.tier1";
+
+    hub->ShowPromotion(promo, PromotionContext::MainMenu, PromotionImpression::Auto);
+    hub->ClickPromotion(promo, PromotionContext::Shop, PromotionImpression::Click, &gift);
+    hub->ClickPromotion(promo, PromotionContext::MainMenu, PromotionImpression::Cycle, &gems);
+    hub->ClosePromotion(promo, PromotionContext::MainMenu, PromotionImpression::Auto);
+    const std::string ids = R"("offer_id":"starter_offer",)";
+    EXPECT_EQ(
+        client.records,
+        (Records{
+            R"(promo_impression {"family_id":"starter_family","generation_type":"auto",)" + ids +
+                R"("placement":"startpage","sub_family_id":"launch"})",
+            R"(promo_click {"action_id":"claimGift","action_type":"claimEntitlement","family_id":"starter_family",)"
+            R"("generation_type":"manual","interaction_type":"action",)" +
+                ids + R"("placement":"shop","sub_family_id":"launch"})",
+            R"(promo_click {"action_id":"makePurchaseIAP1","action_target":"courtrover.iap.promo.tier1",)"
+            R"("action_type":"transaction","family_id":"starter_family","generation_type":"cycle",)"
+            R"("interaction_type":"action",)" +
+                ids + R"("placement":"startpage","sub_family_id":"launch"})",
+            R"(promo_click {"family_id":"starter_family","generation_type":"auto","interaction_type":"close",)" +
+                ids + R"("placement":"startpage","sub_family_id":"launch"})"}));
+    EXPECT_EQ(adapter->GetIAPProductSubFamily("courtrover.iap.promo.tier1"), "launch");
+
+    // Short of an id: nothing goes out, and the promotion pressed is still the one purchases count in.
+    client.records.clear();
+    courtrover::Promotion unnamed = promo;
+    unnamed.CustomData.Analytics->FamilyId.clear();
+    hub->ShowPromotion(unnamed, PromotionContext::Shop, PromotionImpression::Click);
+    hub->ClickPromotion(unnamed, PromotionContext::Shop, PromotionImpression::Click, &gems);
+    unnamed.CustomData.Analytics.reset();
+    hub->ClosePromotion(unnamed, PromotionContext::Shop, PromotionImpression::Click);
+    EXPECT_TRUE(client.records.empty()) << client.records.front();
+    EXPECT_EQ(adapter->GetIAPProductSubFamily("courtrover.iap.promo.tier1"), "");
+    EXPECT_EQ(AnalyticsAdapterMeridian::GetPromoGenerationType(static_cast<PromotionImpression>(7)),
+              "unknown");
 }
 
 TEST_F(MeridianAdapter, VideoStartGoesOutOnceAndADelayedRewardWaitsForThePack) {

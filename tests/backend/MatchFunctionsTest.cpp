@@ -321,6 +321,47 @@ TEST_F(MatchFunctions, ALossAndAnAbortedMatchPayOnlyTheExperienceOfALoss) {
     EXPECT_TRUE(Stored("VictoryPacks").is_null());
 }
 
+// Games won and lost are the game's own statistics: kept where the profile and the promotions' pop-up
+// triggers read them, a match left early counted lost, a repeated finish counted once, other statistics of
+// the record kept.
+TEST_F(MatchFunctions, AFinishCountsTheGameWonOrLostOnceWhereProfilesReadIt) {
+    Seed("Statistics", {{"GamesWon", 4}, {"FreeThrows", 9}});
+    struct Game {
+        int score;
+        int opponentScore;
+        Json abortReason;
+        Json counts;
+    };
+    const Game games[] = {{21, 14, 0, {{"GamesWon", 5}, {"GamesLost", 0}}},
+                          {10, 12, 0, {{"GamesWon", 5}, {"GamesLost", 1}}},
+                          {40, 12, "GiveUp", {{"GamesWon", 5}, {"GamesLost", 2}}}};
+    for (const Game& game : games) {
+        SCOPED_TRACE(game.score);
+        const std::string matchId = Played(kBlock, "request-" + std::to_string(game.score));
+        Json argument = FinishArgument(matchId, game.score, game.opponentScore);
+        argument["TeamResult"]["abortReason"] = game.abortReason;
+        const Json reply = Data(Function("FinishMatch", argument));
+        for (const char* name : {"GamesWon", "GamesLost"}) {
+            EXPECT_EQ(reply["UpdatePlayerStatistics"][name], game.counts[name]) << reply.dump();
+            // Not a statistic of the service: its list would make the client hold it twice.
+            for (const Json& statistic : reply["UserStatistics"])
+                EXPECT_NE(statistic["StatisticName"], name);
+        }
+        // The same finish sent again counts nothing more.
+        argument["ExecuteID"] = "again";
+        Function("FinishMatch", argument);
+        const Json stored = Stored("Statistics");
+        EXPECT_EQ(stored.value("GamesWon", -1), game.counts["GamesWon"]) << stored.dump();
+        EXPECT_EQ(stored.value("GamesLost", 0), game.counts["GamesLost"]) << stored.dump();
+        EXPECT_EQ(stored["FreeThrows"], 9);
+    }
+    const Player other = SignIn("other-player");
+    const Answer stats = CallFunction("GetPlayerStats", {{"PlayerID", player.playFabId}}, other.entityToken);
+    const Json shown = Data(stats)["PlayerStatistics"];
+    EXPECT_EQ(shown["GamesWon"], 5) << stats.body;
+    EXPECT_EQ(shown["GamesLost"], 2) << stats.body;
+}
+
 // The back end knows the first match from its own record of the tutorial, not from what the call says.
 TEST_F(MatchFunctions, OnlyThePackOfThePlayersFirstMatchIsFree) {
     for (const char* request : {"r0", "r1"})

@@ -9,6 +9,7 @@
 #include "CardPackFixture.h"
 #include "backend/Clock.h"
 #include "backend/Statistics.h"
+#include "kit/StoredReadOnly.h"
 
 using backendtest::Answer;
 using backendtest::Json;
@@ -95,8 +96,9 @@ TEST_F(PromotionFunctions, ALoginBringsThePromotionForItsDurationWithPicturesFro
 
 TEST_F(PromotionFunctions, APopupStoresTheNextScheduleFromTheBackEndsOwnCounts) {
     SetStatistic("SessionCount", 4);
-    SetStatistic("GamesWon", 6);
-    SetStatistic("GamesLost", 2);
+    // Games are counted where the matches' finishes keep them.
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, "Statistics",
+                                      R"({"GamesWon":6,"GamesLost":2})"));
     const int64_t now = clock->NowMilliseconds();
     // The counters the client sends are not read.
     const Answer popup = Function("PromotionPopup", {{"Store", kStore},

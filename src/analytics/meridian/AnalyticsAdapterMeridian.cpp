@@ -203,8 +203,7 @@ std::string AnalyticsAdapterMeridian::GetIAPProductFamily(const std::optional<st
 std::string AnalyticsAdapterMeridian::GetIAPProductSubFamily(
     const std::optional<std::string>& storeID) const {
     if (!storeID) return "";
-    // A promotion's own sub family needs a held promotion with analytics data; this game's promotions carry
-    // none, so a promotion store id goes on through the later rows.
+    if (Contains(*storeID, "iap.promo") && lastPurchasedPromo) return *lastPurchasedPromo;
     static constexpr std::pair<const char*, const char*> kRows[] = {
         {"iap.slamdunkgolden", "luck_dunk"},
         {"iap.seasonpass.premium", "Season Pass Premium"},

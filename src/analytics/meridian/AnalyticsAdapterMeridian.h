@@ -62,6 +62,9 @@ public:
     CurrencyPrice _matchWalletPre;
     bool _isInitialized = false;
     std::optional<AnalyticsInAppPurchaseMetaData> lastPurchaseMetaData;
+    // The sub family of the last promotion whose close or action button was pressed (empty when it had no
+    // analytics ids): a promotion's store purchase counts in it.
+    std::optional<std::string> lastPurchasedPromo;
 
     bool IsIntialized() const { return _businessLayerDelegate != nullptr; }
 
@@ -130,6 +133,12 @@ public:
     void PiggyBankForfeit(const PiggyBankUserData& forfeitPiggyBank) override;
     void PiggyBankRedeemed(PiggyBankRedeemContext redeemContext,
                            const PiggyBankUserData& redeemedPiggyBank) override;
+    void ShowPromotion(const Promotion& promo, PromotionContext promotionContext,
+                       PromotionImpression promotionImpression) override;
+    void ClosePromotion(const Promotion& promo, PromotionContext promotionContext,
+                        PromotionImpression promotionImpression) override;
+    void ClickPromotion(const Promotion& promo, PromotionContext promotionContext,
+                        PromotionImpression promotionImpression, const ShopItem* shopItem) override;
 
     // ---- identifiers shared by several events ----
     static std::string GetCurrencyId(const std::optional<std::string>& currencyName);
@@ -138,6 +147,11 @@ public:
     static std::string GetLeagueID(int32_t league);
     static std::string GetMissionID(const Mission& mission);
     static std::string GetMissionRarityString(const Mission& mission);
+    // A promotion's events need its three analytics ids.
+    static bool IsValidPromoConfiguration(const Promotion& promo);
+    static std::string GetPromoGenerationType(PromotionImpression promotionImpression);
+    static std::optional<std::string> GetPromoPlacement(PromotionContext promotionContext);
+    static std::string GetPromoActionIdFromShopItem(const ShopItem* shopItem);
     static std::string GetIAPProductFamily(const std::optional<std::string>& storeID);
     std::string GetIAPProductSubFamily(const std::optional<std::string>& storeID) const;
     std::string GetIAPProductID(const std::optional<std::string>& storeID) const;
@@ -174,6 +188,10 @@ private:
                              const std::vector<GameEngineAnalyticsPrizeExchange>& prizeExchanges,
                              int32_t freeSlots);
     void SendVictoryPackTimer(const CardPack& cardPack, const std::string& action, int32_t freeSlots);
+    // A "promo_click" of the interaction; the action's fields only for a shop item's.
+    void SendPromoClick(const Promotion& promo, PromotionContext promotionContext,
+                        PromotionImpression promotionImpression, const std::string& interaction,
+                        const ShopItem* shopItem);
     void SendPiggyOutcome(const PiggyBankUserData& piggyBank, const std::string& outcome,
                           const std::optional<std::string>& origin, std::optional<int32_t> timeToExpire);
 };

@@ -1,5 +1,5 @@
 // The Meridian adapter's progression and feature events: tutorials, consent, the slam-dunk game, abnormal
-// ends, linked accounts, leaderboards, missions and the piggy bank.
+// ends, linked accounts, leaderboards, missions, the piggy bank and promotions.
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +13,16 @@
 #include "analytics/meridian/MeridianEvents.h"
 #include "collection/PiggyBankRedeemContext.h"
 #include "collection/PiggyBankUserData.h"
+#include "collection/Promotion.h"
+#include "collection/PromotionContext.h"
+#include "collection/PromotionImpression.h"
 #include "competition/SeasonsConfiguration.h"
 #include "competition/SeasonsManager.h"
 #include "engine/text/Ascii.h"
 #include "engine/text/DateTime.h"
 #include "goals/Mission.h"
 #include "shop/CardPack.h"
+#include "shop/ShopItem.h"
 
 namespace courtrover {
 
@@ -290,6 +294,94 @@ void AnalyticsAdapterMeridian::PiggyBankRedeemed(PiggyBankRedeemContext redeemCo
     if (redeemContext == PiggyBankRedeemContext::LastChance) origin = "pop_up";
     if (redeemContext == PiggyBankRedeemContext::Shop) origin = "shop";
     SendPiggyOutcome(redeemedPiggyBank, "unlock", origin, GetPiggyBankTimeToExpire(redeemedPiggyBank));
+}
+
+// ---- promotions ----
+
+bool AnalyticsAdapterMeridian::IsValidPromoConfiguration(const Promotion& promo) {
+    const auto& ids = promo.CustomData.Analytics;
+    return ids && !ids->OfferId.empty() && !ids->FamilyId.empty() && !ids->SubFamilyId.empty();
+}
+
+std::string AnalyticsAdapterMeridian::GetPromoGenerationType(PromotionImpression promotionImpression) {
+    switch (promotionImpression) {
+        case PromotionImpression::Click:
+            return "manual";
+        case PromotionImpression::Auto:
+            return "auto";
+        case PromotionImpression::Cycle:
+            return "cycle";
+    }
+    return "unknown";
+}
+
+std::optional<std::string> AnalyticsAdapterMeridian::GetPromoPlacement(PromotionContext promotionContext) {
+    switch (promotionContext) {
+        case PromotionContext::MainMenu:
+            return "startpage";
+        case PromotionContext::Shop:
+            return "shop";
+    }
+    return std::nullopt;
+}
+
+std::string AnalyticsAdapterMeridian::GetPromoActionIdFromShopItem(const ShopItem* shopItem) {
+    const ShopItemCustomDataAnalytics* ids = shopItem ? shopItem->AnalyticsCustomData() : nullptr;
+    return ids && !ids->ActionId.empty() ? ids->ActionId : "makePurchaseIAP1";
+}
+
+namespace {
+
+// The fields every promotion record shares.
+template <class Record>
+void SetPromoFields(Record& record, const Promotion& promo, PromotionContext promotionContext,
+                    PromotionImpression promotionImpression) {
+    const PromotionCustomDataAnalytics& ids = *promo.CustomData.Analytics;
+    record.SetFamilyId(ids.FamilyId);
+    record.SetOfferId(ids.OfferId);
+    record.SetSubFamilyId(ids.SubFamilyId);
+    record.SetGenerationType(AnalyticsAdapterMeridian::GetPromoGenerationType(promotionImpression));
+    if (auto placement = AnalyticsAdapterMeridian::GetPromoPlacement(promotionContext))
+        record.SetPlacement(*placement);
+}
+
+}  // namespace
+
+void AnalyticsAdapterMeridian::ShowPromotion(const Promotion& promo, PromotionContext promotionContext,
+                                             PromotionImpression promotionImpression) {
+    if (!IsValidPromoConfiguration(promo)) return;
+    Events::PromoImpression record;
+    SetPromoFields(record, promo, promotionContext, promotionImpression);
+    Send(record);
+}
+
+void AnalyticsAdapterMeridian::SendPromoClick(const Promotion& promo, PromotionContext promotionContext,
+                                              PromotionImpression promotionImpression,
+                                              const std::string& interaction, const ShopItem* shopItem) {
+    lastPurchasedPromo = promo.CustomData.Analytics ? promo.CustomData.Analytics->SubFamilyId : "";
+    if (!IsValidPromoConfiguration(promo)) return;
+    Events::PromoClick record;
+    SetPromoFields(record, promo, promotionContext, promotionImpression);
+    record.SetInteractionType(interaction);
+    if (interaction == "action") {
+        record.SetActionId(GetPromoActionIdFromShopItem(shopItem));
+        const bool free = shopItem && shopItem->Price && shopItem->Price->Free;
+        record.SetActionType(free ? "claimEntitlement" : "transaction");
+        if (shopItem && shopItem->price && !shopItem->price->purchaseInApp.empty())
+            record.SetActionTarget(shopItem->price->purchaseInApp);
+    }
+    Send(record);
+}
+
+void AnalyticsAdapterMeridian::ClosePromotion(const Promotion& promo, PromotionContext promotionContext,
+                                              PromotionImpression promotionImpression) {
+    SendPromoClick(promo, promotionContext, promotionImpression, "close", nullptr);
+}
+
+void AnalyticsAdapterMeridian::ClickPromotion(const Promotion& promo, PromotionContext promotionContext,
+                                              PromotionImpression promotionImpression,
+                                              const ShopItem* shopItem) {
+    SendPromoClick(promo, promotionContext, promotionImpression, "action", shopItem);
 }
 
 }  // namespace courtrover

@@ -60,22 +60,12 @@ std::vector<CardPackContent> UnlockedAtRank(int32_t rank) {
     return unlocked;
 }
 
+// The cycle a video spent on the pack may count toward: the ads packs' own rule, which leaves out the video
+// the device counted already.
 std::optional<std::string> AdsPackUidFor(const CardPack& pack) {
-    const PlayerAccountTitleData* titleData = TitleData();
     const AdsPacksManager* ads = AdsPacksManager::InstanceIfAwake();
-    if (!titleData || !titleData->AdsPacks || !titleData->AdsPacks->IsEligible() || !ads ||
-        !ads->UserConfiguration)
-        return std::nullopt;
-    const AdsPacksUserData& cycle = *ads->UserConfiguration;
-    if (cycle.Redeemed) return std::nullopt;
-    const std::vector<std::string> watched = cycle.WatchedIds.value_or(std::vector<std::string>{});
-    int32_t counted = static_cast<int32_t>(watched.size());
-    // The device counted this pack's video already: it does not take the room it asks about.
-    if (const std::optional<std::string> refId = pack.RefId();
-        refId && std::find(watched.begin(), watched.end(), *refId) != watched.end())
-        --counted;
-    if (counted >= cycle.AdsRequired) return std::nullopt;
-    return cycle.Uid;
+    if (!ads || !ads->CanProgress(pack)) return std::nullopt;
+    return ads->GetUid();
 }
 
 bool ProductionBuild() {

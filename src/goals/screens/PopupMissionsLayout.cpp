@@ -15,6 +15,7 @@
 #include "framework/GameEngineAudio.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/MissionsSidePanel.h"
+#include "goals/screens/PanelCommunityChallenges.h"
 #include "goals/screens/PanelHoopPacks.h"
 #include "goals/screens/PanelMissionEntry.h"
 #include "goals/screens/PanelMissions.h"
@@ -112,6 +113,73 @@ Node Missions() {
         });
 }
 
+Node ChallengeCard() {
+    const TextStyle value = text::Value(36);
+    return Node("PanelCommunityChallenge", At(Anchor::Left, {60, 0}, {1000, 760}))
+        .Picture(art::Panel(palette::kPanel))
+        .With<PanelCommunityChallenge>()
+        .Bind(&PanelCommunityChallenges::panelCommunityChallenge)
+        .Wire<PanelCommunityChallenge>([](PanelCommunityChallenge& card, const NodeContext& node) {
+            card.popupMissions = node.Nearest<PopupMissions>();
+        })
+        .Children({
+            Label("LabelHeader", At(Anchor::Top, {0, -30}, {900, 80}), {}, text::Header())
+                .Bind(&PanelCommunityChallenge::labelHeader),
+            Label("LabelGrade", At(Anchor::TopRight, {-30, -30}, {100, 80}), {},
+                  {.size = 48, .translate = false})
+                .Bind(&PanelCommunityChallenge::labelGrade),
+            ButtonNode("ImageInfo", At(Anchor::TopLeft, {30, -40}, {60, 60}), "i", art::Plain(),
+                       {.size = 30, .translate = false})
+                .Button(&PanelCommunityChallenge::OnInfoClicked)
+                .Bind(&PanelCommunityChallenge::imageInfo),
+            Label("LabelDescription", At(Anchor::Top, {0, -150}, {900, 160}), {},
+                  {.size = 40, .translate = false})
+                .Bind(&PanelCommunityChallenge::labelDescription),
+            Node("PanelReset", At(Anchor::Top, {0, -150}, {900, 160}))
+                .Inactive()
+                .Bind(&PanelCommunityChallenge::panelReset)
+                .Children(
+                    {Label("LabelStartsIn", At(Anchor::Top, {0, 0}, {900, 70}), "STARTS IN", text::Body()),
+                     Label("LabelTimeWaitStart", At(Anchor::Bottom, {0, 0}, {900, 80}), {}, value)
+                         .Bind(&PanelCommunityChallenge::labelTimeWaitStart)}),
+            Node("PanelProgress", At(Anchor::Centre, {0, -60}, {900, 70}))
+                .Bind(&PanelCommunityChallenge::panelProgress)
+                .Children({Bar("Slider", Fill(), &PanelCommunityChallenge::sliderFill, palette::kGreen),
+                           Label("LabelProgress", Fill(), {}, {.size = 36, .translate = false})
+                               .Bind(&PanelCommunityChallenge::labelProgress)}),
+            Label("LabelCompleted", At(Anchor::Centre, {0, -60}, {900, 70}), "COMPLETED", text::Header())
+                .Inactive()
+                .Bind(&PanelCommunityChallenge::labelCompleted),
+            Node("PanelResetTime", At(Anchor::Bottom, {-200, 40}, {420, 90}))
+                .Picture(art::Panel(palette::kPanelLight))
+                .Bind(&PanelCommunityChallenge::panelResetTime)
+                .Child(Label("LabelTime", Fill(), {}, value).Bind(&PanelCommunityChallenge::labelTime)),
+            ButtonNode("ButtonRedeem", At(Anchor::Bottom, {250, 40}, {360, 100}), "CLAIM", art::Accent(),
+                       text::Button())
+                .Inactive()
+                .Button(&PanelCommunityChallenge::OnRedeemClicked)
+                .Bind(&PanelCommunityChallenge::buttonRedeem),
+        });
+}
+
+Node CommunityChallenges() {
+    return Node("PanelCommunityChallenges", Fill(kUnderTabs))
+        .Inactive()
+        .With<PanelCommunityChallenges>()
+        .Wire<PanelCommunityChallenges>([](PanelCommunityChallenges& panel, const NodeContext& node) {
+            panel.popupMissions = node.Nearest<PopupMissions>();
+        })
+        .Children({
+            ChallengeCard(),
+            Label("LabelRewards", At(Anchor::TopRight, {-60, -60}, {700, 80}), {},
+                  {.size = 40, .translate = false})
+                .Bind(&PanelCommunityChallenges::labelRewards),
+            Node("PanelPrizes", At(Anchor::Right, {-60, 0}, {700, 400}))
+                .Row(20)
+                .Bind(&PanelCommunityChallenges::panelPrizes),
+        });
+}
+
 Node HoopPacks() {
     return Node("PanelHoopPacks", Fill(kUnderTabs))
         .Inactive()
@@ -164,6 +232,7 @@ Node Tabs() {
         .Row(40)
         .Children({
             Tab(PopupMissions::kMissionsTab, "MISSIONS", "PanelMissions"),
+            Tab(PopupMissions::kCommunityChallengesTab, "COMMUNITY", "PanelCommunityChallenges"),
             Tab("HoopPacks", "HOOP PACKS", "PanelHoopPacks"),
         });
 }
@@ -318,7 +387,8 @@ const Node& PopupMissions::Layout() {
              // Behind the frame's back button and title.
              .Wire<engine::Image>(
                  [](engine::Image& image, const NodeContext&) { image.GetTransform().SetAsFirstSibling(); }),
-         Tabs(), Missions(), HoopPacks(), ReplaceInfo(), PrizeInfo(), PackInfo(), CommunityChallengesInfo()},
+         Tabs(), Missions(), CommunityChallenges(), HoopPacks(), ReplaceInfo(), PrizeInfo(), PackInfo(),
+         CommunityChallengesInfo()},
         &PopupMissions::buttonClose);
     return layout;
 }

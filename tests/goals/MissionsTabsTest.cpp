@@ -14,14 +14,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameRegistration.h"
+#include "goals/ChallengeRecords.h"
+#include "goals/CommunityChallengesManager.h"
+#include "goals/GlobalStatisticsManager.h"
 #include "goals/GoalsFixture.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/MissionsSidePanel.h"
+#include "goals/screens/PanelCommunityChallenges.h"
 #include "goals/screens/PanelHoopPacks.h"
 #include "goals/screens/PanelMissionEntry.h"
 #include "goals/screens/PanelMissions.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "goals/screens/PopupMissions.h"
+#include "goals/screens/PrizeNodes.h"
 #include "shop/HoopPack.h"
 #include "shop/HoopPackManager.h"
 #include "shop/PrizeNode.h"
@@ -276,6 +281,134 @@ TEST_F(MissionsTabs, ARefreshTheBackEndRefusesClosesThePopup) {
     EXPECT_EQ(BodiesSentTo("MissionsRefresh").size(), 1u);
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(manager->CurrentMenu.Get(), caller);
+}
+
+class ChallengeTab : public MissionsTabs {
+protected:
+    void SetUp() override {
+        MissionsTabs::SetUp();
+        start = account->serverTimeUTC().AddSeconds(100);
+        end = start.AddSeconds(100000);
+        SetTitle(3, false);
+        challenges = courtrover::CommunityChallengesManager::Instance();
+        challenges->Reset();
+        challenges->userConfiguration.reset();
+        statistics = courtrover::GlobalStatisticsManager::Instance();
+        Login({MakeMission("A", 1, 5)}, 0, RefreshIn(3600 * 48));
+    }
+    void SetTitle(int grades, bool overflow) {
+        account->titleData->CommunityChallenges = DunksChallengeTitle(start, end, grades, overflow);
+    }
+    void Receive(std::optional<int64_t> startValue, std::optional<int64_t> endValue = {},
+                 std::vector<int32_t> redeemed = {}) {
+        challenges->UpdateCommunityChallenges(DunksRun(startValue, endValue, std::move(redeemed), true));
+    }
+    // The community's count, settled past its smoothing.
+    void Count(int64_t value) {
+        statistics->SetStatistic("CommunityDunks", value);
+        harness.Advance(11);
+    }
+    courtrover::PanelCommunityChallenges& Tab() const {
+        return static_cast<courtrover::PanelCommunityChallenges&>(*popup->tabs[1]->sidePanel);
+    }
+    courtrover::PanelCommunityChallenge& Card() const { return *Tab().panelCommunityChallenge; }
+    static std::string TextOf(const engine::Ref<engine::Text>& label) {
+        return label ? label->GetText() : "<none>";
+    }
+    static bool Shown(const engine::Ref<engine::SceneObject>& object) {
+        return object && object->ActiveSelf();
+    }
+
+    engine::DateTime start, end;
+    courtrover::CommunityChallengesManager* challenges = nullptr;
+    courtrover::GlobalStatisticsManager* statistics = nullptr;
+};
+
+TEST_F(ChallengeTab, AChallengeNotYetStartedWaitsAtZeroAndCountsTheMomentItRuns) {
+    Receive(1000);
+    Open(PopupMissions::kCommunityChallengesTab);
+    ASSERT_EQ(popup->activeTab, PopupMissions::kCommunityChallengesTab)
+        << "the opener's tab, the player having it";
+    ASSERT_TRUE(Tab().Owner().ActiveSelf());
+    EXPECT_EQ(TextOf(Card().labelProgress), "0/500");
+    EXPECT_TRUE(Shown(Card().panelReset));
+    EXPECT_FALSE(Card().labelDescription->Owner().ActiveSelf()) << "the waiting panel stands in its place";
+    EXPECT_NE(TextOf(Card().labelTimeWaitStart), "");
+    EXPECT_EQ(TextOf(Card().labelHeader), "DUNK CHALLENGE");
+    EXPECT_EQ(TextOf(Card().labelGrade), "1");
+    // Whatever the opening asked for is let go: the start alone must ask again.
+    challenges->UnscheduleGlobalStatistics();
+    ASSERT_FALSE(statistics->IsStatisticScheduled("CommunityDunks"));
+
+    statistics->SetStatistic("CommunityDunks", 1250);
+    harness.Advance(101);
+    EXPECT_TRUE(statistics->IsStatisticScheduled("CommunityDunks")) << "the run's start schedules the count";
+    harness.Advance(11);
+    EXPECT_EQ(TextOf(Card().labelProgress), "250/500");
+    EXPECT_FLOAT_EQ(Card().barValue, 0.5f);
+    EXPECT_FALSE(Shown(Card().panelReset));
+    EXPECT_EQ(TextOf(Card().labelDescription), "DUNK 500 TIMES");
+}
+
+TEST_F(ChallengeTab, ProgressPastTheTargetShowsTheTargetUnlessTheTitleShowsTheOverflow) {
+    struct Case {
+        bool overflow;
+        const char* shown;
+    };
+    for (const Case& one : {Case{false, "500/500"}, Case{true, "6,000/500"}}) {
+        SCOPED_TRACE(one.overflow);
+        SetTitle(1, one.overflow);
+        challenges->Reset();
+        challenges->userConfiguration.reset();
+        harness.Advance(101);
+        Receive(0);
+        Count(6000);
+        Open(PopupMissions::kCommunityChallengesTab);
+        EXPECT_EQ(TextOf(Card().labelProgress), one.shown);
+        EXPECT_FLOAT_EQ(Card().barValue, 1.0f);
+        popup->Close();
+        harness.StepFrames(40);
+    }
+}
+
+TEST_F(ChallengeTab, AReachedGradeIsClaimedByItsButtonOnceWhileThePopupIsLocked) {
+    harness.Advance(101);
+    Receive(0);
+    Count(700);
+    bool lockedDuringTheCall = false;
+    Answer("CommunityChallengesRedeem", [&](const engine::Json&) {
+        lockedDuringTheCall = popup->lockRefresh;
+        // As the reply's record hands it over: the first grade redeemed.
+        Receive(0, std::nullopt, {0});
+        return Reply(engine::Json::object());
+    });
+    Open(PopupMissions::kCommunityChallengesTab);
+    EXPECT_EQ(popup->tabs[1]->badge->Shown(), "1") << "a grade waits";
+    ASSERT_TRUE(Card().buttonRedeem->Owner().ActiveSelf());
+    Card().buttonRedeem->Press();
+    Card().buttonRedeem->Press();
+    harness.StepFrames(10);
+    EXPECT_EQ(BodiesSentTo("CommunityChallengesRedeem").size(), 1u);
+    EXPECT_TRUE(lockedDuringTheCall);
+    EXPECT_FALSE(popup->lockRefresh);
+    EXPECT_FALSE(Card().buttonRedeem->Owner().ActiveSelf()) << "700 of the second grade's 1,000";
+    EXPECT_EQ(TextOf(Card().labelGrade), "2");
+    EXPECT_EQ(TextOf(Card().labelProgress), "700/1,000");
+    EXPECT_EQ(TextOf(Card().labelDescription), "DUNK 1,000 TIMES");
+    EXPECT_EQ(popup->tabs[1]->badge->Shown(), "");
+}
+
+TEST_F(ChallengeTab, EveryGradeRedeemedShowsTheCompletedCardWithTheFinalTargetAndOwnedPrizes) {
+    harness.Advance(101);
+    Receive(0, std::nullopt, {0, 1, 2});
+    Open(PopupMissions::kCommunityChallengesTab);
+    EXPECT_TRUE(Shown(Card().labelCompleted));
+    EXPECT_FALSE(Shown(Card().panelProgress));
+    EXPECT_EQ(TextOf(Card().labelProgress), "1,500/1,500");
+    EXPECT_EQ(TextOf(Card().labelGrade), "3") << "the last grade's number stays";
+    const auto prizes = courtrover::PrizeNodesIn(*Tab().panelPrizes);
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_TRUE(prizes[0]->badgeOwned && prizes[0]->badgeOwned->ActiveSelf());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "goals/CommunityChallengesManager.h"
 #include "goals/GlobalStatisticsManager.h"
 #include "goals/GoalsFixture.h"
+#include "goals/screens/DialogIntroduceCommunityChallenge.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/MissionsSidePanel.h"
 #include "goals/screens/PanelCommunityChallenges.h"
@@ -27,9 +28,11 @@
 #include "goals/screens/PopupLeaderboard.h"
 #include "goals/screens/PopupMissions.h"
 #include "goals/screens/PrizeNodes.h"
+#include "main_screens/screens/MenuMainDialogs.h"
 #include "shop/HoopPack.h"
 #include "shop/HoopPackManager.h"
 #include "shop/PrizeNode.h"
+#include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/MenuFixture.h"
 #include "ui/UiTemplates.h"
@@ -294,6 +297,9 @@ protected:
         challenges->Reset();
         challenges->userConfiguration.reset();
         statistics = courtrover::GlobalStatisticsManager::Instance();
+        // The community's count climbs to each new value over this period.
+        if (!account->titleData->GameSettings_) account->titleData->GameSettings_.emplace();
+        account->titleData->GameSettings_->GlobalStatisticsRequestDelay = 10;
         Login({MakeMission("A", 1, 5)}, 0, RefreshIn(3600 * 48));
     }
     void SetTitle(int grades, bool overflow) {
@@ -409,6 +415,53 @@ TEST_F(ChallengeTab, EveryGradeRedeemedShowsTheCompletedCardWithTheFinalTargetAn
     const auto prizes = courtrover::PrizeNodesIn(*Tab().panelPrizes);
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_TRUE(prizes[0]->badgeOwned && prizes[0]->badgeOwned->ActiveSelf());
+}
+
+TEST_F(ChallengeTab, TheIntroductionShowsFourPrizesAndTheCountClimbingWhileItIsOpen) {
+    engine::Json title = DunksChallengeTitle(start, end, 2, false);
+    title["ActiveChallenge"]["Grades"][1]["Rewards"] = {
+        {{"Type", "Currency"}, {"Currency", "GM"}, {"Amount", 10}},
+        {{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 500}}};
+    account->titleData->CommunityChallenges = title;
+    harness.Advance(101);
+    Receive(0);
+    Count(250);
+    std::vector<std::string> problems;
+    auto& dialog = *LayoutBuilder::Build(courtrover::CommunityChallengesIntroductionLayout(),
+                                         &canvas.GetTransform(), &problems)
+                        .GetComponent<courtrover::Dialog>();
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    auto* content = dynamic_cast<courtrover::DialogIntroduceCommunityChallenge*>(dialog.dialogDelegate.Get());
+    ASSERT_NE(content, nullptr);
+    // As the menu manager shows it.
+    dialog.Owner().SetActive(true);
+    harness.StepFrames(2);
+
+    std::vector<std::string> amounts;
+    for (courtrover::PrizeNode* node : courtrover::PrizeNodesIn(*content->panelPrizes)) {
+        std::string texts;
+        for (engine::Text* text : node->Owner().GetComponentsInChildren<engine::Text>(true))
+            texts += text->GetText();
+        amounts.push_back(texts);
+    }
+    ASSERT_EQ(amounts.size(), 4u) << "the first grade's gems, the coins, then walking back the gems twice";
+    EXPECT_NE(amounts[1].find("500"), std::string::npos) << amounts[1];
+    EXPECT_NE(amounts[2].find("10"), std::string::npos) << amounts[2];
+    EXPECT_EQ(content->labelProgress->GetText(), "250/500");
+    EXPECT_TRUE(content->_labelOn->ActiveSelf());
+    EXPECT_TRUE(statistics->IsStatisticScheduled("CommunityDunks"))
+        << "a running challenge's count is kept fresh";
+
+    statistics->SetStatistic("CommunityDunks", 400);
+    harness.Advance(5);
+    const std::string halfway = content->labelProgress->GetText();
+    EXPECT_NE(halfway, "250/500");
+    EXPECT_NE(halfway, "400/500") << "the count climbs over the request period";
+    harness.Advance(6);
+    EXPECT_EQ(content->labelProgress->GetText(), "400/500");
+
+    dialog.OnMenuClosed();
+    EXPECT_FALSE(statistics->IsStatisticScheduled("CommunityDunks")) << "let go as the dialog closes";
 }
 
 }  // namespace

@@ -108,17 +108,23 @@ CommunityChallengeState PanelCommunityChallenge::UpdateProgress() {
     return state;
 }
 
-void PanelCommunityChallenge::ShowProgressCustom(int64_t value, int64_t target) {
+void ShowChallengeProgress(int64_t value, int64_t target, int64_t& lastShownValue,
+                           const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& bar,
+                           float& barValue) {
     const CommunityChallengesManager* manager = Manager();
     if (!(manager && manager->ShowOverflowValue())) value = std::min(value, target);
     if (value == lastShownValue) return;
-    SetText(labelProgress, engine::Format("{0:N0}/{1:N0}", value, target));
+    SetText(label, engine::Format("{0:N0}/{1:N0}", value, target));
     barValue = target > 0
                    ? std::clamp(static_cast<float>(static_cast<double>(value) / static_cast<double>(target)),
                                 0.0f, 1.0f)
                    : 0.0f;
-    if (sliderFill) sliderFill->SetFillAmount(barValue);
+    if (bar) bar->SetFillAmount(barValue);
     lastShownValue = value;
+}
+
+void PanelCommunityChallenge::ShowProgressCustom(int64_t value, int64_t target) {
+    ShowChallengeProgress(value, target, lastShownValue, labelProgress, sliderFill, barValue);
 }
 
 void PanelCommunityChallenge::UpdateShownGrade() {

@@ -20,6 +20,13 @@ namespace courtrover {
 
 class PopupMissions;
 
+// The community's count against a grade's target, "1,250/1,500", on the label and the bar (full at the
+// target, empty for a target of 0). Past the target the target shows, unless the title shows the overflow.
+// Nothing is written while the value is the one last shown.
+void ShowChallengeProgress(int64_t value, int64_t target, int64_t& lastShownValue,
+                           const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& bar,
+                           float& barValue);
+
 // The community challenge's card: its title, the current grade's goal, the community's progress towards it,
 // the time to the start or the end, and the redeem button. It follows the challenge every frame.
 class PanelCommunityChallenge : public engine::Component {

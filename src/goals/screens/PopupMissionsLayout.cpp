@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
+#include "goals/screens/DialogIntroduceCommunityChallenge.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/MissionsSidePanel.h"
 #include "goals/screens/PanelCommunityChallenges.h"
@@ -353,6 +354,28 @@ const Node& PanelMissionEntry::Layout() {
                                .Child(Caption({}, text::Value(34)).Bind(&PanelMissionEntry::labelGetNew))),
             });
     return row;
+}
+
+const Node& DialogIntroduceCommunityChallenge::Layout() {
+    // Under the dialog's text and over its buttons: the prizes at the left, the progress at the right.
+    static const Node content =
+        Node("DialogIntroduceCommunityChallenge", At(Anchor::Centre, {0, -95}, {1060, 130}))
+            .With<DialogIntroduceCommunityChallenge>()
+            .Children({
+                Node("PanelPrizes", At(Anchor::Left, {0, 0}, {620, 130}))
+                    .Row(20)
+                    .Bind(&DialogIntroduceCommunityChallenge::panelPrizes),
+                Label("LabelOn", At(Anchor::TopRight, {0, 0}, {400, 50}), "THE COMMUNITY IS ON IT!",
+                      text::Value(28))
+                    .Inactive()
+                    .Bind(&DialogIntroduceCommunityChallenge::_labelOn),
+                Node("PanelProgress", At(Anchor::BottomRight, {0, 10}, {400, 56}))
+                    .Children({Bar("Slider", Fill(), &DialogIntroduceCommunityChallenge::sliderFill,
+                                   palette::kGreen),
+                               Label("LabelProgress", Fill(), {}, {.size = 30, .translate = false})
+                                   .Bind(&DialogIntroduceCommunityChallenge::labelProgress)}),
+            });
+    return content;
 }
 
 const Node& PanelHoopPackNode::Layout() {

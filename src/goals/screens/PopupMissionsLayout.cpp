@@ -325,7 +325,7 @@ const Node& PanelMissionEntry::Layout() {
                     .Bind(&PanelMissionEntry::panelMissionRewardPoints)
                     .Child(Label("LabelRewards", Fill(), {}, text::Value(32))
                                .Bind(&PanelMissionEntry::labelRewards)),
-                ButtonNode("ImageInfo", At(Anchor::Left, {1190, 0}, {60, 60}), "i", art::Plain(),
+                ButtonNode("ImageInfo", At(Anchor::TopLeft, {940, -20}, {56, 56}), "i", art::Plain(),
                            {.size = 30, .translate = false})
                     .Button(&PanelMissionEntry::OnPrizeInfoClicked)
                     .Bind(&PanelMissionEntry::buttons)

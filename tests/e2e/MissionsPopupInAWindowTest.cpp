@@ -3,7 +3,9 @@
 // the collect button of the completed one and the replace button of the open one; a click on "REPLACE"
 // opens the replace confirmation, free the first time. The tab row stands above, the missions tab selected
 // with its badge counting the completed mission. A click on "COLLECT" is granted by the back end once: the
-// stored record and the popup both show the claim, and the same claim sent again changes nothing.
+// stored record and the popup both show the claim, and the same claim sent again changes nothing. A running
+// community challenge gets its tab: the card with its title and the community's count under the tabs, the
+// prizes beside it.
 
 #include <gtest/gtest.h>
 
@@ -12,16 +14,21 @@
 #include <vector>
 
 #include "WindowAgainstBackend.h"
+#include "account/PlayerAccount.h"
 #include "backend/Json.h"
 #include "backend/Store.h"
 #include "competition/Badge.h"
 #include "engine/data/Json.h"
+#include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/MissionsSidePanel.h"
+#include "goals/screens/PanelCommunityChallenges.h"
 #include "goals/screens/PanelMissionEntry.h"
 #include "goals/screens/PanelMissions.h"
 #include "goals/screens/PopupMissions.h"
+#include "goals/screens/PrizeNodes.h"
+#include "shop/PrizeNode.h"
 #include "ui/LayoutStyle.h"
 #include "ui/screens/MenuManager.h"
 
@@ -133,6 +140,45 @@ TEST_F(MissionsPopupInAWindow, AClaimByClickIsGrantedOnceAndThePopupShowsTheClai
     ASSERT_TRUE(FramesUntil([&] { return again.has_value(); }));
     EXPECT_FALSE(*again);
     EXPECT_EQ(StoredMissions(), stored);
+}
+
+TEST_F(MissionsPopupInAWindow, ARunningChallengeHasItsTabWithTheCardAndThePrizeBesideIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithTwoMissions());
+    // The feature opens at a rank a new player has not reached: here he has.
+    auto& title = courtrover::PlayerAccount::Instance()->titleData->CommunityChallenges;
+    ASSERT_TRUE(title.has_value());
+    (*title)["MinRank"] = 0;
+    auto* challenges = courtrover::CommunityChallengesManager::Instance();
+    ASSERT_TRUE(challenges->IsEligible());
+    if (!challenges->HasUserAndTitleChallenge())
+        GTEST_SKIP() << "the shipped challenge runs 14 days in 21: none runs on this day";
+    auto parameters = std::make_shared<courtrover::MenuParameters>();
+    parameters->onOpening = [](courtrover::GameEngineMenu& menu) {
+        static_cast<PopupMissions&>(menu).SelectInitialTab(PopupMissions::kCommunityChallengesTab);
+    };
+    Menus().PushMenu(&Popup(), parameters);
+    ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); }));
+    Frames(30);
+    Keep("missions-popup-challenge");
+    ASSERT_EQ(Popup().activeTab, PopupMissions::kCommunityChallengesTab);
+    const courtrover::PanelMissionTab& tab = *Popup().tabs.at(1);
+    const auto& panel = static_cast<const courtrover::PanelCommunityChallenges&>(*tab.sidePanel);
+    const courtrover::PanelCommunityChallenge& card = *panel.panelCommunityChallenge;
+    EXPECT_TRUE(Shows("COMMUNITY", tab.Owner()));
+    const std::string header = card.labelHeader->GetText();
+    EXPECT_FALSE(header.empty());
+    EXPECT_TRUE(Shows(header, card.Owner()));
+    const std::string progress = card.labelProgress->GetText();
+    EXPECT_NE(progress.find('/'), std::string::npos) << progress;
+    EXPECT_TRUE(Shows(progress, *card.panelProgress));
+    EXPECT_TRUE(Shows("1", card.labelGrade->Owner()) || card.labelGrade->GetText() != "1");
+    const auto prizes = courtrover::PrizeNodesIn(*panel.panelPrizes);
+    ASSERT_FALSE(prizes.empty());
+    EXPECT_GT(ScreenRect(prizes[0]->Owner()).XMin(), ScreenRect(card.Owner()).XMax())
+        << "the prizes stand right of the card";
+    EXPECT_LT(ScreenRect(card.Owner()).YMax(), ScreenRect(tab.Owner()).YMin())
+        << "the card lies under the tabs";
+    EXPECT_FALSE(Popup().panelMissions->Owner().ActiveSelf());
 }
 
 }  // namespace

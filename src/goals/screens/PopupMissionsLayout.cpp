@@ -116,7 +116,7 @@ Node Missions() {
 
 Node ChallengeCard() {
     const TextStyle value = text::Value(36);
-    return Node("PanelCommunityChallenge", At(Anchor::Left, {60, 0}, {1000, 760}))
+    return Node("PanelCommunityChallenge", At(Anchor::BottomLeft, {60, 40}, {1000, 680}))
         .Picture(art::Panel(palette::kPanel))
         .With<PanelCommunityChallenge>()
         .Bind(&PanelCommunityChallenges::panelCommunityChallenge)
@@ -172,7 +172,7 @@ Node CommunityChallenges() {
         })
         .Children({
             ChallengeCard(),
-            Label("LabelRewards", At(Anchor::TopRight, {-60, -60}, {700, 80}), {},
+            Label("LabelRewards", At(Anchor::TopRight, {-60, -180}, {700, 80}), {},
                   {.size = 40, .translate = false})
                 .Bind(&PanelCommunityChallenges::labelRewards),
             Node("PanelPrizes", At(Anchor::Right, {-60, 0}, {700, 400}))
@@ -190,7 +190,7 @@ Node HoopPacks() {
             panel.popupMissions = node.Nearest<PopupMissions>();
         })
         .Children({
-            Node("ScrollContent", Fill({60, 60, 60, 60})).Row(40).Bind(&PanelHoopPacks::scrollContent),
+            Node("ScrollContent", Fill({60, 60, 60, 130})).Row(40).Bind(&PanelHoopPacks::scrollContent),
             Node("PanelUpdating", Fill({60, 60, 60, 60}))
                 .Inactive()
                 .Picture(art::Backdrop(palette::kShade))

@@ -178,6 +178,32 @@ TEST_F(MissionsTabs, ATabClickShowsItsPanelAloneAndTheActiveTabAgainChangesNothi
     EXPECT_FALSE(popup->lockRefresh);
 }
 
+TEST_F(MissionsTabs, AnOpenedHoopPackAsksForNewPacksAndAFailedAskLeavesThePacksAndUnlocksThePopup) {
+    HoopPack used = Hoops("S", HoopType::Score, 10, 10);
+    used.Redeemed = true;  // no end time: it can be renewed at once
+    HoopPackManager::Instance()->userConfiguration->CardPacks = {used, Hoops("D", HoopType::Dunk, 5, 5)};
+    bool lockedDuringTheCall = false;
+    Answer("EnsureHoopPack", [&](const engine::Json&) {
+        lockedDuringTheCall = popup->panelHoopPacks->panelUpdating->ActiveSelf() && !popup->IsInteractable();
+        return ServiceError(1000, "InvalidParams", "refused");
+    });
+    Login({MakeMission("A", 1, 5)}, 0, RefreshIn(3600));
+    Open("HoopPacks");
+    const auto views = popup->panelHoopPacks->Views();
+    ASSERT_EQ(views.size(), 2u);
+    ASSERT_TRUE(views[1]->buttonRedeem->Owner().ActiveSelf());
+    // The menu scene of this test has no pack-opening popup: the opening ends at once, as a refused one.
+    views[1]->buttonRedeem->Press();
+    harness.StepFrames(10);
+    EXPECT_EQ(BodiesSentTo("EnsureHoopPack").size(), 1u) << "the used pack is renewed after the opening";
+    EXPECT_TRUE(lockedDuringTheCall);
+    EXPECT_FALSE(popup->panelHoopPacks->panelUpdating->ActiveSelf());
+    EXPECT_TRUE(popup->IsInteractable());
+    EXPECT_FALSE(popup->panelHoopPacks->serverInProgress);
+    EXPECT_FALSE(popup->lockRefresh);
+    EXPECT_EQ(HoopPackManager::Instance()->userConfiguration->CardPacks.size(), 2u) << "the held packs stay";
+}
+
 TEST_F(MissionsTabs, BadgesCountWhatWaitsInEachTabInOneDigit) {
     struct Case {
         int completed;

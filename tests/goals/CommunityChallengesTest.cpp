@@ -9,6 +9,7 @@
 
 #include "account/EconomyFixture.h"
 #include "engine/data/Json.h"
+#include "goals/ChallengeRecords.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/GlobalStatisticsManager.h"
 #include "kit/CallersPart.h"
@@ -29,37 +30,15 @@ protected:
         manager = CommunityChallengesManager::Instance();
         statistics = GlobalStatisticsManager::Instance();
     }
-    // A challenge "Dunks_2" from `start` to `end` whose grades target 500, 1,000, 1,500… from the start
-    // value.
     void SetTitle(int grades, bool overflow = false) {
-        engine::Json title = {{"TitleID", "Dunks"},
-                              {"Iteration", 2},
-                              {"Header", "DUNK CHALLENGE"},
-                              {"Description", "DUNK {0} TIMES"},
-                              {"GlobalStatistic", "CommunityDunks"},
-                              {"StartDate", start.ToString("yyyy-MM-ddTHH:mm:ss.fffZ")},
-                              {"EndDate", end.ToString("yyyy-MM-ddTHH:mm:ss.fffZ")},
-                              {"Grades", engine::Json::array()}};
-        for (int i = 1; i <= grades; ++i)
-            title["Grades"].push_back(
-                {{"Target", 500 * i},
-                 {"Rewards", {{{"Type", "Currency"}, {"Currency", "GM"}, {"Amount", 5}}}}});
         if (!account->titleData) account->titleData.emplace();
         account->titleData->CommunityChallenges =
-            engine::Json{{"ActiveChallenge", title}, {"ShowOverflowValue", overflow}};
+            goalstest::DunksChallengeTitle(start, end, grades, overflow);
     }
     CommunityChallengeRun& Receive(std::optional<int64_t> startValue, std::optional<int64_t> endValue = {},
                                    std::vector<int32_t> redeemed = {}, bool contributed = true) {
-        CommunityChallengesUserData data;
-        CommunityChallengeRun run;
-        run.TitleID = "Dunks";
-        run.ID = "Dunks_2";
-        run.Contributed = contributed;
-        run.StartValue = startValue;
-        run.EndValue = endValue;
-        run.RedeemedGradeIndexes = std::move(redeemed);
-        data.ActiveChallenge = run;
-        manager->UpdateCommunityChallenges(data);
+        manager->UpdateCommunityChallenges(
+            goalstest::DunksRun(startValue, endValue, std::move(redeemed), contributed));
         return *manager->userConfiguration->ActiveChallenge;
     }
     static void ApplyChallenges(const ExecuteResult& responseData, const char* key) {

@@ -441,7 +441,7 @@ TEST_F(Introduction, LeftAfterTheServerAnsweredOpensTheChallengesTab) {
     dialog->OnLeftButtonClicked();
     Settle();
     EXPECT_EQ(Top(), manager->PopupMissions.Get());
-    EXPECT_EQ(manager->PopupMissions->firstTab, "CommunityChallenges");
+    EXPECT_EQ(manager->PopupMissions->activeTab, "CommunityChallenges");
     EXPECT_FALSE(hub->IsSpinnerActive());
 }
 

@@ -57,6 +57,7 @@ void PanelMissionEntry::SetProgress() {
     SetActive(panelProgress, !mission.IsCompleted());
     SetActive(panelCollect, mission.IsCompleted());
     SetActive(buttonReplace, !mission.IsCompleted());
+    SetActive(imageInfo, !mission.IsCompleted());
 }
 
 void PanelMissionEntry::SetDescription() {
@@ -92,6 +93,10 @@ void PanelMissionEntry::OnCollectClicked() {
 
 void PanelMissionEntry::OnReplaceClicked() {
     if (onReplace) onReplace(mission);
+}
+
+void PanelMissionEntry::OnPrizeInfoClicked() {
+    if (onPrizeInfo) onPrizeInfo(mission);
 }
 
 void PanelMissionEntry::OnGetNowClicked() {

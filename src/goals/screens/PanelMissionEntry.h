@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::SceneObject> panelActive;
     // Only an open mission is replaced.
     engine::Ref<engine::SceneObject> buttonReplace;
+    // A mission's prizes at a glance, while it is open.
+    engine::Ref<engine::SceneObject> imageInfo;
     // Where the claim's point tokens leave from.
     engine::Ref<engine::RectTransform> panelMissionRewardPoints;
     std::vector<engine::Ref<engine::Button>> buttons;
@@ -53,6 +55,7 @@ public:
     void OnCollectClicked();
     void OnReplaceClicked();
     void OnGetNowClicked();
+    void OnPrizeInfoClicked();
 };
 
 }  // namespace courtrover

@@ -6,16 +6,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "goals/MissionCardPack.h"
 #include "goals/MissionsManager.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/PanelMissionEntry.h"
 #include "goals/screens/PopupMissions.h"
 #include "ui/CoinSpawner.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
@@ -26,7 +31,9 @@ constexpr const char* kUpdateTime = "UpdateTime";
 }  // namespace
 
 void PanelMissions::Show(bool show) {
-    Owner().SetActive(show);
+    MissionsSidePanel::Show(show);
+    BackupMasterPackProgressBar();
+    if (masterPackBar && masterPackBar->arrivalSound) masterPackBar->arrivalSound(false);
     if (pointSpawner) pointSpawner->Reset(true);
     if (masterPackBar) masterPackBar->ResetAutoProcess();
     if (!show) {
@@ -34,9 +41,11 @@ void PanelMissions::Show(bool show) {
         return;
     }
     TryRefresh();
+    UpdateMasterPackInfoButton();
     if (const MissionsManager* missions = MissionsManager::Instance()) ShowUpdating(missions->isUpdating);
     SetMissions();
-    SetMasterPackProgress();
+    SetMasterPackProgress(true);
+    UpdateMasterPackState();
     BindInvoke(kUpdateTime, [this] { UpdateTime(); });
     InvokeRepeating(kUpdateTime, 0, 0.5f);
 }
@@ -60,25 +69,156 @@ void PanelMissions::SetMissions() {
                 [this](const Mission& m) {
                     if (popupMissions) popupMissions->OnMissionGetNowClicked(m);
                 },
-                {}, [this](const Mission& m) { OnMissionRedeemClicked(m); });
+                [this](const Mission& m) {
+                    GameEngineAudio::ClickIfAwake();
+                    if (popupMissions) popupMissions->OnMissionPrizeInfoClicked(m);
+                },
+                [this](const Mission& m) { OnMissionRedeemClicked(m); });
             entries.emplace_back(entry);
         }
     }
     if (scrollRect) scrollRect->vertical = entries.size() > kRowsWithoutScrolling;
+    PlayEntryAnimation();
+}
+
+void PanelMissions::OnCloseDialog() {
+    CancelInvoke(kUpdateTime);
+    StopAllRoutines();
+}
+
+int32_t PanelMissions::GetBadgeValue() {
+    const MissionsManager* missions = MissionsManager::InstanceIfAwake();
+    return missions ? missions->CountCompletedMissions(false) : 0;
 }
 
 void PanelMissions::UpdateMissions(bool setMasterPackProgress, bool releaseRefreshLock) {
     SetMissions();
-    if (setMasterPackProgress) SetMasterPackProgress();
+    if (setMasterPackProgress) SetMasterPackProgress(true);
     if (!popupMissions) return;
     if (releaseRefreshLock) popupMissions->lockRefresh = false;
     popupMissions->SetInteractable(true);
 }
 
-void PanelMissions::SetMasterPackProgress() {
+void PanelMissions::SetMasterPackProgress(bool setImage) {
     const MissionsManager* missions = MissionsManager::Instance();
-    if (missions && masterPackBar && missions->GetMasterPackType())
+    const auto subType = missions ? missions->GetMasterPackType() : std::nullopt;
+    if (!subType) return;
+    if (masterPackBar) {
         masterPackBar->SetProgress(missions->MissionPoints(), missions->GetRequiredMissionPoints());
+        UpdateMasterPackProgressBar();
+    }
+    if (setImage && imageMasterPack) {
+        std::shared_ptr<engine::Sprite> sprite =
+            *subType == "Basic" ? masterPackImage : masterPackImagePremium;
+        if (sprite) imageMasterPack->SetSprite(std::move(sprite));
+    }
+}
+
+void PanelMissions::UpdateMasterPackState() {
+    const MissionsManager* missions = MissionsManager::Instance();
+    const bool redeemable = missions && missions->IsMasterPackRedeemable() &&
+                            !(popupMissions && popupMissions->IsPerformingAction());
+    if (buttonRedeemMasterPack) buttonRedeemMasterPack->Owner().SetActive(redeemable);
+    UpdateMasterPackInfoButton();
+    UpdateMasterPackProgressBar();
+}
+
+engine::RectTransform* PanelMissions::BarRect() const {
+    return masterPackBar ? dynamic_cast<engine::RectTransform*>(&masterPackBar->GetTransform()) : nullptr;
+}
+
+void PanelMissions::BackupMasterPackProgressBar() {
+    engine::RectTransform* bar = BarRect();
+    if (barSaved_ || !bar) return;
+    barSaved_ = true;
+    barSize_ = bar->SizeDelta();
+    barPosition_ = bar->AnchoredPosition();
+}
+
+void PanelMissions::UpdateMasterPackProgressBar() {
+    engine::RectTransform* bar = BarRect();
+    if (!bar || !barSaved_) return;
+    const bool shortBar = buttonRedeemMasterPack && buttonRedeemMasterPack->Owner().ActiveSelf() && rcDelta;
+    bar->SetSizeDelta(shortBar ? rcDelta->SizeDelta() : barSize_);
+    bar->SetAnchoredPosition(shortBar ? rcDelta->AnchoredPosition() : barPosition_);
+}
+
+void PanelMissions::UpdateMasterPackInfoButton() {
+    const MissionsManager* missions = MissionsManager::Instance();
+    const bool shown = missions && missions->HasMasterPackInfoDetails() &&
+                       !(popupMissions && popupMissions->IsPerformingAction());
+    if (buttonPackInfo) buttonPackInfo->Owner().SetActive(shown);
+}
+
+void PanelMissions::OnPackInfoClicked() {
+    const MissionsManager* missions = MissionsManager::Instance();
+    const MissionsPack* pack = missions ? missions->MasterPack() : nullptr;
+    if (!pack || !pack->Cards || !pack->MaxCurrencyCN || !popupMissions ||
+        popupMissions->IsPerformingAction() || !buttonPackInfo ||
+        !buttonPackInfo->Owner().ActiveInHierarchy())
+        return;
+    GameEngineAudio::ClickIfAwake();
+    popupMissions->ShowPackInfo(imageMasterPack ? imageMasterPack->GetSprite() : nullptr, pack->DisplayName,
+                                *pack->Cards, *pack->MaxCurrencyCN, 0, pack->Hint);
+}
+
+void PanelMissions::RedeemMasterPackClicked() {
+    PopupMissions* popup = popupMissions.Get();
+    MissionsManager* missions = MissionsManager::Instance();
+    if (!popup || !missions || !popup->IsInteractable() || popup->IsPerformingAction()) return;
+    popup->lockRefresh = true;
+    popup->SetInteractable(false);
+    if (masterPackBar) masterPackBar->ResetAutoProcess();
+    engine::Ref<PanelMissions> self(this);
+    missions->RedeemMasterPack([self](bool) {
+        if (!self) return;
+        if (self->masterPackBar && self->masterPackBar->arrivalSound)
+            self->masterPackBar->arrivalSound(false);
+        self->OpenMasterPacks();
+    });
+}
+
+void PanelMissions::OpenMasterPacks() {
+    const MissionsManager* missions = MissionsManager::Instance();
+    MenuManager* manager = MenuManager::Current();
+    const auto packs =
+        missions ? missions->GetCardPacks(MissionsPackType::Master) : std::vector<MissionCardPack>{};
+    if (packs.empty() || !manager) {
+        UpdateMissions(true, true);
+        UpdateMasterPackState();
+        return;
+    }
+    engine::Ref<PanelMissions> self(this);
+    manager->ShowPopupPackOpen(
+        packs,
+        [self](bool) {
+            if (!self) return;
+            self->UpdateMissions(true, true);
+            self->UpdateMasterPackState();
+            self->UpdateMasterPackInfoButton();
+        },
+        true, 0, true);
+}
+
+void PanelMissions::OpenMissionPacks() {
+    const MissionsManager* missions = MissionsManager::Instance();
+    MenuManager* manager = MenuManager::Current();
+    if (popupMissions) popupMissions->lockRefresh = true;
+    const auto packs =
+        missions ? missions->GetCardPacks(MissionsPackType::Mission) : std::vector<MissionCardPack>{};
+    if (packs.empty() || !manager) {
+        UpdateMissions(false, true);
+        return;
+    }
+    engine::Ref<PanelMissions> self(this);
+    manager->ShowPopupPackOpen(
+        packs,
+        [self](bool) {
+            if (!self) return;
+            self->UpdateMissions(false, true);
+            self->UpdateMasterPackState();
+        },
+        true, 0, true);
 }
 
 void PanelMissions::UpdateTime() {
@@ -97,7 +237,10 @@ bool PanelMissions::TryRefresh() {
     if (!missions || !missions->NeedRefresh() || (popupMissions && popupMissions->IsPerformingAction()))
         return false;
     ShowUpdating(true);
-    if (popupMissions) popupMissions->SetInteractable(false);
+    if (popupMissions) {
+        popupMissions->SetInteractable(false);
+        popupMissions->HidePackInfo();
+    }
     engine::Ref<PanelMissions> self(this);
     missions->RefreshMissions([self](bool success) {
         if (!self) return;
@@ -105,11 +248,12 @@ bool PanelMissions::TryRefresh() {
         PopupMissions* popup = self->popupMissions.Get();
         if (popup) popup->SetInteractable(true);
         if (!success) {
-            if (popup) popup->Close();
+            if (popup) popup->OnCloseClicked();
             return;
         }
         self->SetMissions();
-        self->SetMasterPackProgress();
+        self->SetMasterPackProgress(true);
+        self->UpdateMasterPackState();
     });
     return true;
 }
@@ -117,7 +261,10 @@ bool PanelMissions::TryRefresh() {
 void PanelMissions::ShowUpdating(bool show) {
     if (masterPackBar) masterPackBar->ResetAutoProcess();
     if (pointSpawner) pointSpawner->Reset(true);
-    if (popupMissions) popupMissions->ShowReplaceInfo(false);
+    if (popupMissions) {
+        popupMissions->ShowReplaceInfo(false);
+        popupMissions->ShowPrizeInfo(false);
+    }
     if (panelUpdating) panelUpdating->SetActive(show);
     if (panelMissionEntries) panelMissionEntries->Owner().SetActive(!show);
 }
@@ -125,6 +272,8 @@ void PanelMissions::ShowUpdating(bool show) {
 void PanelMissions::SetInteractable(bool interactable) {
     for (const auto& entry : entries)
         if (entry) entry->SetInteractable(interactable);
+    if (buttonRedeemMasterPack) buttonRedeemMasterPack->SetInteractable(interactable);
+    if (buttonPackInfo) buttonPackInfo->SetInteractable(interactable);
 }
 
 PanelMissionEntry* PanelMissions::GetPanelMissionEntry(const std::string& uid) const {
@@ -160,15 +309,17 @@ void PanelMissions::OnMissionRedeemClicked(const Mission& mission) {
 }
 
 engine::Routine PanelMissions::HandleRedeemMissionResult(bool success) {
+    if (popupMissions) popupMissions->UpdateBadges();
     float waited = 0;
     while (pointSpawner && pointSpawner->HasActiveCoins() && waited < kTokenWaitSeconds) {
         co_await engine::WaitSeconds(0.1f);
         waited += 0.1f;
     }
     if (masterPackBar && masterPackBar->arrivalSound) masterPackBar->arrivalSound(false);
-    (void)success;
-    // The won packs open from the main menu's queue of unopened packs; the rows show the claim.
-    UpdateMissions(false, true);
+    if (success)
+        OpenMissionPacks();
+    else
+        UpdateMissions(false, true);
 }
 
 }  // namespace courtrover

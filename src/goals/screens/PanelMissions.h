@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 #include "goals/Mission.h"
+#include "goals/screens/MissionsSidePanel.h"
 
 namespace engine {
+class Button;
+class Image;
 class RectTransform;
 class ScrollRect;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -22,8 +27,8 @@ class PopupMissions;
 
 // The missions tab of the missions popup: a row per mission under the master pack's bar and the time
 // until the missions are renewed. A claim sends the mission's points flying into the missions icon while
-// the bar fills.
-class PanelMissions : public engine::Component {
+// the bar fills; a full bar redeems the master pack, and the won packs open at once.
+class PanelMissions : public MissionsSidePanel {
 public:
     // The point tokens of a claim: their flight, and how long the claim waits for them at most.
     static constexpr float kTokenAnimationSeconds = 2.0f;
@@ -41,22 +46,43 @@ public:
     engine::Ref<engine::RectTransform> imageMissionsIcon;
     engine::Ref<engine::SceneObject> panelUpdating;
     engine::Ref<engine::Text> labelTime;
+    engine::Ref<engine::Button> buttonRedeemMasterPack;
+    engine::Ref<engine::Button> buttonPackInfo;
+    engine::Ref<engine::Image> imageMasterPack;
+    std::shared_ptr<engine::Sprite> masterPackImage;
+    std::shared_ptr<engine::Sprite> masterPackImagePremium;
+    // The bar's shorter size and place while the redeem button shows beside it.
+    engine::Ref<engine::RectTransform> rcDelta;
     std::vector<engine::Ref<PanelMissionEntry>> entries;
 
-    void Show(bool show);
+    void Show(bool show) override;
+    void OnCloseDialog() override;
+    int32_t GetBadgeValue() override;
     void SetMissions();
     void UpdateMissions(bool setMasterPackProgress, bool releaseRefreshLock);
-    void SetMasterPackProgress();
+    void SetMasterPackProgress(bool setImage);
+    void UpdateMasterPackState();
+    void UpdateMasterPackProgressBar();
+    void UpdateMasterPackInfoButton();
+    void RedeemMasterPackClicked();
+    void OnPackInfoClicked();
     void UpdateTime();
     bool TryRefresh();
     void ShowUpdating(bool show);
-    void SetInteractable(bool interactable);
+    void SetInteractable(bool interactable) override;
     PanelMissionEntry* GetPanelMissionEntry(const std::string& uid) const;
 
     void OnMissionRedeemClicked(const Mission& mission);
 
 private:
     engine::Routine HandleRedeemMissionResult(bool success);
+    void OpenMissionPacks();
+    void OpenMasterPacks();
+    void BackupMasterPackProgressBar();
+    engine::RectTransform* BarRect() const;
+    bool barSaved_ = false;
+    engine::Vector2 barSize_{};
+    engine::Vector2 barPosition_{};
 };
 
 }  // namespace courtrover

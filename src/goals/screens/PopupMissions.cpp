@@ -4,56 +4,146 @@
 #include "account/PlayerAccountTitleDataMissionsConfiguration.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "goals/MissionsManager.h"
+#include "goals/screens/MissionsSidePanel.h"
 #include "goals/screens/PanelMissions.h"
+#include "goals/screens/PopupLeaderboard.h"
+#include "goals/screens/PrizeNodes.h"
+#include "shop/PrizeNode.h"
+#include "shop/screens/PackInfoPanel.h"
+#include "shop/screens/PopupPackOpen.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
+namespace {
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void PopupMissions::OnMenuOpening() {
+    Menu::OnMenuOpening();
+    // The opener's callback comes after this and may choose another tab.
+    initialTab = kMissionsTab;
+}
+
 void PopupMissions::OnMenuOpened() {
     Menu::OnMenuOpened();
     activeTab.clear();
-    initialTab = "Missions";
+    for (const auto& tab : tabs) {
+        if (!tab || !tab->sidePanel) continue;
+        const bool eligible = tab->sidePanel->IsEligibile();
+        tab->Owner().SetActive(eligible);
+        if (eligible && tab->sidePanel->panelAnimation) tab->sidePanel->panelAnimation->ResetPlayOnceOnly();
+        if (!eligible) tab->sidePanel->Show(false);
+    }
     lockRefresh = false;
     SetInteractable(true);
     ShowReplaceInfo(false);
-    // The opener's tab is taken only when the popup has it; the missions tab is the one it has.
-    if (firstTab == "Missions") initialTab = firstTab;
-    activeTab = initialTab;
-    if (panelMissions) panelMissions->Show(true);
+    ShowPrizeInfo(false);
+    HidePackInfo();
+    SetBackgroundType(BackgroundType::Overall);
+    ShowTab(initialTab);
+    UpdateBadges();
 }
 
 void PopupMissions::OnMenuClosing() {
     Menu::OnMenuClosing();
-    if (panelMissions) panelMissions->Show(false);
+    for (const auto& tab : tabs)
+        if (tab && tab->sidePanel) tab->sidePanel->OnCloseDialog();
+}
+
+void PopupMissions::OnReloginRequested() {
+    HideSpinner();
+    Close();
+}
+
+PanelMissionTab* PopupMissions::FindTab(const std::string& name) const {
+    for (const auto& tab : tabs)
+        if (tab && tab->Name() == name) return tab.Get();
+    return nullptr;
+}
+
+PanelMissionTab* PopupMissions::ActiveTab() const {
+    return activeTab.empty() ? nullptr : FindTab(activeTab);
+}
+
+void PopupMissions::SelectInitialTab(const std::string& name) {
+    PanelMissionTab* tab = FindTab(name);
+    if (tab && tab->sidePanel && tab->sidePanel->IsEligibile()) initialTab = name;
+}
+
+void PopupMissions::ShowTab(const std::string& name) {
+    if (PanelMissionTab* tab = FindTab(name)) OnTabClicked(*tab);
+}
+
+void PopupMissions::OnTabClicked(PanelMissionTab& clicked) {
+    if (activeTab == clicked.Name()) return;
+    activeTab = clicked.Name();
+    GameEngineAudio::ClickIfAwake();
+    for (const auto& tab : tabs) {
+        if (!tab) continue;
+        const bool selected = tab.Get() == &clicked;
+        if (tab->sidePanel) tab->sidePanel->Show(selected);
+        if (tab->typeNode) tab->typeNode->SetSelected(selected);
+    }
+}
+
+void PopupMissions::UpdateBadges() {
+    for (const auto& tab : tabs)
+        if (tab && tab->sidePanel) tab->SetBadgeValue(tab->sidePanel->GetBadgeValue());
 }
 
 void PopupMissions::SetInteractable(bool interactable) {
     interactable_ = interactable;
-    if (panelMissions && panelMissions->Owner().ActiveSelf()) panelMissions->SetInteractable(interactable);
+    for (const auto& tab : tabs) {
+        if (!tab) continue;
+        if (tab->sidePanel && tab->sidePanel->IsActive()) tab->sidePanel->SetInteractable(interactable);
+        for (engine::Button* button : tab->Owner().GetComponentsInChildren<engine::Button>(true))
+            button->SetInteractable(interactable);
+    }
     if (buttonClose) buttonClose->SetInteractable(interactable);
 }
 
 bool PopupMissions::IsPerformingAction() const {
     const MissionsManager* missions = MissionsManager::InstanceIfAwake();
-    return IsSpinnerActive() || lockRefresh || (missions && missions->isUpdating) ||
+    const MenuManager* manager = MenuManager::Current();
+    const bool packOpening = manager && manager->PopupPackOpen && manager->PopupPackOpen->IsOpen();
+    return IsSpinnerActive() || lockRefresh || (missions && missions->isUpdating) || packOpening ||
            (buttonClose && !buttonClose->Interactable());
 }
 
 void PopupMissions::Close() {
     ShowReplaceInfo(false);
+    ShowPrizeInfo(false);
     if (MenuManager* manager = MenuManager::Current()) manager->PopMenu(this, true);
 }
 
 void PopupMissions::OnCloseClicked() {
+    GameEngineAudio::ClickIfAwake();
     Close();
 }
 
+void PopupMissions::SetBackgroundType(BackgroundType type) {
+    if (type == BackgroundType::Overall) SetActive(imageBackGroundOverall, true);
+    if (type == BackgroundType::Dialog) SetActive(imageBackGroundOverall, false);
+}
+
 void PopupMissions::ShowReplaceInfo(bool show) {
-    if (panelReplaceInfo) panelReplaceInfo->SetActive(show);
+    SetActive(panelReplaceInfo, show);
+}
+
+void PopupMissions::ShowPrizeInfo(bool show) {
+    SetActive(panelPrizeInfo, show);
 }
 
 void PopupMissions::OnMissionReplaceClicked(const Mission& mission) {
@@ -68,6 +158,7 @@ void PopupMissions::OnMissionReplaceClicked(const Mission& mission) {
 }
 
 void PopupMissions::OnInfoReplaceClicked() {
+    GameEngineAudio::ClickIfAwake();
     const MissionsManager* missions = MissionsManager::Instance();
     if (!replaceMission || !missions) return;
     const bool paid = missions->userConfiguration && missions->userConfiguration->ReplacesDone > 0;
@@ -89,12 +180,71 @@ void PopupMissions::OnMissionGetNowClicked(const Mission& mission) {
 }
 
 void PopupMissions::OnCloseInfoClicked() {
+    GameEngineAudio::ClickIfAwake();
     ShowReplaceInfo(false);
+    ShowPrizeInfo(false);
+}
+
+void PopupMissions::OnClosePrizeInfoClicked() {
+    GameEngineAudio::ClickIfAwake();
+    ShowPrizeInfo(false);
+}
+
+void PopupMissions::OnMasterPackInfoOkClicked() {
+    GameEngineAudio::ClickIfAwake();
+    HidePackInfo();
+}
+
+void PopupMissions::OnCloseCommunityChallengesInfoClicked() {
+    GameEngineAudio::ClickIfAwake();
+    SetActive(panelCommunityChallengesInfo, false);
+}
+
+void PopupMissions::ShowCommunityChallengesInfo() {
+    SetActive(panelCommunityChallengesInfo, true);
+}
+
+void PopupMissions::OnMissionPrizeInfoClicked(const Mission& mission) {
+    ShowPrizeInfo(true);
+    UpdatePrizeInfo(mission);
+}
+
+void PopupMissions::UpdatePrizeInfo(const Mission& mission) {
+    if (!panelPrizeInfoRewards) return;
+    ClearPrizeNodes(*panelPrizeInfoRewards);
+    // The mission's own points come first, even when it pays none, then its season points.
+    std::vector<MissionCardPackContent> prizes{MissionCardPackContent("Currency", "MP", {}, mission.Points)};
+    if (mission.SeasonPoints.value_or(0) > 0)
+        prizes.emplace_back("Currency", "SP", std::string(), *mission.SeasonPoints);
+    prizes.insert(prizes.end(), mission.Prizes.begin(), mission.Prizes.end());
+    for (const MissionCardPackContent& prize : prizes)
+        MakePrizeNode(prize.ConvertToCardPack(), *panelPrizeInfoRewards, kPrizeNodeScale);
+}
+
+std::vector<PrizeNode*> PopupMissions::PrizeInfoNodes() const {
+    return panelPrizeInfoRewards ? PrizeNodesIn(*panelPrizeInfoRewards) : std::vector<PrizeNode*>{};
+}
+
+void PopupMissions::ShowPackInfo(std::shared_ptr<engine::Sprite> sprite, const std::string& displayName,
+                                 int32_t cards, int32_t maxCurrencyCN, int32_t maxCurrencyGM,
+                                 const std::string& hint) {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (packInfoPanel)
+        packInfoPanel->Set(displayName, account ? account->userProfile.tier() : 0, std::move(sprite), cards,
+                           maxCurrencyCN, maxCurrencyGM, hint);
+    SetActive(panelPackInfo, true);
+    SetBackgroundType(BackgroundType::Dialog);
+}
+
+void PopupMissions::HidePackInfo() {
+    SetActive(panelPackInfo, false);
+    SetBackgroundType(BackgroundType::Overall);
 }
 
 void PopupMissions::SendReplace(const Mission& mission, bool isGetNow, bool paid) {
     ShowSpinner(GameEngineLocalization::Translate("CREATING NEW MISSION..."), 0);
     ShowReplaceInfo(false);
+    ShowPrizeInfo(false);
     lockRefresh = true;
     engine::Ref<PopupMissions> self(this);
     MissionsManager::Instance()->ReplaceMission(
@@ -113,6 +263,7 @@ engine::Routine PopupMissions::HandleReplaceMissionResult() {
     co_await engine::WaitSeconds(kReplaceResultSeconds);
     if (panelMissions) panelMissions->UpdateMissions(false, true);
     ShowReplaceInfo(false);
+    ShowPrizeInfo(false);
     HideSpinner();
     lockRefresh = false;
 }
@@ -128,6 +279,7 @@ void PopupMissions::OnInsufficientFunds(const InsufficientFunds& record) {
     if (!Owner().ActiveSelf()) return;
     HideSpinner();
     lockRefresh = false;
+    GameEngineAudio::ClickIfAwake();
     Close();
     if (MenuManager* manager = MenuManager::Current()) manager->ShowInsufficientFunds(record, {});
 }

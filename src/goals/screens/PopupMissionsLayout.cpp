@@ -1,17 +1,28 @@
-// The missions popup: the framed full-screen popup with its title and back button; under the title the
-// master pack's bar with its points and the time until the missions are renewed, the missions icon the
-// claimed points fly into, and below them the scrolling column of mission rows. The replace confirmation
-// lies over everything, hidden until a row asks for it.
+// The missions popup: the framed full-screen popup with its title and back button, and under the title the
+// row of tabs. The missions tab: the master pack's bar with its points, its redeem and information buttons
+// and the time until the missions are renewed, the missions icon the claimed points fly into, and below
+// them the scrolling column of mission rows. The hoop-packs tab: a row of held hoop packs. The overlays
+// (replace confirmation, a mission's prizes, a pack's contents, the challenge's rules) lie over
+// everything, hidden until a tab asks for one.
 
+#include "competition/Badge.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAudio.h"
+#include "goals/screens/DialogIntroduceCommunityChallenge.h"
 #include "goals/screens/MasterPackBar.h"
+#include "goals/screens/MissionsSidePanel.h"
+#include "goals/screens/PanelCommunityChallenges.h"
+#include "goals/screens/PanelHoopPacks.h"
 #include "goals/screens/PanelMissionEntry.h"
 #include "goals/screens/PanelMissions.h"
+#include "goals/screens/PopupLeaderboard.h"
 #include "goals/screens/PopupMissions.h"
+#include "shop/screens/PackInfoPanel.h"
 #include "ui/CoinSpawner.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
@@ -23,6 +34,8 @@ namespace {
 using namespace layout;
 
 constexpr engine::Vector2 kRow{1640, 150};
+// The side panels lie under the tab row.
+constexpr engine::Vector4 kUnderTabs{0, 0, 0, 100};
 
 // A bar whose fill runs from the left.
 template <class Owner>
@@ -44,7 +57,19 @@ Node MasterPack() {
     return Node("PanelMasterPack", TopBand(130, 130))
         .Children({
             Node("ImageMasterPack", At(Anchor::Left, {40, 0}, {110, 110}))
-                .Picture(art::Icon("CardPack", "MP", palette::kGold)),
+                .Picture(art::Icon("CardPack", "MP", palette::kGold))
+                .Bind(&PanelMissions::imageMasterPack),
+            ButtonNode("ButtonPackInfo", At(Anchor::Left, {130, 40}, {50, 50}), "i", art::Plain(),
+                       {.size = 30, .translate = false})
+                .Button(&PanelMissions::OnPackInfoClicked)
+                .Bind(&PanelMissions::buttonPackInfo),
+            // Where the bar goes while the redeem button stands at its right end.
+            Node("RcDelta", At(Anchor::Left, {180, 0}, {640, 56})).Inactive().Bind(&PanelMissions::rcDelta),
+            ButtonNode("ButtonRedeemMasterPack", At(Anchor::Left, {840, 0}, {240, 80}), "OPEN", art::Accent(),
+                       text::Button())
+                .Inactive()
+                .Button(&PanelMissions::RedeemMasterPackClicked)
+                .Bind(&PanelMissions::buttonRedeemMasterPack),
             Node("MasterPackBar", At(Anchor::Left, {180, 0}, {900, 56}))
                 .With<MasterPackBar>()
                 .Bind(&PanelMissions::masterPackBar)
@@ -64,7 +89,7 @@ Node MasterPack() {
 
 Node Missions() {
     const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
-    return Node("PanelMissions", Fill({0, 0, 0, 0}))
+    return Node("PanelMissions", Fill(kUnderTabs))
         .With<PanelMissions>()
         .Bind(&PopupMissions::panelMissions)
         .Wire<PanelMissions>([](PanelMissions& panel, const NodeContext& node) {
@@ -87,6 +112,173 @@ Node Missions() {
                 .Bind(&PanelMissions::panelUpdating),
             CoinSpawner::Layout("PointSpawner").Bind(&PanelMissions::pointSpawner),
         });
+}
+
+Node ChallengeCard() {
+    const TextStyle value = text::Value(36);
+    return Node("PanelCommunityChallenge", At(Anchor::BottomLeft, {60, 40}, {1000, 680}))
+        .Picture(art::Panel(palette::kPanel))
+        .With<PanelCommunityChallenge>()
+        .Bind(&PanelCommunityChallenges::panelCommunityChallenge)
+        .Wire<PanelCommunityChallenge>([](PanelCommunityChallenge& card, const NodeContext& node) {
+            card.popupMissions = node.Nearest<PopupMissions>();
+        })
+        .Children({
+            Label("LabelHeader", At(Anchor::Top, {0, -30}, {900, 80}), {}, text::Header())
+                .Bind(&PanelCommunityChallenge::labelHeader),
+            Label("LabelGrade", At(Anchor::TopRight, {-30, -30}, {100, 80}), {},
+                  {.size = 48, .translate = false})
+                .Bind(&PanelCommunityChallenge::labelGrade),
+            ButtonNode("ImageInfo", At(Anchor::TopLeft, {30, -40}, {60, 60}), "i", art::Plain(),
+                       {.size = 30, .translate = false})
+                .Button(&PanelCommunityChallenge::OnInfoClicked)
+                .Bind(&PanelCommunityChallenge::imageInfo),
+            Label("LabelDescription", At(Anchor::Top, {0, -150}, {900, 160}), {},
+                  {.size = 40, .translate = false})
+                .Bind(&PanelCommunityChallenge::labelDescription),
+            Node("PanelReset", At(Anchor::Top, {0, -150}, {900, 160}))
+                .Inactive()
+                .Bind(&PanelCommunityChallenge::panelReset)
+                .Children(
+                    {Label("LabelStartsIn", At(Anchor::Top, {0, 0}, {900, 70}), "STARTS IN", text::Body()),
+                     Label("LabelTimeWaitStart", At(Anchor::Bottom, {0, 0}, {900, 80}), {}, value)
+                         .Bind(&PanelCommunityChallenge::labelTimeWaitStart)}),
+            Node("PanelProgress", At(Anchor::Centre, {0, -60}, {900, 70}))
+                .Bind(&PanelCommunityChallenge::panelProgress)
+                .Children({Bar("Slider", Fill(), &PanelCommunityChallenge::sliderFill, palette::kGreen),
+                           Label("LabelProgress", Fill(), {}, {.size = 36, .translate = false})
+                               .Bind(&PanelCommunityChallenge::labelProgress)}),
+            Label("LabelCompleted", At(Anchor::Centre, {0, -60}, {900, 70}), "COMPLETED", text::Header())
+                .Inactive()
+                .Bind(&PanelCommunityChallenge::labelCompleted),
+            Node("PanelResetTime", At(Anchor::Bottom, {-200, 40}, {420, 90}))
+                .Picture(art::Panel(palette::kPanelLight))
+                .Bind(&PanelCommunityChallenge::panelResetTime)
+                .Child(Label("LabelTime", Fill(), {}, value).Bind(&PanelCommunityChallenge::labelTime)),
+            ButtonNode("ButtonRedeem", At(Anchor::Bottom, {250, 40}, {360, 100}), "CLAIM", art::Accent(),
+                       text::Button())
+                .Inactive()
+                .Button(&PanelCommunityChallenge::OnRedeemClicked)
+                .Bind(&PanelCommunityChallenge::buttonRedeem),
+        });
+}
+
+Node CommunityChallenges() {
+    return Node("PanelCommunityChallenges", Fill(kUnderTabs))
+        .Inactive()
+        .With<PanelCommunityChallenges>()
+        .Wire<PanelCommunityChallenges>([](PanelCommunityChallenges& panel, const NodeContext& node) {
+            panel.popupMissions = node.Nearest<PopupMissions>();
+        })
+        .Children({
+            ChallengeCard(),
+            Label("LabelRewards", At(Anchor::TopRight, {-60, -180}, {700, 80}), {},
+                  {.size = 40, .translate = false})
+                .Bind(&PanelCommunityChallenges::labelRewards),
+            Node("PanelPrizes", At(Anchor::Right, {-60, 0}, {700, 400}))
+                .Row(20)
+                .Bind(&PanelCommunityChallenges::panelPrizes),
+        });
+}
+
+Node HoopPacks() {
+    return Node("PanelHoopPacks", Fill(kUnderTabs))
+        .Inactive()
+        .With<PanelHoopPacks>()
+        .Bind(&PopupMissions::panelHoopPacks)
+        .Wire<PanelHoopPacks>([](PanelHoopPacks& panel, const NodeContext& node) {
+            panel.popupMissions = node.Nearest<PopupMissions>();
+        })
+        .Children({
+            Node("ScrollContent", Fill({60, 60, 60, 130})).Row(40).Bind(&PanelHoopPacks::scrollContent),
+            Node("PanelUpdating", Fill({60, 60, 60, 60}))
+                .Inactive()
+                .Picture(art::Backdrop(palette::kShade))
+                .Child(Caption("UPDATING...", text::Header()))
+                .Bind(&PanelHoopPacks::panelUpdating),
+        });
+}
+
+// A tab button naming its tab; the side panel of that name (found once the tree is whole) is what it opens.
+Node Tab(std::string name, std::string caption, std::string panel) {
+    return ButtonNode("PanelMissionTab" + name, At(Anchor::Left, {}, {380, 90}), std::move(caption),
+                      art::Plain(), text::Button())
+        .With<PanelLeaderboardTypeNode>([name](PanelLeaderboardTypeNode& tab) { tab.name = name; })
+        .Bind(&PanelLeaderboardTypeNode::button)
+        .Bind(&PanelLeaderboardTypeNode::background)
+        .With<PanelMissionTab>()
+        .Bind(&PanelMissionTab::typeNode)
+        .Bind(&PanelMissionTab::button)
+        .Bind(&PopupMissions::tabs)
+        .Wire<PanelMissionTab>([panel](PanelMissionTab& tab, const NodeContext& node) {
+            const auto* popup = node.Nearest<PopupMissions>();
+            if (!popup) return;
+            for (MissionsSidePanel* side : popup->Owner().GetComponentsInChildren<MissionsSidePanel>(true))
+                if (side->Owner().Name() == panel) tab.sidePanel = side;
+            if (!tab.sidePanel) node.Problem("finds no side panel \"" + panel + "\"");
+        })
+        .OnClick<PanelMissionTab>([](PanelMissionTab& tab) {
+            if (auto* popup = tab.Owner().GetComponentInParent<PopupMissions>(true)) popup->OnTabClicked(tab);
+        })
+        .Child(Node("Badge", At(Anchor::TopRight, {14, 14}, {48, 48}))
+                   .Inactive()
+                   .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
+                   .With<Badge>()
+                   .Bind(&PanelMissionTab::badge)
+                   .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue)));
+}
+
+Node Tabs() {
+    return Node("Tabs", At(Anchor::Top, {0, -120}, {1220, 90}))
+        .Row(40)
+        .Children({
+            Tab(PopupMissions::kMissionsTab, "MISSIONS", "PanelMissions"),
+            Tab(PopupMissions::kCommunityChallengesTab, "COMMUNITY", "PanelCommunityChallenges"),
+            Tab("HoopPacks", "HOOP PACKS", "PanelHoopPacks"),
+        });
+}
+
+// A dimmed overlay with a framed panel and its close button.
+Node Overlay(std::string name, engine::Ref<engine::SceneObject> PopupMissions::*field, engine::Vector2 size,
+             std::string header, void (PopupMissions::*onClose)(), Nodes content) {
+    content.insert(content.begin(), Label("LabelHeader", At(Anchor::Top, {0, -30}, {size.x - 100, 90}),
+                                          std::move(header), text::Header()));
+    content.push_back(ButtonNode("ButtonClose", At(Anchor::Bottom, {0, 40}, {300, 100}), "OK", art::Accent(),
+                                 text::Button())
+                          .Button(onClose));
+    return Node(std::move(name), Fill())
+        .Inactive()
+        .Picture(art::Backdrop(palette::kShade))
+        .Bind(field)
+        .Child(
+            Node("Panel", At(Anchor::Centre, {}, size)).Picture(art::Panel()).Children(std::move(content)));
+}
+
+Node PrizeInfo() {
+    return Overlay("PanelPrizeInfo", &PopupMissions::panelPrizeInfo, {1300, 620}, "REWARDS",
+                   &PopupMissions::OnClosePrizeInfoClicked,
+                   {Node("PanelPrizeInfoRewards", Fill({60, 160, 60, 130}))
+                        .Row(30)
+                        .Bind(&PopupMissions::panelPrizeInfoRewards)});
+}
+
+Node PackInfo() {
+    return Node("PanelPackInfo", Fill())
+        .Inactive()
+        .Picture(art::Backdrop(palette::kShade))
+        .Bind(&PopupMissions::panelPackInfo)
+        .Children({Node(PackInfoPanel::Layout()).Bind(&PopupMissions::packInfoPanel),
+                   ButtonNode("ButtonOk", At(Anchor::Bottom, {0, 40}, {300, 100}), "OK", art::Accent(),
+                              text::Button())
+                       .Button(&PopupMissions::OnMasterPackInfoOkClicked)});
+}
+
+Node CommunityChallengesInfo() {
+    return Overlay("PanelCommunityChallengesInfo", &PopupMissions::panelCommunityChallengesInfo, {1200, 600},
+                   "COMMUNITY CHALLENGE", &PopupMissions::OnCloseCommunityChallengesInfoClicked,
+                   {Label("LabelText", Fill({60, 160, 60, 130}),
+                          "PLAY MATCHES WITH THE WHOLE COMMUNITY TO REACH EACH GOAL AND CLAIM ITS REWARDS.",
+                          text::Body())});
 }
 
 Node ReplaceInfo() {
@@ -133,6 +325,11 @@ const Node& PanelMissionEntry::Layout() {
                     .Bind(&PanelMissionEntry::panelMissionRewardPoints)
                     .Child(Label("LabelRewards", Fill(), {}, text::Value(32))
                                .Bind(&PanelMissionEntry::labelRewards)),
+                ButtonNode("ImageInfo", At(Anchor::TopLeft, {940, -20}, {56, 56}), "i", art::Plain(),
+                           {.size = 30, .translate = false})
+                    .Button(&PanelMissionEntry::OnPrizeInfoClicked)
+                    .Bind(&PanelMissionEntry::buttons)
+                    .Bind(&PanelMissionEntry::imageInfo),
                 Node("PanelActive", At(Anchor::Right, {-30, 0}, {400, 110}))
                     .Bind(&PanelMissionEntry::panelActive)
                     .Children({
@@ -159,10 +356,63 @@ const Node& PanelMissionEntry::Layout() {
     return row;
 }
 
+const Node& DialogIntroduceCommunityChallenge::Layout() {
+    // Under the dialog's text and over its buttons: the prizes at the left, the progress at the right.
+    static const Node content =
+        Node("DialogIntroduceCommunityChallenge", At(Anchor::Centre, {0, -95}, {1060, 130}))
+            .With<DialogIntroduceCommunityChallenge>()
+            .Children({
+                Node("PanelPrizes", At(Anchor::Left, {0, 0}, {620, 130}))
+                    .Row(20)
+                    .Bind(&DialogIntroduceCommunityChallenge::panelPrizes),
+                Label("LabelOn", At(Anchor::TopRight, {0, 0}, {400, 50}), "THE COMMUNITY IS ON IT!",
+                      text::Value(28))
+                    .Inactive()
+                    .Bind(&DialogIntroduceCommunityChallenge::_labelOn),
+                Node("PanelProgress", At(Anchor::BottomRight, {0, 10}, {400, 56}))
+                    .Children({Bar("Slider", Fill(), &DialogIntroduceCommunityChallenge::sliderFill,
+                                   palette::kGreen),
+                               Label("LabelProgress", Fill(), {}, {.size = 30, .translate = false})
+                                   .Bind(&DialogIntroduceCommunityChallenge::labelProgress)}),
+            });
+    return content;
+}
+
+const Node& PanelHoopPackNode::Layout() {
+    static const Node view =
+        Node("PanelHoopPackNode", At(Anchor::Left, {}, {380, 560}))
+            .Picture(art::Panel(palette::kPanel))
+            .With<PanelHoopPackNode>()
+            .Children({
+                Label("LabelName", At(Anchor::Top, {0, -20}, {340, 70}), {}, {.size = 36, .translate = false})
+                    .Bind(&PanelHoopPackNode::labelName),
+                Node("ImagePack", At(Anchor::Centre, {0, 40}, {220, 240}))
+                    .Picture(art::Icon("CardPack", "", palette::kGold))
+                    .Button(&PanelHoopPackNode::OnInfoClicked)
+                    .Bind(&PanelHoopPackNode::imagePack),
+                Label("LabelProgress", At(Anchor::Bottom, {0, 140}, {340, 60}), {}, text::Value(36))
+                    .Bind(&PanelHoopPackNode::labelProgress),
+                ButtonNode("ButtonRedeem", At(Anchor::Bottom, {0, 30}, {300, 90}), "OPEN", art::Accent(),
+                           text::Button())
+                    .Inactive()
+                    .Button(&PanelHoopPackNode::OnRedeemClicked)
+                    .Bind(&PanelHoopPackNode::buttonRedeem),
+            });
+    return view;
+}
+
 const Node& PopupMissions::Layout() {
-    static const Node layout =
-        FullScreenPopup<PopupMissions>("PopupMissions", "MISSIONS", &PopupMissions::OnCloseClicked,
-                                       {Missions(), ReplaceInfo()}, &PopupMissions::buttonClose);
+    static const Node layout = FullScreenPopup<PopupMissions>(
+        "PopupMissions", "MISSIONS", &PopupMissions::OnCloseClicked,
+        {Node("ImageBackGroundOverall", Fill())
+             .Picture(art::Panel(palette::kNight))
+             .Bind(&PopupMissions::imageBackGroundOverall)
+             // Behind the frame's back button and title.
+             .Wire<engine::Image>(
+                 [](engine::Image& image, const NodeContext&) { image.GetTransform().SetAsFirstSibling(); }),
+         Tabs(), Missions(), CommunityChallenges(), HoopPacks(), ReplaceInfo(), PrizeInfo(), PackInfo(),
+         CommunityChallengesInfo()},
+        &PopupMissions::buttonClose);
     return layout;
 }
 

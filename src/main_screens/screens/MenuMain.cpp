@@ -470,7 +470,8 @@ void MenuMain::ShowCommunityMissions() {
     if (!manager || !manager->PopupMissions) return;
     auto parameters = std::make_shared<MenuParameters>();
     parameters->onOpening = [](GameEngineMenu& menu) {
-        if (auto* missions = dynamic_cast<PopupMissions*>(&menu)) missions->firstTab = "CommunityChallenges";
+        if (auto* missions = dynamic_cast<PopupMissions*>(&menu))
+            missions->SelectInitialTab(PopupMissions::kCommunityChallengesTab);
     };
     manager->PushMenu(manager->PopupMissions.Get(), parameters);
 }

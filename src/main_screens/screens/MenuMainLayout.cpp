@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "framework/GameEngineAddressableImage.h"
+#include "goals/screens/DialogIntroduceCommunityChallenge.h"
 #include "main_screens/MenuMainSeasonPremiumBanner.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuMainDialogs.h"
@@ -397,14 +398,16 @@ const layout::Node& MenuMain::Layout() {
 }
 
 const layout::Node& CommunityChallengesIntroductionLayout() {
-    static const Node layout = Dialog::Layout(
-        kCommunityChallengesIntroductionTemplate,
-        {.header = "COMMUNITY CHALLENGES",
-         .text = "NEW: CHALLENGES FOR THE WHOLE COMMUNITY! EVERY MATCH YOU WIN COUNTS TOWARDS A GOAL "
-                 "WE ALL SHARE, AND EVERY GRADE THE COMMUNITY REACHES BRINGS YOU A REWARD.",
-         .left = "SHOW ME",
-         .middle = {},
-         .right = "LATER"});
+    static const Node layout =
+        Dialog::Layout(
+            kCommunityChallengesIntroductionTemplate,
+            {.header = "COMMUNITY CHALLENGES",
+             .text = "NEW: CHALLENGES FOR THE WHOLE COMMUNITY! EVERY MATCH YOU WIN COUNTS TOWARDS A GOAL "
+                     "WE ALL SHARE, AND EVERY GRADE THE COMMUNITY REACHES BRINGS YOU A REWARD.",
+             .left = "SHOW ME",
+             .middle = {},
+             .right = "LATER"})
+            .Child(Node(DialogIntroduceCommunityChallenge::Layout()).Bind(&Dialog::dialogDelegate));
     return layout;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/net/HttpOperation.h"
 #include "engine/net/Net.h"
 #include "framework/GameEngine.h"
-#include "framework/GameEngineBuildSettings.h"
 #include "framework/GameEngineLocalization.h"
 #include "sdk/ads/LocalMediationNetwork.h"
 #include "services/GameEngineAdsAdapter.h"
@@ -27,13 +26,8 @@ constexpr float kNoticeSeconds = 2.0f;
 constexpr const char* kNoVideoText = "NO VIDEO AVAILABLE CURRENTLY, PLEASE TRY AGAIN LATER...";
 constexpr const char* kSimulatedVideoText = "SIMULATE SUCCESSFUL VIDEO ";
 
-bool ProductionBuild() {
-    const GameEngineBuildSettings* settings = GameEngine::buildSettings();
-    return settings && settings->buildType == GameEngineBuildSettings::BuildType::Production;
-}
-
 GameEngineAnalytics* Hub() {
-    return GameEngineAnalytics::InstanceIfAwake();
+    return GameEngineAnalytics::Instance();
 }
 
 }  // namespace
@@ -124,7 +118,7 @@ void GameEngineAds::ShowLoaded(engine::Component* menu, const std::string& adPla
         if (onDone) onDone(result);
     };
     if (!_adsAdapter && !videoPlayer) return notice(kNoVideoText, Result::NoVideo);
-    if (!ProductionBuild() && automatedPlayActive && automatedPlayActive())
+    if (!GameEngine::IsProductionBuild() && automatedPlayActive && automatedPlayActive())
         return notice(kSimulatedVideoText, Result::Finished);
     const GameEngineAdPlacement* placement = GetPlacement(adPlacementId);
     const std::string reportingName = placement ? placement->mediationPlacement : adPlacementId;

@@ -185,7 +185,9 @@ bool Placement::Preload() {
         EventReport::StartLoad(this);
         OnPlacementLoaded(kUnknownNetworkOnFailedLoad, false, "");
     }
-    State = before;
+    // A retry inside the failure's report may have found a video and asked to show it: that state stays,
+    // or the network's open and close would be refused.
+    if (State == PlacementState::None || State == PlacementState::Loading) State = before;
     return false;
 }
 
@@ -247,9 +249,13 @@ void Placement::OnPlacementShown(const std::string& networkName, bool success, c
 
 void Placement::OnPlacementDismissed(const std::string& networkName) {
     if (IsRequestingShow()) {
-        // Closed before it was seen opening: that is a show that failed.
-        return OnPlacementShown(networkName, false,
-                                "Received Dismiss event while placement is Requesting Show");
+        // Closed before it was seen opening: told as a show that failed, the state left for the open.
+        const std::string message = "Received Dismiss event while placement is Requesting Show";
+        return Aux(
+            *this, [&] { EventReport::ShowFailure(this, networkName, message); },
+            [&](IRewardedVideosListener& listener) {
+                listener.OnRewardedVideoShown(*this, networkName, false);
+            });
     }
     if (!IsShowing()) return;
     State = PlacementState::None;

@@ -17,14 +17,17 @@ void PlayerAccountUserReadOnlyDataConsent::UpdateConsent() const {
         account->ExecuteTyped(ServerFunctions::UpdateConsent, *this, {}, {});
 }
 
-bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
+bool PlayerAccountUserReadOnlyDataConsent::AdsConsentRequired() {
     const GameSettings* settings = GameSettings::Loaded();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const GameEngineTallpineLocationService::Location location =
         account && account->location ? *account->location : GameEngineTallpineLocationService::Location{};
-    const bool required = !settings || settings->RequireTargettedAdsConsentForCountry(
-                                           location.country.code, location.country.region);
-    if (required) return ConsentGivenTargettedAds;
+    return !settings ||
+           settings->RequireTargettedAdsConsentForCountry(location.country.code, location.country.region);
+}
+
+bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
+    if (AdsConsentRequired()) return ConsentGivenTargettedAds;
     return !ConsentAskedTargettedAds || ConsentGivenTargettedAds;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/RunService.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "framework/EventDispatcher.h"
@@ -21,10 +22,7 @@ struct Ids {
     std::map<const Placement*, std::string> current;
     std::map<std::string, std::string> networksBeingShown;
 };
-Ids& Requests() {
-    static Ids ids;
-    return ids;
-}
+Ids& Requests() { return engine::RunService<Ids>(); }
 
 std::string NewRequestId() {
     const double milliseconds =

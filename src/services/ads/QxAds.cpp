@@ -1,5 +1,6 @@
 #include "services/ads/QxAds.h"
 
+#include "engine/core/RunService.h"
 #include "sdk/ads/LocalMediationNetwork.h"
 #include "services/ads/AdEventReport.h"
 
@@ -20,10 +21,8 @@ struct ConfiguratorState {
     IConfiguratorListener* listener = nullptr;
     IRewardedVideosListener* rewardedVideosListener = nullptr;
 };
-ConfiguratorState& State() {
-    static ConfiguratorState state;
-    return state;
-}
+// The module's state lives with the engine run, as a phone's process holds it once.
+ConfiguratorState& State() { return engine::RunService<ConfiguratorState>(); }
 
 // The rewarded-video slots every placement of the kind shares.
 struct RewardedSlots {
@@ -32,10 +31,7 @@ struct RewardedSlots {
     IronSourceRewardedVideosPlacement* lastShowed = nullptr;
     IronSourceRewardedVideosPlacement* newest = nullptr;
 };
-RewardedSlots& Slots() {
-    static RewardedSlots slots;
-    return slots;
-}
+RewardedSlots& Slots() { return engine::RunService<RewardedSlots>(); }
 
 // First the event report, then the format's listener.
 template <class Step, class Call>
@@ -62,10 +58,7 @@ void PolicyHandler::SetDataProtectionPolicy(const CCPADataProtection& policy) {
     network.SetMetaData("do_not_sell", policy.Consent ? "false" : "true");
 }
 
-IronSourceWrapper& IronSourceWrapper::Instance() {
-    static IronSourceWrapper wrapper;
-    return wrapper;
-}
+IronSourceWrapper& IronSourceWrapper::Instance() { return engine::RunService<IronSourceWrapper>(); }
 
 adnetwork::LocalMediationNetwork& IronSourceWrapper::Network() {
     if (!network_) network_ = std::make_shared<adnetwork::LocalMediationNetwork>();

@@ -13,7 +13,7 @@
 #include "framework/GameEngineAutoplayBase.h"
 #include "services/GameEngineAds.h"
 #include "ui/GameEngineMenu.h"
-#include "ui/screens/MenuManager.h"
+#include "ui/GameEngineMenuManager.h"
 
 namespace courtrover {
 
@@ -23,7 +23,7 @@ constexpr float kBannerRaiseSeconds = 0.1f;
 constexpr const char* kScrollCall = "Scroll";
 
 GameEngineMenu* CurrentScreen() {
-    MenuManager* menus = MenuManager::Current();
+    GameEngineMenuManager* menus = GameEngineMenuManager::menuManager.Get();
     return menus ? menus->CurrentMenu.Get() : nullptr;
 }
 

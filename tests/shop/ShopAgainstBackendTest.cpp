@@ -176,7 +176,8 @@ TEST_F(ShopAgainstBackend, AWatchedVideoIsReportedAndPaysTheOffer) {
     EXPECT_NE(std::find(ladder->RedeemedItems.begin(), ladder->RedeemedItems.end(), "pvr-1"),
               ladder->RedeemedItems.end())
         << "the back end sold the reward for the reported video";
-    EXPECT_EQ(std::count(network->Calls().begin(), network->Calls().end(), "ShowRewardedVideo RewardedVideo"), 1);
+    EXPECT_EQ(std::count(network->Calls().begin(), network->Calls().end(), "ShowRewardedVideo RewardedVideo"),
+              1);
 }
 
 TEST_F(ShopAgainstBackend, TheCardPackDetailsAreTheBackEndsPackRulesAsTheClientReadsThem) {

@@ -17,17 +17,14 @@ void PlayerAccountUserReadOnlyDataConsent::UpdateConsent() const {
         account->ExecuteTyped(ServerFunctions::UpdateConsent, *this, {}, {});
 }
 
-bool PlayerAccountUserReadOnlyDataConsent::AdsConsentRequired() {
+bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
     const GameSettings* settings = GameSettings::Loaded();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const GameEngineTallpineLocationService::Location location =
         account && account->location ? *account->location : GameEngineTallpineLocationService::Location{};
-    return !settings ||
-           settings->RequireTargettedAdsConsentForCountry(location.country.code, location.country.region);
-}
-
-bool PlayerAccountUserReadOnlyDataConsent::GetAdsConsent() const {
-    if (AdsConsentRequired()) return ConsentGivenTargettedAds;
+    const bool required = !settings || settings->RequireTargettedAdsConsentForCountry(
+                                           location.country.code, location.country.region);
+    if (required) return ConsentGivenTargettedAds;
     return !ConsentAskedTargettedAds || ConsentGivenTargettedAds;
 }
 

@@ -22,9 +22,6 @@ struct PlayerAccountUserReadOnlyDataConsent {
     // Where the player's country requires consent, whether it was given; elsewhere true unless the player
     // was asked and declined. Without the title data's settings consent counts as required.
     bool GetAdsConsent() const;
-    // Whether the player's country and region require targeted-ads consent; without the title data's
-    // settings it counts as required.
-    static bool AdsConsentRequired();
     // Hands GetAdsConsent to the ads service.
     void ApplyAdsConsent() const;
 

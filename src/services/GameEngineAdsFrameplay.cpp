@@ -17,7 +17,9 @@ namespace {
 struct FrameplayHeld {
     std::shared_ptr<adnetwork::LocalFrameplay> frameplay;
 };
-std::shared_ptr<adnetwork::LocalFrameplay>& FrameplaySlot() { return engine::RunService<FrameplayHeld>().frameplay; }
+std::shared_ptr<adnetwork::LocalFrameplay>& FrameplaySlot() {
+    return engine::RunService<FrameplayHeld>().frameplay;
+}
 
 adnetwork::LocalFrameplay::TextureQuality QualityOf(const std::string& quality) {
     // The names are compared exactly: any other spelling is the lowest quality.
@@ -53,7 +55,7 @@ void GameEngineAdsFrameplay::StartSession() {
     if ((profile && profile->debugDisableFrameplay.value()) || (settings && settings->Disable)) return;
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     adnetwork::LocalFrameplay::Player player{
-        playerAge, playerGender, engine::DeviceInfo::Current().systemLanguage,
+        playerAge, playerGender, engine::DeviceInfo::Current().Facts().systemLanguage,
         account ? account->userProfile.userPlayerAccountID : std::string()};
     playerLanguage = player.language;
     adnetwork::LocalFrameplay& frameplay = Frameplay();

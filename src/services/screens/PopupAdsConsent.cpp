@@ -31,6 +31,11 @@ PlayerAccountUserReadOnlyDataConsent* Consent() {
     return &*consent;
 }
 
+// A record never asked and never given has consent in force exactly where the country does not require it.
+bool ConsentRequired() {
+    return !PlayerAccountUserReadOnlyDataConsent{}.GetAdsConsent();
+}
+
 void SetText(const engine::Ref<engine::Text>& label, const char* text) {
     if (label) label->SetText(GameEngineLocalization::Translate(text));
 }
@@ -43,8 +48,8 @@ void PopupAdsConsent::AskForAdsConsent(TargetedAdsPermissionContext askedContext
     context = askedContext;
     showNoAdsMessage = true;
     const PlayerAccountUserReadOnlyDataConsent* consent = Consent();
-    if (!PlayerAccountUserReadOnlyDataConsent::AdsConsentRequired() || !consent ||
-        consent->ConsentGivenTargettedAds || consent->ConsentAskedTargettedAds) {
+    if (!ConsentRequired() || !consent || consent->ConsentGivenTargettedAds ||
+        consent->ConsentAskedTargettedAds) {
         if (onShowAds) onShowAds();
         return;
     }

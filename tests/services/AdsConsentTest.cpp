@@ -14,6 +14,7 @@
 #include "analytics/GameEngineAnalyticsAdapter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameRegistration.h"
 #include "services/screens/PopupAdsConsent.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
@@ -39,6 +40,7 @@ public:
 class AdsConsent : public accounttest::AccountFixture {
 protected:
     void SetUp() override {
+        courtrover::game::RegisterGame();
         AccountFixture::SetUp();
         SignIn();
         RequireConsentIn({"US_CA"});
@@ -83,20 +85,22 @@ protected:
     }
 
     void Press(const char* buttonName) {
-        ASSERT_TRUE(harness.StepUntil([&] { return popup->IsOpen(); }, 300));
+        ASSERT_TRUE(harness.StepUntil([&] { return Opened(); }, 300));
         engine::Transform* found = popup->GetTransform().Find(std::string("Frame/") + buttonName);
         ASSERT_NE(found, nullptr);
         found->Owner().GetComponent<engine::Button>()->Press();
-        ASSERT_TRUE(harness.StepUntil([&] { return !popup->IsOpen(); }, 300));
+        ASSERT_TRUE(harness.StepUntil(
+            [&] { return popup->menuState == courtrover::GameEngineMenu::MenuState::Closed; }, 600));
         harness.StepFrames(5);
     }
+    bool Opened() const { return popup->menuState == courtrover::GameEngineMenu::MenuState::Opened; }
     // The flags of each "UpdateConsent" sent since the last look, given/asked.
     Lines Stored() {
         Lines stored;
         for (const engine::HttpRequest& request : transport->Requests()) {
+            if (request.url.find("/UpdateConsent") == std::string::npos) continue;
             const engine::Json body = engine::Json::parse(request.body);
-            if (!body.is_object() || body.value("FunctionName", "") != "UpdateConsent") continue;
-            const engine::Json& flags = body["FunctionArgument"];
+            const engine::Json& flags = body.at("FunctionArgument");
             stored.push_back(std::string(flags["ConsentGivenTargettedAds"] ? "given" : "not given") + "/" +
                              (flags["ConsentAskedTargettedAds"] ? "asked" : "not asked"));
         }
@@ -139,7 +143,7 @@ TEST_F(AdsConsent, OnlyAPlayerWhereTheListRequiresItAndNeverAskedIsAsked) {
 
 TEST_F(AdsConsent, TheFirstAnswerIsStoredAppliedAndReportedAndTheVideoPlaysAfterTheClose) {
     popup->AskForAdsConsent(TargetedAdsPermissionContext::VideoAd, Note("video"), Note("no video"));
-    ASSERT_TRUE(harness.StepUntil([&] { return popup->IsOpen(); }, 300));
+    ASSERT_TRUE(harness.StepUntil([&] { return Opened(); }, 300));
     EXPECT_EQ(
         popup->labelText->GetText(),
         "TO GIVE YOU ADS THAT FITS YOUR INTERESTS AND GIVE YOU <color=#f3c132>AWESOME REWARDS</color> WE "
@@ -172,7 +176,7 @@ TEST_F(AdsConsent, KeepingChangesNothingRevokingIsStoredOnceAndWithoutConsentNot
     Record().ConsentAskedTargettedAds = true;
     popup->ConfirmRevokeForAdsConsent(TargetedAdsPermissionContext::SettingsPopup, Note("keep"),
                                       Note("revoked"));
-    ASSERT_TRUE(harness.StepUntil([&] { return popup->IsOpen(); }, 300));
+    ASSERT_TRUE(harness.StepUntil([&] { return Opened(); }, 300));
     EXPECT_EQ(popup->labelButtonLeft->GetText(), "REVOKE");
     EXPECT_EQ(popup->labelButtonRight->GetText(), "KEEP");
     EXPECT_NE(popup->labelText->GetText().find("WOULD YOU LIKE TO KEEP THIS PERMISSION?"), std::string::npos);

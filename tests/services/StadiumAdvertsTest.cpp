@@ -77,11 +77,11 @@ TEST_F(StadiumAdverts, TheTitleDataAndTheFirstEligibleEntryDecideTheSessionAndIt
             account->titleData.reset();
         frameplay->ClearCalls();
         adverts->StartSession();
-        EXPECT_EQ(frameplay->Calls(), c.started.empty() ? Lines{} : Lines{c.started});
+        EXPECT_EQ(frameplay->Calls(), c.started.empty() ? Lines() : Lines({c.started}));
         EXPECT_EQ(adverts->sessionActive, !c.started.empty());
         adverts->StopSession();
         Lines stopped = frameplay->Calls();
-        EXPECT_EQ(stopped, c.started.empty() ? Lines{} : Lines{c.started, "Shutdown"});
+        EXPECT_EQ(stopped, c.started.empty() ? Lines() : Lines({c.started, "Shutdown"}));
     }
 }
 

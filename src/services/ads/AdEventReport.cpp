@@ -22,7 +22,9 @@ struct Ids {
     std::map<const Placement*, std::string> current;
     std::map<std::string, std::string> networksBeingShown;
 };
-Ids& Requests() { return engine::RunService<Ids>(); }
+Ids& Requests() {
+    return engine::RunService<Ids>();
+}
 
 std::string NewRequestId() {
     const double milliseconds =
@@ -80,6 +82,14 @@ void WithNetwork(engine::Json& own, const std::string& networkName) {
     if (Named(networkName)) own["network"] = networkName;
 }
 
+// The own keys of most steps: the network when named, then the placement's unit.
+engine::Json NetworkAndUnit(const Placement& placement, const std::string& networkName) {
+    engine::Json own = Own();
+    WithNetwork(own, networkName);
+    own["ad_unit_id"] = placement.MediatorKey;
+    return own;
+}
+
 bool Reporting(const Placement* placement) {
     return EventReport::EventLogging && placement;
 }
@@ -95,10 +105,7 @@ void EventReport::StartLoad(const Placement* placement) {
 
 void EventReport::LoadSuccess(const Placement* placement, const std::string& networkName) {
     if (!Reporting(placement)) return;
-    engine::Json own = Own();
-    WithNetwork(own, networkName);
-    own["ad_unit_id"] = placement->MediatorKey;
-    Publish(*placement, "end_load_success", own);
+    Publish(*placement, "end_load_success", NetworkAndUnit(*placement, networkName));
 }
 
 void EventReport::LoadFailure(const Placement* placement, const std::string& message) {
@@ -133,10 +140,7 @@ void EventReport::ShowFailure(const Placement* placement, const std::string& net
 
 void EventReport::Click(const Placement* placement, const std::string& networkName) {
     if (!Reporting(placement)) return;
-    engine::Json own = Own();
-    WithNetwork(own, networkName);
-    own["ad_unit_id"] = placement->MediatorKey;
-    Publish(*placement, "click", own);
+    Publish(*placement, "click", NetworkAndUnit(*placement, networkName));
 }
 
 void EventReport::Dismiss(const Placement* placement, const std::string& networkName) {
@@ -158,10 +162,7 @@ void EventReport::Dismiss(const Placement* placement, const std::string& network
 void EventReport::Reward(const Placement* placement, const std::string& networkName, const std::string&,
                          int) {
     if (!Reporting(placement)) return;
-    engine::Json own = Own();
-    WithNetwork(own, networkName);
-    own["ad_unit_id"] = placement->MediatorKey;
-    Publish(*placement, "reward_trigger", own);
+    Publish(*placement, "reward_trigger", NetworkAndUnit(*placement, networkName));
 }
 
 void EventReport::RewardedVideosButtonPress(const Placement* placement) {

@@ -22,7 +22,9 @@ struct ConfiguratorState {
     IRewardedVideosListener* rewardedVideosListener = nullptr;
 };
 // The module's state lives with the engine run, as a phone's process holds it once.
-ConfiguratorState& State() { return engine::RunService<ConfiguratorState>(); }
+ConfiguratorState& State() {
+    return engine::RunService<ConfiguratorState>();
+}
 
 // The rewarded-video slots every placement of the kind shares.
 struct RewardedSlots {
@@ -31,7 +33,9 @@ struct RewardedSlots {
     IronSourceRewardedVideosPlacement* lastShowed = nullptr;
     IronSourceRewardedVideosPlacement* newest = nullptr;
 };
-RewardedSlots& Slots() { return engine::RunService<RewardedSlots>(); }
+RewardedSlots& Slots() {
+    return engine::RunService<RewardedSlots>();
+}
 
 // First the event report, then the format's listener.
 template <class Step, class Call>
@@ -58,7 +62,9 @@ void PolicyHandler::SetDataProtectionPolicy(const CCPADataProtection& policy) {
     network.SetMetaData("do_not_sell", policy.Consent ? "false" : "true");
 }
 
-IronSourceWrapper& IronSourceWrapper::Instance() { return engine::RunService<IronSourceWrapper>(); }
+IronSourceWrapper& IronSourceWrapper::Instance() {
+    return engine::RunService<IronSourceWrapper>();
+}
 
 adnetwork::LocalMediationNetwork& IronSourceWrapper::Network() {
     if (!network_) network_ = std::make_shared<adnetwork::LocalMediationNetwork>();

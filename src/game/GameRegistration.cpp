@@ -29,6 +29,7 @@
 #include "framework/FrameworkTemplates.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAddressableImage.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
 #include "game/GameAnalytics.h"
@@ -59,6 +60,7 @@
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
+#include "services/screens/PopupAdsConsent.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
@@ -104,6 +106,19 @@ bool LastMatchWon() {
 
 void HandAdsConsent(bool consent) {
     if (GameEngineAds* ads = GameEngineAds::Instance()) ads->SetUserConsentGDPR(consent);
+}
+
+// Videos ask the menu scene's consent popup first; a scene without it asks nothing.
+void WireAds() {
+    GameEngineAds::askForAdsConsent = [](TargetedAdsPermissionContext context,
+                                         std::function<void()> onShowAds,
+                                         std::function<void()> onDontShowAds) {
+        MenuManager* menus = MenuManager::Current();
+        PopupAdsConsent* popup = menus ? menus->PopupAdsConsent.Get() : nullptr;
+        if (!popup) return onShowAds();
+        popup->AskForAdsConsent(context, std::move(onShowAds), std::move(onDontShowAds));
+    };
+    GameEngineAds::automatedPlayActive = [] { return GameEngineAutoplayBase::Running() != nullptr; };
 }
 
 // The local player's team and what the player owns, as the managers keep them.
@@ -251,6 +266,7 @@ void RegisterGame() {
     engine::InputManager::SetDefaultConfiguration(Joypad::ControllerActions());
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
+    WireAds();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();
     WireShop();

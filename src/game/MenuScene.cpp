@@ -3,10 +3,10 @@
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
 #include "collection/screens/PopupAvatar.h"
-#include "collection/screens/PopupPromotion.h"
 #include "collection/screens/PopupPiggyBankLastChance.h"
 #include "collection/screens/PopupPiggyBankPoints.h"
 #include "collection/screens/PopupPiggyExplode.h"
+#include "collection/screens/PopupPromotion.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuTournamentGrid.h"
@@ -36,6 +36,7 @@
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "match_screens/screens/PopupStaminaEmpty.h"
+#include "services/screens/PopupAdsConsent.h"
 #include "services/screens/PopupPolicy.h"
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
@@ -116,6 +117,7 @@ void BuildMenuScene(engine::Scene&) {
     loading.templateDownloadPanel = DownloadPanelTemplate();
     download.templateDownloadPanel = DownloadPanelTemplate();
     loading.popupPolicy = &LayoutBuilder::Build<PopupPolicy>(canvas);
+    manager.PopupAdsConsent = &LayoutBuilder::Build<PopupAdsConsent>(canvas);
     manager.MenuMatch = &LayoutBuilder::Build<MenuMatch>(canvas);
     manager.MenuMatchResult = &LayoutBuilder::Build<MenuMatchResult>(canvas);
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);

@@ -32,6 +32,7 @@
 #include "match/Stick.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
+#include "services/GameEngineAdsFrameplay.h"
 #include "shop/ResourceLoader.h"
 
 namespace courtrover {
@@ -313,6 +314,8 @@ void Global::BackToMenu() {
 
 engine::Routine Global::LoadMenuAfterBlend() {
     co_await engine::WaitSeconds(kBlendToMenuSeconds);
+    // The boards' adverts end with the match scene.
+    if (GameEngineAdsFrameplay* adverts = GameEngineAdsFrameplay::InstanceIfAwake()) adverts->StopSession();
     if (game) {
         for (const auto& stick : game->stick)
             HideCharacterModel(stick);

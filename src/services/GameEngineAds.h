@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRecords.h"
 #include "engine/core/Log.h"
 #include "framework/GameEngineSingleton.h"
 #include "shop/ShopHooks.h"
@@ -17,31 +18,56 @@ class HttpOperation;
 
 namespace courtrover {
 
-// The ads mediation service, brought up at start-up. No mediation network is linked into this build: it
-// stands in for one, and its rewarded videos end as its player says (by default watched at once).
+class GameEngineAdsAdapter;
+
+// The game's name of a video and the name the ad network and the funnel report know it by.
+struct GameEngineAdPlacement {
+    std::string placementId;
+    std::string mediationPlacement;
+};
+
+// The rewarded-video service: screens ask it for a video of a named placement; it asks for targeted-ads
+// consent where needed, shows the calling screen's spinner, has the ads adapter load and play the video,
+// reports it to the analytics hub and the ads packs and answers the caller with one result.
 class GameEngineAds : public GameEngineSingleton<GameEngineAds> {
 public:
     static constexpr TemplateAttribute templateAttribute{};
+    static constexpr const char* PLACEMENT_EXTRA_CARD = "ExtraCard";
     using Result = RewardedVideoResult;
     using VideoPlayer = std::function<void(const std::string& placement, std::function<void(Result)> onDone)>;
+    using AskForAdsConsent =
+        std::function<void(TargetedAdsPermissionContext context, std::function<void()> onShowAds,
+                           std::function<void()> onDontShowAds)>;
 
-    // The targeted-ads consent the mediation applies; none until the player's choice is handed over.
+    GameEngineAds();
+    ~GameEngineAds() override;
+
+    void Awake() override;
+    void Update() override;
+
+    // The targeted-ads consent last handed over, as the adapter got it.
     bool userConsentGDPR = false;
+    void SetUserConsentGDPR(bool consent);
 
-    void SetUserConsentGDPR(bool consent) { userConsentGDPR = consent; }
-
-    // Starts the mediation adapter once the player is signed in; starting it only marks it started.
+    // Starts the ads adapter once the player is ready.
     bool adapterInitialized = false;
-    void InitializeAdapter() {
-        adapterInitialized = true;
-        engine::Log::Info("GameEngineAds: ads adapter started");
-    }
+    void InitializeAdapter();
 
-    // What plays a video in place of a mediation network; empty: every video is watched to its end.
+    std::vector<GameEngineAdPlacement> _adPlacements;
+    const GameEngineAdPlacement* GetPlacement(const std::string& placementId) const;
+
+    // The adapter the service talks to advertising through; none: no video is ever available.
+    GameEngineAdsAdapter* Adapter() const { return _adsAdapter.get(); }
+    void SetAdapter(std::unique_ptr<GameEngineAdsAdapter> adapter);
+
+    // A test's player in place of the adapter: it answers how the video ended.
     VideoPlayer videoPlayer;
-    // Told of every rewarded video that played to its end, by its reference id (the game counts it for the
-    // ads pack).
+    // Told of every rewarded video that played to its end, by its reference id (the ads packs count it).
     static inline std::function<void(const std::string& refId)> onRewardedVideoCompleted;
+    // The consent question before a video, filled by the game with the consent popup; empty: none asked.
+    static inline AskForAdsConsent askForAdsConsent;
+    // Whether automated play runs; a shortcut for development and staging builds only.
+    static inline std::function<bool()> automatedPlayActive;
 
     // Where the network this build stands in for reports a watched video, server to server: the back end's
     // address and the key it signs reports with (hexadecimal). Only whoever starts the back end in this
@@ -52,9 +78,8 @@ public:
     };
     std::optional<NetworkReports> networkReports;
 
-    // Plays the placement's rewarded video behind the screen's spinner. Watched: the spinner goes,
-    // onFinished, then onDone(Finished); without an adapter onDone(NoVideo) under the no-video text; a
-    // video that was not watched to its end onDone with how it ended.
+    // Plays the placement's rewarded video behind the screen's spinner; onDone hears how it ended, once,
+    // unless a later request replaces this one first.
     void ShowRewardedVideo(engine::Component* menu, const std::string& adPlacementId,
                            const std::string& refId, std::function<void()> onFinished,
                            std::function<void(Result)> onDone);
@@ -62,11 +87,22 @@ public:
     void GiveRewardedVideoWatchCurrency(const std::string& currency, int32_t amount,
                                         std::function<void()> onDone);
 
+    // The pending request's completion, once: whichever of reward and close comes first decides.
+    void RewardedInterstitialComplete(bool didComplete);
+    std::function<void(bool didComplete)> OnRewardedComplete;
+    static inline std::function<void()> OnShowInterstitial;
+    static inline std::function<void()> OnHideInterstitial;
+    void WillShowInterstitial();
+    void WillHideInterstitial();
+
 private:
+    void ShowLoaded(engine::Component* menu, const std::string& adPlacementId, const std::string& refId,
+                    std::function<void()> onFinished, std::function<void(Result)> onDone);
     // Reports the watched video as the network does, then onReported whatever the back end answered.
     void ReportWatched(const std::string& placement, const std::string& refId,
                        std::function<void()> onReported);
 
+    std::unique_ptr<GameEngineAdsAdapter> _adsAdapter;
     std::vector<std::shared_ptr<engine::HttpOperation>> reportsInFlight_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "sdk/ads/LocalMediationNetwork.h"
 #include "services/GameEngineAds.h"
+#include "services/ads/QxAds.h"
 #include "shop/ShopHooks.h"
 #include "shop/ShopManager.h"
 
@@ -154,7 +157,12 @@ TEST_F(ShopAgainstBackend, ASkippedVideoCancelsAndBuysNothing) {
 
 TEST_F(ShopAgainstBackend, AWatchedVideoIsReportedAndPaysTheOffer) {
     auto* ads = courtrover::GameEngineAds::Instance();
-    ads->adapterInitialized = true;
+    // The video plays through the ads adapter over the local network: it starts a frame later and pays
+    // after its two seconds.
+    auto network = std::make_shared<adnetwork::LocalMediationNetwork>();
+    Qx::Ads::IronSourceWrapper::Instance().SetNetwork(network);
+    ads->InitializeAdapter();
+    harness.StepFrames(2);
     ads->networkReports =
         courtrover::GameEngineAds::NetworkReports{server->BaseUrl(), server->VideoReportKeyHex()};
     Buy(shops->Shops->ProgressiveVideoRewards, "pvr-1");
@@ -168,6 +176,8 @@ TEST_F(ShopAgainstBackend, AWatchedVideoIsReportedAndPaysTheOffer) {
     EXPECT_NE(std::find(ladder->RedeemedItems.begin(), ladder->RedeemedItems.end(), "pvr-1"),
               ladder->RedeemedItems.end())
         << "the back end sold the reward for the reported video";
+    EXPECT_EQ(std::count(network->Calls().begin(), network->Calls().end(), "ShowRewardedVideo RewardedVideo"),
+              1);
 }
 
 TEST_F(ShopAgainstBackend, TheCardPackDetailsAreTheBackEndsPackRulesAsTheClientReadsThem) {

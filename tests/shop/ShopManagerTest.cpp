@@ -202,7 +202,11 @@ TEST_F(ShopManagerFlow, ASkippedVideoCancelsWithoutAPurchase) {
 }
 
 TEST_F(ShopManagerFlow, AWatchedFreePackVideoCreditsItsCurrencyThenBuys) {
-    courtrover::GameEngineAds::Instance()->adapterInitialized = true;
+    auto* ads = courtrover::GameEngineAds::Instance();
+    ads->adapterInitialized = true;
+    ads->videoPlayer = [](const std::string&, std::function<void(courtrover::RewardedVideoResult)> done) {
+        done(courtrover::RewardedVideoResult::Finished);
+    };
     auto& plist = courtrover::GameEngineStorage::Instance()->plist;
     plist.setBool(ShopManager::kHideShopFreePackNotification, true);
     account->SetLocalVirtualCurrencyBalance("LV", 1);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace firebase {
@@ -13,6 +14,8 @@ enum class DependencyStatus { Available = 0, UnavailableDisabled, UnavailableInv
 
 // One named integer of an analytics event.
 using EventParameter = std::pair<std::string, int64_t>;
+// One named text or real number of an analytics event.
+using EventValue = std::pair<std::string, std::variant<std::string, double>>;
 
 // The crash reporting, analytics and messaging services of the phone's platform, as far as the game uses
 // them. The dependency check and the token request complete on a thread of the service, not the caller's.
@@ -30,6 +33,8 @@ public:
     virtual void LogException(const std::string& message, const std::string& source) = 0;
 
     virtual void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) = 0;
+    // An event of texts and real numbers, its parameters in the order given.
+    virtual void LogEventWithValues(const std::string& name, const std::vector<EventValue>& parameters) = 0;
 
     // The handlers are called on the service's thread; an empty handler unsubscribes.
     virtual void SetTokenReceived(std::function<void(const std::string& token)> handler) = 0;

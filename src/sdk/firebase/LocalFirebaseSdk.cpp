@@ -81,6 +81,12 @@ void LocalFirebaseSdk::LogEvent(const std::string& name, const std::vector<Event
     events_.push_back({name, parameters});
 }
 
+void LocalFirebaseSdk::LogEventWithValues(const std::string& name,
+                                          const std::vector<EventValue>& parameters) {
+    std::lock_guard lock(mutex_);
+    valueEvents_.push_back({name, parameters});
+}
+
 void LocalFirebaseSdk::SetTokenReceived(std::function<void(const std::string& token)> handler) {
     std::lock_guard lock(mutex_);
     tokenReceived_ = std::move(handler);
@@ -137,6 +143,11 @@ std::vector<LocalFirebaseSdk::Exception> LocalFirebaseSdk::Exceptions() const {
 std::vector<LocalFirebaseSdk::Event> LocalFirebaseSdk::Events() const {
     std::lock_guard lock(mutex_);
     return events_;
+}
+
+std::vector<LocalFirebaseSdk::ValueEvent> LocalFirebaseSdk::ValueEvents() const {
+    std::lock_guard lock(mutex_);
+    return valueEvents_;
 }
 
 int LocalFirebaseSdk::DependencyChecks() const {

@@ -24,6 +24,11 @@ public:
         std::vector<EventParameter> parameters;
         bool operator==(const Event&) const = default;
     };
+    struct ValueEvent {
+        std::string name;
+        std::vector<EventValue> parameters;
+        bool operator==(const ValueEvent&) const = default;
+    };
 
     // The token stays the same for the life of this install (this object) until the platform renews it.
     LocalFirebaseSdk();
@@ -37,6 +42,7 @@ public:
     void Log(const std::string& line) override;
     void LogException(const std::string& message, const std::string& source) override;
     void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
+    void LogEventWithValues(const std::string& name, const std::vector<EventValue>& parameters) override;
     void SetTokenReceived(std::function<void(const std::string& token)> handler) override;
     void SetMessageReceived(std::function<void(const std::string& message)> handler) override;
     void GetToken(std::function<void(const std::string& token)> completion) override;
@@ -54,6 +60,7 @@ public:
     std::vector<std::string> Logs() const;
     std::vector<Exception> Exceptions() const;
     std::vector<Event> Events() const;
+    std::vector<ValueEvent> ValueEvents() const;
     int DependencyChecks() const;
     int TokenRequests() const;
 
@@ -72,6 +79,7 @@ private:
     std::vector<std::string> logs_;
     std::vector<Exception> exceptions_;
     std::vector<Event> events_;
+    std::vector<ValueEvent> valueEvents_;
     std::function<void(const std::string&)> tokenReceived_;
     std::function<void(const std::string&)> messageReceived_;
     int dependencyChecks_ = 0;

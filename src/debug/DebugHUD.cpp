@@ -6,6 +6,7 @@
 
 #include "account/GameEngineConnectivity.h"
 #include "debug/MatchCheats.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -186,6 +187,8 @@ void DebugHUD::Awake() {
 }
 
 void DebugHUD::Start() {
+    // The scene's light, once the scene is whole.
+    if (!light) light = engine::Engine::Current().FindObjectOfType<engine::Light>(true);
     LoadSettings();
     teamInfoShown_ = !(cheats_ && (cheats_->IsSpectated() || cheats_->IsTutorial()));
     UpdateUISkillWin();

@@ -11,6 +11,7 @@
 #include "debug/DebugHUD.h"
 #include "debug/MatchCheats.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Gui.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
@@ -262,6 +263,26 @@ TEST_F(DebugOverlay, TheAISettingsShowTheTestValuesAndApplyEachChangeToTheMatch)
     EXPECT_EQ(profile->prototypeOwnUpgradeLevel, 1.0f);
     EXPECT_FALSE(save->ContainsKey(DebugHUD::kOwnUpgradeLevelKey));
     EXPECT_EQ(calls, std::vector<std::string>{"Apply"});
+}
+
+TEST_F(DebugOverlay, TheLightSliderDrivesTheScenesLightAndWithoutOneOnlyAnErrorIsLogged) {
+    DebugHUD& unlit = Overlay();
+    Press(DebugHUD::kOptionsCaption);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Assing light in global!"));
+    EXPECT_TRUE(unlit.IsPageOpen()) << "the page opens all the same";
+    engine::Destroy(unlit.Owner());
+
+    auto& light = engine::SceneObject::Create("Sun").AddComponent<engine::Light>();
+    light.SetIntensity(1.5f);
+    DebugHUD& overlay = Overlay();
+    Press(DebugHUD::kOptionsCaption);
+    const auto& texts = overlay.PageTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Light Intensity: 1.50"), texts.end());
+    overlay.OnLightIntensityChanged(0.5f);
+    EXPECT_FLOAT_EQ(light.Intensity(), 0.5f);
+    EXPECT_FLOAT_EQ(save->getFloat(DebugHUD::kLightIntensityKey), 0.5f);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Light Intensity: 0.50"), texts.end());
+    save->Remove(DebugHUD::kLightIntensityKey);
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 #include "debug/DebugHUD.h"
 #include "debug/MatchCheats.h"
 #include "debug/screens/FPSDisplay.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Light.h"
 #include "match/Ball.h"
 #include "match/FakeUser.h"
 #include "match/FormationDefinition.h"
@@ -117,10 +115,8 @@ private:
 }  // namespace
 
 void AddMatchTestersTools(Global& global, HUD& hud) {
-    if (DebugHUD* overlay = hud.debugHUD.Get()) {
+    if (DebugHUD* overlay = hud.debugHUD.Get())
         overlay->SetCheats(std::make_unique<CheatsOnTheMatch>(global.game.Get()));
-        if (!overlay->light) overlay->light = engine::Engine::Current().FindObjectOfType<engine::Light>(true);
-    }
     global.Owner().AddComponent<FPSDisplay>().game = global.game.Get();
 }
 

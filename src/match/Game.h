@@ -701,6 +701,26 @@ public:
     // the timer reaches it.
     bool TimerReached(float check);
 
+    // ---- The testers' cheats of the debug overlay and the match's test windows (GameCheats.cpp) ----
+    // The cheats that act on a play wait for open play after somebody has had the ball.
+    bool CheatCanActOnPlay() const;
+    // The running period's time is up at the next clock check; the shoot-out's likewise.
+    void CheatEndPeriod();
+    void CheatShootout();
+    // The match ends at the next clock check with the user's team ahead (or behind) by 1 to 4.
+    void CheatSimulateResult(bool userWins);
+    // The last ball holder is fouled by the other team's first player where the ball is.
+    void CheatFoul();
+    // The last ball holder is fouled for free throws at the other team's free-throw spot: 3 from outside
+    // the two-point area, else 2; by the other team's nearest active player, or by its first.
+    void CheatFreeThrows(bool foulerNearest);
+    // The last ball holder shoots two points at the basket his team attacks from four blocks out.
+    void CheatShootTwo();
+    // The last ball holder passes to the point, nobody catching it.
+    void CheatPassTo(float x, float z, float power, bool countsAsShot);
+    // The last ball holder falls; the ball is free.
+    void CheatFaint();
+
 private:
     // ---- The match flow (GameFrame.cpp) ----
     engine::Ref<GameProfile> gp;

@@ -180,6 +180,10 @@ void HUD::LateUpdate() {
     UpdateBanner();
 }
 
+void HUD::UpdateDebugHUD() {
+    if (debugHUD) debugHUD->UpdateUISkillWin();
+}
+
 bool HUD::IsDebugOptionsOpen() const {
     return debugHUD && debugHUD->panelOptions && debugHUD->panelOptions->ActiveSelf();
 }

@@ -174,6 +174,8 @@ public:
     void LateUpdate() override;
 
     bool IsDebugOptionsOpen() const override;
+    // The opponent's skill changed: the debug overlay's team infos follow.
+    void UpdateDebugHUD() override;
     engine::Color ShotMeterLightGreen() const override;
     engine::Color ShotMeterDarkGreen() const override;
 

@@ -1,6 +1,6 @@
 // Testers' tools at a full-HD window over the hub: the simulated store sheet shows its product and its four
 // answers and hears the mouse; the immediate-mode pass draws its window, button and label over the screens
-// where it laid them out, and its button hears the mouse there.
+// where it laid them out, and its button hears the mouse there; the in-match overlay's captions.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WindowAgainstBackend.h"
+#include "debug/DebugHUD.h"
 #include "debug/screens/GameEngineInAppPurchaseSimulate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Gui.h"
@@ -89,6 +90,32 @@ TEST_F(TestersToolsInAWindow, TheImmediateModePassIsDrawnWhereItWasLaidOutAndHea
     ClickAtPixel(400, 310);
     Frames(2);
     EXPECT_EQ(tool.hides, 1);
+}
+
+// The in-match overlay with its options panel, drawn over the hub: its counter and options button at all
+// times, its page of cheats and texts once the button is clicked with the mouse.
+TEST_F(TestersToolsInAWindow, TheDebugOverlaysCounterOptionsAndPageAreDrawnAndItsButtonHearsTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    engine::SceneObject& root = engine::SceneObject::Create("DebugHUD");
+    engine::SceneObject& panel = engine::SceneObject::Create("PanelOptions");
+    panel.GetTransform().SetParent(&root.GetTransform(), false);
+    panel.SetActive(false);
+    auto& overlay = root.AddComponent<courtrover::DebugHUD>();
+    overlay.panelOptions = &panel;
+    Frames(3);
+    EXPECT_TRUE(Drawn("99"));
+    EXPECT_TRUE(Drawn(courtrover::DebugHUD::kOptionsCaption));
+    EXPECT_FALSE(Drawn("EndPeriod"));
+
+    // The options button lies at 540, 10 from the top left, 100 x 26.
+    ClickAtPixel(590, 23);
+    Frames(2);
+    ASSERT_TRUE(overlay.IsPageOpen());
+    Keep("debug-overlay-page");
+    for (const char* caption : {"EndPeriod", "SimWin", "GaugePos", "Reset Gameplay"})
+        EXPECT_TRUE(Drawn(caption)) << caption;
+    EXPECT_TRUE(Drawn("Opponents Active: True"));
+    EXPECT_TRUE(Drawn("Show player stats: Off"));
 }
 
 }  // namespace

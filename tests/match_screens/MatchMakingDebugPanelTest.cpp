@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "debug/screens/PanelMatchMakingDebugInfo.h"
 #include "debug/screens/PanelOpponentSkill.h"
 #include "engine/core/Template.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -22,6 +25,7 @@
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "match/MatchConfiguration.h"
+#include "match/MatchManager.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_screens/MatchMenusFixture.h"
@@ -248,6 +252,197 @@ TEST(MatchMakingDebugPanelNumbers, DropOnlyATrailingPointZeroZero) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(PanelMatchMakingDebugInfo::ShortNumber(c.value), c.shown);
     }
+}
+
+// The panel's fill and its editing, on a set-up with every diagnostic: the tester's taps and slider moves
+// observed in the texts, the set-up and the requests sent.
+class MatchMakingDebugEditing : public MatchMakingDebugPanel {
+protected:
+    static engine::Json FullConfiguration(const engine::Json& record) {
+        engine::Json configuration = DebugConfiguration(true);
+        configuration["Opponent"]["Tier"] = 3;
+        configuration["Opponent"]["BehaviorDefending"] = 0.25;
+        configuration["OpponentTeamConfiguration"]["Formation"] = {{"ItemID", "NoSuchFormation"}};
+        configuration["MatchMakingDebugInfo"] = {{"GamesPlayed", 12},
+                                                 {"TargetTeamStrengthMin", 90},
+                                                 {"TargetTeamStrengthMax", 120},
+                                                 {"TeamStrength", 100},
+                                                 {"WinRate", 55},
+                                                 {"Tier", 2},
+                                                 {"WinLooseRecordInfo", record},
+                                                 {"TeamStrengthPercentageRange", {90, 110}},
+                                                 {"WLSequence", "WWL"}};
+        return configuration;
+    }
+    void SetUp() override {
+        MatchMakingDebugPanel::SetUp();
+        PanelMatchMakingDebugInfo::SetRequester(
+            [this](const courtrover::PullMatchConfigurationRequest& request,
+                   std::function<void(const courtrover::MatchConfiguration&)> reply,
+                   std::function<void()> failed) {
+                sent.push_back(engine::ToJson(request));
+                onReply = std::move(reply);
+                onFailure = std::move(failed);
+            });
+    }
+    void TearDown() override {
+        PanelMatchMakingDebugInfo::SetRequester({});
+        MatchMakingDebugPanel::TearDown();
+    }
+    void OpenPanel(const engine::Json& record = {{"WinLooseRecord", 3},
+                                                 {"NoPlayDeduction", 1},
+                                                 {"PurchaseReduction", 2},
+                                                 {"TeamUpgradeReduction", 3},
+                                                 {"NewTierReduction", 4}}) {
+        courtrover::GameProfile::Instance()->debugMatchCreator.setValue(true);
+        OpenMatchMaking(FullConfiguration(record));
+        RunToStartGame();
+        ASSERT_TRUE(PanelShown());
+    }
+    // A finger down and up again, a frame each.
+    void Touch() {
+        engine::Input::ReportMouseButton(0, true);
+        harness.Step();
+        engine::Input::ReportMouseButton(0, false);
+        harness.Step();
+    }
+    courtrover::PanelOpponentSkill& Row() { return *Panel()->sliderRow; }
+
+    // The requests asked for, and the answers of the last.
+    std::vector<engine::Json> sent;
+    std::function<void(const courtrover::MatchConfiguration&)> onReply;
+    std::function<void()> onFailure;
+};
+
+TEST_F(MatchMakingDebugEditing, FillsEveryTextOfTheDiagnostics) {
+    OpenPanel();
+    PanelMatchMakingDebugInfo& panel = *Panel();
+    EXPECT_EQ(panel.labelMode->GetText(), "CR");
+    EXPECT_EQ(panel.labelGamesPlayed->GetText(), "12");
+    EXPECT_EQ(panel.labelOpponentTier->GetText(), "3");
+    EXPECT_EQ(panel.labelTeamStrength->GetText(), "100");
+    EXPECT_EQ(panel.labelTargetTeamStrength->GetText(), "90 - 120");
+    EXPECT_EQ(panel.labelDefending->GetText(), "0.25");
+    EXPECT_EQ(panel.labelWinRate->GetText(), "55");
+    EXPECT_EQ(panel.labelWinLooseRecord->GetText(), "3*");
+    EXPECT_EQ(panel.labelWinLooseRecordExtra->GetText(),
+              "* (-1 NO PLAY, -2 PURCHASE, -3 UPGRADE, -4 NEW TIER)");
+    EXPECT_EQ(panel.labelTeamStrengthPercentageRange->GetText(), "90% - 110%");
+    EXPECT_EQ(panel.labelWLSequence->GetText(), "WWL");
+    EXPECT_TRUE(panel.panelModeCR->ActiveSelf());
+    EXPECT_FALSE(panel.panelModePR->ActiveSelf());
+
+    panel.SetFromMatchConfiguration(engine::FromJson<courtrover::MatchConfiguration>(FullConfiguration(
+                                        {{"WinLooseRecord", 2}, {"UseLowestRecordFirstGames", true}})),
+                                    0);
+    EXPECT_EQ(panel.labelWinLooseRecordExtra->GetText(), "* (FIRST GAMES)");
+    auto withoutRecord = FullConfiguration({});
+    withoutRecord["MatchMakingDebugInfo"].erase("WinLooseRecordInfo");
+    panel.SetFromMatchConfiguration(engine::FromJson<courtrover::MatchConfiguration>(withoutRecord), 0);
+    EXPECT_FALSE(panel.labelWinLooseRecordExtra->Owner().ActiveSelf()) << "no record, no extra text";
+}
+
+TEST_F(MatchMakingDebugEditing, ATapSetsTheSliderRowsRangeAndValueForTheValueTapped) {
+    OpenPanel();
+    ASSERT_TRUE(Panel()->sliderRow);
+    struct Case {
+        PanelMatchMakingDebugInfo::Editable editable;
+        float min, max, value;
+        bool whole, limitsShown;
+        const char* minText;
+        const char* maxText;
+    };
+    using E = PanelMatchMakingDebugInfo::Editable;
+    for (const Case& c : {Case{E::Tier, 1, 5, 3, true, true, "1", "5"},
+                          Case{E::TeamStrength, 40, 500, 100, true, true, "40", "500"},
+                          Case{E::Defending, 0, 1, 0.25f, false, true, "0", "1"},
+                          // A formation that names none known sits at the first.
+                          Case{E::Formation, 0, -1, 0, true, false, nullptr, nullptr}}) {
+        Panel()->OnEditableTextClicked(c.editable);
+        const engine::Slider& slider = *Row().slider;
+        SCOPED_TRACE(static_cast<int>(c.editable));
+        EXPECT_TRUE(Row().Owner().ActiveSelf());
+        EXPECT_EQ(slider.WholeNumbers(), c.whole);
+        EXPECT_FLOAT_EQ(slider.MinValue(), c.min);
+        if (c.max >= 0) {
+            EXPECT_FLOAT_EQ(slider.MaxValue(), c.max);
+        }
+        EXPECT_FLOAT_EQ(slider.Value(), c.value);
+        EXPECT_EQ(Row().labelMin->Owner().ActiveSelf(), c.limitsShown);
+        if (c.minText) {
+            EXPECT_EQ(Row().labelMin->GetText(), c.minText);
+            EXPECT_EQ(Row().labelMax->GetText(), c.maxText);
+        }
+        EXPECT_EQ(Panel()->selectedValue->GetColor(), (engine::Color{0, 1, 1, 1}))
+            << "the tapped value is marked";
+    }
+}
+
+TEST_F(MatchMakingDebugEditing, MovingTheSkillWritesTheSetUpAtOnceWithoutARequest) {
+    OpenPanel();
+    Panel()->OnEditableTextClicked(PanelMatchMakingDebugInfo::Editable::Skill);
+    Row().slider->SetValue(0.8f);
+    Row().slider->SetValue(0.5f);
+    Touch();
+    EXPECT_EQ(Panel()->labelSkill->GetText(), "0.50");
+    EXPECT_FLOAT_EQ(Panel()->matchConfiguration->Opponent.SkillWin, 0.5f);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(Row().sliderValueChanged) << "the panel's moves are no skill override";
+}
+
+TEST_F(MatchMakingDebugEditing, AMovedTierAsksOnceWhenTheFingerIsLiftedAndTheReplyBecomesTheMatch) {
+    OpenPanel();
+    engine::Json reply = FullConfiguration({{"WinLooseRecord", 5}});
+    reply["Opponent"]["Tier"] = 4;
+    reply["MatchMakingDebugInfo"]["TeamStrength"] = 321;
+    Panel()->OnEditableTextClicked(PanelMatchMakingDebugInfo::Editable::Tier);
+    engine::Input::ReportMouseButton(0, true);
+    harness.Step();
+    Row().slider->SetValue(4);
+    Row().slider->SetValue(5);
+    Row().slider->SetValue(4);
+    harness.Step();
+    EXPECT_TRUE(sent.empty()) << "nothing while the finger is down";
+    engine::Input::ReportMouseButton(0, false);
+    harness.Step();
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : sent[0].items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"behaviourDefending", "behaviourRunning", "behaviourPassing",
+                                              "behaviourShooting", "opponentFormation",
+                                              "opponentTargetStrength", "opponentSkill", "PlayerTeamStrength",
+                                              "PlayerPlayersStrengths", "opponentTier", "Segment"}));
+    EXPECT_EQ(sent[0]["opponentTier"], 4);
+    EXPECT_EQ(sent[0]["opponentTargetStrength"], 100);
+    EXPECT_EQ(sent[0]["behaviourDefending"], 0.25);
+    EXPECT_TRUE(menu->IsSpinnerActive()) << "updating the opponent";
+    onReply(engine::FromJson<courtrover::MatchConfiguration>(reply));
+    EXPECT_FALSE(menu->IsSpinnerActive());
+    EXPECT_EQ(Panel()->labelTeamStrength->GetText(), "321");
+    EXPECT_EQ(Panel()->labelWinLooseRecord->GetText(), "5*");
+    EXPECT_EQ(courtrover::MatchManager::Instance()->GetMatchConfiguration()->Opponent.Tier, 4);
+    Touch();
+    EXPECT_EQ(sent.size(), 1u) << "an unchanged value asks nothing";
+}
+
+TEST_F(MatchMakingDebugEditing, AFailedRequestKeepsTheSetUpAndClosingBuildsTheOpponentFromIt) {
+    OpenPanel();
+    Panel()->OnEditableTextClicked(PanelMatchMakingDebugInfo::Editable::TeamStrength);
+    engine::Input::ReportMouseButton(0, true);
+    harness.Step();
+    Row().slider->SetValue(250);
+    engine::Input::ReportMouseButton(0, false);
+    harness.Step();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(menu->IsSpinnerActive());
+    onFailure();
+    EXPECT_FALSE(menu->IsSpinnerActive()) << "the spinner closes";
+    EXPECT_EQ(Panel()->labelTeamStrength->GetText(), "250") << "the panel keeps its values";
+    EXPECT_EQ(Panel()->matchConfiguration->MatchMakingDebugInfo->TeamStrength, 100);
+    EXPECT_EQ(courtrover::MatchManager::Instance()->GetMatchConfiguration()->Opponent.Tier, 3);
+    Panel()->OnCloseClicked();
+    EXPECT_EQ(StadiumLoads(), 1u);
 }
 
 // A Production build: the same screens built on build data that says so.

@@ -1,5 +1,6 @@
 #include "match_presentation/screens/MatchScreens.h"
 
+#include "debug/screens/MatchTestersTools.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -39,6 +40,8 @@ void MatchScreens::Build(Global& global, HUD& hud) {
     MenuRecord& record = BuildScreen<MenuRecord>(canvas, global);
     record.recorder = global.game ? global.game->recorder.Get() : nullptr;
     hud.menuRecord = &record;
+    // The testers' overlay acts on this match; its test windows are drawn in development builds.
+    AddMatchTestersTools(global, hud);
 }
 
 }  // namespace courtrover

@@ -215,7 +215,14 @@ Node OpponentSkill() {
         .Bind(&MenuMatch::panelOpponentSkill)
         .Children({
             Label("LabelHeader", At(Anchor::TopLeft, {30, -10}, {500, 44}), "OPPONENT SKILL",
-                  text::Small(Align::Left)),
+                  text::Small(Align::Left))
+                .Bind(&PanelOpponentSkill::labelHeader),
+            Label("LabelMin", At(Anchor::BottomLeft, {30, 56}, {80, 36}), "0",
+                  {.size = 24, .align = Align::Left, .translate = false})
+                .Bind(&PanelOpponentSkill::labelMin),
+            Label("LabelMax", At(Anchor::BottomRight, {-30, 56}, {80, 36}), "1",
+                  {.size = 24, .align = Align::Right, .translate = false})
+                .Bind(&PanelOpponentSkill::labelMax),
             Label("LabelValue", At(Anchor::TopRight, {-30, -10}, {200, 44}), {},
                   text::Value(32, Align::Right))
                 .Bind(&PanelOpponentSkill::labelValue),
@@ -238,26 +245,7 @@ Node OpponentSkill() {
 
 // The back end's reasons for the opponent it chose, over everything until the tester closes them.
 Node MatchMakingDebugInfo() {
-    const auto row = [](std::string name, float y, std::string header,
-                        engine::Ref<engine::Text> PanelMatchMakingDebugInfo::*value) {
-        return Nodes{
-            Label(name + "Header", At(Anchor::Centre, {-260, y}, {500, 60}), std::move(header),
-                  {.size = 40, .align = Align::Left, .color = palette::kInkDim}),
-            Label(std::move(name), At(Anchor::Centre, {260, y}, {500, 60}), {}, text::Value(40, Align::Right))
-                .Bind(value),
-        };
-    };
-    return Node("PanelMatchMakingDebugInfo", Fill())
-        .Inactive()
-        .Group()
-        .Picture(art::Backdrop(palette::kShade))
-        .With<PanelMatchMakingDebugInfo>()
-        .Bind(&MenuMatch::panelMatchMakingDebugInfo)
-        .Child(Label("LabelHeader", At(Anchor::Top, {0, -120}, {1000, 90}), "MATCH MAKING", text::Header()))
-        .Children(row("LabelSkill", 150, "SKILL", &PanelMatchMakingDebugInfo::labelSkill))
-        .Children(row("LabelSkill1To10", 70, "SKILL 1-10", &PanelMatchMakingDebugInfo::labelSkill1To10))
-        .Child(Face("ButtonClose", At(Anchor::Bottom, {0, 90}, {400, 110}), "CLOSE", art::Accent())
-                   .Button(&PanelMatchMakingDebugInfo::OnCloseClicked));
+    return Node(PanelMatchMakingDebugInfo::Layout()).Bind(&MenuMatch::panelMatchMakingDebugInfo);
 }
 
 // A Production build drops the tester's tools before they can show.

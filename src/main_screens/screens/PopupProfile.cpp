@@ -339,17 +339,6 @@ void PopupProfile::ShowStats() {
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 
-void PopupProfile::ShowAchievements() {
-    if (panelStats) panelStats->Owner().SetActive(false);
-    SetShown(updatingIndicator, false);
-    SetShown(panelAchievements, true);
-    SetShown(headerAchievements, true);
-    SetShown(headerStats, false);
-    SetShown(buttonStats, true);
-    SetShown(buttonAchievements, false);
-    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
-}
-
 void PopupProfile::OnStatsClicked() {
     mainmenu::Click();
     ShowStats();

@@ -10,6 +10,7 @@
 #include "competition/screens/PanelTrophyEntries.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ScrollRect.h"
+#include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
@@ -109,8 +110,13 @@ Node StatsTable() {
                                fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                            })
                            .Bind(&PopupProfile::panelStats),
-                       Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 200}))
+                       Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 0}))
                            .Inactive()
+                           .Column(kRowSpacing)
+                           .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
+                               fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                           })
+                           .With<PanelAchievements>()
                            .Bind(&PopupProfile::panelAchievements),
                        Node("PanelEquipment", At(Anchor::Top, {}, {kRow.x, kCloth.y + 20}))
                            .Inactive()

@@ -3,10 +3,10 @@
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PlayerCardView.h"
 #include "collection/screens/PopupAvatar.h"
-#include "collection/screens/PopupPromotion.h"
 #include "collection/screens/PopupPiggyBankLastChance.h"
 #include "collection/screens/PopupPiggyBankPoints.h"
 #include "collection/screens/PopupPiggyExplode.h"
+#include "collection/screens/PopupPromotion.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuTournamentGrid.h"
@@ -32,6 +32,7 @@
 #include "main_screens/screens/PopupOptions.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
+#include "main_screens/screens/PopupRewardAchievement.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -145,6 +146,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupPiggyLastChance = &LayoutBuilder::Build<PopupPiggyBankLastChance>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
+    manager.PopupRewardAchievement = &LayoutBuilder::Build<PopupRewardAchievement>(canvas);
     manager.PopupOptions = &LayoutBuilder::Build<PopupOptions>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)

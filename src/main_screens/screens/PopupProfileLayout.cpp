@@ -25,6 +25,10 @@ using namespace layout;
 constexpr engine::Vector2 kRow{1040, 76};
 constexpr float kRowSpacing = 6;
 constexpr engine::Vector2 kCloth{230, 290};
+// The two tabs of the own profile, side by side at the top right: each shows as its button, or framed as the
+// tab shown.
+constexpr engine::Vector2 kStatsTab{-480, -130};
+constexpr engine::Vector2 kAchievementsTab{-40, -130};
 
 const Node& StatsEntryLayout() {
     static const Node row = Node(PopupProfile::kStatsEntryTemplate, At(Anchor::Top, {}, kRow))
@@ -91,6 +95,15 @@ Node TeamPanel() {
 Node SectionHeader(const char* name, const char* caption, engine::Vector2 offset,
                    engine::Ref<engine::SceneObject> PopupProfile::*field) {
     return Label(name, At(Anchor::TopLeft, offset, {520, 60}), caption, text::Small(Align::Left)).Bind(field);
+}
+
+// The tab shown: framed as the other tab's button, in its place, in the colour of a chosen button.
+Node TabHeader(const char* name, const char* caption, engine::Vector2 offset, engine::Vector2 size,
+               engine::Ref<engine::SceneObject> PopupProfile::*field) {
+    return Node(name, At(Anchor::TopRight, offset, size))
+        .Picture({.color = palette::kAccent, .radius = 24, .rim = 5})
+        .Bind(field)
+        .Child(Caption(caption, text::Button()));
 }
 
 Node StatsTable() {
@@ -170,11 +183,11 @@ const layout::Node& PopupProfile::Layout() {
                                 .Button(&PopupProfile::OnAppleSignInClicked)
                                 .Bind(&PopupProfile::ButtonAppleSignin),
                         }),
-                    ButtonNode("ButtonStats", At(Anchor::TopRight, {-40, -130}, {360, 84}), "STATISTICS",
+                    ButtonNode("ButtonStats", At(Anchor::TopRight, kStatsTab, {360, 84}), "STATISTICS",
                                art::Plain(), text::Button())
                         .Button(&PopupProfile::OnStatsClicked)
                         .Bind(&PopupProfile::buttonStats),
-                    ButtonNode("ButtonAchievements", At(Anchor::TopRight, {-420, -130}, {420, 84}),
+                    ButtonNode("ButtonAchievements", At(Anchor::TopRight, kAchievementsTab, {420, 84}),
                                "ACHIEVEMENTS", art::Plain(), text::Button())
                         .Button(&PopupProfile::OnAchievementsClicked)
                         .Bind(&PopupProfile::buttonAchievements),
@@ -192,9 +205,9 @@ const layout::Node& PopupProfile::Layout() {
                                art::Accent(), text::Small())
                         .Button(&PopupProfile::OnProfileImageClicked)
                         .Bind(&PopupProfile::buttonAvatar),
-                    SectionHeader("HeaderStats", "STATISTICS", {720, -150}, &PopupProfile::headerStats),
-                    SectionHeader("HeaderAchievements", "ACHIEVEMENTS", {720, -150},
-                                  &PopupProfile::headerAchievements),
+                    TabHeader("HeaderStats", "STATISTICS", kStatsTab, {360, 84}, &PopupProfile::headerStats),
+                    TabHeader("HeaderAchievements", "ACHIEVEMENTS", kAchievementsTab, {420, 84},
+                              &PopupProfile::headerAchievements),
                     SectionHeader("HeaderEquipment", "EQUIPMENT", {1240, -150},
                                   &PopupProfile::headerEquipment),
                     SectionHeader("HeaderTrophies", "TROPHIES", {1240, -150}, &PopupProfile::headerTrophies),

@@ -16,6 +16,7 @@
 #include "backend/BackendServer.h"
 #include "backend/Misbehaviour.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"

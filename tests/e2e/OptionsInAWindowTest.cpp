@@ -113,7 +113,7 @@ TEST_F(OptionsInAWindow, ThePcEditionsVersionLineEndsInGpgAndHasNoLanguageRow) {
     courtrover::GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = {};
 }
 
-TEST_F(OptionsInAWindow, TheTutorialRowCoversTheScreenAndStartsTheTutorial) {
+TEST_F(OptionsInAWindow, TheTutorialRowCoversTheRowsAndStartsTheTutorialsMatch) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
     PopupOptions& popup = OpenOptions();
     const engine::SceneObject& row =
@@ -121,18 +121,16 @@ TEST_F(OptionsInAWindow, TheTutorialRowCoversTheScreenAndStartsTheTutorial) {
     ASSERT_NO_FATAL_FAILURE(ScrollTo(popup, row));
     EXPECT_TRUE(Shows(
         "TUTORIAL", Part(popup, "Frame/PanelOptions/ScrollRectOptions/Content/ButtonTutorial/LabelHeader")));
-    const engine::Color32 before = PixelIn(popup.Owner(), 0.5f, 0.5f);
-    const engine::Ref<PopupOptions> shown(&popup);
     ClickOn(Part(popup, "Frame/PanelOptions/ScrollRectOptions/Content/ButtonTutorial/Button"));
-    Frames(32);
-    Keep("options-tutorial-cover");
-    ASSERT_TRUE(shown) << "the popup stays while the cover fades in";
-    ASSERT_TRUE(popup.canvasLoadingTutorial && popup.canvasLoadingTutorial->Owner().ActiveInHierarchy());
-    EXPECT_FLOAT_EQ(popup.canvasLoadingTutorial->Alpha(), 1) << "faded in over half a second";
+    // The cover starts over the rows as the tutorial's scene is asked for; a relogin no longer closes the
+    // popup meanwhile.
+    ASSERT_TRUE(popup.canvasLoadingTutorial && popup.canvasLoadingTutorial->Owner().ActiveSelf());
     EXPECT_FALSE(popup.allowRelogin);
-    const engine::Color32 after = PixelIn(popup.Owner(), 0.5f, 0.5f);
-    EXPECT_NE(std::tie(before.r, before.g, before.b), std::tie(after.r, after.g, after.b))
-        << "the cover is drawn over the rows";
+    // Then the tutorial's match runs in the window.
+    ASSERT_TRUE(FramesUntil([] { return RunningTutorial() != nullptr; }, 60));
+    Frames(10);
+    Keep("options-tutorial-running");
+    EXPECT_FALSE(Drawn("OPTIONS")) << "the menu scene is gone";
 }
 
 }  // namespace

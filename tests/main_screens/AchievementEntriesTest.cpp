@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "competition/Badge.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -138,7 +139,15 @@ TEST_F(AchievementEntries, AnEntryForEachEligibleAchievementWithADefinitionNamed
     held.push_back(Made("piggy", "PiggyBank", 0, 1));
     held.push_back(Made("later", "Later", 0, 1));
     Hold(held);
-    ASSERT_NO_FATAL_FAILURE(OpenTab());
+    // Before the tab is shown, its button counts the one redeemable achievement not yet seen.
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    manager->PushMenu(popup);
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return popup->menuState == courtrover::GameEngineMenu::MenuState::Opened; }));
+    ASSERT_NE(popup->badgeAchievements.Get(), nullptr);
+    EXPECT_TRUE(popup->badgeAchievements->Owner().ActiveSelf());
+    EXPECT_EQ(popup->badgeAchievements->labelValue->GetText(), "1");
+    ASSERT_TRUE(engine::EventSystem::Click(Named(popup->Owner(), "ButtonAchievements")));
     const auto entries = List()->Entries();
     ASSERT_EQ(entries.size(), 10u);
     std::vector<std::string> names, uids;
@@ -151,6 +160,7 @@ TEST_F(AchievementEntries, AnEntryForEachEligibleAchievementWithADefinitionNamed
     // The redeemable one first, the others in the title data's order.
     EXPECT_EQ(uids, (std::vector<std::string>{"u7", "u1", "u2", "u3", "u4", "u5", "u6", "u8", "u9", "u10"}));
     EXPECT_EQ(service->CountRedeemableAndUnseenAchievements(), 0) << "the tab marks them seen";
+    EXPECT_FALSE(popup->badgeAchievements->Owner().ActiveSelf());
 }
 
 TEST_F(AchievementEntries, EachStateShowsItsPartsAndAnotherPlayersListHasNoButtonNorRewards) {

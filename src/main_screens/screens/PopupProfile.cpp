@@ -207,6 +207,7 @@ void PopupProfile::ShowProfile() {
     SetShown(panelLogin, false);
     SetShown(panelEquipment, false);
     SetShown(buttonAchievements, local);
+    UpdateAchievementsBadge();
     UpdateTrophiesButton();
     UpdateReportButton();
     for (const auto* header : {&headerStats, &headerAchievements, &headerEquipment, &headerTrophies})

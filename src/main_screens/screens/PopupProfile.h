@@ -78,6 +78,8 @@ public:
     engine::Ref<engine::SceneObject> headerTrophies;
     engine::Ref<engine::Button> buttonStats;
     engine::Ref<engine::Button> buttonAchievements;
+    // The number of redeemable achievements not yet seen on the tab.
+    engine::Ref<Badge> badgeAchievements;
     // The own trophy cabinet.
     engine::Ref<engine::Button> buttonTrophies;
     // The number of trophies not yet seen in the cabinet.
@@ -127,6 +129,7 @@ public:
     // Fills the list from the achievements service and marks the redeemable ones seen.
     void ShowAchievements();
     PanelAchievements* AchievementList() const;
+    void UpdateAchievementsBadge();
 
     // The redeem of an entry: the back end's call and the entry's animation run side by side, and whichever
     // ends last finishes it (the packs the step granted, the list rebuilt, the reward popup after the last

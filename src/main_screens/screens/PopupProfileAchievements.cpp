@@ -9,6 +9,7 @@
 #include "account/GameEngineConnectivity.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountTitleData.h"
+#include "competition/Badge.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -55,7 +56,15 @@ void PopupProfile::ShowAchievements() {
         list->Fill(&achievements->userConfiguration.Achievements, false);
         achievements->MarkAllAchievementsAsSeen();
     }
+    UpdateAchievementsBadge();
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void PopupProfile::UpdateAchievementsBadge() {
+    const AchievementsManager* achievements = AchievementsManager::Instance();
+    if (badgeAchievements)
+        badgeAchievements->Set(achievements ? achievements->CountRedeemableAndUnseenAchievements() : 0, "",
+                               true);
 }
 
 void PopupProfile::OnRedeemAchievementClicked(PanelAchievementEntry& entry) {

@@ -106,6 +106,16 @@ Node TabHeader(const char* name, const char* caption, engine::Vector2 offset, en
         .Child(Caption(caption, text::Button()));
 }
 
+// A red disc at a button's top right corner counting what is new behind it; hidden at 0.
+Node CountBadge(const char* name, engine::Ref<Badge> PopupProfile::*field) {
+    return Node(name, At(Anchor::TopRight, {14, 14}, {48, 48}))
+        .Inactive()
+        .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
+        .With<Badge>()
+        .Bind(field)
+        .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue));
+}
+
 Node StatsTable() {
     const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
     return Node("ScrollView", At(Anchor::TopRight, {-40, -230}, {1080, 640}))
@@ -190,17 +200,13 @@ const layout::Node& PopupProfile::Layout() {
                     ButtonNode("ButtonAchievements", At(Anchor::TopRight, kAchievementsTab, {420, 84}),
                                "ACHIEVEMENTS", art::Plain(), text::Button())
                         .Button(&PopupProfile::OnAchievementsClicked)
-                        .Bind(&PopupProfile::buttonAchievements),
+                        .Bind(&PopupProfile::buttonAchievements)
+                        .Child(CountBadge("BadgeAchievements", &PopupProfile::badgeAchievements)),
                     ButtonNode("ButtonTrophies", At(Anchor::BottomRight, {-40, 30}, {320, 84}), "TROPHIES",
                                art::Plain(), text::Button())
                         .Button(&PopupProfile::OnTrophiesClicked)
                         .Bind(&PopupProfile::buttonTrophies)
-                        .Child(Node("BadgeTrophies", At(Anchor::TopRight, {14, 14}, {48, 48}))
-                                   .Inactive()
-                                   .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
-                                   .With<Badge>()
-                                   .Bind(&PopupProfile::badgeTrophies)
-                                   .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue))),
+                        .Child(CountBadge("BadgeTrophies", &PopupProfile::badgeTrophies)),
                     ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}), "EDIT",
                                art::Accent(), text::Small())
                         .Button(&PopupProfile::OnProfileImageClicked)

@@ -31,7 +31,9 @@
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
+#include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupOptions.h"
+#include "main_screens/screens/PopupProfile.h"
 #include "match_presentation/TutorialManager.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "ui/screens/MenuManager.h"
@@ -233,6 +235,30 @@ void BM_UpdateOptionsOverEveryRow(benchmark::State& state) {
     benchkit::Measure(state, kUpdateOptionsTarget, [&] { options->UpdateOptions(); });
 }
 BENCHMARK(BM_UpdateOptionsOverEveryRow)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The profile's achievements tab filled with 50 entries, each built from its layout with its badges, bar
+// and reward: at most 10 ms.
+constexpr double kFillAchievementsTarget = 10e-3;
+constexpr int kShownAchievements = 50;
+
+void BM_FillFiftyAchievementEntries(benchmark::State& state) {
+    OpenHub scene;
+    GiveTitleData();
+    courtrover::MenuManager* manager = courtrover::MenuManager::Current();
+    courtrover::PopupProfile* profile = manager ? manager->PopupProfile.Get() : nullptr;
+    courtrover::PanelAchievements* list = profile ? profile->AchievementList() : nullptr;
+    if (!list) {
+        state.SkipWithError("the menu scene has no achievements list");
+        return;
+    }
+    std::vector<Achievement> shown;
+    for (int i = 0; i < kShownAchievements; ++i)
+        shown.push_back(Made(i, i % 11));
+    benchkit::Measure(state, kFillAchievementsTarget, [&] { list->Fill(&shown, false); });
+    if (list->Entries().size() != static_cast<size_t>(kShownAchievements))
+        state.SkipWithError("not every achievement got its entry");
+}
+BENCHMARK(BM_FillFiftyAchievementEntries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

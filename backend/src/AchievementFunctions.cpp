@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "CardPackStore.h"
 #include "ContentCheck.h"
 #include "EconomyFunctions.h"
 #include "FunctionErrors.h"
@@ -174,7 +175,12 @@ FunctionReply RedeemAchievement(FunctionCall& call, const AchievementContent& co
 
     const size_t step = definition->StepOf(target);
     Json& packs = ListOf(record, "CardPacks");
-    packs.push_back(RewardPack(*definition, uid, step, draws));
+    Json pack = RewardPack(*definition, uid, step, draws);
+    // Held like every other pack, so that opening it grants its prize once and takes it off the list.
+    HeldPacks held(call.store);
+    if (!held.Hold(playerId, {pack.value("UID", ""), kAchievementsKey, "", pack, {}}))
+        return StoreFailed(call);
+    packs.push_back(std::move(pack));
     if (step + 1 < definition->values.size())
         achievement["RequestedValue"] = definition->values[step + 1];
     else

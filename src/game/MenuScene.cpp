@@ -32,6 +32,7 @@
 #include "main_screens/screens/PopupOptions.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
+#include "main_screens/screens/PopupRewardAchievement.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -147,6 +148,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupPiggyLastChance = &LayoutBuilder::Build<PopupPiggyBankLastChance>(canvas);
     manager.PopupProfile = &LayoutBuilder::Build<PopupProfile>(canvas);
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
+    manager.PopupRewardAchievement = &LayoutBuilder::Build<PopupRewardAchievement>(canvas);
     manager.PopupOptions = &LayoutBuilder::Build<PopupOptions>(canvas);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)

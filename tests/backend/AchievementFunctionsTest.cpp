@@ -177,6 +177,34 @@ TEST_F(AchievementFunctions, TheLastStepFinalizesTheAchievementAndEveryPackStays
         EXPECT_NE(changed["UID"], uid);
 }
 
+TEST_F(AchievementFunctions, ARedeemedStepsPackOpensOncePayingItsPrizeAndLeavesTheAchievementsList) {
+    SetProgress("WinMatches", 12, 10);
+    const Json pack =
+        Data(Redeem(Achievement("WinMatches")["UID"], "redeem"))["UpdateAchievements"]["CardPacks"][0];
+    const int64_t coins = Balance("CN");
+    const Json argument = {{"CardUID", pack["UID"]},
+                           {"Type", pack["Type"]},
+                           {"SubType", pack["SubType"]},
+                           {"Bonus", false},
+                           {"RepeatedItemIDs", Json::array()}};
+    Json first = argument;
+    first["ExecuteID"] = "open-1";
+    const Answer opened = Function("CardPackRedeem", first);
+    ASSERT_TRUE(Data(opened).is_object()) << opened.body;
+    EXPECT_EQ(Balance("CN"), coins + 100);
+    EXPECT_EQ(Stored()["CardPacks"], Json::array());
+    // The reply shows the achievements without the pack, so that the game's list drops it too.
+    EXPECT_EQ(Data(opened)["UserReadOnlyData"].dump().find(pack["UID"].get<std::string>()), std::string::npos)
+        << opened.body;
+    EXPECT_NE(Data(opened)["UserReadOnlyData"].dump().find("Achievements"), std::string::npos) << opened.body;
+
+    // Opened again under another call, it is no longer the player's.
+    Json again = argument;
+    again["ExecuteID"] = "open-2";
+    EXPECT_EQ(FunctionErrorCode(Function("CardPackRedeem", again)), 1000);
+    EXPECT_EQ(Balance("CN"), coins + 100);
+}
+
 TEST_F(AchievementFunctions, ARedeemOfAnotherPlayersAnUnknownOrAnUnreadyAchievementChangesNothing) {
     const Player other = SignIn("other-player");
     Login(other);

@@ -10,8 +10,10 @@
 
 #include "WindowAgainstBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineBuildConfiguration.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PopupOptions.h"
@@ -37,6 +39,17 @@ protected:
         EXPECT_TRUE(FramesUntil([&] { return Opened(&popup); }));
         Frames(20);
         return popup;
+    }
+    // Scrolls the list until the row lies wholly in its view, then draws.
+    void ScrollTo(PopupOptions& popup, const engine::SceneObject& row) {
+        const engine::Rect view = ScreenRect(popup.scrollRectOptions->Owner());
+        for (float position = 1; position >= 0; position -= 0.02f) {
+            popup.scrollRectOptions->SetVerticalNormalizedPosition(position);
+            Frames(1);
+            const engine::Rect place = ScreenRect(row);
+            if (place.YMax() <= view.YMax() && place.YMin() >= view.YMin()) break;
+        }
+        Frames(2);
     }
 };
 
@@ -83,6 +96,41 @@ TEST_F(OptionsInAWindow, TheCreditsPageDrawsTheNamesInPlaceOfTheRows) {
                           view.Contains({drawnText.rect.Center().x, view.Center().y}));
     EXPECT_TRUE(drawn);
     EXPECT_FALSE(Drawn("GRAPHICS")) << "the rows are hidden";
+}
+
+TEST_F(OptionsInAWindow, ThePcEditionsVersionLineEndsInGpgAndHasNoLanguageRow) {
+    courtrover::GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = [] { return true; };
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    PopupOptions& popup = OpenOptions();
+    ASSERT_NO_FATAL_FAILURE(ScrollTo(popup, popup.textGameVersion->Owner()));
+    Keep("options-version-pc");
+    const std::string version = popup.textGameVersion->labelValue->GetText();
+    ASSERT_GE(version.size(), 4u);
+    EXPECT_EQ(version.substr(version.size() - 4), "/GPG") << version;
+    EXPECT_TRUE(Shows(version, popup.textGameVersion->labelValue->Owner()));
+    EXPECT_TRUE(Shows("GAME VERSION", popup.textGameVersion->labelHeader->Owner()));
+    EXPECT_FALSE(Drawn("LANGUAGE")) << "the PC edition has no language choice";
+    courtrover::GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = {};
+}
+
+TEST_F(OptionsInAWindow, TheTutorialRowCoversTheRowsAndStartsTheTutorialsMatch) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    PopupOptions& popup = OpenOptions();
+    const engine::SceneObject& row =
+        Part(popup, "Frame/PanelOptions/ScrollRectOptions/Content/ButtonTutorial");
+    ASSERT_NO_FATAL_FAILURE(ScrollTo(popup, row));
+    EXPECT_TRUE(Shows(
+        "TUTORIAL", Part(popup, "Frame/PanelOptions/ScrollRectOptions/Content/ButtonTutorial/LabelHeader")));
+    ClickOn(Part(popup, "Frame/PanelOptions/ScrollRectOptions/Content/ButtonTutorial/Button"));
+    // The cover starts over the rows as the tutorial's scene is asked for; a relogin no longer closes the
+    // popup meanwhile.
+    ASSERT_TRUE(popup.canvasLoadingTutorial && popup.canvasLoadingTutorial->Owner().ActiveSelf());
+    EXPECT_FALSE(popup.allowRelogin);
+    // Then the tutorial's match runs in the window.
+    ASSERT_TRUE(FramesUntil([] { return RunningTutorial() != nullptr; }, 60));
+    Frames(10);
+    Keep("options-tutorial-running");
+    EXPECT_FALSE(Drawn("OPTIONS")) << "the menu scene is gone";
 }
 
 }  // namespace

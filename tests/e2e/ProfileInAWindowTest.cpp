@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "main_screens/screens/MenuMain.h"
+#include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
 #include "main_screens/screens/PanelUser.h"
 #include "main_screens/screens/PopupProfile.h"
@@ -66,6 +67,38 @@ TEST_F(ProfileInAWindow, TheCardOpensTheOwnProfileDrawnWithItsRowsAndTeam) {
     // The table lies right of the header, both inside the frame.
     EXPECT_LT(ScreenRect(Part(profile, "Frame/PanelContent/PanelHeader")).XMax(),
               ScreenRect(profile.scrollRect->Owner()).XMin());
+}
+
+TEST_F(ProfileInAWindow, TheTabsAreFramedAlikeAndTheAchievementsTabDrawsItsEntries) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    courtrover::PopupProfile& profile = *Menus().PopupProfile;
+    Menus().PushMenu(&profile);
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&profile) && profile.playerStats.has_value(); }));
+    Frames(20);
+    Keep("profile-statistics-tab");
+    // The tab shown is framed in the chosen colour where its button stands; the other is its button.
+    EXPECT_TRUE(Shows("STATISTICS", *profile.headerStats));
+    EXPECT_TRUE(Shows("ACHIEVEMENTS", profile.buttonAchievements->Owner()));
+    const engine::Color32 frame = PixelIn(*profile.headerStats, 0.04f, 0.5f);
+    EXPECT_GT(frame.r, frame.b + 60) << "the accent's orange";
+    EXPECT_NEAR(ScreenRect(*profile.headerStats).YMin(),
+                ScreenRect(profile.buttonAchievements->Owner()).YMin(), 1);
+
+    ClickOn(profile.buttonAchievements->Owner());
+    Frames(20);
+    Keep("profile-achievements-tab");
+    EXPECT_TRUE(Shows("ACHIEVEMENTS", *profile.headerAchievements));
+    EXPECT_TRUE(Shows("STATISTICS", profile.buttonStats->Owner()));
+    courtrover::PanelAchievements* list = profile.AchievementList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->Entries().size(), 3u) << "a new player holds one achievement of each definition";
+    courtrover::PanelAchievementEntry& first = *list->Entries().front();
+    EXPECT_EQ(first.Owner().Name(), "Node1");
+    EXPECT_TRUE(Shows("WIN 10 MATCHES", first.labelDescription->Owner()));
+    EXPECT_TRUE(Shows("0/10", first.labelProgress->Owner()));
+    EXPECT_TRUE(Shows("REWARD", first.labelRewards->Owner()));
+    // The entries stack down the list, the first at its top.
+    EXPECT_GT(ScreenRect(first.Owner()).YMin(), ScreenRect(list->Entries()[1]->Owner()).YMax() - 1);
 }
 
 TEST_F(ProfileInAWindow, TheReportFormDrawsItsCaptionsAndTheTickOfATappedBox) {

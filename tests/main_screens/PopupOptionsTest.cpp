@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "competition/SeasonsFixture.h"
+#include "debug/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
@@ -423,6 +425,77 @@ TEST_F(OptionsPopup, AutomatedPlayStartsOnlyWhenThePopupClosesWithItChosen) {
     ASSERT_TRUE(harness.StepUntil([&] { return popup->menuState == GameEngineMenu::MenuState::Closed; }));
     EXPECT_NE(courtrover::GameEngineAutoplayBase::Running(), nullptr);
     courtrover::GameEngineAutoplayBase::Running()->IsAutoplayActive = false;
+}
+
+TEST_F(OptionsPopup, SeasonRowsSwitchSeasonsOffAndTheSwitchOffEnablesThemAll) {
+    auto& seasons =
+        seasonstest::Configure({seasonstest::SeasonAt("S7", -1, 24), seasonstest::SeasonAt("S8", 30, 60),
+                                seasonstest::SeasonAt("Old", -90, -80)});
+    for (auto& season : seasons.seasonsConfiguration->Seasons)
+        season.debugDisabled.emplace("Season_" + season.ID, false);
+    seasonstest::Join("S7").DidShowStartOfSeason = true;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const std::string seasonsButton = RowPath(std::string(PopupOptions::kDebugSeasonsRow) + "/Button");
+    ASSERT_NO_FATAL_FAILURE(Click(seasonsButton));
+    auto* parent = popup->DebugRow(PopupOptions::kDebugSeasonsRow);
+    EXPECT_EQ(parent->labelButton->GetText(), "ON");
+    // One row for each season not yet expired, the last added standing first below the switch.
+    ASSERT_EQ(parent->children.size(), 2u);
+    const int at = parent->GetTransform().GetSiblingIndex();
+    const auto rowAt = [&](int offset) {
+        return popup->panelOptionsNode->GetChild(at + offset)
+            ->Owner()
+            .GetComponent<courtrover::PanelOptionNodeSeason>();
+    };
+    ASSERT_TRUE(rowAt(1) && rowAt(2));
+    EXPECT_EQ(rowAt(1)->seasonID, "S8");
+    EXPECT_EQ(rowAt(2)->seasonID, "S7");
+    courtrover::PanelOptionNodeSeason* active = rowAt(2);
+    EXPECT_EQ(active->labelSeason->GetText(), "\tSUMMER");
+    EXPECT_EQ(active->labelButton->GetText(), "ENABLED");
+
+    // Disabling the joined season forgets it and takes the season out of play.
+    ASSERT_TRUE(engine::EventSystem::Click(active->button->Owner()));
+    EXPECT_EQ(active->labelButton->GetText(), "DISABLED");
+    const courtrover::SeasonConfiguration& s7 = seasons.seasonsConfiguration->Seasons[0];
+    EXPECT_TRUE(s7.debugDisabled->value());
+    EXPECT_FALSE(seasons.joinedSeason.has_value());
+    EXPECT_FALSE(s7.IsEligible());
+    EXPECT_EQ(seasons.GetSeasonWithID("S7"), nullptr) << "out of play";
+    // And back on.
+    ASSERT_TRUE(engine::EventSystem::Click(active->button->Owner()));
+    EXPECT_EQ(active->labelButton->GetText(), "ENABLED");
+    EXPECT_TRUE(s7.IsEligible());
+    ASSERT_TRUE(engine::EventSystem::Click(active->button->Owner()));
+    ASSERT_TRUE(engine::EventSystem::Click(rowAt(1)->button->Owner()));
+
+    // The switch off enables every season again and removes the rows.
+    ASSERT_NO_FATAL_FAILURE(Click(seasonsButton));
+    EXPECT_TRUE(parent->children.empty());
+    for (const auto& season : seasons.seasonsConfiguration->Seasons)
+        EXPECT_FALSE(season.debugDisabled->value()) << season.ID;
+}
+
+TEST_F(OptionsPopup, TheAutomatedPlayersFaultChancesStandWithItsSwitchesAndStoreTheirValues) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto* error = popup->sliderDebugAutoPlaySimualteError.Get();
+    auto* retry = popup->sliderDebugAutoPlaySimualteRequestRetry.Get();
+    ASSERT_TRUE(error && retry);
+    EXPECT_FALSE(error->Owner().ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::kDebugAutoPlayRow) + "/Button")));
+    EXPECT_TRUE(error->Owner().ActiveSelf());
+    EXPECT_TRUE(retry->Owner().ActiveSelf());
+    error->slider->SetValue(0.25f);
+    retry->slider->SetValue(0.5f);
+    auto* player = courtrover::Autoplay::InstanceIfAwake();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->playfabCallSimulateFailChance, 25) << "a percentage";
+    EXPECT_FLOAT_EQ(player->requestRetrySimulateFailChance, 0.5f);
+    // Shown again, the sliders read the stored values.
+    popup->UpdateOptions();
+    EXPECT_FLOAT_EQ(error->slider->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(retry->slider->Value(), 0.5f);
+    EXPECT_NE(popup->DebugRow(PopupOptions::kDebugGenerateANRRow), nullptr);
 }
 
 }  // namespace

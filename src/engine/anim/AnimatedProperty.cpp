@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatedProperty.h"
 
+#include "engine/anim/AnimatedValues.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -91,11 +93,14 @@ const AnimatedProperty* AnimatedProperty::Find(std::string_view component, std::
     for (const AnimatedProperty& known : kProperties) {
         if (known.component == component && known.property == property) return &known;
     }
-    return nullptr;
+    return AnimatedValues::Find(component, property);
 }
 
 bool AnimatedProperty::KnowsComponent(std::string_view component) {
     for (const AnimatedProperty& known : kProperties) {
+        if (known.component == component) return true;
+    }
+    for (const AnimatedProperty& known : AnimatedValues::All()) {
         if (known.component == component) return true;
     }
     return false;
@@ -109,12 +114,20 @@ std::string AnimatedProperty::ComponentNames() {
         if (known.component != last) AddName(names, known.component);
         last = known.component;
     }
+    for (const AnimatedProperty& known : AnimatedValues::All()) {
+        if (known.component != last && names.find(known.component) == std::string::npos)
+            AddName(names, known.component);
+        last = known.component;
+    }
     return names;
 }
 
 std::string AnimatedProperty::PropertyNames(std::string_view component) {
     std::string names;
     for (const AnimatedProperty& known : kProperties) {
+        if (known.component == component) AddName(names, known.property);
+    }
+    for (const AnimatedProperty& known : AnimatedValues::All()) {
         if (known.component == component) AddName(names, known.property);
     }
     return names;

@@ -188,10 +188,20 @@ bool AnimationDataReader::Curve(const Json& item, const std::string& where, std:
         return Fail(where + ".property", component + " has no animated property \"" + property +
                                              "\"; it has " + AnimatedProperty::PropertyNames(component) +
                                              about);
-    if (!interpolation.empty() && interpolation != "linear" && interpolation != "smooth")
+    if (!interpolation.empty() && interpolation != "linear" && interpolation != "smooth" &&
+        interpolation != "stepped")
         return Fail(where + ".interpolation",
-                    "must be linear or smooth, not \"" + interpolation + "\"" + about);
-    return Keys(item, where, about, clip, binding.curve, interpolation == "smooth");
+                    "must be linear, smooth or stepped, not \"" + interpolation + "\"" + about);
+    if (!Keys(item, where, about, clip, binding.curve, interpolation == "smooth")) return false;
+    // A stepped curve holds each key's value until the next key.
+    if (interpolation == "stepped") {
+        for (int k = 0; k < binding.curve.length(); ++k) {
+            Keyframe frame = binding.curve[k];
+            frame.inTangent = frame.outTangent = std::numeric_limits<float>::infinity();
+            binding.curve.MoveKey(k, frame);
+        }
+    }
+    return true;
 }
 
 bool AnimationDataReader::Keys(const Json& item, const std::string& where, const std::string& about,

@@ -4,13 +4,17 @@
 #include <iterator>
 #include <utility>
 
+#include "competition/SeasonsManager.h"
+#include "competition/screens/PanelSeasonBadge.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
+#include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuMainHelpers.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
@@ -104,6 +108,37 @@ void PanelOptionNodeSegment::OnButtonClicked() {
         SetLabel(GetCobaltSegmentText());
     }
     cobalt->SaveDebugOverrides();
+}
+
+// Any season of the title data, a disabled one too (the manager's look-up finds only those in play).
+SeasonConfiguration* PanelOptionNodeSeason::Season() const {
+    SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    if (!seasons || !seasons->seasonsConfiguration) return nullptr;
+    for (SeasonConfiguration& season : seasons->seasonsConfiguration->Seasons)
+        if (season.ID == seasonID) return &season;
+    return nullptr;
+}
+
+void PanelOptionNodeSeason::Set(const std::string& id, const std::string& name) {
+    seasonID = id;
+    if (labelSeason) labelSeason->SetText("\t" + name);
+    const SeasonConfiguration* season = Season();
+    SetLabel(Label(season && season->debugDisabled && season->debugDisabled->value()));
+}
+
+void PanelOptionNodeSeason::OnButtonClicked() {
+    mainmenu::Click();
+    SeasonConfiguration* season = Season();
+    if (!season || !season->debugDisabled) return;
+    SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    auto& disabled = *season->debugDisabled;
+    disabled.setValue(!disabled.value());
+    SetLabel(Label(disabled.value()));
+    if (seasons->joinedSeason && seasons->joinedSeason->SeasonID == seasonID) seasons->joinedSeason.reset();
+    if (disabled.value()) season->Reset();
+    const MenuManager* menus = MenuManager::Current();
+    if (menus && menus->MenuMain && menus->MenuMain->panelSeasonBadge)
+        menus->MenuMain->panelSeasonBadge->ResetSeasonBadge();
 }
 
 void PanelOptionNodeLanguage::OnClicked() {

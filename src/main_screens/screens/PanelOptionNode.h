@@ -64,6 +64,26 @@ public:
     engine::Ref<engine::Slider> slider;
 };
 
+struct SeasonConfiguration;
+
+// One season of the debug page: its button switches the season off for this device and on again.
+class PanelOptionNodeSeason : public PanelOptionNodeButton {
+public:
+    static constexpr const char* kTemplate = "PanelOptionNodeSeason";
+
+    engine::Ref<engine::Text> labelSeason;
+    std::string seasonID;
+
+    void Set(const std::string& id, const std::string& name);
+    // Switches the season's debug disabling: a joined season of it is forgotten, a disabled one takes its
+    // title data's dates back, and the menu's season badge is drawn again.
+    void OnButtonClicked();
+    static const char* Label(bool disabled) { return disabled ? "DISABLED" : "ENABLED"; }
+
+private:
+    SeasonConfiguration* Season() const;
+};
+
 class PanelOptionNodeText : public PanelOptionNode {
 public:
     engine::Ref<engine::Text> labelValue;

@@ -116,6 +116,12 @@ void PopupOptions::Awake() {
     if (sliderMusicVolume && sliderMusicVolume->slider)
         sliderMusicVolume->slider->onValueChanged.Subscribe(this,
                                                             [this](float v) { OnVolumeMusicChanged(v); });
+    if (sliderDebugAutoPlaySimualteError && sliderDebugAutoPlaySimualteError->slider)
+        sliderDebugAutoPlaySimualteError->slider->onValueChanged.Subscribe(
+            this, [this](float v) { OnDebugAutoplaySimulateErrorChanged(v); });
+    if (sliderDebugAutoPlaySimualteRequestRetry && sliderDebugAutoPlaySimualteRequestRetry->slider)
+        sliderDebugAutoPlaySimualteRequestRetry->slider->onValueChanged.Subscribe(
+            this, [this](float v) { OnDebugAutoplaySimulateRequestRetriesChanged(v); });
     if (panelAccount) {
         panelAccount->screen = this;
         panelAccount->onChanged = [this] { UpdateOptions(); };

@@ -154,9 +154,18 @@ public:
     static constexpr const char* kDebugSegmentsRow = "ButtonDebugSegments";
     static constexpr const char* kDebugReduceStaminaRow = "ButtonDebugReduceStamina";
     static constexpr const char* kDebugAutoPlayRow = "ButtonDebugAutoPlay";
-    static constexpr const char* kDebugActionRows[] = {kDebugPresentationModeRow, kDebugMemoryTestRow,
-                                                       kDebugRateBoxRow,          kDebugSegmentsRow,
-                                                       kDebugReduceStaminaRow,    kDebugAutoPlayRow};
+    static constexpr const char* kDebugSeasonsRow = "ButtonDebugSeasons";
+    static constexpr const char* kDebugGenerateANRRow = "ButtonDebugGenerateANR";
+    static constexpr const char* kDebugActionRows[] = {
+        kDebugPresentationModeRow, kDebugMemoryTestRow, kDebugRateBoxRow, kDebugSegmentsRow,
+        kDebugReduceStaminaRow,    kDebugAutoPlayRow,   kDebugSeasonsRow, kDebugGenerateANRRow};
+    // The automated player's two fault chances, shown with its switches.
+    engine::Ref<PanelOptionNodeSlider> sliderDebugAutoPlaySimualteError;
+    engine::Ref<PanelOptionNodeSlider> sliderDebugAutoPlaySimualteRequestRetry;
+    void OnDebugAutoplaySimulateErrorChanged(float value);
+    void OnDebugAutoplaySimulateRequestRetriesChanged(float value);
+    void OnDebugSeasonsClicked();
+    void OnDebugGenerateANR();
     // The automated player's switches, shown under its row while automated play is chosen.
     static size_t AutoplaySwitchCount();
     static const char* AutoplaySwitchRow(size_t index);
@@ -187,6 +196,7 @@ private:
     static bool AutoplayRuns();
     void ShowDebugRows(bool shown);
     void UpdateSegmentRows();
+    void UpdateSeasonRows();
 
     // The credits' scroll position, 1 at the top; the scroll view's own reads back clamped.
     float creditsPosition_ = 1;

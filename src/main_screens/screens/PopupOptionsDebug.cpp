@@ -9,18 +9,24 @@
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
 #include "account/ServerFunctions.h"
+#include "competition/SeasonsManager.h"
+#include "competition/screens/PanelSeasonBadge.h"
 #include "debug/Autoplay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
+#include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/MenuMainHelpers.h"
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PopupOptions.h"
 #include "services/GameEngineServices.h"
+#include "services/watchdog/ANRNightjar.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
@@ -145,6 +151,8 @@ void PopupOptions::ShowDebugRows(bool shown) {
         if (PanelOptionNodeButton* row = DebugRow(name)) row->Owner().SetActive(shown);
     for (const AutoplaySwitch& entry : kAutoplaySwitches)
         if (PanelOptionNodeButton* row = DebugRow(entry.row)) row->Owner().SetActive(shown);
+    for (const auto* slider : {&sliderDebugAutoPlaySimualteError, &sliderDebugAutoPlaySimualteRequestRetry})
+        if (*slider) (*slider)->Owner().SetActive(shown);
 }
 
 void PopupOptions::UpdateDebugOptions() {
@@ -161,6 +169,8 @@ void PopupOptions::UpdateDebugOptions() {
     label(kDebugRateBoxRow, GameEngineLocalization::Translate(OnOff(profile->debugRateBox)));
     label(kDebugSegmentsRow, GameEngineLocalization::Translate(OnOff(DebugCobalt().value())));
     UpdateSegmentRows();
+    label(kDebugSeasonsRow, GameEngineLocalization::Translate(OnOff(profile->debugSeasons.value())));
+    UpdateSeasonRows();
     label(kDebugAutoPlayRow, GameEngineLocalization::Translate(OnOff(enableAutoplay)));
     const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present();
     for (const AutoplaySwitch& entry : kAutoplaySwitches) {
@@ -168,6 +178,69 @@ void PopupOptions::UpdateDebugOptions() {
         if (!row) continue;
         row->Owner().SetActive(enableAutoplay && autoplay);
         if (autoplay) row->SetLabel(GameEngineLocalization::Translate(OnOff(autoplay->*entry.value)));
+    }
+    // The fault chances: a percentage of failed back-end calls, and a share of sends treated as needing a
+    // retry.
+    const Autoplay* player = Autoplay::InstanceIfAwake();
+    const std::pair<engine::Ref<PanelOptionNodeSlider>*, float> sliders[] = {
+        {&sliderDebugAutoPlaySimualteError, player ? player->playfabCallSimulateFailChance / 100 : 0},
+        {&sliderDebugAutoPlaySimualteRequestRetry, autoplay ? autoplay->requestRetrySimulateFailChance : 0}};
+    for (const auto& [slider, value] : sliders) {
+        if (!*slider) continue;
+        (*slider)->Owner().SetActive(enableAutoplay && autoplay);
+        if ((*slider)->slider) (*slider)->slider->SetValueWithoutNotify(value);
+    }
+}
+
+void PopupOptions::OnDebugAutoplaySimulateErrorChanged(float value) {
+    if (Autoplay* player = Autoplay::InstanceIfAwake()) player->playfabCallSimulateFailChance = value * 100;
+}
+
+void PopupOptions::OnDebugAutoplaySimulateRequestRetriesChanged(float value) {
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present())
+        autoplay->requestRetrySimulateFailChance = value;
+}
+
+void PopupOptions::OnDebugGenerateANR() {
+    watchdog::ANRNightjar::CreateANR();
+}
+
+// Switched off, every season this device disabled is on again.
+void PopupOptions::OnDebugSeasonsClicked() {
+    mainmenu::Click();
+    GameProfile* profile = GameProfile::InstanceIfAwake();
+    if (!profile) return;
+    profile->debugSeasons.setValue(!profile->debugSeasons.value());
+    if (!profile->debugSeasons.value()) {
+        if (SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+            seasons && seasons->seasonsConfiguration)
+            for (SeasonConfiguration& season : seasons->seasonsConfiguration->Seasons)
+                if (season.debugDisabled) season.debugDisabled->setValue(false);
+        const MenuManager* menus = MenuManager::Current();
+        if (menus && menus->MenuMain && menus->MenuMain->panelSeasonBadge)
+            menus->MenuMain->panelSeasonBadge->UpdateSeasonBadge();
+    }
+    UpdateOptions();
+}
+
+// While the seasons switch is on, one row per season not yet expired that can be switched off stands under
+// it.
+void PopupOptions::UpdateSeasonRows() {
+    PanelOptionNodeButton* parent = DebugRow(kDebugSeasonsRow);
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    if (!parent || !profile) return;
+    parent->RemoveAllChildren();
+    SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    const engine::Template* seasonTemplate = engine::Templates::Find(PanelOptionNodeSeason::kTemplate);
+    if (!profile->debugSeasons.value() || !seasons || !seasons->seasonsConfiguration || !seasonTemplate)
+        return;
+    for (const SeasonConfiguration& season : seasons->seasonsConfiguration->Seasons) {
+        if (season.hasExpired() || !season.debugDisabled) continue;
+        engine::SceneObject& made = engine::Instantiate(*seasonTemplate, parent->GetTransform().Parent());
+        auto* row = made.GetComponent<PanelOptionNodeSeason>();
+        if (!row) continue;
+        row->Set(season.ID, season.Name);
+        parent->AddChildren(*row);
     }
 }
 

@@ -148,7 +148,9 @@ Nodes DebugRows() {
         ButtonRow(P::kDebugMemoryTestRow, "MEMORY TEST", "", &P::OnDebugMemoryTestClicked),
         ButtonRow(P::kDebugRateBoxRow, "RATE BOX", "", &P::OnDebugRateBoxClicked),
         ButtonRow(P::kDebugSegmentsRow, "SEGMENTS", "", &P::OnDebugSegmentsClicked),
-        ButtonRow(P::kDebugReduceStaminaRow, "REDUCE STAMINA", "REDUCE", &P::OnDebugReduceStaminaClicked)};
+        ButtonRow(P::kDebugReduceStaminaRow, "REDUCE STAMINA", "REDUCE", &P::OnDebugReduceStaminaClicked),
+        ButtonRow(P::kDebugGenerateANRRow, "GENERATE ANR", "FREEZE", &P::OnDebugGenerateANR),
+        ButtonRow(P::kDebugSeasonsRow, "SEASONS", "", &P::OnDebugSeasonsClicked)};
     for (size_t i = 0; i < PopupOptions::DebugSwitchCount(); ++i)
         rows.push_back(SwitchRow(PopupOptions::DebugSwitchRow(i), PopupOptions::DebugSwitchTitle(i),
                                  [i](PopupOptions& popup) { popup.OnDebugSwitchClicked(i); }));
@@ -156,6 +158,10 @@ Nodes DebugRows() {
     for (size_t i = 0; i < PopupOptions::AutoplaySwitchCount(); ++i)
         rows.push_back(SwitchRow(PopupOptions::AutoplaySwitchRow(i), PopupOptions::AutoplaySwitchTitle(i),
                                  [i](PopupOptions& popup) { popup.OnAutoplaySwitchClicked(i); }));
+    rows.push_back(SliderRow("SliderDebugAutoPlaySimulateError", "AUTOPLAY CALL FAILURES",
+                             &P::sliderDebugAutoPlaySimualteError));
+    rows.push_back(SliderRow("SliderDebugAutoPlaySimulateRequestRetry", "AUTOPLAY RETRIES",
+                             &P::sliderDebugAutoPlaySimualteRequestRetry));
     return rows;
 }
 
@@ -275,18 +281,29 @@ const Node& LanguageEntryLayout() {
     return entry;
 }
 
-// An experiment key's row: the key indented at the left, its value on the button.
+// A keyed row of the debug page (an experiment key, a season): its name indented at the left, its value on
+// the button, which the row's own handler steps.
+template <class Row>
+Node KeyedRow(const char* templateName, engine::Ref<engine::Text> Row::*title) {
+    return RowNode<Row>(templateName, "",
+                        {ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}), "", art::Plain(),
+                                    text::Value(34))
+                             .Button()
+                             .template OnClick<Row>([](Row& row) { row.OnButtonClicked(); })
+                             .Bind(&PanelOptionNodeButton::button)
+                             .Bind(&PanelOptionNodeButton::labelButton, "Caption")})
+        .Bind(title, "LabelHeader");
+}
+
 const Node& SegmentRowLayout() {
-    static const Node row = RowNode<PanelOptionNodeSegment>(
-                                PanelOptionNodeSegment::kTemplate, "",
-                                {ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}), "",
-                                            art::Plain(), text::Value(34))
-                                     .Button()
-                                     .OnClick<PanelOptionNodeSegment>(
-                                         [](PanelOptionNodeSegment& segment) { segment.OnButtonClicked(); })
-                                     .Bind(&PanelOptionNodeButton::button)
-                                     .Bind(&PanelOptionNodeButton::labelButton, "Caption")})
-                                .Bind(&PanelOptionNodeSegment::labelSegment, "LabelHeader");
+    static const Node row = KeyedRow<PanelOptionNodeSegment>(PanelOptionNodeSegment::kTemplate,
+                                                             &PanelOptionNodeSegment::labelSegment);
+    return row;
+}
+
+const Node& SeasonRowLayout() {
+    static const Node row = KeyedRow<PanelOptionNodeSeason>(PanelOptionNodeSeason::kTemplate,
+                                                            &PanelOptionNodeSeason::labelSeason);
     return row;
 }
 
@@ -304,6 +321,7 @@ Node TutorialCover() {
 void PopupOptions::RegisterTemplates() {
     LayoutBuilder::RegisterTemplate(kLanguageEntryTemplate, &LanguageEntryLayout);
     LayoutBuilder::RegisterTemplate(PanelOptionNodeSegment::kTemplate, &SegmentRowLayout);
+    LayoutBuilder::RegisterTemplate(PanelOptionNodeSeason::kTemplate, &SeasonRowLayout);
 }
 
 const layout::Node& PopupOptions::Layout() {

@@ -207,6 +207,7 @@ void PopupProfile::ShowProfile() {
     SetShown(panelLogin, false);
     SetShown(panelEquipment, false);
     SetShown(buttonAchievements, local);
+    UpdateAchievementsBadge();
     UpdateTrophiesButton();
     UpdateReportButton();
     for (const auto* header : {&headerStats, &headerAchievements, &headerEquipment, &headerTrophies})
@@ -336,17 +337,6 @@ void PopupProfile::ShowStats() {
     SetShown(panelTrophies, false);
     SetShown(buttonAchievements, playerStats && playerStats->profile && playerStats->profile->isLocalUser);
     SetShown(buttonStats, false);
-    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
-}
-
-void PopupProfile::ShowAchievements() {
-    if (panelStats) panelStats->Owner().SetActive(false);
-    SetShown(updatingIndicator, false);
-    SetShown(panelAchievements, true);
-    SetShown(headerAchievements, true);
-    SetShown(headerStats, false);
-    SetShown(buttonStats, true);
-    SetShown(buttonAchievements, false);
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 

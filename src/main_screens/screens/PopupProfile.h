@@ -8,6 +8,7 @@
 #include "account/PlayerAccountPlayerStats.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Json.h"
 #include "match_presentation/PanelStatsEntry.h"
 #include "ui/GameEngineMenu.h"
 
@@ -25,6 +26,9 @@ struct Template;
 namespace courtrover {
 
 class Badge;
+class PanelAchievementEntry;
+class PanelAchievements;
+struct Achievement;
 struct ProfileStatsRow;
 
 // A player's profile: the own (from the player's card) or another player's (from a leaderboard row). The
@@ -74,6 +78,8 @@ public:
     engine::Ref<engine::SceneObject> headerTrophies;
     engine::Ref<engine::Button> buttonStats;
     engine::Ref<engine::Button> buttonAchievements;
+    // The number of redeemable achievements not yet seen on the tab.
+    engine::Ref<Badge> badgeAchievements;
     // The own trophy cabinet.
     engine::Ref<engine::Button> buttonTrophies;
     // The number of trophies not yet seen in the cabinet.
@@ -96,6 +102,8 @@ public:
     std::string texturePlayerId;
     bool isRedeemingAchievement = false;
     bool isAnimatingAchievement = false;
+    // The buttons a redeem switched off, switched on again when it is over.
+    std::vector<engine::Ref<engine::Button>> disabledAchievementRedeemButtons;
 
     void Awake() override;
     // In slot order.
@@ -118,7 +126,24 @@ public:
     void UpdateProfile();
     void ShowProfile();
     void ShowStats();
+    // Fills the list from the achievements service and marks the redeemable ones seen.
     void ShowAchievements();
+    PanelAchievements* AchievementList() const;
+    void UpdateAchievementsBadge();
+
+    // The redeem of an entry: the back end's call and the entry's animation run side by side, and whichever
+    // ends last finishes it (the packs the step granted, the list rebuilt, the reward popup after the last
+    // step). Every other button of the screen is off meanwhile.
+    void OnRedeemAchievementClicked(PanelAchievementEntry& entry);
+    void OnRedeemAchievementAnimationFinished(PanelAchievementEntry& entry);
+    void FinalizeAchievementRedeem(const Achievement& achievement);
+    void EnableButtonsOnAchievementRedeem(bool isEnabled);
+    void OpenAchievementPacks(const Achievement& achievement);
+    void RefreshAchievements();
+    static constexpr const char* kAchievementDebugEvent = "player_achievement_debug";
+    // The debug event of a redeem's step, written only where the title data asks for them.
+    void WriteAchievementDebugEvent(const std::string& debugEvent, const Achievement* achievement,
+                                    const engine::Json& parameters);
     void UpdateTime();
     void UpdateReportButton();
     // Shown on the own profile once a trophy is collected, its badge counting the new ones.

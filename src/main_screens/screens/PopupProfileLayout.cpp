@@ -10,6 +10,7 @@
 #include "competition/screens/PanelTrophyEntries.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ScrollRect.h"
+#include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
@@ -24,6 +25,10 @@ using namespace layout;
 constexpr engine::Vector2 kRow{1040, 76};
 constexpr float kRowSpacing = 6;
 constexpr engine::Vector2 kCloth{230, 290};
+// The two tabs of the own profile, side by side at the top right: each shows as its button, or framed as the
+// tab shown.
+constexpr engine::Vector2 kStatsTab{-480, -130};
+constexpr engine::Vector2 kAchievementsTab{-40, -130};
 
 const Node& StatsEntryLayout() {
     static const Node row = Node(PopupProfile::kStatsEntryTemplate, At(Anchor::Top, {}, kRow))
@@ -92,6 +97,25 @@ Node SectionHeader(const char* name, const char* caption, engine::Vector2 offset
     return Label(name, At(Anchor::TopLeft, offset, {520, 60}), caption, text::Small(Align::Left)).Bind(field);
 }
 
+// The tab shown: framed as the other tab's button, in its place, in the colour of a chosen button.
+Node TabHeader(const char* name, const char* caption, engine::Vector2 offset, engine::Vector2 size,
+               engine::Ref<engine::SceneObject> PopupProfile::*field) {
+    return Node(name, At(Anchor::TopRight, offset, size))
+        .Picture({.color = palette::kAccent, .radius = 24, .rim = 5})
+        .Bind(field)
+        .Child(Caption(caption, text::Button()));
+}
+
+// A red disc at a button's top right corner counting what is new behind it; hidden at 0.
+Node CountBadge(const char* name, engine::Ref<Badge> PopupProfile::*field) {
+    return Node(name, At(Anchor::TopRight, {14, 14}, {48, 48}))
+        .Inactive()
+        .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
+        .With<Badge>()
+        .Bind(field)
+        .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue));
+}
+
 Node StatsTable() {
     const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
     return Node("ScrollView", At(Anchor::TopRight, {-40, -230}, {1080, 640}))
@@ -109,8 +133,13 @@ Node StatsTable() {
                                fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                            })
                            .Bind(&PopupProfile::panelStats),
-                       Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 200}))
+                       Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 0}))
                            .Inactive()
+                           .Column(kRowSpacing)
+                           .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
+                               fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                           })
+                           .With<PanelAchievements>()
                            .Bind(&PopupProfile::panelAchievements),
                        Node("PanelEquipment", At(Anchor::Top, {}, {kRow.x, kCloth.y + 20}))
                            .Inactive()
@@ -164,31 +193,27 @@ const layout::Node& PopupProfile::Layout() {
                                 .Button(&PopupProfile::OnAppleSignInClicked)
                                 .Bind(&PopupProfile::ButtonAppleSignin),
                         }),
-                    ButtonNode("ButtonStats", At(Anchor::TopRight, {-40, -130}, {360, 84}), "STATISTICS",
+                    ButtonNode("ButtonStats", At(Anchor::TopRight, kStatsTab, {360, 84}), "STATISTICS",
                                art::Plain(), text::Button())
                         .Button(&PopupProfile::OnStatsClicked)
                         .Bind(&PopupProfile::buttonStats),
-                    ButtonNode("ButtonAchievements", At(Anchor::TopRight, {-420, -130}, {420, 84}),
+                    ButtonNode("ButtonAchievements", At(Anchor::TopRight, kAchievementsTab, {420, 84}),
                                "ACHIEVEMENTS", art::Plain(), text::Button())
                         .Button(&PopupProfile::OnAchievementsClicked)
-                        .Bind(&PopupProfile::buttonAchievements),
+                        .Bind(&PopupProfile::buttonAchievements)
+                        .Child(CountBadge("BadgeAchievements", &PopupProfile::badgeAchievements)),
                     ButtonNode("ButtonTrophies", At(Anchor::BottomRight, {-40, 30}, {320, 84}), "TROPHIES",
                                art::Plain(), text::Button())
                         .Button(&PopupProfile::OnTrophiesClicked)
                         .Bind(&PopupProfile::buttonTrophies)
-                        .Child(Node("BadgeTrophies", At(Anchor::TopRight, {14, 14}, {48, 48}))
-                                   .Inactive()
-                                   .Picture({.shape = Shape::Ellipse, .color = palette::kRed, .rim = 0.1f})
-                                   .With<Badge>()
-                                   .Bind(&PopupProfile::badgeTrophies)
-                                   .Child(Caption({}, text::Number(26)).Bind(&Badge::labelValue))),
+                        .Child(CountBadge("BadgeTrophies", &PopupProfile::badgeTrophies)),
                     ButtonNode("ButtonAvatar", At(Anchor::TopLeft, {560, -150}, {100, 84}), "EDIT",
                                art::Accent(), text::Small())
                         .Button(&PopupProfile::OnProfileImageClicked)
                         .Bind(&PopupProfile::buttonAvatar),
-                    SectionHeader("HeaderStats", "STATISTICS", {720, -150}, &PopupProfile::headerStats),
-                    SectionHeader("HeaderAchievements", "ACHIEVEMENTS", {720, -150},
-                                  &PopupProfile::headerAchievements),
+                    TabHeader("HeaderStats", "STATISTICS", kStatsTab, {360, 84}, &PopupProfile::headerStats),
+                    TabHeader("HeaderAchievements", "ACHIEVEMENTS", kAchievementsTab, {420, 84},
+                              &PopupProfile::headerAchievements),
                     SectionHeader("HeaderEquipment", "EQUIPMENT", {1240, -150},
                                   &PopupProfile::headerEquipment),
                     SectionHeader("HeaderTrophies", "TROPHIES", {1240, -150}, &PopupProfile::headerTrophies),

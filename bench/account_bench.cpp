@@ -28,6 +28,7 @@
 #include "account/PlayerAccountEconomyHooks.h"
 #include "backend/BackendServer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/net/CurlHttpTransport.h"
@@ -308,6 +309,9 @@ engine::ScriptedAnswer SignInAnswer() {
 void BM_HandleReplyOf256KBWith20Keys(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);
     World world;
+    // The game's build settings come from its data, as in the game: without them every call looks for them
+    // on disk again.
+    engine::Resources::SetDataDirectory(COURTROVER_BENCH_DATA_DIR);
     // The game's update keys are part of the handling.
     courtrover::game::RegisterGame();
     auto transport = std::make_shared<engine::ScriptedHttpTransport>(world.clock);

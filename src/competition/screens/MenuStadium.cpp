@@ -268,12 +268,15 @@ void MenuStadium::UpdateLeagueTime(bool refreshWhenOver) {
         Show(panelLeagueEnds, false);
         return;
     }
-    std::string left;
-    const double seconds =
-        GameEngineMisc::GetTimeUntilStringShort(leagues->league->leagueActive->LeagueEnds, left);
+    // On the clock the leagues judge their cycles by (`LeagueActive::IsExpired`).
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const engine::DateTime now = account ? account->serverTimeUTC() : engine::Time::UtcNow();
+    const double seconds = (*leagues->league->leagueActive->LeagueEnds - now).TotalSeconds();
     Show(panelLeagueEnds, seconds > 0);
     if (seconds > 0) {
-        SetText(labelLeagueEnds, GameEngineLocalization::Translate("ENDS IN: {0}", left));
+        SetText(labelLeagueEnds, GameEngineLocalization::Translate(
+                                     "ENDS IN: {0}", GameEngineMisc::SecondsToRemainingTimeStringShort(
+                                                         static_cast<int>(seconds), "NOW")));
         return;
     }
     // The cycle is over: the node asks for the next one (the selection's own redraw only hides the time).

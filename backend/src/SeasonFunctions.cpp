@@ -349,6 +349,66 @@ FunctionReply SeasonSkip(FunctionCall& call, const SeasonServices& services) {
     return FunctionReply::Data(std::move(reply));
 }
 
+// ---- SeasonDebug (testers only) ----
+
+// A tester's ways through his joined season: "Add" one rank's points (the end of the road's own once there),
+// "Max" to the end of the road, "Reset" to 0, "Revoke" the pass, "Close" leaves the season, "SetTime" moves
+// its end ("End", left as it is without) and its collect window ("Expire") for him alone.
+FunctionReply SeasonDebug(FunctionCall& call, const SeasonServices& services) {
+    RequestFields fields(call.argument);
+    const auto action = fields.Text("Action");
+    const auto expire = fields.Text("Expire");
+    const auto end = fields.Text("End");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    if (!action) return InvalidArgument("Action", "An action is required");
+    auto joined = JoinedSeason(call, services.seasons);
+    if (!joined) return InvalidArgument("Action", "The player has joined no season");
+    const SeasonTemplate& season = *joined->run.season;
+    const std::string& playerId = call.player.playerId;
+    const auto pointsTo = [&](int64_t points) {
+        SetSeasonPoints(call, services, points);
+        Json reply = Json::object();
+        ShowSeasonPoints(reply, points);
+        if (call.store.Failed()) return StoreFailed(call);
+        return FunctionReply::Data(std::move(reply));
+    };
+    if (*action == "Add") {
+        const int64_t points = SeasonPointsOf(call, services);
+        const SeasonStanding standing = season.StandingAt(points);
+        const int64_t last = season.steps.empty() ? 0 : season.steps.back().points;
+        return pointsTo(standing.nextRankPoints.value_or(points + last));
+    }
+    if (*action == "Max") {
+        int64_t road = 0;
+        for (const SeasonStep& step : season.steps)
+            road += step.points;
+        return pointsTo(road);
+    }
+    if (*action == "Reset") return pointsTo(0);
+    if (*action == "Revoke") {
+        joined->record["IsPremium"] = false;
+        return SeasonReply(call, joined->record);
+    }
+    if (*action == "Close") {
+        if (!call.store.RemoveUserData(playerId, DataScope::ReadOnly, kSeason)) return StoreFailed(call);
+        return FunctionReply::Data({{"UserReadOnlyData", ReadOnlyUpdate(call, {kSeason})}});
+    }
+    if (*action == "SetTime") {
+        const std::optional<int64_t> expireMs = expire ? ParseUtc(*expire) : std::nullopt;
+        const std::optional<int64_t> endMs = end ? ParseUtc(*end) : std::nullopt;
+        if (!expireMs) return InvalidArgument("Expire", "A date is required");
+        if (end && !endMs) return InvalidArgument("End", "Not a date: " + *end);
+        const int64_t endsMs = endMs.value_or(joined->run.endMs);
+        if (endsMs > *expireMs)
+            return InvalidArgument("Expire", "The collect window closes before the season ends");
+        joined->record["Debug"] = {{"StartDate", FormatUtc(joined->run.startMs)},
+                                   {"EndDate", FormatUtc(endsMs)},
+                                   {"ExpireDate", FormatUtc(*expireMs)}};
+        return SeasonReply(call, joined->record);
+    }
+    return InvalidArgument("Action", "No such action: " + *action);
+}
+
 // ---- multiplier events ----
 
 // The player's event record, when it runs now: its multiplier, 1 otherwise.
@@ -421,6 +481,7 @@ void RegisterSeasonFunctions(FunctionRegistry& functions, const SeasonServices& 
     add("SeasonCreateCardPack", &SeasonCreateCardPack);
     add("SeasonPurchasedPass", &SeasonPurchasedPass);
     add("SeasonSkip", &SeasonSkip);
+    RegisterReplayed(functions, "SeasonDebug", &SeasonDebug, services, FunctionAccess::TestUsersOnly);
     add(kRemoveExpiredEvent, &RemoveExpiredEvent);
     if (auto login = functions.Find("PlayerLogin"))
         functions.Register("PlayerLogin", GivingMultiplierEvent(std::move(login->handler), services.seasons),

@@ -83,6 +83,7 @@ struct SeasonCreateCardPackRequest;
 struct SeasonCreateSeasonPackResult;
 struct SeasonPurchasedPassRequest;
 struct SeasonSkipRequest;
+struct SeasonDebugRequest;
 struct MissionsMissionRequest;
 struct MissionsReplaceRequest;
 struct CommunityChallengesGetValuesRequest;
@@ -285,6 +286,8 @@ inline constexpr ServerFunction<SeasonPurchasedPassRequest, engine::Json> Season
     "SeasonPurchasedPass"};
 // A reply short of gems answers "InsufficientFunds"; otherwise the new points come with it.
 inline constexpr ServerFunction<SeasonSkipRequest, engine::Json> SeasonSkip{"SeasonSkip"};
+// A tester's shortcuts through the joined season; "End" is left out when the season has ended.
+inline constexpr ServerFunction<SeasonDebugRequest, engine::Json> SeasonDebug{"SeasonDebug", kOmitAbsent};
 // The start- and end-of-season popups were shown.
 inline constexpr ServerFunction<NoArguments, engine::Json> SeasonStarted{"SeasonStarted"};
 inline constexpr ServerFunction<NoArguments, engine::Json> SeasonEnded{"SeasonEnded"};

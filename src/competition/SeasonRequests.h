@@ -51,4 +51,13 @@ struct SeasonSkipRequest {
 };
 ENGINE_RECORD(SeasonSkipRequest, SeasonID, Rank);
 
+// "SeasonDebug" (testers): "Add", "Max", "Reset", "Revoke", "Close", or "SetTime" with the season's new
+// collect end ("Expire") and, while it runs, its new end ("End").
+struct SeasonDebugRequest {
+    std::string Action;
+    std::optional<std::string> Expire;
+    std::optional<std::string> End;
+};
+ENGINE_RECORD(SeasonDebugRequest, Action, Expire, End);
+
 }  // namespace courtrover

@@ -12,6 +12,7 @@
 #include "engine/text/Format.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineLocalization.h"
+#include "sdk/icons/AlternateIconService.h"
 
 namespace courtrover {
 
@@ -195,10 +196,39 @@ int32_t SeasonsManager::GetPerkValue(const std::string& perk, int32_t defaultVal
     return found == perks.end() ? defaultValue : found->Value;
 }
 
-void SeasonsManager::ApplySeasonIcon(bool) {}
+std::function<void(const std::string&, std::function<void()>, std::function<void()>)>
+    SeasonsManager::askPremiumIcon;
 
-void SeasonsManager::SwitchToPremiumIcon(const std::string&, Menu*, std::function<void()> onDone) {
-    if (onDone) onDone();
+void SeasonsManager::ApplySeasonIcon(bool applyPremium) {
+    if (!alternateIcons || !alternateIcons->SupportsAlternateIcons()) return;
+    std::optional<std::string> wanted;
+    if (const SeasonConfiguration* season = ActivePremiumSeasonWithPerks();
+        season && IsPerkActive(Perks::PremiumIcon) && !season->PremiumIcon.empty()) {
+        // The premium icon is put in place only through its offer; other updates keep what is there.
+        if (!applyPremium) return;
+        wanted = season->PremiumIcon;
+    }
+    const std::optional<std::string> current = alternateIcons->AlternateIconName();
+    if (wanted ? wanted != current : current.has_value()) alternateIcons->SetAlternateIconName(wanted);
+}
+
+void SeasonsManager::SwitchToPremiumIcon(const std::string& premiumIcon, Menu*,
+                                         std::function<void()> onDone) {
+    if (!alternateIcons || !alternateIcons->SupportsAlternateIcons()) {
+        if (onDone) onDone();
+        return;
+    }
+    auto apply = [] {
+        if (SeasonsManager* seasons = SeasonsManager::InstanceIfAwake()) seasons->ApplySeasonIcon(true);
+    };
+    if (!askPremiumIcon) {
+        apply();
+        if (onDone) onDone();
+        return;
+    }
+    askPremiumIcon(premiumIcon, std::move(apply), [onDone = std::move(onDone)] {
+        if (onDone) onDone();
+    });
 }
 
 namespace {

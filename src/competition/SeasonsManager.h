@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "competition/SeasonsConfiguration.h"
 #include "engine/data/OrderedMap.h"
 #include "framework/GameEngineSingleton.h"
+
+namespace icons {
+class AlternateIconService;
+}
 
 namespace courtrover {
 
@@ -92,8 +97,19 @@ public:
     // be collected. None while seasons are unavailable.
     std::vector<SeasonNotification> GetLocalPushNotifications() const;
 
-    // This platform offers no alternate app icons: nothing to put in place or take away.
+    // The device's alternate app icons; without them (the desktop's) the icon is never changed.
+    std::shared_ptr<icons::AlternateIconService> alternateIcons;
+    // Offers the premium icon: `apply` runs on its yes, `done` after either answer. The game fills it with
+    // the premium-icon dialog; unset, the icon is put in place without asking.
+    static std::function<void(const std::string& icon, std::function<void()> apply,
+                              std::function<void()> done)>
+        askPremiumIcon;
+
+    // The joined premium season's icon while its perk holds and it runs, put in place only when
+    // `applyPremium`; otherwise the default icon comes back.
     void ApplySeasonIcon(bool applyPremium);
+    // Offers the premium icon where the device has alternate icons; onDone runs once either way. The menu
+    // is not used.
     void SwitchToPremiumIcon(const std::string& premiumIcon, Menu* menu, std::function<void()> onDone);
 
 private:

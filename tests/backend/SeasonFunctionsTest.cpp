@@ -207,6 +207,68 @@ TEST_F(SeasonFunctions, OnlyTheSeasonRunningNowIsJoinedAndDebugDatesAreForTestAc
     ExpectRefused("SeasonSkip", {{"SeasonID", "S1"}, {"Rank", 0}}, "SeasonID");
 }
 
+// A tester's shortcuts: points by rank, to the end of the road and back to 0, the pass revoked, the season's
+// end moved (the road then ends on it) and the season left; another player's call changes nothing.
+TEST_F(SeasonFunctions, ATestersDebugActionsMoveHisPointsPassDatesAndSeason) {
+    Join();
+    const uint32_t version = ReadOnlyVersion();
+    const Answer refused = Function("SeasonDebug", {{"Action", "Max"}});
+    EXPECT_TRUE(refused.json.contains("Error") && !refused.json.contains("ResponseData"))
+        << "testers only: " << refused.body;
+    EXPECT_EQ(StatisticOf("SP"), 0);
+    EXPECT_EQ(ReadOnlyVersion(), version);
+    MakeTestUser();
+
+    const struct {
+        const char* action;
+        int32_t points;
+    } kSteps[] = {
+        {"Add", 100},   // rank 1 from the free step
+        {"Add", 200},   // rank 2
+        {"Max", 950},   // eight ranks of 100 and the end of the road's 150
+        {"Add", 1100},  // the end of the road's own 150 once there
+        {"Reset", 0},
+    };
+    for (const auto& step : kSteps) {
+        const Json reply = Data(Function("SeasonDebug", {{"Action", step.action}}));
+        EXPECT_EQ(StatisticOf("SP"), step.points) << step.action;
+        EXPECT_EQ(reply.dump().find(std::to_string(step.points)) != std::string::npos, true)
+            << "the reply carries the points: " << reply;
+    }
+
+    BuyPass("pass-debug");
+    ASSERT_TRUE(Data(Function("SeasonPurchasedPass", {{"SeasonID", kSeason}})).is_object());
+    ASSERT_EQ(Stored("Season")["IsPremium"], true);
+    EXPECT_EQ(Data(Function("SeasonDebug", {{"Action", "Revoke"}}))["Season"]["IsPremium"], false);
+    EXPECT_EQ(Stored("Season")["IsPremium"], false);
+
+    ExpectRefused("SeasonDebug", {{"Action", "Jump"}}, "Action");
+    ExpectRefused("SeasonDebug", {{"Action", "SetTime"}}, "Expire");
+    ExpectRefused(
+        "SeasonDebug",
+        {{"Action", "SetTime"}, {"End", "2026-01-01T00:10:00Z"}, {"Expire", "2026-01-01T00:05:00Z"}},
+        "Expire");
+    // Ended in 5 s, collected for 5 minutes: a skip 6 s on is refused as after the end.
+    ASSERT_TRUE(Data(Function("SeasonDebug", {{"Action", "SetTime"},
+                                              {"End", "2026-01-01T00:00:05Z"},
+                                              {"Expire", "2026-01-01T00:05:00Z"}}))
+                    .is_object());
+    EXPECT_EQ(Stored("Season")["Debug"]["EndDate"], "2026-01-01T00:00:05.000Z");
+    EXPECT_EQ(Stored("Season")["Debug"]["ExpireDate"], "2026-01-01T00:05:00.000Z");
+    EXPECT_TRUE(Data(Function("SeasonSkip", {{"SeasonID", kSeason}, {"Rank", 0}})).is_object())
+        << "still running";
+    clock->AdvanceSeconds(6);
+    ExpectRefused("SeasonSkip", {{"SeasonID", kSeason}, {"Rank", 1}}, "SeasonID");
+    // Without "End" only the collect window moves.
+    ASSERT_TRUE(Data(Function("SeasonDebug", {{"Action", "SetTime"}, {"Expire", "2026-01-01T00:00:11Z"}}))
+                    .is_object());
+    EXPECT_EQ(Stored("Season")["Debug"]["EndDate"], "2026-01-01T00:00:05.000Z");
+
+    ASSERT_TRUE(Data(Function("SeasonDebug", {{"Action", "Close"}})).is_object());
+    EXPECT_TRUE(Stored("Season").is_null() || Stored("Season").empty()) << Stored("Season");
+    ExpectRefused("SeasonDebug", {{"Action", "Add"}}, "Action");
+}
+
 TEST_F(SeasonFunctions, AReachedRewardIsMadeOnceAsAHeldPackOfTheSeasonAndOpensOnce) {
     Join();
     const Answer made = Collect(0, 0, 0, false, "collect-1");

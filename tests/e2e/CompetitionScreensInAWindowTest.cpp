@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WindowAgainstBackend.h"
+#include "competition/LeagueManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/WinStreakManager.h"
 #include "competition/screens/MenuStadium.h"
@@ -108,10 +109,10 @@ TEST_F(CompetitionScreensInAWindow,
     // The next arrow brings the third arena, locked, to the middle; play cannot be pressed there.
     ClickOn(arenas.buttonNext->Owner());
     ClickOn(arenas.buttonNext->Owner());
-    Frames(10);
-    Keep("stadium-locked");
     ASSERT_EQ(arenas.SelectedNode(), nodes[2]);
-    EXPECT_TRUE(centred(*nodes[2]));
+    EXPECT_FALSE(centred(*nodes[2])) << "the row slides to it, it does not jump";
+    EXPECT_TRUE(FramesUntil([&] { return centred(*nodes[2]); }, 60));
+    Keep("stadium-locked");
     EXPECT_TRUE(Shows("SKYLINE ARENA", arenas.labelHeader->Owner()));
     EXPECT_TRUE(Shows("ENTRY FEE: 1,000", arenas.labelEntryFee->Owner()));
     ASSERT_TRUE(nodes[2]->labelLock && nodes[2]->labelLock->Owner().ActiveInHierarchy());
@@ -156,6 +157,17 @@ TEST_F(CompetitionScreensInAWindow, TheRentalFeeQuestionIsAnsweredInADialogItsBu
 TEST_F(CompetitionScreensInAWindow, ALeagueArenaShowsWhatTheNextLeaguePaysAndThePinnacleExplainsItselfFirst) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
     courtrover::CobaltTestTeamStrengthUnlock::SetUserTeamStrength([] { return 300; });
+    // The leagues hold the player 10th of 40 in STREET, its cycle ending in two hours.
+    courtrover::League group;
+    group.leagueEntries.emplace(40);
+    for (int32_t i = 0; i < 40; ++i)
+        (*group.leagueEntries)[static_cast<size_t>(i)].Position = i + 1;
+    group.leagueEntrySelf = (*group.leagueEntries)[9];
+    group.leagueActive =
+        courtrover::LeagueActive{.Current = 0,
+                                 .LeagueEnds = courtrover::PlayerAccount::Instance()->serverTimeUTC() +
+                                               engine::TimeSpan::FromHours(2)};
+    courtrover::LeagueManager::Instance()->league = std::move(group);
     ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
     ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
     courtrover::MenuStadium& arenas = *Menus().MenuStadium;
@@ -181,6 +193,27 @@ TEST_F(CompetitionScreensInAWindow, ALeagueArenaShowsWhatTheNextLeaguePaysAndThe
     EXPECT_TRUE(DrawnOver("COLLEGE", *league->panelNextLeague)) << "the next league's name on its panel";
     EXPECT_TRUE(DrawnOver("LP", *league->panelNextLeague)) << "what its arena pays there";
     EXPECT_FALSE(arenas.panelLeagueArenaUpgraded->ActiveInHierarchy()) << "a new player's first league";
+    EXPECT_TRUE(DrawnOver("ENDS IN: 1H, 59M", *arenas.panelLeagueEnds))
+        << "the league's time left: " << arenas.panelLeagueEnds->ActiveInHierarchy() << " "
+        << arenas.labelLeagueEnds->GetText();
+
+    // The bar: the player's disc where 10th of 40 stands (Q = 25), on the bar in the staying zone's
+    // colour, and STREET's 5 % promotion zone in green at the bar's right end.
+    ASSERT_TRUE(league->marker->Owner().ActiveInHierarchy());
+    const engine::Rect bar = ScreenRect(league->rectSlider->Owner());
+    const float scale = bar.width / league->rectSlider->GetRect().width;
+    const float w = league->rectSlider->GetRect().width;
+    EXPECT_NEAR(ScreenRect(league->marker->Owner()).XMin(), bar.XMin() + (w / 99 * 75 + 4) * scale, 1.5f);
+    const engine::Color32 disc = PixelIn(league->marker->Owner(), 0.15f, 0.5f);
+    EXPECT_GT(disc.r, 230) << "the marker's disc is drawn";
+    EXPECT_GT(disc.b, 230);
+    const engine::Color32 staying = PixelIn(league->rectSlider->Owner(), 0.2f, 0.5f);
+    EXPECT_GT(staying.r, 200) << "the bar takes the staying colour";
+    EXPECT_LT(staying.b, 90);
+    const engine::Color32 promoting = PixelIn(league->areaPromote->Owner(), 0.5f, 0.5f);
+    EXPECT_GT(promoting.g, 180) << "the promotion zone";
+    EXPECT_LT(promoting.r, 130);
+    EXPECT_NEAR(ScreenRect(league->areaPromote->Owner()).XMax(), bar.XMax(), 1.5f);
 
     ClickOn(arenas.buttonNext->Owner());
     Frames(10);

@@ -109,10 +109,11 @@ protected:
     e2e::ReceivedCalls received;
 };
 
-// Off: the road needs its first match won, and which side wins the seeded match follows every draw the
-// frames make while they wait for the back end's answers: the screens added since (the options, the
-// promotions, the level-up) moved seed 1 to a loss. It plays again once the match's outcome can be set.
-TEST_F(WinStreakRoad, DISABLED_TheFirstMatchPaysTheWinFillsItsSlotThePackOpensOnceAndALossIsKeptForItsPrice) {
+// Which side wins a device-played match follows every draw its frames make while they wait for the back
+// end, so the road takes each match as it comes and checks what that outcome pays: the first match the play
+// price and nothing more, the others nothing; a win fills its slot (the first also brings the milestone's
+// pack, opened once), a loss leaves the streak out of losses until it is kept for its price.
+TEST_F(WinStreakRoad, EachMatchPaysWhatItsOutcomeEarnsAndALossIsKeptForItsPrice) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_NO_FATAL_FAILURE(
         StoreReadOnly("Tutorial", R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
@@ -126,63 +127,76 @@ TEST_F(WinStreakRoad, DISABLED_TheFirstMatchPaysTheWinFillsItsSlotThePackOpensOn
     EXPECT_EQ(opened["Event"]["EndDate"], opened["RefreshTime"]) << "the next event waits for this one's end";
     ASSERT_TRUE(Screen().buttonStartStreak->Owner().ActiveSelf());
     EXPECT_FALSE(Screen().buttonPlay->Owner().ActiveSelf());
-    const int32_t coins = Coins();
-    const int32_t gems = Gems();
 
-    // The first match: the play price once, in the event's next arena, and no arena fee.
-    ASSERT_NO_FATAL_FAILURE(PlayFrom(Screen().buttonStartStreak));
-    const Json start = LastReceived("StartMatch");
-    EXPECT_EQ(start["IsWinStreak"], true);
-    EXPECT_EQ(start["TierID"], "stadium_block");
-    EXPECT_EQ(Coins(), coins - 300) << "the play price and nothing more";
-    ASSERT_EQ(Streak().GetWins(), 1) << "the seed's first match is won";
-
-    // Back on the screen the won slot fills, then the first milestone's pack opens and is redeemed once.
-    courtrover::PanelWinStreakWinEntry* first = WinSlot(1);
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->fill->ActiveSelf()) << "the won slot is filling";
-    const std::string packId = ReadOnly("WinStreak")["CardPacks"].at(0).value("UID", "");
-    ASSERT_FALSE(packId.empty()) << "the back end holds the milestone's pack";
-    ASSERT_TRUE(FramesUntil([&] { return Received("CardPackRedeem") == 1; }, 60))
-        << "the milestone's pack is never opened";
-    EXPECT_NE(LastReceived("CardPackRedeem").dump().find(packId), std::string::npos)
-        << LastReceived("CardPackRedeem");
-    ASSERT_TRUE(FramesUntil([&] { return ReadOnly("WinStreak")["CardPacks"].empty(); }, 30));
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            return Opened(Menus().MenuWinStreak.Get()) &&
-                   Menus().CurrentMenu.Get() == Menus().MenuWinStreak.Get();
-        },
-        60));
-    EXPECT_TRUE(first->checkmark->ActiveInHierarchy()) << "the milestone reads received";
-    EXPECT_EQ(Screen().labelWins->GetText(), "<color=#57D627>1</color> / 12");
-
-    // The next matches are free, until the one loss the streak allows.
-    for (int match = 0; match < 6 && !Streak().MaxLossesReached(); ++match) {
-        ASSERT_TRUE(FramesUntil([] { return Screen().buttonPlay->Owner().ActiveInHierarchy(); }, 30))
-            << "no free match offered";
-        const int32_t before = Coins();
-        ASSERT_NO_FATAL_FAILURE(PlayFrom(Screen().buttonPlay));
-        EXPECT_EQ(LastReceived("StartMatch")["IsWinStreak"], true);
-        EXPECT_GE(Coins(), before) << "a free match costs nothing";
+    int32_t wins = 0;
+    bool kept = false;
+    // Until a win and a kept loss were both seen; a second loss after the keep ends the streak's road.
+    for (int match = 0; match < 4 && !(wins > 0 && kept); ++match) {
+        const bool first = match == 0;
+        const engine::Ref<engine::Button>& button = first ? Screen().buttonStartStreak : Screen().buttonPlay;
+        ASSERT_TRUE(FramesUntil([&] { return button->Owner().ActiveInHierarchy(); }, 30))
+            << "no match offered before match " << match;
+        const int32_t coins = Coins();
+        const size_t redeemed = Received("CardPackRedeem");
+        ASSERT_NO_FATAL_FAILURE(PlayFrom(button));
+        const Json start = LastReceived("StartMatch");
+        EXPECT_EQ(start["IsWinStreak"], true);
+        if (first) {
+            // The play price once, in the event's next arena, and no arena fee.
+            EXPECT_EQ(start["TierID"], "stadium_block");
+            EXPECT_EQ(Coins(), coins - 300) << "the play price and nothing more";
+        } else {
+            EXPECT_GE(Coins(), coins) << "a free match costs nothing";
+        }
         ASSERT_TRUE(FramesUntil([] { return Streak().ResultToHandle == courtrover::WinStreakResult::None; }));
-        FramesUntil([] { return Menus().CurrentMenu.Get() == Menus().MenuWinStreak.Get(); }, 30);
-    }
-    ASSERT_TRUE(Streak().MaxLossesReached()) << "the seed loses one of the next six";
-    EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Losses"], 1);
 
-    // Out of losses only the keeps are offered; the plain keep gives the one loss back for its gems.
-    ASSERT_TRUE(FramesUntil([] { return Screen().buttonKeepStreak->Owner().ActiveInHierarchy(); }, 30));
-    EXPECT_FALSE(Screen().buttonPlay->Owner().ActiveSelf());
-    EXPECT_TRUE(Screen().buttonKeepStreakWithoutLosses->Owner().ActiveSelf());
-    Press(Screen().buttonKeepStreak);
-    ASSERT_TRUE(FramesUntil([&] { return Received("WinStreakKeep") == 1 && !Screen().IsSpinnerActive(); }));
-    EXPECT_EQ(LastReceived("WinStreakKeep")["ResetLosses"], false);
-    EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Losses"], 0);
-    EXPECT_EQ(Gems(), gems - 10);
-    ASSERT_TRUE(FramesUntil([] { return Screen().buttonPlay->Owner().ActiveInHierarchy(); }))
-        << "the kept streak plays on";
-    EXPECT_FALSE(Screen().buttonKeepStreak->Owner().ActiveSelf());
+        if (Streak().GetWins() > wins) {
+            ++wins;
+            courtrover::PanelWinStreakWinEntry* slot = WinSlot(wins);
+            ASSERT_NE(slot, nullptr);
+            EXPECT_TRUE(slot->fill->ActiveSelf()) << "the won slot is filling";
+            EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Wins"], wins);
+            if (wins == 1) {
+                // The first milestone's pack, held by the back end, opens and is redeemed once.
+                ASSERT_TRUE(FramesUntil([&] { return Received("CardPackRedeem") == redeemed + 1; }, 60))
+                    << "the milestone's pack is never opened";
+                ASSERT_TRUE(FramesUntil([&] { return ReadOnly("WinStreak")["CardPacks"].empty(); }, 30));
+                ASSERT_TRUE(FramesUntil(
+                    [] {
+                        return Opened(Menus().MenuWinStreak.Get()) &&
+                               Menus().CurrentMenu.Get() == Menus().MenuWinStreak.Get();
+                    },
+                    60));
+                EXPECT_TRUE(slot->checkmark->ActiveInHierarchy()) << "the milestone reads received";
+                EXPECT_EQ(Screen().labelWins->GetText(), "<color=#57D627>1</color> / 12");
+                EXPECT_EQ(Received("CardPackRedeem"), redeemed + 1) << "opened once";
+            }
+            continue;
+        }
+
+        // A loss: the streak allows one, so only the keeps are offered.
+        FramesUntil([] { return Menus().CurrentMenu.Get() == Menus().MenuWinStreak.Get(); }, 30);
+        ASSERT_TRUE(Streak().MaxLossesReached());
+        EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Losses"], 1);
+        EXPECT_EQ(Received("CardPackRedeem"), redeemed) << "a loss opens no pack";
+        if (kept) break;
+        ASSERT_TRUE(FramesUntil([] { return Screen().buttonKeepStreak->Owner().ActiveInHierarchy(); }, 30));
+        EXPECT_FALSE(Screen().buttonPlay->Owner().ActiveSelf());
+        EXPECT_TRUE(Screen().buttonKeepStreakWithoutLosses->Owner().ActiveSelf());
+        // The plain keep gives the one loss back for its gems.
+        const int32_t gems = Gems();
+        Press(Screen().buttonKeepStreak);
+        ASSERT_TRUE(
+            FramesUntil([&] { return Received("WinStreakKeep") == 1 && !Screen().IsSpinnerActive(); }));
+        EXPECT_EQ(LastReceived("WinStreakKeep")["ResetLosses"], false);
+        EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Losses"], 0);
+        EXPECT_EQ(Gems(), gems - 10);
+        ASSERT_TRUE(FramesUntil([] { return Screen().buttonPlay->Owner().ActiveInHierarchy(); }))
+            << "the kept streak plays on";
+        EXPECT_FALSE(Screen().buttonKeepStreak->Owner().ActiveSelf());
+        kept = true;
+    }
+    EXPECT_EQ(Received("StartMatch"), Received("FinishMatch")) << "every started match finished";
 }
 
 }  // namespace

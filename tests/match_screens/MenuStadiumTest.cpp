@@ -9,6 +9,7 @@
 #include <string>
 
 #include "MatchMenusFixture.h"
+#include "competition/LeagueManager.h"
 #include "competition/StadiumManager.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuStadiumLeagueNode.h"
@@ -115,6 +116,47 @@ TEST_F(StadiumChoice, ALockedArenaReadsTheStrengthItsTierTakesAndCannotBePlayed)
     EXPECT_FALSE(harbor->panelLock->ActiveSelf());
     Open(screen);
     EXPECT_EQ(screen->SelectedNode(), Node("stadium_harbor")) << "the last unlocked arena the coins pay";
+}
+
+// The next arrow slides the row to the next arena over frames: as it nears the middle its frame takes the
+// chosen colour, its preview grows to the whole and its node to its full height; the arena it leaves
+// shrinks back, its preview leaning towards the middle.
+TEST_F(StadiumChoice, TheCarouselSlidesToTheChosenArenaGrowingItAsItNearsTheMiddle) {
+    Open(screen);
+    PanelStadiumNode* block = Node("stadium_block");
+    PanelStadiumNode* harbor = Node("stadium_harbor");
+    ASSERT_EQ(screen->SelectedNode(), block);
+    const auto scale = [](const PanelStadiumNode* node) {
+        return node->imagePreview->GetTransform().LocalScale().x;
+    };
+    const auto height = [](const PanelStadiumNode* node) {
+        return node->Owner().GetRectTransform()->SizeDelta().y;
+    };
+    const auto frame = [](const PanelStadiumNode* node) {
+        return node->Owner().GetComponent<engine::Image>()->GetColor();
+    };
+    EXPECT_FLOAT_EQ(scale(block), 1);
+    EXPECT_FLOAT_EQ(scale(harbor), harbor->previewScale);
+    EXPECT_FLOAT_EQ(height(harbor), harbor->lowestMaskHeight);
+    EXPECT_EQ(frame(block), block->colorSelected);
+
+    Tap(screen->buttonNext);
+    ASSERT_EQ(screen->SelectedNode(), harbor);
+    harness.StepFrames(2);
+    EXPECT_GT(scale(harbor), harbor->previewScale) << "on its way";
+    EXPECT_LT(scale(harbor), 0.99f) << "not there at once";
+    harness.Advance(1);
+    EXPECT_NEAR(scale(harbor), 1, 1e-3);
+    EXPECT_NEAR(height(harbor), harbor->highestMaskHeight, 0.1f);
+    EXPECT_NEAR(scale(block), block->previewScale, 1e-3);
+    EXPECT_NEAR(height(block), block->lowestMaskHeight, 0.1f);
+    EXPECT_EQ(frame(block), block->colorNotSelected);
+    const engine::Color chosen = frame(harbor);
+    EXPECT_NEAR(chosen.b, harbor->colorSelected.b, 1e-3);
+    EXPECT_GT(block->imagePreview->Owner().GetRectTransform()->AnchoredPosition().x, 0)
+        << "left of the middle the preview leans right";
+    const auto* row = screen->rowNodes->Owner().GetRectTransform();
+    EXPECT_NEAR(row->AnchoredPosition().x, -harbor->GetTransform().LocalPosition().x, 0.5f) << "centred";
 }
 
 TEST_F(StadiumChoice, PlayShortOfTheFeeStaysOffMatchMaking) {
@@ -239,7 +281,7 @@ protected:
     void SetUp() override {
         StadiumChoice::SetUp();
         account->titleData->Leagues = engine::Json::parse(R"({"LeagueConfigurations":[
-            {"Name":"STREET","Image":"Street"},{"Name":"COLLEGE","Image":"College"},
+            {"Name":"STREET","Image":"Street"},{"Name":"COLLEGE","Image":"College","Demote":20,"Promote":10},
             {"Name":"PRO","Image":"Pro"}]})");
         account->titleData->Stadiums = LeagueArenas();
         auto* stadiums = courtrover::StadiumManager::Instance();
@@ -255,8 +297,20 @@ protected:
         saved.Remove(MenuStadium::kHidePinnacleInfo);
     }
     void TearDown() override {
-        courtrover::PanelStadiumLeagueNode::standing = {};
+        courtrover::LeagueManager::Instance()->Reset();
         StadiumChoice::TearDown();
+    }
+    // The league manager holds a group of `entries`, the player's own entry at `position`, its cycle
+    // ending `secondsLeft` from now.
+    static void HoldGroup(int32_t entries, int32_t position, double secondsLeft = 3600) {
+        courtrover::League group;
+        group.leagueEntries.emplace(static_cast<size_t>(entries));
+        for (int32_t i = 0; i < entries; ++i)
+            (*group.leagueEntries)[static_cast<size_t>(i)].Position = i + 1;
+        group.leagueEntrySelf = (*group.leagueEntries)[static_cast<size_t>(position - 1)];
+        group.leagueActive = courtrover::LeagueActive{
+            .Current = 1, .LeagueEnds = engine::Time::UtcNow() + engine::TimeSpan::FromSeconds(secondsLeft)};
+        courtrover::LeagueManager::Instance()->league = std::move(group);
     }
     courtrover::PanelStadiumLeagueNode* LeagueNode(const std::string& id) const {
         return dynamic_cast<courtrover::PanelStadiumLeagueNode*>(Node(id));
@@ -279,10 +333,7 @@ protected:
 };
 
 TEST_F(LeagueArenaChoice, ALeagueNodeShowsTheLeaguesAroundThePlayersTheBarAndWhatTheNextLeaguePays) {
-    courtrover::PanelStadiumLeagueNode::standing = [] {
-        return courtrover::StadiumLeagueStanding{
-            .position = 10, .entries = 40, .demote = 20, .promote = 10, .willPromote = true};
-    };
+    HoldGroup(40, 10);
     Open(screen);
     ASSERT_FALSE(LeagueNode("stadium_block")) << "an arena that does not pay by league has the plain node";
     courtrover::PanelStadiumLeagueNode* node = LeagueNode("stadium_league");
@@ -296,7 +347,9 @@ TEST_F(LeagueArenaChoice, ALeagueNodeShowsTheLeaguesAroundThePlayersTheBarAndWha
     EXPECT_EQ(node->labelPosition->GetText(), "10");
     const float width = node->rectSlider->GetRect().width;
     EXPECT_NEAR(node->marker->AnchoredPosition().x, width / 99 * 75 + 4, 1e-3);
-    EXPECT_EQ(node->imageProgress->GetColor(), node->colorPromote);
+    EXPECT_EQ(node->imageProgress->GetColor(), node->colorStay) << "10th of 40 neither goes up nor down";
+    EXPECT_NEAR(node->areaDemote->SizeDelta().x, width / 100 * 20, 1e-3) << "the player's league's zones";
+    EXPECT_NEAR(node->areaPromote->AnchoredPosition().x, width / 100 * 90, 1e-3);
 
     Tap(screen->buttonPrevious);
     ASSERT_EQ(screen->SelectedNode(), node);
@@ -311,6 +364,58 @@ TEST_F(LeagueArenaChoice, ALeagueNodeShowsTheLeaguesAroundThePlayersTheBarAndWha
     EXPECT_TRUE(node->imageLeaguePrevious->Owner().ActiveSelf());
     EXPECT_FALSE(node->imageLeagueNext->Owner().ActiveSelf());
     EXPECT_FALSE(node->panelNextLeague->ActiveSelf());
+}
+
+// The bar's colour follows where the player's place falls in the player's league (COLLEGE: the top 10 %
+// go up, the bottom 20 % down); without a group of the player there is no marker.
+TEST_F(LeagueArenaChoice, TheBarsColourIsThatOfTheZoneThePlayersPlaceFallsIn) {
+    const struct {
+        int32_t position;
+        engine::Color courtrover::PanelStadiumLeagueNode::*color;
+    } kCases[] = {
+        {4, &courtrover::PanelStadiumLeagueNode::colorPromote},  // 10 % of 40: the first four
+        {5, &courtrover::PanelStadiumLeagueNode::colorStay},
+        {32, &courtrover::PanelStadiumLeagueNode::colorStay},
+        {33, &courtrover::PanelStadiumLeagueNode::colorDemote},  // 20 % of 40: the last eight
+    };
+    for (const auto& each : kCases) {
+        HoldGroup(40, each.position);
+        Reopen();
+        const courtrover::PanelStadiumLeagueNode* node = LeagueNode("stadium_league");
+        ASSERT_TRUE(node);
+        EXPECT_TRUE(node->marker->Owner().ActiveSelf());
+        EXPECT_EQ(node->labelPosition->GetText(), std::to_string(each.position));
+        EXPECT_EQ(node->imageProgress->GetColor(), (*node).*each.color) << "place " << each.position;
+    }
+    courtrover::LeagueManager::Instance()->league.reset();
+    Reopen();
+    EXPECT_FALSE(LeagueNode("stadium_league")->marker->Owner().ActiveSelf()) << "no group, no place";
+}
+
+// While a league arena is chosen the screen counts its league down every half second; once the cycle is
+// over the count goes and the node asks for the league again, drawing what it then holds.
+TEST_F(LeagueArenaChoice, TheChosenLeagueArenaCountsTheLeagueDownAndRefreshesItOnceOver) {
+    HoldGroup(40, 10, 2 * 3600 + 30 * 60 + 0.4);
+    Open(screen);
+    screen->Select(Node("stadium_block"));
+    EXPECT_FALSE(screen->panelLeagueEnds->ActiveSelf()) << "an arena that does not pay by league";
+    courtrover::PanelStadiumLeagueNode* node = LeagueNode("stadium_league");
+    screen->Select(node);
+    ASSERT_TRUE(screen->panelLeagueEnds->ActiveSelf());
+    EXPECT_EQ(screen->labelLeagueEnds->GetText(), "ENDS IN: 2H, 30M");
+
+    // Up to 0.4 s before the end, in minutes and then in seconds; the league then holds the player 5th.
+    courtrover::LeagueManager::Instance()->league->leagueEntrySelf->Position = 5;
+    harness.Advance(2 * 3600 + 29 * 60, 60);
+    harness.Advance(29, 1);
+    harness.Advance(1);
+    EXPECT_EQ(screen->labelLeagueEnds->GetText(), "ENDS IN: 30S") << "redrawn as it runs";
+    harness.Advance(30, 1);
+    EXPECT_TRUE(screen->panelLeagueEnds->ActiveSelf());
+    EXPECT_EQ(node->labelPosition->GetText(), "10") << "nothing asked for before the end";
+    harness.Advance(0.4f + MenuStadium::kLeagueTimePeriod + 0.05f);
+    EXPECT_FALSE(screen->panelLeagueEnds->ActiveSelf());
+    EXPECT_EQ(node->labelPosition->GetText(), "5") << "the league asked for again once over";
 }
 
 TEST_F(LeagueArenaChoice, WithoutLeaguesTheLeagueArenasAreNotOffered) {

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "ui/GameEngineMenuParameters.h"
@@ -48,6 +49,7 @@ void MenuSeason::OnMenuOpening() {
     if (labelSeasonHeader)
         labelSeasonHeader->SetText(season ? season->Name + " " + T("SEASON") : std::string());
     if (panelSeasonTime) panelSeasonTime->UpdateSeasonTime();
+    if (panelDebug) panelDebug->SetActive(!GameEngine::IsProductionBuild());
     InvokeRepeating(kTime, kTimeSeconds, kTimeSeconds);
     AddRewards();
     UpdateSeason();

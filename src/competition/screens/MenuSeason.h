@@ -24,6 +24,7 @@ class PopupSeasonPass;
 class PopupSeasonPassStartOfSeason;
 class SeasonPassNode;
 struct SeasonConfigurationReward;
+struct SeasonDebugRequest;
 struct SeasonRank;
 
 // The season pass road: one node per step with its free and premium prizes, the bar of the player's
@@ -50,6 +51,8 @@ public:
     engine::Ref<engine::SceneObject> panelSkipTier;
     engine::Ref<engine::Text> labelSkipTier;
     engine::Ref<PanelSeasonTime> panelSeasonTime;
+    // The testers' shortcuts through the season, outside production builds only.
+    engine::Ref<engine::SceneObject> panelDebug;
 
     static const layout::Node& Layout();
 
@@ -80,12 +83,20 @@ public:
     void OnPurchasePremiumPassClicked();
     void OnSkipRankClicked();
     void OnSeasonInfoClicked();
+    void OnDebugAddClicked();
+    void OnDebugMaxClicked();
+    void OnDebugResetClicked();
+    void OnDebugRevokeClicked();
+    void OnDebugCloseClicked();
+    void OnDebugEndNowClicked();
     // A prize node's tap: collect the reward of that step, lane and pack.
     void CollectReward(SeasonPassNode& node, int32_t laneIndex, int32_t cardPackIndex, bool isFullKit);
 
 private:
     void Push(PopupSeasonPass* popup, std::function<void()> onOpened = {});
     void RedeemSeasonCardPacks(SeasonPassNode& node);
+    // Sends a tester's action behind the spinner; onDone runs on success before the road is redrawn.
+    void SendDebug(SeasonDebugRequest request, std::function<void()> onDone = {});
 };
 
 }  // namespace courtrover

@@ -149,6 +149,31 @@ const layout::Node& SeasonPassNodeLayout(bool endOfRoad) {
     return endOfRoad ? end : ordinary;
 }
 
+namespace {
+
+// The testers' shortcuts in a column at the right, over the road; their captions are not translated.
+Node DebugPanel() {
+    const auto button = [](const char* name, const char* caption, void (MenuSeason::*click)()) {
+        return ButtonNode(name, At(Anchor::Top, {}, {220, 56}), caption, art::Plain(),
+                          {.size = 24, .translate = false})
+            .Button(click);
+    };
+    return Node("PanelDebug", At(Anchor::Right, {-20, 0}, {220, 6 * 56 + 5 * 8}))
+        .Inactive()
+        .Column(8)
+        .Bind(&MenuSeason::panelDebug)
+        .Children({
+            button("ButtonDebugAdd", "ADD POINTS", &MenuSeason::OnDebugAddClicked),
+            button("ButtonDebugMax", "MAX POINTS", &MenuSeason::OnDebugMaxClicked),
+            button("ButtonDebugReset", "RESET POINTS", &MenuSeason::OnDebugResetClicked),
+            button("ButtonDebugRevoke", "REVOKE PASS", &MenuSeason::OnDebugRevokeClicked),
+            button("ButtonDebugClose", "CLOSE SEASON", &MenuSeason::OnDebugCloseClicked),
+            button("ButtonDebugEnd", "END NOW", &MenuSeason::OnDebugEndNowClicked),
+        });
+}
+
+}  // namespace
+
 const layout::Node& MenuSeason::Layout() {
     static const Node layout =
         ScreenNode<MenuSeason>("MenuSeason")
@@ -204,6 +229,7 @@ const layout::Node& MenuSeason::Layout() {
                            art::Accent(), text::Button())
                     .Button(&MenuSeason::OnPurchasePremiumPassClicked)
                     .Bind(&MenuSeason::buttonPurchase),
+                DebugPanel(),
             });
     return layout;
 }

@@ -1,6 +1,7 @@
 #include "competition/screens/MenuStadium.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "account/PlayerAccount.h"
 #include "competition/LeagueManager.h"
@@ -9,6 +10,7 @@
 #include "competition/screens/MatchEntry.h"
 #include "competition/screens/MenuStadiumLeagueNode.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Tween.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameEngineMisc.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/SceneTransitionManager.h"
 #include "match_presentation/TutorialManager.h"
@@ -30,6 +33,11 @@ namespace courtrover {
 namespace {
 
 constexpr const char* kSpectate = "Spectate";
+constexpr const char* kLeagueTime = "LeagueTime";
+// The distance from the carousel's middle at which the preview's slide is whole.
+constexpr float kFarDisplacement = 1000;
+// The gap between the carousel's nodes.
+constexpr float kNodeSpacing = 30;
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -92,9 +100,31 @@ bool PanelStadiumNode::IsLocked() const {
     return stadium && stadium->IsLocked();
 }
 
+void PanelStadiumNode::OnScrollPositionChanged(float normalized, float displacement) {
+    const float n = std::clamp(normalized, 0.0f, 1.0f);
+    if (auto* frame = Owner().GetComponent<engine::Image>())
+        frame->SetColor(engine::Color::Lerp(colorNotSelected, colorSelected, n));
+    if (auto* rect = Owner().GetRectTransform())
+        rect->SetSizeDelta(
+            {rect->SizeDelta().x, lowestMaskHeight + (highestMaskHeight - lowestMaskHeight) * n});
+    if (!imagePreview) return;
+    const float scale = previewScale + n * (1 - previewScale);
+    imagePreview->GetTransform().SetLocalScale({scale, scale, 1});
+    auto* preview = imagePreview->Owner().GetRectTransform();
+    if (!preview) return;
+    if (!previewRest_) previewRest_ = preview->AnchoredPosition();
+    // Left of the middle the preview leans right, towards the middle, and right of it left.
+    const float far = std::clamp(std::fabs(displacement), 0.0f, kFarDisplacement) / kFarDisplacement;
+    const float slide =
+        displacement < 0 ? previewBase - previewLeftOffset * far : previewBase + previewRightOffset * far;
+    preview->SetAnchoredPosition({-slide, previewRest_->y + (kFarDisplacement - std::fabs(displacement)) *
+                                                                previewVerticalDisplacement});
+}
+
 void PanelStadiumNode::UpdateLock() {
     const bool locked = IsLocked();
     Show(panelLock, locked);
+    if (imagePreview) imagePreview->SetColor(locked ? colorPreviewLocked : colorPreviewNormal);
     if (locked)
         SetText(labelLock, engine::Format(Translate("<sprite name=\"Keylock\"> UNLOCK TEAM STRENGTH {0}"),
                                           stadium->RequiredTeamStrength()));
@@ -109,6 +139,12 @@ std::vector<PanelStadiumNode*> MenuStadium::Nodes() const {
 void MenuStadium::Awake() {
     Menu::Awake();
     BindInvoke(kSpectate, [this] { Spectate(); });
+    BindInvoke(kLeagueTime, [this] { UpdateLeagueTime(true); });
+}
+
+void MenuStadium::Update() {
+    Menu::Update();
+    MoveCarousel(engine::Time::DeltaTime());
 }
 
 void MenuStadium::OnMenuOpen() {
@@ -126,13 +162,17 @@ void MenuStadium::OnMenuOpen() {
     }
     if (!preferred && !nodes.empty()) preferred = nodes.front();
     Select(preferred);
+    CentreOn(preferred, true);
     PlayerAccount::onRankChanged.Subscribe(this, [this](int32_t) { UpdateLocks(); });
+    UpdateLeagueTime(true);
+    InvokeRepeating(kLeagueTime, kLeagueTimePeriod, kLeagueTimePeriod);
 }
 
 void MenuStadium::OnMenuClosing() {
     Menu::OnMenuClosing();
     PlayerAccount::onRankChanged.UnsubscribeAll(this);
     CancelInvoke(kSpectate);
+    CancelInvoke(kLeagueTime);
 }
 
 void MenuStadium::OnReloginRequested() {
@@ -200,7 +240,7 @@ void MenuStadium::Select(PanelStadiumNode* node, bool force) {
         Show(each->panelSelected, each == node);
     selected_ = engine::Ref<PanelStadiumNode>(node);
     DrawButtons();
-    CentreOn(node);
+    CentreOn(node, false);
     if (!node || !node->stadium) return;
     StadiumManager::Instance()->selectedStadium = node->stadium;
     const StadiumDefinition* stadium = node->stadium.get();
@@ -216,6 +256,31 @@ void MenuStadium::Select(PanelStadiumNode* node, bool force) {
                             std::to_string(StadiumManager::GetStadiumLeaderPoints(stadium)) + " LP");
     SetText(labelEntryFee, Translate("ENTRY FEE") + ": " + Amount(StadiumManager::GetStadiumFee(stadium)));
     FadeBackground(*stadium);
+    UpdateLeagueTime(false);
+}
+
+void MenuStadium::UpdateLeagueTime(bool refreshWhenOver) {
+    auto* node = dynamic_cast<PanelStadiumLeagueNode*>(SelectedNode());
+    const LeagueManager* leagues = LeagueManager::Instance();
+    const bool running = node && leagues && leagues->league && leagues->league->leagueActive &&
+                         leagues->league->leagueActive->LeagueEnds;
+    if (!running) {
+        Show(panelLeagueEnds, false);
+        return;
+    }
+    // On the clock the leagues judge their cycles by (`LeagueActive::IsExpired`).
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const engine::DateTime now = account ? account->serverTimeUTC() : engine::Time::UtcNow();
+    const double seconds = (*leagues->league->leagueActive->LeagueEnds - now).TotalSeconds();
+    Show(panelLeagueEnds, seconds > 0);
+    if (seconds > 0) {
+        SetText(labelLeagueEnds, GameEngineLocalization::Translate(
+                                     "ENDS IN: {0}", GameEngineMisc::SecondsToRemainingTimeStringShort(
+                                                         static_cast<int>(seconds), "NOW")));
+        return;
+    }
+    // The cycle is over: the node asks for the next one (the selection's own redraw only hides the time).
+    if (refreshWhenOver && !node->IsUpdating) node->Set(node->stadium);
 }
 
 void MenuStadium::FadeBackground(const StadiumDefinition& stadium) {
@@ -265,11 +330,29 @@ void MenuStadium::OnUpgradedCloseClicked() {
     Show(panelLeagueArenaUpgraded, false);
 }
 
-void MenuStadium::CentreOn(const PanelStadiumNode* node) {
+void MenuStadium::CentreOn(const PanelStadiumNode* node, bool atOnce) {
     auto* row = rowNodes ? dynamic_cast<engine::RectTransform*>(rowNodes.Get()) : nullptr;
     if (!row || !node) return;
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
-    row->SetAnchoredPosition({-node->GetTransform().LocalPosition().x, row->AnchoredPosition().y});
+    rowGoal_ = -node->GetTransform().LocalPosition().x;
+    if (atOnce) {
+        row->SetAnchoredPosition({*rowGoal_, row->AnchoredPosition().y});
+        MoveCarousel(0);
+    }
+}
+
+void MenuStadium::MoveCarousel(float frameTime) {
+    auto* row = rowNodes ? dynamic_cast<engine::RectTransform*>(rowNodes.Get()) : nullptr;
+    if (!row || !rowGoal_) return;
+    const float x = row->AnchoredPosition().x;
+    const float step = std::min(1.0f, kSnappingSpeed * frameTime);
+    row->SetAnchoredPosition({x + (*rowGoal_ - x) * step, row->AnchoredPosition().y});
+    for (PanelStadiumNode* node : Nodes()) {
+        const auto* rect = node->Owner().GetRectTransform();
+        const float reach = (rect ? rect->SizeDelta().x : 0) + kNodeSpacing;
+        const float displacement = node->GetTransform().LocalPosition().x + row->AnchoredPosition().x;
+        node->OnScrollPositionChanged(reach > 0 ? 1 - std::fabs(displacement) / reach : 0, displacement);
+    }
 }
 
 void MenuStadium::DrawButtons() {

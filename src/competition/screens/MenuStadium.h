@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "ui/GameEngineMenu.h"
 
 namespace engine {
@@ -32,12 +35,32 @@ public:
     engine::Ref<engine::SceneObject> panelSelected;
     engine::Ref<engine::SceneObject> panelLock;
     engine::Ref<engine::Text> labelLock;
+    // As the carousel brings the node to its middle, its frame takes the chosen colour, its preview grows
+    // from its far scale to the whole and slides against the motion, and the node grows to its full height.
+    engine::Color colorNotSelected{0.16f, 0.2f, 0.3f, 1};
+    engine::Color colorSelected{0.22f, 0.3f, 0.48f, 1};
+    engine::Color colorPreviewNormal{1, 1, 1, 1};
+    engine::Color colorPreviewLocked{0.4f, 0.4f, 0.4f, 1};
+    float lowestMaskHeight = 380;
+    float highestMaskHeight = 420;
+    float previewScale = 0.85f;
+    float previewBase = 0;
+    float previewLeftOffset = 40;
+    float previewRightOffset = 40;
+    float previewVerticalDisplacement = 0.01f;
 
+    // n: the node's nearness to the carousel's middle (1 there, 0 a node away); d: its distance from the
+    // middle, left negative.
+    virtual void OnScrollPositionChanged(float normalized, float displacement);
     virtual void Set(std::shared_ptr<StadiumDefinition> shown);
     // A league arena can be played only once the player's league is known.
     virtual bool IsReadyToPlay() const { return true; }
     virtual void UpdateLock();
     bool IsLocked() const;
+
+private:
+    // The preview's place as laid out, which the motion's vertical shift starts from.
+    std::optional<engine::Vector2> previewRest_;
 };
 
 // The arena choice of a one-against-one match: the offered arenas in catalogue order, the chosen one's
@@ -72,6 +95,9 @@ public:
     engine::Ref<engine::Image> imageUpgradedLeague;
     engine::Ref<engine::Text> labelUpgradedLeague;
     engine::Ref<engine::Text> labelUpgradedPrize;
+    // "ENDS IN" of the league a league arena's node shows, while its cycle runs.
+    engine::Ref<engine::SceneObject> panelLeagueEnds;
+    engine::Ref<engine::Text> labelLeagueEnds;
     // The first build of the carousel of this screen opens on the last unlocked arena whatever its fee.
     bool canShowMostExpensiveStadium = true;
 
@@ -80,12 +106,17 @@ public:
     // The background's fade on the first choice after opening, and on every later one.
     static constexpr float kFirstBackgroundFade = 1.0f;
     static constexpr float kBackgroundFade = 0.5f;
+    // The league's time left is redrawn this often.
+    static constexpr float kLeagueTimePeriod = 0.5f;
+    // The carousel closes this share of its way to the chosen node per second.
+    static constexpr float kSnappingSpeed = 10.0f;
     // Local save: the pinnacle arena's explanation is not shown before play; the league a league arena
     // was last chosen in (the key followed by the arena's id).
     static constexpr const char* kHidePinnacleInfo = "HidePinnacleInfo";
     static constexpr const char* kLastLeague = "MenuStadiumLastLeague_";
 
     void Awake() override;
+    void Update() override;
     void OnMenuOpen() override;
     void OnMenuClosing() override;
     void OnReloginRequested() override;
@@ -108,8 +139,12 @@ private:
     PanelStadiumNode* BuildCarousel();
     void UpdateLocks();
     void DrawButtons();
-    // Slides the row so that the node stands in the middle of the screen.
-    void CentreOn(const PanelStadiumNode* node);
+    // The row slides until the node stands in the middle of the screen; at once, it is there already.
+    void CentreOn(const PanelStadiumNode* node, bool atOnce);
+    // Moves the row its frame's share of the way to the chosen node and tells every node where it stands.
+    void MoveCarousel(float frameTime);
+    // The time left of the chosen league arena's league; a refresh once it is over.
+    void UpdateLeagueTime(bool refreshWhenOver);
     void Play();
     void PlayBehindStaminaGate();
     void Spectate();
@@ -119,6 +154,7 @@ private:
 
     engine::Ref<PanelStadiumNode> selected_;
     bool isFirstSelection_ = true;
+    std::optional<float> rowGoal_;
 };
 
 }  // namespace courtrover

@@ -152,6 +152,13 @@ const layout::Node& MenuStadium::Layout() {
                 Label("LabelHeader", At(Anchor::Top, {0, -40}, {1200, 110}), {},
                       {.size = 64, .color = palette::kInk, .wrap = false, .translate = false})
                     .Bind(&MenuStadium::labelHeader),
+                Node("PanelLeagueEnds", At(Anchor::Top, {0, -150}, {600, 56}))
+                    .Inactive()
+                    .Picture(art::Panel(palette::kShade))
+                    .Bind(&MenuStadium::panelLeagueEnds)
+                    .Child(Label("LabelLeagueEnds", Fill(), {},
+                                 {.size = 30, .color = palette::kGold, .wrap = false, .translate = false})
+                               .Bind(&MenuStadium::labelLeagueEnds)),
                 // The arenas slide within the space between the arrows, the chosen one in the middle.
                 Node("Viewport", At(Anchor::Centre, {0, 60}, {1560, kNode.y + 40}))
                     .Mask()

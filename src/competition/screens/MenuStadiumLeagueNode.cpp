@@ -18,8 +18,6 @@
 
 namespace courtrover {
 
-std::function<std::optional<StadiumLeagueStanding>()> PanelStadiumLeagueNode::standing;
-
 namespace {
 
 int32_t PlayersLeague() {
@@ -85,6 +83,29 @@ StadiumLeagueBar LeagueBarOf(float width, const StadiumLeagueStanding& standing)
     bar.promoteFrom = static_cast<float>(w / 100.0 * (100 - standing.promote));
     bar.promoteWidth = static_cast<float>(w / 100.0 * standing.promote);
     return bar;
+}
+
+std::optional<StadiumLeagueStanding> LeagueStandingOf(const LeagueManager& leagues) {
+    if (!leagues.league || !leagues.league->leagueEntrySelf) return std::nullopt;
+    const League& group = *leagues.league;
+    StadiumLeagueStanding standing;
+    standing.position = group.leagueEntrySelf->Position;
+    standing.entries = group.leagueEntries ? static_cast<int32_t>(group.leagueEntries->size()) : 0;
+    if (const auto configuration = leagues.GetLeagueConfiguration(PlayersLeague())) {
+        standing.demote = configuration->Demote;
+        standing.promote = configuration->Promote;
+        standing.willPromote = configuration->WillPromote(standing.position, standing.entries);
+        standing.willDemote = configuration->WillDemote(standing.position, standing.entries);
+    }
+    standing.expired = group.leagueActive && group.leagueActive->IsExpired();
+    return standing;
+}
+
+void PanelStadiumLeagueNode::OnScrollPositionChanged(float normalized, float displacement) {
+    PanelStadiumNode::OnScrollPositionChanged(normalized, displacement);
+    if (!panelNextLeague) return;
+    const float scale = nextLeagueScale + std::clamp(normalized, 0.0f, 1.0f) * (1 - nextLeagueScale);
+    panelNextLeague->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void PanelStadiumLeagueNode::Set(std::shared_ptr<StadiumDefinition> shown) {
@@ -161,7 +182,8 @@ void PanelStadiumLeagueNode::DrawNextLeague(int32_t league, int32_t leagues) {
 }
 
 void PanelStadiumLeagueNode::DrawStanding() {
-    const std::optional<StadiumLeagueStanding> now = standing ? standing() : std::nullopt;
+    const LeagueManager* leagues = LeagueManager::Instance();
+    const std::optional<StadiumLeagueStanding> now = leagues ? LeagueStandingOf(*leagues) : std::nullopt;
     if (marker) marker->Owner().SetActive(now.has_value());
     Show(panelUpdating, now && now->expired);
     if (!now) return;

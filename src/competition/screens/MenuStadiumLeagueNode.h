@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +12,8 @@ class RectTransform;
 }  // namespace engine
 
 namespace courtrover {
+
+class LeagueManager;
 
 // Where the player stands in the group of the current league cycle.
 struct StadiumLeagueStanding {
@@ -40,14 +41,14 @@ struct StadiumLeagueBar {
 // player (Q = 100 / N × P), groups of 100 or more by the place itself; the first place stands at the right.
 StadiumLeagueBar LeagueBarOf(float width, const StadiumLeagueStanding& standing);
 
+// The player's standing in the group the league manager holds, in the zones of the player's league; nothing
+// while it holds no group with the player's own entry.
+std::optional<StadiumLeagueStanding> LeagueStandingOf(const LeagueManager& leagues);
+
 // A league or pinnacle arena of the carousel: besides the arena, the league the player plays in with the
 // ones below and above, the player's place on the league bar and what the arena pays in the next league.
 class PanelStadiumLeagueNode : public PanelStadiumNode {
 public:
-    // The player's standing as the leagues hold it; nothing while they hold none (the bar then shows no
-    // marker). The game fills it.
-    static std::function<std::optional<StadiumLeagueStanding>()> standing;
-
     engine::Ref<engine::SceneObject> panelLeague;
     engine::Ref<engine::Image> imageLeaguePrevious;
     engine::Ref<engine::Image> imageLeagueNext;
@@ -67,11 +68,14 @@ public:
     engine::Color colorDemote{0.86f, 0.24f, 0.2f, 1};
     engine::Color colorPromote{0.34f, 0.84f, 0.15f, 1};
     engine::Color colorStay{0.97f, 0.78f, 0.16f, 1};
+    // The next league's panel grows with the preview as the node nears the middle.
+    float nextLeagueScale = 0.85f;
     // The league is being asked for.
     bool IsUpdating = false;
     // The screen whose choice is redrawn once the league is known.
     engine::Ref<MenuStadium> screen;
 
+    void OnScrollPositionChanged(float normalized, float displacement) override;
     void Set(std::shared_ptr<StadiumDefinition> shown) override;
     bool IsReadyToPlay() const override;
     void UpdateLock() override;

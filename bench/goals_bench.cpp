@@ -14,7 +14,6 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
 #include "game/GameRegistration.h"
-#include "goals/LeagueStandings.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "ui/screens/MenuManager.h"
 

@@ -48,6 +48,28 @@ float Places(int32_t count, int32_t percentage) {
     return static_cast<float>(count) / 100.0f * static_cast<float>(percentage);
 }
 
+// Calls `function`, hands its reply to onReply, then runs onDone; a failure (the account's own check of its
+// state among them, which sends nothing) or no account runs onDone alone.
+template <class Request>
+void CallThen(const ServerFunction<Request, engine::Json>& function, const Request& arguments,
+              std::function<void(const engine::Json&)> onReply, std::function<void()> onDone) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) {
+        if (onDone) onDone();
+        return;
+    }
+    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+    account->ExecuteTyped(
+        function, arguments,
+        [onReply = std::move(onReply), done](const engine::Json& reply) {
+            if (onReply) onReply(reply);
+            if (*done) (*done)();
+        },
+        [done](const GameEnginePlayerAccountErrorExecute&) {
+            if (*done) (*done)();
+        });
+}
+
 }  // namespace
 
 // ---- the leagues' configuration ----
@@ -231,41 +253,20 @@ void LeagueManager::GetLeagueEntries(int32_t previousLeagueOffset, EntriesCallba
 }
 
 void LeagueManager::LeagueRedeem(std::function<void()> onDone) {
-    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!account) {
-        if (onDone) onDone();
-        return;
-    }
-    // The account's own check of its state answers through the error path, without sending.
-    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
-    account->ExecuteTyped(
-        ServerFunctions::LeagueRedeem, NoArguments{},
-        [done](const engine::Json&) {
-            if (*done) (*done)();
-        },
-        [done](const GameEnginePlayerAccountErrorExecute&) {
-            if (*done) (*done)();
-        });
+    CallThen(ServerFunctions::LeagueRedeem, NoArguments{}, {}, std::move(onDone));
 }
 
 void LeagueManager::GetLeaderboardResult(std::function<void(std::optional<LeaderboardResult>)> onResult) {
-    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!account) {
-        if (onResult) onResult(std::nullopt);
-        return;
-    }
-    auto answer =
-        std::make_shared<std::function<void(std::optional<LeaderboardResult>)>>(std::move(onResult));
-    account->ExecuteTyped(
+    auto result = std::make_shared<std::optional<LeaderboardResult>>();
+    CallThen(
         ServerFunctions::GetLeaderboardResult, NoArguments{},
-        [answer](const engine::Json& reply) {
-            std::optional<LeaderboardResult> result;
-            if (reply.is_object()) result = engine::FromJson<LeaderboardResult>(reply);
-            if (result && result->Leaderboard.empty()) result.reset();
-            if (*answer) (*answer)(std::move(result));
+        [result](const engine::Json& reply) {
+            if (reply.is_object()) *result = engine::FromJson<LeaderboardResult>(reply);
+            // A result naming no board is none.
+            if (*result && (*result)->Leaderboard.empty()) result->reset();
         },
-        [answer](const GameEnginePlayerAccountErrorExecute&) {
-            if (*answer) (*answer)(std::nullopt);
+        [result, onResult = std::move(onResult)] {
+            if (onResult) onResult(std::move(*result));
         });
 }
 
@@ -288,22 +289,13 @@ void LeagueManager::UpdateLastLeaderboardResults(std::function<void()> onResult,
 }
 
 void LeagueManager::LeagueDebugAction(const std::string& action, std::function<void()> onDone) {
-    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!account) {
-        if (onDone) onDone();
-        return;
-    }
     engine::Ref<LeagueManager> self(this);
-    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
-    account->ExecuteTyped(
+    CallThen(
         ServerFunctions::LeagueDebugAction, LeagueDebugActionRequest{action},
-        [self, done](const engine::Json& reply) {
+        [self](const engine::Json& reply) {
             if (self) self->league = self->ReadLeague(reply);
-            if (*done) (*done)();
         },
-        [done](const GameEnginePlayerAccountErrorExecute&) {
-            if (*done) (*done)();
-        });
+        std::move(onDone));
 }
 
 std::optional<LeaderboardEntry> LeagueManager::SortLeagueEntries(std::vector<LeaderboardEntry>* entries) {

@@ -425,7 +425,9 @@ TEST_F(LeaderboardPopup, AFinishedBoardsResultShowsItsPlaceScoreAndPrizeAndItsCo
         EXPECT_EQ(popup->labelResultRank->GetText(), c.label);
         EXPECT_EQ(popup->resultMedals.imageRank->Owner().ActiveSelf(), c.medal);
         EXPECT_EQ(popup->labelResultPrizeAmount->GetText(), "2,500");
-        EXPECT_NE(popup->resultScore->labelValue->GetText(), "1,500") << "the score counts up";
+        // Presented again: the won score counts up from 0 rather than showing at once.
+        popup->ShowLeaderboardResults();
+        EXPECT_EQ(popup->resultScore->labelValue->GetText(), "0");
         harness.Advance(1);
         harness.StepFrames(3);
         EXPECT_EQ(popup->resultScore->labelValue->GetText(), "1,500");

@@ -1,6 +1,10 @@
-// Costs of the season pass's screens. Target (the benchmark reports its mean against it):
+// Costs of the season pass's and the tournaments' screens. Targets (the benchmark reports its mean against
+// them):
 //   - the season road opening over a joined season of 40 steps, each with a free and a premium pack (every
-//     node and prize made anew, ranked, and the bars and the skip offer placed), at most 5 ms.
+//     node and prize made anew, ranked, and the bars and the skip offer placed), at most 5 ms;
+//   - the eight-slot bracket drawn over a tournament in its second round (slots, scores, prizes, the lit
+//     path) and one frame of its show (the won round's connector filling, the connectors laid out), at most
+//     0.5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +16,9 @@
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
 #include "competition/SeasonsManager.h"
+#include "competition/TournamentsManager.h"
 #include "competition/screens/MenuSeason.h"
+#include "competition/screens/MenuTournamentGrid.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
@@ -71,6 +77,60 @@ void BM_SeasonRoadOpensWithFortySteps(benchmark::State& state) {
     benchkit::Measure(state, kOpeningTarget, [&] { road.OnMenuOpening(); });
 }
 BENCHMARK(BM_SeasonRoadOpensWithFortySteps)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+constexpr double kBracketTarget = 0.5e-3;
+
+// Eight slots in the second round, the player in slot 5 having won his first match.
+engine::Json SecondRound() {
+    engine::Json tournament = {{"UID", "t-cup"},
+                               {"TitleID", "cup"},
+                               {"Name", "ROOKIE CUP"},
+                               {"Round", 2},
+                               {"Started", true},
+                               {"Mode", "First"},
+                               {"Players", engine::Json::array()},
+                               {"Prizes", engine::Json::array()}};
+    const int goals[] = {1, 2, 3, 3, 0, 5, 5, 4};
+    for (int slot = 0; slot < 8; ++slot)
+        tournament["Players"].push_back({{"Name", "P" + std::to_string(slot)},
+                                         {"IsPlayer", slot == 5},
+                                         {"Goals", engine::Json::array({goals[slot]})}});
+    for (int prize = 1; prize <= 3; ++prize)
+        tournament["Prizes"].push_back({{"UID", "r" + std::to_string(prize)}, {"DisplayName", "PRIZE"}});
+    return tournament;
+}
+
+void BM_BracketOfEightDrawnAndAFrameOfItsShow(benchmark::State& state) {
+    benchkit::World world;
+    courtrover::MenuManager* menus = benchkit::LoadMenuScene(world);
+    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+    if (!menus || !menus->MenuTournamentGrid || !account) {
+        state.SkipWithError("no bracket in the menu scene");
+        return;
+    }
+    account->titleData.emplace();
+    account->titleData->Tournaments = engine::Json::parse(R"({"MinRank":0,"AnimateWinner":true,"Tournaments":[
+      {"ID":"cup","Enabled":true,"Rounds":3,"StadiumID":"stadium_block","LeaderPoints":20}]})");
+    courtrover::TournamentsManager& tournaments = *courtrover::TournamentsManager::Instance();
+    tournaments.UpdateTournaments(engine::FromJson<courtrover::TournamentsConfiguration>(
+                                      engine::Json{{"Tournaments", engine::Json::array({SecondRound()})}}),
+                                  true);
+    tournaments.runningTournamentUID = tournaments.selectedTournamentUID = "t-cup";
+    courtrover::MenuTournamentGrid& grid = *menus->MenuTournamentGrid;
+    grid.Owner().SetActive(true);
+    grid.SetIsOpen(true);
+    grid.OnMenuOpen();
+    if (grid.Nodes(1).size() != 4 || !grid.PathConnector(1)) {
+        state.SkipWithError("the bracket has no first round or no connector on the player's path");
+        return;
+    }
+    benchkit::Measure(state, kBracketTarget, [&] {
+        grid.OnMenuOpen();
+        grid.OnMenuOpened();
+        world.Frame();
+    });
+}
+BENCHMARK(BM_BracketOfEightDrawnAndAFrameOfItsShow)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -19,7 +19,6 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
 #include "game/GameRegistration.h"
-#include "goals/LeagueStandings.h"
 #include "goals/screens/MenuTeam.h"
 #include "goals/screens/PanelBenchPlayers.h"
 #include "goals/screens/PopupLeaderboard.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "CardPackRecords.h"
@@ -329,6 +330,49 @@ FunctionReply StartNewLeague(FunctionCall& call, const LeagueServices& services)
     return FunctionReply::Data(LeagueReply(call, services, record));
 }
 
+// The player's score placing him first, at the middle place or last in his group as it stands now (equal
+// scores rank him ahead of the members he ties).
+int64_t ScoreForPlace(FunctionCall& call, const LeagueServices& services, const Json& record,
+                      const std::string& place) {
+    std::vector<int64_t> members;
+    const Json entries = Entries(call, services, record, call.store.Now());
+    for (size_t i = 1; i < entries.size(); ++i)
+        members.push_back(RecordNumber(entries[i], "Score"));
+    if (place == "Demote" || members.empty()) return 0;
+    std::sort(members.begin(), members.end(), std::greater<>());
+    if (place == "Promote") return std::min(kMostPoints, members.front() + 1);
+    return members[std::min(members.size() - 1, (members.size() + 1) / 2 - 1)];
+}
+
+// The leaderboard popup's debug buttons, for test accounts: "End" ends and evaluates the group now, "Up" and
+// "Down" move the group (and the "League" statistic) a league, "Promote", "Stay" and "Demote" set the
+// player's score to a place in the promotion zone, the middle or the bottom of his group.
+FunctionReply LeagueDebugAction(FunctionCall& call, const LeagueServices& services) {
+    RequestFields fields(call.argument);
+    const std::string action = fields.Text("Action").value_or("");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    static const std::vector<std::string> kActions = {"End", "Up", "Down", "Promote", "Stay", "Demote"};
+    if (std::find(kActions.begin(), kActions.end(), action) == kActions.end())
+        return InvalidArgument("Action", "One of End, Up, Down, Promote, Stay, Demote is asked");
+    Json record = Settled(call, services);
+    if (action == "End") {
+        record["EndsMs"] = call.store.Now();
+        Evaluate(call, services, record);
+    } else if (action == "Up" || action == "Down") {
+        const int64_t last = static_cast<int64_t>(services.content.leagues.size()) - 1;
+        const int64_t league =
+            std::clamp<int64_t>(RecordNumber(record, "ActiveLeague") + (action == "Up" ? 1 : -1), 0, last);
+        record["ActiveLeague"] = league;
+        if (!WriteStatistic(call.store, services.statistics, call.player.playerId, "League",
+                            static_cast<int32_t>(league)))
+            StoreFailed(call);
+    } else {
+        record["Score"] = ScoreForPlace(call, services, record, action);
+    }
+    WriteReadOnlyRecord(call.store, call.player.playerId, kLeagueKey, record);
+    return FunctionReply::Data(LeagueReply(call, services, record));
+}
+
 FunctionReply GetLeagueEntries(FunctionCall& call, const LeagueServices& services) {
     RequestFields fields(call.argument);
     const int64_t offset = fields.Integer("PreviousLeagueOffset", 0, 52).value_or(0);
@@ -374,6 +418,8 @@ void RegisterLeagueFunctions(FunctionRegistry& functions, const LeagueServices& 
     RegisterReplayed(functions, kLeagueRedeem, &LeagueRedeem, services);
     RegisterReplayed(functions, kGetLeaderboardResult, &GetLeaderboardResult, services);
     RegisterReplayed(functions, "StartNewLeague", &StartNewLeague, services, FunctionAccess::TestUsersOnly);
+    RegisterReplayed(functions, "LeagueDebugAction", &LeagueDebugAction, services,
+                     FunctionAccess::TestUsersOnly);
 }
 
 void CountLeaguePoints(FunctionCall& call, const LeagueServices& services, int64_t leaderPoints) {

@@ -73,7 +73,8 @@ struct LeagueServices {
 // "GetLeagueEntries" {PreviousLeagueOffset} a kept group of an earlier cycle; "LeagueRedeem" holds the
 // finished cycle's prize packs once; "GetLeaderboardResult" answers an empty result, as no leaderboard cycle
 // is kept. The first of them after a cycle has ended on the store clock evaluates it. For test users only,
-// "StartNewLeague" {LeagueTimeInSeconds} ends the group now, evaluated, and starts one of 1 to 3600 seconds.
+// "StartNewLeague" {LeagueTimeInSeconds} ends the group now, evaluated, and starts one of 1 to 3600 seconds;
+// "LeagueDebugAction" {Action} ends the group, moves it a league or places the player in a zone.
 void RegisterLeagueFunctions(FunctionRegistry& functions, const LeagueServices& services);
 
 // A won match's leader points count in the player's group of now, an ended cycle evaluated first.

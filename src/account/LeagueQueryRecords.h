@@ -28,4 +28,16 @@ struct QueryLeagueArguments {
 };
 ENGINE_RECORD(QueryLeagueArguments, Request);
 
+// What "GetLeagueEntries" is sent: how many cycles before the current one the group played.
+struct GetLeagueEntriesRequest {
+    int32_t PreviousLeagueOffset = 0;
+};
+ENGINE_RECORD(GetLeagueEntriesRequest, PreviousLeagueOffset);
+
+// What "LeagueDebugAction" is sent: one of the leaderboard popup's debug buttons.
+struct LeagueDebugActionRequest {
+    std::string Action;
+};
+ENGINE_RECORD(LeagueDebugActionRequest, Action);
+
 }  // namespace courtrover

@@ -33,6 +33,8 @@ struct StartMatchResult;
 
 struct NoArguments;
 struct QueryLeagueArguments;
+struct GetLeagueEntriesRequest;
+struct LeagueDebugActionRequest;
 struct PlayerLoginRequest;
 struct ShopPurchaseArguments;
 struct PurchaseRequestArguments;
@@ -240,6 +242,15 @@ inline constexpr ServerFunction<GetGlobalStatisticsRequest, GetGlobalStatisticsR
 // ---- the league group the leaderboards show (account/LeagueQueryRecords.h) ----
 // The reply's "League" is the group of the current cycle (absent when the back end has none).
 inline constexpr ServerFunction<QueryLeagueArguments, engine::Json> QueryLeague{"QueryLeague", kOmitAbsent};
+// The reply's "LeagueEntries" is the group of an earlier cycle (absent when none is kept).
+inline constexpr ServerFunction<GetLeagueEntriesRequest, engine::Json> GetLeagueEntries{"GetLeagueEntries"};
+// Holds the finished cycle's prize packs once; the reply's update keys say the rest.
+inline constexpr ServerFunction<NoArguments, engine::Json> LeagueRedeem{"LeagueRedeem"};
+// The whole reply is the last finished board's result with a prize still to collect (empty without one).
+inline constexpr ServerFunction<NoArguments, engine::Json> GetLeaderboardResult{"GetLeaderboardResult"};
+// Test accounts only: the reply's "League" is the group after the action.
+inline constexpr ServerFunction<LeagueDebugActionRequest, engine::Json> LeagueDebugAction{
+    "LeagueDebugAction"};
 
 // ---- debug probes ----
 inline constexpr ServerFunction<NoArguments, ServerStatsReply> ServerStats{"ServerStats"};

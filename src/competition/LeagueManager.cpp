@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "account/GameEnginePlayerAccountError.h"
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameSettings.h"
 #include "account/PlayerAccount.h"
+#include "account/ServerFunctionRequests.h"
+#include "account/ServerFunctions.h"
 #include "competition/PlayerAccountTitleDataLeaguesConfiguration.h"
 #include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
@@ -40,6 +46,28 @@ const GameSettings* Settings() {
 // The whole places a percentage of the group covers, worked in single precision as the zones are drawn.
 float Places(int32_t count, int32_t percentage) {
     return static_cast<float>(count) / 100.0f * static_cast<float>(percentage);
+}
+
+// Calls `function`, hands its reply to onReply, then runs onDone; a failure (the account's own check of its
+// state among them, which sends nothing) or no account runs onDone alone.
+template <class Request>
+void CallThen(const ServerFunction<Request, engine::Json>& function, const Request& arguments,
+              std::function<void(const engine::Json&)> onReply, std::function<void()> onDone) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) {
+        if (onDone) onDone();
+        return;
+    }
+    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+    account->ExecuteTyped(
+        function, arguments,
+        [onReply = std::move(onReply), done](const engine::Json& reply) {
+            if (onReply) onReply(reply);
+            if (*done) (*done)();
+        },
+        [done](const GameEnginePlayerAccountErrorExecute&) {
+            if (*done) (*done)();
+        });
 }
 
 }  // namespace
@@ -137,14 +165,137 @@ int32_t LeagueManager::GetLeagueSize() const {
 
 // ---- what is asked of the back end ----
 
-void LeagueManager::UpdateLeague(const std::string& /*tag*/, std::function<void()> onDone, bool /*force*/,
-                                 std::optional<int32_t> /*leaguePointsWon*/, std::optional<bool> /*set*/) {
-    if (LeaguesDisabled()) league.reset();
-    if (onDone) onDone();
+void LeagueManager::UpdateLeague(const std::string& tag, std::function<void()> onDone, bool force,
+                                 std::optional<int32_t> leaguePointsWon, std::optional<bool> set) {
+    if (HasFullyCachedAndValidLeage() && !force) {
+        if (onDone) onDone();
+        return;
+    }
+    if (LeaguesDisabled()) {
+        league.reset();
+        if (onDone) onDone();
+        return;
+    }
+    QueryLeagueRequest request;
+    if (const PlayerAccount* account = PlayerAccount::InstanceIfAwake()) {
+        request.XP = account->userProfile.xp();
+        request.Rank = account->userProfile.rank();
+        request.League = account->userProfile.league();
+    }
+    request.Tag = tag;
+    request.LeaderPointsWon = leaguePointsWon;
+    request.Set = set;
+    engine::Ref<LeagueManager> self(this);
+    QueryLeague(std::move(request), [self, onDone = std::move(onDone)](std::optional<League> answer) {
+        if (self) self->league = std::move(answer);
+        if (onDone) onDone();
+    });
 }
 
-void LeagueManager::UpdateLastLeaderboardResults(std::function<void()> onResult, bool /*force*/) {
-    if (onResult) onResult();
+void LeagueManager::QueryLeague(QueryLeagueRequest request,
+                                std::function<void(std::optional<League>)> onAnswer) {
+    queryLeagueRequestsEntries_.push_back({std::move(request), std::move(onAnswer)});
+    if (queryLeagueRequestsEntries_.size() == 1) SendFirstQuery();
+}
+
+void LeagueManager::SendFirstQuery() {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) {
+        AnswerFirstQuery(std::nullopt);
+        return;
+    }
+    engine::Ref<LeagueManager> self(this);
+    account->ExecuteTyped(
+        ServerFunctions::QueryLeague, QueryLeagueArguments{queryLeagueRequestsEntries_.front().request},
+        [self](const engine::Json& reply) {
+            if (self) self->AnswerFirstQuery(self->ReadLeague(reply));
+        },
+        [self](const GameEnginePlayerAccountErrorExecute&) {
+            if (self) self->AnswerFirstQuery(std::nullopt);
+        });
+}
+
+void LeagueManager::AnswerFirstQuery(std::optional<League> answer) {
+    if (queryLeagueRequestsEntries_.empty()) return;
+    QueuedQuery done = std::move(queryLeagueRequestsEntries_.front());
+    queryLeagueRequestsEntries_.pop_front();
+    if (done.onAnswer) done.onAnswer(std::move(answer));
+    if (!queryLeagueRequestsEntries_.empty()) SendFirstQuery();
+}
+
+std::optional<League> LeagueManager::ReadLeague(const engine::Json& reply) {
+    const auto found = reply.find("League");
+    if (found == reply.end() || !found->is_object()) return std::nullopt;
+    League answer = engine::FromJson<League>(*found);
+    answer.leagueEntrySelf =
+        answer.leagueEntries ? SortLeagueEntries(&*answer.leagueEntries) : std::optional<LeaderboardEntry>{};
+    if (!lastShownLeague) lastShownLeague = answer;
+    return answer;
+}
+
+void LeagueManager::GetLeagueEntries(int32_t previousLeagueOffset, EntriesCallback onSuccess,
+                                     ErrorCallback onError) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) return;
+    account->ExecuteTyped(
+        ServerFunctions::GetLeagueEntries, GetLeagueEntriesRequest{previousLeagueOffset},
+        [onSuccess = std::move(onSuccess)](const engine::Json& reply) {
+            const auto found = reply.find("LeagueEntries");
+            std::vector<LeaderboardEntry> entries;
+            if (found != reply.end() && found->is_array())
+                entries = engine::FromJson<std::vector<LeaderboardEntry>>(*found);
+            const std::optional<LeaderboardEntry> own = SortLeagueEntries(&entries);
+            if (onSuccess) onSuccess(entries, own);
+        },
+        [onError = std::move(onError)](const GameEnginePlayerAccountErrorExecute& error) {
+            if (onError) onError(error);
+        });
+}
+
+void LeagueManager::LeagueRedeem(std::function<void()> onDone) {
+    CallThen(ServerFunctions::LeagueRedeem, NoArguments{}, {}, std::move(onDone));
+}
+
+void LeagueManager::GetLeaderboardResult(std::function<void(std::optional<LeaderboardResult>)> onResult) {
+    auto result = std::make_shared<std::optional<LeaderboardResult>>();
+    CallThen(
+        ServerFunctions::GetLeaderboardResult, NoArguments{},
+        [result](const engine::Json& reply) {
+            if (reply.is_object()) *result = engine::FromJson<LeaderboardResult>(reply);
+            // A result naming no board is none.
+            if (*result && (*result)->Leaderboard.empty()) result->reset();
+        },
+        [result, onResult = std::move(onResult)] {
+            if (onResult) onResult(std::move(*result));
+        });
+}
+
+void LeagueManager::UpdateLastLeaderboardResults(std::function<void()> onResult, bool force) {
+    const GameSettings* settings = Settings();
+    if (!force && settings && settings->LeaderboardResultsUpdateDelay != 0 &&
+        (engine::Time::UtcNow() - lastLeaderboardResultsUpdate).TotalSeconds() <
+            settings->LeaderboardResultsUpdateDelay) {
+        if (onResult) onResult();
+        return;
+    }
+    engine::Ref<LeagueManager> self(this);
+    GetLeaderboardResult([self, onResult = std::move(onResult)](std::optional<LeaderboardResult> result) {
+        if (self) {
+            self->leaderboardResult = std::move(result);
+            self->lastLeaderboardResultsUpdate = engine::Time::UtcNow();
+        }
+        if (onResult) onResult();
+    });
+}
+
+void LeagueManager::LeagueDebugAction(const std::string& action, std::function<void()> onDone) {
+    engine::Ref<LeagueManager> self(this);
+    CallThen(
+        ServerFunctions::LeagueDebugAction, LeagueDebugActionRequest{action},
+        [self](const engine::Json& reply) {
+            if (self) self->league = self->ReadLeague(reply);
+        },
+        std::move(onDone));
 }
 
 std::optional<LeaderboardEntry> LeagueManager::SortLeagueEntries(std::vector<LeaderboardEntry>* entries) {

@@ -136,6 +136,48 @@ TEST_F(LeagueOfBusyMembers, TheLastPlaceIsDemotedWithoutAPrize) {
     EXPECT_EQ(StatisticOf("League"), 1);
 }
 
+// The leaderboard popup's debug buttons: a test account's place set in a zone, then the group ended by it
+// and evaluated as any ended group; a league up and down; nobody else changes anything.
+TEST_F(LeagueOfBusyMembers, ADebugActionPlacesATestAccountInAZoneEndsTheGroupOrMovesItsLeague) {
+    SetStatistic("League", 1);
+    Query();
+    const Json before = Stored();
+    EXPECT_TRUE(Function("LeagueDebugAction", {{"Action", "Promote"}}).json.contains("Error"));
+    EXPECT_EQ(Stored(), before) << "not a test account";
+    MakeTestUser();
+    for (const Json& action : {Json("Sideways"), Json(3), Json()})
+        EXPECT_NE(FunctionErrorCode(Function("LeagueDebugAction", {{"Action", action}})), 0) << action;
+    EXPECT_EQ(Stored(), before);
+
+    struct Case {
+        const char* place;
+        bool promoted;
+        bool demoted;
+        int64_t leagueAfter;
+    };
+    for (const Case& c :
+         {Case{"Promote", true, false, 2}, Case{"Stay", false, false, 2}, Case{"Demote", false, true, 1}}) {
+        SCOPED_TRACE(c.place);
+        Data(Function("LeagueDebugAction", {{"Action", c.place}}));
+        const Json ended = Data(Function("LeagueDebugAction", {{"Action", "End"}}))["League"];
+        const Json results = ended["leagueUser"]["Results"];
+        EXPECT_EQ(results["WasPromoted"], c.promoted);
+        EXPECT_EQ(results["WasDemoted"], c.demoted);
+        if (c.promoted) {
+            EXPECT_EQ(results["Position"], 1);
+        }
+        if (c.demoted) {
+            EXPECT_EQ(results["Position"], 100);
+        }
+        EXPECT_EQ(ended["leagueUser"]["ActiveLeague"], c.leagueAfter);
+        EXPECT_EQ(StatisticOf("League"), c.leagueAfter);
+    }
+    EXPECT_EQ(Data(Function("LeagueDebugAction", {{"Action", "Up"}}))["League"]["leagueUser"]["ActiveLeague"],
+              2);
+    EXPECT_EQ(StatisticOf("League"), 2);
+    EXPECT_EQ(Stored()["Previous"].size(), 3u) << "a move of league ends no group";
+}
+
 TEST_F(LeagueFunctions, WhatTheRequestSaysOfThePlayerCountsOnlyForATestAccountsPoints) {
     const Json forged = {
         {"XP", 99999}, {"Rank", 50}, {"League", 3}, {"LeaderPointsWon", 5000}, {"Set", true}};

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "account/EconomyFixture.h"
+#include "account/GameEnginePlayerAccountError.h"
 #include "competition/LeagueManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
+#include "engine/net/ScriptedHttpTransport.h"
 
 namespace courtrover {
 namespace {
@@ -140,6 +143,174 @@ TEST_F(Leagues, ConfigurationsAreFoundByClampedNumberOrByName) {
     EXPECT_FALSE(manager->IsLastLeague(3));
     EXPECT_EQ(manager->GetLeagueConfiguration(0)->TextBonus(), "STARTING LEAGUE");
     EXPECT_EQ(manager->GetLeagueConfiguration(1)->TextBonus(), "+5% IN ALL CARD PACKS!");
+}
+
+// ---- what the manager asks of the back end ----
+
+constexpr const char* kLater = "2099-01-01T00:00:00Z";
+
+TEST_F(Leagues, QueriesGoOutOneAtATimeAndEveryCallerIsAnsweredOnceInTheOrderAsked) {
+    // The first answer takes a second, so that the next ones are queued behind it; the second fails.
+    Answer("QueryLeague", [](const Json& body) {
+        const std::string tag = body["FunctionArgument"]["Request"]["Tag"];
+        if (tag == "B") return ServiceError(1000, "InvalidArgs", "no league");
+        engine::ScriptedAnswer answer = Reply({{"League", Group({tag == "A" ? 10 : 20, 15}, kLater)}});
+        if (tag == "A") answer.AfterSeconds(1);
+        return answer;
+    });
+    std::vector<std::string> answered;
+    const auto ask = [&](const std::string& tag, std::function<void()> then = {}) {
+        QueryLeagueRequest request;
+        request.Tag = tag;
+        manager->QueryLeague(request, [&answered, tag, then](std::optional<League> league) {
+            answered.push_back(tag +
+                               (league ? ":" + std::to_string(league->leagueEntrySelf->Position) : ":none"));
+            if (then) then();
+        });
+    };
+    ask("A", [&] { ask("D"); });
+    ask("B");
+    ask("C");
+    harness.StepFrames(5);
+    EXPECT_EQ(Sent("QueryLeague").size(), 1u) << "one query in flight while the first waits";
+    EXPECT_TRUE(answered.empty());
+    harness.Advance(2);
+    harness.StepFrames(20);
+    EXPECT_EQ(answered, (std::vector<std::string>{"A:2", "B:none", "C:1", "D:1"}));
+    std::vector<std::string> sentTags;
+    for (const Json& body : Sent("QueryLeague"))
+        sentTags.push_back(body["FunctionArgument"]["Request"]["Tag"]);
+    EXPECT_EQ(sentTags, (std::vector<std::string>{"A", "B", "C", "D"}));
+    ASSERT_TRUE(manager->lastShownLeague) << "the first league received is the last shown";
+    EXPECT_EQ(manager->lastShownLeague->leagueEntrySelf->Score, 10);
+}
+
+TEST_F(Leagues, AnUpdateAsksOnlyWithoutAFullRunningGroupAndKeepsTheAnswerAsTheLeague) {
+    account->titleData->GameSettings_->LeagueSize = 2;
+    Answer("QueryLeague", Reply({{"League", Group({40, 60}, kLater)}}));
+    int done = 0;
+    manager->UpdateLeague(
+        "FinishMatch", [&done] { ++done; }, false, 25, true);
+    harness.StepFrames(10);
+    ASSERT_EQ(done, 1);
+    ASSERT_EQ(Sent("QueryLeague").size(), 1u);
+    const Json request = Sent("QueryLeague")[0]["FunctionArgument"]["Request"];
+    EXPECT_EQ(request["Tag"], "FinishMatch");
+    EXPECT_EQ(request["LeaderPointsWon"], 25);
+    EXPECT_EQ(request["Set"], true);
+    ASSERT_TRUE(manager->IsUserLeagueValid());
+    EXPECT_EQ(manager->league->leagueEntrySelf->Position, 2);
+
+    manager->UpdateLeague(
+        "MenuMain", [&done] { ++done; }, false);
+    EXPECT_EQ(done, 2) << "a full running group answers at once";
+    EXPECT_EQ(Sent("QueryLeague").size(), 1u);
+
+    manager->UpdateLeague(
+        "PopupLeaderboard", [&done] { ++done; }, true);
+    harness.StepFrames(10);
+    EXPECT_EQ(done, 3);
+    ASSERT_EQ(Sent("QueryLeague").size(), 2u) << "forced";
+    EXPECT_FALSE(Sent("QueryLeague")[1]["FunctionArgument"]["Request"].contains("LeaderPointsWon"));
+
+    Answer("QueryLeague", Reply(Json::object()));
+    manager->UpdateLeague(
+        "MenuTier", [&done] { ++done; }, true);
+    harness.StepFrames(10);
+    EXPECT_EQ(done, 4);
+    EXPECT_FALSE(manager->league) << "a reply without a league leaves none";
+
+    account->titleData->GameSettings_->DisableLeagues = true;
+    manager->league = engine::FromJson<League>(Group({1}, kLater));
+    manager->UpdateLeague(
+        "MenuTier", [&done] { ++done; }, true);
+    EXPECT_EQ(done, 5);
+    EXPECT_FALSE(manager->league) << "leagues off";
+    EXPECT_EQ(Sent("QueryLeague").size(), 3u);
+}
+
+TEST_F(Leagues, AnEarlierGroupComesSortedWithTheOwnEntryAndAFailureReachesTheCaller) {
+    Json kept = Group({20, 50, 30})["leagueEntries"];
+    Answer("GetLeagueEntries", [&kept](const Json& body) {
+        return body["FunctionArgument"]["PreviousLeagueOffset"] == 1 ? Reply({{"LeagueEntries", kept}})
+                                                                     : Reply(Json::object());
+    });
+    std::vector<std::string> seen;
+    const auto ask = [&](int offset) {
+        manager->GetLeagueEntries(
+            offset,
+            [&seen](const std::vector<LeaderboardEntry>& entries,
+                    const std::optional<LeaderboardEntry>& own) {
+                std::string line = own ? own->PlayFabId + "#" + std::to_string(own->Position) : "none";
+                for (const LeaderboardEntry& entry : entries)
+                    line += " " + entry.PlayFabId;
+                seen.push_back(line);
+            },
+            [&seen](const GameEnginePlayerAccountErrorExecute&) { seen.push_back("error"); });
+        harness.StepFrames(10);
+    };
+    ask(1);
+    ask(2);
+    Answer("GetLeagueEntries", ServiceError(1000, "InvalidArgs", "bad offset"));
+    ask(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"me#3 p1 p2 me", "none", "error"}));
+    EXPECT_FALSE(manager->league) << "an earlier group is not the league";
+}
+
+TEST_F(Leagues, TheLeaderboardResultIsFetchedAtMostOncePerDelayUnlessForced) {
+    int asked = 0;
+    Answer("GetLeaderboardResult", [&asked](const Json&) {
+        ++asked;
+        return Reply({{"Leaderboard", asked == 1 ? "World" : ""}, {"Rank", 4}, {"Name", "World"}});
+    });
+    struct Case {
+        float delay;
+        bool force;
+        int asks;
+    };
+    for (const Case c : {Case{60, false, 1}, Case{0, false, 2}, Case{60, true, 2}}) {
+        SCOPED_TRACE(std::to_string(c.delay) + (c.force ? " forced" : ""));
+        asked = 0;
+        manager->lastLeaderboardResultsUpdate = engine::DateTime::MinValue();
+        account->titleData->GameSettings_->LeaderboardResultsUpdateDelay = c.delay;
+        int done = 0;
+        for (int i = 0; i < 2; ++i) {
+            manager->UpdateLastLeaderboardResults([&done] { ++done; }, c.force);
+            harness.StepFrames(10);
+        }
+        EXPECT_EQ(done, 2);
+        EXPECT_EQ(asked, c.asks);
+        // The second answer names no board: there is no result to show.
+        EXPECT_EQ(manager->ShouldShowLeaderboardResults(), c.asks == 1);
+    }
+}
+
+TEST_F(Leagues, RedeemAndDebugActionsRunTheirCallerOnAnswerAndOnFailure) {
+    int done = 0;
+    Answer("LeagueRedeem", Reply(Json::object()));
+    manager->LeagueRedeem([&done] { ++done; });
+    EXPECT_EQ(done, 0) << "not before the answer";
+    harness.StepFrames(10);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(Sent("LeagueRedeem").size(), 1u);
+    Answer("LeagueRedeem", ServiceError(1000, "InvalidArgs", "no"));
+    manager->LeagueRedeem([&done] { ++done; });
+    harness.StepFrames(10);
+    EXPECT_EQ(done, 2);
+
+    Answer("LeagueDebugAction", Reply({{"League", Group({90, 10}, kLater)}}));
+    manager->LeagueDebugAction("Promote", [&done] { ++done; });
+    harness.StepFrames(10);
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(Sent("LeagueDebugAction")[0]["FunctionArgument"]["Action"], "Promote");
+    ASSERT_TRUE(manager->IsUserLeagueValid());
+    EXPECT_EQ(manager->league->leagueEntrySelf->Position, 1);
+    EXPECT_TRUE(manager->lastShownLeague);
+    Answer("LeagueDebugAction", ServiceError(1000, "InvalidArgs", "no"));
+    manager->LeagueDebugAction("End", [&done] { ++done; });
+    harness.StepFrames(10);
+    EXPECT_EQ(done, 4);
+    EXPECT_TRUE(manager->IsUserLeagueValid()) << "a failure changes nothing";
 }
 
 }  // namespace

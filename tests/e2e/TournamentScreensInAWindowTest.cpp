@@ -11,6 +11,7 @@
 #include "competition/TournamentsManager.h"
 #include "competition/screens/MenuTournamentGrid.h"
 #include "competition/screens/MenuTournaments.h"
+#include "competition/screens/TournamentMatchConnector.h"
 #include "engine/ui/Text.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
@@ -108,6 +109,39 @@ TEST_F(TournamentScreensInAWindow, TheCardOpensTheListAndPlayLeadsToTheBracketOf
     EXPECT_LT(ScreenRect(first[0]->Owner()).Center().x, ScreenRect(grid.Nodes(2)[0]->Owner()).Center().x);
     EXPECT_LT(ScreenRect(grid.Nodes(2)[0]->Owner()).Center().x,
               ScreenRect(grid.Nodes(3)[0]->Owner()).Center().x);
+
+    // Each pair's connector stands in the gap between its matches and the next round's, its upper and lower
+    // lines at the two matches' marks and its right line at the next match's mark, the skewed line between.
+    for (int32_t round = 1; round <= 2; ++round)
+        for (size_t pair = 0; pair < grid.Nodes(round + 1).size(); ++pair) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", pair " + std::to_string(pair));
+            courtrover::TournamentMatchNode& upper = *grid.Nodes(round)[2 * pair];
+            courtrover::TournamentMatchNode& lower = *grid.Nodes(round)[2 * pair + 1];
+            courtrover::TournamentMatchNode& next = *grid.Nodes(round + 1)[pair];
+            const courtrover::TournamentMatchConnector* connector = nullptr;
+            for (const courtrover::TournamentMatchConnector* each : grid.Connectors(round))
+                if (each->matchNodeRight == &next) connector = each;
+            ASSERT_NE(connector, nullptr);
+            const engine::Rect top = ScreenRect(upper.imageOutput->Owner());
+            const engine::Rect bottom = ScreenRect(lower.imageOutput->Owner());
+            const engine::Rect input = ScreenRect(next.imageInput->Owner());
+            EXPECT_GT(top.Center().y, input.Center().y);
+            EXPECT_LT(bottom.Center().y, input.Center().y);
+            EXPECT_NEAR(input.Center().y, (top.Center().y + bottom.Center().y) / 2, 3)
+                << "the next match's mark halfway between the pair's";
+            const engine::Rect lineTop = ScreenRect(connector->lineTop->Owner());
+            const engine::Rect lineBottom = ScreenRect(connector->lineBottom->Owner());
+            const engine::Rect lineRight = ScreenRect(connector->lineRight->Owner());
+            const engine::Rect skewed = ScreenRect(connector->lineSkewed->Owner());
+            EXPECT_NEAR(lineTop.Center().y, top.Center().y, 2);
+            EXPECT_NEAR(lineBottom.Center().y, bottom.Center().y, 2);
+            EXPECT_NEAR(lineRight.Center().y, input.Center().y, 2);
+            EXPECT_GE(lineTop.XMin(), top.XMin() - 2) << "from the upper match on";
+            EXPECT_LE(lineRight.XMax(), input.XMax() + 2) << "up to the next match";
+            EXPECT_GT(skewed.height, (top.Center().y - bottom.Center().y) * 0.95f) << "spans the pair";
+            EXPECT_GT(skewed.Center().x, lineBottom.XMin())
+                << "the skewed line leans right of the lines' start";
+        }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameEngineAnalytics.h"
+#include "analytics/GameEngineAnalyticsAdapter.h"
+#include "competition/League.h"
 #include "competition/LeagueManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -19,6 +22,7 @@
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "shop/screens/PanelPrize.h"
+#include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/LayoutBuilder.h"
 
@@ -293,6 +297,185 @@ TEST_F(LeaderboardPopup, AFailedLeagueRefreshShowsTheNoMatchesPanelAndNoTime) {
     EXPECT_FALSE(popup->ownRow->Owner().ActiveSelf());
     EXPECT_FALSE(popup->IsSpinnerActive());
     EXPECT_EQ(popup->labelEndsIn->GetText(), "ENDS IN: --:--:--");
+}
+
+// Writes down the league results analytics is told of.
+class LeagueResultsRecorder : public courtrover::GameEngineAnalyticsAdapter {
+public:
+    std::vector<std::string> events;
+    void LeagueEvaluated(const courtrover::LeagueUser& user) override {
+        events.push_back("LeagueEvaluated #" + std::to_string(user.Results ? user.Results->Position : -1));
+    }
+};
+
+class LeagueResults : public LeaderboardPopup {
+protected:
+    void SetUp() override {
+        LeaderboardPopup::SetUp();
+        auto* hub = courtrover::GameEngineAnalytics::Instance();
+        hub->enabledInit = hub->enabledEvents = true;
+        recorder = &hub->Owner().AddComponent<LeagueResultsRecorder>();
+        hub->analyticsFrameworks.emplace_back(recorder);
+    }
+    void TearDown() override {
+        std::erase(courtrover::GameEngineAnalytics::Instance()->analyticsFrameworks,
+                   engine::Ref<courtrover::GameEngineAnalyticsAdapter>(recorder));
+        LeaderboardPopup::TearDown();
+    }
+    // The group of the new cycle carrying the evaluation of the one that ended.
+    Json Ended(bool promoted, bool demoted, int position) const {
+        Json group = Group(20, 5);
+        group["leagueUser"]["Results"] = {
+            {"WasPromoted", promoted}, {"WasDemoted", demoted}, {"ShowLeagueEnd", true},
+            {"Position", position},    {"Score", 120},          {"CardPacks", Json::array()}};
+        return group;
+    }
+    engine::Button& Collect() const {
+        return *popup->panelLeaguePromote->GetTransform()
+                    .Find("Panel/ButtonCollect")
+                    ->Owner()
+                    .GetComponent<engine::Button>();
+    }
+    LeagueResultsRecorder* recorder = nullptr;
+};
+
+TEST_F(LeagueResults, AnEndThatStaysOrGoesDownShowsItsPanelAndIsCollectedBeforeTheBoardIsAskedAgain) {
+    struct Case {
+        bool promoted, demoted;
+        int32_t league, position;
+        const char* rank;
+        const char* text;
+    };
+    // A promotion into the first league has no league reward to show: it stays.
+    const Case cases[] = {
+        {true, false, 0, 3, "YOU RANKED #3", "YOU WILL STAY IN YOUR CURRENT LEAGUE"},
+        {false, true, 1, 20, "YOU RANKED #20", "YOU'VE GONE DOWN TO A LOWER LEAGUE!"},
+        {false, false, 1, 0, "", "YOU WILL STAY IN YOUR CURRENT LEAGUE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" ") + c.rank);
+        LeagueManager::Instance()->Reset();
+        recorder->events.clear();
+        account->userProfile.userStatistics.insert_or_assign("League", c.league);
+        AnswerLeague(Ended(c.promoted, c.demoted, c.position));
+        Answer("LeagueRedeem", Reply(Json::object()).AfterSeconds(1));
+        const size_t queriesBefore = Sent("QueryLeague").size();
+        Open();
+        ASSERT_TRUE(popup->panelLeaguePromote->ActiveSelf());
+        EXPECT_EQ(popup->labelLeaguePromoteHeader->GetText(),
+                  c.league == 0 ? "STREET LEAGUE" : "COLLEGE LEAGUE");
+        EXPECT_EQ(popup->labelLeaguePromoteRank->GetText(), c.rank);
+        EXPECT_EQ(popup->labelLeaguePromoteText->GetText(), c.text);
+        EXPECT_EQ(popup->imageLeaguePromoteDown->ActiveSelf(), c.demoted);
+        EXPECT_FALSE(popup->imageLeaguePromoteUp->ActiveSelf());
+        EXPECT_EQ(recorder->events,
+                  std::vector<std::string>{"LeagueEvaluated #" + std::to_string(c.position)});
+
+        Collect().Press();
+        harness.StepFrames(3);
+        EXPECT_FALSE(popup->panelLeaguePromote->ActiveSelf());
+        EXPECT_FALSE(LeagueManager::Instance()->ShouldShowLeagueResults()) << "cleared on the device at once";
+        EXPECT_EQ(Sent("LeagueRedeem").size(), 1u);
+        EXPECT_EQ(Sent("QueryLeague").size(), queriesBefore + 1) << "the board waits for the redeem";
+        AnswerLeague(Group(20, 5));
+        harness.Advance(1.5);
+        harness.StepFrames(10);
+        EXPECT_EQ(Sent("QueryLeague").size(), queriesBefore + 2) << "asked again, forced, once collected";
+        EXPECT_FALSE(popup->panelLeaguePromote->ActiveSelf()) << "the collected end does not come back";
+        EXPECT_EQ(recorder->events.size(), 1u);
+        popup->SetIsOpen(false);
+        popup->OnMenuClosed();
+        transport->ClearRequests();
+    }
+}
+
+TEST_F(LeagueResults, BackOnTheStayPanelCollectsToo) {
+    AnswerLeague(Ended(false, false, 7));
+    Answer("LeagueRedeem", Reply(Json::object()));
+    Open();
+    ASSERT_TRUE(popup->panelLeaguePromote->ActiveSelf());
+    popup->OnBackClicked();
+    harness.StepFrames(5);
+    EXPECT_EQ(Sent("LeagueRedeem").size(), 1u);
+    EXPECT_TRUE(popup->Owner().ActiveSelf()) << "back collected rather than closing the popup";
+}
+
+TEST_F(LeaderboardPopup, AFinishedBoardsResultShowsItsPlaceScoreAndPrizeAndItsCollectAsksForTheNextOnce) {
+    AnswerLeague(Group(10, 3));
+    struct Case {
+        int32_t rank;
+        bool medal;
+        const char* label;
+    };
+    for (const Case& c : {Case{2, true, ""}, Case{4, false, "4."}}) {
+        SCOPED_TRACE(c.rank);
+        LeagueManager::Instance()->leaderboardResult = engine::FromJson<courtrover::LeaderboardResult>(Json{
+            {"Leaderboard", "LeaderPoints"},
+            {"Version", 3},
+            {"Rank", c.rank},
+            {"Score", 1500},
+            {"Name", "World"},
+            {"CardPack",
+             {{"Content", Json::array({{{"Type", "Currency"}, {"Currency", "GM"}, {"Amount", 2500}}})}}}});
+        Open();
+        ASSERT_TRUE(popup->panelLeaderboardResult->ActiveSelf());
+        EXPECT_FALSE(popup->panelLeaderboard->ActiveSelf());
+        EXPECT_EQ(popup->labelResultBoard->GetText(), "World");
+        EXPECT_FALSE(popup->imageResultCountryMask->ActiveSelf());
+        EXPECT_EQ(popup->labelResultRank->GetText(), c.label);
+        EXPECT_EQ(popup->resultMedals.imageRank->Owner().ActiveSelf(), c.medal);
+        EXPECT_EQ(popup->labelResultPrizeAmount->GetText(), "2,500");
+        // Presented again: the won score counts up from 0 rather than showing at once.
+        popup->ShowLeaderboardResults();
+        EXPECT_EQ(popup->resultScore->labelValue->GetText(), "0");
+        harness.Advance(1);
+        harness.StepFrames(3);
+        EXPECT_EQ(popup->resultScore->labelValue->GetText(), "1,500");
+
+        Answer("GetLeaderboardResult", Reply(Json::object()));
+        const size_t asked = Sent("GetLeaderboardResult").size();
+        popup->OnCollectPrizeClicked();
+        harness.StepFrames(10);
+        EXPECT_FALSE(popup->panelLeaderboardResult->ActiveSelf());
+        EXPECT_TRUE(popup->panelLeaderboard->ActiveSelf());
+        EXPECT_FALSE(LeagueManager::Instance()->ShouldShowLeaderboardResults());
+        EXPECT_EQ(Sent("GetLeaderboardResult").size(), asked + 1) << "the next result asked for, forced";
+        EXPECT_FALSE(popup->panelLeaderboardResult->ActiveSelf()) << "none came, none shows";
+        popup->SetIsOpen(false);
+        popup->OnMenuClosed();
+    }
+}
+
+TEST_F(LeaderboardPopup, LastWeekOfTheLeagueListsTheEarlierGroupWithItsZonesOrSaysThereIsNone) {
+    AnswerLeague(Group(10, 3));
+    Json earlier = Group(20, 19)["leagueEntries"];
+    Answer("GetLeagueEntries", Reply({{"LeagueEntries", earlier}}));
+    Open();
+    popup->buttonLastWeek->Press();
+    harness.StepFrames(10);
+    ASSERT_EQ(Sent("GetLeagueEntries").size(), 1u);
+    EXPECT_EQ(Sent("GetLeagueEntries")[0]["FunctionArgument"]["PreviousLeagueOffset"], 1);
+    EXPECT_FALSE(popup->lastWeekSpinner->ActiveSelf());
+    EXPECT_FALSE(popup->panelLastWeekNoResults->ActiveSelf());
+    ASSERT_TRUE(popup->lastWeekOwnRow->Owner().ActiveSelf());
+    EXPECT_EQ(popup->lastWeekOwnRow->labelRank->GetText(), "19");
+    // Twenty rows and the two zone lines of a group of twenty with 10 % up and 10 % down.
+    EXPECT_EQ(popup->lastWeekContent->ChildCount(), 22);
+
+    struct Case {
+        const char* what;
+        engine::ScriptedAnswer answer;
+    };
+    for (const Case& c : {Case{"no group kept", Reply(Json::object())},
+                          Case{"a failure", ServiceError(1000, "InvalidArgs", "no")}}) {
+        SCOPED_TRACE(c.what);
+        Answer("GetLeagueEntries", c.answer);
+        popup->buttonLastWeek->Press();
+        harness.StepFrames(10);
+        EXPECT_FALSE(popup->lastWeekSpinner->ActiveSelf());
+        EXPECT_TRUE(popup->panelLastWeekNoResults->ActiveSelf());
+        EXPECT_EQ(popup->lastWeekContent->ChildCount(), 0);
+    }
 }
 
 class LeaderboardBoards : public LeaderboardPopup {

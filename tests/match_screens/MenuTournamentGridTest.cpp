@@ -1,5 +1,6 @@
 // The bracket in the menu scene on the engine clock: the first match starts by itself once its countdown is
-// over, a won round's bar fills before the player's next match shows and its prize turns owned half-way, the
+// over, a won round's connector fills before the player's next match shows and its prize turns owned
+// half-way, the connectors' skewed lines and leader-point badge are laid out by their geometry, the
 // other matches' results come at once after a long stay on the result screen, and play opens match-making.
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "competition/TournamentsManager.h"
 #include "competition/TrophyManager.h"
 #include "competition/screens/MenuTournamentGrid.h"
+#include "competition/screens/TournamentMatchConnector.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -111,6 +113,10 @@ TEST_F(TournamentGridScreen,
     OpenOn(Cup(2));
     TournamentMatchNode* won = screen->Nodes(1)[2];
     TournamentMatchNode* next = screen->Nodes(2)[1];
+    courtrover::TournamentMatchConnector* connector = screen->PathConnector(1);
+    ASSERT_TRUE(connector);
+    ASSERT_EQ(connector->matchNodeLeftUp.Get(), won)
+        << "the player's pair is the upper input of its connector";
     EXPECT_EQ(Text(won->labelScoreUpper), "0");
     EXPECT_EQ(Text(won->labelScoreLower), "5");
     // The player, slot 5, is the upper entry of his round-2 match against the winner of 6 and 7.
@@ -123,12 +129,17 @@ TEST_F(TournamentGridScreen,
             harness.Step();
     };
     at(0.3);
-    EXPECT_FALSE(Shown(won->markPrizeOwned));
+    EXPECT_FALSE(Shown(connector->markPrizeOwned));
     EXPECT_EQ(Text(next->labelUpper), "(hidden)");
+    EXPECT_TRUE(connector->isAnimating);
+    EXPECT_GT(connector->lineTop->FillAmount(), 0.5f) << "the upper path's own line fills first";
+    EXPECT_EQ(connector->lineBottom->FillAmount(), 0.0f);
+    EXPECT_EQ(connector->lineRight->FillAmount(), 0.0f);
     at(0.45);
-    EXPECT_TRUE(Shown(won->markPrizeOwned)) << "owned from the middle of the fill";
+    EXPECT_TRUE(Shown(connector->markPrizeOwned)) << "owned from the middle of the fill";
     at(0.7);
     EXPECT_EQ(Text(next->labelUpper), "(hidden)");
+    EXPECT_GT(connector->lineRight->FillAmount(), 0.5f);
     at(0.8);
     EXPECT_NE(Text(next->labelUpper), "(hidden)") << "in once the 0.75 s fill has ended";
     EXPECT_NEAR(SecondsToStart(8), 3 + 0.75 + 0.9, 1.5 / 60);
@@ -181,6 +192,74 @@ TEST_F(TournamentGridScreen, ARunningTournamentOtherThanTheSelectedOneIsReported
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0]["tournamentUID"], "t-cup");
     EXPECT_TRUE(reported[0]["selectedUID"].is_null());
+}
+
+}  // namespace
+
+namespace {
+
+using courtrover::ConnectorLines;
+using courtrover::TournamentMatchConnector;
+
+TEST(ConnectorGeometry, TheSkewedLineSpansTheHeightAtItsAngleAndTheOtherLinesMeetItsEnds) {
+    struct Case {
+        float width, height, skew;
+        float length, run;
+    };
+    // L = h / sin(90° − skew); x = √(L² − h²).
+    const Case cases[] = {
+        {130, 220, 0, 220, 0},
+        {130, 220, 30, 254.034f, 127.017f},
+        {200, 440, 10, 446.786f, 77.584f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.skew) + " degrees");
+        const ConnectorLines lines = ConnectorLines::For(c.width, c.height, c.skew, 8);
+        EXPECT_NEAR(lines.run, c.run, 0.01f);
+        EXPECT_NEAR(lines.skewedScale, (c.length + 8) * 0.01f, 0.0001f) << "its thickness closes the corners";
+        EXPECT_FLOAT_EQ(lines.skewedRotation, 90 - c.skew);
+        EXPECT_NEAR(lines.bottomScale, (c.width / 2 - c.run) * 0.01f, 0.0001f);
+        EXPECT_NEAR(lines.rightWidth, c.width / 2 + c.run / 2, 0.01f);
+    }
+}
+
+TEST_F(TournamentGridScreen, TheConnectorsLieOverTheMatchesTheyJoinAndTheBadgeMovesDownForTwoPrizes) {
+    Configure(false, 0);
+    OpenOn(Cup(3));
+    harness.StepFrames(2);
+    const std::vector<TournamentMatchNode*> first = screen->Nodes(1);
+    const std::vector<TournamentMatchNode*> second = screen->Nodes(2);
+    TournamentMatchConnector* connector = screen->PathConnector(1);
+    ASSERT_TRUE(connector);
+    // The pair 4/5 leads into the second match of round 2.
+    EXPECT_EQ(connector->matchNodeLeftUp.Get(), first[2]);
+    EXPECT_EQ(connector->matchNodeLeftBottom.Get(), first[3]);
+    EXPECT_EQ(connector->matchNodeRight.Get(), second[1]);
+    EXPECT_NEAR(connector->GetTransform().PositionY(), second[1]->connectLeft->PositionY(), 0.5f);
+    EXPECT_NEAR(connector->Owner().GetRectTransform()->SizeDelta().y, 880.0f / 4, 0.01f)
+        << "two connectors in 880";
+    // The marks of the nodes it joins stand at its lines' heights.
+    EXPECT_NEAR(first[2]->imageOutput->GetTransform().PositionY(), connector->lineTop->GetPositionY(), 0.5f);
+    EXPECT_NEAR(first[3]->imageOutput->GetTransform().PositionY(), connector->lineBottom->GetPositionY(),
+                0.5f);
+    EXPECT_GT(connector->lineTop->GetPositionY(), connector->lineBottom->GetPositionY());
+    EXPECT_NEAR(screen->PathConnector(2)->Owner().GetRectTransform()->SizeDelta().y, 880.0f / 2, 0.01f);
+
+    // Two rounds won: their connectors are lit along the player's path (upper, then lower input).
+    EXPECT_EQ(connector->lineTop->FillAmount(), 1.0f);
+    EXPECT_EQ(connector->lineBottom->FillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(connector->lineSkewed->FillAmount(), 0.5f);
+    EXPECT_EQ(screen->PathConnector(2)->lineBottom->FillAmount(), 1.0f);
+    EXPECT_TRUE(Shown(connector->markPrizeOwned));
+
+    // The badge keeps its place for one or three prizes and stands at -238 for two.
+    const float start = connector->badgeLP->Owner().GetRectTransform()->AnchoredPosition().y;
+    for (const auto& [prizes, y] : std::vector<std::pair<size_t, float>>{{2, -238}, {1, start}, {3, start}}) {
+        connector->SetPrizes(std::vector<std::string>(prizes, "PRIZE"), false);
+        EXPECT_EQ(connector->badgeLP->Owner().GetRectTransform()->AnchoredPosition().y, y)
+            << prizes << " prizes";
+        EXPECT_EQ(connector->prizeHolder->ChildCount(), static_cast<int>(prizes));
+    }
 }
 
 }  // namespace

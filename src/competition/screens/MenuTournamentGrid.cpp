@@ -7,11 +7,13 @@
 #include "competition/TournamentRules.h"
 #include "competition/TournamentsManager.h"
 #include "competition/screens/MatchEntry.h"
+#include "competition/screens/TournamentMatchConnector.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineAutoplayBase.h"
@@ -21,6 +23,9 @@
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
+
+static_assert(MenuTournamentGrid::kConnectorWinSeconds == TournamentMatchConnector::kFillSeconds,
+              "the auto start waits for the connector's fill");
 
 namespace {
 
@@ -88,9 +93,7 @@ void TournamentMatchNode::Clear() {
     Show(markInProgress, false);
     Show(waitingUpper, false);
     Show(waitingLower, false);
-    Show(markPrizeOwned, false);
-    SetText(labelPrize, {});
-    SetConnectorFill(0);
+    ClearConnectors();
 }
 
 void TournamentMatchNode::SetPlayers(const Tournament& tournament, size_t upperSlot, size_t lowerSlot) {
@@ -129,8 +132,40 @@ bool TournamentMatchNode::IsWaiting() const {
     return (waitingUpper && waitingUpper->ActiveSelf()) || (waitingLower && waitingLower->ActiveSelf());
 }
 
-void TournamentMatchNode::SetConnectorFill(float share) {
-    if (connectorFill) connectorFill->SetLocalScale({std::clamp(share, 0.0f, 1.0f), 1, 1});
+namespace {
+
+void Mark(const engine::Ref<engine::Image>& mark, engine::Color colour) {
+    if (mark) mark->SetColor(colour);
+}
+
+void MoveToHeight(const engine::Ref<engine::Image>& mark, float y) {
+    if (!mark) return;
+    engine::Vector3 position = mark->GetTransform().Position();
+    position.y = y;
+    mark->GetTransform().SetPosition(position);
+}
+
+}  // namespace
+
+void TournamentMatchNode::ClearConnectors() {
+    Mark(imageOutput, engine::Color::Black());
+    Mark(imageInput, engine::Color::Black());
+}
+
+void TournamentMatchNode::AdjustOutputPosition(float y) {
+    MoveToHeight(imageOutput, y);
+}
+
+void TournamentMatchNode::AdjustInputPosition(float y) {
+    MoveToHeight(imageInput, y);
+}
+
+void TournamentMatchNode::HighlightOutput() {
+    Mark(imageOutput, engine::Color::White());
+}
+
+void TournamentMatchNode::HighlightInput() {
+    Mark(imageInput, engine::Color::White());
 }
 
 // ---- the screen ----
@@ -151,6 +186,32 @@ std::vector<TournamentMatchNode*> MenuTournamentGrid::Nodes(int32_t round) const
     return nodes;
 }
 
+std::vector<TournamentMatchConnector*> MenuTournamentGrid::Connectors(int32_t round) const {
+    std::vector<TournamentMatchConnector*> connectors;
+    if (round == 3) {
+        if (connectorFinal) connectors.push_back(connectorFinal.Get());
+        return connectors;
+    }
+    const engine::Ref<engine::Transform>* column = round == 1   ? &connectorsRound1
+                                                   : round == 2 ? &connectorsRound2
+                                                                : nullptr;
+    if (!column || !*column) return connectors;
+    for (engine::Transform* child : (*column)->Children())
+        if (auto* connector = child->Owner().GetComponent<TournamentMatchConnector>())
+            connectors.push_back(connector);
+    return connectors;
+}
+
+TournamentMatchConnector* MenuTournamentGrid::PathConnector(int32_t round) const {
+    const TournamentMatchNode* node = PathNode(round);
+    if (!node) return nullptr;
+    for (TournamentMatchConnector* connector : Connectors(round))
+        if (connector->matchNodeLeftUp == node || connector->matchNodeLeftBottom == node ||
+            connector->matchNodeLeftCenter == node)
+            return connector;
+    return nullptr;
+}
+
 TournamentMatchNode* MenuTournamentGrid::PathNode(int32_t round) const {
     const Tournament* tournament = GetTournament();
     if (!tournament || round < 1) return nullptr;
@@ -168,8 +229,55 @@ void MenuTournamentGrid::Awake() {
     for (int32_t round = 1; round <= 3; ++round) {
         engine::Transform* column = columns[round - 1]->Get();
         if (!column || !column->Children().empty()) continue;
-        for (int match = 0; match < (8 >> round); ++match)
-            LayoutBuilder::Build(MatchNode(), column).GetComponent<TournamentMatchNode>()->round = round;
+        // Each match takes an equal share of its column's height, so that it stands halfway between the
+        // pair that leads into it.
+        const int matches = 8 >> round;
+        for (int match = 0; match < matches; ++match) {
+            auto* node = LayoutBuilder::Build(MatchNode(), column).GetComponent<TournamentMatchNode>();
+            node->round = round;
+            engine::RectTransform* place = node->Owner().GetRectTransform();
+            const engine::RectTransform* height = column->Owner().GetRectTransform();
+            if (place && height)
+                place->SetSizeDelta(
+                    {place->SizeDelta().x, height->SizeDelta().y / static_cast<float>(matches)});
+        }
+    }
+    // Each pair of a round joins the match of the next; the final leads to the trophy.
+    const engine::Ref<engine::Transform>* joins[] = {&connectorsRound1, &connectorsRound2};
+    for (int32_t round = 1; round <= 2; ++round) {
+        engine::Transform* column = joins[round - 1]->Get();
+        if (!column || !column->Children().empty()) continue;
+        const std::vector<TournamentMatchNode*> left = Nodes(round);
+        const std::vector<TournamentMatchNode*> right = Nodes(round + 1);
+        for (size_t pair = 0; pair < right.size() && 2 * pair + 1 < left.size(); ++pair) {
+            auto* connector = LayoutBuilder::Build(TournamentMatchConnector::Layout(), column)
+                                  .GetComponent<TournamentMatchConnector>();
+            connector->matchNodeLeftUp = engine::Ref<TournamentMatchNode>(left[2 * pair]);
+            connector->matchNodeLeftBottom = engine::Ref<TournamentMatchNode>(left[2 * pair + 1]);
+            connector->matchNodeRight = engine::Ref<TournamentMatchNode>(right[pair]);
+        }
+    }
+    if (connectorFinal && !Nodes(3).empty())
+        connectorFinal->matchNodeLeftCenter = engine::Ref<TournamentMatchNode>(Nodes(3).front());
+    for (int32_t round = 1; round <= 3; ++round)
+        for (TournamentMatchConnector* connector : Connectors(round)) {
+            engine::Ref<MenuTournamentGrid> self(this);
+            connector->onAnimationEnd = [self] {
+                if (self) self->OnConnectorAnimationFinished();
+            };
+        }
+}
+
+void MenuTournamentGrid::LateUpdate() {
+    Menu::LateUpdate();
+    for (int32_t round = 1; round <= 3; ++round) {
+        const std::vector<TournamentMatchConnector*> connectors = Connectors(round);
+        const engine::Transform* parent =
+            connectors.empty() ? nullptr : connectors.front()->GetTransform().Parent();
+        const engine::RectTransform* rect = parent ? parent->Owner().GetRectTransform() : nullptr;
+        const float height = rect ? rect->SizeDelta().y : 0;
+        for (TournamentMatchConnector* connector : connectors)
+            connector->Connect(height);
     }
 }
 
@@ -194,12 +302,14 @@ void MenuTournamentGrid::OnMenuOpen() {
     tournamentUID = running ? running->UID : std::string();
     SetText(labelHeader, running ? GameEngineLocalization::Translate(running->Name) : std::string());
     menuEnterTime = Now();
-    animated_ = {};
-    for (int32_t round = 1; round <= 3; ++round)
+    for (int32_t round = 1; round <= 3; ++round) {
         for (TournamentMatchNode* node : Nodes(round)) {
             node->Clear();
             node->round = round;
         }
+        for (TournamentMatchConnector* connector : Connectors(round))
+            connector->Clear();
+    }
     DrawBracket();
     PlacePrizes();
     SetupPlayButton();
@@ -281,16 +391,18 @@ void MenuTournamentGrid::PlacePrizes() {
     const bool animate = Settings().AnimateWinner;
     const int32_t won = tournament->Round - (tournament->Lost || animate ? 1 : 0);
     for (int32_t round = 1; round <= std::min(definition->Rounds, 3); ++round) {
-        TournamentMatchNode* node = PathNode(round);
-        if (!node) break;
+        TournamentMatchConnector* connector = PathConnector(round);
+        if (!connector) break;
         const auto index = static_cast<size_t>(round - 1);
-        std::string prize = index < tournament->Prizes.size() ? tournament->Prizes[index].DisplayName : "";
+        std::vector<std::string> prizes;
+        if (index < tournament->Prizes.size()) prizes.push_back(tournament->Prizes[index].DisplayName);
         if (round == definition->Rounds && TournamentRules::HasEventPrize(*tournament))
-            prize += (prize.empty() ? "" : " + ") + tournament->EventPrize->DisplayName;
-        SetText(node->labelPrize,
-                prize + " " + std::to_string(TournamentsManager::GetLeaderPointsForRound(tournament, round)) +
-                    " LP");
-        Show(node->markPrizeOwned, round < won || tournament->Won);
+            prizes.push_back(tournament->EventPrize->DisplayName);
+        const bool owned = round < won || tournament->Won;
+        connector->SetPrizes(prizes, owned);
+        connector->SetLeaderPoints(TournamentsManager::GetLeaderPointsForRound(tournament, round));
+        // The path the player has won so far is lit.
+        if (owned) connector->Highlight(connector->matchNodeLeftUp == PathNode(round));
     }
 }
 
@@ -341,15 +453,24 @@ void MenuTournamentGrid::StartWinAnimation() {
     if (!definition || !Settings().AnimateWinner) return;
     const int32_t round = tournament->Won ? definition->Rounds : tournament->Round - 1;
     if (round < 1 || round > 3) return;
-    TournamentMatchNode* node = PathNode(round);
-    if (!node) return;
-    animated_ = engine::Ref<TournamentMatchNode>(node);
-    animationStart_ = Now();
-    prizeOwnedShown_ = false;
+    TournamentMatchConnector* connector = PathConnector(round);
+    if (!connector) return;
+    if (connector->matchNodeLeftCenter)
+        connector->AnimateCenterConnection();
+    else if (connector->matchNodeLeftUp == PathNode(round))
+        connector->AnimateUpperConnection();
+    else
+        connector->AnimateBottomConnection();
 }
 
 void MenuTournamentGrid::OnConnectorAnimationFinished() {
     const Tournament* tournament = GetTournament();
+    // The player comes in to his next match as the fill ends.
+    if (TournamentMatchNode* mine = tournament ? PathNode(tournament->Round) : nullptr;
+        mine && tournament->Round <= 3) {
+        if (mine->labelUpper) mine->labelUpper->Owner().SetActive(true);
+        if (mine->labelLower) mine->labelLower->Owner().SetActive(true);
+    }
     if (!tournament || !TournamentRules::CanPlayNextMatch(*tournament)) return;
     const TournamentMatchNode* node = PathNode(tournament->Round);
     if (node && !node->IsWaiting()) SetupPlayButton();
@@ -383,22 +504,6 @@ void MenuTournamentGrid::Update() {
                 current[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(current.size())))];
             if (!picked->inProgress && !picked->HoldsPlayer(*tournament) && !picked->IsWaiting())
                 picked->ShowInProgress();
-        }
-    }
-    if (animated_) {
-        const float share = static_cast<float>((now - animationStart_) / kConnectorWinSeconds);
-        animated_->SetConnectorFill(share);
-        if (share >= 0.5f && !prizeOwnedShown_) {
-            prizeOwnedShown_ = true;
-            Show(animated_->markPrizeOwned, true);
-        }
-        if (share >= 1) {
-            animated_ = {};
-            if (TournamentMatchNode* mine = PathNode(tournament->Round); mine && tournament->Round <= 3) {
-                if (mine->labelUpper) mine->labelUpper->Owner().SetActive(true);
-                if (mine->labelLower) mine->labelLower->Owner().SetActive(true);
-            }
-            OnConnectorAnimationFinished();
         }
     }
     if (canAutoStart && UpdateCountdown() == 0) OnPlayClicked(true);

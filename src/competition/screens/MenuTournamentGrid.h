@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 class Transform;
@@ -19,10 +20,11 @@ class Transform;
 namespace courtrover {
 
 struct Tournament;
+class TournamentMatchConnector;
 
 // One match of the bracket: its two slots, their scores once played, the in-progress mark while a simulated
-// match runs, a slot's waiting mark while the match that feeds it runs, and the bar towards the next round
-// that fills as the player's win carries him on.
+// match runs, a slot's waiting mark while the match that feeds it runs, and the anchors and marks where the
+// connectors of the rounds meet it.
 class TournamentMatchNode : public engine::Component {
 public:
     engine::Ref<engine::Text> labelUpper;
@@ -32,9 +34,11 @@ public:
     engine::Ref<engine::SceneObject> markInProgress;
     engine::Ref<engine::SceneObject> waitingUpper;
     engine::Ref<engine::SceneObject> waitingLower;
-    engine::Ref<engine::Transform> connectorFill;
-    engine::Ref<engine::Text> labelPrize;
-    engine::Ref<engine::SceneObject> markPrizeOwned;
+    engine::Ref<engine::Transform> connectLeft;
+    engine::Ref<engine::Transform> connectRight;
+    // The connection marks on the right and the left side: dark, or white on the player's path.
+    engine::Ref<engine::Image> imageOutput;
+    engine::Ref<engine::Image> imageInput;
 
     int32_t round = 0;
     // Slots of the tournament's Players; none while the node is empty.
@@ -51,8 +55,12 @@ public:
     void ShowInProgress();
     bool HoldsPlayer(const Tournament& tournament) const;
     bool IsWaiting() const;
-    // The share of the bar towards the next round that is filled, 0..1.
-    void SetConnectorFill(float share);
+    void ClearConnectors();
+    // The mark moved to that world height.
+    void AdjustOutputPosition(float y);
+    void AdjustInputPosition(float y);
+    void HighlightOutput();
+    void HighlightInput();
 };
 
 // The running tournament's bracket (up to three rounds): the results so far, the other matches of the round
@@ -76,6 +84,10 @@ public:
     engine::Ref<engine::Transform> columnRound1;
     engine::Ref<engine::Transform> columnRound2;
     engine::Ref<engine::Transform> columnRound3;
+    // The connectors from round 1 to 2 and from 2 to the final, upper first; the final's to the trophy.
+    engine::Ref<engine::Transform> connectorsRound1;
+    engine::Ref<engine::Transform> connectorsRound2;
+    engine::Ref<TournamentMatchConnector> connectorFinal;
     engine::Ref<engine::Text> labelHeader;
     engine::Ref<engine::Text> labelAutoStart;
     engine::Ref<engine::Button> buttonPlay;
@@ -88,8 +100,10 @@ public:
     bool canAutoStart = false;
     bool isStarting = false;
 
-    // Builds the bracket's matches: four, two and the final.
+    // Builds the bracket's matches (four, two and the final) and the connectors between them.
     void Awake() override;
+    // Lays the connectors out over the matches they join.
+    void LateUpdate() override;
     void OnMenuOpen() override;
     void OnMenuOpened() override;
     void OnMenuClosing() override;
@@ -106,6 +120,10 @@ public:
     const Tournament* GetTournament() const;
     // The nodes of a round, upper to lower; empty past the third.
     std::vector<TournamentMatchNode*> Nodes(int32_t round) const;
+    // The connectors leaving a round's nodes, upper first (the final's alone for the third).
+    std::vector<TournamentMatchConnector*> Connectors(int32_t round) const;
+    // The connector leaving the player's node of that round; none past the third round.
+    TournamentMatchConnector* PathConnector(int32_t round) const;
 
 private:
     void DrawBracket();
@@ -122,11 +140,6 @@ private:
     // The node of the round on the player's path from his first-round pair; none past the third round.
     TournamentMatchNode* PathNode(int32_t round) const;
     void Redraw();
-
-    // The running fill of the player's bar: its node and when it began; none when none runs.
-    engine::Ref<TournamentMatchNode> animated_;
-    double animationStart_ = 0;
-    bool prizeOwnedShown_ = false;
 };
 
 }  // namespace courtrover

@@ -1,9 +1,10 @@
 // The bracket: the tournament's name along the top, its rounds as columns from the left (four matches, two,
-// the final), each match two rows of name and score with its bar towards the next round, the prize and
-// leader points of the player's path over the bar, play with its countdown at the bottom right, and the
-// simulate buttons of test builds at the bottom left.
+// the final), each match two rows of name and score, the skewed connectors joining each pair to the next
+// round (and the final to the trophy) with the prizes and leader points of the player's path on them, play
+// with its countdown at the bottom right, and the simulate buttons of test builds at the bottom left.
 
 #include "competition/screens/MenuTournamentGrid.h"
+#include "competition/screens/TournamentMatchConnector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match_screens/screens/MatchLayoutParts.h"
@@ -62,20 +63,18 @@ const layout::Node& MenuTournamentGrid::MatchNode() {
                             .Inactive()
                             .Picture({.color = palette::kRed, .radius = 13})
                             .Bind(&TournamentMatchNode::markInProgress),
+                        // Where the connectors meet the match, and their marks.
+                        Node("ConnectLeft", At(Anchor::Left, {}, {2, 2}))
+                            .Bind(&TournamentMatchNode::connectLeft),
+                        Node("ConnectRight", At(Anchor::Right, {}, {2, 2}))
+                            .Bind(&TournamentMatchNode::connectRight),
+                        Node("ImageInput", At(Anchor::Left, {-6, 0}, {12, 20}))
+                            .Picture(art::Flat(engine::Color::Black()))
+                            .Bind(&TournamentMatchNode::imageInput),
+                        Node("ImageOutput", At(Anchor::Right, {6, 0}, {12, 20}))
+                            .Picture(art::Flat(engine::Color::Black()))
+                            .Bind(&TournamentMatchNode::imageOutput),
                     }),
-                // The bar towards the next round, filled from its left as the player's win carries him on.
-                Node("Connector", At(Anchor::Right, {}, {kBar, 14}))
-                    .Picture(art::Flat(palette::kPanelLight))
-                    .Child(Node("Fill", Fill())
-                               .Picture(art::Flat(palette::kAccent))
-                               .Bind(&TournamentMatchNode::connectorFill)),
-                Label("LabelPrize", At(Anchor::Bottom, {0, 0}, {kMatch.x + kBar, 40}), {},
-                      {.size = 22, .color = palette::kInkDim, .wrap = false, .translate = false})
-                    .Bind(&TournamentMatchNode::labelPrize),
-                Node("PrizeOwned", At(Anchor::BottomRight, {0, 4}, {30, 30}))
-                    .Inactive()
-                    .Picture({.color = palette::kGreen, .radius = 15})
-                    .Bind(&TournamentMatchNode::markPrizeOwned),
             });
     return node;
 }
@@ -91,6 +90,14 @@ const layout::Node& MenuTournamentGrid::Layout() {
                 Column("Round1", -560, &MenuTournamentGrid::columnRound1),
                 Column("Round2", -100, &MenuTournamentGrid::columnRound2),
                 Column("Round3", 360, &MenuTournamentGrid::columnRound3),
+                // The connectors in the gaps between the rounds' matches, laid out over them each frame.
+                Node("Connectors1", At(Anchor::Centre, {-375, -20}, {130, 880}))
+                    .Bind(&MenuTournamentGrid::connectorsRound1),
+                Node("Connectors2", At(Anchor::Centre, {85, -20}, {130, 880}))
+                    .Bind(&MenuTournamentGrid::connectorsRound2),
+                Node("ConnectorFinal", At(Anchor::Centre, {555, -20}, {130, 220}))
+                    .Child(
+                        Node(TournamentMatchConnector::Layout()).Bind(&MenuTournamentGrid::connectorFinal)),
                 // The trophy at the end of the final's bar, drawn.
                 Node("Trophy", At(Anchor::Centre, {700, -20}, {140, 160}))
                     .Picture({.color = palette::kGold, .radius = 60}),

@@ -18,7 +18,6 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
-#include "goals/LeagueStandings.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
@@ -129,6 +128,8 @@ void PopupLeaderboard::OnMenuOpen() {
     SetShown(panelLeaderboard, true);
     SetShown(panelPrizesInfo, false);
     SetShown(panelLastWeek, false);
+    SetShown(panelLeaguePromote, false);
+    SetShown(panelLeaderboardResult, false);
     if (panelLeagueInfo) panelLeagueInfo->Owner().SetActive(false);
     selectedLeaderboard = {};
     leaderboard.reset();
@@ -158,6 +159,8 @@ void PopupLeaderboard::OnReloginRequested() {
 }
 
 void PopupLeaderboard::OnBackClicked() {
+    // A shown end of the league cycle is collected rather than left behind.
+    if (panelLeaguePromote && panelLeaguePromote->ActiveSelf()) return OnRedeemLeagueResults();
     GameEngineAudio::ClickIfAwake();
     engine::SceneObject* leagueInfo = panelLeagueInfo ? &panelLeagueInfo->Owner() : nullptr;
     for (engine::SceneObject* overlay : {panelLastWeek.Get(), panelPrizesInfo.Get(), leagueInfo})
@@ -236,7 +239,7 @@ void PopupLeaderboard::GetLeague(bool force) {
     ShowSpinner(GameEngineLocalization::Translate("UPDATING"), 0);
     Ref<PopupLeaderboard> self(this);
     const Ref<PanelLeaderboardTypeNode> tab = selectedLeaderboard;
-    LeagueStandings::Instance()->UpdateLeague(
+    LeagueManager::Instance()->UpdateLeague(
         "PopupLeaderboard",
         [self, tab] {
             if (self && self->StillAsking(tab)) self->RebuildLeague();
@@ -291,6 +294,7 @@ void PopupLeaderboard::RebuildLeague() {
     ShowList(added > 0);
     SetShown(panelNoMatches, added == 0);
     SetShown(panelNoFriends, false);
+    HandlePossiblePopups();
 }
 
 engine::Routine PopupLeaderboard::MoveOwnRow(League league, int32_t oldPosition, int32_t newPosition) {
@@ -391,54 +395,6 @@ void PopupLeaderboard::AddPrizes(const Leaderboard& board) {
             if (auto sprite = PlaceholderArt::Picture("Currency/" + rank.Currency))
                 row->imageCurrency->SetSprite(sprite);
     }
-}
-
-// ---- earlier standings ----
-
-void PopupLeaderboard::OnLastWeekResultsClicked() {
-    GameEngineAudio::ClickIfAwake();
-    ShowResults(IsLeagueSelected() ? Results::LastWeekLeague : Results::LastWeekLeaderboard);
-}
-
-void PopupLeaderboard::ShowResults(Results kind) {
-    SetShown(panelLastWeek, true);
-    SetShown(panelLastWeekNoResults, false);
-    SetShown(lastWeekSpinner, true);
-    const List list{lastWeekContent, lastWeekOwnRow, lastWeekRows};
-    Clear(list);
-    const int32_t request = showResultsRequestCount++;
-    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    LeaderboardRequest board;
-    if (kind == Results::LastWeekLeaderboard && selectedLeaderboard && leaderboard &&
-        leaderboard->StatisticVersionPrevious) {
-        board.StatisticName = GetLeaderboardStatistics(*selectedLeaderboard);
-        board.GetFriendsLeaderboard = selectedLeaderboard->isFriends;
-        board.Version = static_cast<int32_t>(leaderboard->StatisticVersionPrevious->Version);
-    }
-    // The league's earlier groups are not asked for yet; a board without an earlier cycle has none either.
-    if (!account || board.StatisticName.empty()) {
-        SetShown(lastWeekSpinner, false);
-        SetShown(panelLastWeekNoResults, true);
-        return;
-    }
-    Ref<PopupLeaderboard> self(this);
-    // Only the latest request's answer is shown; an earlier one arriving late is dropped.
-    const auto latest = [self, request] {
-        return self && self->Owner().ActiveSelf() && self->showResultsRequestCount == request + 1;
-    };
-    account->GetLeaderboard(
-        board,
-        [self, latest](const Leaderboard& answer) {
-            if (!latest()) return;
-            SetShown(self->lastWeekSpinner, false);
-            const int32_t added =
-                self->Fill({self->lastWeekContent, self->lastWeekOwnRow, self->lastWeekRows}, answer.entries,
-                           answer.playerEntry, false);
-            SetShown(self->panelLastWeekNoResults, added == 0);
-        },
-        [self, latest](const GameEnginePlayerAccountError&) {
-            if (latest()) SetShown(self->lastWeekSpinner, false);
-        });
 }
 
 // ---- the list ----

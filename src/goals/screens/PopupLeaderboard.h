@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "account/Leaderboard.h"
+#include "competition/League.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "goals/screens/LeaderboardPrizeRows.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/Layout.h"
 
@@ -22,9 +25,9 @@ class Transform;
 
 namespace courtrover {
 
+class CountingValue;
 class PanelLeaderboardEntry;
 class PanelLeaderboardLeagueInfo;
-struct League;
 struct LeagueConfiguration;
 
 // The tab of one board: its name picks its title and picture, its statistic what is asked for.
@@ -94,12 +97,36 @@ public:
     // Counts the results panel's requests: only the latest one's answer is shown.
     int32_t showResultsRequestCount = 0;
 
+    // The end of a league cycle that stays or goes down: the league, the final place and what it means.
+    engine::Ref<engine::SceneObject> panelLeaguePromote;
+    engine::Ref<engine::Text> labelLeaguePromoteHeader;
+    engine::Ref<engine::Image> imageLeaguePromote;
+    engine::Ref<engine::Text> labelLeaguePromoteRank;
+    engine::Ref<engine::Text> labelLeaguePromoteText;
+    engine::Ref<engine::SceneObject> imageLeaguePromoteUp;
+    engine::Ref<engine::SceneObject> imageLeaguePromoteDown;
+
+    // A finished board's result: the board, the final place, the score won and the prize.
+    engine::Ref<engine::SceneObject> panelLeaderboardResult;
+    engine::Ref<engine::Text> labelResultBoard;
+    engine::Ref<engine::Image> imageResultBoard;
+    engine::Ref<engine::SceneObject> imageResultCountryMask;
+    engine::Ref<engine::Text> labelResultRank;
+    RankMedals resultMedals;
+    engine::Ref<CountingValue> resultScore;
+    engine::Ref<engine::Text> labelResultPrizeAmount;
+    engine::Ref<engine::Image> imageResultPrize;
+    engine::Ref<engine::Text> labelResultPrizeCurrency;
+    // The result being presented, until its prize is collected.
+    std::optional<LeaderboardResult> leaderboardResult;
+
     engine::Ref<PanelLeaderboardTypeNode> selectedLeaderboard;
     std::optional<Leaderboard> leaderboard;
     // The rows of the list in order, the own row's place among them kept empty.
     std::vector<engine::Ref<PanelLeaderboardEntry>> rows;
 
     void OnMenuOpen() override;
+    void OnMenuOpened() override;
     void OnMenuClosed() override;
     void OnReloginRequested() override;
 
@@ -108,6 +135,16 @@ public:
     void OnButtonInfoClicked();
     void OnLastWeekResultsClicked();
     void ShowResults(Results kind);
+
+    // Presents a waiting league or board result while this popup is the open top screen and shows none.
+    void HandlePossiblePopups();
+    // A promotion above the first league celebrates in the league reward popup, then its packs open; any
+    // other end of a cycle shows the stay-or-down panel.
+    void ShowLeagueResults();
+    void ShowLeaderboardResults();
+    // The stay-or-down panel's collect.
+    void OnRedeemLeagueResults();
+    void OnCollectPrizeClicked();
 
     // "Country" and the player's country when the boards list it, else the rest of the world.
     static std::string GetCountryCode();
@@ -148,6 +185,10 @@ private:
     void OpenProfile(const std::string& playerId);
     bool StillAsking(const engine::Ref<PanelLeaderboardTypeNode>& tab) const;
     engine::Routine MoveOwnRow(League league, int32_t oldPosition, int32_t newPosition);
+    // Collects the league result on the back end (which holds its packs), then runs `then` before the
+    // board is asked again.
+    void RedeemLeagueResults(std::function<void(std::function<void()> refresh)> then);
+    void ShowLeagueResultsPanel(const LeagueUserResult& result);
 };
 
 }  // namespace courtrover

@@ -12,6 +12,7 @@
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
+#include "ui/CountingValue.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
 
@@ -168,6 +169,83 @@ Node LastWeek() {
                 }));
 }
 
+// The end of a league cycle that stays or goes down: the league's name and medal, the final place, what it
+// means and the arrow of a fall.
+Node LeaguePromote() {
+    return Node("PanelLeaderboardLeaguePromote", Fill())
+        .Inactive()
+        .Picture(art::Backdrop(palette::kShade))
+        .Bind(&PopupLeaderboard::panelLeaguePromote)
+        .Child(Node("Panel", At(Anchor::Centre, {}, {1100, 820}))
+                   .Picture(art::Panel(palette::kNight))
+                   .Children({
+                       Label("LabelHeader", At(Anchor::Top, {0, -30}, {1000, 90}), {}, text::Value(48))
+                           .Bind(&PopupLeaderboard::labelLeaguePromoteHeader),
+                       Node("ImageLeague", At(Anchor::Centre, {0, 120}, {260, 260}))
+                           .Picture(art::Icon("Medal", {}, palette::kGold))
+                           .Bind(&PopupLeaderboard::imageLeaguePromote),
+                       Node("ImageUp", At(Anchor::Centre, {200, 120}, {90, 120}))
+                           .Inactive()
+                           .Picture(art::Icon("ArrowUp", {}, palette::kGreen))
+                           .Bind(&PopupLeaderboard::imageLeaguePromoteUp),
+                       Node("ImageDown", At(Anchor::Centre, {200, 120}, {90, 120}))
+                           .Inactive()
+                           .Picture(art::Icon("ArrowDown", {}, palette::kRed))
+                           .Bind(&PopupLeaderboard::imageLeaguePromoteDown),
+                       Label("LabelRank", At(Anchor::Centre, {0, -60}, {900, 80}), {}, text::Value(44))
+                           .Bind(&PopupLeaderboard::labelLeaguePromoteRank),
+                       Label("LabelText", At(Anchor::Centre, {0, -160}, {1000, 100}), {}, text::Value(38))
+                           .Bind(&PopupLeaderboard::labelLeaguePromoteText),
+                       ButtonNode("ButtonCollect", At(Anchor::Bottom, {0, 30}, {360, 110}), "COLLECT",
+                                  art::Plain(), text::Button())
+                           .Button(&PopupLeaderboard::OnRedeemLeagueResults),
+                   }));
+}
+
+// A finished board's result: the board's name and picture (the country's under its mask), the final place
+// or its medal, the score won counting up, and the prize with its collect button.
+Node BoardResult() {
+    return Node("PanelLeaderboardResult", Fill())
+        .Inactive()
+        .Picture(art::Backdrop(palette::kShade))
+        .Bind(&PopupLeaderboard::panelLeaderboardResult)
+        .Child(Node("Panel", At(Anchor::Centre, {}, {1200, 880}))
+                   .Picture(art::Panel(palette::kNight))
+                   .Children({
+                       Node("ImageBoard", At(Anchor::Top, {-380, -40}, {140, 140}))
+                           .Picture(art::Icon("Leaderboard", {}, palette::kAccent))
+                           .Bind(&PopupLeaderboard::imageResultBoard)
+                           .Child(Node("ImageCountryMask", Fill({20, 20, 20, 20}))
+                                      .Inactive()
+                                      .Picture(art::Plain())
+                                      .Bind(&PopupLeaderboard::imageResultCountryMask)),
+                       Label("LabelBoard", At(Anchor::Top, {80, -60}, {760, 100}), {}, text::Value(48))
+                           .Bind(&PopupLeaderboard::labelResultBoard),
+                       Node("ImageMedal", At(Anchor::Centre, {-300, 80}, {160, 160}))
+                           .Picture(art::Icon("Medal", {}, palette::kGold))
+                           .BindSlot<PopupLeaderboard>([](PopupLeaderboard & popup) -> auto& {
+                               return popup.resultMedals.imageRank;
+                           }),
+                       Label("LabelRank", At(Anchor::Centre, {-300, 80}, {240, 120}), {}, text::Value(64))
+                           .Bind(&PopupLeaderboard::labelResultRank),
+                       CountingValue::Layout("LabelScore", At(Anchor::Centre, {200, 80}, {500, 120}),
+                                             text::Value(64))
+                           .Bind(&PopupLeaderboard::resultScore),
+                       Node("ImagePrize", At(Anchor::Centre, {-120, -140}, {140, 140}))
+                           .Picture(art::Icon("Currency", {}, palette::kGold))
+                           .Bind(&PopupLeaderboard::imageResultPrize),
+                       Label("LabelPrizeAmount", At(Anchor::Centre, {120, -120}, {340, 90}), {},
+                             text::Value(52, Align::Left))
+                           .Bind(&PopupLeaderboard::labelResultPrizeAmount),
+                       Label("LabelPrizeCurrency", At(Anchor::Centre, {120, -190}, {340, 60}), {},
+                             text::Value(32, Align::Left))
+                           .Bind(&PopupLeaderboard::labelResultPrizeCurrency),
+                       ButtonNode("ButtonCollect", At(Anchor::Bottom, {0, 30}, {360, 110}), "COLLECT",
+                                  art::Plain(), text::Button())
+                           .Button(&PopupLeaderboard::OnCollectPrizeClicked),
+                   }));
+}
+
 }  // namespace
 
 const Node& PanelLeaderboardEntry::Layout() {
@@ -261,7 +339,8 @@ const Node& PopupLeaderboard::Layout() {
              .Bind(&PopupLeaderboard::buttonLastWeek)
              .Button(&PopupLeaderboard::OnLastWeekResultsClicked),
          Header(), Board(), OwnRow(), PrizesInfo(), LastWeek(),
-         PanelLeaderboardLeagueInfo::Layout().Bind(&PopupLeaderboard::panelLeagueInfo)});
+         PanelLeaderboardLeagueInfo::Layout().Bind(&PopupLeaderboard::panelLeagueInfo), LeaguePromote(),
+         BoardResult()});
     return layout;
 }
 

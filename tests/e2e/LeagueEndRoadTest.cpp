@@ -1,0 +1,120 @@
+// The end of a league cycle end to end against the local back end over loopback: the player's stored group
+// of a cycle long over, in which he led, is evaluated by the back end when the main menu asks for his league;
+// the hub opens the leaderboards, which celebrate the promotion in the league reward popup; its collect
+// redeems the result on the back end, which holds the prize pack, and the pack opens and pays once. A second
+// redeem finds nothing left to hold.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameAgainstBackend.h"
+#include "ReceivedCalls.h"
+#include "account/PlayerAccount.h"
+#include "backend/BackendServer.h"
+#include "backend/Statistics.h"
+#include "competition/LeagueManager.h"
+#include "competition/screens/PopupRewardLeague.h"
+#include "engine/data/Json.h"
+#include "engine/ui/Button.h"
+#include "goals/screens/PopupLeaderboard.h"
+#include "shop/screens/PopupPackOpen.h"
+#include "ui/screens/MenuManager.h"
+
+namespace e2e {
+namespace {
+
+namespace backend = courtrover::backend;
+using courtrover::LeagueManager;
+using courtrover::MenuManager;
+using engine::Json;
+
+class LeagueEndRoad : public GameAgainstBackend {
+protected:
+    // The device clicks through the pack opening.
+    LeagueEndRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    void SetUp() override {
+        GameAgainstBackend::SetUp();
+        ASSERT_NO_FATAL_FAILURE(
+            calls.Record(server->Functions(), {"QueryLeague", "LeagueRedeem", "CardPackRedeem"}));
+    }
+    // Rank 3 (the leaderboards open by themselves from rank 2) and a group of the first cycle, long ended,
+    // whose members scored nothing while the player won 500 leader points.
+    void StoreEndedGroup() {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(), "XP", 450));
+        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "Tutorial",
+                          R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
+                          R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
+        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "VictoryPacks", R"({"CardPacks":[]})");
+        Json members = Json::array();
+        for (int i = 1; i < 20; ++i)
+            members.push_back({{"PlayFabId", "M" + std::to_string(i)},
+                               {"DisplayName", "ACE " + std::to_string(i)},
+                               {"PointsPerHour", 0},
+                               {"XP", 0},
+                               {"Rank", 1}});
+        store.SetUserData(
+            PlayerID(), backend::DataScope::ReadOnly, "League",
+            Json{{"Cycle", 0}, {"ActiveLeague", 0}, {"Score", 500}, {"Members", members}}.dump());
+        ASSERT_TRUE(store.Commit());
+    }
+    static MenuManager& Menus() { return *MenuManager::Current(); }
+
+    ReceivedCalls calls;
+};
+
+TEST_F(LeagueEndRoad, AnEndedGroupLedByThePlayerShowsTheRewardWhoseCollectRedeemsAndOpensThePrizeOnce) {
+    ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+    ASSERT_NO_FATAL_FAILURE(StoreEndedGroup());
+    ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
+    courtrover::PlayerAccount& account = *courtrover::PlayerAccount::Instance();
+
+    courtrover::PopupRewardLeague& reward = *Menus().PopupRewardLeague;
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&reward); }, 900))
+        << "no league reward: the leaderboards open " << Menus().PopupLeaderboard->IsOpen() << ", stored "
+        << ReadOnly("League").dump().substr(0, 300);
+    EXPECT_TRUE(Menus().PopupLeaderboard->IsOpen())
+        << "the hub opened the leaderboards, which show the reward";
+    const Json results = ReadOnly("League")["Results"];
+    EXPECT_EQ(results["WasPromoted"], true);
+    EXPECT_EQ(results["Position"], 1);
+    ASSERT_EQ(results["CardPacks"].size(), 1u);
+    const std::string uid = results["CardPacks"][0]["UID"];
+    EXPECT_EQ(account.userProfile.league(), 1) << "the back end moved the statistic";
+    EXPECT_EQ(calls.Count("LeagueRedeem"), 0u) << "nothing is collected before the player collects";
+
+    const int32_t gems = account.GetVirtualCurrencyBalance("GM");
+    ASSERT_TRUE(FramesUntil([&] { return reward.swipingEnabled; }));
+    Press(reward.buttonCollect);
+    ASSERT_TRUE(FramesUntil([] { return Menus().PopupPackOpen->IsOpen(); }));
+    const size_t queriesAtOpening = calls.Count("QueryLeague");
+    EXPECT_EQ(calls.Count("LeagueRedeem"), 1u)
+        << "redeemed, so that the back end holds the pack, before it opens";
+    ASSERT_EQ(Menus().PopupPackOpen->cardPacks.size(), 1u);
+    EXPECT_EQ(Menus().PopupPackOpen->cardPacks.front()->UID, uid);
+    ASSERT_TRUE(FramesUntil([&] { return calls.Count("CardPackRedeem") == 1; }, 120));
+    EXPECT_EQ(calls.Last("CardPackRedeem").value("CardUID", ""), uid);
+    ASSERT_TRUE(FramesUntil([&] { return account.GetVirtualCurrencyBalance("GM") == gems + 10; }, 120))
+        << "the first place of the first league pays 10 gems";
+    EXPECT_EQ(ReadOnly("League")["Results"]["ShowLeagueEnd"], false);
+
+    // The board is asked again, forced, and the end does not come back.
+    ASSERT_TRUE(FramesUntil([] { return !Menus().PopupPackOpen->IsOpen(); }, 120));
+    ASSERT_TRUE(FramesUntil([&] { return calls.Count("QueryLeague") > queriesAtOpening; }, 120));
+    FramesUntil([&] { return Opened(&reward); }, 30);
+    EXPECT_FALSE(reward.IsOpen());
+    EXPECT_FALSE(LeagueManager::Instance()->ShouldShowLeagueResults());
+
+    // A second redeem holds nothing more and pays nothing.
+    bool done = false;
+    LeagueManager::Instance()->LeagueRedeem([&done] { done = true; });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_EQ(calls.Count("LeagueRedeem"), 2u);
+    FramesUntil([] { return Menus().PopupPackOpen->IsOpen(); }, 30);
+    EXPECT_EQ(calls.Count("CardPackRedeem"), 1u);
+    EXPECT_EQ(account.GetVirtualCurrencyBalance("GM"), gems + 10);
+}
+
+}  // namespace
+}  // namespace e2e

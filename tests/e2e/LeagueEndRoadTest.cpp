@@ -18,6 +18,7 @@
 #include "engine/data/Json.h"
 #include "engine/ui/Button.h"
 #include "goals/screens/PopupLeaderboard.h"
+#include "kit/BackendContentFolder.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "ui/screens/MenuManager.h"
 
@@ -34,10 +35,14 @@ protected:
     // The device clicks through the pack opening.
     LeagueEndRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
     void SetUp() override {
+        // A new player's promotion would pop up on the hub before the league results: the content has none.
+        content.DisablePromotions();
+        backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();
         ASSERT_NO_FATAL_FAILURE(
             calls.Record(server->Functions(), {"QueryLeague", "LeagueRedeem", "CardPackRedeem"}));
     }
+    testkit::BackendContentFolder content;
     // Rank 3 (the leaderboards open by themselves from rank 2) and a group of the first cycle, long ended,
     // whose members scored nothing while the player won 500 leader points.
     void StoreEndedGroup() {

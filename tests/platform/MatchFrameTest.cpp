@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "debug/screens/FPSDisplay.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -73,6 +75,9 @@ protected:
         engine::SceneManager::LoadScene(courtrover::game::kMatchRunSceneName);
         int settled = 0;
         for (int frame = 0; frame < kFrameLimit && settled < kSettledFrames; ++frame) {
+            // The testers' possession line of a development build is no part of what a player sees.
+            if (auto* testers = engine::Engine::Current().FindObjectOfType<courtrover::FPSDisplay>())
+                engine::Destroy(*testers);
             Frame();
             // Nobody signs in here: an unattended match that stopped for the connection dialog a signed-out
             // player's match shows would never reach open play.

@@ -32,8 +32,10 @@
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PopupOptions.h"
 #include "services/GameEngineServices.h"
+#include "services/screens/PopupAdsConsent.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
+#include "ui/LayoutBuilder.h"
 
 namespace {
 
@@ -186,6 +188,37 @@ TEST_F(OptionsPopup, YesGivesTheConsentOnceAndSelectsIt) {
     ASSERT_NO_FATAL_FAILURE(Click(RowPath("ToggleAds/ButtonRight")));
     EXPECT_TRUE(account->userProfile.userReadOnlyData.Consent->ConsentGivenTargettedAds);
     EXPECT_EQ(Selected(popup->toggleAds), std::vector<std::string>{"ButtonRight"});
+}
+
+// Switching targeted ads off asks through the consent popup: keeping changes nothing, revoking clears the
+// consent and the row follows.
+TEST_F(OptionsPopup, NoAsksThroughTheConsentPopupWhichKeepsOrRevokes) {
+    TitleData(R"({"Consent":{"RequireTargettedAdsConsentCountries":["ALL"]}})");
+    auto& consent = *account->userProfile.userReadOnlyData.Consent;
+    consent.ConsentAskedTargettedAds = consent.ConsentGivenTargettedAds = true;
+    auto& question =
+        courtrover::LayoutBuilder::Build<courtrover::PopupAdsConsent>(*hub->GetTransform().Parent());
+    manager->PopupAdsConsent = &question;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const auto answer = [&](const char* button) {
+        ASSERT_NO_FATAL_FAILURE(Click(RowPath("ToggleAds/ButtonLeft")));
+        ASSERT_TRUE(harness.StepUntil([&] {
+            return question.menuState == GameEngineMenu::MenuState::Opened;
+        })) << "no consent question";
+        EXPECT_EQ(question.labelButtonLeft->GetText(), "REVOKE");
+        EXPECT_EQ(question.labelButtonRight->GetText(), "KEEP");
+        engine::Transform* pressed = question.GetTransform().Find(std::string("Frame/") + button);
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_TRUE(engine::EventSystem::Click(pressed->Owner()));
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return question.menuState == GameEngineMenu::MenuState::Closed; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(answer("ButtonRight"));
+    EXPECT_TRUE(consent.ConsentGivenTargettedAds);
+    EXPECT_EQ(Selected(popup->toggleAds), std::vector<std::string>{"ButtonRight"});
+    ASSERT_NO_FATAL_FAILURE(answer("ButtonLeft"));
+    EXPECT_FALSE(consent.ConsentGivenTargettedAds);
+    EXPECT_EQ(Selected(popup->toggleAds), std::vector<std::string>{"ButtonLeft"});
 }
 
 TEST_F(OptionsPopup, TheVersionRowNamesTheBuildKindAndThePcEdition) {

@@ -35,7 +35,7 @@
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
 #include "match_presentation/HUD.h"
-#include "ui/Dialog.h"
+#include "services/screens/PopupAdsConsent.h"
 #include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
@@ -404,31 +404,24 @@ void PopupOptions::OnTargettedAdsYesClicked() {
     UpdateOptions();
 }
 
-// Revoking asks first; the answer is reported either way.
+// Revoking asks first through the consent popup, which revokes on the player's word; the answer is reported
+// either way.
 void PopupOptions::OnTargettedAdsNoClicked() {
     mainmenu::Click();
-    PlayerAccountUserReadOnlyDataConsent* consent = Consent();
+    const PlayerAccountUserReadOnlyDataConsent* consent = Consent();
     MenuManager* manager = MenuManager::Current();
-    if (!consent || !consent->GetAdsConsent() || !manager) return;
+    PopupAdsConsent* question = manager ? manager->PopupAdsConsent.Get() : nullptr;
+    if (!consent || !consent->GetAdsConsent() || !question) return;
     engine::Ref<PopupOptions> self(this);
     const auto answer = [self](bool granted) {
-        if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
-            analytics->TargetedAdsPermissionChanged(granted, TargetedAdsPermissionContext::SettingsPopup);
-        if (self) self->UpdateOptions();
+        return [self, granted] {
+            if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance())
+                analytics->TargetedAdsPermissionChanged(granted, TargetedAdsPermissionContext::SettingsPopup);
+            if (self) self->UpdateOptions();
+        };
     };
-    manager->ShowDialog(
-        manager->Dialog, GameEngineLocalization::Translate(kRevokeHeaderText),
-        GameEngineLocalization::Translate(kRevokeQuestionText), GameEngineLocalization::Translate("KEEP"),
-        GameEngineLocalization::Translate("REVOKE"), [answer](Dialog&) { answer(true); },
-        [answer](Dialog&) {
-            if (PlayerAccountUserReadOnlyDataConsent* revoked = Consent()) {
-                revoked->ConsentGivenTargettedAds = false;
-                revoked->ConsentAskedTargettedAds = true;
-                revoked->UpdateConsent();
-                revoked->ApplyAdsConsent();
-            }
-            answer(false);
-        });
+    question->ConfirmRevokeForAdsConsent(TargetedAdsPermissionContext::SettingsPopup, answer(true),
+                                         answer(false));
 }
 
 // ---- identity and links ----

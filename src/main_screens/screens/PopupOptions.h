@@ -57,8 +57,6 @@ public:
     static constexpr const char* kTermsURL = "https://courtrover.example/terms";
     static constexpr const char* kPrivacyPolicyURL = "https://courtrover.example/privacy";
     static constexpr const char* kMoreGamesURL = "https://courtrover.example/games";
-    static constexpr const char* kRevokeHeaderText = "TARGETED ADS";
-    static constexpr const char* kRevokeQuestionText = "DO YOU WANT TO REVOKE YOUR CONSENT TO TARGETED ADS?";
 
     // Pages and lists.
     engine::Ref<engine::ScrollRect> scrollRectOptions;

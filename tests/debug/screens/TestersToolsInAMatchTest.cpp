@@ -27,43 +27,20 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/HUD.h"
-#include "match_presentation/StadiumSceneFixture.h"
 #include "match_presentation/screens/MatchScreens.h"
+#include "match_presentation/screens/ShortStadiumMatch.h"
 #include "ui/UiTemplates.h"
 
 namespace courtrover {
 namespace {
 
-class TestersToolsInAMatch : public StadiumSceneFixture {
+class TestersToolsInAMatch : public ShortStadiumMatch {
 protected:
-    void SetUp() override {
-        StadiumSceneFixture::SetUp();
-        RegisterUiTemplates();
-        MatchScenes::SetScreensBuilder(&MatchScreens::Build);
-        // 10 real seconds of regulation: a half is 300 frames of open play.
-        auto stadium = std::make_shared<StadiumDefinition>();
-        stadium->sceneName = "StadiumTheBlock";
-        stadium->stadiumConfiguration = StadiumConfiguration{};
-        stadium->stadiumConfiguration->Duration = 10;
-        stadium->stadiumConfiguration->DurationOvertime = 4;
-        StadiumManager::Instance()->selectedStadium = stadium;
-        MatchManager::Instance()->CreateMatchWithMatchConfiguration();
-        MatchManager::Instance()->GetMatchConfiguration()->MatchID = "M-1";
-    }
-    void TearDown() override {
-        StadiumManager::Instance()->selectedStadium.reset();
-        StadiumSceneFixture::TearDown();
-    }
-
     // The match after its intro, at the tip-off.
     Game& StartMatch() {
-        engine::SceneManager::LoadScene("StadiumTheBlock");
-        harness.Step();
-        Global* root = Global::global();
-        EXPECT_NE(root, nullptr);
-        EXPECT_TRUE(harness.StepUntil([&] { return root->game->isGameReady; }, 200));
-        EXPECT_TRUE(harness.StepUntil([&] { return root->game->intro == 0; }, 2400)) << "the intro ends";
-        return *root->game;
+        Game& game = LoadMatch();
+        EXPECT_TRUE(harness.StepUntil([&] { return game.intro == 0; }, 2400)) << "the intro ends";
+        return game;
     }
     // Open play with a player on the ball.
     Game& InOpenPlay() {

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../StadiumSceneFixture.h"
-
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/CollectionTemplates.h"
 #include "competition/StadiumManager.h"
@@ -54,6 +52,7 @@
 #include "match_presentation/screens/DrawnGraphics.h"
 #include "match_presentation/screens/MatchScreens.h"
 #include "match_presentation/screens/MenuPause.h"
+#include "match_presentation/screens/ShortStadiumMatch.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineMenuManager.h"
 #include "ui/UiTemplates.h"
@@ -61,35 +60,9 @@
 namespace courtrover {
 namespace {
 
-class MatchFlow : public StadiumSceneFixture {
+class MatchFlow : public ShortStadiumMatch {
 protected:
-    void SetUp() override {
-        StadiumSceneFixture::SetUp();
-        RegisterUiTemplates();
-        MatchScenes::SetScreensBuilder(&MatchScreens::Build);
-        // A short stadium: 10 real seconds of regulation, so a half is 300 frames of open play.
-        auto stadium = std::make_shared<StadiumDefinition>();
-        stadium->sceneName = "StadiumTheBlock";
-        stadium->stadiumConfiguration = StadiumConfiguration{};
-        stadium->stadiumConfiguration->Duration = 10;
-        stadium->stadiumConfiguration->DurationOvertime = 4;
-        StadiumManager::Instance()->selectedStadium = stadium;
-        MatchManager::Instance()->CreateMatchWithMatchConfiguration();
-        MatchManager::Instance()->GetMatchConfiguration()->MatchID = "M-1";
-    }
-    void TearDown() override {
-        StadiumManager::Instance()->selectedStadium.reset();
-        StadiumSceneFixture::TearDown();
-    }
-
-    Game& StartMatch() {
-        engine::SceneManager::LoadScene("StadiumTheBlock");
-        harness.Step();
-        Global* root = Global::global();
-        EXPECT_NE(root, nullptr);
-        EXPECT_TRUE(harness.StepUntil([&] { return root->game->isGameReady; }, 200)) << "the driver starts";
-        return *root->game;
-    }
+    Game& StartMatch() { return LoadMatch(); }
     // Steps through the intro to its end; the intro steps seen after each frame, each once.
     std::vector<int32_t> PlayIntro(Game& game) {
         std::vector<int32_t> steps;

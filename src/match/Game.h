@@ -311,6 +311,9 @@ public:
     bool isRecording = false;
     // The intro is to end now.
     bool userQuit = false;
+    // The frame whose press skipped the intro: that press does not also pause the match.
+    int32_t introSkippedInFrame = -1;
+    bool IntroSkippedThisFrame() const;
     float introWaitDelay = 0;
     // The intro is skipped as a whole (the slam-dunk game).
     bool skipIntro = false;

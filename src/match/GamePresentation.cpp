@@ -7,6 +7,7 @@
 
 #include "collection/ClothDefinition.h"
 #include "engine/anim/PlayableDirector.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -176,6 +177,7 @@ void Game::DoIntro() {
         if (GameEngineAudio* sound = GameEngineAudio::Instance()) sound->Click(true);
         if (joypad) joypad->ButtonReset(1);
         userQuit = true;
+        introSkippedInFrame = engine::Time::FrameCount();
         timer = 1;
         intro = 7;
         if (lineUp) {
@@ -219,6 +221,10 @@ void Game::LoadBallTexture(const ClothDefinition& ballCloth) {
             if (!self || !self->ball || !loaded || !self->ball->ballMaterial) return;
             self->ball->ballMaterial->SetMainTexture(std::move(loaded));
         });
+}
+
+bool Game::IntroSkippedThisFrame() const {
+    return introSkippedInFrame == engine::Time::FrameCount();
 }
 
 void Game::OnIntroStopped() {

@@ -414,7 +414,7 @@ void HUD::OnPauseClicked() {
         ShowSlamDunkQuitDialog();
         return;
     }
-    if (game && game->intro != 0) return;
+    if (game && (game->intro != 0 || game->IntroSkippedThisFrame())) return;
     if (!OpenPauseMenu("PAUSE", false)) return;
     PlayOnce(audioClipScoreboard);
     TopPanelUpdateState();

@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -231,6 +232,23 @@ TEST_F(MatchFlow, WithoutTheStadiumsDurationsTheClockTakesItsDefaultRates) {
         EXPECT_FLOAT_EQ(game.timeStep, c.step) << c.duration;
         EXPECT_FLOAT_EQ(game.timeStepOvertime, c.stepOvertime) << c.overtime;
     }
+}
+
+// The Escape that skips the intro is spent on it: the match starts running, and a later Escape pauses it.
+TEST_F(MatchFlow, TheEscapeThatSkipsTheIntroDoesNotAlsoPauseTheMatch) {
+    Game& game = StartMatch();
+    ASSERT_TRUE(harness.StepUntil([&] { return game.canSkipSequence && game.intro != 0; }, 2400));
+    const auto tapEscape = [&] {
+        engine::Input::ReportKey(engine::KeyCode::Escape, true);
+        harness.Step();
+        engine::Input::ReportKey(engine::KeyCode::Escape, false);
+        harness.StepFrames(3);
+    };
+    tapEscape();
+    EXPECT_EQ(game.intro, 0) << "the intro is skipped";
+    EXPECT_FALSE(Hud().IsPauseMenuOpen()) << "the skipping press paused the match";
+    tapEscape();
+    EXPECT_TRUE(Hud().IsPauseMenuOpen()) << "Escape pauses the running match";
 }
 
 TEST_F(MatchFlow, OnThePcEditionOnlyTheSkipButtonShows) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,7 @@ protected:
     TournamentsFromTheStart content;
 };
 
-// Off while the skewed connectors' drawn place and the bracket's round columns disagree with what this road
-// reads of them (the second round's first connector starts left of its bottom line).
-TEST_F(TournamentScreensInAWindow, DISABLED_TheCardOpensTheListAndPlayLeadsToTheBracketOfTheFirstMatch) {
+TEST_F(TournamentScreensInAWindow, TheCardOpensTheListAndPlayLeadsToTheBracketOfTheFirstMatch) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
     courtrover::PlayerAccount::Instance()->SetLocalVirtualCurrencyBalance("CN", 5000);
     ClickOn(Menus().MenuMain->buttonPlay->Owner());
@@ -143,6 +142,10 @@ TEST_F(TournamentScreensInAWindow, DISABLED_TheCardOpensTheListAndPlayLeadsToThe
             EXPECT_GT(skewed.height, (top.Center().y - bottom.Center().y) * 0.95f) << "spans the pair";
             EXPECT_GT(skewed.Center().x, lineBottom.XMin())
                 << "the skewed line leans right of the lines' start";
+            // Its lower end meets the bottom line in the gap, not back over the lower match.
+            EXPECT_GE(std::min(skewed.XMin(), skewed.XMax()), bottom.XMin() - 2)
+                << "the skewed line stays right of the lower match";
+            EXPECT_LE(lineBottom.XMin(), lineBottom.XMax() + 0.5f) << "the bottom line drawn forwards";
         }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -209,7 +211,7 @@ TEST(ConnectorGeometry, TheSkewedLineSpansTheHeightAtItsAngleAndTheOtherLinesMee
     // L = h / sin(90° − skew); x = √(L² − h²).
     const Case cases[] = {
         {130, 220, 0, 220, 0},
-        {130, 220, 30, 254.034f, 127.017f},
+        {300, 220, 30, 254.034f, 127.017f},
         {200, 440, 10, 446.786f, 77.584f},
     };
     for (const Case& c : cases) {
@@ -220,6 +222,24 @@ TEST(ConnectorGeometry, TheSkewedLineSpansTheHeightAtItsAngleAndTheOtherLinesMee
         EXPECT_FLOAT_EQ(lines.skewedRotation, 90 - c.skew);
         EXPECT_NEAR(lines.bottomScale, (c.width / 2 - c.run) * 0.01f, 0.0001f);
         EXPECT_NEAR(lines.rightWidth, c.width / 2 + c.run / 2, 0.01f);
+    }
+}
+
+TEST(ConnectorGeometry, ASkewSteeperThanTheConnectorHoldsLeansNoFurtherThanTheBottomLinesStart) {
+    // At 25 degrees a run of h · tan 25° passes half of a 130 wide connector at both rounds' heights: the
+    // skewed line's lower end would stand left of the connector, over the lower match, with the bottom line
+    // drawn backwards to meet it.
+    for (const float height : {220.0f, 440.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(height)) + " high");
+        const ConnectorLines lines = ConnectorLines::For(130, height, 25, 8);
+        const float length = std::hypot(65.0f, height);
+        EXPECT_NEAR(lines.run, 65, 0.01f) << "its lower end at the bottom line's start";
+        EXPECT_NEAR(lines.bottomScale, 0, 0.0001f);
+        EXPECT_NEAR(lines.skewedScale, (length + 8) * 0.01f, 0.0001f);
+        EXPECT_NEAR(lines.skewedRotation, 90 - std::atan(65 / height) * 180 / std::numbers::pi_v<float>,
+                    0.001f)
+            << "turned to the angle it is drawn at";
+        EXPECT_NEAR(lines.rightWidth, 65 + 65.0f / 2, 0.01f) << "from the skewed line's middle";
     }
 }
 
@@ -244,6 +264,22 @@ TEST_F(TournamentGridScreen, TheConnectorsLieOverTheMatchesTheyJoinAndTheBadgeMo
                 0.5f);
     EXPECT_GT(connector->lineTop->GetPositionY(), connector->lineBottom->GetPositionY());
     EXPECT_NEAR(screen->PathConnector(2)->Owner().GetRectTransform()->SizeDelta().y, 880.0f / 2, 0.01f);
+    // In both rounds the skewed line stays in the gap it joins across, and the bottom line runs forwards to
+    // meet its lower end.
+    for (const int32_t round : {1, 2}) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const TournamentMatchConnector& each = *screen->PathConnector(round);
+        engine::Vector3 gap[4];
+        each.Owner().GetRectTransform()->GetWorldCorners(gap);
+        engine::Vector3 skewed[4];
+        each.lineSkewed->Owner().GetRectTransform()->GetWorldCorners(skewed);
+        const float slack = each.lineSkewed->GetWidth();
+        for (const engine::Vector3& corner : skewed) {
+            EXPECT_GE(corner.x, gap[0].x - slack);
+            EXPECT_LE(corner.x, gap[2].x + slack);
+        }
+        EXPECT_GE(each.lineBottom->GetTransform().LocalScale().x, 0.0f);
+    }
 
     // Two rounds won: their connectors are lit along the player's path (upper, then lower input).
     EXPECT_EQ(connector->lineTop->FillAmount(), 1.0f);

@@ -23,6 +23,10 @@ float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
+float Degrees(float radians) {
+    return radians * 180.0f / std::numbers::pi_v<float>;
+}
+
 void Lit(const Ref<TournamentMatchConnectorLine>& line, bool on) {
     if (line) line->Highlight(on);
 }
@@ -88,6 +92,10 @@ float TournamentMatchConnectorLine::GetPositionY() const {
 
 ConnectorLines ConnectorLines::For(float width, float height, float skew, float thickness) {
     ConnectorLines lines;
+    // The skewed line's lower end is the bottom line's end: past half the width it would lean back out of
+    // the connector over the lower match, with a bottom line of negative length. A skew steeper than the
+    // connector holds leans as far as the bottom line's start and no further.
+    if (height > 0) skew = std::min(skew, Degrees(std::atan(width / 2 / height)));
     const float across = std::sin(Radians(90.0f - skew));
     const float length = height / across;
     lines.run = std::sqrt(std::max(0.0f, length * length - height * height));

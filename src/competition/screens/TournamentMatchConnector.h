@@ -43,7 +43,8 @@ public:
 
 // How a connector of width w and height h draws its lines with a skew of `skew` degrees from the vertical:
 // the skewed line of length L = h / sin(90° − skew), whose horizontal run is x = √(L² − h²), joins the
-// bottom line's end to the top line's end; the right line leaves from its middle.
+// bottom line's end to the top line's end; the right line leaves from its middle. The run never passes half
+// the width: a steeper skew is taken as the steepest that keeps the lines inside the connector.
 struct ConnectorLines {
     float skewedScale = 0;
     float skewedRotation = 0;

@@ -15,7 +15,9 @@
 #include "WindowAgainstBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match/Game.h"
@@ -135,7 +137,16 @@ protected:
                ", end " + std::to_string(game->end) + ", end of match " + std::to_string(game->endMatch) +
                ", ball with " + std::to_string(game->hasBall) + ", running " +
                (game->isGameRunning() ? "yes" : "no") + ", period statistics shown " +
-               (game->statsShownAfterPeriod ? "yes" : "no") + ", pause menu " + PauseMenuState();
+               (game->statsShownAfterPeriod ? "yes" : "no") + ", pause menu " + PauseMenuState() +
+               ", dunking " + (game->IsDunking() ? "yes" : "no") + ", time scale " +
+               std::to_string(engine::Time::TimeScale()) + ", tutorial " + (game->isTutor ? "yes" : "no") +
+               ", step " + std::to_string(game->timeStep) + ", slam dunk " +
+               (game->isSlamDunk ? "yes" : "no") + ", one against one " + (OneAgainstOne() ? "yes" : "no") +
+               ", testers' page " + (MatchHud() && MatchHud()->IsDebugOptionsOpen() ? "open" : "closed");
+    }
+    static bool OneAgainstOne() {
+        const courtrover::GameProfile* profile = courtrover::GameProfile::InstanceIfAwake();
+        return profile && profile->test1vs1;
     }
     static std::string PauseMenuState() {
         courtrover::HUD* hud = MatchHud();
@@ -155,11 +166,13 @@ protected:
     ShortMatches content;
 };
 
-// Off while the match in the window no longer reaches its result within the road's frames.
-TEST_F(WindowRoad,
-       DISABLED_ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatchToQuittingByMouseAndKeys) {
+TEST_F(WindowRoad, ANewPlayerGoesFromTheSignInThroughTheTutorialAndTheFirstMatchToQuittingByMouseAndKeys) {
     ASSERT_NO_FATAL_FAILURE(NewGuestByClicks());
     ASSERT_EQ(routes, std::vector<std::string>{"Tutorial"});
+    // The player's road, without the testers' overlay of a development build: in a window this small its
+    // options button lies over the match's pause button, and its page, once open, holds the match.
+    ASSERT_TRUE(courtrover::GameProfile::IsAwake());
+    courtrover::GameProfile::Instance()->presentationMode = courtrover::PresentationMode::NoDebug;
     // The tutorial by keys, its dialogs by Return.
     int32_t dialogPresses = 0;
     const std::vector<Step> drills = TutorialByKeys(dialogPresses);
@@ -203,6 +216,7 @@ TEST_F(WindowRoad,
     ASSERT_TRUE(FramesUntil([&] { return game->isGameRunning(); }, 60)) << "the match clock never starts";
     Frames(60);
     Keep("road-match");
+    ASSERT_FALSE(hud->IsPauseMenuOpen()) << "the match starts paused";
     EXPECT_TRUE(Shows(Caption(hud->labelScore1), hud->labelScore1->Owner()));
     EXPECT_TRUE(Shows(Caption(hud->labelTime), hud->labelTime->Owner()));
 
@@ -222,7 +236,7 @@ TEST_F(WindowRoad,
     // The match plays out, the menu scene comes back with the result screen and its buttons.
     courtrover::MenuMatchResult* result = nullptr;
     int32_t periodEnds = 0;
-    ASSERT_TRUE(FramesUntil(
+    const bool ended = FramesUntil(
         [&] {
             if (ContinuedFromPeriodEnd()) ++periodEnds;
             if (HasFailure()) return true;
@@ -232,8 +246,9 @@ TEST_F(WindowRoad,
         },
         // The match runs at real time in the window, and a tie goes on to overtime and a shoot-out: on a
         // loaded machine that takes over four minutes.
-        420))
-        << "the match never ends in its result screen: " << MatchState();
+        420);
+    if (!ended) Keep("road-match-unended");
+    ASSERT_TRUE(ended) << "the match never ends in its result screen: " << MatchState();
     ASSERT_FALSE(HasFailure()) << "the match stopped where a person could not go on";
     EXPECT_GT(periodEnds, 0) << "the periods end with their statistics";
     Frames(30);

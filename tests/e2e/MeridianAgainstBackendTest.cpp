@@ -52,7 +52,8 @@ protected:
     }
 
     std::unique_ptr<Tallpine::MeridianClient> Client(const std::filesystem::path& data,
-                                                     Tallpine::Meridian::EnvironmentProperties environment) {
+                                                     Tallpine::Meridian::EnvironmentProperties environment,
+                                                     const std::string& session = "S") {
         Tallpine::MeridianClient::Options options;
         options.dataFolder = data;
         options.collectorAddress = server->BaseUrl() + "/meridian/{apikey}";
@@ -61,7 +62,7 @@ protected:
         options.clock = clock;
         auto client = std::make_unique<Tallpine::MeridianClient>(options);
         client->Setup(environment);
-        client->SetSessionId("S");
+        client->SetSessionId(session);
         client->SetUserId(std::string("U"));
         client->Start();
         return client;
@@ -103,6 +104,39 @@ TEST_F(MeridianAgainstBackendTest, AStoredEventNamingAForeignKeyGoesToThisGamesC
     EXPECT_EQ(stored[0][0], keys.ApiKey);
     EXPECT_EQ(stored[0][1], "tutorial_funnel");
     EXPECT_NE(stored[0][2].find(R"("step":"forged")"), std::string::npos);
+}
+
+// A run whose events the collector did not take leaves them on the device; the next run sends them under
+// the session they were queued in, its own events under its own.
+TEST_F(MeridianAgainstBackendTest, EventsLeftByARunAreSentByTheNextUnderTheSessionTheyWereQueuedIn) {
+    const auto data = folder.Path() / "client";
+    backend::Misbehaviour refuse;
+    refuse.failTimes = 1000;
+    server->Misbehave("meridian", refuse);
+    {
+        auto first = Client(data, keys, "first-run");
+        ASSERT_TRUE(first->Queue("tutorial_funnel", R"({"step":"1"})"));
+        clock->Advance(5);
+        ASSERT_TRUE(first->WaitUntilQuiet());
+        first->Stop();
+    }
+    ASSERT_TRUE(Stored().empty()) << "the collector refused the first run's package";
+    server->Misbehave("meridian", backend::Misbehaviour{});
+    auto next = Client(data, keys, "next-run");
+    ASSERT_TRUE(next->Queue("tutorial_funnel", R"({"step":"2"})"));
+    clock->Advance(5);
+    ASSERT_TRUE(next->WaitUntilQuiet());
+    clock->Advance(5);
+    ASSERT_TRUE(next->WaitUntilQuiet());
+    const auto sessions = testkit::DatabaseRows(
+        database, "SELECT session_id, event_json FROM meridian_events WHERE ?1 = ?1 ORDER BY rowid", "", 2);
+    std::map<std::string, std::string> sessionOfStep;
+    for (const auto& row : sessions) {
+        const size_t at = row[1].find(R"("step":")");
+        ASSERT_NE(at, std::string::npos) << row[1];
+        sessionOfStep[row[1].substr(at + 8, 1)] = row[0];
+    }
+    EXPECT_EQ(sessionOfStep, (std::map<std::string, std::string>{{"1", "first-run"}, {"2", "next-run"}}));
 }
 
 // The client in a process of its own, killed again and again at seeded moments (queueing, sending, after

@@ -26,6 +26,11 @@ void ReadRewards(Checker& check, const Json& bank, const std::string& path, cons
         CheckPackPrize(check, (*rewards)[i], Checker::Join(path, key) + "[" + std::to_string(i) + "]",
                        economy, packs);
     into = *rewards;
+    // The content names a pack prize by its pack, whose id is its sub type; the game shows the prize by its
+    // sub type.
+    for (Json& reward : into)
+        if (reward.value("Type", "") == "CardPack" && !reward.contains("SubType"))
+            reward["SubType"] = reward.value("ItemID", "");
 }
 
 PiggyBankRules ReadBank(Checker& check, const Json& bank, const std::string& path,

@@ -65,6 +65,14 @@ TEST_F(PiggyBankFunctions, ALoginMakesTheFirstBankOnce) {
     EXPECT_EQ(bank["Price"], (Json{{"Currency", "GM"}, {"Amount", 60}}));
     EXPECT_EQ(bank["IsNew"], true);
     EXPECT_FALSE(bank.contains("ExpireDate"));
+    // The game shows a pack prize by its sub type: each names its pack's.
+    size_t packPrizes = 0;
+    for (const Json& reward : bank["Rewards"])
+        if (reward["Type"] == "CardPack") {
+            ++packPrizes;
+            EXPECT_EQ(reward.value("SubType", ""), reward["ItemID"]) << reward.dump();
+        }
+    EXPECT_GT(packPrizes, 0U);
     ASSERT_TRUE(Data(Function("PlayerLogin", {{"GameVersion", "1.0.0"}})).is_object());
     EXPECT_EQ(Bank()["UID"], bank["UID"]);
 }

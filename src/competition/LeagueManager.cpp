@@ -186,14 +186,20 @@ void LeagueManager::UpdateLeague(const std::string& tag, std::function<void()> o
     request.LeaderPointsWon = leaguePointsWon;
     request.Set = set;
     engine::Ref<LeagueManager> self(this);
-    QueryLeague(std::move(request), [self, onDone = std::move(onDone)](std::optional<League> answer) {
-        if (self) self->league = std::move(answer);
+    Enqueue(std::move(request), [self, onDone = std::move(onDone)](QueryAnswer answer) {
+        if (self && !answer.failed) self->league = std::move(answer.league);
         if (onDone) onDone();
     });
 }
 
 void LeagueManager::QueryLeague(QueryLeagueRequest request,
                                 std::function<void(std::optional<League>)> onAnswer) {
+    Enqueue(std::move(request), [onAnswer = std::move(onAnswer)](QueryAnswer answer) {
+        if (onAnswer) onAnswer(std::move(answer.league));
+    });
+}
+
+void LeagueManager::Enqueue(QueryLeagueRequest request, std::function<void(QueryAnswer)> onAnswer) {
     queryLeagueRequestsEntries_.push_back({std::move(request), std::move(onAnswer)});
     if (queryLeagueRequestsEntries_.size() == 1) SendFirstQuery();
 }
@@ -201,21 +207,21 @@ void LeagueManager::QueryLeague(QueryLeagueRequest request,
 void LeagueManager::SendFirstQuery() {
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account) {
-        AnswerFirstQuery(std::nullopt);
+        AnswerFirstQuery({std::nullopt, true});
         return;
     }
     engine::Ref<LeagueManager> self(this);
     account->ExecuteTyped(
         ServerFunctions::QueryLeague, QueryLeagueArguments{queryLeagueRequestsEntries_.front().request},
         [self](const engine::Json& reply) {
-            if (self) self->AnswerFirstQuery(self->ReadLeague(reply));
+            if (self) self->AnswerFirstQuery({self->ReadLeague(reply), false});
         },
         [self](const GameEnginePlayerAccountErrorExecute&) {
-            if (self) self->AnswerFirstQuery(std::nullopt);
+            if (self) self->AnswerFirstQuery({std::nullopt, true});
         });
 }
 
-void LeagueManager::AnswerFirstQuery(std::optional<League> answer) {
+void LeagueManager::AnswerFirstQuery(QueryAnswer answer) {
     if (queryLeagueRequestsEntries_.empty()) return;
     QueuedQuery done = std::move(queryLeagueRequestsEntries_.front());
     queryLeagueRequestsEntries_.pop_front();

@@ -134,6 +134,9 @@ TEST_F(LeagueOfBusyMembers, TheLastPlaceIsDemotedWithoutAPrize) {
     EXPECT_EQ(results["Position"], 100);
     EXPECT_TRUE(results["CardPacks"].empty());
     EXPECT_EQ(StatisticOf("League"), 1);
+    Function("LeagueRedeem", Json::object());
+    EXPECT_EQ(Data(Function("GetLeaderboardResult", Json::object())), Json::object())
+        << "a finished group without a prize is no board result";
 }
 
 // The leaderboard popup's debug buttons: a test account's place set in a zone, then the group ended by it
@@ -238,8 +241,35 @@ TEST_P(LeagueZones, MoveThePlayerAtTheCyclesEnd) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, LeagueZones, testing::ValuesIn(kZoneCases), testkit::CaseIndex());
 
-TEST_F(LeagueFunctions, NoLeaderboardResultWaits) {
-    EXPECT_EQ(Data(Function("GetLeaderboardResult", Json::object())), Json::object());
+// The last finished group is a board result exactly while its collected prize pack waits to be opened;
+// asking only reads the store.
+TEST_F(LeagueOfIdleMembers, TheFinishedGroupIsTheBoardResultWhileItsCollectedPrizeWaitsToBeOpened) {
+    const auto result = [this] { return Data(Function("GetLeaderboardResult", Json::object())); };
+    EXPECT_EQ(result(), Json::object()) << "no group yet";
+    Query();
+    EXPECT_EQ(Won()["LeaderPointsWon"], 10);
+    EXPECT_EQ(result(), Json::object()) << "the group runs";
+
+    WeekLater();
+    const Json ended = Stored();
+    EXPECT_EQ(result(), Json::object()) << "ended on the clock, not evaluated yet";
+    EXPECT_EQ(Stored(), ended) << "asking evaluates nothing";
+    ASSERT_EQ(Query()["leagueUser"]["Results"]["CardPacks"].size(), 1u);
+    EXPECT_EQ(result(), Json::object()) << "the league's end is shown first, and its prize is not held yet";
+
+    Function("LeagueRedeem", Json::object());
+    const Json prize = Stored()["Results"]["CardPacks"][0];
+    const Json board = result();
+    EXPECT_EQ(board, (Json{{"Leaderboard", "League"},
+                           {"Version", 0},
+                           {"Rank", 1},
+                           {"Score", 10},
+                           {"Name", "STREET"},
+                           {"CardPack", prize}}));
+    EXPECT_EQ(result(), board) << "asked again, the same";
+
+    EXPECT_EQ(FunctionErrorCode(Function("CardPackRedeem", {{"CardUID", prize["UID"]}})), 0);
+    EXPECT_EQ(result(), Json::object()) << "opened";
 }
 
 }  // namespace

@@ -290,7 +290,10 @@ Json LeagueView(FunctionCall& call, const LeagueServices& services, const Json& 
 Json LeagueReply(FunctionCall& call, const LeagueServices& services, const Json& record) {
     Json reply = {{"League", LeagueView(call, services, record)}};
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kLeagueKey});
-    reply["UpdatePlayerStatistics"] = {{"League", RecordNumber(record, "ActiveLeague")}};
+    const int64_t league = RecordNumber(record, "ActiveLeague");
+    reply["UpdatePlayerStatistics"] = {{"League", league}};
+    // The service's statistic as well, which the game reads the player's league from.
+    reply["UserStatistics"] = Json::array({{{"StatisticName", "League"}, {"Value", league}}});
     if (call.store.Failed()) StoreFailed(call);
     return reply;
 }

@@ -85,7 +85,10 @@ TEST_F(LeagueOfIdleMembers, ACycleEndedOnTheBackEndsClockPromotesByTheZonesAndIt
     EXPECT_EQ(Won()["LeaderPointsWon"], 10);
     EXPECT_EQ(Query()["leagueEntries"][0]["Score"], 10);
     WeekLater();
-    const Json next = Query();
+    const Json reply = Data(Function("QueryLeague", {{"Request", Json::object()}}));
+    EXPECT_EQ(reply["UserStatistics"], Json::parse(R"([{"StatisticName":"League","Value":1}])"))
+        << "the game reads the league from the service's statistic";
+    const Json next = reply["League"];
     const Json results = next["leagueUser"]["Results"];
     EXPECT_EQ(results["WasPromoted"], true);
     EXPECT_EQ(results["WasDemoted"], false);

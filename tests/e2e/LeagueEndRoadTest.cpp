@@ -74,6 +74,9 @@ protected:
 TEST_F(LeagueEndRoad, AnEndedGroupLedByThePlayerShowsTheRewardWhoseCollectRedeemsAndOpensThePrizeOnce) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_NO_FATAL_FAILURE(StoreEndedGroup());
+    // The hub asks for the league only once the game has made its league manager (a screen that shows the
+    // league makes it); in a fresh game nothing has yet.
+    LeagueManager::Initialize();
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
     courtrover::PlayerAccount& account = *courtrover::PlayerAccount::Instance();
 

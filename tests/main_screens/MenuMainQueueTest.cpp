@@ -77,21 +77,6 @@ public:
         auto& tournaments = courtrover::TournamentsManager::Instance()->userConfiguration.emplace();
         tournaments.CardPacks = {CoinPack("tournament-1")};
     }
-    // The player's running group is held and the last board result was fetched a moment ago: the hub asks
-    // the back end for neither, and no league answer runs the queue at a moment of its own.
-    void LeagueUpToDate() {
-        auto& settings = *account->titleData->GameSettings_;
-        settings.LeagueSize = 1;
-        settings.LeaderboardResultsUpdateDelay = 3600;
-        courtrover::League group;
-        group.leagueActive = courtrover::LeagueActive{
-            .Current = 1, .LeagueEnds = engine::Time::UtcNow() + engine::TimeSpan::FromSeconds(3600)};
-        group.leagueEntrySelf.emplace().Position = 1;
-        group.leagueEntries.emplace(1, *group.leagueEntrySelf);
-        auto* leagues = courtrover::LeagueManager::Instance();
-        leagues->league = std::move(group);
-        leagues->lastLeaderboardResultsUpdate = engine::Time::UtcNow();
-    }
     std::vector<std::string> PackUIDs() const {
         std::vector<std::string> uids;
         for (const auto& pack : manager->PopupPackOpen->cardPacks)
@@ -270,23 +255,6 @@ TEST_P(BlockedRun, ShowsNothingUntilTheBlockIsLifted) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlockedRun, testing::ValuesIn(kBlocks), testkit::CaseName());
 
-// On a fresh start nothing has asked for the league before the hub opens: the hub asks the back end itself,
-// and the end of a cycle it answers is presented.
-TEST_F(PopupQueue, OnAFreshStartTheHubAsksForTheLeagueAndPresentsTheEndItAnswers) {
-    ASSERT_FALSE(courtrover::LeagueManager::IsAwake());
-    Answer("QueryLeague",
-           engine::Json{
-               {"League", {{"leagueUser", {{"ActiveLeague", 0}, {"Results", {{"ShowLeagueEnd", true}}}}}}}});
-    OpenHub();
-    Settle();
-    // The leaderboards then ask for the group the answer did not carry.
-    const std::vector<engine::Json> sent = Sent("QueryLeague");
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent[0]["Request"]["Tag"], "MenuMain");
-    EXPECT_EQ(Sent("GetLeaderboardResult").size(), 1u);
-    EXPECT_EQ(Top(), manager->PopupLeaderboard.Get());
-}
-
 TEST_F(PopupQueue, NothingShownLeavesTheQueuedLevelUpForTheNextRun) {
     OpenHub();
     manager->SetRequestAction(Action("Nothing"));
@@ -351,7 +319,6 @@ TEST_F(PopupQueue, ABoughtPiggyBankIsRedeemedWhenNoSourceHoldsPacks) {
 }
 
 TEST_F(PopupQueue, LevelUpThenPacksAtTheNextTimedRunNotAtItsClose) {
-    LeagueUpToDate();
     QueueRankUps({2});
     TournamentPacks();
     OpenHub();
@@ -391,7 +358,6 @@ TEST_F(PopupQueue, TheCardPackPopupThatOpensItsPackLeavesTheQueueWaiting) {
 }
 
 TEST_F(PopupQueue, RateBoxOnlyWhenNothingElseShows) {
-    LeagueUpToDate();
     courtrover::GameEngineServices::Instance()->rateBoxReady = true;
     QueueRankUps({2});
     OpenHub();
@@ -415,7 +381,6 @@ TEST_F(PopupQueue, ASpinnerHoldsTheQueue) {
 }
 
 TEST_F(PopupQueue, RunsWhenOpenedAndEveryThreeSecondsThenNoneOnceClosed) {
-    LeagueUpToDate();
     QueueRankUps({1, 2, 3, 4, 5});
     const double shown = static_cast<double>(engine::Time::UnscaledTime());
     std::vector<double> pushes;

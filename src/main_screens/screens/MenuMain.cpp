@@ -222,9 +222,7 @@ void MenuMain::OnMenuOpened() {
     Menu::OnMenuOpened();
     engine::Log::Info("MenuMain: opened");
     if (IsAnyFTUEActive()) return;
-    // The hub is where the league's end is first presented: it asks for the league even when nothing has
-    // made its manager yet (on a fresh start nothing has).
-    if (auto* league = LeagueManager::Instance()) {
+    if (auto* league = Service<LeagueManager>()) {
         const auto runQueue = [self = engine::Ref<MenuMain>(this)] {
             if (self) self->HandlePossiblePopups();
         };

@@ -186,20 +186,14 @@ void LeagueManager::UpdateLeague(const std::string& tag, std::function<void()> o
     request.LeaderPointsWon = leaguePointsWon;
     request.Set = set;
     engine::Ref<LeagueManager> self(this);
-    Enqueue(std::move(request), [self, onDone = std::move(onDone)](QueryAnswer answer) {
-        if (self && !answer.failed) self->league = std::move(answer.league);
+    QueryLeague(std::move(request), [self, onDone = std::move(onDone)](std::optional<League> answer) {
+        if (self) self->league = std::move(answer);
         if (onDone) onDone();
     });
 }
 
 void LeagueManager::QueryLeague(QueryLeagueRequest request,
                                 std::function<void(std::optional<League>)> onAnswer) {
-    Enqueue(std::move(request), [onAnswer = std::move(onAnswer)](QueryAnswer answer) {
-        if (onAnswer) onAnswer(std::move(answer.league));
-    });
-}
-
-void LeagueManager::Enqueue(QueryLeagueRequest request, std::function<void(QueryAnswer)> onAnswer) {
     queryLeagueRequestsEntries_.push_back({std::move(request), std::move(onAnswer)});
     if (queryLeagueRequestsEntries_.size() == 1) SendFirstQuery();
 }
@@ -207,21 +201,21 @@ void LeagueManager::Enqueue(QueryLeagueRequest request, std::function<void(Query
 void LeagueManager::SendFirstQuery() {
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account) {
-        AnswerFirstQuery({std::nullopt, true});
+        AnswerFirstQuery(std::nullopt);
         return;
     }
     engine::Ref<LeagueManager> self(this);
     account->ExecuteTyped(
         ServerFunctions::QueryLeague, QueryLeagueArguments{queryLeagueRequestsEntries_.front().request},
         [self](const engine::Json& reply) {
-            if (self) self->AnswerFirstQuery({self->ReadLeague(reply), false});
+            if (self) self->AnswerFirstQuery(self->ReadLeague(reply));
         },
         [self](const GameEnginePlayerAccountErrorExecute&) {
-            if (self) self->AnswerFirstQuery({std::nullopt, true});
+            if (self) self->AnswerFirstQuery(std::nullopt);
         });
 }
 
-void LeagueManager::AnswerFirstQuery(QueryAnswer answer) {
+void LeagueManager::AnswerFirstQuery(std::optional<League> answer) {
     if (queryLeagueRequestsEntries_.empty()) return;
     QueuedQuery done = std::move(queryLeagueRequestsEntries_.front());
     queryLeagueRequestsEntries_.pop_front();

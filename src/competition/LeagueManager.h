@@ -61,8 +61,7 @@ public:
 
     // Asks for the player's group unless a full running one is held (or force); tag names the caller,
     // leaguePointsWon and set go with the request when given. onDone runs once, after `league` became the
-    // answer; a failed query keeps the league held, so that a lost connection does not take the player's
-    // group off the screens.
+    // answer (nothing after a failure).
     void UpdateLeague(const std::string& tag, std::function<void()> onDone, bool force,
                       std::optional<int32_t> leaguePointsWon = std::nullopt,
                       std::optional<bool> set = std::nullopt);
@@ -96,19 +95,13 @@ public:
     void GetLeagueBadgeMesh(const std::function<void(engine::SceneObject* badge)>& onDone) const;
 
 private:
-    // The back end's league (none when its reply holds none), or the query failed.
-    struct QueryAnswer {
-        std::optional<League> league;
-        bool failed = false;
-    };
     struct QueuedQuery {
         QueryLeagueRequest request;
-        std::function<void(QueryAnswer)> onAnswer;
+        std::function<void(std::optional<League>)> onAnswer;
     };
     std::deque<QueuedQuery> queryLeagueRequestsEntries_;
-    void Enqueue(QueryLeagueRequest request, std::function<void(QueryAnswer)> onAnswer);
     void SendFirstQuery();
-    void AnswerFirstQuery(QueryAnswer answer);
+    void AnswerFirstQuery(std::optional<League> answer);
     // The reply's "League" sorted, and the first league received kept as the last shown one.
     std::optional<League> ReadLeague(const engine::Json& reply);
 };

@@ -213,30 +213,20 @@ TEST_F(Leagues, AnUpdateAsksOnlyWithoutAFullRunningGroupAndKeepsTheAnswerAsTheLe
     ASSERT_EQ(Sent("QueryLeague").size(), 2u) << "forced";
     EXPECT_FALSE(Sent("QueryLeague")[1]["FunctionArgument"]["Request"].contains("LeaderPointsWon"));
 
-    // A query that fails keeps the group the player had on his screens.
-    Answer("QueryLeague", ServiceError(1000, "InvalidArgs", "no league"));
-    manager->UpdateLeague(
-        "MenuTier", [&done] { ++done; }, true);
-    harness.StepFrames(10);
-    EXPECT_EQ(done, 4);
-    ASSERT_EQ(Sent("QueryLeague").size(), 3u);
-    ASSERT_TRUE(manager->IsUserLeagueValid()) << "a failed query keeps the league held";
-    EXPECT_EQ(manager->league->leagueEntrySelf->Position, 2);
-
     Answer("QueryLeague", Reply(Json::object()));
     manager->UpdateLeague(
         "MenuTier", [&done] { ++done; }, true);
     harness.StepFrames(10);
-    EXPECT_EQ(done, 5);
+    EXPECT_EQ(done, 4);
     EXPECT_FALSE(manager->league) << "a reply without a league leaves none";
 
     account->titleData->GameSettings_->DisableLeagues = true;
     manager->league = engine::FromJson<League>(Group({1}, kLater));
     manager->UpdateLeague(
         "MenuTier", [&done] { ++done; }, true);
-    EXPECT_EQ(done, 6);
+    EXPECT_EQ(done, 5);
     EXPECT_FALSE(manager->league) << "leagues off";
-    EXPECT_EQ(Sent("QueryLeague").size(), 4u);
+    EXPECT_EQ(Sent("QueryLeague").size(), 3u);
 }
 
 TEST_F(Leagues, AnEarlierGroupComesSortedWithTheOwnEntryAndAFailureReachesTheCaller) {

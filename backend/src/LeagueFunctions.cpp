@@ -6,6 +6,7 @@
 #include "LeagueFunctions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -48,6 +49,7 @@ void ReadRules(Checker& check, const Json& block, const EconomyContent& economy,
         const std::string path = "LeagueConfigurations[" + std::to_string(i) + "]";
         const Json& entry = (*list)[i];
         LeagueRules rules;
+        rules.name = check.ReadText(entry, path, "Name", false).value_or("");
         rules.promote = check.ReadInteger(entry, path, "Promote", 0, 100, true).value_or(0);
         rules.demote = check.ReadInteger(entry, path, "Demote", 0, 100, true).value_or(0);
         const Json* prizes = check.Ok() ? check.Array(entry, path, "Prizes", false) : nullptr;
@@ -288,7 +290,10 @@ Json LeagueView(FunctionCall& call, const LeagueServices& services, const Json& 
 Json LeagueReply(FunctionCall& call, const LeagueServices& services, const Json& record) {
     Json reply = {{"League", LeagueView(call, services, record)}};
     reply["UserReadOnlyData"] = ReadOnlyUpdate(call, {kLeagueKey});
-    reply["UpdatePlayerStatistics"] = {{"League", RecordNumber(record, "ActiveLeague")}};
+    const int64_t league = RecordNumber(record, "ActiveLeague");
+    reply["UpdatePlayerStatistics"] = {{"League", league}};
+    // The service's statistic as well, which the game reads the player's league from.
+    reply["UserStatistics"] = Json::array({{{"StatisticName", "League"}, {"Value", league}}});
     if (call.store.Failed()) StoreFailed(call);
     return reply;
 }
@@ -406,8 +411,33 @@ FunctionReply LeagueRedeem(FunctionCall& call, const LeagueServices& services) {
     return FunctionReply::Data(std::move(reply));
 }
 
-FunctionReply GetLeaderboardResult(FunctionCall&, const LeagueServices&) {
-    return FunctionReply::Data(Json::object());
+// The board result panel's collect opens the prize pack, which the back end holds only once the result is
+// collected ("LeagueRedeem") and until it is opened: a finished group is answered exactly while its first
+// prize pack is held unopened. The store is read as it stands; an ended cycle not yet evaluated waits for
+// the next "QueryLeague".
+FunctionReply GetLeaderboardResult(FunctionCall& call, const LeagueServices& services) {
+    const Json record = ReadOnlyRecord(call.store, call.player.playerId, kLeagueKey);
+    if (call.store.Failed()) return StoreFailed(call);
+    const Json results = record.value("Results", Json::object());
+    const Json prizes = results.is_object() ? results.value("CardPacks", Json::array()) : Json::array();
+    if (!prizes.is_array() || prizes.empty() || RecordFlag(results, "ShowLeagueEnd"))
+        return FunctionReply::Data(Json::object());
+    const Json& prize = prizes[0];
+    const std::string uid = RecordText(prize, "UID");
+    if (uid.empty() || !HeldPacks(call.store).Find(call.player.playerId, uid))
+        return FunctionReply::Data(Json::object());
+    const std::string cycle = RecordText(prize.value("Context", Json::object()), "EventUID");
+    int64_t version = 0;
+    std::from_chars(cycle.data(), cycle.data() + cycle.size(), version);
+    const std::vector<LeagueRules>& leagues = services.content.leagues;
+    const int64_t league = std::clamp<int64_t>(RecordNumber(results, "ResultsLeague"), 0,
+                                               static_cast<int64_t>(leagues.size()) - 1);
+    return FunctionReply::Data({{"Leaderboard", "League"},
+                                {"Version", version},
+                                {"Rank", RecordNumber(results, "Position")},
+                                {"Score", RecordNumber(results, "Score")},
+                                {"Name", leagues[static_cast<size_t>(league)].name},
+                                {"CardPack", prize}});
 }
 
 }  // namespace
@@ -416,7 +446,10 @@ void RegisterLeagueFunctions(FunctionRegistry& functions, const LeagueServices& 
     RegisterReplayed(functions, kQueryLeague, &QueryLeague, services);
     RegisterReplayed(functions, kGetLeagueEntries, &GetLeagueEntries, services);
     RegisterReplayed(functions, kLeagueRedeem, &LeagueRedeem, services);
-    RegisterReplayed(functions, kGetLeaderboardResult, &GetLeaderboardResult, services);
+    functions.Register(
+        kGetLeaderboardResult,
+        [services](FunctionCall& call) { return GetLeaderboardResult(call, services); },
+        FunctionAccess::AnyPlayer, FunctionStore::ReadsOnly);
     RegisterReplayed(functions, "StartNewLeague", &StartNewLeague, services, FunctionAccess::TestUsersOnly);
     RegisterReplayed(functions, "LeagueDebugAction", &LeagueDebugAction, services,
                      FunctionAccess::TestUsersOnly);

@@ -24,6 +24,7 @@ inline constexpr const char* kLeagueKey = "League";
 // One league of the title data "Leagues": the percentages of its group promoted and demoted at a cycle's
 // end, and the prize packs by final position.
 struct LeagueRules {
+    std::string name;
     int64_t promote = 0;
     int64_t demote = 0;
     struct Prize {
@@ -71,8 +72,9 @@ struct LeagueServices {
 // "QueryLeague" {Request} answers the player's group from the store (what the request says of his
 // experience, rank and league is not read; `LeaderPointsWon` and `Set` count for test users alone);
 // "GetLeagueEntries" {PreviousLeagueOffset} a kept group of an earlier cycle; "LeagueRedeem" holds the
-// finished cycle's prize packs once; "GetLeaderboardResult" answers an empty result, as no leaderboard cycle
-// is kept. The first of them after a cycle has ended on the store clock evaluates it. For test users only,
+// finished cycle's prize packs once; "GetLeaderboardResult", which only reads the store, answers the last
+// finished group while its collected prize pack waits to be opened, else an empty result. The first of the
+// others after a cycle has ended on the store clock evaluates it. For test users only,
 // "StartNewLeague" {LeagueTimeInSeconds} ends the group now, evaluated, and starts one of 1 to 3600 seconds;
 // "LeagueDebugAction" {Action} ends the group, moves it a league or places the player in a zone.
 void RegisterLeagueFunctions(FunctionRegistry& functions, const LeagueServices& services);

@@ -85,7 +85,10 @@ TEST_F(LeagueOfIdleMembers, ACycleEndedOnTheBackEndsClockPromotesByTheZonesAndIt
     EXPECT_EQ(Won()["LeaderPointsWon"], 10);
     EXPECT_EQ(Query()["leagueEntries"][0]["Score"], 10);
     WeekLater();
-    const Json next = Query();
+    const Json reply = Data(Function("QueryLeague", {{"Request", Json::object()}}));
+    EXPECT_EQ(reply["UserStatistics"], Json::parse(R"([{"StatisticName":"League","Value":1}])"))
+        << "the game reads the league from the service's statistic";
+    const Json next = reply["League"];
     const Json results = next["leagueUser"]["Results"];
     EXPECT_EQ(results["WasPromoted"], true);
     EXPECT_EQ(results["WasDemoted"], false);
@@ -134,6 +137,9 @@ TEST_F(LeagueOfBusyMembers, TheLastPlaceIsDemotedWithoutAPrize) {
     EXPECT_EQ(results["Position"], 100);
     EXPECT_TRUE(results["CardPacks"].empty());
     EXPECT_EQ(StatisticOf("League"), 1);
+    Function("LeagueRedeem", Json::object());
+    EXPECT_EQ(Data(Function("GetLeaderboardResult", Json::object())), Json::object())
+        << "a finished group without a prize is no board result";
 }
 
 // The leaderboard popup's debug buttons: a test account's place set in a zone, then the group ended by it
@@ -238,8 +244,35 @@ TEST_P(LeagueZones, MoveThePlayerAtTheCyclesEnd) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, LeagueZones, testing::ValuesIn(kZoneCases), testkit::CaseIndex());
 
-TEST_F(LeagueFunctions, NoLeaderboardResultWaits) {
-    EXPECT_EQ(Data(Function("GetLeaderboardResult", Json::object())), Json::object());
+// The last finished group is a board result exactly while its collected prize pack waits to be opened;
+// asking only reads the store.
+TEST_F(LeagueOfIdleMembers, TheFinishedGroupIsTheBoardResultWhileItsCollectedPrizeWaitsToBeOpened) {
+    const auto result = [this] { return Data(Function("GetLeaderboardResult", Json::object())); };
+    EXPECT_EQ(result(), Json::object()) << "no group yet";
+    Query();
+    EXPECT_EQ(Won()["LeaderPointsWon"], 10);
+    EXPECT_EQ(result(), Json::object()) << "the group runs";
+
+    WeekLater();
+    const Json ended = Stored();
+    EXPECT_EQ(result(), Json::object()) << "ended on the clock, not evaluated yet";
+    EXPECT_EQ(Stored(), ended) << "asking evaluates nothing";
+    ASSERT_EQ(Query()["leagueUser"]["Results"]["CardPacks"].size(), 1u);
+    EXPECT_EQ(result(), Json::object()) << "the league's end is shown first, and its prize is not held yet";
+
+    Function("LeagueRedeem", Json::object());
+    const Json prize = Stored()["Results"]["CardPacks"][0];
+    const Json board = result();
+    EXPECT_EQ(board, (Json{{"Leaderboard", "League"},
+                           {"Version", 0},
+                           {"Rank", 1},
+                           {"Score", 10},
+                           {"Name", "STREET"},
+                           {"CardPack", prize}}));
+    EXPECT_EQ(result(), board) << "asked again, the same";
+
+    EXPECT_EQ(FunctionErrorCode(Function("CardPackRedeem", {{"CardUID", prize["UID"]}})), 0);
+    EXPECT_EQ(result(), Json::object()) << "opened";
 }
 
 }  // namespace

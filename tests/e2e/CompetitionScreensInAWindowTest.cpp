@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuStadiumLeagueNode.h"
 #include "competition/screens/MenuWinStreak.h"
+#include "engine/text/DateTime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
@@ -70,6 +72,35 @@ protected:
             if (Words(text).find(words) != std::string::npos && place.Contains(text.rect.Center()))
                 return true;
         return false;
+    }
+
+    static constexpr int64_t kHour = 3'600'000;
+
+    // The player's group in STREET on the back end, begun an hour ago and ending `endsInMs` from the store's
+    // now: 39 members, of whom those ahead of the player at `position` score far more than his 500 leader
+    // points and the others nothing.
+    void StoreGroupOfForty(courtrover::backend::StoreTransaction& store, int32_t position, int64_t endsInMs) {
+        const int64_t now = store.Now();
+        const auto firstStart =
+            engine::DateTime::ParseIso8601(content.Read("leagues.json")["CycleStart"].get<std::string>());
+        ASSERT_TRUE(firstStart);
+        const int64_t cycleMs =
+            content.Read("title/Leagues.json")["LeagueCycleInDays"].get<int64_t>() * 24 * kHour;
+        courtrover::backend::Json members = courtrover::backend::Json::array();
+        for (int32_t i = 1; i < 40; ++i)
+            members.push_back({{"PlayFabId", "M" + std::to_string(i)},
+                               {"DisplayName", "ACE " + std::to_string(i)},
+                               {"PointsPerHour", i < position ? 100'000 : 0},
+                               {"XP", 0},
+                               {"Rank", 1}});
+        const courtrover::backend::Json group = {
+            {"Cycle", (now - firstStart->ToUnixTimeMilliseconds()) / cycleMs},
+            {"StartsMs", now - kHour},
+            {"EndsMs", now + endsInMs},
+            {"ActiveLeague", 0},
+            {"Score", 500},
+            {"Members", std::move(members)}};
+        store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "League", group.dump());
     }
 
     WinStreakFromTheStart content;
@@ -154,23 +185,10 @@ TEST_F(CompetitionScreensInAWindow, TheRentalFeeQuestionIsAnsweredInADialogItsBu
     ASSERT_TRUE(FramesUntil([&] { return Menus().CurrentMenu.Get() == &arenas; }));
 }
 
-// Off while the league manager's own league query replaces the group this road stores: the time left and the
-// bar's staying colour no longer show what the stored group gives.
-TEST_F(CompetitionScreensInAWindow,
-       DISABLED_ALeagueArenaShowsWhatTheNextLeaguePaysAndThePinnacleExplainsItselfFirst) {
-    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+TEST_F(CompetitionScreensInAWindow, ALeagueArenaShowsWhatTheNextLeaguePaysAndThePinnacleExplainsItselfFirst) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub(
+        [this](courtrover::backend::StoreTransaction& store) { StoreGroupOfForty(store, 10, 2 * kHour); }));
     courtrover::CobaltTestTeamStrengthUnlock::SetUserTeamStrength([] { return 300; });
-    // The leagues hold the player 10th of 40 in STREET, its cycle ending in two hours.
-    courtrover::League group;
-    group.leagueEntries.emplace(40);
-    for (int32_t i = 0; i < 40; ++i)
-        (*group.leagueEntries)[static_cast<size_t>(i)].Position = i + 1;
-    group.leagueEntrySelf = (*group.leagueEntries)[9];
-    group.leagueActive =
-        courtrover::LeagueActive{.Current = 0,
-                                 .LeagueEnds = courtrover::PlayerAccount::Instance()->serverTimeUTC() +
-                                               engine::TimeSpan::FromHours(2)};
-    courtrover::LeagueManager::Instance()->league = std::move(group);
     ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
     ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
     courtrover::MenuStadium& arenas = *Menus().MenuStadium;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
@@ -69,18 +71,21 @@ protected:
     ReceivedCalls calls;
 };
 
-// Off while the road waits for ever for the leaderboards on the hub, even without promotions.
-TEST_F(LeagueEndRoad,
-       DISABLED_AnEndedGroupLedByThePlayerShowsTheRewardWhoseCollectRedeemsAndOpensThePrizeOnce) {
+TEST_F(LeagueEndRoad, AnEndedGroupLedByThePlayerShowsTheRewardWhoseCollectRedeemsAndOpensThePrizeOnce) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_NO_FATAL_FAILURE(StoreEndedGroup());
+    // The hub asks for the league only once the game has made its league manager (a screen that shows the
+    // league makes it); in a fresh game nothing has yet.
+    LeagueManager::Initialize();
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
     courtrover::PlayerAccount& account = *courtrover::PlayerAccount::Instance();
 
     courtrover::PopupRewardLeague& reward = *Menus().PopupRewardLeague;
-    ASSERT_TRUE(FramesUntil([&] { return Opened(&reward); }, 900))
-        << "no league reward: the leaderboards open " << Menus().PopupLeaderboard->IsOpen() << ", stored "
-        << ReadOnly("League").dump().substr(0, 300);
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&reward); }, 60))
+        << "no league reward: the leaderboards open " << Menus().PopupLeaderboard->IsOpen() << ", on top "
+        << (Menus().CurrentMenu ? Menus().CurrentMenu->Owner().Name() : "nothing") << ", the league asked "
+        << calls.Count("QueryLeague") << " times, the player's league " << account.userProfile.league()
+        << ", stored " << ReadOnly("League").dump().substr(0, 300);
     EXPECT_TRUE(Menus().PopupLeaderboard->IsOpen())
         << "the hub opened the leaderboards, which show the reward";
     const Json results = ReadOnly("League")["Results"];
@@ -109,7 +114,7 @@ TEST_F(LeagueEndRoad,
     // The board is asked again, forced, and the end does not come back.
     ASSERT_TRUE(FramesUntil([] { return !Menus().PopupPackOpen->IsOpen(); }, 120));
     ASSERT_TRUE(FramesUntil([&] { return calls.Count("QueryLeague") > queriesAtOpening; }, 120));
-    FramesUntil([&] { return Opened(&reward); }, 30);
+    FramesUntil([&] { return Opened(&reward); }, 3);
     EXPECT_FALSE(reward.IsOpen());
     EXPECT_FALSE(LeagueManager::Instance()->ShouldShowLeagueResults());
 
@@ -118,9 +123,50 @@ TEST_F(LeagueEndRoad,
     LeagueManager::Instance()->LeagueRedeem([&done] { done = true; });
     ASSERT_TRUE(FramesUntil([&] { return done; }));
     EXPECT_EQ(calls.Count("LeagueRedeem"), 2u);
-    FramesUntil([] { return Menus().PopupPackOpen->IsOpen(); }, 30);
+    FramesUntil([] { return Menus().PopupPackOpen->IsOpen(); }, 3);
     EXPECT_EQ(calls.Count("CardPackRedeem"), 1u);
     EXPECT_EQ(account.GetVirtualCurrencyBalance("GM"), gems + 10);
+}
+
+// Once collected, the ended group's prize pack waits on the back end to be opened: meanwhile the game reads
+// the group as the last finished board with its prize, and not before the player collects.
+TEST_F(LeagueEndRoad, ACollectedPrizeWaitingToBeOpenedIsTheBoardResultTheGameReads) {
+    ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
+    ASSERT_NO_FATAL_FAILURE(StoreEndedGroup());
+    LeagueManager& leagues = *LeagueManager::Instance();
+    const auto boardResult = [&] {
+        std::optional<courtrover::LeaderboardResult> result;
+        bool answered = false;
+        leagues.GetLeaderboardResult([&](std::optional<courtrover::LeaderboardResult> answer) {
+            result = std::move(answer);
+            answered = true;
+        });
+        EXPECT_TRUE(FramesUntil([&] { return answered; }));
+        return result;
+    };
+    bool done = false;
+    leagues.UpdateLeague(
+        "LeagueEndRoad", [&done] { done = true; }, true);
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    ASSERT_TRUE(leagues.ShouldShowLeagueResults()) << "the back end evaluated the group";
+    EXPECT_FALSE(boardResult()) << "nothing collected yet";
+
+    done = false;
+    leagues.LeagueRedeem([&done] { done = true; });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    const Json prize = ReadOnly("League")["Results"]["CardPacks"][0];
+    const std::optional<courtrover::LeaderboardResult> result = boardResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Leaderboard, "League");
+    EXPECT_EQ(result->Version, 0);
+    EXPECT_EQ(result->Rank, 1);
+    EXPECT_EQ(result->Score, 500);
+    EXPECT_EQ(result->Name, "STREET");
+    ASSERT_TRUE(result->CardPack);
+    EXPECT_EQ(result->CardPack->UID, prize["UID"].get<std::string>());
+    ASSERT_EQ(result->CardPack->Content.size(), 1u);
+    EXPECT_EQ(result->CardPack->Content.front().Currency, "GM");
+    EXPECT_EQ(result->CardPack->Content.front().Amount, 10);
 }
 
 }  // namespace

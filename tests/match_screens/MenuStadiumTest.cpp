@@ -278,6 +278,7 @@ engine::Json LeagueArenas() {
 
 class LeagueArenaChoice : public StadiumChoice {
 protected:
+    static constexpr int32_t kGroupSize = 40;
     void SetUp() override {
         StadiumChoice::SetUp();
         account->titleData->Leagues = engine::Json::parse(R"({"LeagueConfigurations":[
@@ -289,6 +290,9 @@ protected:
         stadiums->selectedStadium.reset();
         stadiums->OnTitleDataReceived();
         account->userProfile.userStatistics["League"] = 1;
+        // Groups of 40 are full ones: a running group the test holds is the player's cached league, which
+        // the arena's node does not ask for again.
+        account->titleData->GameSettings_->LeagueSize = kGroupSize;
         account->SetLocalVirtualCurrencyBalance("CN", 1000);
         strength = 1000;
         auto& saved = courtrover::GameEngineStorage::Instance()->plist;
@@ -311,6 +315,20 @@ protected:
         group.leagueActive = courtrover::LeagueActive{
             .Current = 1, .LeagueEnds = engine::Time::UtcNow() + engine::TimeSpan::FromSeconds(secondsLeft)};
         courtrover::LeagueManager::Instance()->league = std::move(group);
+    }
+    // "QueryLeague"'s answer: a group of `entries` running for a day, the player's own entry first and
+    // `position`th by score.
+    static engine::Json GroupReply(int32_t entries, int32_t position) {
+        courtrover::League group;
+        group.leagueActive = courtrover::LeagueActive{
+            .Current = 1, .LeagueEnds = engine::Time::UtcNow() + engine::TimeSpan::FromSeconds(86400)};
+        group.leagueEntries.emplace(static_cast<size_t>(entries));
+        for (int32_t i = 0; i < entries; ++i) {
+            courtrover::LeaderboardEntry& entry = (*group.leagueEntries)[static_cast<size_t>(i)];
+            entry.PlayFabId = i == 0 ? "PLAYER1" : "P" + std::to_string(i);
+            entry.Score = i == 0 ? 1000 : i < position ? 1000 + i : i;
+        }
+        return engine::Json{{"League", engine::ToJson(group)}};
     }
     courtrover::PanelStadiumLeagueNode* LeagueNode(const std::string& id) const {
         return dynamic_cast<courtrover::PanelStadiumLeagueNode*>(Node(id));
@@ -368,8 +386,7 @@ TEST_F(LeagueArenaChoice, ALeagueNodeShowsTheLeaguesAroundThePlayersTheBarAndWha
 
 // The bar's colour follows where the player's place falls in the player's league (COLLEGE: the top 10 %
 // go up, the bottom 20 % down); without a group of the player there is no marker.
-// Off while the league manager's own query, failing without a back end here, drops the group the test holds.
-TEST_F(LeagueArenaChoice, DISABLED_TheBarsColourIsThatOfTheZoneThePlayersPlaceFallsIn) {
+TEST_F(LeagueArenaChoice, TheBarsColourIsThatOfTheZoneThePlayersPlaceFallsIn) {
     const struct {
         int32_t position;
         engine::Color courtrover::PanelStadiumLeagueNode::*color;
@@ -395,8 +412,7 @@ TEST_F(LeagueArenaChoice, DISABLED_TheBarsColourIsThatOfTheZoneThePlayersPlaceFa
 
 // While a league arena is chosen the screen counts its league down every half second; once the cycle is
 // over the count goes and the node asks for the league again, drawing what it then holds.
-// Off for the same reason as the bar's colour above.
-TEST_F(LeagueArenaChoice, DISABLED_TheChosenLeagueArenaCountsTheLeagueDownAndRefreshesItOnceOver) {
+TEST_F(LeagueArenaChoice, TheChosenLeagueArenaCountsTheLeagueDownAndRefreshesItOnceOver) {
     HoldGroup(40, 10, 2 * 3600 + 30 * 60 + 0.4);
     Open(screen);
     screen->Select(Node("stadium_block"));
@@ -406,18 +422,23 @@ TEST_F(LeagueArenaChoice, DISABLED_TheChosenLeagueArenaCountsTheLeagueDownAndRef
     ASSERT_TRUE(screen->panelLeagueEnds->ActiveSelf());
     EXPECT_EQ(screen->labelLeagueEnds->GetText(), "ENDS IN: 2H, 30M");
 
-    // Up to 0.4 s before the end, in minutes and then in seconds; the league then holds the player 5th.
-    courtrover::LeagueManager::Instance()->league->leagueEntrySelf->Position = 5;
+    // Up to 0.4 s before the end, in minutes and then in seconds; the back end then places the player 5th.
+    Answer("QueryLeague", GroupReply(kGroupSize, 5));
     harness.Advance(2 * 3600 + 29 * 60, 60);
     harness.Advance(29, 1);
     harness.Advance(1);
     EXPECT_EQ(screen->labelLeagueEnds->GetText(), "ENDS IN: 30S") << "redrawn as it runs";
     harness.Advance(30, 1);
     EXPECT_TRUE(screen->panelLeagueEnds->ActiveSelf());
-    EXPECT_EQ(node->labelPosition->GetText(), "10") << "nothing asked for before the end";
+    EXPECT_EQ(node->labelPosition->GetText(), "10");
+    EXPECT_TRUE(Sent("QueryLeague").empty()) << "nothing asked for before the end";
     harness.Advance(0.4f + MenuStadium::kLeagueTimePeriod + 0.05f);
-    EXPECT_FALSE(screen->panelLeagueEnds->ActiveSelf());
-    EXPECT_EQ(node->labelPosition->GetText(), "5") << "the league asked for again once over";
+    harness.StepFrames(5);
+    EXPECT_EQ(Sent("QueryLeague").size(), 1u) << "the league asked for again once over";
+    EXPECT_EQ(node->labelPosition->GetText(), "5") << "and drawn as answered";
+    EXPECT_EQ(screen->labelLeagueEnds->GetText(), "ENDS IN: 21H, 29M") << "the next cycle counted down";
+    harness.Advance(2 * MenuStadium::kLeagueTimePeriod);
+    EXPECT_EQ(Sent("QueryLeague").size(), 1u) << "a running group is not asked for again";
 }
 
 TEST_F(LeagueArenaChoice, WithoutLeaguesTheLeagueArenasAreNotOffered) {

@@ -184,6 +184,11 @@ void KeepRecord(FunctionCall& call, const std::string& key, std::string_view fun
     if (!records.StoreReply(call.player.playerId, key, 0, functionName, record)) StoreFailed(call);
 }
 
+void ReplaceKeptRecord(FunctionCall& call, const std::string& key, const Json& record) {
+    Ledger records(call.store, EconomyContent::Empty());
+    if (!records.ReplaceReply(call.player.playerId, key, 0, record)) StoreFailed(call);
+}
+
 FunctionHandler ReplayedByExecuteId(std::string functionName, FunctionHandler handler) {
     return [functionName = std::move(functionName), handler = std::move(handler)](FunctionCall& call) {
         // An id of another type is refused, not passed over: without its stored reply a resent call would

@@ -27,6 +27,8 @@ inline constexpr std::string_view kOwnRecordMark = "#";
 std::optional<Json> KeptRecord(FunctionCall& call, const std::string& key, std::string_view functionName);
 void KeepRecord(FunctionCall& call, const std::string& key, std::string_view functionName,
                 const Json& record);
+// A kept record changed by a later call (it throws when the store fails).
+void ReplaceKeptRecord(FunctionCall& call, const std::string& key, const Json& record);
 
 // A handler whose reply is stored with the call's changes under (player, "ExecuteID", "Iteration"): every
 // send of one call gets the first reply back, and what it charged or granted happens once.

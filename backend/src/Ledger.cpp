@@ -488,4 +488,17 @@ bool Ledger::ReplaceReply(std::string_view playerId, std::string_view executeId,
     return update.Run() || store_.Fail(update.Error());
 }
 
+std::optional<std::string> Ledger::LastReplyIdWith(std::string_view playerId, std::string_view prefix,
+                                                   std::string_view functionName) {
+    if (!store_.Usable()) return std::nullopt;
+    // Rows are appended and replaced in place, so the highest row is the last one stored.
+    Statement select(store_.Db(),
+                     "SELECT execute_id FROM function_replies WHERE player_id = ?1 AND function_name = ?3"
+                     " AND substr(execute_id, 1, length(?2)) = ?2 ORDER BY rowid DESC LIMIT 1");
+    select.Bind(1, playerId).Bind(2, prefix).Bind(3, functionName);
+    if (select.Step()) return select.Text(0);
+    if (select.Failed()) store_.Fail(select.Error());
+    return std::nullopt;
+}
+
 }  // namespace courtrover::backend

@@ -96,6 +96,9 @@ public:
     // The stored reply of the call, as what the call went on to do in its transaction made it.
     bool ReplaceReply(std::string_view playerId, std::string_view executeId, int iteration,
                       const Json& reply);
+    // The id of the player's last stored reply of the function whose id begins with `prefix`.
+    std::optional<std::string> LastReplyIdWith(std::string_view playerId, std::string_view prefix,
+                                               std::string_view functionName);
 
 private:
     struct Balance {

@@ -8,8 +8,10 @@
 #include "MatchFunctions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -33,6 +35,7 @@ namespace {
 
 constexpr const char* kStartMatch = "StartMatch";
 constexpr const char* kFinishMatch = "FinishMatch";
+constexpr const char* kCustomConfiguration = "MatchGetCustomConfiguration";
 // Prefixes of the keys the match records are kept under, beside the calls' stored replies (no ExecuteID
 // begins with the mark).
 constexpr const char* kMatchKey = "#Match/";
@@ -151,6 +154,24 @@ Json OpponentFor(const MatchServices& services, const StadiumContent& stadium) {
                          {"weather", opponents[pick]->weather}});
 }
 
+// What a tester's panel shows of a start's choice: the player's games, the stadium's tier, and the picked
+// opponent's team strength within the strengths of the tier's opponents the draw chose from.
+Json StartDebugInfo(FunctionCall& call, const MatchServices& services, const StadiumContent& stadium,
+                    const Json& team) {
+    const GameCounts games = ReadGameCounts(call.store, call.player.playerId);
+    const int64_t strength = TeamStrength(team, team["Players"], services.teams);
+    int64_t weakest = strength;
+    int64_t strongest = strength;
+    for (const OpponentContent* other : services.matches.OpponentsOf(stadium.tier)) {
+        const int64_t otherStrength = TeamStrength(other->team, other->team["Players"], services.teams);
+        weakest = std::min(weakest, otherStrength);
+        strongest = std::max(strongest, otherStrength);
+    }
+    return {{"GamesPlayed", games.won + games.lost}, {"Tier", stadium.tier},
+            {"TargetTeamStrength", strength},        {"TargetTeamStrengthMin", weakest},
+            {"TargetTeamStrengthMax", strongest},    {"TeamStrength", strength}};
+}
+
 // A match that starts with stamina on tires every lined-up player by a unit of the stamina he has now, down
 // to 0; the records as the reply key "UpdatePlayers" carries them. Without the title data's stamina rules
 // nothing could refill a player, so nobody tires.
@@ -242,8 +263,11 @@ FunctionReply StartMatch(FunctionCall& call, const MatchServices& services) {
                           {"WeatherConfiguration", picked["weather"]},
                           {"HomeMatch", false},
                           {"FirstMatch", !TutorialStepDone(call, "FirstMatch")}};
+    if (call.player.isTestUser)
+        configuration["MatchMakingDebugInfo"] = StartDebugInfo(call, services, *stadium, picked["team"]);
     KeepRecord(call, kMatchKey + matchId, kStartMatch,
                {{"TierID", stadium->id},
+                {"MatchConfiguration", configuration},
                 {"EntryFee", {{"Currency", fee.currency}, {"Amount", fee.amount}}},
                 {"WinStreakID", start.winStreak ? RunningWinStreakId(call) : std::string()},
                 {"TournamentUID", tournament ? tournament->uid : std::string()},
@@ -495,6 +519,154 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     return FunctionReply::Data(std::move(reply));
 }
 
+// ---- MatchGetCustomConfiguration ----
+
+// The opponent a tester asks for before a match: the eleven keys of the testers' panel.
+struct CustomOpponent {
+    double defending = 0;
+    double running = 0;
+    double passing = 0;
+    double shooting = 0;
+    double skill = 0;
+    std::string formation;
+    int64_t strength = 0;
+    int64_t tier = 0;
+};
+
+constexpr int64_t kWeakestCustomOpponent = 40;
+constexpr int64_t kStrongestCustomOpponent = 500;
+
+bool TierOffered(const MatchContent& matches, int64_t tier, int64_t nowMs) {
+    return std::any_of(matches.Stadiums().begin(), matches.Stadiums().end(),
+                       [&](const StadiumContent& stadium) {
+                           return stadium.tier == tier && stadium.OffersMatchesAt(nowMs);
+                       }) &&
+           !matches.OpponentsOf(tier).empty();
+}
+
+std::variant<CustomOpponent, FunctionReply> ReadCustomOpponent(FunctionCall& call,
+                                                               const MatchServices& services) {
+    RequestFields fields(call.argument);
+    const auto defending = fields.Real("behaviourDefending", 0, 1);
+    const auto running = fields.Real("behaviourRunning", 0, 1);
+    const auto passing = fields.Real("behaviourPassing", 0, 1);
+    const auto shooting = fields.Real("behaviourShooting", 0, 1);
+    const auto formation = fields.Text("opponentFormation");
+    const auto strength =
+        fields.Integer("opponentTargetStrength", kWeakestCustomOpponent, kStrongestCustomOpponent);
+    const auto skill = fields.Real("opponentSkill", 0, 1);
+    // The caller's own strengths and segment are what the panel saw; the back end goes by its store.
+    fields.Integer("PlayerTeamStrength");
+    fields.Integers("PlayerPlayersStrengths");
+    const auto tier = fields.Integer("opponentTier");
+    fields.Text("Segment");
+    if (fields.Problem()) return InvalidParams(*fields.Problem());
+    const std::pair<const char*, bool> required[] = {
+        {"behaviourDefending", defending.has_value()}, {"behaviourRunning", running.has_value()},
+        {"behaviourPassing", passing.has_value()},     {"behaviourShooting", shooting.has_value()},
+        {"opponentFormation", formation.has_value()},  {"opponentTargetStrength", strength.has_value()},
+        {"opponentSkill", skill.has_value()},          {"opponentTier", tier.has_value()}};
+    for (const auto& [key, present] : required)
+        if (!present) return InvalidArgument(key, std::string(key) + " is required");
+    if (!services.teams.Formation(*formation))
+        return InvalidArgument("opponentFormation", "No formation of the catalog has this id");
+    if (!TierOffered(services.matches, *tier, call.store.Now()))
+        return InvalidArgument("opponentTier", "No stadium offers matches of this tier");
+    return CustomOpponent{*defending, *running, *passing, *shooting, *skill, *formation, *strength, *tier};
+}
+
+struct RebuiltOpponent {
+    Json opponent;
+    Json team;
+    int64_t strength = 0;
+};
+
+// Each lined-up player at `level`, or at his own highest when his table ends below it.
+void LineUpAtLevel(Json& team, int64_t level, const TeamContent& teams) {
+    for (Json& player : team["Players"]) {
+        const CharacterContent* character = teams.Character(player.value("ItemID", ""));
+        const int64_t highest = character ? static_cast<int64_t>(character->upgrades.size()) - 1 : 0;
+        player["Level"] = std::min(level, highest);
+    }
+}
+
+int64_t HighestLevelOf(const Json& team, const TeamContent& teams) {
+    int64_t highest = 0;
+    for (const Json& player : team["Players"])
+        if (const CharacterContent* character = teams.Character(player.value("ItemID", "")))
+            highest = std::max(highest, static_cast<int64_t>(character->upgrades.size()) - 1);
+    return highest;
+}
+
+// Of the tier's opponents, in the wanted formation with the whole line-up at one level, the one whose team
+// comes nearest the wanted strength (the first in the content's order, at the lowest level, on a tie); he
+// plays with the wanted behaviour and skill.
+RebuiltOpponent NearestOpponent(const MatchServices& services, const CustomOpponent& wanted) {
+    std::optional<RebuiltOpponent> best;
+    for (const OpponentContent* content : services.matches.OpponentsOf(wanted.tier)) {
+        Json team = content->team;
+        team["Formation"] = {{"ItemID", wanted.formation}};
+        for (int64_t level = 0; level <= HighestLevelOf(team, services.teams); ++level) {
+            LineUpAtLevel(team, level, services.teams);
+            const int64_t strength = TeamStrength(team, team["Players"], services.teams);
+            if (!best || std::abs(strength - wanted.strength) < std::abs(best->strength - wanted.strength))
+                best = RebuiltOpponent{content->opponent, team, strength};
+        }
+    }
+    RebuiltOpponent rebuilt = std::move(*best);
+    Json& opponent = rebuilt.opponent;
+    opponent["Tier"] = wanted.tier;
+    opponent["BehaviorDefending"] = wanted.defending;
+    opponent["BehaviorRunning"] = wanted.running;
+    opponent["BehaviorPassing"] = wanted.passing;
+    opponent["BehaviorShooting"] = wanted.shooting;
+    opponent["SkillWin"] = wanted.skill;
+    return rebuilt;
+}
+
+// The player's started match the tester sets up: his last one, while it is unfinished.
+std::variant<std::pair<std::string, Json>, FunctionReply> MatchAboutToBePlayed(FunctionCall& call) {
+    Ledger records(call.store, EconomyContent::Empty());
+    const auto key = records.LastReplyIdWith(call.player.playerId, kMatchKey, kStartMatch);
+    if (call.store.Failed()) return StoreFailed(call);
+    const auto match = key ? KeptRecord(call, *key, kStartMatch) : std::nullopt;
+    if (!match) return InvalidArgument("MatchID", "The player has no started match to set up");
+    const std::string matchId = key->substr(std::string_view(kMatchKey).size());
+    if (KeptRecord(call, kFinishKey + matchId, kFinishMatch))
+        return InvalidArgument("MatchID", "The player's last match is finished: start another to set it up");
+    return std::pair{*key, *match};
+}
+
+FunctionReply MatchGetCustomConfiguration(FunctionCall& call, const MatchServices& services) {
+    auto read = ReadCustomOpponent(call, services);
+    if (auto* refused = std::get_if<FunctionReply>(&read)) return std::move(*refused);
+    const CustomOpponent& wanted = std::get<CustomOpponent>(read);
+    auto found = MatchAboutToBePlayed(call);
+    if (auto* refused = std::get_if<FunctionReply>(&found)) return std::move(*refused);
+    auto& [key, match] = std::get<std::pair<std::string, Json>>(found);
+    const auto stored = match.find("MatchConfiguration");
+    if (stored == match.end() || !stored->is_object())
+        return InvalidArgument("MatchID", "The match was started before its set-up was kept: start another");
+
+    RebuiltOpponent rebuilt = NearestOpponent(services, wanted);
+    Json configuration = *stored;
+    configuration["Opponent"] = std::move(rebuilt.opponent);
+    configuration["OpponentTeamConfiguration"] = std::move(rebuilt.team);
+    Json debugInfo = configuration.value("MatchMakingDebugInfo", Json::object());
+    if (!debugInfo.is_object()) debugInfo = Json::object();
+    debugInfo["Tier"] = configuration.value("Tier", 0);
+    debugInfo["TeamStrength"] = rebuilt.strength;
+    debugInfo["TargetTeamStrength"] = wanted.strength;
+    debugInfo["TargetTeamStrengthMin"] = wanted.strength;
+    debugInfo["TargetTeamStrengthMax"] = wanted.strength;
+    configuration["MatchMakingDebugInfo"] = std::move(debugInfo);
+    // The match keeps its id, stadium, fee and start: only whom it is played against changes.
+    match["MatchConfiguration"] = configuration;
+    ReplaceKeptRecord(call, key, match);
+    if (call.store.Failed()) return StoreFailed(call);
+    return FunctionReply::Data(std::move(configuration));
+}
+
 }  // namespace
 
 void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& matches,
@@ -512,6 +684,8 @@ void RegisterMatchFunctions(FunctionRegistry& functions, const MatchContent& mat
     };
     add(kStartMatch, &StartMatch);
     add(kFinishMatch, &FinishMatch);
+    RegisterReplayed(functions, kCustomConfiguration, &MatchGetCustomConfiguration, services,
+                     FunctionAccess::TestUsersOnly);
 }
 
 }  // namespace courtrover::backend

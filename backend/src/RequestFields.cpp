@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <sstream>
 #include <utility>
 
 namespace courtrover::backend {
@@ -56,6 +57,37 @@ std::optional<int64_t> RequestFields::Integer(const char* key, int64_t min, int6
         return std::nullopt;
     }
     return number;
+}
+
+std::optional<double> RequestFields::Real(const char* key, double min, double max) {
+    const Json* member = Member(
+        key, [](const Json& value) { return value.is_number(); }, "expected a number");
+    if (!member) return std::nullopt;
+    const double number = member->get<double>();
+    // Not-a-number fails both comparisons: it is out of every range.
+    if (!(number >= min && number <= max)) {
+        if (!problem_) {
+            std::ostringstream range;
+            range << "expected a number from " << min << " to " << max;
+            problem_ = ServiceError::InvalidParams(prefix_ + key, range.str());
+        }
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::vector<int64_t>> RequestFields::Integers(const char* key) {
+    const Json* member = Member(
+        key,
+        [](const Json& value) {
+            return value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& item) {
+                       return item.is_number_integer() &&
+                              !(item.is_number_unsigned() && item.get<uint64_t>() > INT64_MAX);
+                   });
+        },
+        "expected a list of whole numbers");
+    if (!member) return std::nullopt;
+    return member->get<std::vector<int64_t>>();
 }
 
 const Json* RequestFields::Object(const char* key) {

@@ -24,6 +24,10 @@ public:
     std::optional<int64_t> Integer(const char* key);
     // A whole number within [min, max]; nothing when absent. One out of range is a problem too.
     std::optional<int64_t> Integer(const char* key, int64_t min, int64_t max);
+    // A number (whole or not) within [min, max]; nothing when absent. One out of range is a problem too.
+    std::optional<double> Real(const char* key, double min, double max);
+    // The member's list of whole numbers; nothing when it is absent.
+    std::optional<std::vector<int64_t>> Integers(const char* key);
     // The member's object; nullptr when it is absent.
     const Json* Object(const char* key);
     // The member's list of texts; nothing when it is absent.

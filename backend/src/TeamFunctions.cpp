@@ -77,8 +77,8 @@ int64_t StoredRank(FunctionCall& call, const TeamServices& services) {
     return value ? std::max<int64_t>(1, services.teams.RankOf(*value)) : 1;
 }
 
-// The team's strength as the game sums it: each lined-up player's skill value at his stored level, with the
-// boost of his slot's role when that role is his own.
+}  // namespace
+
 int64_t TeamStrength(const Json& team, const Json& ownedPlayers, const TeamContent& content) {
     const FormationContent* formation = nullptr;
     if (const auto found = team.find("Formation"); found != team.end() && found->is_object())
@@ -98,6 +98,8 @@ int64_t TeamStrength(const Json& team, const Json& ownedPlayers, const TeamConte
     }
     return strength;
 }
+
+namespace {
 
 // The team record with the game's members in its order, then any others.
 Json InTeamOrder(const Json& team) {

@@ -16,6 +16,10 @@ namespace courtrover::backend {
 void RegisterTeamFunctions(FunctionRegistry& functions, const TeamContent& teams,
                            const EconomyContent& economy, const StatisticSettings& statistics);
 
+// The team's strength as the game sums it: each lined-up player's skill value at his level in
+// `ownedPlayers` (entries by "ItemID"), with the boost of his slot's role when that role is his own.
+int64_t TeamStrength(const Json& team, const Json& ownedPlayers, const TeamContent& content);
+
 // The strength of the player's stored team: the one the team's record keeps (every call that changes the
 // line-up or a level keeps it in step), else, for the start team no call has changed yet, the line-up's
 // sum from the stored players' levels as the game sums it; 0 without a team.

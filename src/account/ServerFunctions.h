@@ -22,6 +22,7 @@ struct ItemInstance;
 namespace courtrover {
 
 struct FinishMatchRequest;
+struct MatchConfiguration;
 struct GameEngineShopPurchaseResult;
 struct PlayerAccountPlayerStats;
 struct PlayerAccountUserReadOnlyDataConsent;
@@ -36,6 +37,7 @@ struct QueryLeagueArguments;
 struct GetLeagueEntriesRequest;
 struct LeagueDebugActionRequest;
 struct PlayerLoginRequest;
+struct PullMatchConfigurationRequest;
 struct ShopPurchaseArguments;
 struct PurchaseRequestArguments;
 struct PurchaseResultRequest;
@@ -179,6 +181,10 @@ inline constexpr ServerFunction<UpdateTeamConfigurationRequest, engine::Json> Up
 inline constexpr ServerFunction<StartMatchRequest, StartMatchResult> StartMatch{"StartMatch"};
 // The result screen reads the reply as FinishMatchResult once it has seen that the reply is not empty.
 inline constexpr ServerFunction<FinishMatchRequest, engine::Json> FinishMatch{"FinishMatch"};
+// Test accounts only: the started match's opponent set up again as the testers' panel asks; the whole reply
+// is the match's new set-up (same match, fee and prize).
+inline constexpr ServerFunction<PullMatchConfigurationRequest, MatchConfiguration>
+    MatchGetCustomConfiguration{"MatchGetCustomConfiguration"};
 
 // ---- card packs ----
 // The reply carries "PacksOpened" and the records the pack's prizes changed.

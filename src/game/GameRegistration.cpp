@@ -7,11 +7,14 @@
 
 #include "account/GameEngineConnectivity.h"
 #include "account/GameEngineDownload.h"
+#include "account/GameEnginePlayerAccountError.h"
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/GameEnginePlayerAccountProfile.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountPlayerStats.h"
 #include "account/PlayerAccountTitleData.h"
 #include "account/PlayerAccountUserReadOnlyDataConsent.h"
+#include "account/ServerFunctions.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/CharacterDefinition.h"
 #include "collection/ClothManager.h"
@@ -22,6 +25,7 @@
 #include "competition/StadiumManager.h"
 #include "competition/TrophyManager.h"
 #include "debug/Autoplay.h"
+#include "debug/screens/PanelMatchMakingDebugInfo.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/input/InputManager.h"
@@ -48,6 +52,7 @@
 #include "main_screens/AchievementsManager.h"
 #include "match/GameModes.h"
 #include "match/Joypad.h"
+#include "match/MatchConfiguration.h"
 #include "match/MatchManager.h"
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
@@ -226,6 +231,25 @@ void DownloadPicture(const std::string& url, const GameEngineCache::Request& req
         request);
 }
 
+// The testers' panel asks the back end for the started match's opponent set up again. A reply without a
+// match is no set-up: the panel keeps the one it has.
+void PullCustomMatchConfiguration(const PullMatchConfigurationRequest& request,
+                                  std::function<void(const MatchConfiguration&)> onReply,
+                                  std::function<void()> onFailure) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) return onFailure();
+    account->ExecuteTyped(
+        ServerFunctions::MatchGetCustomConfiguration, request,
+        [onReply, onFailure](const MatchConfiguration& reply) {
+            if (reply.IsValid()) {
+                onReply(reply);
+            } else {
+                onFailure();
+            }
+        },
+        [onFailure](const GameEnginePlayerAccountErrorExecute&) { onFailure(); });
+}
+
 // What the account reaches of the layers above it.
 void HandOverToTheAccount() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
@@ -240,6 +264,7 @@ void HandOverToTheAccount() {
     PlayerAccount::SetTeamBuilder(&BuildOtherPlayersTeam);
     PlayerAccountTitleDataRatePlatform::SetLastMatchWin(&LastMatchWon);
     GameEngineConnectivity::SetSpinnerWatch(&GameEngineMenu::anySpinnerActive);
+    PanelMatchMakingDebugInfo::SetRequester(&PullCustomMatchConfiguration);
 }
 
 }  // namespace

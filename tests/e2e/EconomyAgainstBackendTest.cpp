@@ -146,8 +146,8 @@ protected:
 
         // What the login brings: the title data (its stores), the catalog and the stores, the economy.
         ASSERT_NO_FATAL_FAILURE(e2e::ReceiveTitleDataAndCatalog(*account, framesUntil));
-        ASSERT_TRUE(FramesUntil(
-            [&] { return bridge->GetProductByIdentifier("courtrover.iap.dailydeal") != nullptr; }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return bridge->isProductReadyForPurchase("courtrover.iap.dailydeal"); }));
         ReloadEconomy();
     }
     // The clock the back end judges a slam-dunk attempt's length by; the real one otherwise.

@@ -1,6 +1,9 @@
 // The watchdog's crash report inside a fatal signal's handler: naming the thread, walking ten frames of the
 // stack against the mapped files read at install and writing the line to its file. Target: a 10-frame
 // report at most 200 us (median).
+//
+// The store bridge registering the store's answer for 500 products, prices in every spelled-out currency
+// among them. Target: at most 2 ms (mean).
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +15,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "account/GameEngineItemDefinition.h"
+#include "sdk/store/BillingService.h"
+#include "services/GameEngineInAppPurchase.h"
 #include "services/watchdog/native/NightjarNative.h"
 
 namespace {
@@ -46,6 +53,25 @@ void BM_TenFrameCrashReport(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_TenFrameCrashReport)->Iterations(2000);
+
+void BM_RegisterFiveHundredFetchedProducts(benchmark::State& state) {
+    benchkit::World world;
+    courtrover::GameEngineInAppPurchase* bridge = courtrover::GameEngineInAppPurchase::Instance();
+    static constexpr const char* kCurrencies[] = {"USD", "RUB", "INR", "EUR", "THB", "PHP", "BDT"};
+    std::vector<store::Product> fetched;
+    for (int i = 0; i < 500; ++i) {
+        courtrover::GameEngineItemDefinition item;
+        item.itemID = "courtrover.iap.bench." + std::to_string(i);
+        bridge->AddProduct(item);
+        fetched.push_back({item.itemID, kCurrencies[i % 7], "1234.56",
+                           "1\xC2\xA0"
+                           "234,56\xC2\xA0\xE2\x82\xBD",
+                           "Bench product"});
+    }
+    benchkit::Measure(state, 2e-3, [&] { bridge->RegisterFetchedProducts(fetched); });
+    if (!bridge->isProductReadyForPurchase("courtrover.iap.bench.499")) state.SkipWithError("not registered");
+}
+BENCHMARK(BM_RegisterFiveHundredFetchedProducts)->Iterations(200);
 
 }  // namespace
 

@@ -8,12 +8,23 @@ namespace courtrover {
 
 struct GameEnginePlayerAccountPurchaseRequest;
 
-// A product of the store's in-app purchase service.
+// A product of the store's in-app purchase service. Added without the store's data (isAvailable false, no
+// texts); the store's answer fills the rest.
 struct GameEngineInAppPurchaseProduct {
-    // The catalog item id.
+    // The catalog item id, which is also the store's product id.
     std::string productIdentifier;
-    // The store's price with its currency, as shown to the player.
+    // The store's price with its currency, as price labels show it.
     std::string formattedPrice;
+    // The store's title of the product, in the player's language.
+    std::string title{};
+    // The same text as formattedPrice.
+    std::string price{};
+    bool isConsumable = true;
+    // ISO 4217, as the store gave it.
+    std::string currencyCode{};
+    // The price as a decimal number in text ("1.99"), so that no binary float ever rounds it.
+    std::string priceDecimal{};
+    bool isAvailable = false;
 };
 
 // What the store gave for a purchase.

@@ -59,8 +59,9 @@ void GameEnginePlayerAccountCurrencyLabelRepresentation::SetRealCurrencyForInApp
     std::string text = GameEngineLocalization::Translate("BUY NOW");
     if (const auto& bridge = PlayerAccountEconomyHooks::Current().storeBridge) {
         if (const GameEngineInAppPurchaseBridge* store = bridge()) {
-            if (const GameEngineInAppPurchaseProduct* product = store->GetProductByIdentifier(inAppProduct))
-                text = product->formattedPrice;
+            // Until the store has answered, the product has no price to show.
+            const GameEngineInAppPurchaseProduct* product = store->GetProductByIdentifier(inAppProduct);
+            if (product && !product->formattedPrice.empty()) text = product->formattedPrice;
         }
     }
     ShowLabel(std::move(text));

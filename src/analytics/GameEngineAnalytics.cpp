@@ -347,6 +347,9 @@ void GameEngineAnalytics::StartSendingEvents() {
 void GameEngineAnalytics::StopSendingEvents() {
     Walk(&TakesPartInEvents, &Adapter::StopSendingEvents);
 }
+void GameEngineAnalytics::PurchaseRequest(const std::string& productId) {
+    FanOut(&Adapter::PurchaseRequest, productId);
+}
 void GameEngineAnalytics::PurchaseWithIAPBeforeExecute(
     const AnalyticsInAppPurchaseMetaData& purchaseMetaData) {
     FanOut(&Adapter::PurchaseWithIAPBeforeExecute, purchaseMetaData);

@@ -76,8 +76,8 @@ public:
     void OnShopsUpdated(const std::vector<std::string>& updatedShops);
     void StartSendingEvents();
     void StopSendingEvents();
-    // The store bridge starts a purchase; nothing is reported.
-    void PurchaseRequest(const std::string& /*productId*/) {}
+    // The store bridge starts a purchase of the product.
+    void PurchaseRequest(const std::string& productId);
     void PurchaseWithIAPBeforeExecute(const AnalyticsInAppPurchaseMetaData& purchaseMetaData);
     void PurchaseWithIAPBeforeValidate(const GameEnginePlayerAccountPurchaseRequest& purchaseRequest);
     // The adapters learn besides whether revenue counts in this build.

@@ -53,6 +53,7 @@ public:
     virtual void OnShopsUpdated(const std::vector<std::string>& /*updatedShops*/) {}
     virtual void StartSendingEvents() {}
     virtual void StopSendingEvents() {}
+    virtual void PurchaseRequest(const std::string& /*productId*/) {}
     virtual void PurchaseWithIAPBeforeExecute(const AnalyticsInAppPurchaseMetaData& /*purchaseMetaData*/) {}
     virtual void PurchaseWithIAPBeforeValidate(
         const GameEnginePlayerAccountPurchaseRequest& /*purchaseRequest*/) {}

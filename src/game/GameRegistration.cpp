@@ -34,6 +34,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineAutoplayBase.h"
+#include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineCobalt.h"
 #include "game/Boot.h"
 #include "game/GameAnalytics.h"
@@ -65,6 +66,7 @@
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
+#include "services/GameEngineGooglePlayGames.h"
 #include "services/screens/PopupAdsConsent.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopManager.h"
@@ -297,6 +299,11 @@ void RegisterGame() {
     WireShop();
     WireCardPacks();
     WireLogin();
+    // Whether this is the store's PC edition is the device's answer, asked once per run.
+    GameEngineBuildConfiguration::DeviceSignals::Current().isRunningOnPC = [] {
+        GameEngineGooglePlayGames* games = GameEngineGooglePlayGames::Instance();
+        return games && games->IsRunningOnPC();
+    };
     WireAnalytics();
     GameModes::SetWeatherReset([] {
         if (WeatherManager* weather = WeatherManager::Instance()) weather->ResetWeather();

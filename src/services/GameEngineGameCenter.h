@@ -25,16 +25,25 @@ public:
     static void SetService(std::shared_ptr<social::GooglePlayGamesService> service) {
         service_ = std::move(service);
     }
+    static social::GooglePlayGamesService* Service() { return service_.get(); }
 
+    // Signs the player in; onFailure hears the service's reason, or that the player cancelled.
+    void Authenticate(std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure);
     bool IsAuthenticated() const;
-    // The signed-in player's display name; nothing when not signed in.
+    // The signed-in player's display name and picture; nothing when not signed in.
     std::optional<std::string> GetLocalPlayerName() const;
-    // Signs in when needed and answers a new server auth code, or the failure's text.
+    std::optional<std::string> GetAvatarURL() const;
+    // Signs in when needed and answers a new server auth code, or the failure's text; never an empty code.
     void GetGooglePlayAccessToken(std::function<void(const std::string& code)> onCode,
                                   std::function<void(const std::string& failure)> onFailure);
+    // Asks for the profile scope and a server auth code, which the back end trades for the player's id.
+    void Start() override;
     void Update() override;
 
 private:
+    static void RequestCode(std::function<void(const std::string&)> onCode,
+                            std::function<void(const std::string&)> onFailure);
+
     static inline std::shared_ptr<social::GooglePlayGamesService> service_;
 };
 

@@ -146,8 +146,8 @@ protected:
 
         // What the login brings: the title data (its stores), the catalog and the stores, the economy.
         ASSERT_NO_FATAL_FAILURE(e2e::ReceiveTitleDataAndCatalog(*account, framesUntil));
-        ASSERT_TRUE(FramesUntil(
-            [&] { return bridge->GetProductByIdentifier("courtrover.iap.dailydeal") != nullptr; }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return bridge->isProductReadyForPurchase("courtrover.iap.dailydeal"); }));
         ReloadEconomy();
     }
     // The clock the back end judges a slam-dunk attempt's length by; the real one otherwise.
@@ -488,7 +488,8 @@ TEST_F(EconomyAgainstBackend, ACancelIsReportedWithoutAFailureEventAndAStoreFail
 
     billing->ScriptPurchase({PurchaseOutcome::Kind::Fail, 0.2, 0, "Card declined"});
     request = BuyProduct("courtrover.iap.gems_large");
-    EXPECT_EQ(request->result.error->errorMessage, "Card declined");
+    // The player reads the reason's text, not the store's own words.
+    EXPECT_EQ(request->result.error->errorMessage, "PAYMENT DECLINED");
     ASSERT_TRUE(FramesUntil([&] { return !StoredEvents().empty(); }));
     EXPECT_THAT(StoredEvents(), testing::ElementsAre("player_purchase_failed"));
     EXPECT_EQ(StoredBalance("GM"), 50);

@@ -86,6 +86,7 @@ TEST_F(AccountHandOver, TheProfileAsksTheFacebookServiceWhetherItIsSignedIn) {
 // The platform's games service, signed in or not.
 struct GamesService : social::GooglePlayGamesService {
     bool signedIn = false;
+    void Authenticate(social::SignInCallback) override {}
     void RequestServerAuthCode(social::SignInCallback) override {}
     bool IsSignedIn() const override { return signedIn; }
     std::string PlayerName() const override { return signedIn ? "Courtney Hale" : ""; }

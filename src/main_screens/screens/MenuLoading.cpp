@@ -41,8 +41,8 @@
 #include "match_presentation/TutorialManager.h"
 #include "match_screens/SlamDunkManager.h"
 #include "services/GameEngineAds.h"
+#include "services/GameEngineAppTrackingTransparency.h"
 #include "services/GameEngineFirebase.h"
-#include "services/GameEngineTrackingTransparency.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/screens/MenuManager.h"
 
@@ -184,8 +184,8 @@ void MenuLoading::OnMenuOpen() {
     Menu::OnMenuOpen();
     Fade(canvasStripes, 1, 1.0f);
     engine::Ref<MenuLoading> self(this);
-    if (GameEngineTrackingTransparency* tracking = GameEngineTrackingTransparency::Instance()) {
-        tracking->RequestAuthorization([self] {
+    if (GameEngineAppTrackingTransparency* tracking = GameEngineAppTrackingTransparency::Instance()) {
+        tracking->RequestTrackingAuthorization([self](GameEngineAppTrackingTransparency::TrackingStatus) {
             if (!self) return;
             self->UpdateGameVersionString();
             self->ShowSpinnerText("CONNECTING");
@@ -437,8 +437,9 @@ void MenuLoading::OnVersionOk() {
         }
         self->OnPlayerReady();
     };
-    if (GameEngineTrackingTransparency* tracking = GameEngineTrackingTransparency::Instance()) {
-        tracking->RequestAuthorization(askConsent);
+    if (GameEngineAppTrackingTransparency* tracking = GameEngineAppTrackingTransparency::Instance()) {
+        tracking->RequestTrackingAuthorization(
+            [askConsent](GameEngineAppTrackingTransparency::TrackingStatus) { askConsent(); });
     } else {
         askConsent();
     }

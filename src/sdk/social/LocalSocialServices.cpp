@@ -92,11 +92,42 @@ void LocalFacebookService::Login(bool forceRelogin, SignInCallback onDone) {
                    [this](const std::string& token) { token_ = token; });
 }
 
+std::optional<SignInAnswer> LocalGooglePlayGamesService::Refusal() const {
+    if (settings_.cancel) return Cancelled();
+    if (settings_.failure) return Failed(*settings_.failure);
+    if (settings_.userId.empty()) return Failed("Nobody to sign in");
+    return std::nullopt;
+}
+
+void LocalGooglePlayGamesService::Authenticate(SignInCallback onDone) {
+    if (auto refused = Refusal()) return answers_.Hold(settings_, std::move(*refused), std::move(onDone));
+    answers_.Hold(settings_, SignInAnswer{}, [this, onDone = std::move(onDone)](const SignInAnswer& answer) {
+        signedIn_ = true;
+        if (onDone) onDone(answer);
+    });
+}
+
+bool LocalGooglePlayGamesService::HasSystemFeature(const std::string& feature) {
+    ++featureQueries_;
+    return settings_.runningOnPC && feature == "com.google.android.play.feature.HPE_EXPERIENCE";
+}
+
+void LocalSignInWithApple::GetCredentialState(const std::string& userId,
+                                              std::function<void(CredentialState)> onState) {
+    calls.push_back("GetCredentialState " + userId);
+    CredentialState state = CredentialState::NotFound;
+    for (const auto& [id, kept] : states)
+        if (id == userId) state = kept;
+    if (onState) onState(state);
+}
+
+void LocalSignInWithApple::Login(std::function<void(const LoginAnswer&)> onDone) {
+    calls.push_back("Login");
+    if (onDone) onDone(loginAnswer);
+}
+
 void LocalGooglePlayGamesService::RequestServerAuthCode(SignInCallback onDone) {
-    if (settings_.cancel) return answers_.Hold(settings_, Cancelled(), std::move(onDone));
-    if (settings_.failure) return answers_.Hold(settings_, Failed(*settings_.failure), std::move(onDone));
-    if (settings_.userId.empty())
-        return answers_.Hold(settings_, Failed("Nobody to sign in"), std::move(onDone));
+    if (auto refused = Refusal()) return answers_.Hold(settings_, std::move(*refused), std::move(onDone));
     const engine::Json body = {
         {"GoogleId", settings_.userId}, {"Name", settings_.userName}, {"Email", settings_.email}};
     answers_.Fetch(settings_, "GoogleServerAuthCode", body.dump(), "ServerAuthCode", true, std::move(onDone),

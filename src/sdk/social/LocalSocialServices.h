@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/social/SocialSignIn.h"
@@ -28,6 +29,9 @@ struct LocalSocialSettings {
     bool cancel = false;
     std::optional<std::string> failure;
     double delaySeconds = 0;
+    // Google Play Games: the player's picture, and whether the device is the store's PC edition.
+    std::string avatarUrl;
+    bool runningOnPC = false;
 };
 
 // The part both stand-ins share: answers held until their delay has passed.
@@ -80,15 +84,41 @@ public:
     explicit LocalGooglePlayGamesService(LocalSocialSettings settings) : settings_(std::move(settings)) {}
     void SetSettings(LocalSocialSettings settings) { settings_ = std::move(settings); }
 
+    void Initialize(const GooglePlayGamesConfiguration& configuration) override {
+        configurations_.push_back(configuration);
+    }
+    void Authenticate(SignInCallback onDone) override;
     void RequestServerAuthCode(SignInCallback onDone) override;
     bool IsSignedIn() const override { return signedIn_; }
     std::string PlayerName() const override { return signedIn_ ? settings_.userName : std::string(); }
+    std::string AvatarUrl() const override { return signedIn_ ? settings_.avatarUrl : std::string(); }
+    // Only the PC edition's feature is there, and only when the settings say so.
+    bool HasSystemFeature(const std::string& feature) override;
     void Poll(double nowSeconds) override { answers_.Poll(nowSeconds); }
+    const std::vector<GooglePlayGamesConfiguration>& Configurations() const { return configurations_; }
+    int FeatureQueries() const { return featureQueries_; }
 
 private:
+    // A cancel, a failure or nobody to sign in; none when the player can be signed in.
+    std::optional<SignInAnswer> Refusal() const;
+
     LocalSocialSettings settings_;
     LocalAnswers answers_;
     bool signedIn_ = false;
+    std::vector<GooglePlayGamesConfiguration> configurations_;
+    int featureQueries_ = 0;
+};
+
+// The Sign in with Apple stand-in: answers at once as scripted and writes every call down.
+class LocalSignInWithApple : public SignInWithAppleClient {
+public:
+    // The state each kept user id is in; a user id not listed is NotFound.
+    std::vector<std::pair<std::string, CredentialState>> states;
+    LoginAnswer loginAnswer;
+    std::vector<std::string> calls;
+
+    void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> onState) override;
+    void Login(std::function<void(const LoginAnswer&)> onDone) override;
 };
 
 }  // namespace social

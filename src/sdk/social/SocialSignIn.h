@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace social {
 
@@ -31,15 +32,48 @@ public:
     virtual void Poll(double nowSeconds) = 0;
 };
 
-// The Google Play Games sign-in of the device: every request answers a new server auth code.
+// How the game sets up Google Play Games before it is used.
+struct GooglePlayGamesConfiguration {
+    std::vector<std::string> scopes;
+    bool requestServerAuthCode = false;
+    bool forceRefresh = false;
+};
+
+// The Google Play Games sign-in of the device: every code request answers a new server auth code.
 class GooglePlayGamesService {
 public:
     virtual ~GooglePlayGamesService() = default;
+    // Set up and made the platform's games service.
+    virtual void Initialize(const GooglePlayGamesConfiguration& /*configuration*/) {}
+    // Signs the player in; the answer carries no credential, only a cancel or the reason of a failure.
+    virtual void Authenticate(SignInCallback onDone) = 0;
     virtual void RequestServerAuthCode(SignInCallback onDone) = 0;
     virtual bool IsSignedIn() const = 0;
     // The signed-in player's name; empty while not signed in.
     virtual std::string PlayerName() const = 0;
+    // The signed-in player's picture; empty while not signed in.
+    virtual std::string AvatarUrl() const { return {}; }
+    // Whether the device has the system feature (its package manager's answer).
+    virtual bool HasSystemFeature(const std::string& /*feature*/) { return false; }
     virtual void Poll(double nowSeconds) = 0;
+};
+
+// The Sign in with Apple client: the state of a kept credential and a fresh sign-in.
+class SignInWithAppleClient {
+public:
+    enum class CredentialState { Revoked = 0, Authorized = 1, NotFound = 2 };
+    struct LoginAnswer {
+        std::string userId;
+        std::string identityToken;
+        std::string displayName;
+        // Not empty when the sign-in failed.
+        std::string error;
+    };
+
+    virtual ~SignInWithAppleClient() = default;
+    virtual void GetCredentialState(const std::string& userId,
+                                    std::function<void(CredentialState)> onState) = 0;
+    virtual void Login(std::function<void(const LoginAnswer&)> onDone) = 0;
 };
 
 }  // namespace social

@@ -18,6 +18,8 @@ struct Product {
     std::string localizedPrice;
     // The price as the store shows it ("$1.99").
     std::string formattedPrice;
+    // The store's own title of the product, in the player's language.
+    std::string title{};
 };
 
 // As the store writes it into the purchase data.
@@ -35,13 +37,20 @@ struct Purchase {
     std::string receipt;
 };
 
-enum class FailureReason {
-    UserCancelled,
-    PaymentDeclined,
-    ProductUnavailable,
-    ServiceUnavailable,
-    AlreadyOwned
+// Why the store did not sell, with the store's own numbers.
+enum class FailureReason : int32_t {
+    PurchasingUnavailable = 0,
+    ExistingPurchasePending = 1,
+    ProductUnavailable = 2,
+    SignatureInvalid = 3,
+    UserCancelled = 4,
+    PaymentDeclined = 5,
+    DuplicateTransaction = 6,
+    Unknown = 7
 };
+
+// "PaymentDeclined"; "Unknown" for a number the store has no name for.
+const char* FailureReasonName(FailureReason reason);
 
 struct PurchaseFailure {
     std::string productId;

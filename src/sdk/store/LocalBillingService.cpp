@@ -20,6 +20,28 @@ std::string RandomToken() {
 
 }  // namespace
 
+const char* FailureReasonName(FailureReason reason) {
+    switch (reason) {
+        case FailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case FailureReason::ExistingPurchasePending:
+            return "ExistingPurchasePending";
+        case FailureReason::ProductUnavailable:
+            return "ProductUnavailable";
+        case FailureReason::SignatureInvalid:
+            return "SignatureInvalid";
+        case FailureReason::UserCancelled:
+            return "UserCancelled";
+        case FailureReason::PaymentDeclined:
+            return "PaymentDeclined";
+        case FailureReason::DuplicateTransaction:
+            return "DuplicateTransaction";
+        case FailureReason::Unknown:
+            break;
+    }
+    return "Unknown";
+}
+
 std::unique_ptr<LocalBillingService> LocalBillingService::Create(LocalBillingOptions options) {
     auto keys = courtrover::signing::RsaKeyPair::Generate(2048);
     if (!keys) return nullptr;
@@ -64,6 +86,7 @@ std::optional<std::vector<Product>> ReadProductSheet(std::string_view text, std:
         const auto currency = field("isoCurrencyCode");
         const auto price = field("localizedPrice");
         const auto shown = field("formattedPrice");
+        const auto title = field("title");
         const std::string place = "product " + std::to_string(products.size() + 1);
         if (!id || id->empty() || !currency || !price || !shown) {
             problem = place + " lacks one of id, isoCurrencyCode, localizedPrice, formattedPrice as texts";
@@ -73,7 +96,7 @@ std::optional<std::vector<Product>> ReadProductSheet(std::string_view text, std:
             problem = place + " repeats the id " + *id;
             return std::nullopt;
         }
-        products.push_back({*id, *currency, *price, *shown});
+        products.push_back({*id, *currency, *price, *shown, title.value_or(std::string())});
     }
     return products;
 }
@@ -151,12 +174,13 @@ void LocalBillingService::Buy(const std::string& productId) {
             if (listener_) listener_->OnPurchaseFailed(failure);
         });
     };
-    if (!connected_) return fail(FailureReason::ServiceUnavailable, "The store is not connected");
+    if (!connected_) return fail(FailureReason::PurchasingUnavailable, "The store is not connected");
     if (!FindProduct(productId))
         return fail(FailureReason::ProductUnavailable, "Unknown product " + productId);
     const bool owned = std::any_of(unconfirmed_.begin(), unconfirmed_.end(),
                                    [&](const store::Purchase& kept) { return kept.productId == productId; });
-    if (owned) return fail(FailureReason::AlreadyOwned, "The product is owned and not yet consumed");
+    if (owned)
+        return fail(FailureReason::ExistingPurchasePending, "The product is owned and not yet consumed");
     if (scripted) return Settle(productId, *scripted);
     // The sheet answers at most once; what it answers goes at once.
     const auto asked = [this, productId,
@@ -181,7 +205,7 @@ void LocalBillingService::Settle(const std::string& productId, const PurchaseOut
         case PurchaseOutcome::Kind::Cancel:
             return fail(FailureReason::UserCancelled, "Cancelled by the player", outcome.delaySeconds);
         case PurchaseOutcome::Kind::Fail:
-            return fail(FailureReason::PaymentDeclined, outcome.message, outcome.delaySeconds);
+            return fail(outcome.reason, outcome.message, outcome.delaySeconds);
         case PurchaseOutcome::Kind::Succeed:
         case PurchaseOutcome::Kind::PendingThenSucceed:
             break;

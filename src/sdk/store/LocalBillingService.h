@@ -23,6 +23,7 @@ struct PurchaseOutcome {
     double pendingSeconds = 2;
     // For Fail.
     std::string message = "Payment declined";
+    FailureReason reason = FailureReason::PaymentDeclined;
 };
 
 struct LocalBillingOptions {
@@ -35,8 +36,9 @@ struct LocalBillingOptions {
 };
 
 // The products a sheet of the store stand-in sells: a JSON array of {"id", "isoCurrencyCode",
-// "localizedPrice", "formattedPrice"}, every field a text, ids unique and not empty. Nothing, with the
-// fault in problem, for anything else: a run without its products would show its shop without prices.
+// "localizedPrice", "formattedPrice"} and an optional "title", every field a text, ids unique and not empty.
+// Nothing, with the fault in problem, for anything else: a run without its products would show its shop
+// without prices.
 std::optional<std::vector<Product>> ReadProductSheet(std::string_view text, std::string& problem);
 
 // The store stand-in of local runs and tests: it sells its products, answers purchases after a delay as the

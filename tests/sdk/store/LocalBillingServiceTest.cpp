@@ -119,7 +119,7 @@ TEST_F(Billing, UnconfirmedPurchasesComeBackUntilConfirmed) {
     const std::string token = listener.purchases.at(0).purchaseToken;
     billing->Buy("gems");
     Until(3);
-    EXPECT_EQ(listener.failures.at(0).reason, store::FailureReason::AlreadyOwned);
+    EXPECT_EQ(listener.failures.at(0).reason, store::FailureReason::ExistingPurchasePending);
 
     billing->RedeliverUnconfirmed();
     Until(4);
@@ -150,7 +150,7 @@ TEST(BillingUnavailable, ConnectsAsUnavailableAndFailsEveryPurchase) {
     billing->Buy("gems");
     billing->Poll(2);
     EXPECT_THAT(listener.events, testing::ElementsAre("unavailable", "failed"));
-    EXPECT_EQ(listener.failures[0].reason, store::FailureReason::ServiceUnavailable);
+    EXPECT_EQ(listener.failures[0].reason, store::FailureReason::PurchasingUnavailable);
     EXPECT_FALSE(billing->IsConnected());
 }
 

@@ -46,6 +46,7 @@
 #include "goals/MissionProgressReminder.h"
 #include "goals/MissionsManager.h"
 #include "main_screens/AchievementsManager.h"
+#include "main_screens/screens/MenuMain.h"
 #include "match/GameModes.h"
 #include "match/Joypad.h"
 #include "match/MatchManager.h"
@@ -60,7 +61,9 @@
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
+#include "services/GameEngineServices.h"
 #include "services/screens/PopupAdsConsent.h"
+#include "services/screens/PopupRate.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
@@ -226,6 +229,18 @@ void DownloadPicture(const std::string& url, const GameEngineCache::Request& req
         request);
 }
 
+// The rate box asks at the main menu only, never over another screen or a spinner.
+bool MainMenuOnTop() {
+    MenuManager* manager = MenuManager::Current();
+    return manager && manager->MenuMain && manager->IsTopLevelAndOpen(manager->MenuMain.Get()) &&
+           !GameEngineMenu::anySpinnerActive();
+}
+
+void ShowRatePopup(const std::optional<PlayerAccountTitleDataRatePlatform>& settings) {
+    MenuManager* manager = MenuManager::Current();
+    if (manager && manager->PopupRate) manager->PopupRate->Show(settings);
+}
+
 // What the account reaches of the layers above it.
 void HandOverToTheAccount() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
@@ -266,6 +281,7 @@ void RegisterGame() {
     engine::InputManager::SetDefaultConfiguration(Joypad::ControllerActions());
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
+    GameEngineServices::SetScreens({&MainMenuOnTop, &ShowRatePopup});
     WireAds();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();

@@ -42,6 +42,7 @@
 #include "match_screens/SlamDunkManager.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineFirebase.h"
+#include "services/GameEngineServices.h"
 #include "services/GameEngineTrackingTransparency.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/screens/MenuManager.h"
@@ -611,7 +612,7 @@ void MenuLoading::OnLoginAsGuest() {
 
 void MenuLoading::OnPrivacyPolicyClicked() {
     Click();
-    engine::UrlOpener::Current().OpenUrl(kPrivacyPolicyURL);
+    if (GameEngineServices* services = GameEngineServices::Instance()) services->DisplayPrivacyPolicy();
 }
 
 void MenuLoading::OnBackClicked() {

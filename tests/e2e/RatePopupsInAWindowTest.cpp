@@ -6,6 +6,7 @@
 #include <string>
 
 #include "WindowAgainstBackend.h"
+#include "account/PlayerAccount.h"
 #include "engine/device/UrlOpener.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineStorage.h"
@@ -51,7 +52,13 @@ TEST_F(RatePopupsInAWindow, ThePolicyPopupShowsItsPagesAndKeepsOpenWhileTheyAreR
 TEST_F(RatePopupsInAWindow, TheRateQuestionOverTheHubSendsAYesToTheStorePage) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
     courtrover::PopupRate& popup = *courtrover::MenuManager::Current()->PopupRate;
-    // No rate settings on this back end: the box is the game's own question.
+    // The shipped settings launch the store's review at once and ask for feedback; these ask the game's own
+    // question and send a yes to the store page.
+    courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+    ASSERT_TRUE(account->titleData && account->titleData->Rate);
+    courtrover::PlayerAccountTitleDataRatePlatform& rate = account->titleData->Rate->Android;
+    rate.CanUseNativePopup = false;
+    rate.CanShowGiveFeedbackUpdate = false;
     courtrover::GameEngineServices::Instance()->ShowRateBox();
     ASSERT_TRUE(FramesUntil([&] { return Opened(&popup); }));
     Frames(20);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "account/GameEngineLoadBalancer.h"
 #include "account/GameEnginePlayerAccountError.h"
 #include "account/PlayerAccount.h"
 #include "engine/core/Log.h"
@@ -26,9 +27,13 @@ namespace {
 
 // The answer's location; nothing when it is none (not JSON, not an object, no country code).
 std::optional<GameEngineTallpineLocationService::Location> ReadLocation(const std::string& body) {
+    // A bare null (or any value but an object) would otherwise read as the defaults: a country the
+    // service never gave, kept over the last good answer.
+    const std::optional<engine::Json> json = engine::ParseJson(body);
+    if (!json || !json->is_object()) return std::nullopt;
     engine::MappingProblems problems;
-    auto location = engine::FromJsonText<GameEngineTallpineLocationService::Location>(body, &problems);
-    if (!location || !problems.empty() || location->country.code.empty()) return std::nullopt;
+    auto location = engine::FromJson<GameEngineTallpineLocationService::Location>(*json, &problems);
+    if (!problems.empty() || location.country.code.empty()) return std::nullopt;
     return location;
 }
 
@@ -57,6 +62,9 @@ void GameEngineTallpineLocationService::GetUserLocation(
     lookup->onError = std::move(onError);
     running_.push_back(lookup);
     if (request) request->OnProgress(LoginProgress::LocationQuery);
+    // The look-up is one of the game's web requests while it runs, like the server-function sends.
+    GameEngineLoadBalancer* queue = GameEngineLoadBalancer::Instance();
+    if (queue) queue->SetCountActiveWebRequests(queue->countActiveWebRequests() + 1);
     Service().Lookup([this, lookup](const std::string& body) { Finish(lookup, body, {}); },
                      [this, lookup](const std::string& failure) { Finish(lookup, std::nullopt, failure); });
 }
@@ -80,6 +88,8 @@ void GameEngineTallpineLocationService::Finish(const std::shared_ptr<Lookup>& lo
     if (lookup->finished) return;
     lookup->finished = true;
     running_.erase(std::remove(running_.begin(), running_.end(), lookup), running_.end());
+    GameEngineLoadBalancer* queue = GameEngineLoadBalancer::InstanceIfAwake();
+    if (queue) queue->SetCountActiveWebRequests(queue->countActiveWebRequests() - 1);
     if (lookup->request) lookup->request->OnProgress(LoginProgress::LocationQueryDone);
     GameEngineStorage* storage = GameEngineStorage::Instance();
     std::optional<std::string> text = body;
@@ -102,8 +112,8 @@ void GameEngineTallpineLocationService::Finish(const std::shared_ptr<Lookup>& lo
     if (!text) return fail("IP2C/" + failure, playfab::PlayFabErrorCode::ConnectionError);
     const std::optional<Location> location = ReadLocation(*text);
     if (!location) return fail("Cannot parse IP2C service", playfab::PlayFabErrorCode::JsonParseError);
-    if (body && storage) {
-        storage->plist.setString(kStorageKey, *body);
+    if (!text->empty() && storage) {
+        storage->plist.setString(kStorageKey, *text);
         storage->Save();
     }
     if (lookup->onFetched) lookup->onFetched(*location);

@@ -51,6 +51,7 @@
 #include "goals/MissionProgressReminder.h"
 #include "goals/MissionsManager.h"
 #include "main_screens/AchievementsManager.h"
+#include "main_screens/screens/MenuMain.h"
 #include "match/GameModes.h"
 #include "match/Joypad.h"
 #include "match/MatchConfiguration.h"
@@ -67,7 +68,9 @@
 #include "services/GameEngineFacebook.h"
 #include "services/GameEngineGameCenter.h"
 #include "services/GameEngineGooglePlayGames.h"
+#include "services/GameEngineServices.h"
 #include "services/screens/PopupAdsConsent.h"
+#include "services/screens/PopupRate.h"
 #include "shop/ResourceProvider.h"
 #include "shop/ShopManager.h"
 #include "ui/GameEngineMenu.h"
@@ -252,6 +255,18 @@ void PullCustomMatchConfiguration(const PullMatchConfigurationRequest& request,
         [onFailure](const GameEnginePlayerAccountErrorExecute&) { onFailure(); });
 }
 
+// The rate box asks at the main menu only, never over another screen or a spinner.
+bool MainMenuOnTop() {
+    MenuManager* manager = MenuManager::Current();
+    return manager && manager->MenuMain && manager->IsTopLevelAndOpen(manager->MenuMain.Get()) &&
+           !GameEngineMenu::anySpinnerActive();
+}
+
+void ShowRatePopup(const std::optional<PlayerAccountTitleDataRatePlatform>& settings) {
+    MenuManager* manager = MenuManager::Current();
+    if (manager && manager->PopupRate) manager->PopupRate->Show(settings);
+}
+
 // What the account reaches of the layers above it.
 void HandOverToTheAccount() {
     PlayerAccount::SetGameUpdateKeys(GameUpdateKeys());
@@ -293,6 +308,7 @@ void RegisterGame() {
     engine::InputManager::SetDefaultConfiguration(Joypad::ControllerActions());
     GameEngine::SetServices(GameServices());
     HandOverToTheAccount();
+    GameEngineServices::SetScreens({&MainMenuOnTop, &ShowRatePopup});
     WireAds();
     CobaltTestTeamStrengthUnlock::SetUserTeamStrength(&UserTeamStrength);
     WireEconomy();

@@ -39,6 +39,7 @@
 #include "match_screens/screens/PopupStaminaEmpty.h"
 #include "services/screens/PopupAdsConsent.h"
 #include "services/screens/PopupPolicy.h"
+#include "services/screens/PopupRate.h"
 #include "shop/screens/ButtonPurchase.h"
 #include "shop/screens/CardTemplates.h"
 #include "shop/screens/DialogConfirmPurchase.h"
@@ -119,6 +120,7 @@ void BuildMenuScene(engine::Scene&) {
     download.templateDownloadPanel = DownloadPanelTemplate();
     loading.popupPolicy = &LayoutBuilder::Build<PopupPolicy>(canvas);
     manager.PopupAdsConsent = &LayoutBuilder::Build<PopupAdsConsent>(canvas);
+    manager.PopupRate = &LayoutBuilder::Build<PopupRate>(canvas);
     manager.MenuMatch = &LayoutBuilder::Build<MenuMatch>(canvas);
     manager.MenuMatchResult = &LayoutBuilder::Build<MenuMatchResult>(canvas);
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);

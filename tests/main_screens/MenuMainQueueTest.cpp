@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "framework/GameEngineAddressableAssetPacks.h"
 #include "framework/GameEngineCobalt.h"
+#include "framework/GameEngineStorage.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/MissionsManager.h"
 #include "kit/CaseNames.h"
@@ -30,6 +31,7 @@
 #include "main_screens/screens/MenuLoading.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "services/GameEngineServices.h"
+#include "services/screens/PopupRate.h"
 #include "shop/ShopManager.h"
 #include "ui/Dialog.h"
 
@@ -358,15 +360,22 @@ TEST_F(PopupQueue, TheCardPackPopupThatOpensItsPackLeavesTheQueueWaiting) {
 }
 
 TEST_F(PopupQueue, RateBoxOnlyWhenNothingElseShows) {
-    courtrover::GameEngineServices::Instance()->rateBoxReady = true;
+    auto& save = courtrover::GameEngineStorage::Instance()->plist;
+    const int shownBefore = save.getInt(courtrover::GameEngineServices::kRateCountVersion, 0);
     QueueRankUps({2});
     OpenHub();
-    EXPECT_EQ(courtrover::GameEngineServices::Instance()->rateBoxesShown, 0);
+    // Ready while the level-up popup shows (the login drops what the store answered before it).
+    courtrover::GameEngineServices::Instance()->DebugRateBox(true);
+    harness.Advance(0.5f);
+    EXPECT_TRUE(courtrover::GameEngineServices::Instance()->RateReady());
+    EXPECT_EQ(Top(), manager->PopupLevelUp.Get());
+    EXPECT_EQ(save.getInt(courtrover::GameEngineServices::kRateCountVersion, 0), shownBefore);
     manager->PopupLevelUp->PopMenu();
     Settle();
     harness.Advance(3.1f);
-    EXPECT_EQ(Top(), hub);
-    EXPECT_EQ(courtrover::GameEngineServices::Instance()->rateBoxesShown, 1);
+    // No rate settings in this content: the game's own question over the hub.
+    EXPECT_EQ(Top(), manager->PopupRate.Get());
+    EXPECT_EQ(save.getInt(courtrover::GameEngineServices::kRateCountVersion, 0), shownBefore + 1);
 }
 
 TEST_F(PopupQueue, ASpinnerHoldsTheQueue) {

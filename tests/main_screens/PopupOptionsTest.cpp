@@ -394,7 +394,9 @@ TEST_F(OptionsPopup, TheDebugCyclesStepThroughTheirValuesAndRoundToTheFirst) {
     }
     ASSERT_NO_FATAL_FAILURE(click(PopupOptions::kDebugRateBoxRow));
     EXPECT_EQ(label(PopupOptions::kDebugRateBoxRow), "ON");
-    EXPECT_TRUE(courtrover::GameEngineServices::Instance()->rateBoxReady) << "handed to the rating prompt";
+    // Handed to the rate box, which asks the store's review client and is ready with its answer.
+    harness.Advance(0.5f);
+    EXPECT_TRUE(courtrover::GameEngineServices::Instance()->RateReady());
 }
 
 TEST_F(OptionsPopup, ASegmentRowStepsItsOverrideAndTheSwitchOffDropsThem) {

@@ -29,6 +29,7 @@
 #include "match/Player.h"
 #include "match_presentation/RenderVolumePlayer.h"
 #include "match_screens/screens/StaminaManager.h"
+#include "services/GameEngineServices.h"
 #include "shop/screens/ButtonPurchase.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
@@ -326,7 +327,12 @@ void PanelPlayerNodeView::FinalizePlayerUpgrade(bool success) {
         if (RankManager* ranks = RankManager::Instance())
             ranks->AddRankEvaluationToHandle(*upgradeRankEvaluation);
     upgradeRankEvaluation.reset();
-    if (success) ReportUpgrade();
+    if (success) {
+        ReportUpgrade();
+        // A stronger player is a moment the rate box may ask at the next visit of the main menu.
+        if (GameEngineServices* services = GameEngineServices::InstanceIfAwake())
+            services->CheckRateConditions();
+    }
     if (onUpgradeFinished) onUpgradeFinished(success);
 }
 

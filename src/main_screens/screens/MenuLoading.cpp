@@ -43,6 +43,7 @@
 #include "services/GameEngineAds.h"
 #include "services/GameEngineAppTrackingTransparency.h"
 #include "services/GameEngineFirebase.h"
+#include "services/GameEngineServices.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/screens/MenuManager.h"
 
@@ -612,7 +613,7 @@ void MenuLoading::OnLoginAsGuest() {
 
 void MenuLoading::OnPrivacyPolicyClicked() {
     Click();
-    engine::UrlOpener::Current().OpenUrl(kPrivacyPolicyURL);
+    if (GameEngineServices* services = GameEngineServices::Instance()) services->DisplayPrivacyPolicy();
 }
 
 void MenuLoading::OnBackClicked() {

@@ -107,9 +107,8 @@ public:
     void OnBackClicked();
     void OnAskQuit();
 
-    // The support address of the ban notice and the privacy policy's page: configuration of the build.
+    // The support address of the ban notice: configuration of the build.
     static constexpr const char* kSupportEmail = "support@courtrover.example";
-    static constexpr const char* kPrivacyPolicyURL = "https://courtrover.example/privacy";
 
 private:
     void ShowSpinnerText(const std::string& key);

@@ -14,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/PreferenceStore.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -35,6 +34,7 @@
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
 #include "match_presentation/HUD.h"
+#include "services/GameEngineServices.h"
 #include "services/screens/PopupAdsConsent.h"
 #include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
@@ -81,9 +81,9 @@ void SelectValue(const engine::Ref<PanelOptionNodeToggle>& toggle, int value,
     if (engine::Button* button = byValue.begin()[value]) toggle->Select(button);
 }
 
-void OpenPage(const char* url) {
+void OpenPage(void (GameEngineServices::*display)()) {
     mainmenu::Click();
-    engine::UrlOpener::Current().OpenUrl(url);
+    if (GameEngineServices* services = GameEngineServices::Instance()) (services->*display)();
 }
 
 std::vector<std::string> CreditedNames() {
@@ -433,16 +433,16 @@ void PopupOptions::OnCopyPlayerIDClicked() {
 }
 
 void PopupOptions::OnCustomerSupportClicked() {
-    OpenPage(kCustomerSupportURL);
+    OpenPage(&GameEngineServices::DisplayCustomerSupportPage);
 }
 void PopupOptions::OnTermsClicked() {
-    OpenPage(kTermsURL);
+    OpenPage(&GameEngineServices::DisplayTermsAndConditions);
 }
 void PopupOptions::OnPrivacyPolicyClicked() {
-    OpenPage(kPrivacyPolicyURL);
+    OpenPage(&GameEngineServices::DisplayPrivacyPolicy);
 }
 void PopupOptions::OnMoreGamesClicked() {
-    OpenPage(kMoreGamesURL);
+    OpenPage(&GameEngineServices::DisplayMoreGames);
 }
 
 // ---- language ----

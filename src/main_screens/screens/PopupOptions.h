@@ -53,10 +53,6 @@ public:
     static constexpr const char* kNotConnectedText = "NOT CONNECTED";
     static constexpr const char* kConnectedText = "CONNECTED";
     static constexpr const char* kConnectedNamedText = "CONNECTED ({0})";
-    static constexpr const char* kCustomerSupportURL = "https://courtrover.example/support";
-    static constexpr const char* kTermsURL = "https://courtrover.example/terms";
-    static constexpr const char* kPrivacyPolicyURL = "https://courtrover.example/privacy";
-    static constexpr const char* kMoreGamesURL = "https://courtrover.example/games";
 
     // Pages and lists.
     engine::Ref<engine::ScrollRect> scrollRectOptions;

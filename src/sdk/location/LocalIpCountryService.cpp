@@ -1,9 +1,43 @@
 #include "sdk/location/LocalIpCountryService.h"
 
 #include <cctype>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace location {
+
+namespace {
+
+std::string ReasonOf(int status) {
+    switch (status) {
+        case 400:
+            return "Bad Request";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Error";
+    }
+}
+
+std::optional<std::string> FailureOf(const LocalIpCountrySettings& settings) {
+    if (settings.failure) return settings.failure;
+    if (settings.status < 200 || settings.status > 299)
+        return "HTTP/1.1 " + std::to_string(settings.status) + " " + ReasonOf(settings.status);
+    return std::nullopt;
+}
+
+}  // namespace
 
 void LocalIpCountryService::Lookup(Answer onAnswer, Failure onFailure) {
     ++lookups_;
@@ -24,8 +58,9 @@ void LocalIpCountryService::Poll(double nowSeconds) {
     }
     // After the list is settled: a callback may look up again.
     for (Pending& answer : due) {
-        if (answer.settings.failure) {
-            if (answer.onFailure) answer.onFailure(*answer.settings.failure);
+        const std::optional<std::string> failure = FailureOf(answer.settings);
+        if (failure) {
+            if (answer.onFailure) answer.onFailure(*failure);
         } else if (answer.onAnswer) {
             answer.onAnswer(answer.settings.body);
         }

@@ -14,8 +14,11 @@ struct LocalIpCountrySettings {
     std::string body = R"({"country":{"code":"US","region":null}})";
     // Seconds from the look-up to its answer.
     double delaySeconds = 0.1;
-    // A failure with this text instead of the answer.
+    // A failure with this text instead of the answer (a network error).
     std::optional<std::string> failure;
+    // The reply's HTTP status; one outside 200-299 fails the look-up as the transport words it
+    // ("HTTP/1.1 404 Not Found").
+    int status = 200;
     // The service stays silent: neither callback is ever called.
     bool silent = false;
 };

@@ -4,12 +4,23 @@
 #include "analytics/GameEngineAnalytics.h"
 #include "engine/core/Log.h"
 #include "framework/GameEngineAudio.h"
+#include "services/GameEngineServices.h"
 
 namespace courtrover {
 
 void PopupPolicy::OnMenuOpen() {
     Menu::OnMenuOpen();
     if (GameEngineAnalytics* analytics = GameEngineAnalytics::Instance()) analytics->PrivacyPolicyShown();
+}
+
+void PopupPolicy::OnReadPolicyClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (GameEngineServices* services = GameEngineServices::Instance()) services->DisplayPrivacyPolicy();
+}
+
+void PopupPolicy::OnTermsClicked() {
+    GameEngineAudio::ClickIfAwake();
+    if (GameEngineServices* services = GameEngineServices::Instance()) services->DisplayTermsAndConditions();
 }
 
 void PopupPolicy::OnAcceptClicked() {

@@ -1,4 +1,5 @@
-// The privacy-policy popup: a panel over a shade with its title and the accept button.
+// The privacy-policy popup: a panel over a shade with its title, the two pages side by side and the accept
+// button below them.
 
 #include "services/screens/PopupPolicy.h"
 #include "ui/Layout.h"
@@ -15,8 +16,16 @@ const layout::Node& PopupPolicy::Layout() {
                 Node("Frame", At(Anchor::Centre, {}, {1100, 600}))
                     .Picture(art::Panel())
                     .Children({
-                        Label("LabelText", At(Anchor::Top, {0, -60}, {1000, 300}), "PRIVACY POLICY",
+                        Label("LabelText", At(Anchor::Top, {0, -60}, {1000, 140}), "PRIVACY POLICY",
                               text::Header()),
+                        ButtonNode("ButtonReadPolicy", At(Anchor::Centre, {-260, 0}, {440, 110}),
+                                   "READ POLICY", art::Plain(), text::Button())
+                            .Button(&PopupPolicy::OnReadPolicyClicked)
+                            .Bind(&PopupPolicy::buttonReadPolicy),
+                        ButtonNode("ButtonTerms", At(Anchor::Centre, {260, 0}, {440, 110}), "TERMS",
+                                   art::Plain(), text::Button())
+                            .Button(&PopupPolicy::OnTermsClicked)
+                            .Bind(&PopupPolicy::buttonTerms),
                         ButtonNode("ButtonAccept", At(Anchor::Bottom, {0, 60}, {400, 110}), "ACCEPT",
                                    art::Accent(), text::Button())
                             .Button(&PopupPolicy::OnAcceptClicked)

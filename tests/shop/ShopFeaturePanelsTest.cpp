@@ -27,6 +27,7 @@
 #include "framework/GameEngineMisc.h"
 #include "kit/TestFilesFolder.h"
 #include "sdk/playfab/PlayFabModels.h"
+#include "shop/ShopManager.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPanels.h"
@@ -231,6 +232,33 @@ TEST_F(FeaturePanels, APiggyBankThePlayerCannotPayShowsTheMissingGemsAndRedeemsN
     EXPECT_EQ(shop->selectedTab, PopupShop::Tab::Gems);
     EXPECT_TRUE(Sent("PiggyBankRedeem").empty());
     EXPECT_EQ(courtrover::GameEngineMenu::ActiveSpinnerCount(), 0);
+}
+
+TEST_F(FeaturePanels, TheTabsBadgeLightsForANewBankForOneVisitAndForTheNextNewBankAgain) {
+    HoldPiggyBank(120);
+    auto& bank = *courtrover::PiggyBankManager::Instance();
+    bank.userConfiguration->IsNew = true;
+    bank.userConfiguration->Grade = 1;
+    const auto badge = [&] {
+        return shop->TabOf(PopupShop::Tab::PiggyBank)->panelBadge->Owner().ActiveSelf();
+    };
+    Open();
+    EXPECT_TRUE(badge()) << "a new bank";
+    courtrover::ShopManager::Instance()->NotifyShopUpdated();
+    harness.Step();
+    EXPECT_TRUE(badge()) << "the open shop's rebuild keeps the visit's badge";
+    shop->OnMenuClosing();
+    Open();
+    EXPECT_FALSE(badge()) << "seen already";
+    shop->OnMenuClosing();
+    bank.userConfiguration->Grade = 2;
+    Open();
+    EXPECT_TRUE(badge()) << "the next new bank";
+    shop->OnMenuClosing();
+    bank.userConfiguration->IsNew = false;
+    bank.userConfiguration->Grade = 3;
+    Open();
+    EXPECT_FALSE(badge()) << "a bank the back end no longer calls new";
 }
 
 TEST_F(FeaturePanels, ANotFullPiggyBankCannotBeBroken) {

@@ -28,6 +28,8 @@ void PanelShopPiggyBank::UpdateStore() {
                 if (self) self->OnSimulateClicked(action);
             });
     }
+    // The base hid the tab's badge; the visit's new bank keeps it.
+    ShowNewBankBadge();
     PlayEntryAnimation();
 }
 
@@ -37,8 +39,15 @@ void PanelShopPiggyBank::UpdateStoreVisibility() {
     const bool shown = bank && bank->ShowInShop();
     if (!tabLayoutButton) return;
     tabLayoutButton->Owner().SetActive(shown);
-    if (shown && tabLayoutButton->panelBadge)
-        tabLayoutButton->panelBadge->Owner().SetActive(bank->GetNewPiggyBankCount(true) > 0);
+    if (!shown) return;
+    if (bank->GetNewPiggyBankCount(true) > 0) badgeBankId_ = bank->GetId();
+    ShowNewBankBadge();
+}
+
+void PanelShopPiggyBank::ShowNewBankBadge() {
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (!tabLayoutButton || !tabLayoutButton->panelBadge || !bank) return;
+    tabLayoutButton->panelBadge->Owner().SetActive(!badgeBankId_.empty() && badgeBankId_ == bank->GetId());
 }
 
 bool PanelShopPiggyBank::WillExpire() const {

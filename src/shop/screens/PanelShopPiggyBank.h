@@ -30,8 +30,11 @@ public:
     std::function<void(const std::string& action)> onSimulate;
 
     void UpdateStore() override;
-    // The tab shows with a bank for the shop; its badge lights once per new bank.
+    // The tab shows with a bank for the shop; its badge lights once per new bank, for the whole visit to
+    // the shop that first shows it (the shop's rebuilds while it is open keep it lit).
     void UpdateStoreVisibility() override;
+    // A new visit to the shop: a badge lit on an earlier one stays off.
+    void OnShopOpening() { badgeBankId_.clear(); }
     bool AllItemsRedeemed() const override { return false; }
     // A full bank runs out; the panel itself never shows as expired.
     bool WillExpire() const override;
@@ -43,6 +46,12 @@ public:
 
     // The content: the bank's view, shown while there is a bank.
     static layout::Node ContentLayout();
+
+private:
+    void ShowNewBankBadge();
+
+    // The bank whose badge this visit lit.
+    std::string badgeBankId_;
 };
 
 }  // namespace courtrover

@@ -134,6 +134,7 @@ TEST_F(PiggyBankInAWindow, AFullBankShowsItsRewardsAndPriceAndIsBrokenByClicksFo
     ClickOn(shop->TabOf(PopupShop::Tab::PiggyBank)->Owner());
     Frames(50);
     Keep("piggy-bank-tab");
+    EXPECT_TRUE(BadgeLit(*shop)) << "lit through the visit's rebuilds";
     const PiggyBankContent& bank = *shop->_panelPiggyBank->piggyContent;
     const engine::Rect panel = ScreenRect(shop->_panelPiggyBank->Owner());
     EXPECT_TRUE(panel.XMin() >= 0 && panel.XMax() <= static_cast<float>(window.width))

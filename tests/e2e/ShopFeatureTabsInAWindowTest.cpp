@@ -27,6 +27,7 @@
 #include "shop/screens/PanelShopNodeSmall.h"
 #include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PanelShopPiggyBank.h"
+#include "shop/screens/PanelShopPiggyBankContent.h"
 #include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/CountingValue.h"
@@ -158,10 +159,9 @@ TEST_F(ShopFeatureTabsInAWindow, TheAddButtonLeadsToTheGemTabAndEachFeatureTabSh
 
     const engine::Rect piggy = ShowTab(*shop, PopupShop::Tab::PiggyBank, "shop-piggy-bank-tab");
     EXPECT_TRUE(InView(piggy));
-    courtrover::PanelShopPiggyBank& bank = *shop->_panelPiggyBank;
-    EXPECT_TRUE(Shows("YOUR PIGGY BANK IS FULL!", bank.Owner()));
-    EXPECT_TRUE(Shows("300/300", bank.Owner()));
-    EXPECT_TRUE(bank.buttonPurchase->Interactable());
+    const courtrover::PiggyBankContent& bank = *shop->_panelPiggyBank->piggyContent;
+    EXPECT_TRUE(Shows("FULL", bank.labelProgress->Owner()));
+    EXPECT_TRUE(bank.buttonPurchase->Owner().ActiveInHierarchy());
 
     const engine::Rect ads = ShowTab(*shop, PopupShop::Tab::AdsPack, "shop-ads-pack-tab");
     EXPECT_TRUE(InView(ads));

@@ -27,10 +27,12 @@
 #include "framework/GameEngineMisc.h"
 #include "kit/TestFilesFolder.h"
 #include "sdk/playfab/PlayFabModels.h"
+#include "shop/ShopManager.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPanels.h"
 #include "shop/screens/PanelShopPiggyBank.h"
+#include "shop/screens/PanelShopPiggyBankContent.h"
 #include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/PopupShop.h"
 #include "shop/screens/ShopTemplates.h"
@@ -203,13 +205,14 @@ TEST_F(FeaturePanels, AFullPiggyBankBreaksThroughTheBackEndBehindTheSpinner) {
         return Reply(engine::Json::object());
     });
     Open();
-    courtrover::PanelShopPiggyBank& panel = *shop->_panelPiggyBank;
+    courtrover::PiggyBankContent& content = *shop->_panelPiggyBank->piggyContent;
     ASSERT_TRUE(TabShown(PopupShop::Tab::PiggyBank));
-    EXPECT_EQ(TextOf(panel.labelPoints.Get()), "300/300");
-    EXPECT_TRUE(panel.buttonPurchase->Interactable());
-    EXPECT_EQ(TextOf(panel.labelPrice.Get()), "BREAK " + account->GetFormattedCurrencyString("GM", 120));
+    EXPECT_EQ(TextOf(content.labelProgress.Get()), "FULL");
+    EXPECT_TRUE(content.buttonPurchase->Owner().ActiveSelf());
+    EXPECT_EQ(TextOf(content.labelPrice.Get()), account->GetFormattedCurrencyString("GM", 120));
 
-    panel.OnPurchaseClicked();
+    // The content's button reaches the shop through the panel (with no menus to ask, at once).
+    content.OnPurchaseClicked();
     ASSERT_TRUE(harness.StepUntil([&] { return !redeemed.is_null(); }, 120));
     EXPECT_EQ(redeemed["FunctionName"], "PiggyBankRedeem");
     EXPECT_EQ(redeemed["FunctionArgument"]["Rewards"], "Normal");
@@ -231,13 +234,41 @@ TEST_F(FeaturePanels, APiggyBankThePlayerCannotPayShowsTheMissingGemsAndRedeemsN
     EXPECT_EQ(courtrover::GameEngineMenu::ActiveSpinnerCount(), 0);
 }
 
+TEST_F(FeaturePanels, TheTabsBadgeLightsForANewBankForOneVisitAndForTheNextNewBankAgain) {
+    HoldPiggyBank(120);
+    auto& bank = *courtrover::PiggyBankManager::Instance();
+    bank.userConfiguration->IsNew = true;
+    bank.userConfiguration->Grade = 1;
+    const auto badge = [&] {
+        return shop->TabOf(PopupShop::Tab::PiggyBank)->panelBadge->Owner().ActiveSelf();
+    };
+    Open();
+    EXPECT_TRUE(badge()) << "a new bank";
+    courtrover::ShopManager::Instance()->NotifyShopUpdated();
+    harness.Step();
+    EXPECT_TRUE(badge()) << "the open shop's rebuild keeps the visit's badge";
+    shop->OnMenuClosing();
+    Open();
+    EXPECT_FALSE(badge()) << "seen already";
+    shop->OnMenuClosing();
+    bank.userConfiguration->Grade = 2;
+    Open();
+    EXPECT_TRUE(badge()) << "the next new bank";
+    shop->OnMenuClosing();
+    bank.userConfiguration->IsNew = false;
+    bank.userConfiguration->Grade = 3;
+    Open();
+    EXPECT_FALSE(badge()) << "a bank the back end no longer calls new";
+}
+
 TEST_F(FeaturePanels, ANotFullPiggyBankCannotBeBroken) {
     HoldPiggyBank(120);
     Open();
-    const courtrover::PanelShopPiggyBank& panel = *shop->_panelPiggyBank;
-    EXPECT_EQ(TextOf(panel.labelPoints.Get()), "120/300");
-    EXPECT_FALSE(panel.buttonPurchase->Interactable());
-    EXPECT_EQ(TextOf(panel.labelHint.Get()), "OPEN PACKS TO FILL IT");
+    const courtrover::PiggyBankContent& content = *shop->_panelPiggyBank->piggyContent;
+    EXPECT_EQ(TextOf(content.labelProgress.Get()), "120 / 300");
+    EXPECT_FALSE(content.buttonPurchase->Owner().ActiveSelf());
+    EXPECT_TRUE(content.backgroundNormal->ActiveSelf());
+    EXPECT_FALSE(content.backgroundGold->ActiveSelf());
 }
 
 // The piggy bank of a player in the experiment's money group: the "PiggyBank" store sells one product per
@@ -316,7 +347,7 @@ TEST_F(PiggyBankForMoney, TheTiersProductIsBoughtRecordedAndOnlyThenTheBankIsBro
         return Reply(engine::Json{{"IsSuccess", true}});
     });
     Open();
-    EXPECT_EQ(TextOf(shop->_panelPiggyBank->labelPrice.Get()), "BREAK $4.99");
+    EXPECT_EQ(TextOf(shop->_panelPiggyBank->piggyContent->labelPrice.Get()), "$4.99");
     ASSERT_NO_FATAL_FAILURE(BuyInTheStore());
     ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankRedeem").empty(); }, 300));
     EXPECT_EQ(Sent("PurchaseRequest")[0]["FunctionArgument"]["ItemID"], "courtrover.iap.piggybank.2")
@@ -394,14 +425,15 @@ TEST_F(FeaturePanels, TheSimulateButtonMovesTheBankThroughTheBackEndAndShowsItsR
         return Reply(engine::Json{{"Success", true}, {"UpdatePiggyBank", {{"Points", 300}}}});
     });
     Open();
-    shop->_panelPiggyBank->OnSimulateClicked();
+    shop->_panelPiggyBank->piggyContent->OnSimulateCompleteClicked();
     ASSERT_TRUE(harness.StepUntil([&] { return !Sent("PiggyBankSimulate").empty(); }, 120));
     EXPECT_EQ(Sent("PiggyBankSimulate")[0]["FunctionArgument"]["Action"], "Complete");
     ASSERT_TRUE(harness.StepUntil([] { return courtrover::GameEngineMenu::ActiveSpinnerCount() == 0; }, 120));
     EXPECT_TRUE(spinnerWhileAsked);
-    EXPECT_EQ(TextOf(shop->_panelPiggyBank->labelPoints.Get()), "300/300")
-        << "the panel shows the moved bank";
-    EXPECT_TRUE(shop->_panelPiggyBank->buttonPurchase->Interactable());
+    const courtrover::PiggyBankContent& content = *shop->_panelPiggyBank->piggyContent;
+    EXPECT_EQ(TextOf(content.labelProgress.Get()), "FULL") << "the panel shows the moved bank";
+    EXPECT_TRUE(content.buttonPurchase->Owner().ActiveSelf());
+    EXPECT_TRUE(content.backgroundGold->ActiveSelf());
 }
 
 // An instant-purchase promotion of one free offer, bought already when asked; its picture is on disk.

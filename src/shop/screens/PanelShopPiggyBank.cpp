@@ -4,60 +4,32 @@
 
 #include "collection/PiggyBankManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
-#include "framework/GameEngineLocalization.h"
-#include "framework/GameEngineMisc.h"
-#include "framework/GameProfile.h"
-#include "shop/screens/PanelPiggyPoints.h"
-#include "shop/screens/ShopTexts.h"
+#include "shop/screens/DialogConfirmPurchase.h"
+#include "shop/screens/PanelShopPiggyBankContent.h"
 #include "ui/GameEngineTabLayoutButton.h"
+#include "ui/screens/MenuManager.h"
 
 namespace courtrover {
 
-namespace {
-
-const PiggyBankManager* HeldBank() {
-    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
-    return bank && bank->userConfiguration && PiggyBankManager::IsEligible() ? bank : nullptr;
-}
-
-}  // namespace
-
-std::string PanelShopPiggyBank::PriceText(const PiggyBankManager& bank, const CurrencyPrice& price) {
-    if (bank.IsBoughtInStore()) return bank.GetIapPriceFormatted();
-    return shoptext::Currency(price.Currency, price.Amount);
-}
-
 void PanelShopPiggyBank::UpdateStore() {
     PanelShop::UpdateStore();
-    const PiggyBankManager* bank = HeldBank();
-    if (panelBank) panelBank->SetActive(bank != nullptr);
-    if (!bank) return;
-    if (panelPiggyPoints) panelPiggyPoints->SetValue(bank->GetPoints(), true);
-    shoptext::Write(labelPoints.Get(), shoptext::Thousands(bank->GetPoints()) + "/" +
-                                           shoptext::Thousands(bank->GetPointsRequired()));
-    const int32_t remaining = bank->GetTimeRemaining();
-    shoptext::Write(labelTime.Get(),
-                    remaining < 0 ? std::string()
-                                  : GameEngineLocalization::Translate("ENDS IN") + " " +
-                                        GameEngineMisc::SecondsToRemainingTimeStringShort(remaining, "NOW"));
-    const bool full = bank->CanRedeem();
-    shoptext::Write(labelHint.Get(), GameEngineLocalization::Translate(full ? "YOUR PIGGY BANK IS FULL!"
-                                                                            : "OPEN PACKS TO FILL IT"));
-    const auto price = bank->GetPrice();
-    if (buttonPurchase) {
-        buttonPurchase->Owner().SetActive(price.has_value());
-        buttonPurchase->SetInteractable(full);
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    const bool shown = bank && bank->ShowInShop();
+    if (panelBank) panelBank->SetActive(shown);
+    if (!shown) return;
+    if (piggyContent) {
+        const engine::Ref<PanelShopPiggyBank> self(this);
+        piggyContent->Set(
+            [self] {
+                if (self) self->OnPurchaseClicked();
+            },
+            [self](const std::string& action) {
+                if (self) self->OnSimulateClicked(action);
+            });
     }
-    if (price)
-        shoptext::Write(labelPrice.Get(),
-                        GameEngineLocalization::Translate("BREAK") + " " + PriceText(*bank, *price));
-    if (buttonSimulate) {
-        const GameProfile* profile = GameProfile::InstanceIfAwake();
-        buttonSimulate->Owner().SetActive(profile && profile->debugPiggyBank && !full);
-    }
+    // The base hid the tab's badge; the visit's new bank keeps it.
+    ShowNewBankBadge();
     PlayEntryAnimation();
 }
 
@@ -67,8 +39,15 @@ void PanelShopPiggyBank::UpdateStoreVisibility() {
     const bool shown = bank && bank->ShowInShop();
     if (!tabLayoutButton) return;
     tabLayoutButton->Owner().SetActive(shown);
-    if (shown && tabLayoutButton->panelBadge)
-        tabLayoutButton->panelBadge->Owner().SetActive(bank->GetNewPiggyBankCount(true) > 0);
+    if (!shown) return;
+    if (bank->GetNewPiggyBankCount(true) > 0) badgeBankId_ = bank->GetId();
+    ShowNewBankBadge();
+}
+
+void PanelShopPiggyBank::ShowNewBankBadge() {
+    const PiggyBankManager* bank = PiggyBankManager::InstanceIfAwake();
+    if (!tabLayoutButton || !tabLayoutButton->panelBadge || !bank) return;
+    tabLayoutButton->panelBadge->Owner().SetActive(!badgeBankId_.empty() && badgeBankId_ == bank->GetId());
 }
 
 bool PanelShopPiggyBank::WillExpire() const {
@@ -82,13 +61,19 @@ int32_t PanelShopPiggyBank::GetExpireTime() const {
 }
 
 void PanelShopPiggyBank::OnPurchaseClicked() {
-    GameEngineAudio::ClickIfAwake();
-    if (onPurchase) onPurchase(*this);
+    const engine::Ref<PanelShopPiggyBank> self(this);
+    auto purchase = [self] {
+        if (self && self->onPurchase) self->onPurchase(*self);
+    };
+    // Without a menu manager (a shop on its own) there is nobody to ask: the press breaks the bank.
+    MenuManager* menus = MenuManager::Current();
+    if (!menus) return purchase();
+    menus->ShowConfirmPurchaseDialog(DialogConfirmPurchase::ConfirmationType::PiggyBank, nullptr, nullptr,
+                                     nullptr, std::move(purchase));
 }
 
-void PanelShopPiggyBank::OnSimulateClicked() {
-    GameEngineAudio::ClickIfAwake();
-    if (onSimulate) onSimulate(kSimulateComplete);
+void PanelShopPiggyBank::OnSimulateClicked(const std::string& action) {
+    if (onSimulate) onSimulate(action);
 }
 
 }  // namespace courtrover

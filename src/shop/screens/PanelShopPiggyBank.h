@@ -7,9 +7,7 @@
 #include "shop/screens/PanelShop.h"
 
 namespace engine {
-class Button;
 class SceneObject;
-class Text;
 }  // namespace engine
 
 namespace courtrover {
@@ -18,49 +16,42 @@ namespace layout {
 class Node;
 }
 
-class PanelPiggyPoints;
-class PiggyBankManager;
-struct CurrencyPrice;
+class PiggyBankContent;
 
-// The piggy bank: the points the opened packs put in it, how many it holds when full, when it ends, and
-// the button that breaks the full bank for its price. The content is the panel's own: it shows while the
-// bank is eligible and the player has one, so the tab shows with it.
+// The shop's piggy bank: the bank's content view (its rewards, grade, points, price and time left) while the
+// bank is eligible and the player has one, so the tab shows with it. Breaking the bank asks first.
 class PanelShopPiggyBank : public PanelShop {
 public:
     engine::Ref<engine::SceneObject> panelBank;
-    engine::Ref<PanelPiggyPoints> panelPiggyPoints;
-    engine::Ref<engine::Text> labelPoints;
-    engine::Ref<engine::Text> labelTime;
-    engine::Ref<engine::Text> labelHint;
-    engine::Ref<engine::Button> buttonPurchase;
-    engine::Ref<engine::Text> labelPrice;
-    // Shown in debug builds while the bank is not full.
-    engine::Ref<engine::Button> buttonSimulate;
+    engine::Ref<PiggyBankContent> piggyContent;
     // Installed by the shop screen: breaks the bank.
     std::function<void(PanelShopPiggyBank&)> onPurchase;
     // Installed by the shop screen: moves a test account's bank as the action asks.
     std::function<void(const std::string& action)> onSimulate;
 
-    // The debug button's action: fills the bank.
-    static constexpr const char* kSimulateComplete = "Complete";
-
     void UpdateStore() override;
-    // The tab shows with a bank for the shop; its badge lights once per new bank.
+    // The tab shows with a bank for the shop; its badge lights once per new bank, for the whole visit to
+    // the shop that first shows it (the shop's rebuilds while it is open keep it lit).
     void UpdateStoreVisibility() override;
+    // A new visit to the shop: a badge lit on an earlier one stays off.
+    void OnShopOpening() { badgeBankId_.clear(); }
     bool AllItemsRedeemed() const override { return false; }
     // A full bank runs out; the panel itself never shows as expired.
     bool WillExpire() const override;
     bool CanSetExpired() const override { return false; }
     int32_t GetExpireTime() const override;
+    // The content's purchase button: the piggy bank's question, then the shop breaks the bank.
     void OnPurchaseClicked();
-    void OnSimulateClicked();
+    void OnSimulateClicked(const std::string& action);
 
-    // What breaking the bank costs: the store's price of the bank's product for players who buy it with
-    // money, else its coins or gems.
-    static std::string PriceText(const PiggyBankManager& bank, const CurrencyPrice& price);
-
-    // The content: the bar, the texts and the button.
+    // The content: the bank's view, shown while there is a bank.
     static layout::Node ContentLayout();
+
+private:
+    void ShowNewBankBadge();
+
+    // The bank whose badge this visit lit.
+    std::string badgeBankId_;
 };
 
 }  // namespace courtrover

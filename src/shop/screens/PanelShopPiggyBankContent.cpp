@@ -22,6 +22,7 @@
 #include "shop/ResourceProvider.h"
 #include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/ShopTexts.h"
+#include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -123,13 +124,18 @@ void PiggyBankContent::UpdateRewards() {
             resources ? resources->GetResource<engine::Template>("PrizeNodePrefabs/" + reward.Type, false)
                       : nullptr;
         if (!prefab) continue;
-        auto* node = engine::Instantiate(*prefab, rewardArea.Get()).GetComponent<PrizeNode>();
+        engine::SceneObject& holder = LayoutBuilder::Build(RewardHolderLayout(), rewardArea.Get());
+        auto* node = engine::Instantiate(*prefab, &holder.GetTransform()).GetComponent<PrizeNode>();
         if (!node) continue;
         node->GetTransform().SetLocalScale({scale, scale, scale});
         node->SetCardPack(CardPack(reward), false, true);
         if (const std::string blanks = LeadingBlanks(reward); !blanks.empty()) node->AddLeadingText(blanks);
     }
     if (auto* row = rewardArea->Owner().GetComponent<engine::HorizontalLayoutGroup>()) {
+        // The holders share the area's width, the spacing drawing them together as the count asks; each
+        // prize sits scaled in the middle of its holder.
+        row->SetChildControlWidth(true);
+        row->SetChildForceExpandWidth(true);
         row->SetSpacing(RewardSpacing(rewards.size()));
         engine::RectOffset padding = row->Padding();
         padding.bottom = RewardBottomMargin(rewards);

@@ -33,6 +33,8 @@ struct CardPackContent;
 class PiggyBankContent : public engine::Component {
 public:
     static layout::Node Layout(std::string name);
+    // One reward's place in the row: the row gives it its width, the prize sits in its middle.
+    static const layout::Node& RewardHolderLayout();
     static constexpr const char* kSimulateComplete = "Complete";
     static constexpr const char* kSimulateExpire = "Expire";
     static constexpr float kExpiryRedrawSeconds = 0.5f;

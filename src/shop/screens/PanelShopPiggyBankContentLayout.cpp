@@ -12,6 +12,11 @@ namespace courtrover {
 
 using namespace layout;
 
+const Node& PiggyBankContent::RewardHolderLayout() {
+    static const Node holder("RewardHolder", At(Anchor::Centre, {}, {200, 260}));
+    return holder;
+}
+
 Node PiggyBankContent::Layout(std::string name) {
     return Node(std::move(name), Fill())
         .With<PiggyBankContent>()
@@ -25,7 +30,8 @@ Node PiggyBankContent::Layout(std::string name) {
                 .Inactive()
                 .SkewPicture({.color = palette::kGold, .radius = 28, .rim = 3})
                 .Bind(&PiggyBankContent::backgroundGold),
-            Node("Rewards", At(Anchor::Top, {0, -90}, {600, 260})).Row(0).Bind(&PiggyBankContent::rewardArea),
+            // A little wider than its ground: two prizes drawn together by the row's spacing still part.
+            Node("Rewards", At(Anchor::Top, {0, -90}, {640, 260})).Row(0).Bind(&PiggyBankContent::rewardArea),
             PanelPiggyPoints::Layout("Progress", At(Anchor::Top, {0, -380}, {520, 80}))
                 .Bind(&PiggyBankContent::progress)
                 .Bind(&PiggyBankContent::progressRect),

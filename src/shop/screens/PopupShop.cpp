@@ -107,6 +107,7 @@ void PopupShop::OnMenuOpening() {
     insufficientFunds.reset();
     RegisterTabs();
     lastSelectedTabLayoutEntry = nullptr;
+    if (_panelPiggyBank) _panelPiggyBank->OnShopOpening();
     for (Tab currency : {Tab::Coins, Tab::Gems, Tab::Tickets})
         if (PanelShop* panel = PanelOf(currency)) panel->ShowOutOfCurrency(std::nullopt);
     if (panelCurrencyRT) panelCurrencyRT->Owner().SetActive(PanelShopTickets::CanPurchaseTickets());

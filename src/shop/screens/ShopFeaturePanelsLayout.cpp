@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/ui/Image.h"
-#include "shop/screens/PanelPiggyPoints.h"
 #include "shop/screens/PanelPromoSmall.h"
 #include "shop/screens/PanelShopAdsPack.h"
 #include "shop/screens/PanelShopPiggyBank.h"
+#include "shop/screens/PanelShopPiggyBankContent.h"
 #include "shop/screens/PanelShopPromotions.h"
 #include "shop/screens/ShopTemplates.h"
 #include "ui/Layout.h"
@@ -65,32 +65,13 @@ Node PanelShopAdsPack::ContentLayout() {
             }));
 }
 
+// The bank's own view, the one the last-chance popup shows too; hidden while there is no bank.
 Node PanelShopPiggyBank::ContentLayout() {
     return ContentNode().Child(
         Node("Bank", Fill())
             .Inactive()
             .Bind(&PanelShopPiggyBank::panelBank)
-            .Children({
-                Label("LabelHint", At(Anchor::Top, {0, -20}, {580, 100}), {}, text::Value(38))
-                    .Bind(&PanelShopPiggyBank::labelHint),
-                PanelPiggyPoints::Layout("PiggyPoints", At(Anchor::Top, {0, -150}, {540, 90}))
-                    .Bind(&PanelShopPiggyBank::panelPiggyPoints),
-                Label("LabelPoints", At(Anchor::Top, {0, -260}, {560, 56}), {}, text::Value(40))
-                    .Bind(&PanelShopPiggyBank::labelPoints),
-                Label("LabelTime", At(Anchor::Top, {0, -330}, {560, 48}), {}, text::Value(32))
-                    .Bind(&PanelShopPiggyBank::labelTime),
-                // Debug builds only: fills the bank through the back end.
-                Node("ButtonSimulate", At(Anchor::Top, {0, -390}, {300, 56}))
-                    .Inactive()
-                    .Picture({.color = palette::kPanelLight, .radius = 16, .rim = 3, .takesTaps = true})
-                    .Button(&PanelShopPiggyBank::OnSimulateClicked)
-                    .Bind(&PanelShopPiggyBank::buttonSimulate)
-                    .Child(Caption("SIMULATE FULL", text::Small())),
-                WideButton("ButtonPurchase", 10, palette::kAccent)
-                    .Button(&PanelShopPiggyBank::OnPurchaseClicked)
-                    .Bind(&PanelShopPiggyBank::buttonPurchase)
-                    .Child(Caption({}, text::Value(38)).Bind(&PanelShopPiggyBank::labelPrice)),
-            }));
+            .Child(PiggyBankContent::Layout("PiggyContent").Bind(&PanelShopPiggyBank::piggyContent)));
 }
 
 Node PanelShopPromotions::ContentLayout() {

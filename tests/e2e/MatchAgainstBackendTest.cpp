@@ -26,6 +26,7 @@
 #include "framework/SceneTransitionManager.h"
 #include "game/Boot.h"
 #include "game/GameRegistration.h"
+#include "kit/BackendContentFolder.h"
 #include "kit/EngineHarness.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
@@ -119,6 +120,10 @@ TEST_F(MatchAgainstBackend, APlayedMatchIsPaidForReportedOnceAndStaysAfterTheNex
 class StaminaAgainstBackend : public MatchAgainstBackend {
 protected:
     void SetUp() override {
+        // A new player's promotion would pop up over the hub at a moment no wait foresees: the content has
+        // none.
+        content.DisablePromotions();
+        backendDataDirectory = content.DataDirectory();
         MatchAgainstBackend::SetUp();
         received.Record(server->Functions(), {"StartMatch", "FinishMatch"});
     }
@@ -151,6 +156,12 @@ protected:
     // The main menu's play button, the carousel's match card, then play on the arena choice it opens.
     void PlayFromTheCarousel() {
         MenuManager* manager = MenuManager::Current();
+        // As a person would, once nothing covers the hub: back from a match its popup queue may still show
+        // something (a level-up, a pack), and a press under it opens nothing.
+        ASSERT_TRUE(FramesUntil([&] {
+            return manager->IsTopLevelAndOpen(manager->MenuMain.Get()) &&
+                   !courtrover::GameEngineMenu::anySpinnerActive();
+        }));
         Press(manager->MenuMain->buttonPlay);
         ASSERT_TRUE(FramesUntil([&] { return Opened(manager->MenuGameMode.Get()); }));
         for (engine::Transform* child : manager->MenuGameMode->rectTransformNodes->Children())
@@ -162,6 +173,7 @@ protected:
     }
 
     e2e::ReceivedCalls received;
+    testkit::BackendContentFolder content;
 };
 
 TEST_F(StaminaAgainstBackend, APlayedMatchTiresTheLineUpAndAnExhaustedPlayerStopsTheNextOne) {

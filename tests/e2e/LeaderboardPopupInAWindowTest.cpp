@@ -10,6 +10,7 @@
 
 #include "WindowAgainstBackend.h"
 #include "competition/LeagueManager.h"
+#include "engine/text/Ascii.h"
 #include "engine/ui/Text.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PopupLeaderboard.h"
@@ -72,28 +73,23 @@ TEST_F(LeaderboardPopupInAWindow, TheHubsButtonShowsTheStoredLeagueGroupInScoreO
         previousY = y;
         shown[row.labelName->GetText()] = row.labelRank->GetText();
     }
-    for (const auto& [id, name] : members) {
-        std::string upper = name;
-        for (char& c : upper)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        EXPECT_TRUE(shown.contains(upper)) << "the stored member " << name << " has a row";
-    }
+    for (const auto& [id, name] : members)
+        EXPECT_TRUE(shown.contains(engine::ToUpperAscii(name))) << "the stored member " << name << " has a row";
     PanelLeaderboardEntry& first = *Popup().rows.front();
     EXPECT_TRUE(Shows(first.labelName->GetText(), first.labelName->Owner()));
     EXPECT_TRUE(Popup().ownRow->Owner().ActiveInHierarchy()) << "the own row is kept in view";
 
-    // A member's row opens his profile.
+    // A member's row opens his profile. Generated names may repeat within a group, so the row is one whose
+    // name only one member bears.
+    std::map<std::string, std::vector<std::string>> idsByName;
+    for (const auto& [id, name] : members) idsByName[engine::ToUpperAscii(name)].push_back(id);
     PanelLeaderboardEntry* member = nullptr;
-    for (const auto& row : Popup().rows)
-        if (!member && row->labelName->GetText() != Popup().ownRow->labelName->GetText()) member = row.Get();
-    ASSERT_NE(member, nullptr);
-    std::string memberId;
-    for (const auto& [id, name] : members) {
-        std::string upper = name;
-        for (char& c : upper)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (upper == member->labelName->GetText()) memberId = id;
+    for (const auto& row : Popup().rows) {
+        const auto named = idsByName.find(row->labelName->GetText());
+        if (!member && named != idsByName.end() && named->second.size() == 1) member = row.Get();
     }
+    ASSERT_NE(member, nullptr);
+    const std::string memberId = idsByName[member->labelName->GetText()].front();
     ClickOn(member->Owner());
     ASSERT_TRUE(FramesUntil([] { return Opened(Menus().PopupProfile.Get()); }))
         << "the click reached " << TopmostOver(member->Owner());

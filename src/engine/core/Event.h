@@ -58,8 +58,14 @@ public:
         RemoveWhere([&](const Entry& entry) { return entry.subscriber == subscriber; });
     }
 
-    // Live subscriptions (subscribers destroyed since the last raise still count until then).
-    size_t Count() const { return entries_.size() - removedCount_; }
+    // Live subscriptions: a subscriber destroyed since the last raise no longer counts, though its entry is
+    // only dropped at the next raise.
+    size_t Count() const {
+        size_t live = 0;
+        for (const auto& entry : entries_)
+            live += !entry->removed && (!entry->life || entry->life->alive);
+        return live;
+    }
     bool Empty() const { return Count() == 0; }
 
 private:

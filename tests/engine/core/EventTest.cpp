@@ -53,7 +53,9 @@ TEST_F(Events, DestroyedSubscribersAreSkippedAndDropped) {
     owner.Raise(0);
     EXPECT_THAT(heard, ElementsAre("owned", "free"))
         << "a destroy asked for is not done before the frame ends";
+    EXPECT_EQ(event.Count(), 2u);
     harness.Step();
+    EXPECT_EQ(event.Count(), 1u) << "a destroyed subscriber no longer counts, before any raise";
     heard.clear();
     owner.Raise(0);
     EXPECT_THAT(heard, ElementsAre("free"));

@@ -136,11 +136,8 @@ TEST_F(GoldPackFromTheShop, BoughtWithGemsOpenedCardByCardAndStoredAsShown) {
 
     // It asks before it spends the gems.
     ASSERT_TRUE(Tap(gold->buttonPurchase->Owner()));
-    courtrover::Dialog* dialog = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
-        dialog = TopDialog();
-        return dialog && Opened(dialog);
-    }));
+    courtrover::Dialog* const dialog = OpenedDialog();
+    ASSERT_NE(dialog, nullptr);
     Frames(10);
     Keep("gold-pack-confirm");
     EXPECT_TRUE(Drawn("YOU ARE GOING TO BUY THIS PACK"));

@@ -177,11 +177,8 @@ TEST_F(PiggyBankInAWindow, AFullBankShowsItsRewardsAndPriceAndIsBrokenByClicksFo
     // Broken by clicks: the question first, nothing sent before the answer.
     const int64_t gems = StoredBalance("GM");
     ClickOn(bank.buttonPurchase->Owner());
-    courtrover::Dialog* dialog = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
-        dialog = TopDialog();
-        return dialog && Opened(dialog);
-    }));
+    courtrover::Dialog* const dialog = OpenedDialog();
+    ASSERT_NE(dialog, nullptr);
     Frames(10);
     Keep("piggy-bank-question");
     EXPECT_TRUE(Drawn("YOU ARE GOING TO OPEN THE PIGGY BANK"));

@@ -139,12 +139,9 @@ TEST_F(ShopInAWindow, TheShopButtonOpensThePacksAndAGemPackAsksBeforeItBuys) {
     EXPECT_TRUE(disc->GetSprite()) << "the close button draws its mark";
 
     ClickOn(gold->buttonPurchase->Owner());
-    courtrover::Dialog* dialog = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
-        dialog = TopDialog();
-        return dialog && Opened(dialog);
-    })) << "a click on the price reached "
-        << TopmostOver(gold->buttonPurchase->Owner());
+    courtrover::Dialog* const dialog = OpenedDialog();
+    ASSERT_NE(dialog, nullptr) << "a click on the price reached "
+                               << TopmostOver(gold->buttonPurchase->Owner());
     Frames(10);
     Keep("shop-confirm-gold-pack");
     EXPECT_TRUE(Drawn("YOU ARE GOING TO BUY THIS PACK"));

@@ -205,11 +205,8 @@ TEST_F(ShopOffersInAWindow, KitsVideoRewardsTheirPopupAndAPacksConfirmationShowW
             gold = tile;
     ASSERT_TRUE(gold);
     ClickOn(gold->buttonPurchase->Owner());
-    courtrover::Dialog* dialog = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
-        dialog = TopDialog();
-        return dialog && Opened(dialog);
-    }));
+    courtrover::Dialog* const dialog = OpenedDialog();
+    ASSERT_NE(dialog, nullptr);
     Frames(10);
     Keep("shop-confirm-pack-preview");
     EXPECT_TRUE(Drawn("YOU ARE GOING TO BUY THIS PACK"));

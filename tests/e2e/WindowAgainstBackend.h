@@ -267,6 +267,10 @@ protected:
         auto* manager = courtrover::MenuManager::Current();
         return manager ? dynamic_cast<courtrover::Dialog*>(manager->CurrentMenu.Get()) : nullptr;
     }
+    // The dialog on top of the screens, waited for until it has opened; nothing when none opens in time.
+    courtrover::Dialog* OpenedDialog() {
+        return FramesUntil([] { return Opened(TopDialog()); }) ? TopDialog() : nullptr;
+    }
 
     const WindowSize window;
     // Whether this test shows the content's promotions.

@@ -154,7 +154,10 @@ TEST_F(WinStreakRoad, EachMatchPaysWhatItsOutcomeEarnsAndALossIsKeptForItsPrice)
             ++wins;
             courtrover::PanelWinStreakWinEntry* slot = WinSlot(wins);
             ASSERT_NE(slot, nullptr);
-            EXPECT_TRUE(slot->fill->ActiveSelf()) << "the won slot is filling";
+            // Every slot after the first leans, and fills with its leaning fill.
+            EXPECT_EQ(slot->skewed, wins > 1);
+            EXPECT_TRUE((slot->skewed ? slot->fillSkewed : slot->fill)->ActiveSelf())
+                << "the won slot is filling";
             EXPECT_EQ(ReadOnly("WinStreak")["Event"]["Wins"], wins);
             if (wins == 1) {
                 // The first milestone's pack, held by the back end, opens and is redeemed once.

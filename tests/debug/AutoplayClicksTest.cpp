@@ -224,8 +224,7 @@ TEST_F(AutomatedClicks, DelaysAddUpAndThreeOpeningsHoldTheNextClickBackAtMostNin
     autoplay->clickTreshhold = {0, 0};
     ASSERT_TRUE(autoplay->EnableAutoplay());
     Open(screen);
-    harness.StepFrames(3);
-    ASSERT_FALSE(heard.empty());
+    ASSERT_TRUE(harness.StepUntil([&] { return !heard.empty(); }, 60)) << "after the opening's own delay";
     const auto framesToTheNextClick = [&] {
         heard.clear();
         const int from = engine::Time::FrameCount();

@@ -10,30 +10,24 @@
 
 namespace courtrover {
 
-namespace {
-
-// The editor values of the automated player in the build data.
-struct AutoplaySettings {
-    float timeScaleMenu = 20;
-    float timeScaleIngame = 20;
-};
-
-ENGINE_RECORD(AutoplaySettings, timeScaleMenu, timeScaleIngame);
-
-}  // namespace
+// The editor values of the automated player in the build data; a value the data leaves out keeps its
+// default.
+ENGINE_RECORD(AutoplayRange, min, max);
+ENGINE_RECORD(GameEngineAutoplaySettings, IsLogMenuEnabled, timeScaleMenu, timeScaleIngame, clickTreshhold,
+              assetLoadingDelay, connectionLossTime, delayAssetLoading, simulateConnectionLoss,
+              includeGameScene, playfabCallSimulateFailChance, requestRetrySimulateFailChance,
+              simulateCacheMiss, simulateSlowNetworkConnections, randomClearCache);
 
 void Autoplay::RegisterTemplate() {
     engine::Templates::Register(std::string(templateAttribute.Name), [](engine::SceneObject& root) {
         Autoplay& autoplay = root.AddComponent<Autoplay>();
         const std::optional<std::string> text = engine::Resources::LoadText("Autoplay");
         if (!text) return;
-        AutoplaySettings settings;
+        GameEngineAutoplaySettings& settings = autoplay;
         engine::MappingProblems problems;
         engine::FromJsonText(*text, settings, &problems);
         for (const auto& problem : problems)
             engine::Log::Warning("Autoplay: " + problem.ToString());
-        autoplay.timeScaleMenu = settings.timeScaleMenu;
-        autoplay.timeScaleIngame = settings.timeScaleIngame;
     });
 }
 

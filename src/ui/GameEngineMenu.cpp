@@ -100,7 +100,8 @@ void GameEngineMenu::DisableNavigation() {}
 void GameEngineMenu::OnMenuPreOpen() {}
 
 void GameEngineMenu::OnMenuOpening() {
-    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running()) autoplay->ApplyMenuOpenDelay();
+    // Every opening postpones the next automated click, whether automated play runs yet or not.
+    if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present()) autoplay->ApplyMenuOpenDelay();
     requestClosing = false;
     timeSinceOpenMenu = 0;
     menuState = MenuState::Opening;

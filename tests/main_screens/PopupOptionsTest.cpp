@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,38 @@ TEST_F(OptionsPopup, ASegmentRowStepsItsOverrideAndTheSwitchOffDropsThem) {
     ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::kDebugSegmentsRow) + "/Button")));
     EXPECT_TRUE(parent->children.empty());
     EXPECT_FALSE(cobalt->GetDebugOverride("first")) << "switching off drops the overrides";
+}
+
+// Scrolled from the top of the list to its end, automated play may click the rows in view, but never one that
+// opens a page outside the game, signs in elsewhere, signs out or deletes the account.
+TEST_F(OptionsPopup, AutomatedPlayNeverCandidatesTheRowsThatLeaveTheGameOrTheAccount) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto* list = Part("Frame/PanelOptions/ScrollRectOptions").GetComponent<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    const char* const left[] = {"ButtonCustomerSupport",    "ButtonTerms",
+                                "ButtonPrivacyPolicy",      "ButtonMoreGames",
+                                "PanelAccount/RowFacebook", "PanelAccount/RowApple",
+                                "PanelAccount/RowGoogle",   "PanelAccount/RowLogout",
+                                "PanelAccount/RowDelete"};
+    // Shown, every one of them, as some device or account shows each.
+    for (const char* row : left)
+        Part(RowPath(row)).SetActive(true);
+    std::set<std::string> seen;
+    for (int step = 0; step <= 20; ++step) {
+        list->StopMovement();
+        list->SetVerticalNormalizedPosition(1 - static_cast<float>(step) / 20);
+        harness.Step();
+        for (engine::SceneObject* candidate : courtrover::Autoplay::Instance()->GetAutoPlayObjects(*popup)) {
+            const engine::Transform* parent = candidate->GetTransform().Parent();
+            seen.insert(candidate->Name() == "Button" && parent ? parent->Owner().Name() : candidate->Name());
+        }
+    }
+    for (const char* shown : {"ButtonCredits", "ButtonTutorial", "ButtonLanguage"})
+        EXPECT_TRUE(seen.count(shown)) << shown << " is never a candidate: the list did not reach it";
+    for (const char* row : left) {
+        const std::string name = std::string(row).substr(std::string(row).rfind('/') + 1);
+        EXPECT_FALSE(seen.count(name)) << row;
+    }
 }
 
 TEST_F(OptionsPopup, AutomatedPlayStartsOnlyWhenThePopupClosesWithItChosen) {

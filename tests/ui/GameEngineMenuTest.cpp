@@ -10,8 +10,11 @@
 #include "account/PlayerAccount.h"
 #include "debug/Autoplay.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/GameEngineSpinnerCanvas.h"
@@ -88,21 +91,35 @@ TEST_F(ScreenLife, TheOpenStepRunsBeforeTheOpenStateCountsAsCompleted) {
     EXPECT_TRUE(probe._animator->GetBehaviour<courtrover::GameEngineMenuAnimationBehaviourOpen>()->didOpen);
 }
 
-TEST_F(ScreenLife, AutomatedPlayDelaysItsClicksAndActsOnTheOpenScreen) {
+// Every opening holds automated play's next click back by up to 0.3 s, whether it runs or not; running, it
+// clicks the open screen's button from the screen's late hook.
+TEST_F(ScreenLife, AnOpeningDelaysAutomatedPlaysNextClickAndTheOpenScreenIsClicked) {
     courtrover::Autoplay* autoplay = courtrover::Autoplay::Instance();
-    autoplay->IsAutoplayActive = true;
-    autoplay->nextClickDelay = -1;
+    static_cast<courtrover::GameEngineAutoplaySettings&>(*autoplay) =
+        courtrover::GameEngineAutoplaySettings{};
+    root.AddComponent<engine::GraphicRaycaster>();
+    engine::SceneObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     auto& shop = Screen("MenuShop");
-    manager->ShowMenu(&shop, LoggingParameters("params"));
-    EXPECT_GE(autoplay->nextClickDelay, 0.0f);
-    EXPECT_LE(autoplay->nextClickDelay, 0.3f);
-    Settle();
-    EXPECT_EQ(autoplay->actingOnMenu.Get(), &shop);
+    auto& buttonObject = engine::SceneObject::CreateWithRect("ButtonBuy");
+    buttonObject.GetTransform().SetParent(&shop.Owner().GetTransform(), false);
+    buttonObject.GetRectTransform()->SetSizeDelta({200, 100});
+    buttonObject.AddComponent<engine::Image>();
+    int clicks = 0;
+    buttonObject.AddComponent<engine::Button>().onClick.Subscribe([&] { ++clicks; });
 
-    autoplay->IsAutoplayActive = false;
-    autoplay->actingOnMenu.Reset();
+    const double before = autoplay->GetSecondsSinceLastMenuButtonClick();
+    manager->ShowMenu(&shop, LoggingParameters("params"));
+    const double held = before - autoplay->GetSecondsSinceLastMenuButtonClick();
+    EXPECT_GE(held, 0.0);
+    EXPECT_LE(held, 0.3);
     Settle();
-    EXPECT_FALSE(autoplay->actingOnMenu) << "an inactive automated player is left alone";
+    harness.StepFrames(60);
+    EXPECT_EQ(clicks, 0) << "an inactive automated player clicks nothing";
+
+    ASSERT_TRUE(autoplay->EnableAutoplay());
+    harness.StepFrames(60);
+    EXPECT_GT(clicks, 0);
+    autoplay->DisableAutoplay();
 }
 
 TEST_F(ScreenLife, ACloseAskedForWhileOpeningIsHonouredOnceOpened) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
+#include "ui/AutoPlayHint.h"
 #include "ui/Dialog.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
@@ -25,6 +26,8 @@ Node Row(const char* name, const char* title, const char* caption, void (PanelOp
         .Picture({.shape = Shape::Rectangle, .color = palette::kPanelLight, .radius = 0, .takesTaps = true})
         .Button(onClick)
         .Bind(field)
+        // Each row signs in elsewhere, signs out or deletes the account: automated play keeps its player.
+        .With<AutoPlayHint>(IgnoredByAutoplay)
         .Children({
             Label("LabelHeader", At(Anchor::Left, {30, 0}, {640, kRow.y}), title,
                   {.size = 36, .align = Align::Left, .color = palette::kInk, .wrap = false}),

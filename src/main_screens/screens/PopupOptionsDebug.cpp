@@ -244,14 +244,17 @@ void PopupOptions::UpdateSeasonRows() {
     }
 }
 
-// Automated play starts when the popup closes with it chosen; switching it on turns its fault injection and
-// log on.
+// Automated play starts when the popup closes with it chosen; switching it on turns its fault injection,
+// its log and its clicks into matches on.
 void PopupOptions::OnDebugAutoClickClicked() {
     mainmenu::Click();
     enableAutoplay = !enableAutoplay;
     if (GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Present(); autoplay && enableAutoplay) {
+        autoplay->simulateConnectionLoss = true;
         autoplay->simulateCacheMiss = true;
         autoplay->IsLogEnabled = true;
+        autoplay->delayAssetLoading = true;
+        autoplay->includeGameScene = true;
     }
     UpdateOptions();
 }

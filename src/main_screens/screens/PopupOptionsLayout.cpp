@@ -12,6 +12,7 @@
 #include "main_screens/screens/PanelOptionNode.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
 #include "main_screens/screens/PopupOptions.h"
+#include "ui/AutoPlayHint.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -109,14 +110,24 @@ Node TextRow(const char* name, const char* title, engine::Ref<PanelOptionNodeTex
         .Bind(field);
 }
 
+// The button at a row's right.
+Node RowButton(const char* caption, void (PopupOptions::*onClick)(), TextStyle captionStyle) {
+    return ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}), caption, art::Accent(),
+                      captionStyle)
+        .Button(onClick)
+        .Bind(&PanelOptionNodeButton::button)
+        .Bind(&PanelOptionNodeButton::labelButton, "Caption");
+}
+
 Node ButtonRow(const char* name, const char* title, const char* caption, void (PopupOptions::*onClick)(),
                TextStyle captionStyle = text::Button()) {
-    return RowNode<PanelOptionNodeButton>(name, title,
-                                          {ButtonNode("Button", At(Anchor::Right, {-24, 0}, {480, kChoice.y}),
-                                                      caption, art::Accent(), captionStyle)
-                                               .Button(onClick)
-                                               .Bind(&PanelOptionNodeButton::button)
-                                               .Bind(&PanelOptionNodeButton::labelButton, "Caption")});
+    return RowNode<PanelOptionNodeButton>(name, title, {RowButton(caption, onClick, captionStyle)});
+}
+
+// A row whose button opens a page outside the game, which automated play never presses.
+Node LinkRow(const char* name, const char* title, void (PopupOptions::*onClick)()) {
+    return RowNode<PanelOptionNodeButton>(
+        name, title, {RowButton("OPEN", onClick, text::Button()).With<AutoPlayHint>(IgnoredByAutoplay)});
 }
 
 Node FittedColumn(std::string name, float spacing) {
@@ -218,10 +229,10 @@ Nodes OptionRows() {
                               text::Small())
                        .Button(&P::OnCopyPlayerIDClicked)),
         Header("HeaderHelp", "HELP"),
-        ButtonRow("ButtonCustomerSupport", "CUSTOMER SUPPORT", "OPEN", &P::OnCustomerSupportClicked),
-        ButtonRow("ButtonTerms", "TERMS AND CONDITIONS", "OPEN", &P::OnTermsClicked),
-        ButtonRow("ButtonPrivacyPolicy", "PRIVACY POLICY", "OPEN", &P::OnPrivacyPolicyClicked),
-        ButtonRow("ButtonMoreGames", "MORE GAMES", "OPEN", &P::OnMoreGamesClicked),
+        LinkRow("ButtonCustomerSupport", "CUSTOMER SUPPORT", &P::OnCustomerSupportClicked),
+        LinkRow("ButtonTerms", "TERMS AND CONDITIONS", &P::OnTermsClicked),
+        LinkRow("ButtonPrivacyPolicy", "PRIVACY POLICY", &P::OnPrivacyPolicyClicked),
+        LinkRow("ButtonMoreGames", "MORE GAMES", &P::OnMoreGamesClicked),
         ButtonRow("ButtonCredits", "CREDITS", "SHOW", &P::OnCreditsClicked),
         ButtonRow("ButtonTutorial", "TUTORIAL", "PLAY", &P::OnTutorialClicked),
         PanelOptionsAccount::Layout("PanelAccount").Bind(&P::panelAccount),

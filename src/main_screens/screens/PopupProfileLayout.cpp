@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
+#include "ui/AutoPlayHint.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -187,11 +188,15 @@ const layout::Node& PopupProfile::Layout() {
                             ButtonNode("ButtonFacebook", At(Anchor::Left, {}, {300, 96}), "FACEBOOK",
                                        art::Flat(palette::kBlue), text::Button())
                                 .Button(&PopupProfile::OnFacebookClicked)
-                                .Bind(&PopupProfile::buttonFacebook),
+                                .Bind(&PopupProfile::buttonFacebook)
+                                // Signing in with another account would leave automated play's player.
+                                .With<AutoPlayHint>(IgnoredByAutoplay),
                             ButtonNode("ButtonAppleSignin", At(Anchor::Left, {}, {300, 96}), "APPLE",
                                        art::Plain(), text::Button())
                                 .Button(&PopupProfile::OnAppleSignInClicked)
-                                .Bind(&PopupProfile::ButtonAppleSignin),
+                                .Bind(&PopupProfile::ButtonAppleSignin)
+                                // Signing in with another account would leave automated play's player.
+                                .With<AutoPlayHint>(IgnoredByAutoplay),
                         }),
                     ButtonNode("ButtonStats", At(Anchor::TopRight, kStatsTab, {360, 84}), "STATISTICS",
                                art::Plain(), text::Button())

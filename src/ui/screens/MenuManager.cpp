@@ -18,6 +18,7 @@
 #include "engine/core/Template.h"
 #include "engine/data/Json.h"
 #include "engine/text/CaseMapping.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@
 #include "shop/CardPackManager.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
+#include "ui/AutoPlayHint.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -236,6 +238,10 @@ void MenuManager::OnAskQuit() {
         },
         [this](courtrover::Dialog&) { _isQuitDialogOpen = false; });
     if (!dialog) return;
+    // Automated play never ends the run it plays.
+    if (dialog->panelButtonLeft)
+        for (engine::Button* quit : dialog->panelButtonLeft->GetComponentsInChildren<engine::Button>(true))
+            quit->Owner().AddComponent<AutoPlayHint>().IgnoreAutoPlay = true;
     // The back key aborts: the left flag, tested first, would quit.
     dialog->onCloseIsLeft = false;
     dialog->onCloseIsMiddle = false;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "debug/DebugHUD.h"
+#include "debug/FPSLimiter.h"
 #include "debug/MatchCheats.h"
 #include "debug/screens/FPSDisplay.h"
 #include "engine/core/SceneObject.h"
@@ -118,6 +119,7 @@ void AddMatchTestersTools(Global& global, HUD& hud) {
     if (DebugHUD* overlay = hud.debugHUD.Get())
         overlay->SetCheats(std::make_unique<CheatsOnTheMatch>(global.game.Get()));
     global.Owner().AddComponent<FPSDisplay>().game = global.game.Get();
+    global.Owner().AddComponent<FPSLimiter>();
 }
 
 }  // namespace courtrover

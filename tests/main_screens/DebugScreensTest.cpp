@@ -172,15 +172,17 @@ TEST_F(AnimationViewer, StepsComeRoundTheClipsInNameOrderAndThePlayerList) {
         const char* animation;
         const char* character;
     };
-    for (const Step& step : std::vector<Step>{
-             {&MenuAnimations::OnPreviousAnimation, "0:Dance", "Anna:Anna Item"},
-             {&MenuAnimations::OnPreviousAnimation, "2:Run", "Anna:Anna Item"},  // before the first: the last
-             {&MenuAnimations::OnNextAnimation, "0:Dance", "Anna:Anna Item"},    // past the last: the first
-             {&MenuAnimations::OnPreviousCharacter, "0:Dance", "Cleo:Cleo Item"},
-             {&MenuAnimations::OnNextCharacter, "0:Dance", "Anna:Anna Item"},
-             {&MenuAnimations::OnNextCharacter, "0:Dance", "Bert:Bert Item"},
-         }) {
-        (screen->*step.press)();
+    const std::vector<Step> steps{
+        {&MenuAnimations::OnPreviousAnimation, "0:Dance", "Anna:Anna Item"},
+        {&MenuAnimations::OnPreviousAnimation, "2:Run", "Anna:Anna Item"},  // before the first: the last
+        {&MenuAnimations::OnNextAnimation, "0:Dance", "Anna:Anna Item"},    // past the last: the first
+        {&MenuAnimations::OnPreviousCharacter, "0:Dance", "Cleo:Cleo Item"},
+        {&MenuAnimations::OnNextCharacter, "0:Dance", "Anna:Anna Item"},
+        {&MenuAnimations::OnNextCharacter, "0:Dance", "Bert:Bert Item"},
+    };
+    MenuAnimations& viewer = *screen;
+    for (const Step& step : steps) {
+        (viewer.*step.press)();
         harness.Step();
         EXPECT_EQ(TextOf(screen->labelAnimation), step.animation);
         EXPECT_EQ(TextOf(screen->labelCharacter), step.character);
@@ -210,7 +212,8 @@ protected:
     void SetUp() override {
         DebugScreens::SetUp();
         if (HasFatalFailure()) return;
-        screen = hub->menuDebugCards.Get();
+        screen = dynamic_cast<MenuDebugCards*>(hub->menuDebugCards.Get());
+        ASSERT_NE(screen, nullptr);
         ASSERT_NO_FATAL_FAILURE(OpenFromHub("ButtonDebugCards", screen));
     }
     // The item id of the player whose card (or node) is shown.
@@ -310,7 +313,8 @@ TEST_F(TabCheck, TheCountSliderMakesThatManyTabsOverPagesWithinTheWidthsAndZeroM
 
 TEST_F(DebugScreens, TheImageCheckLoadsEachButtonsAddressAndShowsOnlyWhatLoaded) {
     engine::AssetCatalog catalog = engine::Addressables::Current().Catalog();
-    catalog.Add({.key = "3.jpeg", .type = "Sprite", .settings = {{"width", "32"}, {"height", "32"}}});
+    catalog.Add(
+        {.key = "3.jpeg", .type = "Sprite", .pack = {}, .settings = {{"width", "32"}, {"height", "32"}}});
     engine::Addressables::Current().SetCatalog(std::move(catalog));
     auto* screen = dynamic_cast<MenuDebug*>(hub->buttonDebugImages->menu.Get());
     ASSERT_NE(screen, nullptr);

@@ -19,6 +19,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/HUD.h"
+#include "services/GameEngineAdsFrameplay.h"
 
 namespace courtrover {
 
@@ -37,6 +38,9 @@ public:
     void Restart() override {
         if (!game_) return;
         game_->RemoveDelegates();
+        // The reloaded scene opens a session of its own.
+        if (GameEngineAdsFrameplay* adverts = GameEngineAdsFrameplay::InstanceIfAwake())
+            adverts->StopSession();
         if (game_->global) game_->global->Restart();
     }
     void EndPeriod() override { Do(&Game::CheatEndPeriod); }

@@ -57,7 +57,7 @@ const Node& TabLayout() {
 
 const Node& PanelDebugPositions::Layout() {
     static const Node page =
-        Node(kTemplate, At(Anchor::Left, {}, {300, 560}))
+        Node(kTemplate, At(Anchor::Left, {}, {300, 400}))
             .Picture(art::Flat(palette::kPanelLight))
             .With<PanelDebugPositions>()
             .Children({
@@ -87,7 +87,7 @@ const Node& MenuDebugScrollTab::Layout() {
                     group.templateTabLayoutButton = engine::Templates::Find(kTabTemplate);
                 })
                 .Bind(&MenuDebugScrollTab::tabLayoutGroup),
-            Node("ScrollPages", At(Anchor::Top, {0, -240}, {1800, 560}))
+            Node("ScrollPages", At(Anchor::Top, {0, -240}, {1800, 400}))
                 .ScrollView(true, false)
                 .Child(Node("Content", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}})
                            .With<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& row) {

@@ -31,6 +31,7 @@
 #include "match_presentation/HUD.h"
 #include "match_presentation/screens/MatchScreens.h"
 #include "match_presentation/screens/ShortStadiumMatch.h"
+#include "services/GameEngineAdsFrameplay.h"
 #include "ui/UiTemplates.h"
 
 namespace courtrover {
@@ -81,6 +82,21 @@ TEST_F(TestersToolsInAMatch, EndPeriodEndsTheRunningHalfAtTheNextClockCheck) {
     EXPECT_FALSE(Overlay().IsPageOpen()) << "the page closes";
     EXPECT_TRUE(harness.StepUntil([&] { return game.end != 0; }, 60)) << "the half ends";
     EXPECT_EQ(game.period, 1);
+}
+
+TEST_F(TestersToolsInAMatch, RestartStopsTheStadiumsAdvertSessionBeforeTheSceneLoadsAgain) {
+    Game& game = InOpenPlay();
+    OpenPage();
+    GameEngineAdsFrameplay& adverts = *GameEngineAdsFrameplay::Instance();
+    adverts.sessionActive = true;
+    GameEngineAdsFrameplay::Frameplay().ClearCalls();
+    const engine::Ref<Global> before = game.global;
+    Press("Restart");
+    const auto& calls = GameEngineAdsFrameplay::Frameplay().Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "Shutdown");
+    EXPECT_TRUE(harness.StepUntil([&] { return !before && Global::global(); }, 60))
+        << "the stadium loads again";
 }
 
 TEST_F(TestersToolsInAMatch, SimWinEndsTheMatchWithTheUsersTeamAheadByOneToFour) {

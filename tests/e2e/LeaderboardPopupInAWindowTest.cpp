@@ -74,8 +74,7 @@ TEST_F(LeaderboardPopupInAWindow, TheHubsButtonShowsTheStoredLeagueGroupInScoreO
         shown[row.labelName->GetText()] = row.labelRank->GetText();
     }
     for (const auto& [id, name] : members)
-        EXPECT_TRUE(shown.contains(engine::ToUpperAscii(name)))
-            << "the stored member " << name << " has a row";
+        EXPECT_TRUE(shown.contains(engine::ToUpperAscii(name))) << "the stored member " << name << " has a row";
     PanelLeaderboardEntry& first = *Popup().rows.front();
     EXPECT_TRUE(Shows(first.labelName->GetText(), first.labelName->Owner()));
     EXPECT_TRUE(Popup().ownRow->Owner().ActiveInHierarchy()) << "the own row is kept in view";
@@ -83,8 +82,7 @@ TEST_F(LeaderboardPopupInAWindow, TheHubsButtonShowsTheStoredLeagueGroupInScoreO
     // A member's row opens his profile. Generated names may repeat within a group, so the row is one whose
     // name only one member bears.
     std::map<std::string, std::vector<std::string>> idsByName;
-    for (const auto& [id, name] : members)
-        idsByName[engine::ToUpperAscii(name)].push_back(id);
+    for (const auto& [id, name] : members) idsByName[engine::ToUpperAscii(name)].push_back(id);
     PanelLeaderboardEntry* member = nullptr;
     for (const auto& row : Popup().rows) {
         const auto named = idsByName.find(row->labelName->GetText());

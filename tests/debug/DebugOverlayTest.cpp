@@ -290,9 +290,9 @@ TEST_F(DebugOverlay, TheLightSliderDrivesTheScenesLightAndWithoutOneOnlyAnErrorI
 TEST_F(DebugOverlay, AStadiumStartedOnItsOwnIsDrawnWithFourSamplesAndTheRenderScaleSliderSetsThePipelines) {
     for (const bool startedLevelScene : {false, true}) {
         profile->startedLevelScene = startedLevelScene;
-        engine::QualitySettings::SetAntiAliasing(1);
+        engine::QualitySettings::SetAntiAliasing(2);
         DebugHUD& overlay = Overlay();
-        EXPECT_EQ(engine::QualitySettings::AntiAliasing(), startedLevelScene ? 4 : 1) << startedLevelScene;
+        EXPECT_EQ(engine::QualitySettings::AntiAliasing(), startedLevelScene ? 4 : 2) << startedLevelScene;
         engine::Destroy(overlay.Owner());
         harness.Step();
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Gui.h"
 #include "framework/GameEngineQuality.h"
@@ -191,6 +192,8 @@ void DebugHUD::Start() {
     if (!light) light = engine::Engine::Current().FindObjectOfType<engine::Light>(true);
     LoadSettings();
     teamInfoShown_ = !(cheats_ && (cheats_->IsSpectated() || cheats_->IsTutorial()));
+    // A stadium opened on its own, outside the game's road, is drawn with four samples.
+    if (profile_ && profile_->startedLevelScene) engine::QualitySettings::SetAntiAliasing(4);
     UpdateUISkillWin();
 }
 
@@ -417,6 +420,11 @@ void DebugHUD::OnOpponentShootingChanged(float value) {
 void DebugHUD::OnLightIntensityChanged(float value) {
     if (GameEnginePropertyList* save = Save()) save->Set(kLightIntensityKey, value);
     if (light) light->SetIntensity(value);
+    Refresh();
+}
+
+void DebugHUD::OnRenderScaleChanged(float value) {
+    engine::RenderPipeline::SetRenderScale(value);
     Refresh();
 }
 

@@ -78,6 +78,7 @@ public:
     void OnOpponentPassingChanged(float value);
     void OnOpponentShootingChanged(float value);
     void OnLightIntensityChanged(float value);
+    void OnRenderScaleChanged(float value);
     void OnLODBiasChanged(float value);
     void OnParticleBudgetChanged(float value);
     // 1, 2, 3 take 1, 2, 4 bones; any other value unlimited.

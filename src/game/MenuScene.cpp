@@ -16,6 +16,11 @@
 #include "competition/screens/PopUpLevelUp.h"
 #include "competition/screens/PopupRewardLeague.h"
 #include "competition/screens/SeasonPopups.h"
+#include "debug/screens/ButtonDebug.h"
+#include "debug/screens/MenuAnimations.h"
+#include "debug/screens/MenuDebug.h"
+#include "debug/screens/MenuDebugCards.h"
+#include "debug/screens/MenuDebugScrollTab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -83,6 +88,7 @@ void RegisterMenuSceneTemplates() {
     PopupProfile::RegisterTemplates();
     PanelOptionsAccount::RegisterTemplates();
     PopupOptions::RegisterTemplates();
+    MenuDebugScrollTab::RegisterTemplates();
     LayoutBuilder::RegisterTemplate(kCommunityChallengesIntroductionTemplate,
                                     &CommunityChallengesIntroductionLayout);
 }
@@ -98,6 +104,14 @@ static MenuSeason& BuildSeasonScreens(engine::Transform& canvas) {
     season.popupSeasonPassEndOfSeasonUpSell = &LayoutBuilder::Build<PopupSeasonPassEndOfSeasonUpSell>(canvas);
     season.popupSeasonPassRankUp = &LayoutBuilder::Build<PopupSeasonPassRankUp>(canvas);
     return season;
+}
+
+// The designers' and testers' screens, opened from the hub's debug buttons.
+static void BuildDebugScreens(engine::Transform& canvas, MenuManager& manager, MenuMain& main) {
+    manager.MenuAnimations = &LayoutBuilder::Build<MenuAnimations>(canvas);
+    main.menuDebugCards = &LayoutBuilder::Build<MenuDebugCards>(canvas);
+    if (main.buttonDebugImages) main.buttonDebugImages->menu = &LayoutBuilder::Build<MenuDebug>(canvas);
+    if (main.buttonDebugTabs) main.buttonDebugTabs->menu = &LayoutBuilder::Build<MenuDebugScrollTab>(canvas);
 }
 
 const engine::Template* DownloadPanelTemplate() {
@@ -152,6 +166,7 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
     manager.PopupRewardAchievement = &LayoutBuilder::Build<PopupRewardAchievement>(canvas);
     manager.PopupOptions = &LayoutBuilder::Build<PopupOptions>(canvas);
+    BuildDebugScreens(canvas, manager, main);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)
         main.panelProgressiveRewards->popupProgressiveRewards = manager.PopupProgressiveRewards;

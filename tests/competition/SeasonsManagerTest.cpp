@@ -106,6 +106,32 @@ TEST_F(Seasons, TheReadOnlySeasonIsJoinedAndANewTitleDataKeepsItLinked) {
     EXPECT_FALSE(seasons.joinedSeason) << "an account reset forgets it";
 }
 
+TEST_F(Seasons, ASeasonsDebugDatesReplaceItsOwnOutsideProductionOnly) {
+    using BuildType = GameEngineBuildSettings::BuildType;
+    PlayerAccount* account = PlayerAccount::Instance();
+    account->titleData.emplace();
+    account->titleData->Seasons = engine::Json::parse(
+        R"({"Seasons":[{"ID":"S7","StartDate":"2025-12-31T00:00:00Z","EndDate":"2026-01-05T00:00:00Z",
+            "ExpireDate":"2026-01-06T00:00:00Z","Rewards":[{"Points":0,"Lanes":[{"CardPacks":[{}]}]}],
+            "Debug":{"StartDate":"2026-02-01T00:00:00Z","EndDate":"2026-02-02T00:00:00Z",
+                     "ExpireDate":"2026-02-03T00:00:00Z"}}]})");
+    const BuildType kept = account->buildValues.buildType;
+    for (const BuildType build : {BuildType::Staging, BuildType::Production}) {
+        account->buildValues.buildType = build;
+        SeasonsManager& seasons = *SeasonsManager::Instance();
+        seasons.OnTitleDataReceived();
+        ASSERT_TRUE(seasons.seasonsConfiguration);
+        const SeasonConfiguration& season = seasons.seasonsConfiguration->Seasons.at(0);
+        const bool debug = build != BuildType::Production;
+        EXPECT_EQ(season.debug, debug);
+        EXPECT_EQ(season.StartDate.ToString("yyyy-MM-dd"), debug ? "2026-02-01" : "2025-12-31");
+        EXPECT_EQ(season.EndDate.ToString("yyyy-MM-dd"), debug ? "2026-02-02" : "2026-01-05");
+        EXPECT_EQ(season.ExpireDate.ToString("yyyy-MM-dd"), debug ? "2026-02-03" : "2026-01-06");
+        EXPECT_EQ(season.StartDateOriginal.ToString("yyyy-MM-dd"), "2025-12-31") << "its own dates kept";
+    }
+    account->buildValues.buildType = kept;
+}
+
 TEST_F(Seasons, APremiumPlayersPerksHoldUntilTheSeasonEnds) {
     SeasonConfiguration season = SeasonAt("S7", -1, 1.0 / 3600);
     season.SeasonPerks = std::vector<SeasonPerk>{{"VictoryPackUnlockSpeedUp", 150}, {"GoldenFrame", 0}};

@@ -12,6 +12,8 @@
 #include "debug/MatchCheats.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Gui.h"
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
@@ -283,6 +285,24 @@ TEST_F(DebugOverlay, TheLightSliderDrivesTheScenesLightAndWithoutOneOnlyAnErrorI
     EXPECT_FLOAT_EQ(save->getFloat(DebugHUD::kLightIntensityKey), 0.5f);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Light Intensity: 0.50"), texts.end());
     save->Remove(DebugHUD::kLightIntensityKey);
+}
+
+TEST_F(DebugOverlay, AStadiumStartedOnItsOwnIsDrawnWithFourSamplesAndTheRenderScaleSliderSetsThePipelines) {
+    for (const bool startedLevelScene : {false, true}) {
+        profile->startedLevelScene = startedLevelScene;
+        engine::QualitySettings::SetAntiAliasing(2);
+        DebugHUD& overlay = Overlay();
+        EXPECT_EQ(engine::QualitySettings::AntiAliasing(), startedLevelScene ? 4 : 2) << startedLevelScene;
+        engine::Destroy(overlay.Owner());
+        harness.Step();
+    }
+    profile->startedLevelScene = false;
+    engine::QualitySettings::SetAntiAliasing(1);
+
+    DebugHUD& overlay = Overlay();
+    overlay.OnRenderScaleChanged(0.75f);
+    EXPECT_FLOAT_EQ(engine::RenderPipeline::RenderScale(), 0.75f);
+    engine::RenderPipeline::SetRenderScale(1);
 }
 
 }  // namespace

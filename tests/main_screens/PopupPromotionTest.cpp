@@ -16,11 +16,14 @@
 #include "collection/PromotionManager.h"
 #include "collection/PromotionPictures.h"
 #include "collection/screens/PopupPromotion.h"
+#include "debug/screens/PromotionDebugView.h"
 #include "engine/core/Transform.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "kit/BuildTypeForTheTest.h"
 #include "kit/TestFilesFolder.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -198,6 +201,25 @@ TEST_F(PromotionPopup, OnePageShowsNoArrowsAndSeveralPagesAreNamedOrderedAndRepo
     Click(popup->buttonNext->GetTransform());
     harness.StepFrames(30);
     EXPECT_EQ(Sent("PromotionPopup"), 4u) << "each page once, however often it is shown";
+}
+
+TEST_F(PromotionPopup, APageNamesItsStoreAndPromotionForTestersOutsideProductionOnly) {
+    for (const auto build : {testkit::BuildTypeForTheTest::BuildType::Staging,
+                             testkit::BuildTypeForTheTest::BuildType::Production}) {
+        const testkit::BuildTypeForTheTest type(build);
+        const bool shown = build != testkit::BuildTypeForTheTest::BuildType::Production;
+        Hold({Promotion("PromoA", "Single", {Offer("A1", 1)})});
+        Answer("PromotionPopup", Json{{"PromotionPopup", Json::object()}});
+        ASSERT_NO_FATAL_FAILURE(Open("PromoA"));
+        const PopupPromotionNode& page = *popup->CurrentNode();
+        ASSERT_NE(page._debugView, nullptr);
+        ASSERT_NE(page._debugView->canvas, nullptr);
+        EXPECT_EQ(page._debugView->canvas->Enabled(), shown) << shown;
+        EXPECT_EQ(page._debugView->text->GetText(), "PromoA\nNamePromoA");
+        Click(Find("ScrollRect/PopupPromotionNode_NamePromoA/ButtonClose"));
+        ASSERT_TRUE(harness.StepUntil([&] { return Closed(); }, 300));
+        harness.StepFrames(10);
+    }
 }
 
 TEST_F(PromotionPopup, EachPageTakesItsLayoutAndPlacesItsCards) {

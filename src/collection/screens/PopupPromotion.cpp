@@ -8,6 +8,7 @@
 #include "account/InsufficientFunds.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/PromotionManager.h"
+#include "debug/screens/PromotionDebugView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -285,6 +286,10 @@ void PopupPromotionNode::SetPromotion(std::shared_ptr<Promotion> promotion, bool
         engine::SceneObject& copy = engine::Instantiate(*chosen, _content.Get());
         _promotionTemplate = copy.GetComponent<PromotionTemplate>();
         copy.SetActive(false);
+    }
+    if (_debugView) {
+        _debugView->SetVisibility(!GameEngine::IsProductionBuild());
+        _debugView->SetName(_promotion->Store + "\n" + _promotion->Name);
     }
     LoadPicture(showImmediately);
     UpdatePromotion();

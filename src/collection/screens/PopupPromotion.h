@@ -30,6 +30,7 @@ namespace courtrover {
 
 class PopupPromotion;
 class PopupPromotionNode;
+class PromotionDebugView;
 
 // The page layouts a promotion names in its CustomData.Template.
 enum class PromotionTemplateType : int32_t {
@@ -118,6 +119,8 @@ public:
     // The layouts of the build, each with the kind it is for.
     std::vector<std::pair<PromotionTemplateType, const engine::Template*>> _promotionTemplates;
     engine::Ref<engine::SceneObject> _panelSpinner;
+    // Shows the page's store and promotion name outside production builds.
+    engine::Ref<PromotionDebugView> _debugView;
     engine::Ref<engine::Transform> _content;
     engine::Ref<PromotionTemplate> _promotionTemplate;
     std::shared_ptr<Promotion> _promotion;

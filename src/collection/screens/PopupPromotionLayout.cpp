@@ -9,8 +9,11 @@
 #include <utility>
 
 #include "collection/screens/PopupPromotion.h"
+#include "debug/screens/PromotionDebugView.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -151,6 +154,18 @@ const Node& PageLayout() {
                 ButtonNode("ButtonClose", At(Anchor::TopRight, {-20, -20}, {90, 90}), "X", art::Plain(),
                            text::Button())
                     .Button(&PopupPromotionNode::OnCloseClicked),
+                // The testers' note of the page's store and promotion, over the page's art.
+                Node("PromotionDebugView", At(Anchor::TopLeft, {20, -20}, {700, 100}))
+                    .Canvas(1, true)
+                    .With<PromotionDebugView>()
+                    .Wire<PromotionDebugView>([](PromotionDebugView& view, const NodeContext& node) {
+                        view.canvas = node.Part<engine::Canvas>();
+                        view.text = node.Part<engine::Text>("Label");
+                    })
+                    .Bind(&PopupPromotionNode::_debugView)
+                    .Child(Label(
+                        "Label", Fill(), {},
+                        {.size = 28, .align = Align::Left, .color = palette::kInk, .translate = false})),
             });
     return page;
 }

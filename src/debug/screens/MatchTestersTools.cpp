@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "debug/DebugHUD.h"
+#include "debug/FPSLimiter.h"
 #include "debug/MatchCheats.h"
 #include "debug/screens/FPSDisplay.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "match/Team.h"
 #include "match/TeamManager.h"
 #include "match_presentation/HUD.h"
+#include "services/GameEngineAdsFrameplay.h"
 
 namespace courtrover {
 
@@ -36,6 +38,9 @@ public:
     void Restart() override {
         if (!game_) return;
         game_->RemoveDelegates();
+        // The reloaded scene opens a session of its own.
+        if (GameEngineAdsFrameplay* adverts = GameEngineAdsFrameplay::InstanceIfAwake())
+            adverts->StopSession();
         if (game_->global) game_->global->Restart();
     }
     void EndPeriod() override { Do(&Game::CheatEndPeriod); }
@@ -118,6 +123,7 @@ void AddMatchTestersTools(Global& global, HUD& hud) {
     if (DebugHUD* overlay = hud.debugHUD.Get())
         overlay->SetCheats(std::make_unique<CheatsOnTheMatch>(global.game.Get()));
     global.Owner().AddComponent<FPSDisplay>().game = global.game.Get();
+    global.Owner().AddComponent<FPSLimiter>();
 }
 
 }  // namespace courtrover

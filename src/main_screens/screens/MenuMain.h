@@ -21,6 +21,7 @@ struct Template;
 namespace courtrover {
 
 class Badge;
+class ButtonDebug;
 class FTUEMask;
 class MenuMainSeasonPremiumBanner;
 class PanelProgressiveRewards;
@@ -91,6 +92,9 @@ public:
     engine::Ref<engine::SceneObject> panelDebugButtons;
     engine::Ref<GameEngineMenu> menuDebugCards;
     engine::Ref<GameEngineMenu> menuDebugPacks;
+    // The panel's buttons that open the image-loading and the tab test screens.
+    engine::Ref<ButtonDebug> buttonDebugImages;
+    engine::Ref<ButtonDebug> buttonDebugTabs;
 
     // The two-button dialog that introduces the community challenges.
     const engine::Template* dialogCommunityChallengesIntroduction = nullptr;

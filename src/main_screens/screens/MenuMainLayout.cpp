@@ -9,6 +9,7 @@
 #include "collection/RenderVolumePig.h"
 #include "competition/Badge.h"
 #include "competition/screens/PanelSeasonBadge.h"
+#include "debug/screens/ButtonDebug.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -341,19 +342,29 @@ Node PlayButton() {
 
 // The tester's buttons: the debug screens, and a victory pack for the asking.
 Nodes DebugButtons() {
-    const auto debug = [](std::string name, float x, std::string caption, void (MenuMain::*onClick)()) {
+    const auto face = [](std::string name, float x, std::string caption) {
         return ButtonNode(std::move(name), At(Anchor::Left, {x, 0}, {250, 80}), std::move(caption),
-                          art::Plain(), {.size = 28, .color = palette::kInk, .wrap = false})
-            .Button(onClick);
+                          art::Plain(), {.size = 28, .color = palette::kInk, .wrap = false});
+    };
+    const auto debug = [&](std::string name, float x, std::string caption, void (MenuMain::*onClick)()) {
+        return face(std::move(name), x, std::move(caption)).Button(onClick);
+    };
+    // A button whose screen the scene names.
+    const auto opens = [&](std::string name, float x, std::string caption) {
+        return face(std::move(name), x, std::move(caption))
+            .With<ButtonDebug>()
+            .Button(&ButtonDebug::OnClicked);
     };
     return {
-        Node("PanelDebugButtons", At(Anchor::Top, {0, -kHeaderHeight - 16}, {810, 80}))
+        Node("PanelDebugButtons", At(Anchor::Top, {0, -kHeaderHeight - 16}, {1370, 80}))
             .Inactive()
             .Bind(&MenuMain::panelDebugButtons)
             .Children({
                 debug("ButtonDebugAnimations", 0, "ANIMATIONS", &MenuMain::OnDebugAnimationsClicked),
                 debug("ButtonDebugCards", 280, "DESIGN CARDS", &MenuMain::OnDebugDesignCardsClicked),
                 debug("ButtonDebugPacks", 560, "DESIGN PACKS", &MenuMain::OnDebugDesignPacksClicked),
+                opens("ButtonDebugImages", 840, "IMAGES").Bind(&MenuMain::buttonDebugImages),
+                opens("ButtonDebugTabs", 1120, "TABS").Bind(&MenuMain::buttonDebugTabs),
             }),
         ButtonNode("ButtonDebugGiveVictoryPack", At(Anchor::Bottom, {-150, 300}, {360, 70}),
                    "GIVE VICTORY PACK", art::Plain(), {.size = 28, .color = palette::kInk, .wrap = false})

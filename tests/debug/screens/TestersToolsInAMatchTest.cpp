@@ -12,12 +12,14 @@
 
 #include "competition/StadiumManager.h"
 #include "debug/DebugHUD.h"
+#include "debug/FPSLimiter.h"
 #include "debug/screens/FPSDisplay.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Gui.h"
 #include "framework/GameProfile.h"
+#include "kit/BuildTypeForTheTest.h"
 #include "kit/EngineHarness.h"
 #include "match/Ball.h"
 #include "match/Game.h"
@@ -29,6 +31,7 @@
 #include "match_presentation/HUD.h"
 #include "match_presentation/screens/MatchScreens.h"
 #include "match_presentation/screens/ShortStadiumMatch.h"
+#include "services/GameEngineAdsFrameplay.h"
 #include "ui/UiTemplates.h"
 
 namespace courtrover {
@@ -79,6 +82,21 @@ TEST_F(TestersToolsInAMatch, EndPeriodEndsTheRunningHalfAtTheNextClockCheck) {
     EXPECT_FALSE(Overlay().IsPageOpen()) << "the page closes";
     EXPECT_TRUE(harness.StepUntil([&] { return game.end != 0; }, 60)) << "the half ends";
     EXPECT_EQ(game.period, 1);
+}
+
+TEST_F(TestersToolsInAMatch, RestartStopsTheStadiumsAdvertSessionBeforeTheSceneLoadsAgain) {
+    Game& game = InOpenPlay();
+    OpenPage();
+    GameEngineAdsFrameplay& adverts = *GameEngineAdsFrameplay::Instance();
+    adverts.sessionActive = true;
+    GameEngineAdsFrameplay::Frameplay().ClearCalls();
+    const engine::Ref<Global> before = game.global;
+    Press("Restart");
+    const auto& calls = GameEngineAdsFrameplay::Frameplay().Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "Shutdown");
+    EXPECT_TRUE(harness.StepUntil([&] { return !before && Global::global(); }, 60))
+        << "the stadium loads again";
 }
 
 TEST_F(TestersToolsInAMatch, SimWinEndsTheMatchWithTheUsersTeamAheadByOneToFour) {
@@ -167,9 +185,27 @@ TEST_F(TestersToolsInAMatch, ThePossessionLineShowsTheMatchsHoldersIndexes) {
     const auto labels = engine::Gui::Current().Labels();
     EXPECT_NE(std::find(labels.begin(), labels.end(), expected), labels.end());
     EXPECT_TRUE(engine::Gui::Current().HasButton("Hide"));
+    EXPECT_NE(Global::global()->Owner().GetComponent<FPSLimiter>(), nullptr) << "the limiter stays here";
     Press("Hide");
     harness.Step();
     EXPECT_FALSE(engine::Gui::Current().HasButton("Out Left")) << "both windows hidden";
+}
+
+// The development build's line and windows are ThePossessionLineShowsTheMatchsHoldersIndexes's.
+TEST_F(TestersToolsInAMatch, AStagingBuildHasNeitherThePossessionLineNorTheTestWindowsNorTheLimiter) {
+    const testkit::BuildTypeForTheTest staging(GameEngineBuildSettings::BuildType::Staging);
+    Game& game = InOpenPlay();
+    harness.Step();
+    const engine::SceneObject& root = Global::global()->Owner();
+    EXPECT_EQ(root.GetComponent<FPSDisplay>(), nullptr);
+    EXPECT_EQ(root.GetComponent<FPSLimiter>(), nullptr);
+    const std::string possession = "hasball: " + std::to_string(game.hasBall) +
+                                   ", hadball: " + std::to_string(game.hadBall) +
+                                   ", getball: " + std::to_string(game.getBall);
+    const auto labels = engine::Gui::Current().Labels();
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), possession), labels.end());
+    for (const char* button : {"Hide", "Sim Win", "Out Left", "Throwin"})
+        EXPECT_FALSE(engine::Gui::Current().HasButton(button)) << button;
 }
 
 TEST_F(TestersToolsInAMatch, OutLeftWithoutABallHolderSkipsTheWindowsLaterButtonsThatFrame) {

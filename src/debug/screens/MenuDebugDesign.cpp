@@ -1,0 +1,12 @@
+#include "debug/screens/MenuDebugDesign.h"
+
+#include "framework/GameEngineAudio.h"
+
+namespace courtrover {
+
+void MenuDebugDesign::OnBackClicked() {
+    GameEngineAudio::ClickIfAwake();
+    Back();
+}
+
+}  // namespace courtrover

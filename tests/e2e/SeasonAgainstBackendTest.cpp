@@ -30,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAutoplayBase.h"
+#include "framework/GameProfile.h"
 #include "kit/BackendContentFolder.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/store/LocalBillingService.h"
@@ -93,6 +94,10 @@ protected:
         courtrover::GameEngineInAppPurchase::Instance()->SetBillingService(billing);
         received.Record(server->Functions(),
                         {"SeasonCreateCardPack", "SeasonPurchasedPass", "CardPackRedeem", "SeasonDebug"});
+    }
+    void TearDown() override {
+        courtrover::GameProfile::Instance()->debugSeasons.setValue(false);
+        GameAgainstBackend::TearDown();
     }
     int Received(const std::string& function) const { return static_cast<int>(received.Count(function)); }
     static MenuManager& Menus() { return *MenuManager::Current(); }
@@ -196,31 +201,42 @@ TEST_F(SeasonAgainstBackend, APassBoughtInTheStoreMakesTheSeasonPremiumOnlyAgain
     EXPECT_TRUE(billing->Unconfirmed().empty()) << "the store's purchase confirmed";
 }
 
-// A tester's shortcuts on the road, clicked where they show: each goes once to the back end and the road
-// follows its answer; "END NOW" sends the season's end 5 s and its collect window 300 s from now and takes
-// them at once; "CLOSE SEASON" leaves the season and the road.
+// A tester's shortcuts on the road, shown once the seasons switch is on and clicked where they show: each
+// goes once to the back end behind the spinner and the road follows its answer; for a player who is no
+// tester the back end refuses and nothing changes. "END NOW" sends the season's end 5 s and its collect
+// window 300 s from now and takes them at once; "CLOSE SEASON" leaves the season and the road.
 TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadFollows) {
     ASSERT_NO_FATAL_FAILURE(JoinedOnTheHub());
     courtrover::Autoplay::Instance()->DisableAutoplay();
-    {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(store.SetTestUser(PlayerID(), true));
-        ASSERT_TRUE(store.Commit());
-    }
+    courtrover::GameProfile::Instance()->debugSeasons.setValue(true);
     courtrover::MenuSeason& road = RoadOpened();
-    ASSERT_TRUE(road.panelDebug && road.panelDebug->ActiveInHierarchy()) << "shown outside production";
+    ASSERT_TRUE(road.panelDebug && road.panelDebug->ActiveInHierarchy()) << "shown with the switch on";
     const auto press = [&](const char* button) {
         const int sent = Received("SeasonDebug");
         const engine::Transform* found = road.panelDebug->GetTransform().Find(button);
         ASSERT_TRUE(found) << button;
+        ASSERT_TRUE(road.IsInteractable()) << "nothing covers the road before " << button;
         ASSERT_TRUE(engine::EventSystem::Click(found->Owner())) << button;
         EXPECT_TRUE(road.IsSpinnerActive()) << "the spinner while " << button << " is on its way";
         ASSERT_TRUE(FramesUntil([&] {
             return Received("SeasonDebug") == sent + 1 && !road.IsSpinnerActive();
         })) << button;
+        FramesUntil([] { return false; }, 1);
+        EXPECT_EQ(Received("SeasonDebug"), sent + 1) << button << " sent once";
     };
     const auto points = [] { return courtrover::PlayerAccount::Instance()->userProfile.sp(); };
 
+    // Not a tester: refused, the record and the points as they were.
+    const Json before = ReadOnly("Season");
+    ASSERT_NO_FATAL_FAILURE(press("ButtonDebugMax"));
+    EXPECT_EQ(ReadOnly("Season"), before);
+    EXPECT_EQ(points(), 0);
+
+    {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetTestUser(PlayerID(), true));
+        ASSERT_TRUE(store.Commit());
+    }
     const struct {
         const char* button;
         const char* action;

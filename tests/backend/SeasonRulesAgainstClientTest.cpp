@@ -151,7 +151,9 @@ TEST_P(SeasonClaims, TheGameSendsATapExactlyWhereTheBackEndGrantsItsPack) {
     const ClaimCase& claim = GetParam();
     ASSERT_EQ(Join()["SeasonID"], backendtest::kSeason);
     SetSeasonPoints(claim.points);
-    if (claim.premium) ASSERT_NO_FATAL_FAILURE(BuyThePass());
+    if (claim.premium) {
+        ASSERT_NO_FATAL_FAILURE(BuyThePass());
+    }
     SeasonConfiguration road = GameRoad();
     ASSERT_FALSE(road.Rewards.empty());
     for (const Tap& earlier : claim.taken) {

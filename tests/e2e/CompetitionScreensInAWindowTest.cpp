@@ -20,6 +20,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAddressableAssetPack.h"
 #include "framework/GameEngineCobalt.h"

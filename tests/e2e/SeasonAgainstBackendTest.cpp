@@ -237,12 +237,15 @@ TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadF
         ASSERT_TRUE(store.SetTestUser(PlayerID(), true));
         ASSERT_TRUE(store.Commit());
     }
+    // A rank risen brings the rank-up popup over the road, as points won do; the tester closes it.
     const struct {
         const char* button;
         const char* action;
         int32_t points;
-    } kPoints[] = {
-        {"ButtonDebugAdd", "Add", 100}, {"ButtonDebugMax", "Max", 950}, {"ButtonDebugReset", "Reset", 0}};
+        bool rankUp;
+    } kPoints[] = {{"ButtonDebugAdd", "Add", 100, true},
+                   {"ButtonDebugMax", "Max", 950, true},
+                   {"ButtonDebugReset", "Reset", 0, false}};
     for (const auto& each : kPoints) {
         ASSERT_NO_FATAL_FAILURE(press(each.button));
         const Json sent = received.Last("SeasonDebug");
@@ -250,6 +253,13 @@ TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadF
         EXPECT_FALSE(sent.contains("End") || sent.contains("Expire")) << sent;
         EXPECT_TRUE(FramesUntil([&] { return points() == each.points; }, 5))
             << each.button << ": " << points();
+        courtrover::PopupSeasonPass& rankUp = *road.popupSeasonPassRankUp;
+        EXPECT_EQ(FramesUntil([&] { return Opened(&rankUp); }, 1), each.rankUp) << each.button;
+        if (!Opened(&rankUp)) continue;
+        const engine::Transform* close = rankUp.GetTransform().Find("ButtonClose");
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(engine::EventSystem::Click(close->Owner()));
+        ASSERT_TRUE(FramesUntil([&] { return road.IsInteractable(); }, 5)) << "the popup closed";
     }
     EXPECT_EQ(Seasons().GetPlayingSeason()->GetLastSeenRank(), 0) << "the reset forgets the rank seen";
 

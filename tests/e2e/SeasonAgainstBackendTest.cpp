@@ -225,6 +225,13 @@ TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadF
         EXPECT_EQ(Received("SeasonDebug"), sent + 1) << button << " sent once";
     };
     const auto points = [] { return courtrover::PlayerAccount::Instance()->userProfile.sp(); };
+    // A popup over the road closed by its close button, as the tester closes it.
+    const auto closed = [&](courtrover::PopupSeasonPass& popup) {
+        const engine::Transform* close = popup.GetTransform().Find("ButtonClose");
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(engine::EventSystem::Click(close->Owner()));
+        ASSERT_TRUE(FramesUntil([&] { return road.IsInteractable(); }, 5)) << "the popup closed";
+    };
 
     // Not a tester: refused, the record and the points as they were.
     const Json before = ReadOnly("Season");
@@ -255,11 +262,9 @@ TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadF
             << each.button << ": " << points();
         courtrover::PopupSeasonPass& rankUp = *road.popupSeasonPassRankUp;
         EXPECT_EQ(FramesUntil([&] { return Opened(&rankUp); }, 1), each.rankUp) << each.button;
-        if (!Opened(&rankUp)) continue;
-        const engine::Transform* close = rankUp.GetTransform().Find("ButtonClose");
-        ASSERT_TRUE(close);
-        ASSERT_TRUE(engine::EventSystem::Click(close->Owner()));
-        ASSERT_TRUE(FramesUntil([&] { return road.IsInteractable(); }, 5)) << "the popup closed";
+        if (Opened(&rankUp)) {
+            ASSERT_NO_FATAL_FAILURE(closed(rankUp));
+        }
     }
     EXPECT_EQ(Seasons().GetPlayingSeason()->GetLastSeenRank(), 0) << "the reset forgets the rank seen";
 
@@ -275,10 +280,20 @@ TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadF
     EXPECT_EQ(ReadOnly("Season")["Debug"]["ExpireDate"].get<std::string>().substr(0, 19),
               times["Expire"].get<std::string>().substr(0, 19));
 
+    // Its end come, the road shows the season's end (the up-sell, without the pass).
+    courtrover::PopupSeasonPass& ended = *road.popupSeasonPassEndOfSeasonUpSell;
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&ended); }, 10)) << "no end of the season";
+    EXPECT_TRUE(Seasons().GetPlayingSeason()->hasEnded());
+    ASSERT_NO_FATAL_FAILURE(closed(ended));
+
+    const Json closing = ReadOnly("Season");
     ASSERT_NO_FATAL_FAILURE(press("ButtonDebugClose"));
     EXPECT_EQ(received.Last("SeasonDebug")["Action"], "Close");
-    EXPECT_TRUE(ReadOnly("Season").is_null() || !ReadOnly("Season").contains("SeasonID"));
     EXPECT_TRUE(FramesUntil([&] { return !road.IsOpen(); }, 5)) << "the road is left";
+    // The hub's badge may join the running season anew, never the closed record with its debug dates.
+    const Json after = ReadOnly("Season");
+    EXPECT_FALSE(after.is_object() && after.contains("Debug")) << after;
+    EXPECT_NE(after.is_object() ? after.value("JoinedDate", "") : "", closing["JoinedDate"]);
 }
 
 TEST_F(SeasonAgainstBackend, AMatchInATripleEventStoresThreeTimesTheBaseItsResultShows) {

@@ -26,6 +26,12 @@ inline constexpr const char* kPass = "courtrover.iap.seasonpass.gold";
 
 class SeasonFixture : public EconomyFixture {
 protected:
+    // A player of rank 1 (100 XP on the shipped table), the rank the shipped seasons open at.
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        SetXp(kRank1Xp);
+    }
+    static constexpr int32_t kRank1Xp = 100;
     Json Stored(const std::string& key) {
         return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
     }

@@ -416,7 +416,7 @@ TEST_F(SeasonPointsOfMatches, ThePremiumSeasonsSpeedUpOpensAVictoryPackSooner) {
 
 namespace {
 
-// A new player (rank 1) against the season's eligibility fields and the block's rank floor, as the game's
+// A player of rank 1 against the season's eligibility fields and the block's rank floor, as the game's
 // badge judges them: joined where the game would join him, refused where it shows no season.
 struct EligibilityCase {
     const char* name;

@@ -1,4 +1,4 @@
-// Who may join the running season, judged on both sides from the same content: a new player (rank 1) signed
+// Who may join the running season, judged on both sides from the same content: a player of rank 1 signed
 // in to the hub, whose badge joins him where the game deems him eligible and sends nothing otherwise, and a
 // join asked of the back end directly, which it accepts exactly then. One table of cases, both sides each.
 
@@ -12,6 +12,7 @@
 #include "SeasonOnTheHub.h"
 #include "account/ServerFunctions.h"
 #include "backend/Clock.h"
+#include "backend/Statistics.h"
 #include "competition/SeasonRequests.h"
 #include "competition/SeasonsManager.h"
 #include "debug/Autoplay.h"
@@ -29,6 +30,8 @@ struct EligibilityCase {
     const char* pointer;
     const char* value;
     bool joins;
+    // The player's experience: 100 is rank 1, less rank 0.
+    int32_t xp = 100;
 };
 
 const EligibilityCase kCases[] = {
@@ -41,6 +44,8 @@ const EligibilityCase kCases[] = {
     {"AtTheSeasonsRankCeiling", "/Seasons/0/MaxRank", "1", true},
     {"ForOtherTestAccountsOnly", "/Seasons/0/TestUsers", R"(["someone-else"])", false},
     {"ClosedToAnotherAccountOnly", "/Seasons/0/DisableUsers", R"(["someone-else"])", true},
+    // A new player is rank 0 on the shipped table, below the shipped floor of rank 1.
+    {"ANewPlayerBelowTheBlocksRankFloor", "/MinRank", "1", false, 0},
 };
 
 // The shipped content with the case's field set.
@@ -82,6 +87,12 @@ protected:
 TEST_P(SeasonEligibility, TheGameJoinsExactlyWhereTheBackEndAccepts) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_TRUE(seasons::FirstTimeRoadDone(*server, PlayerID()));
+    {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(
+            backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(), "XP", GetParam().xp));
+        ASSERT_TRUE(store.Commit());
+    }
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
     courtrover::Autoplay::Instance()->DisableAutoplay();
     const std::optional<std::string> running = RunningSeason();

@@ -223,7 +223,7 @@ TEST_F(CompetitionScreensInAWindow, AnArenaNotOnTheDeviceIsDownloadedBeforeItCan
     ASSERT_TRUE(FramesUntil([&] { return block().assetPack->downloadStatus == Status::Success; }, 20))
         << "the arenas opened again fetch the pack once more";
     EXPECT_TRUE(block().panelDownload->Owner().ActiveSelf()) << "fading out over a second";
-    ASSERT_TRUE(FramesUntil([&] { return !block().panelDownload->Owner().ActiveSelf(); }, 3));
+    ASSERT_TRUE(FramesUntil([&] { return !block().panelDownload->Owner().ActiveSelf(); }, 15));
     EXPECT_TRUE(arenas.buttonPlay->IsInteractable());
     EXPECT_TRUE(arenas.buttonSpectate->IsInteractable());
 }

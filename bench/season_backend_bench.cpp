@@ -60,6 +60,13 @@ public:
                                 {});
         const std::string playerId = login["data"].value("PlayFabId", "");
         token_ = login["data"]["EntityToken"].value("EntityToken", "");
+        {
+            // Rank 1, which the shipped seasons open at.
+            auto store = server_.GetStore().Begin();
+            if (!backend::WriteStatistic(store, server_.GetStatisticSettings(), playerId, "XP", 100) ||
+                !store.Commit())
+                return false;
+        }
         if (!Function("SeasonJoin", {{"SeasonID", "S0"}}).contains("ResponseData")) return false;
         // The pass and the points as a purchase and matches would have left them.
         auto store = server_.GetStore().Begin();

@@ -118,10 +118,11 @@ std::variant<DebugDates, FunctionReply> ReadDebugDates(FunctionCall& call, Reque
     return dates;
 }
 
-// The player's rank as the game counts it from his experience: 1 at the least.
+// The player's rank as the game counts it from his experience: 0 below the table's second level (a new
+// player on the shipped table), which the badge's rank floor keeps out of a season as the game does.
 int64_t PlayerRank(FunctionCall& call, const SeasonServices& services) {
     const auto xp = ReadStatistic(call.store, services.statistics, call.player.playerId, "XP");
-    return std::max<int64_t>(1, services.teams ? services.teams->RankOf(xp.value_or(0)) : 1);
+    return services.teams ? services.teams->RankOf(xp.value_or(0)) : 1;
 }
 
 FunctionReply SeasonJoin(FunctionCall& call, const SeasonServices& services) {

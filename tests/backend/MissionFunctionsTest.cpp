@@ -245,6 +245,7 @@ TEST_F(MissionFunctions, AClaimPaysTheMissionsSeasonPointsOnlyInASeasonThePlayer
     record["Missions"].push_back(mission);
     record["Missions"][1]["UID"] = "season";
     Seed("Missions", record);
+    SetXp(100);  // rank 1, which the shipped seasons open at
     ASSERT_TRUE(Data(Function("SeasonJoin", {{"SeasonID", "S0"}})).contains("Season"));
     EXPECT_EQ(Data(Redeem("season"))["UpdatePlayerStatistics"], Json({{"SP", 30}}));
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "SeasonFixture.h"
 #include "backend/Statistics.h"
 #include "kit/StoredReadOnly.h"
 
@@ -21,70 +21,12 @@ namespace backend = courtrover::backend;
 
 namespace {
 
-// The shipped season "S" repeats every 28 days: its first run S0 from 2025-12-29 (ends 2026-01-24, expires
-// 2026-01-26), S1 from 2026-01-26. Its road: a free step (rank 0), ranks 1 to 8 of 100 points each (skips
-// 20, 25, ... 55 gems), the end of the road at rank 9 (150 points), then a rank every 75 points. Step 4's
-// premium lane is a full kit of three packs. The clock starts at 2026-01-01 00:00.
-constexpr const char* kSeason = "S0";
-constexpr int64_t kHour = 3600;
-constexpr int64_t kDay = 24 * kHour;
-constexpr const char* kPass = "courtrover.iap.seasonpass.gold";
+using backendtest::kDay;
+using backendtest::kHour;
+using backendtest::kPass;
+using backendtest::kSeason;
 
-class SeasonFunctions : public backendtest::EconomyFixture {
-protected:
-    Json Stored(const std::string& key) {
-        return testkit::StoredReadOnly(server->GetStore(), player.playFabId, key);
-    }
-    uint32_t ReadOnlyVersion() { return testkit::ReadOnlyVersion(server->GetStore(), player.playFabId); }
-    int32_t StatisticOf(const char* name) {
-        auto store = server->GetStore().BeginRead();
-        const backend::StatisticNow now =
-            backend::CurrentStatistic(store, server->GetStatisticSettings(), name);
-        return now.version ? store.Statistic(player.playFabId, name, *now.version).value_or(0) : 0;
-    }
-    void SetSeasonPoints(int32_t sp) {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(
-            backend::WriteStatistic(store, server->GetStatisticSettings(), player.playFabId, "SP", sp));
-        ASSERT_TRUE(store.Commit());
-    }
-    Json Join(const std::string& seasonId = kSeason) {
-        return Data(Function("SeasonJoin", {{"SeasonID", seasonId}}))["Season"];
-    }
-    Answer Collect(int rank, int lane, int pack, bool combined = false, const std::string& executeId = "") {
-        Json argument = {{"Rank", rank},
-                         {"LaneIndex", lane},
-                         {"CardPackIndex", pack},
-                         {"SeasonID", kSeason},
-                         {"IsCombinedReward", combined}};
-        if (!executeId.empty()) argument["ExecuteID"] = executeId;
-        return Function("SeasonCreateCardPack", argument);
-    }
-    void BuyPass(const std::string& token) {
-        ASSERT_EQ(Client("ValidateGooglePlayPurchase", Receipt(kPass, token)).status, 200);
-    }
-    // A refusal naming the argument, after which the store and the balances are as they were.
-    void ExpectRefused(const char* name, const Json& argument, const std::string& field) {
-        const uint32_t version = ReadOnlyVersion();
-        const int32_t sp = StatisticOf("SP");
-        const Json balances = Inventory()["VirtualCurrency"];
-        const Answer answer = Function(name, argument);
-        EXPECT_NE(FunctionErrorCode(answer), 0) << answer.body;
-        EXPECT_FALSE(answer.json.contains("ResponseData")) << answer.body;
-        EXPECT_TRUE(answer.json["Error"]["PlayFabError"]["ErrorDetails"].contains(field)) << answer.body;
-        EXPECT_EQ(ReadOnlyVersion(), version);
-        EXPECT_EQ(StatisticOf("SP"), sp);
-        EXPECT_EQ(Inventory()["VirtualCurrency"], balances);
-    }
-    // Days later, signed in again: a session lasts a day.
-    void DaysLater(int days) {
-        clock->AdvanceSeconds(days * kDay);
-        player = SignIn("economy-player");
-    }
-    static std::vector<int64_t> Redeemed(const Json& season) {
-        return season["Redeemed"].get<std::vector<int64_t>>();
-    }
-};
+class SeasonFunctions : public backendtest::SeasonFixture {};
 
 std::vector<std::string> SeasonIds(const Json& seasons) {
     std::vector<std::string> ids;
@@ -95,13 +37,7 @@ std::vector<std::string> SeasonIds(const Json& seasons) {
 }
 
 TEST_F(SeasonFunctions, TheTitleDataServesTheRunsOfTheMomentOnTheRollingSchedule) {
-    const auto served = [this] {
-        const Answer answer =
-            Client("GetPlayerCombinedInfo",
-                   {{"InfoRequestParameters", {{"GetTitleData", true}, {"TitleDataKeys", {"Seasons"}}}}});
-        return Json::parse(
-            answer.json["data"]["InfoResultPayload"]["TitleData"]["Seasons"].get<std::string>());
-    };
+    const auto served = [this] { return ServedSeasons(); };
     Json now = served();
     EXPECT_THAT(SeasonIds(now),
                 testing::ElementsAre(
@@ -480,7 +416,7 @@ TEST_F(SeasonPointsOfMatches, ThePremiumSeasonsSpeedUpOpensAVictoryPackSooner) {
 
 namespace {
 
-// A new player (rank 1) against the season's eligibility fields and the block's rank floor, as the game's
+// A player of rank 1 against the season's eligibility fields and the block's rank floor, as the game's
 // badge judges them: joined where the game would join him, refused where it shows no season.
 struct EligibilityCase {
     const char* name;

@@ -17,9 +17,12 @@
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuStadiumLeagueNode.h"
 #include "competition/screens/MenuWinStreak.h"
+#include "engine/assets/Addressables.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngineAddressableAssetPack.h"
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineMisc.h"
 #include "kit/BackendContentFolder.h"
@@ -27,6 +30,7 @@
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/PanelGameModeNode.h"
 #include "shop/PrizeNode.h"
+#include "ui/PanelDownload.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -57,6 +61,10 @@ protected:
     // The hub's play button, then the carousel's card of the mode, each clicked where it is drawn.
     void CardClicked(const std::string& mode) {
         ClickOn(Menus().MenuMain->buttonPlay->Owner());
+        ASSERT_NO_FATAL_FAILURE(ModeCardClicked(mode));
+    }
+    // The card of the mode on the carousel, once it is open.
+    void ModeCardClicked(const std::string& mode) {
         ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuGameMode.Get()); }));
         Frames(30);
         for (engine::Transform* child : Menus().MenuGameMode->rectTransformNodes->Children())
@@ -163,6 +171,61 @@ TEST_F(CompetitionScreensInAWindow,
     Keep("stadium-short");
     EXPECT_FALSE(Menus().MenuMatch->IsOpen());
     EXPECT_NE(Menus().CurrentMenu.Get(), &arenas) << "nothing came up for the missing 30 coins";
+}
+
+// THE BLOCK's arena is not on the device: its node shows the download, "DOWNLOADING..." over a bar that
+// fills as the pack comes, and play and spectate wait. A download that breaks off shows "DOWNLOAD FAILED"
+// and keeps them waiting; the arenas opened again try once more, and once the pack is there the widget
+// fades away and play can be pressed.
+TEST_F(CompetitionScreensInAWindow, AnArenaNotOnTheDeviceIsDownloadedBeforeItCanBePlayed) {
+    using Status = courtrover::GameEngineAddressableAssetPack::Status;
+    engine::Addressables& assets = engine::Addressables::Current();
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    ASSERT_NE(assets.Pack("StadiumTheBlock")->state, engine::AssetPackState::Downloaded)
+        << "the arena's pack is fetched on demand";
+    // Its 8 MB at 128 KB a frame, broken off half way.
+    assets.SetDownloadBytesPerFrame(1 << 17);
+    assets.InjectDownloadFailure("StadiumTheBlock", "connection lost", 4 << 20);
+    ASSERT_NO_FATAL_FAILURE(CardClicked("1vs1"));
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
+    courtrover::MenuStadium& arenas = *Menus().MenuStadium;
+    const auto block = [&]() -> courtrover::PanelStadiumNode& { return *arenas.Nodes().at(0); };
+    ASSERT_EQ(arenas.SelectedNode(), &block());
+    ASSERT_TRUE(block().panelDownload && block().assetPack);
+    Frames(10);
+    const courtrover::PanelDownload& widget = *block().panelDownload;
+    ASSERT_TRUE(widget.Owner().ActiveInHierarchy());
+    Keep("stadium-downloading");
+    EXPECT_TRUE(Shows("DOWNLOADING...", widget.Owner()));
+    const float progress = widget.progressDownload->Value();
+    EXPECT_GT(progress, 0.05f);
+    EXPECT_LT(progress, 0.5f);
+    const engine::SceneObject& bar = widget.progressDownload->Owner();
+    EXPECT_NEAR(ScreenRect(Part(widget, "ProgressDownload/Fill")).width / ScreenRect(bar).width, progress,
+                0.05f)
+        << "the bar is drawn filled as far as the pack has come";
+    EXPECT_FALSE(arenas.buttonPlay->IsInteractable());
+    EXPECT_FALSE(arenas.buttonSpectate->IsInteractable());
+
+    ASSERT_TRUE(FramesUntil([&] { return block().assetPack->downloadStatus == Status::Failed; }, 20));
+    Frames(3);
+    Keep("stadium-download-failed");
+    EXPECT_TRUE(Shows("DOWNLOAD FAILED", widget.Owner()));
+    EXPECT_FALSE(arenas.buttonPlay->IsInteractable());
+    ClickOn(block().Owner());
+    Frames(5);
+    EXPECT_EQ(Menus().CurrentMenu.Get(), &arenas) << "a tap on the arena plays only once it is there";
+
+    assets.ClearInjectedFailures();
+    PressKey(SDLK_ESCAPE);
+    ASSERT_NO_FATAL_FAILURE(ModeCardClicked("1vs1"));
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuStadium.Get()); }));
+    ASSERT_TRUE(FramesUntil([&] { return block().assetPack->downloadStatus == Status::Success; }, 20))
+        << "the arenas opened again fetch the pack once more";
+    EXPECT_TRUE(block().panelDownload->Owner().ActiveSelf()) << "fading out over a second";
+    ASSERT_TRUE(FramesUntil([&] { return !block().panelDownload->Owner().ActiveSelf(); }, 15));
+    EXPECT_TRUE(arenas.buttonPlay->IsInteractable());
+    EXPECT_TRUE(arenas.buttonSpectate->IsInteractable());
 }
 
 TEST_F(CompetitionScreensInAWindow, TheRentalFeeQuestionIsAnsweredInADialogItsButtonCloses) {

@@ -12,6 +12,8 @@
 
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
+#include "SeasonOnTheHub.h"
+#include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/ServerFunctions.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "analytics/GameEngineAnalyticsAdapter.h"
@@ -25,8 +27,10 @@
 #include "debug/Autoplay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAutoplayBase.h"
+#include "framework/GameProfile.h"
 #include "kit/BackendContentFolder.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/store/LocalBillingService.h"
@@ -85,13 +89,15 @@ protected:
         ASSERT_NE(billing, nullptr);
         receiptPublicKeys = {billing->PublicKeyPem()};
         backendDataDirectory = content.DataDirectory();
-        // The device's clock agrees with the back end's, whose schedule runs on the real date.
-        constexpr int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;
-        harness.Clock().SetUtcTicks(kTicksAtUnixEpoch + backend::SystemClock().NowMilliseconds() * 10'000);
+        seasons::ClockOnTheBackEndsDate(harness);
         ASSERT_NO_FATAL_FAILURE(GameAgainstBackend::SetUp());
         courtrover::GameEngineInAppPurchase::Instance()->SetBillingService(billing);
         received.Record(server->Functions(),
-                        {"SeasonCreateCardPack", "SeasonPurchasedPass", "CardPackRedeem"});
+                        {"SeasonCreateCardPack", "SeasonPurchasedPass", "CardPackRedeem", "SeasonDebug"});
+    }
+    void TearDown() override {
+        courtrover::GameProfile::Instance()->debugSeasons.setValue(false);
+        GameAgainstBackend::TearDown();
     }
     int Received(const std::string& function) const { return static_cast<int>(received.Count(function)); }
     static MenuManager& Menus() { return *MenuManager::Current(); }
@@ -103,13 +109,7 @@ protected:
     // A player past the first-time road on the hub, whose badge has joined him to the running season.
     void JoinedOnTheHub() {
         ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
-        {
-            auto store = server->GetStore().Begin();
-            store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "Tutorial",
-                              R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                              R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-            ASSERT_TRUE(store.Commit());
-        }
+        ASSERT_TRUE(seasons::FirstTimeRoadDone(*server, PlayerID()));
         ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
         ASSERT_TRUE(FramesUntil([] { return Seasons().joinedSeason.has_value(); }))
             << "the hub's badge joins no season; now " << courtrover::SeasonsManager::UtcNow().ToString("o")
@@ -199,6 +199,101 @@ TEST_F(SeasonAgainstBackend, APassBoughtInTheStoreMakesTheSeasonPremiumOnlyAgain
     EXPECT_EQ(ReadOnly("Season")["IsPremium"], true);
     EXPECT_EQ(Received("SeasonPurchasedPass"), 2);
     EXPECT_TRUE(billing->Unconfirmed().empty()) << "the store's purchase confirmed";
+}
+
+// A tester's shortcuts on the road, shown once the seasons switch is on and clicked where they show: each
+// goes once to the back end behind the spinner and the road follows its answer; for a player who is no
+// tester the back end refuses and nothing changes. "END NOW" sends the season's end 5 s and its collect
+// window 300 s from now and takes them at once; "CLOSE SEASON" leaves the season and the road.
+TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadFollows) {
+    ASSERT_NO_FATAL_FAILURE(JoinedOnTheHub());
+    courtrover::Autoplay::Instance()->DisableAutoplay();
+    courtrover::GameProfile::Instance()->debugSeasons.setValue(true);
+    courtrover::MenuSeason& road = RoadOpened();
+    ASSERT_TRUE(road.panelDebug && road.panelDebug->ActiveInHierarchy()) << "shown with the switch on";
+    const auto press = [&](const char* button) {
+        const int sent = Received("SeasonDebug");
+        const engine::Transform* found = road.panelDebug->GetTransform().Find(button);
+        ASSERT_TRUE(found) << button;
+        ASSERT_TRUE(road.IsInteractable()) << "nothing covers the road before " << button;
+        ASSERT_TRUE(engine::EventSystem::Click(found->Owner())) << button;
+        EXPECT_TRUE(road.IsSpinnerActive()) << "the spinner while " << button << " is on its way";
+        ASSERT_TRUE(FramesUntil([&] {
+            return Received("SeasonDebug") == sent + 1 && !road.IsSpinnerActive();
+        })) << button;
+        FramesUntil([] { return false; }, 1);
+        EXPECT_EQ(Received("SeasonDebug"), sent + 1) << button << " sent once";
+    };
+    const auto points = [] { return courtrover::PlayerAccount::Instance()->userProfile.sp(); };
+    // A popup over the road closed by its close button, as the tester closes it.
+    const auto closed = [&](courtrover::PopupSeasonPass& popup) {
+        const engine::Transform* close = popup.GetTransform().Find("ButtonClose");
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(engine::EventSystem::Click(close->Owner()));
+        ASSERT_TRUE(FramesUntil([&] { return road.IsInteractable(); }, 5)) << "the popup closed";
+    };
+
+    // Not a tester: refused, the record and the points as they were.
+    const Json before = ReadOnly("Season");
+    ASSERT_NO_FATAL_FAILURE(press("ButtonDebugMax"));
+    EXPECT_EQ(ReadOnly("Season"), before);
+    EXPECT_EQ(points(), 0);
+
+    {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(store.SetTestUser(PlayerID(), true));
+        ASSERT_TRUE(store.Commit());
+    }
+    // A rank risen brings the rank-up popup over the road, as points won do; the tester closes it.
+    const struct {
+        const char* button;
+        const char* action;
+        int32_t points;
+        bool rankUp;
+    } kPoints[] = {{"ButtonDebugAdd", "Add", 100, true},
+                   {"ButtonDebugMax", "Max", 950, true},
+                   {"ButtonDebugReset", "Reset", 0, false}};
+    for (const auto& each : kPoints) {
+        ASSERT_NO_FATAL_FAILURE(press(each.button));
+        const Json sent = received.Last("SeasonDebug");
+        EXPECT_EQ(sent["Action"], each.action);
+        EXPECT_FALSE(sent.contains("End") || sent.contains("Expire")) << sent;
+        EXPECT_TRUE(FramesUntil([&] { return points() == each.points; }, 5))
+            << each.button << ": " << points();
+        courtrover::PopupSeasonPass& rankUp = *road.popupSeasonPassRankUp;
+        EXPECT_EQ(FramesUntil([&] { return Opened(&rankUp); }, 1), each.rankUp) << each.button;
+        if (Opened(&rankUp)) {
+            ASSERT_NO_FATAL_FAILURE(closed(rankUp));
+        }
+    }
+    EXPECT_EQ(Seasons().GetPlayingSeason()->GetLastSeenRank(), 0) << "the reset forgets the rank seen";
+
+    const engine::DateTime pressed = courtrover::SeasonsManager::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(press("ButtonDebugEnd"));
+    const Json times = received.Last("SeasonDebug");
+    EXPECT_EQ(times["Action"], "SetTime");
+    const courtrover::SeasonConfiguration& season = *Seasons().GetPlayingSeason();
+    EXPECT_EQ(times["End"], courtrover::WireDate(season.EndDate)) << "the season takes the end it sent";
+    EXPECT_EQ(times["Expire"], courtrover::WireDate(season.ExpireDate));
+    EXPECT_NEAR((season.EndDate - pressed).TotalSeconds(), 5, 1);
+    EXPECT_NEAR((season.ExpireDate - pressed).TotalSeconds(), 300, 1);
+    EXPECT_EQ(ReadOnly("Season")["Debug"]["ExpireDate"].get<std::string>().substr(0, 19),
+              times["Expire"].get<std::string>().substr(0, 19));
+
+    // Its end come, the road shows the season's end (the up-sell, without the pass).
+    courtrover::PopupSeasonPass& ended = *road.popupSeasonPassEndOfSeasonUpSell;
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&ended); }, 10)) << "no end of the season";
+    EXPECT_TRUE(Seasons().GetPlayingSeason()->hasEnded());
+    ASSERT_NO_FATAL_FAILURE(closed(ended));
+
+    const Json closing = ReadOnly("Season");
+    ASSERT_NO_FATAL_FAILURE(press("ButtonDebugClose"));
+    EXPECT_EQ(received.Last("SeasonDebug")["Action"], "Close");
+    EXPECT_TRUE(FramesUntil([&] { return !road.IsOpen(); }, 5)) << "the road is left";
+    // The hub's badge may join the running season anew, never the closed record with its debug dates.
+    const Json after = ReadOnly("Season");
+    EXPECT_FALSE(after.is_object() && after.contains("Debug")) << after;
+    EXPECT_NE(after.is_object() ? after.value("JoinedDate", "") : "", closing["JoinedDate"]);
 }
 
 TEST_F(SeasonAgainstBackend, AMatchInATripleEventStoresThreeTimesTheBaseItsResultShows) {

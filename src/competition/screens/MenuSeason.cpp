@@ -25,6 +25,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
 #include "ui/GameEngineMenuParameters.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/screens/MenuManager.h"
@@ -49,7 +50,10 @@ void MenuSeason::OnMenuOpening() {
     if (labelSeasonHeader)
         labelSeasonHeader->SetText(season ? season->Name + " " + T("SEASON") : std::string());
     if (panelSeasonTime) panelSeasonTime->UpdateSeasonTime();
-    if (panelDebug) panelDebug->SetActive(!GameEngine::IsProductionBuild());
+    // The testers' shortcuts show in a test build once its seasons switch is on.
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    if (panelDebug)
+        panelDebug->SetActive(!GameEngine::IsProductionBuild() && profile && profile->debugSeasons.value());
     InvokeRepeating(kTime, kTimeSeconds, kTimeSeconds);
     AddRewards();
     UpdateSeason();

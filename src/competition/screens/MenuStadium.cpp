@@ -9,6 +9,7 @@
 #include "competition/screens/CarouselNodes.h"
 #include "competition/screens/MatchEntry.h"
 #include "competition/screens/MenuStadiumLeagueNode.h"
+#include "engine/assets/Addressables.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "framework/GameEngineAddressableAssetPacks.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
@@ -26,6 +28,7 @@
 #include "shop/ResourceProvider.h"
 #include "ui/Dialog.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/PanelDownload.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -90,10 +93,32 @@ void PanelStadiumNode::Set(std::shared_ptr<StadiumDefinition> shown) {
     stadium = std::move(shown);
     const bool known = stadium && stadium->stadiumConfiguration;
     SetText(labelName, known ? stadium->stadiumConfiguration->Name : std::string());
-    if (!known || !imagePreview) return;
-    if (const StadiumManager* stadiums = StadiumManager::Instance())
-        if (auto preview = stadiums->GetStadiumPreview(stadium->stadiumConfiguration->Stadium))
-            imagePreview->SetSprite(std::move(preview));
+    if (known && imagePreview)
+        if (const StadiumManager* stadiums = StadiumManager::Instance())
+            if (auto preview = stadiums->GetStadiumPreview(stadium->stadiumConfiguration->Stadium))
+                imagePreview->SetSprite(std::move(preview));
+    DownloadArena();
+}
+
+void PanelStadiumNode::DownloadArena() {
+    assetPack.reset();
+    GameEngineAddressableAssetPacks* packs = GameEngineAddressableAssetPacks::InstanceIfAwake();
+    if (stadium && packs) {
+        // An arena whose scene is in no pack of the catalogue is on the device with the game.
+        const std::string name = StadiumManager::GetStadiumAssetPackName(*stadium);
+        if (engine::Addressables::Current().ResolvePack(name)) assetPack = packs->GetAssetPack(name);
+    }
+    if (!panelDownload) return;
+    if (assetPack) {
+        panelDownload->Download(assetPack);
+    } else {
+        panelDownload->Hide(false);
+    }
+}
+
+bool PanelStadiumNode::IsDownloaded() const {
+    return !assetPack || (assetPack->downloadStatus == GameEngineAddressableAssetPack::Status::Success &&
+                          assetPack->isDownloaded());
 }
 
 bool PanelStadiumNode::IsLocked() const {
@@ -210,10 +235,14 @@ PanelStadiumNode* MenuStadium::BuildCarousel() {
         node->UpdateLock();
         engine::Ref<MenuStadium> self(this);
         engine::Ref<PanelStadiumNode> tapped(node);
+        if (node->panelDownload)
+            node->panelDownload->onDownloadCompleted.Subscribe(this, [self] {
+                if (self) self->DrawButtons();
+            });
         if (node->button)
             node->button->onClick.Subscribe(this, [self, tapped] {
                 if (!self || !tapped) return;
-                if (self->SelectedNode() == tapped.Get()) {
+                if (self->SelectedNode() == tapped.Get() && tapped->IsDownloaded()) {
                     self->OnPlayClicked();
                     return;
                 }
@@ -357,8 +386,9 @@ void MenuStadium::MoveCarousel(float frameTime) {
 
 void MenuStadium::DrawButtons() {
     const PanelStadiumNode* node = SelectedNode();
-    if (buttonPlay) buttonPlay->SetInteractable(node && !node->IsLocked() && node->IsReadyToPlay());
-    if (buttonSpectate) buttonSpectate->SetInteractable(node != nullptr);
+    const bool downloaded = node && node->IsDownloaded();
+    if (buttonPlay) buttonPlay->SetInteractable(downloaded && !node->IsLocked() && node->IsReadyToPlay());
+    if (buttonSpectate) buttonSpectate->SetInteractable(downloaded);
 }
 
 void MenuStadium::Move(int step) {

@@ -23,9 +23,12 @@ class Transform;
 namespace courtrover {
 
 struct StadiumDefinition;
+class GameEngineAddressableAssetPack;
 class MenuStadium;
+class PanelDownload;
 
-// One arena of the carousel: its name and preview, and its lock while the team is weaker than its tier takes.
+// One arena of the carousel: its name and preview, its lock while the team is weaker than its tier takes,
+// and its asset pack's download, which play and spectate wait for.
 class PanelStadiumNode : public engine::Component {
 public:
     std::shared_ptr<StadiumDefinition> stadium;
@@ -35,6 +38,9 @@ public:
     engine::Ref<engine::SceneObject> panelSelected;
     engine::Ref<engine::SceneObject> panelLock;
     engine::Ref<engine::Text> labelLock;
+    engine::Ref<PanelDownload> panelDownload;
+    // The arena's pack as the catalogue knows it; none for an arena that has nothing to download.
+    std::shared_ptr<GameEngineAddressableAssetPack> assetPack;
     // As the carousel brings the node to its middle, its frame takes the chosen colour, its preview grows
     // from its far scale to the whole and slides against the motion, and the node grows to its full height.
     engine::Color colorNotSelected{0.16f, 0.2f, 0.3f, 1};
@@ -53,12 +59,16 @@ public:
     // middle, left negative.
     virtual void OnScrollPositionChanged(float normalized, float displacement);
     virtual void Set(std::shared_ptr<StadiumDefinition> shown);
+    virtual bool IsDownloaded() const;
     // A league arena can be played only once the player's league is known.
     virtual bool IsReadyToPlay() const { return true; }
     virtual void UpdateLock();
     bool IsLocked() const;
 
 private:
+    // Hands the arena's pack to the download widget, which fetches it when it is not on the device.
+    void DownloadArena();
+
     // The preview's place as laid out, which the motion's vertical shift starts from.
     std::optional<engine::Vector2> previewRest_;
 };

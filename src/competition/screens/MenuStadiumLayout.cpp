@@ -8,11 +8,14 @@
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuStadiumLeagueNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PanelDownload.h"
 
 namespace courtrover {
 
@@ -26,8 +29,33 @@ constexpr engine::Vector2 kNode{300, 420};
 constexpr engine::Vector2 kLeagueNode{460, 420};
 constexpr float kLeagueBarWidth = 300;
 
-// An arena's frame, preview, name and lock, `size` large, with what a kind of node adds between the name
-// and the lock (which covers everything).
+// The arena's download over the foot of its preview: "DOWNLOADING..." above its progress, or "DOWNLOAD
+// FAILED"; gone once the pack is on the device.
+Node DownloadWidget(engine::Vector2 size, float previewHeight) {
+    constexpr float kHeight = 90;
+    return Node("PanelDownload",
+                At(Anchor::Top, {0, -(previewHeight + 20 - kHeight)}, {size.x - 40, kHeight}))
+        .Picture(art::Panel(palette::kShade))
+        .With<engine::CanvasGroup>()
+        .With<PanelDownload>()
+        .Bind(&PanelStadiumNode::panelDownload)
+        .Children({
+            Label("LabelDownload", At(Anchor::Top, {0, -6}, {size.x - 60, 40}), {},
+                  {.size = 24, .wrap = false, .translate = false})
+                .Bind(&PanelDownload::labelDownload),
+            Node("ProgressDownload", At(Anchor::Bottom, {0, 12}, {size.x - 80, 20}))
+                .Picture({.color = palette::kPanel, .radius = 10})
+                .With<engine::Slider>()
+                .Bind(&PanelDownload::progressDownload)
+                .Child(Node("Fill", Fill({3, 3, 3, 3})).Picture(art::Flat(palette::kGold)))
+                .Wire<engine::Slider>([](engine::Slider& slider, const NodeContext& node) {
+                    slider.SetFillRect(node.Part<engine::RectTransform>("Fill"));
+                }),
+        });
+}
+
+// An arena's frame, preview, name, download and lock, `size` large, with what a kind of node adds between the
+// name and the lock (which covers everything).
 template <class Panel>
 Node ArenaNode(const char* name, engine::Vector2 size, float previewHeight, Nodes extra) {
     Nodes children{
@@ -44,6 +72,7 @@ Node ArenaNode(const char* name, engine::Vector2 size, float previewHeight, Node
     };
     for (Node& part : extra)
         children.push_back(std::move(part));
+    children.push_back(DownloadWidget(size, previewHeight));
     children.push_back(Node("PanelLock", Fill())
                            .Inactive()
                            .Picture({.color = palette::kShade, .radius = 24})

@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "ui/ConfettiEffect.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
@@ -25,24 +24,14 @@ using namespace layout;
 constexpr const char* kPieceTemplate = "ConfettiPiece";
 
 const Node& Piece() {
-    static const Node piece = Node("ConfettiPiece", At(Anchor::Centre, {}, {26, 16}))
-                                  .Picture(art::Flat(engine::Color::White()))
-                                  .With<SpriteAtlasFrameAnimation>([](SpriteAtlasFrameAnimation& animation) {
-                                      static const auto frames = [] {
-                                          auto atlas = std::make_shared<engine::SpriteAtlas>();
-                                          for (int frame = 0; frame < 2; ++frame) {
-                                              auto sprite =
-                                                  PlaceholderArt::Rounded(frame == 0 ? 2.0f : 6.0f)->Clone();
-                                              sprite->name = "confetti_" + std::to_string(frame);
-                                              atlas->Add(sprite);
-                                          }
-                                          return atlas;
-                                      }();
-                                      animation.spriteAtlas = frames;
-                                      animation.spritePrefix = "confetti_";
-                                      animation.nrEnd = 1;
-                                      animation.fps = 8;
-                                  });
+    static const Node piece =
+        Node("ConfettiPiece", At(Anchor::Centre, {}, {26, 16}))
+            .Picture(art::Flat(engine::Color::White()))
+            .With<SpriteAtlasFrameAnimation>([](SpriteAtlasFrameAnimation& animation) {
+                static const auto frames = SpriteAtlasFrameAnimation::Frames(
+                    "confetti_", {PlaceholderArt::Rounded(2.0f), PlaceholderArt::Rounded(6.0f)});
+                animation.Play(frames, "confetti_", 8);
+            });
     return piece;
 }
 

@@ -253,14 +253,14 @@ Node BoardResult() {
                                       .Bind(&PopupLeaderboard::imageResultCountryMask)),
                        Label("LabelBoard", At(Anchor::Top, {80, -60}, {760, 100}), {}, text::Value(48))
                            .Bind(&PopupLeaderboard::labelResultBoard),
-                       Node("ImageMedal", At(Anchor::Centre, {-300, 80}, {160, 160}))
+                       Node("ImageMedal", At(Anchor::Centre, {-300, 40}, {160, 160}))
                            .Picture(art::Icon("Medal", {}, palette::kGold))
                            .BindSlot<PopupLeaderboard>([](PopupLeaderboard & popup) -> auto& {
                                return popup.resultMedals.imageRank;
                            }),
-                       Label("LabelRank", At(Anchor::Centre, {-300, 80}, {240, 120}), {}, text::Value(64))
+                       Label("LabelRank", At(Anchor::Centre, {-300, 40}, {240, 120}), {}, text::Value(64))
                            .Bind(&PopupLeaderboard::labelResultRank),
-                       CountingValue::Layout("LabelScore", At(Anchor::Centre, {200, 80}, {500, 120}),
+                       CountingValue::Layout("LabelScore", At(Anchor::Centre, {200, 40}, {500, 120}),
                                              text::Value(64))
                            .Bind(&PopupLeaderboard::resultScore),
                        Node("ImagePrize", At(Anchor::Centre, {-120, -140}, {140, 140}))

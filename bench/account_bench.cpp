@@ -13,6 +13,7 @@
 
 #include "BenchKit.h"
 #include "RichContent.h"
+#include "SignedInBench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,97 +44,16 @@
 namespace {
 
 namespace backend = courtrover::backend;
+using benchkit::CallUntilResult;
+using benchkit::ConfigureAccount;
+using benchkit::FramesUntil;
+using benchkit::kTitleId;
 using benchkit::Measure;
+using benchkit::SignedInOnLoopback;
+using benchkit::SignIn;
 using benchkit::World;
 using courtrover::PlayerAccount;
 using engine::Json;
-
-constexpr const char* kTitleId = "C0FFEE";
-// Frames a call may take before the benchmark gives up on it; far beyond any sound run.
-constexpr int kMaxFrames = 200000;
-
-void ConfigureAccount(PlayerAccount& account, playfab::PlayFabSettings settings) {
-    account.buildValues.titleID = kTitleId;
-    account.buildValues.gameVersion = "1.4.2";
-    account.buildValues.buildType = courtrover::GameEngineBuildSettings::BuildType::Development;
-    settings.titleId = kTitleId;
-    account.playFabClient = std::make_shared<playfab::PlayFabClient>(std::move(settings));
-}
-
-bool FramesUntil(World& world, const std::function<bool()>& condition) {
-    for (int frame = 0; frame < kMaxFrames; ++frame) {
-        if (condition()) return true;
-        world.Frame();
-    }
-    return condition();
-}
-
-// A whole login of a device, creating its account when it is new.
-bool SignIn(World& world, PlayerAccount& account) {
-    bool done = false;
-    bool signedIn = false;
-    auto request = std::make_shared<courtrover::LoginRequest>(courtrover::LoginMethod::DeviceAccount);
-    request->createAccountIfNotExists = true;
-    account.LoginFlow(
-        request,
-        [&](const courtrover::GameEnginePlayerAccountLoginResult&) {
-            signedIn = true;
-            done = true;
-        },
-        [&](const courtrover::GameEnginePlayerAccountError&) { done = true; });
-    return FramesUntil(world, [&] { return done; }) && signedIn && account.Backend.has_value();
-}
-
-// One call from Execute to its result; false, with the reason, when it ended in its error callback or never
-// ended.
-bool CallUntilResult(World& world, PlayerAccount& account, const std::string& function, const Json& arguments,
-                     std::string& failure) {
-    bool done = false;
-    bool answered = false;
-    account.Execute(
-        function, arguments,
-        [&](const courtrover::ExecuteResult& result) {
-            answered = !result.empty();
-            done = true;
-        },
-        [&](const courtrover::GameEnginePlayerAccountErrorExecute& error) {
-            failure = error.errorMessage;
-            done = true;
-        });
-    if (!FramesUntil(world, [&] { return done; })) failure = "no answer";
-    return done && answered;
-}
-
-// ---- a round trip over loopback ------------------------------------------------------------------------
-
-// The local back end on loopback with the account signed in to it over libcurl; nothing (the benchmark
-// skipped with the reason) when either fails.
-// `dataDirectory`: the back end's content, the shipped one when empty.
-std::unique_ptr<backend::BackendServer> SignedInOnLoopback(benchmark::State& state, World& world,
-                                                           PlayerAccount*& account,
-                                                           const std::string& dataDirectory = {}) {
-    backend::BackendOptions options;
-    options.titleId = kTitleId;
-    options.dataDirectory = dataDirectory;
-    options.log = [](std::string_view) {};
-    std::string error;
-    auto server = backend::BackendServer::Start(options, &error);
-    if (!server) {
-        state.SkipWithError(("the back end did not start: " + error).c_str());
-        return nullptr;
-    }
-    engine::Net::SetTransport(std::make_shared<engine::CurlHttpTransport>());
-    account = PlayerAccount::Instance();
-    playfab::PlayFabSettings settings;
-    settings.baseUrl = server->BaseUrl();
-    settings.timeoutSeconds = 10;
-    ConfigureAccount(*account, settings);
-    if (!SignIn(world, *account)) {
-        state.SkipWithError("the sign-in failed");
-        return nullptr;
-    }
-    return server;
-}
 
 void BM_ServerFunctionRoundTripOnLoopback(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);

@@ -4,21 +4,26 @@
 //     node and prize made anew, ranked, and the bars and the skip offer placed), at most 5 ms;
 //   - the eight-slot bracket drawn over a tournament in its second round (slots, scores, prizes, the lit
 //     path) and one frame of its show (the won round's connector filling, the connectors laid out), at most
-//     0.5 ms.
+//     0.5 ms;
+//   - "QueryLeague" of the player's group of 100 on loopback (the local back end in the process, the league
+//     manager's queue, the answer sorted and kept), at most 3 ms as a median.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
 #include "MenuScene.h"
+#include "SignedInBench.h"
 
 #include <string>
 
 #include "account/GameEnginePlayerAccountReplyValues.h"
 #include "account/PlayerAccount.h"
+#include "competition/LeagueManager.h"
 #include "competition/SeasonsManager.h"
 #include "competition/TournamentsManager.h"
 #include "competition/screens/MenuSeason.h"
 #include "competition/screens/MenuTournamentGrid.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
@@ -131,6 +136,36 @@ void BM_BracketOfEightDrawnAndAFrameOfItsShow(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_BracketOfEightDrawnAndAFrameOfItsShow)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+constexpr double kQueryLeagueTarget = 3e-3;
+// The back end's groups without a size in its settings.
+constexpr size_t kLeagueSize = 100;
+
+void BM_QueryLeagueOfAHundredOnLoopback(benchmark::State& state) {
+    engine::Log::SetStandardErrorEnabled(false);
+    benchkit::World world;
+    courtrover::PlayerAccount* account = nullptr;
+    const auto server = benchkit::SignedInOnLoopback(state, world, account);
+    if (!server) return;
+    courtrover::LeagueManager& leagues = *courtrover::LeagueManager::Instance();
+    const auto query = [&] {
+        bool done = false;
+        leagues.UpdateLeague(
+            "Bench", [&done] { done = true; }, true);
+        return benchkit::FramesUntil(world, [&done] { return done; }) && leagues.league &&
+               leagues.league->leagueEntries && leagues.league->leagueEntries->size() == kLeagueSize;
+    };
+    // The first query makes the group; the connection stays open, as it is in play.
+    if (!query()) {
+        state.SkipWithError("the first query brought no group of 100");
+        return;
+    }
+    bool whole = true;
+    benchkit::Measure(
+        state, kQueryLeagueTarget, [&] { whole = query() && whole; }, benchkit::Target::Median);
+    if (!whole) state.SkipWithError("a query brought no group of 100");
+}
+BENCHMARK(BM_QueryLeagueOfAHundredOnLoopback)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

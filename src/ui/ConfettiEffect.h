@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
+#include "ui/Layout.h"
 
 namespace engine {
 class Transform;
@@ -20,6 +22,10 @@ class SpriteAtlasFrameAnimation;
 // maxConfettiInstances of them, each placed, tinted and sized as its particle.
 class ConfettiEffect : public engine::Component {
 public:
+    // A burst of `pieces` small cards thrown up and out from the middle that fall back, in gold and the
+    // accent colour; it waits to be played. Its pieces' template is registered on first use.
+    static layout::Node Layout(std::string name, int pieces);
+
     // Where the pictures are made.
     engine::Ref<engine::Transform> emitter;
     engine::Ref<engine::ParticleSystem> particleSystem;

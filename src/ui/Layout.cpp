@@ -422,7 +422,9 @@ void AddScreenParts(const NodeContext& node, bool rootCanvas, int sortingOrder) 
     if (rootCanvas) {
         AddScreenCanvas(node.Object(), sortingOrder);
     } else {
-        node.Object().AddComponent<engine::Canvas>();
+        // A screen is drawn in its own sorting order, which the menu manager raises over the screen it
+        // covers, not in its place among the scene canvas's children.
+        node.Object().AddComponent<engine::Canvas>().SetOverrideSorting(true);
     }
     node.Object().AddComponent<engine::CanvasGroup>();
     node.Object().AddComponent<engine::Animator>().SetController(kScreenController);

@@ -1,5 +1,7 @@
 #include "ui/SpriteAtlasFrameAnimation.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -33,6 +35,28 @@ void SpriteAtlasFrameAnimation::OnDestroy() {
 void SpriteAtlasFrameAnimation::ReleaseOwnedSprite() {
     if (clonedSprite && image) image->SetSprite(nullptr);
     clonedSprite = false;
+}
+
+std::shared_ptr<engine::SpriteAtlas> SpriteAtlasFrameAnimation::Frames(
+    const std::string& prefix, const std::vector<std::shared_ptr<engine::Sprite>>& pictures) {
+    auto atlas = std::make_shared<engine::SpriteAtlas>();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (!pictures[i]) continue;
+        std::shared_ptr<engine::Sprite> frame = pictures[i]->Clone();
+        frame->name = prefix + std::to_string(i);
+        atlas->Add(std::move(frame));
+    }
+    return atlas;
+}
+
+void SpriteAtlasFrameAnimation::Play(std::shared_ptr<engine::SpriteAtlas> frames, const std::string& prefix,
+                                     int framesPerSecond) {
+    nrStart = 0;
+    nrEnd = frames ? frames->SpriteCount() - 1 : -1;
+    cntFrames = nrEnd - nrStart + 1;
+    spriteAtlas = std::move(frames);
+    spritePrefix = prefix;
+    fps = framesPerSecond;
 }
 
 void SpriteAtlasFrameAnimation::SetColor(engine::Color color) {

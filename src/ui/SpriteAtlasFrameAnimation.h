@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class SpriteAtlas;
 }  // namespace engine
 
@@ -32,6 +34,12 @@ public:
     int cntFrames = 0;
     // The sprite shown is a copy owned here.
     bool clonedSprite = false;
+
+    // Plays copies of the pictures in turn, named prefix + 0, prefix + 1, ...; each call makes a new atlas,
+    // so that a template makes it once and its copies share it.
+    static std::shared_ptr<engine::SpriteAtlas> Frames(
+        const std::string& prefix, const std::vector<std::shared_ptr<engine::Sprite>>& pictures);
+    void Play(std::shared_ptr<engine::SpriteAtlas> frames, const std::string& prefix, int framesPerSecond);
 
     void SetColor(engine::Color color);
     void SetScale(engine::Vector3 scale);

@@ -1,21 +1,27 @@
 // The leaderboard popup at a full-HD window against the local back end: the hub's leaderboard button opens
 // it on the player's league group, whose rows are the back end's stored members and the player himself in
-// score order, drawn one under the other with their names; a click on a row opens that player's profile.
+// score order, drawn one under the other with their names; a click on a row opens that player's profile. A
+// league group collected but whose prize waits to be opened is the finished board the popup presents.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "EndedLeagueGroup.h"
 #include "WindowAgainstBackend.h"
+#include "account/RankDefinition.h"
 #include "competition/LeagueManager.h"
+#include "competition/RankStatus.h"
 #include "engine/text/Ascii.h"
 #include "engine/ui/Text.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PopupProfile.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -96,6 +102,84 @@ TEST_F(LeaderboardPopupInAWindow, TheHubsButtonShowsTheStoredLeagueGroupInScoreO
     ASSERT_TRUE(FramesUntil([] { return Opened(Menus().PopupProfile.Get()); }))
         << "the click reached " << TopmostOver(member->Owner());
     EXPECT_EQ(Menus().PopupProfile->PlayerId.value_or("<own>"), memberId);
+}
+
+// A finished league group collected on the back end, its prize pack still to be opened: the popup presents
+// it as a finished board's result, each part read where it is drawn, with the player as his profile shows
+// him, and confetti bursting over it.
+TEST_F(LeaderboardPopupInAWindow, ACollectedLeagueGroupIsPresentedWithThePlayersProfileAndConfetti) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub(
+        [this](courtrover::backend::StoreTransaction& store) { StoreEndedLeagueGroup(store, PlayerID()); }));
+    courtrover::LeagueManager& leagues = *courtrover::LeagueManager::Instance();
+    bool done = false;
+    leagues.UpdateLeague(
+        "LeaderboardPopupInAWindow", [&done] { done = true; }, true);
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    ASSERT_TRUE(leagues.ShouldShowLeagueResults()) << "the back end evaluated the group";
+    done = false;
+    leagues.LeagueRedeem([&done] { done = true; });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    // The group asked again carries the collected end.
+    done = false;
+    leagues.UpdateLeague(
+        "LeaderboardPopupInAWindow", [&done] { done = true; }, true);
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    ASSERT_FALSE(leagues.ShouldShowLeagueResults());
+    done = false;
+    leagues.UpdateLastLeaderboardResults([&done] { done = true; }, true);
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    ASSERT_TRUE(leagues.ShouldShowLeaderboardResults()) << "the collected group is the last finished board";
+
+    ClickOn(Menus().MenuMain->buttonLeaders->Owner());
+    ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); }));
+    ASSERT_TRUE(FramesUntil([] { return Popup().panelLeaderboardResult->ActiveInHierarchy(); }))
+        << "the result is not presented: a result held " << leagues.ShouldShowLeaderboardResults()
+        << ", a league end held " << leagues.ShouldShowLeagueResults() << ", on top "
+        << (Menus().CurrentMenu ? Menus().CurrentMenu->Owner().Name() : "nothing") << ", stay panel "
+        << Popup().panelLeaguePromote->ActiveSelf();
+    Frames(12);
+    Keep("leaderboard-result");
+    PopupLeaderboard& popup = Popup();
+    EXPECT_TRUE(Shows("STREET", popup.labelResultBoard->Owner()));
+    EXPECT_TRUE(popup.resultMedals.imageRank->Owner().ActiveInHierarchy()) << "the first place's medal";
+    EXPECT_EQ(popup.labelResultRank->GetText(), "");
+    EXPECT_TRUE(Shows("10", popup.labelResultPrizeAmount->Owner())) << "the first place pays 10 gems";
+    EXPECT_TRUE(Shows("COLLECT", Part(popup, "Frame/PanelLeaderboardResult/Panel/ButtonCollect")));
+
+    // The player as his profile shows him: his name in capitals, his rank on the badge beside his picture.
+    const courtrover::PlayerAccountProfile& profile = courtrover::PlayerAccount::Instance()->userProfile;
+    ASSERT_FALSE(profile.userDisplayName.empty());
+    EXPECT_TRUE(Shows(engine::ToUpperAscii(profile.userDisplayName), popup.labelResultName->Owner()));
+    EXPECT_TRUE(Shows(std::to_string(courtrover::RankDefinition::GetRankInfo(profile.xp()).rank),
+                      popup.resultRankStatus->Owner()));
+    const engine::Rect picture = ScreenRect(popup.imageResultProfile->Owner());
+    EXPECT_LT(picture.XMax(), ScreenRect(popup.labelResultName->Owner()).XMin() + 2)
+        << "the picture stands left of the name";
+    EXPECT_LT(ScreenRect(popup.labelResultBoard->Owner()).YMin(), picture.YMax() + 200)
+        << "under the board's name";
+
+    // Confetti flies over the panel: pieces drawn in their own colours on top of what lies under them.
+    ASSERT_EQ(popup.resultConfettiParent->ChildCount(), 1);
+    auto* confetti =
+        popup.resultConfettiParent->GetChild(0)->Owner().GetComponent<courtrover::ConfettiEffect>();
+    ASSERT_TRUE(confetti);
+    ASSERT_GT(confetti->emitter->ChildCount(), 10);
+    int piecesSeen = 0;
+    for (engine::Transform* piece : confetti->emitter->Children()) {
+        const engine::Rect place = ScreenRect(piece->Owner());
+        const engine::Vector2 centre = place.Center();
+        if (centre.x < 0 || centre.y < 0 || centre.x >= 1920 || centre.y >= 1080) continue;
+        const auto* image = piece->Owner().GetComponent<engine::Image>();
+        ASSERT_TRUE(image);
+        const engine::Color32 want(image->GetColor());
+        const engine::Color32 got = platform->Renderer().CapturedPixels()[static_cast<size_t>(
+            static_cast<int>(centre.y) * platform->Renderer().CapturedWidth() + static_cast<int>(centre.x))];
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 40; };
+        if (near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b)) ++piecesSeen;
+    }
+    EXPECT_GT(piecesSeen, 5) << "confetti pieces drawn in their colours over the panel";
+    ASSERT_TRUE(FramesUntil([&] { return popup.resultConfettiParent->ChildCount() == 0; }, 6 * 60))
+        << "the burst ends by itself";
 }
 
 }  // namespace

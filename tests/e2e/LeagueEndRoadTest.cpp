@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "EndedLeagueGroup.h"
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
 #include "account/PlayerAccount.h"
@@ -19,6 +23,8 @@
 #include "competition/screens/PopupRewardLeague.h"
 #include "engine/data/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawList.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "kit/BackendContentFolder.h"
 #include "shop/screens/PopupPackOpen.h"
@@ -46,7 +52,7 @@ protected:
     }
     testkit::BackendContentFolder content;
     // Rank 3 (the leaderboards open by themselves from rank 2) and a group of the first cycle, long ended,
-    // whose members scored nothing while the player won 500 leader points.
+    // that the player led.
     void StoreEndedGroup() {
         auto store = server->GetStore().Begin();
         ASSERT_TRUE(backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(), "XP", 450));
@@ -54,19 +60,32 @@ protected:
                           R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
                           R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
         store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "VictoryPacks", R"({"CardPacks":[]})");
-        Json members = Json::array();
-        for (int i = 1; i < 20; ++i)
-            members.push_back({{"PlayFabId", "M" + std::to_string(i)},
-                               {"DisplayName", "ACE " + std::to_string(i)},
-                               {"PointsPerHour", 0},
-                               {"XP", 0},
-                               {"Rank", 1}});
-        store.SetUserData(
-            PlayerID(), backend::DataScope::ReadOnly, "League",
-            Json{{"Cycle", 0}, {"ActiveLeague", 0}, {"Score", 500}, {"Members", members}}.dump());
+        StoreEndedLeagueGroup(store, PlayerID());
         ASSERT_TRUE(store.Commit());
     }
     static MenuManager& Menus() { return *MenuManager::Current(); }
+    // The highest drawing order among a screen's shown canvases, as a popup pushed over it goes above.
+    static int HighestOrder(const engine::Component& screen) {
+        int highest = std::numeric_limits<int>::min();
+        for (const auto* canvas : screen.Owner().GetComponentsInChildren<engine::Canvas>(false))
+            if (canvas->Owner().ActiveInHierarchy() && canvas->IsActiveAndEnabled())
+                highest = std::max(highest, canvas->SortingOrder());
+        return highest;
+    }
+    // The first and the last place in the frame's drawing order of a graphic under the object.
+    static std::pair<int, int> DrawnAt(const engine::SceneObject& object) {
+        std::pair<int, int> places{-1, -1};
+        const std::vector<engine::CanvasDraw> draws = engine::CanvasDrawList::Collect();
+        for (int i = 0; i < static_cast<int>(draws.size()); ++i)
+            for (const engine::Transform* at = &draws[static_cast<size_t>(i)].graphic->GetTransform(); at;
+                 at = at->Parent())
+                if (&at->Owner() == &object) {
+                    if (places.first < 0) places.first = i;
+                    places.second = i;
+                    break;
+                }
+        return places;
+    }
 
     ReceivedCalls calls;
 };
@@ -95,6 +114,25 @@ TEST_F(LeagueEndRoad, AnEndedGroupLedByThePlayerShowsTheRewardWhoseCollectRedeem
     const std::string uid = results["CardPacks"][0]["UID"];
     EXPECT_EQ(account.userProfile.league(), 1) << "the back end moved the statistic";
     EXPECT_EQ(calls.Count("LeagueRedeem"), 0u) << "nothing is collected before the player collects";
+
+    // The reward stands at least two over the order a popup pushed over the leaderboards takes (one over
+    // their highest canvas), and that order is the order drawn: a part of theirs lifted two over them (as a
+    // climbing row lifts itself over its list) is still drawn under it.
+    courtrover::PopupLeaderboard& leaderboards = *Menus().PopupLeaderboard;
+    const engine::Canvas* rewardCanvas = reward.Owner().GetComponent<engine::Canvas>();
+    ASSERT_TRUE(rewardCanvas);
+    const int top = HighestOrder(leaderboards);
+    EXPECT_GE(rewardCanvas->SortingOrder(), top + 3);
+    engine::SceneObject& lifted = leaderboards.labelHeader->GetTransform().Parent()->Owner();
+    auto& liftedCanvas = lifted.AddComponent<engine::Canvas>();
+    liftedCanvas.SetOverrideSorting(true);
+    liftedCanvas.SetSortingOrder(top + 2);
+    const auto [liftedFirst, liftedLast] = DrawnAt(lifted);
+    const auto [rewardFirst, rewardLast] = DrawnAt(reward.Owner());
+    ASSERT_GE(liftedLast, 0) << "the lifted part is drawn";
+    ASSERT_GE(rewardFirst, 0) << "the reward is drawn";
+    EXPECT_GT(rewardFirst, liftedLast) << "the reward is drawn over the lifted part";
+    engine::DestroyImmediate(liftedCanvas);
 
     const int32_t gems = account.GetVirtualCurrencyBalance("GM");
     ASSERT_TRUE(FramesUntil([&] { return reward.swipingEnabled; }));

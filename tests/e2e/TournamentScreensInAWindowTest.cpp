@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "main_screens/screens/MenuMain.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/PanelGameModeNode.h"
+#include "ui/LayoutStyle.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -106,6 +108,30 @@ TEST_F(TournamentScreensInAWindow, TheCardOpensTheListAndPlayLeadsToTheBracketOf
         EXPECT_TRUE(Shows(own->GetText(), own->Owner()));
     }
     EXPECT_TRUE(playerShown);
+
+    // The first round's prize stands on the player's path connector over its exit: no pixel of the caption's
+    // place is of the lines' colour, which the skewed line's own middle shows.
+    const courtrover::TournamentMatchConnector* path = nullptr;
+    for (const courtrover::TournamentMatchConnector* each : grid.Connectors(1))
+        if (each->ShowsPrize()) path = each;
+    ASSERT_NE(path, nullptr) << "no first-round connector shows a prize";
+    const engine::SceneObject& caption = path->prizeHolder->GetChild(0)->Owner();
+    EXPECT_TRUE(Shows("TOURNAMENT PRIZE", caption));
+    const engine::Color32 line(courtrover::layout::palette::kPanelLight);
+    const auto lineColoured = [&line](engine::Color32 pixel) {
+        return std::abs(pixel.r - line.r) <= 12 && std::abs(pixel.g - line.g) <= 12 &&
+               std::abs(pixel.b - line.b) <= 12;
+    };
+    ASSERT_TRUE(lineColoured(PixelIn(path->lineSkewed->Owner(), 0.5f, 0.5f)));
+    const engine::Rect place = ScreenRect(caption);
+    const auto& renderer = platform->Renderer();
+    int crossed = 0;
+    for (int y = static_cast<int>(place.YMin()); y < static_cast<int>(place.YMax()); ++y)
+        for (int x = static_cast<int>(place.XMin()); x < static_cast<int>(place.XMax()); ++x)
+            if (lineColoured(
+                    renderer.CapturedPixels()[static_cast<size_t>(y * renderer.CapturedWidth() + x)]))
+                ++crossed;
+    EXPECT_EQ(crossed, 0) << "pixels of a line (or a match's row) under the caption";
     // The rounds stand left to right.
     EXPECT_LT(ScreenRect(first[0]->Owner()).Center().x, ScreenRect(grid.Nodes(2)[0]->Owner()).Center().x);
     EXPECT_LT(ScreenRect(grid.Nodes(2)[0]->Owner()).Center().x,

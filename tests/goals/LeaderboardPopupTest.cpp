@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "account/RankDefinition.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "analytics/GameEngineAnalyticsAdapter.h"
 #include "competition/League.h"
 #include "competition/LeagueManager.h"
+#include "competition/RankStatus.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +24,7 @@
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "shop/screens/PanelPrize.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/LayoutBuilder.h"
@@ -444,6 +447,55 @@ TEST_F(LeaderboardPopup, AFinishedBoardsResultShowsItsPlaceScoreAndPrizeAndItsCo
         popup->SetIsOpen(false);
         popup->OnMenuClosed();
     }
+}
+
+// The board result shows the player as his profile does and bursts confetti over itself, which clears away
+// when it has fallen, and at once when the popup closes.
+TEST_F(LeaderboardPopup, AFinishedBoardsResultShowsThePlayersProfileAndBurstsConfettiThatClearsAway) {
+    AnswerLeague(Group(10, 3));
+    account->userProfile.userDisplayName = "Ace of hoops";
+    // 300 experience is rank 2 of the table, not the rank 1 the badge would show without the profile.
+    courtrover::PlayerAccountTitleDataPlayerProgression progression;
+    for (int32_t xp : {0, 100, 240, 420})
+        progression.Levels.push_back({xp, 0});
+    courtrover::RankDefinition::UpdateRankDefinition(progression.Levels);
+    account->titleData->PlayerProgression = progression;
+    account->userProfile.userStatistics.insert_or_assign("XP", 300);
+    const auto present = [&] {
+        LeagueManager::Instance()->leaderboardResult = engine::FromJson<courtrover::LeaderboardResult>(Json{
+            {"Leaderboard", "LeaderPoints"}, {"Version", 3}, {"Rank", 1}, {"Score", 10}, {"Name", "World"}});
+        Open();
+        ASSERT_TRUE(popup->panelLeaderboardResult->ActiveSelf());
+    };
+    const auto bursts = [&] {
+        std::vector<courtrover::ConfettiEffect*> effects;
+        for (engine::Transform* child : popup->resultConfettiParent->Children())
+            if (auto* effect = child->Owner().GetComponent<courtrover::ConfettiEffect>())
+                effects.push_back(effect);
+        return effects;
+    };
+    ASSERT_TRUE(bursts().empty());
+    present();
+    EXPECT_EQ(popup->labelResultName->GetText(), "ACE OF HOOPS");
+    EXPECT_EQ(popup->resultRankStatus->labelRank->GetText(), "2");
+
+    ASSERT_EQ(bursts().size(), 1u) << "one burst under its parent";
+    harness.StepFrames(6);
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_GT(bursts()[0]->cntConfettiInstances, 10) << "its pieces fly";
+    EXPECT_GT(bursts()[0]->emitter->ChildCount(), 10);
+    ASSERT_TRUE(harness.StepUntil([&] { return bursts().empty(); }, 6 * 60)) << "the burst ends by itself";
+
+    // Closed while it flies, the burst goes with the popup.
+    popup->SetIsOpen(false);
+    popup->OnMenuClosed();
+    present();
+    harness.StepFrames(3);
+    ASSERT_EQ(bursts().size(), 1u);
+    popup->SetIsOpen(false);
+    popup->OnMenuClosed();
+    harness.Step();
+    EXPECT_TRUE(bursts().empty());
 }
 
 TEST_F(LeaderboardPopup, LastWeekOfTheLeagueListsTheEarlierGroupWithItsZonesOrSaysThereIsNone) {

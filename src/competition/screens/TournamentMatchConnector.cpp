@@ -191,11 +191,13 @@ void TournamentMatchConnector::SetPrizes(const std::vector<std::string>& prizes,
     RemovePrize();
     if (prizeHolder)
         for (const std::string& prize : prizes)
-            LayoutBuilder::Build(
-                layout::Label(
-                    "Prize", layout::At(layout::Anchor::Top, {}, {200, 34}), prize,
-                    {.size = 22, .color = layout::palette::kInkDim, .wrap = false, .translate = false}),
-                prizeHolder.Get());
+            LayoutBuilder::Build(layout::Label("Prize", layout::At(layout::Anchor::Top, {}, {200, 34}), prize,
+                                               {.size = 22,
+                                                .align = layout::Align::Left,
+                                                .color = layout::palette::kInkDim,
+                                                .wrap = false,
+                                                .translate = false}),
+                                 prizeHolder.Get());
     if (markPrizeOwned) markPrizeOwned->SetActive(owned);
     PlaceBadge(prizes.size());
 }
@@ -288,6 +290,13 @@ namespace {
 using namespace layout;
 
 constexpr float kThickness = 8;
+// From the connector's middle: a match it leads into reaches 75 over its middle, the skewed line ends at the
+// top line's end, in the middle's column.
+constexpr Place kPrizesPlace{.anchorMin = {0.5f, 0.5f},
+                             .anchorMax = {0.5f, 0.5f},
+                             .pivot = {0, 0},
+                             .position = {12, 82},
+                             .size = {200, 70}};
 
 // A line of 100 units from its left end (or about its middle), with its lit copy filled over it.
 Node Line(const char* name, engine::Vector2 pivot,
@@ -322,9 +331,9 @@ const layout::Node& TournamentMatchConnector::Layout() {
                 Line("LineBottom", {0, 0.5f}, &TournamentMatchConnector::lineBottom),
                 Line("LineSkewed", {0.5f, 0.5f}, &TournamentMatchConnector::lineSkewed),
                 Line("LineRight", {0, 0.5f}, &TournamentMatchConnector::lineRight),
-                Node("Prizes", At(Anchor::Centre, {0, 70}, {200, 70}))
-                    .Column(2)
-                    .Bind(&TournamentMatchConnector::prizeHolder),
+                // The round's prizes stand over its exit: right of the skewed line's upper end and above the
+                // match the connector leads into, so that no line crosses them.
+                Node("Prizes", kPrizesPlace).Column(2).Bind(&TournamentMatchConnector::prizeHolder),
                 Node("BadgeLP", At(Anchor::Centre, {0, -60}, {120, 40}))
                     .Inactive()
                     .Picture({.color = palette::kPanel, .radius = 12})

@@ -148,6 +148,7 @@ void PopupLeaderboard::OnMenuOpen() {
 void PopupLeaderboard::OnMenuClosed() {
     Menu::OnMenuClosed();
     StopAllRoutines();
+    if (resultConfettiParent) GameEngineMisc::DestroyChildObjects(*resultConfettiParent, true, false);
     ClearPrizes();
     ClearList();
     CancelInvoke(kUpdateTime);

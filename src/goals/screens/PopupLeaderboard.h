@@ -21,6 +21,7 @@ class Image;
 class SceneObject;
 class Text;
 class Transform;
+struct Template;
 }  // namespace engine
 
 namespace courtrover {
@@ -28,6 +29,7 @@ namespace courtrover {
 class CountingValue;
 class PanelLeaderboardEntry;
 class PanelLeaderboardLeagueInfo;
+class RankStatus;
 struct LeagueConfiguration;
 
 // The tab of one board: its name picks its title and picture, its statistic what is asked for.
@@ -117,6 +119,14 @@ public:
     engine::Ref<engine::Text> labelResultPrizeAmount;
     engine::Ref<engine::Image> imageResultPrize;
     engine::Ref<engine::Text> labelResultPrizeCurrency;
+    // The player as his profile shows him: name, picture, rank badge and flag.
+    engine::Ref<engine::Text> labelResultName;
+    engine::Ref<engine::Image> imageResultProfile;
+    engine::Ref<RankStatus> resultRankStatus;
+    engine::Ref<engine::Image> imageResultCountry;
+    // Each presented result bursts a copy of the confetti under its parent; the copy goes when it is done.
+    const engine::Template* resultConfetti = nullptr;
+    engine::Ref<engine::Transform> resultConfettiParent;
     // The result being presented, until its prize is collected.
     std::optional<LeaderboardResult> leaderboardResult;
 
@@ -189,6 +199,8 @@ private:
     // board is asked again.
     void RedeemLeagueResults(std::function<void(std::function<void()> refresh)> then);
     void ShowLeagueResultsPanel(const LeagueUserResult& result);
+    void ShowResultProfile();
+    void BurstResultConfetti();
 };
 
 }  // namespace courtrover

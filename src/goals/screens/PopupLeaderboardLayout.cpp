@@ -3,6 +3,7 @@
 // info button, the scrolling list of rows with the own row kept in view under it, and the prizes overlay.
 
 #include "competition/RankStatus.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -12,8 +13,10 @@
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/CountingValue.h"
 #include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
 
 namespace courtrover {
@@ -24,6 +27,35 @@ using namespace layout;
 
 constexpr float kListWidth = 1700;
 constexpr float kRowHeight = 96;
+constexpr const char* kResultConfetti = "LeaderboardResultConfetti";
+
+const Node& ResultConfetti() {
+    static const Node burst = ConfettiEffect::Layout("Confetti", 60);
+    return burst;
+}
+
+// The player on a finished board's result: his picture, his rank badge, his name and his flag in a row.
+Node ResultProfile() {
+    return Node("PanelProfile", At(Anchor::Top, {0, -230}, {900, 84}))
+        .Children({
+            Node("ImageProfile", At(Anchor::Left, {0, 0}, {80, 80}))
+                .Picture(art::Plain())
+                .Bind(&PopupLeaderboard::imageResultProfile),
+            Node("RankStatus", At(Anchor::Left, {96, 0}, {64, 64}))
+                .Picture(art::Icon({}, {}, palette::kInkDim))
+                .With<RankStatus>()
+                .Bind(&PopupLeaderboard::resultRankStatus)
+                .Child(
+                    Node("LabelRankStatus", Fill())
+                        .Text({}, {.size = 30, .color = palette::kNight, .wrap = false, .translate = false})
+                        .Bind(&RankStatus::labelRank)),
+            Label("LabelName", At(Anchor::Left, {180, 0}, {600, 76}), {}, text::Value(40, Align::Left))
+                .Bind(&PopupLeaderboard::labelResultName),
+            Node("ImageCountry", At(Anchor::Right, {0, 0}, {90, 60}))
+                .Picture(art::Plain())
+                .Bind(&PopupLeaderboard::imageResultCountry),
+        });
+}
 
 // A row's halves: the whole row takes a tap, which opens that player's profile.
 Art RowHalf() {
@@ -221,14 +253,14 @@ Node BoardResult() {
                                       .Bind(&PopupLeaderboard::imageResultCountryMask)),
                        Label("LabelBoard", At(Anchor::Top, {80, -60}, {760, 100}), {}, text::Value(48))
                            .Bind(&PopupLeaderboard::labelResultBoard),
-                       Node("ImageMedal", At(Anchor::Centre, {-300, 80}, {160, 160}))
+                       Node("ImageMedal", At(Anchor::Centre, {-300, 40}, {160, 160}))
                            .Picture(art::Icon("Medal", {}, palette::kGold))
                            .BindSlot<PopupLeaderboard>([](PopupLeaderboard & popup) -> auto& {
                                return popup.resultMedals.imageRank;
                            }),
-                       Label("LabelRank", At(Anchor::Centre, {-300, 80}, {240, 120}), {}, text::Value(64))
+                       Label("LabelRank", At(Anchor::Centre, {-300, 40}, {240, 120}), {}, text::Value(64))
                            .Bind(&PopupLeaderboard::labelResultRank),
-                       CountingValue::Layout("LabelScore", At(Anchor::Centre, {200, 80}, {500, 120}),
+                       CountingValue::Layout("LabelScore", At(Anchor::Centre, {200, 40}, {500, 120}),
                                              text::Value(64))
                            .Bind(&PopupLeaderboard::resultScore),
                        Node("ImagePrize", At(Anchor::Centre, {-120, -140}, {140, 140}))
@@ -243,6 +275,9 @@ Node BoardResult() {
                        ButtonNode("ButtonCollect", At(Anchor::Bottom, {0, 30}, {360, 110}), "COLLECT",
                                   art::Plain(), text::Button())
                            .Button(&PopupLeaderboard::OnCollectPrizeClicked),
+                       ResultProfile(),
+                       // Last, so that the confetti flies over the rest.
+                       Node("Confetti", Fill()).Bind(&PopupLeaderboard::resultConfettiParent),
                    }));
 }
 
@@ -329,18 +364,28 @@ const Node& PanelLeaderboardResultPrize::Layout() {
 }
 
 const Node& PopupLeaderboard::Layout() {
-    static const Node layout = FullScreenPopup<PopupLeaderboard>(
-        "PopupLeaderboard", "LEADERBOARDS", &PopupLeaderboard::OnBackClicked,
-        {TabRow(),
-         Label("LabelEndsIn", At(Anchor::TopRight, {-40, -130}, {620, 90}), {}, text::Value(36, Align::Right))
-             .Bind(&PopupLeaderboard::labelEndsIn),
-         ButtonNode("ButtonLastWeek", At(Anchor::TopRight, {-40, -40}, {300, 80}), "LAST WEEK", art::Plain(),
-                    text::Button())
-             .Bind(&PopupLeaderboard::buttonLastWeek)
-             .Button(&PopupLeaderboard::OnLastWeekResultsClicked),
-         Header(), Board(), OwnRow(), PrizesInfo(), LastWeek(),
-         PanelLeaderboardLeagueInfo::Layout().Bind(&PopupLeaderboard::panelLeagueInfo), LeaguePromote(),
-         BoardResult()});
+    static const bool confettiRegistered = [] {
+        LayoutBuilder::RegisterTemplate(kResultConfetti, &ResultConfetti);
+        return true;
+    }();
+    (void)confettiRegistered;
+    static const Node layout =
+        FullScreenPopup<PopupLeaderboard>(
+            "PopupLeaderboard", "LEADERBOARDS", &PopupLeaderboard::OnBackClicked,
+            {TabRow(),
+             Label("LabelEndsIn", At(Anchor::TopRight, {-40, -130}, {620, 90}), {},
+                   text::Value(36, Align::Right))
+                 .Bind(&PopupLeaderboard::labelEndsIn),
+             ButtonNode("ButtonLastWeek", At(Anchor::TopRight, {-40, -40}, {300, 80}), "LAST WEEK",
+                        art::Plain(), text::Button())
+                 .Bind(&PopupLeaderboard::buttonLastWeek)
+                 .Button(&PopupLeaderboard::OnLastWeekResultsClicked),
+             Header(), Board(), OwnRow(), PrizesInfo(), LastWeek(),
+             PanelLeaderboardLeagueInfo::Layout().Bind(&PopupLeaderboard::panelLeagueInfo), LeaguePromote(),
+             BoardResult()})
+            .Setup<PopupLeaderboard>([](PopupLeaderboard& popup) {
+                popup.resultConfetti = engine::Templates::Find(kResultConfetti);
+            });
     return layout;
 }
 

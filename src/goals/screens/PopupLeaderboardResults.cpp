@@ -11,7 +11,9 @@
 #include "account/PlayerAccount.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "competition/LeagueManager.h"
+#include "competition/RankStatus.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,7 @@
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
+#include "ui/ConfettiEffect.h"
 #include "ui/CountingValue.h"
 #include "ui/PlaceholderArt.h"
 #include "ui/screens/MenuManager.h"
@@ -96,6 +99,9 @@ void PopupLeaderboard::ShowLeagueResults() {
                 packs, [refresh](bool) { refresh(); }, true, 0, false);
         });
     });
+    // The celebration stands two over the order a pushed popup takes, so that the leaderboards' parts that
+    // lift themselves over their list stay under it.
+    manager->MoveToFront(2);
 }
 
 void PopupLeaderboard::ShowLeagueResultsPanel(const LeagueUserResult& result) {
@@ -168,6 +174,26 @@ void PopupLeaderboard::ShowLeaderboardResults() {
         const auto* currency = account ? account->GetCurrencyConfiguration(prize.Currency) : nullptr;
         SetText(labelResultPrizeCurrency, currency ? currency->name : prize.Currency);
     }
+    ShowResultProfile();
+    BurstResultConfetti();
+}
+
+void PopupLeaderboard::ShowResultProfile() {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account || !labelResultName || !imageResultProfile) return;
+    const Ref<RankStatus> rank = resultRankStatus;
+    account->SetProfile(
+        account->userProfile, *labelResultName, *imageResultProfile,
+        [rank](const RankInfo& info, int32_t league) {
+            if (rank) rank->SetRank(info, league);
+        },
+        imageResultCountry.Get(), {}, false);
+}
+
+void PopupLeaderboard::BurstResultConfetti() {
+    if (!resultConfetti || !resultConfettiParent) return;
+    engine::SceneObject& burst = engine::Instantiate(*resultConfetti, resultConfettiParent.Get());
+    if (auto* confetti = burst.GetComponent<ConfettiEffect>()) confetti->Play(true);
 }
 
 void PopupLeaderboard::OnCollectPrizeClicked() {

@@ -9,10 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Template.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "match_presentation/GlitterManager.h"
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -22,7 +20,6 @@
 #include "ui/LayoutBuilder.h"
 #include "ui/PanelPlayerEntryFee.h"
 #include "ui/PlaceholderArt.h"
-#include "ui/SpriteAtlasFrameAnimation.h"
 
 namespace courtrover {
 
@@ -35,66 +32,6 @@ constexpr float kSidesY = -10;
 constexpr engine::Vector2 kFeeSize{210, 64};
 // The area the glitter rains over, centred on the winner.
 constexpr engine::Vector2 kGlitterArea{560, 620};
-constexpr const char* kConfettiPieceTemplate = "MatchResultConfettiPiece";
-
-// One piece of the confetti: a small card that turns through its frames as it flies.
-const Node& ConfettiPiece() {
-    static const Node piece = Node("ConfettiPiece", At(Anchor::Centre, {}, {26, 16}))
-                                  .Picture(art::Flat(engine::Color::White()))
-                                  .With<SpriteAtlasFrameAnimation>([](SpriteAtlasFrameAnimation& animation) {
-                                      static const auto frames = [] {
-                                          auto atlas = std::make_shared<engine::SpriteAtlas>();
-                                          for (int frame = 0; frame < 2; ++frame) {
-                                              auto sprite =
-                                                  PlaceholderArt::Rounded(frame == 0 ? 2.0f : 6.0f)->Clone();
-                                              sprite->name = "confetti_" + std::to_string(frame);
-                                              atlas->Add(sprite);
-                                          }
-                                          return atlas;
-                                      }();
-                                      animation.spriteAtlas = frames;
-                                      animation.spritePrefix = "confetti_";
-                                      animation.nrEnd = 1;
-                                      animation.fps = 8;
-                                  });
-    return piece;
-}
-
-// The confetti that bursts over the winner: a burst of pieces thrown up and out that fall back.
-Node Confetti() {
-    return Node("Confetti", Fill())
-        .With<ConfettiEffect>([](ConfettiEffect& effect) {
-            effect.maxConfettiInstances = 40;
-            effect.frameAnimation = engine::Templates::Find(kConfettiPieceTemplate);
-        })
-        .Bind(&MenuMatchResult::confetti)
-        .Wire<ConfettiEffect>([](ConfettiEffect& effect, const NodeContext& node) {
-            effect.emitter = node.Part<engine::Transform>("ConfettiPieces");
-            effect.particleSystem = node.Part<engine::ParticleSystem>("ConfettiParticles");
-        })
-        // Stopping the confetti clears away its pieces, and only them.
-        .Child(Node("ConfettiPieces", Fill()))
-        .Child(Node("ConfettiParticles", At(Anchor::Centre, {}, {10, 10}))
-                   .With<engine::ParticleSystem>([](engine::ParticleSystem& particles) {
-                       auto& main = particles.Main();
-                       main.playOnAwake = false;
-                       main.loop = false;
-                       main.duration = 0.5f;
-                       main.startLifetime = {1.6f, 2.4f};
-                       main.startSpeed = {260, 480};
-                       main.startSize = {0.8f, 1.4f};
-                       main.startColor = {palette::kGold, palette::kAccent};
-                       main.gravityModifier = 45;
-                       main.maxParticles = 40;
-                       auto& emission = particles.Emission();
-                       emission.rateOverTime = 0;
-                       emission.bursts = {{.time = 0, .count = 40}};
-                       auto& shape = particles.Shape();
-                       // Out in every direction across the screen, then down.
-                       shape.shapeType = engine::ParticleSystemShapeType::Circle;
-                       shape.radius = 20;
-                   }));
-}
 
 // The glitter over the winner: inactive until it is shot there.
 Node Glitter() {
@@ -229,7 +166,8 @@ Node Content() {
             Label("LabelTimeInfo", At(Anchor::Bottom, {0, 160}, {700, 40}), {}, text::Value(30))
                 .Bind(&MenuMatchResult::labelTimeInfo),
             Glitter(),
-            Confetti(),
+            // The confetti that bursts over the winner.
+            ConfettiEffect::Layout("Confetti", 40).Bind(&MenuMatchResult::confetti),
             CoinSpawner::Layout("CoinSpawner").Bind(&MenuMatchResult::coinSpawner),
             CoinSpawner::Layout("PackSpawner").Bind(&MenuMatchResult::packSpawner),
             CoinSpawner::Layout("LeaderPointSpawner")
@@ -264,11 +202,6 @@ Nodes Buttons() {
 }  // namespace
 
 const layout::Node& MenuMatchResult::Layout() {
-    static const bool piecesRegistered = [] {
-        LayoutBuilder::RegisterTemplate(kConfettiPieceTemplate, &ConfettiPiece);
-        return true;
-    }();
-    (void)piecesRegistered;
     static const Node layout = ScreenNode<MenuMatchResult>("MenuMatchResult")
                                    .Setup<MenuMatchResult>([](MenuMatchResult& menu) {
                                        menu.audioClipIntro = Clip("MatchResultIntro", 1);

@@ -90,20 +90,9 @@ const Node& SparkLayout() {
         Node(kSparkTemplate, At(Anchor::Centre, {}, {22, 22}))
             .Picture({.shape = Shape::Ellipse, .color = engine::Color::White(), .radius = 0})
             .With<SpriteAtlasFrameAnimation>([](SpriteAtlasFrameAnimation& twinkle) {
-                static const auto frames = [] {
-                    auto atlas = std::make_shared<engine::SpriteAtlas>();
-                    for (int frame = 0; frame < 2; ++frame) {
-                        auto sprite =
-                            (frame == 0 ? PlaceholderArt::Ellipse() : PlaceholderArt::Ellipse(0.4f))->Clone();
-                        sprite->name = "spark_" + std::to_string(frame);
-                        atlas->Add(sprite);
-                    }
-                    return atlas;
-                }();
-                twinkle.spriteAtlas = frames;
-                twinkle.spritePrefix = "spark_";
-                twinkle.nrEnd = 1;
-                twinkle.fps = 12;
+                static const auto frames = SpriteAtlasFrameAnimation::Frames(
+                    "spark_", {PlaceholderArt::Ellipse(), PlaceholderArt::Ellipse(0.4f)});
+                twinkle.Play(frames, "spark_", 12);
             });
     return layout;
 }

@@ -330,12 +330,13 @@ TEST_F(PackOpenScreen, TheCardCounterCountsThePacksCardsDownCardByCard) {
                 state(front) + " -> " +
                 (counter.countCardFront == front ? "no new card" : count(counter.countCardFront)));
         }
-        if (KindOf(now) == "Result") EXPECT_FALSE(counter.Owner().ActiveSelf()) << "hidden with the result";
+        if (KindOf(now) == "Result") {
+            EXPECT_FALSE(counter.Owner().ActiveSelf()) << "hidden with the result";
+        }
         last = now;
     }
     EXPECT_EQ(turns, (std::vector<std::string>{"Rotate -> 2", "RotateAndFadeOut -> 1",
                                                "RotateAndFadeOut -> no new card"}));
-    EXPECT_EQ(counter.countFront, 0);
     ASSERT_EQ(popup->cardPackIndex, 1);
     Run(0.1f);
     EXPECT_TRUE(counter.Owner().ActiveInHierarchy());

@@ -208,6 +208,37 @@ TEST_F(MissionsTabs, AnOpenedHoopPackAsksForNewPacksAndAFailedAskLeavesThePacksA
     EXPECT_EQ(HoopPackManager::Instance()->userConfiguration->CardPacks.size(), 2u) << "the held packs stay";
 }
 
+// Outside production builds a hoop pack still to be shot offers testers its completion: the call goes once
+// behind the tab's updating overlay and the view then shows the reply's state, the pack ready to open.
+TEST_F(MissionsTabs, AHoopPacksTestersButtonCompletesItBehindTheOverlayAndTheViewOffersTheOpening) {
+    HoopPackManager::Instance()->userConfiguration->CardPacks = {Hoops("D", HoopType::Dunk, 10, 3)};
+    bool overlayDuringTheCall = false;
+    Answer("HoopPackSimulateComplete", [&](const engine::Json&) {
+        overlayDuringTheCall = popup->panelHoopPacks->panelUpdating->ActiveSelf() && popup->lockRefresh;
+        // As the reply's state hands it over: every hoop shot.
+        HoopPackManager::Instance()->userConfiguration->CardPacks[0].HoopsShot = 10;
+        return Reply(engine::Json::object());
+    });
+    Login({MakeMission("A", 1, 5)}, 0, RefreshIn(3600));
+    Open("HoopPacks");
+    const auto views = popup->panelHoopPacks->Views();
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_TRUE(views[0]->buttonSimulate->ActiveSelf());
+    EXPECT_FALSE(views[0]->buttonRedeem->Owner().ActiveSelf());
+    ASSERT_TRUE(engine::EventSystem::Click(*views[0]->buttonSimulate));
+    ASSERT_TRUE(engine::EventSystem::Click(*views[0]->buttonSimulate)) << "a second click while it runs";
+    harness.StepFrames(10);
+    const auto sent = BodiesSentTo("HoopPackSimulateComplete");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(engine::Json::parse(sent[0])["FunctionArgument"]["HoopType"], static_cast<int>(HoopType::Dunk));
+    EXPECT_TRUE(overlayDuringTheCall);
+    EXPECT_FALSE(popup->panelHoopPacks->panelUpdating->ActiveSelf());
+    const auto after = popup->panelHoopPacks->Views();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after[0]->buttonRedeem->Owner().ActiveSelf()) << "ready to open";
+    EXPECT_FALSE(after[0]->buttonSimulate->ActiveSelf());
+}
+
 TEST_F(MissionsTabs, BadgesCountWhatWaitsInEachTabInOneDigit) {
     struct Case {
         int completed;

@@ -420,6 +420,11 @@ const Node& PanelHoopPackNode::Layout() {
                     .Inactive()
                     .Button(&PanelHoopPackNode::OnRedeemClicked)
                     .Bind(&PanelHoopPackNode::buttonRedeem),
+                ButtonNode("ButtonSimulate", At(Anchor::Top, {0, -96}, {300, 40}), "COMPLETE", art::Plain(),
+                           {.size = 22, .translate = false})
+                    .Inactive()
+                    .Button(&PanelHoopPackNode::OnSimulateClicked)
+                    .Bind(&PanelHoopPackNode::buttonSimulate),
             });
     return view;
 }

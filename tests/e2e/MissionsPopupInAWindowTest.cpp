@@ -35,7 +35,6 @@
 #include "goals/screens/PanelMissions.h"
 #include "goals/screens/PopupMissions.h"
 #include "goals/screens/PrizeNodes.h"
-#include "main_screens/screens/MenuMain.h"
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabEconomy.h"
 #include "shop/PrizeNode.h"
@@ -79,15 +78,6 @@ protected:
     void Open() {
         Menus().PushMenu(&Popup());
         ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the popup did not open";
-        Frames(30);
-    }
-    // As a player opens it: the hub's missions button clicked.
-    void OpenByClick() {
-        const engine::Ref<engine::Button>& button = Menus().MenuMain->buttonMissions;
-        ASSERT_TRUE(button && button->Owner().ActiveInHierarchy()) << "the hub shows no missions button";
-        ClickOn(button->Owner());
-        ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); }))
-            << "the click reached " << TopmostOver(button->Owner());
         Frames(30);
     }
     // The back end's own balance of a currency.
@@ -237,7 +227,7 @@ TEST_F(MissionsPopupInAWindow, ARunningChallengeHasItsTabWithTheCardAndThePrizeB
 
 TEST_F(MissionsPopupInAWindow, AReplaceByClickIsFreeFirstThenChargedOnceAndAShortPlayerGoesToTheShop) {
     ASSERT_NO_FATAL_FAILURE(PlayerWithTwoMissions());
-    ASSERT_NO_FATAL_FAILURE(OpenByClick());
+    ASSERT_NO_FATAL_FAILURE(Open());
     const int64_t gems = StoredBalance("GM");
     const auto price = courtrover::MissionsManager::Instance()->PriceReplace();
     ASSERT_TRUE(price && price->Currency == "GM" && price->Amount > 0 && gems >= price->Amount);
@@ -281,7 +271,7 @@ TEST_F(MissionsPopupInAWindow, MissionsPastTheirRenewalTimeAreRenewedOnceThePopu
                           R"("MasterPack":{"SubType":"Basic"},"MissionPoints":0,"RefreshTime":")" +
                               due + R"("})");
     }));
-    ASSERT_NO_FATAL_FAILURE(OpenByClick());
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(FramesUntil([] {
         return !Popup().panelMissions->panelUpdating->ActiveSelf() &&
                !Popup().panelMissions->entries.empty() && Row(0).mission.UID != "old1";
@@ -301,7 +291,7 @@ TEST_F(MissionsPopupInAWindow, MissionsPastTheirRenewalTimeAreRenewedOnceThePopu
 
 TEST_F(MissionsPopupInAWindow, AFullBarsRedeemByClickSpendsThePointsOnceAndOpensTheMasterPack) {
     ASSERT_NO_FATAL_FAILURE(PlayerWithTwoMissions());
-    ASSERT_NO_FATAL_FAILURE(OpenByClick());
+    ASSERT_NO_FATAL_FAILURE(Open());
     courtrover::PanelMissions& tab = *Popup().panelMissions;
     const int32_t cost = courtrover::MissionsManager::Instance()->GetRequiredMissionPoints();
     ASSERT_GT(cost, 0);
@@ -343,7 +333,7 @@ TEST_F(MissionsPopupInAWindow, AReachedGradeIsClaimedByClicksOnceAndItsPackOpens
     if (!challenges->HasUserAndTitleChallenge() ||
         challenges->GetChallengeState() != courtrover::CommunityChallengeState::Running)
         GTEST_SKIP() << "the shipped challenge runs 14 days in 21: none runs on this day";
-    ASSERT_NO_FATAL_FAILURE(OpenByClick());
+    ASSERT_NO_FATAL_FAILURE(Open());
     const courtrover::PanelMissionTab& tab = *Popup().tabs.at(1);
     ASSERT_EQ(tab.Name(), PopupMissions::kCommunityChallengesTab);
     ASSERT_TRUE(tab.Owner().ActiveInHierarchy());

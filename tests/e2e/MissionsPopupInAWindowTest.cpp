@@ -312,7 +312,8 @@ TEST_F(MissionsPopupInAWindow, AFullBarsRedeemByClickSpendsThePointsOnceAndOpens
 
 // The community has reached the first grade since the run began (the player's record keeps the counter's
 // start that far below the counter) and the player has played for it: a click on the tab, then on "CLAIM",
-// is granted once, the grade's pack held and opened; the same claim again changes nothing.
+// is granted once, the grade's pack held, opened and paid; a claim again, before the next grade, changes
+// nothing.
 TEST_F(MissionsPopupInAWindow, AReachedGradeIsClaimedByClicksOnceAndItsPackOpens) {
     std::string run;
     int64_t target = 0;
@@ -347,19 +348,33 @@ TEST_F(MissionsPopupInAWindow, AReachedGradeIsClaimedByClicksOnceAndItsPackOpens
     Frames(10);
     Keep("missions-popup-grade-reached");
     EXPECT_TRUE(Shows("CLAIM", card.buttonRedeem->Owner()));
+    const auto& reward =
+        (*courtrover::PlayerAccount::Instance()
+              ->titleData->CommunityChallenges)["ActiveChallenge"]["Grades"][0]["Rewards"][0];
+    ASSERT_EQ(reward["Type"], "Currency");
+    const std::string currency = reward["Currency"].get<std::string>();
+    const int64_t before = StoredBalance(currency);
     ClickOn(card.buttonRedeem->Owner());
-    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().PopupPackOpen.Get()); }))
-        << "the grade's pack did not open";
+    // The grade's pack opens in the pack-opening popup, which redeems it.
+    bool packShown = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        const auto* opening = Menus().PopupPackOpen.Get();
+        const bool showing = opening && opening->Owner().ActiveInHierarchy();
+        packShown |= showing;
+        return packShown && !showing && !challenges->HasCardPacks();
+    })) << "the grade's pack was not opened";
     const courtrover::backend::Json stored = StoredReadOnly("CommunityChallenges");
     EXPECT_EQ(stored["ActiveChallenge"]["RedeemedGradeIndexes"], courtrover::backend::Json::array({0}));
-    ASSERT_EQ(stored["CardPacks"].size(), 1u) << "the grade's pack is held";
-    EXPECT_EQ(Menus().PopupPackOpen->cardPack->UID, stored["CardPacks"][0]["UID"].get<std::string>());
+    EXPECT_TRUE(stored["CardPacks"].empty()) << "the held pack was opened";
+    EXPECT_EQ(StoredBalance(currency), before + reward["Amount"].get<int64_t>()) << "the grade paid once";
 
-    // The same grade claimed again, as a repeated call: refused, nothing changes.
+    // Claiming again, as a repeated call would: refused, nothing changes.
     std::optional<bool> again;
     challenges->RedeemActiveChallenge([&](bool ok) { again = ok; });
     ASSERT_TRUE(FramesUntil([&] { return again.has_value(); }));
-    EXPECT_EQ(StoredReadOnly("CommunityChallenges")["ActiveChallenge"], stored["ActiveChallenge"]);
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(StoredReadOnly("CommunityChallenges"), stored);
+    EXPECT_EQ(StoredBalance(currency), before + reward["Amount"].get<int64_t>());
 }
 
 }  // namespace

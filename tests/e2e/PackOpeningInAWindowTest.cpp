@@ -13,8 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "goals/screens/PanelCountCards.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopPurchaseRequest.h"
+#include "shop/screens/CountCard.h"
 #include "shop/screens/PackOpenSequencer.h"
 #include "shop/screens/PackOpenVisuals.h"
 #include "shop/screens/PopupPackOpen.h"
@@ -66,6 +68,11 @@ TEST_F(PackOpeningInAWindow, ABoughtPackOpensFromItsBoxThroughItsCardsToTheWhole
     ASSERT_TRUE(pack);
     Keep("pack-open-box");
     EXPECT_TRUE(Shows("TAP TO OPEN", Popup()->packOpenCardPackHolder->Owner()));
+    // The counter in the corner reads the cards to come on its front card.
+    const courtrover::PanelCountCards& counter = *Popup()->panelCountCards;
+    const int32_t total = Popup()->packOpenSequencer->CountContentModules();
+    ASSERT_GT(total, 1);
+    EXPECT_TRUE(Shows(std::to_string(total), counter.countCardFront->Owner()));
 
     // The box's own animator drops it in.
     courtrover::PackOpenCardPack* box = Popup()->packOpenCardPack.Get();
@@ -98,7 +105,11 @@ TEST_F(PackOpeningInAWindow, ABoughtPackOpensFromItsBoxThroughItsCardsToTheWhole
         const courtrover::PackOpenCardEmitter* emitter = Popup()->activeCardEmitter.Get();
         ASSERT_TRUE(emitter && emitter->particleExplode);
         EXPECT_GT(emitter->particleExplode->emitter->ChildCount(), 0) << "no sparks round card " << cards + 1;
-        if (cards == 0) Keep("pack-open-card-burst");
+        if (cards == 0) {
+            Keep("pack-open-card-burst");
+            EXPECT_TRUE(Shows(std::to_string(total - 1), counter.countCardFront->Owner()))
+                << "the first card brings up a front card counting one less";
+        }
         Frames(45);
         // Coins and gems have their cards here; the item cards (cloths, avatars) come with the card makers.
         if (prize.Type == "Currency") {

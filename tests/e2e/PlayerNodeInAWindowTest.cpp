@@ -1,8 +1,10 @@
 // A player's small card and his big node as a person sees them in a window on the hub: the node tapped to
-// upgrade and caught while its values count up, then its refill button's question with the gems it costs.
+// upgrade and caught while its values count up, then its refill button's question with the gems it costs;
+// and an offer's row of attribute bars.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -12,10 +14,12 @@
 #include "collection/PlayerConfiguration.h"
 #include "collection/PlayerManager.h"
 #include "collection/screens/AttributeBar.h"
+#include "collection/screens/PanelAttributes.h"
 #include "collection/screens/PanelPlayerNodeView.h"
 #include "collection/screens/PanelUpgrade.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
 #include "match/Player.h"
@@ -106,6 +110,50 @@ TEST_F(PlayerNodeInAWindow, TheNodeCountsUpWhileItUpgradesAndItsRefillAsksForGem
     EXPECT_TRUE(Shows("CANCEL", dialog->labelButtonLeft->Owner()));
     EXPECT_NE(dialog->labelButtonRight->GetText().find("RECOVER " + std::to_string(cost)), std::string::npos)
         << dialog->labelButtonRight->GetText();
+}
+
+// Each type's bar, top to bottom in type order, reads its header and the value an upgrade brings; its track
+// is gold up to the value, pale green on to the upgraded value and dark after it.
+TEST_F(PlayerNodeInAWindow, TheAttributeRowShowsEachTypesValueWithItsUpgradeBehind) {
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    BuildBoard();
+    auto& panel = *LayoutBuilder::Build(PanelAttributes::Layout(), &nodeSlot->GetTransform())
+                       .GetComponent<PanelAttributes>();
+    ASSERT_EQ(panel._attributeBars.size(), kAttributeCount);
+    PlayerAttributes now{.Speed = 20,
+                         .Agility = 30,
+                         .Jumping = 40,
+                         .Passing = 25,
+                         .ShootingInside = 35,
+                         .ShootingOutside = 45};
+    PlayerAttributes upgraded{.Speed = 60,
+                              .Agility = 70,
+                              .Jumping = 80,
+                              .Passing = 65,
+                              .ShootingInside = 75,
+                              .ShootingOutside = 85};
+    panel.Set(now, upgraded);
+    Frames(10);
+    Keep("attribute-row");
+    const std::array<float, kAttributeCount> values = AttributeValues(now), next = AttributeValues(upgraded);
+    float above = 1e9f;
+    for (size_t type = 0; type < kAttributeCount; ++type) {
+        const AttributeBar& bar = *panel._attributeBars[type];
+        SCOPED_TRACE(PanelAttributes::kHeaders[type]);
+        EXPECT_TRUE(Shows(PanelAttributes::kHeaders[type], bar.labelHeader->Owner()));
+        EXPECT_TRUE(Shows(std::to_string(static_cast<int>(next[type])), bar.labelValue->Owner()));
+        const float middle = ScreenRect(bar.Owner()).Center().y;
+        EXPECT_LT(middle, above) << "below the type before";
+        above = middle;
+        const engine::SceneObject& track = bar.imageFill->GetTransform().Parent()->Owner();
+        const auto at = [&](float value) { return PixelIn(track, value / 100, 0.5f); };
+        const engine::Color32 gold = at(values[type] / 2), green = at((values[type] + next[type]) / 2),
+                              dark = at((next[type] + 100) / 2);
+        EXPECT_GT(gold.r, 180) << "gold up to the value";
+        EXPECT_GT(gold.r, green.r + 60) << "pale green past it";
+        EXPECT_GT(green.g, dark.g + 50) << "the track dark after the upgrade";
+        EXPECT_GT(gold.r, dark.r + 80);
+    }
 }
 
 }  // namespace

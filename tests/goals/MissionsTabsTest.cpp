@@ -12,7 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
 #include "game/GameRegistration.h"
 #include "goals/ChallengeRecords.h"
 #include "goals/CommunityChallengesManager.h"
@@ -33,6 +35,8 @@
 #include "shop/HoopPackManager.h"
 #include "shop/PrizeNode.h"
 #include "ui/Dialog.h"
+#include "ui/GameEngineSpinnerCanvas.h"
+#include "ui/GameEngineSpinnerPanel.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/MenuFixture.h"
 #include "ui/UiTemplates.h"
@@ -204,6 +208,37 @@ TEST_F(MissionsTabs, AnOpenedHoopPackAsksForNewPacksAndAFailedAskLeavesThePacksA
     EXPECT_EQ(HoopPackManager::Instance()->userConfiguration->CardPacks.size(), 2u) << "the held packs stay";
 }
 
+// Outside production builds a hoop pack still to be shot offers testers its completion: the call goes once
+// behind the tab's updating overlay and the view then shows the reply's state, the pack ready to open.
+TEST_F(MissionsTabs, AHoopPacksTestersButtonCompletesItBehindTheOverlayAndTheViewOffersTheOpening) {
+    HoopPackManager::Instance()->userConfiguration->CardPacks = {Hoops("D", HoopType::Dunk, 10, 3)};
+    bool overlayDuringTheCall = false;
+    Answer("HoopPackSimulateComplete", [&](const engine::Json&) {
+        overlayDuringTheCall = popup->panelHoopPacks->panelUpdating->ActiveSelf() && popup->lockRefresh;
+        // As the reply's state hands it over: every hoop shot.
+        HoopPackManager::Instance()->userConfiguration->CardPacks[0].HoopsShot = 10;
+        return Reply(engine::Json::object());
+    });
+    Login({MakeMission("A", 1, 5)}, 0, RefreshIn(3600));
+    Open("HoopPacks");
+    const auto views = popup->panelHoopPacks->Views();
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_TRUE(views[0]->buttonSimulate->ActiveSelf());
+    EXPECT_FALSE(views[0]->buttonRedeem->Owner().ActiveSelf());
+    ASSERT_TRUE(engine::EventSystem::Click(*views[0]->buttonSimulate));
+    ASSERT_TRUE(engine::EventSystem::Click(*views[0]->buttonSimulate)) << "a second click while it runs";
+    harness.StepFrames(10);
+    const auto sent = BodiesSentTo("HoopPackSimulateComplete");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(engine::Json::parse(sent[0])["FunctionArgument"]["HoopType"], static_cast<int>(HoopType::Dunk));
+    EXPECT_TRUE(overlayDuringTheCall);
+    EXPECT_FALSE(popup->panelHoopPacks->panelUpdating->ActiveSelf());
+    const auto after = popup->panelHoopPacks->Views();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after[0]->buttonRedeem->Owner().ActiveSelf()) << "ready to open";
+    EXPECT_FALSE(after[0]->buttonSimulate->ActiveSelf());
+}
+
 TEST_F(MissionsTabs, BadgesCountWhatWaitsInEachTabInOneDigit) {
     struct Case {
         int completed;
@@ -312,6 +347,70 @@ TEST_F(MissionsTabs, ARefreshTheBackEndRefusesClosesThePopup) {
     EXPECT_EQ(manager->CurrentMenu.Get(), caller);
 }
 
+// The testers' buttons show only with the missions switch. Each sends its call once behind the popup's
+// spinner with its own untranslated text, and the rows are rebuilt from the reply's state once it answers;
+// a production build sends nothing whatever the switch says.
+TEST_F(MissionsTabs, TheTestersButtonsSendTheirCallsBehindTheSpinnerAndRebuildTheRows) {
+    courtrover::GameProfile& profile = *courtrover::GameProfile::Instance();
+    Login({MakeMission("A", 1, 5), MakeMission("B", 0, 3)}, 0, RefreshIn(3600));
+    Open();
+    courtrover::PanelMissions& tab = *popup->panelMissions;
+    EXPECT_FALSE(tab.buttonSimulateGetAll->ActiveSelf());
+    EXPECT_FALSE(tab.buttonSimulateRefresh->ActiveSelf());
+    EXPECT_FALSE(Rows()[0]->buttonSimulate->ActiveSelf()) << "no tester's button without the switch";
+    popup->OnCloseClicked();
+    harness.StepFrames(40);
+
+    profile.debugMissions.setValue(true);
+    struct SwitchOff {
+        courtrover::GameProfile& profile;
+        ~SwitchOff() { profile.debugMissions.setValue(false); }
+    } switchOff{profile};
+    const auto spinnerText = [this] {
+        const auto& canvas = popup->spinnerCanvas;
+        return popup->IsSpinnerActive() && canvas && canvas->spinnerPanel && canvas->spinnerPanel->labelText
+                   ? canvas->spinnerPanel->labelText->GetText()
+                   : std::string("<no spinner>");
+    };
+    std::vector<std::string> duringTheCalls;
+    for (const char* function :
+         {"MissionsSimulateComplete", "MissionsSimulateGetAll", "MissionsSimulateRefresh"})
+        Answer(function, [&, function](const engine::Json&) {
+            duringTheCalls.push_back(std::string(function) + ": " + spinnerText());
+            // As the reply's whole state hands it over: the mission completed.
+            (*missions->userConfiguration->Missions)[1].Value = 3;
+            return Reply(engine::Json::object());
+        });
+    Open();
+    ASSERT_TRUE(tab.buttonSimulateGetAll->ActiveSelf());
+    ASSERT_TRUE(tab.buttonSimulateRefresh->ActiveSelf());
+    ASSERT_TRUE(Rows()[1]->buttonSimulate->ActiveSelf());
+    ButtonOf(*Rows()[1], "ButtonSimulate")->Press();
+    harness.StepFrames(10);
+    EXPECT_FALSE(popup->IsSpinnerActive());
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_TRUE(Rows()[1]->panelCollect->ActiveSelf()) << "the row rebuilt from the completed mission";
+    tab.buttonSimulateGetAll->GetComponent<engine::Button>()->Press();
+    harness.StepFrames(10);
+    tab.buttonSimulateRefresh->GetComponent<engine::Button>()->Press();
+    harness.StepFrames(10);
+    EXPECT_EQ(duringTheCalls, (std::vector<std::string>{"MissionsSimulateComplete: COMPLETING MISSION",
+                                                        "MissionsSimulateGetAll: GETTING ALL MISSIONS",
+                                                        "MissionsSimulateRefresh: SIMULATING REFRESH"}));
+    ASSERT_EQ(BodiesSentTo("MissionsSimulateComplete").size(), 1u);
+    EXPECT_EQ(
+        engine::Json::parse(BodiesSentTo("MissionsSimulateComplete")[0])["FunctionArgument"]["MissionUID"],
+        "B");
+
+    account->buildValues.buildType = courtrover::GameEngineBuildSettings::BuildType::Production;
+    ButtonOf(*Rows()[0], "ButtonSimulate")->Press();
+    tab.OnSimulateGetAllClicked();
+    harness.StepFrames(10);
+    EXPECT_EQ(BodiesSentTo("MissionsSimulateComplete").size(), 1u) << "a production build sends nothing";
+    EXPECT_EQ(BodiesSentTo("MissionsSimulateGetAll").size(), 1u);
+    EXPECT_FALSE(popup->IsSpinnerActive());
+}
+
 class ChallengeTab : public MissionsTabs {
 protected:
     void SetUp() override {
@@ -380,6 +479,39 @@ TEST_F(ChallengeTab, AChallengeNotYetStartedWaitsAtZeroAndCountsTheMomentItRuns)
     EXPECT_FLOAT_EQ(Card().barValue, 0.5f);
     EXPECT_FALSE(Shown(Card().panelReset));
     EXPECT_EQ(TextOf(Card().labelDescription), "DUNK 500 TIMES");
+}
+
+// With the community-challenge switch on, a running grade offers testers its completion where the claim
+// button stands: a click adds what the community misses to its count, the grade can be claimed and the
+// tester's button gives way to the claim. Without the switch it never shows.
+TEST_F(ChallengeTab, TheTestersCompleteButtonFillsTheGradeAndGivesWayToTheClaim) {
+    courtrover::GameProfile& profile = *courtrover::GameProfile::Instance();
+    harness.Advance(101);
+    Receive(1000);
+    Count(1250);
+    Open(PopupMissions::kCommunityChallengesTab);
+    ASSERT_EQ(TextOf(Card().labelProgress), "250/500");
+    EXPECT_FALSE(Shown(Card().buttonSimulateComplete)) << "not without the switch";
+    popup->Close();
+    harness.StepFrames(40);
+
+    profile.debugCommunityChallenges.setValue(true);
+    struct SwitchOff {
+        courtrover::GameProfile& profile;
+        ~SwitchOff() { profile.debugCommunityChallenges.setValue(false); }
+    } switchOff{profile};
+    Open(PopupMissions::kCommunityChallengesTab);
+    ASSERT_TRUE(Shown(Card().buttonSimulateComplete));
+    EXPECT_FALSE(Card().buttonRedeem->Owner().ActiveSelf());
+    ASSERT_TRUE(engine::EventSystem::Click(*Card().buttonSimulateComplete));
+    EXPECT_EQ(statistics->GetStatisticValue("CommunityDunks", 0), 1500) << "the 250 the grade missed";
+    EXPECT_TRUE(popup->IsInteractable()) << "unlocked once the completion is done";
+    harness.Advance(11);
+    EXPECT_EQ(TextOf(Card().labelProgress), "500/500");
+    EXPECT_TRUE(Card().buttonRedeem->Owner().ActiveSelf());
+    harness.StepFrames(2);
+    EXPECT_FALSE(Shown(Card().buttonSimulateComplete)) << "the claim takes its place";
+    EXPECT_TRUE(BodiesSentTo("CommunityChallengesRedeem").empty()) << "nothing is claimed by it";
 }
 
 TEST_F(ChallengeTab, ProgressPastTheTargetShowsTheTargetUnlessTheTitleShowsTheOverflow) {

@@ -23,18 +23,21 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameProfile.h"
 #include "goals/MissionCardPack.h"
+#include "goals/screens/PanelCountCards.h"
 #include "kit/LogCapture.h"
 #include "match/Player.h"
 #include "shop/CardPackHooks.h"
 #include "shop/HoopPack.h"
 #include "shop/PackOpenFixture.h"
 #include "shop/screens/Card.h"
+#include "shop/screens/CountCard.h"
 #include "shop/screens/CurrencyCard.h"
 #include "shop/screens/PanelPiggyPoints.h"
 #include "ui/CoinSpawner.h"
@@ -289,6 +292,56 @@ TEST_F(PackOpenScreen, EachBoxLookWobblesWithItsSoundAndSplitsWhenTapped) {
         }
         Run(0.5f);
     }
+}
+
+// The counter in the corner comes with the box at the number of the pack's cards (its back card dimmed as
+// laid out); each card turns the front card away for a new one counting one less, the last two turn away
+// for good and the last brings up none; it goes with the result and starts again with the next pack.
+TEST_F(PackOpenScreen, TheCardCounterCountsThePacksCardsDownCardByCard) {
+    const auto state = [](const engine::Ref<CountCard>& card) {
+        return card && card->animator ? std::string(card->animator->GetCurrentAnimatorStateInfo(0).name)
+                                      : std::string("<gone>");
+    };
+    const auto count = [](const engine::Ref<CountCard>& card) {
+        return card && card->labelCount ? card->labelCount->GetText() : std::string("<none>");
+    };
+    Open({Pack("P1", {Coins(10), Coins(20), Coins(30)}), Pack("P2", {Coins(40), Coins(50)})});
+    Run(0.1f);
+    ASSERT_EQ(steps, (Steps{"Box"}));
+    PanelCountCards& counter = *popup->panelCountCards;
+    EXPECT_TRUE(counter.Owner().ActiveInHierarchy());
+    EXPECT_EQ(count(counter.countCardFront), "3");
+    ASSERT_TRUE(counter.countCardBack && counter.countCardBack->canvasGroup);
+    EXPECT_FLOAT_EQ(counter.countCardBack->canvasGroup->Alpha(), 0.6f);
+
+    // Per card of the first pack: the clip its old front card plays, and what the front card then reads.
+    std::vector<std::string> turns;
+    const PackOpenModule* last = popup->packOpenSequencer->activeModule;
+    for (int frame = 0; frame < 60 * 12 && popup->cardPackIndex == 0; ++frame) {
+        engine::Ref<CountCard> front = counter.countCardFront;
+        if (frame % 40 == 39)
+            Tap();
+        else
+            Run(1.0f / 60);
+        const PackOpenModule* now = popup->packOpenSequencer->activeModule;
+        if (now != last && dynamic_cast<const PackOpenModuleContent*>(now)) {
+            Run(1.0f / 60);  // a clip starts on the frame after its trigger
+            turns.push_back(
+                state(front) + " -> " +
+                (counter.countCardFront == front ? "no new card" : count(counter.countCardFront)));
+        }
+        if (KindOf(now) == "Result") {
+            EXPECT_FALSE(counter.Owner().ActiveSelf()) << "hidden with the result";
+        }
+        last = now;
+    }
+    EXPECT_EQ(turns, (std::vector<std::string>{"Rotate -> 2", "RotateAndFadeOut -> 1",
+                                               "RotateAndFadeOut -> no new card"}));
+    ASSERT_EQ(popup->cardPackIndex, 1);
+    Run(0.1f);
+    EXPECT_TRUE(counter.Owner().ActiveInHierarchy());
+    EXPECT_EQ(count(counter.countCardFront), "2") << "the next pack counts afresh";
+    EXPECT_EQ(counter.GetTransform().ChildCount(), 2) << "a fresh stack of two";
 }
 
 // A card comes out of a burst of sparks that fly out round it and die away; cards put straight into the

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "ui/Layout.h"
 
 namespace engine {
 class Image;
@@ -40,6 +41,10 @@ public:
     void SetVisualToNormal();
 
     static constexpr float kUpgradeFontScale = 1.2f;
+
+    // A bar as every screen lays one out: the header, the track with the next value's fill behind the
+    // value's, the value.
+    static layout::Node Layout(std::string name, layout::Place place);
 
 private:
     float InitialFontSize();

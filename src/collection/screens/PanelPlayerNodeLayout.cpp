@@ -36,7 +36,6 @@ using namespace layout;
 constexpr std::array<Rarity, 5> kRarities{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary,
                                           Rarity::Mythical};
 constexpr engine::Color kShade{0, 0, 0, 0.55f};
-constexpr engine::Color kNextFill{0.55f, 0.95f, 0.55f, 0.55f};
 constexpr float kPreviewTextureSide = 512;
 
 TextStyle Bold(float size, engine::Color color = palette::kInk) {
@@ -49,29 +48,10 @@ void Horizontal(engine::Image& image) {
 }
 
 Node Bar(size_t index, float top) {
-    return Node(std::string("AttributeBar") + PanelPlayerNodeView::kAttributeHeaders[index],
-                At(Anchor::Top, {0, top}, {540, 44}))
-        .With<AttributeBar>()
+    return AttributeBar::Layout(std::string("AttributeBar") + PanelPlayerNodeView::kAttributeHeaders[index],
+                                At(Anchor::Top, {0, top}, {540, 44}))
         .BindSlot<PanelPlayerNodeView>([index](PanelPlayerNodeView & node) -> auto& {
             return node.attributeBars[index];
-        })
-        .Children({
-            Label("LabelHeader", At(Anchor::Left, {0, 0}, {230, 40}), {}, Bold(24))
-                .Bind(&AttributeBar::labelHeader),
-            Node("Bar", At(Anchor::Left, {240, 0}, {220, 22}))
-                .Picture({.color = kShade, .radius = 10})
-                .Children({
-                    Node("FillNext", Fill({2, 2, 2, 2}))
-                        .Picture(art::Flat(kNextFill))
-                        .Setup<engine::Image>(&Horizontal)
-                        .Bind(&AttributeBar::imageFillNext),
-                    Node("Fill", Fill({2, 2, 2, 2}))
-                        .Picture(art::Flat(palette::kGold))
-                        .Setup<engine::Image>(&Horizontal)
-                        .Bind(&AttributeBar::imageFill),
-                }),
-            Label("LabelValue", At(Anchor::Right, {-4, 0}, {70, 40}), {}, Bold(28))
-                .Bind(&AttributeBar::labelValue),
         });
 }
 

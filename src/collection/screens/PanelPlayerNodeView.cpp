@@ -1,6 +1,7 @@
 #include "collection/screens/PanelPlayerNodeView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "collection/PlayerConfiguration.h"
 #include "collection/screens/AttributeBar.h"
 #include "collection/screens/CollectionNodeParts.h"
+#include "collection/screens/PanelAttributes.h"
 #include "collection/screens/PanelUpgrade.h"
 #include "collection/screens/PlayerNodeEffects.h"
 #include "competition/RankManager.h"
@@ -39,11 +41,6 @@ namespace courtrover {
 namespace {
 
 using nodeparts::Show;
-
-std::vector<float> ValuesOf(const PlayerAttributes& attributes) {
-    return {attributes.Speed,   attributes.Agility,        attributes.Jumping,
-            attributes.Passing, attributes.ShootingInside, attributes.ShootingOutside};
-}
 
 }  // namespace
 
@@ -115,8 +112,9 @@ void PanelPlayerNodeView::UpdatePlayer(bool allowUpgrade, int32_t cards) {
         labelSkill->SetText(std::to_string(player->GetOverallSkillAverage(false, PlayerRole::Bench, -1)));
     ShowSkill(false, false);
     const std::optional<PlayerAttributes> next = player->attributesNextLevel();
-    const std::vector<float> values = ValuesOf(player->attributes);
-    const std::vector<float> nextValues = next ? ValuesOf(*next) : std::vector<float>(6, 0);
+    const std::array<float, kAttributeCount> values = AttributeValues(player->attributes);
+    const std::array<float, kAttributeCount> nextValues =
+        next ? AttributeValues(*next) : std::array<float, kAttributeCount>{};
     for (size_t i = 0; i < attributeBars.size(); ++i)
         if (attributeBars[i])
             attributeBars[i]->Set(kAttributeHeaders[i], values[i], nextValues[i], next.has_value());

@@ -12,6 +12,7 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameProfile.h"
 #include "goals/screens/PopupMissions.h"
 #include "goals/screens/PrizeNodes.h"
 #include "shop/PrizeNode.h"
@@ -35,11 +36,14 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 }  // namespace
 
-void PanelCommunityChallenge::Set(std::function<void()> redeem) {
+void PanelCommunityChallenge::Set(std::function<void()> redeem,
+                                  std::function<void(const std::string&)> simulate) {
     CommunityChallengesManager* manager = Manager();
     hasUserChallenge = manager && manager->HasActiveChallenge();
     if (hasUserChallenge) {
         onRedeem = std::move(redeem);
+        onSimulate = std::move(simulate);
+        SetActive(buttonSimulateComplete, false);
         timeBeforeUpdateTime = 0;
         lastShownValue = -1;
         lastShownGrade = -1;
@@ -99,6 +103,7 @@ CommunityChallengeState PanelCommunityChallenge::UpdateProgress() {
             break;
         }
     }
+    UpdateDebugButtons();
     SetActive(panelReset, waiting);
     if (labelDescription) labelDescription->Owner().SetActive(!waiting);
     if (buttonRedeem && manager->IsCurrentGradeRedeemable(true)) buttonRedeem->Owner().SetActive(true);
@@ -199,6 +204,22 @@ void PanelCommunityChallenge::OnInfoClicked() {
         popupMissions->ShowCommunityChallengesInfo();
 }
 
+void PanelCommunityChallenge::UpdateDebugButtons() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    CommunityChallengesManager* manager = Manager();
+    if (!profile || !profile->debugCommunityChallenges || !manager) return;
+    const bool redeemShown = buttonRedeem && buttonRedeem->Owner().ActiveSelf();
+    SetActive(buttonSimulateComplete,
+              !redeemShown && manager->GetChallengeState() == CommunityChallengeState::Running);
+}
+
+void PanelCommunityChallenge::OnSimulateClicked(const std::string& action) {
+    GameEngineAudio::ClickIfAwake();
+    if (onSimulate) onSimulate(action);
+    UpdateDescription();
+    UpdateShownGrade();
+}
+
 bool PanelCommunityChallenges::IsEligibile() {
     CommunityChallengesManager* manager = Manager();
     return manager && manager->IsEligible() && manager->HasUserAndTitleChallenge();
@@ -212,7 +233,10 @@ void PanelCommunityChallenges::Show(bool show) {
         manager->UnscheduleGlobalStatistics();
         return;
     }
-    if (panelCommunityChallenge) panelCommunityChallenge->Set([this] { OnChallengeRedeemClicked(); });
+    if (panelCommunityChallenge)
+        panelCommunityChallenge->Set(
+            [this] { OnChallengeRedeemClicked(); },
+            [this](const std::string& action) { OnChallengeSimulateClicked(action); });
     ShowPrizes();
     manager->ScheduleGlobalStatisticsOnConditions();
     manager->ResetNewChallenge();
@@ -282,6 +306,20 @@ void PanelCommunityChallenges::OnChallengeRedeemClicked() {
         else
             finish();
         self->ShowPrizes();
+    });
+}
+
+void PanelCommunityChallenges::OnChallengeSimulateClicked(const std::string& action) {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    PopupMissions* popup = popupMissions.Get();
+    CommunityChallengesManager* manager = Manager();
+    if (!profile || !profile->debugCommunityChallenges || !popup || !manager || !popup->IsInteractable() ||
+        popup->IsPerformingAction())
+        return;
+    LockPopupMissions(true);
+    engine::Ref<PanelCommunityChallenges> self(this);
+    manager->Simulate(action, nullptr, [self](bool) {
+        if (self) self->LockPopupMissions(false);
     });
 }
 

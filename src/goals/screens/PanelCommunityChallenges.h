@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::SceneObject> panelReset;
     engine::Ref<engine::SceneObject> panelProgress;
     engine::Ref<engine::SceneObject> labelCompleted;
+    // Testers complete the current grade with it, while the community-challenge debug switch is on.
+    engine::Ref<engine::SceneObject> buttonSimulateComplete;
     engine::Ref<PopupMissions> popupMissions;
 
     bool hasUserChallenge = false;
@@ -56,9 +58,10 @@ public:
     int32_t lastSecondsWaitStart = -2147483647;
     CommunityChallengeState lastState = CommunityChallengeState::None;
     std::function<void()> onRedeem;
+    std::function<void(const std::string&)> onSimulate;
     float barValue = 0;
 
-    void Set(std::function<void()> redeem);
+    void Set(std::function<void()> redeem, std::function<void(const std::string&)> simulate);
     void UpdateDescription();
     CommunityChallengeState UpdateProgress();
     void UpdateShownGrade();
@@ -67,6 +70,9 @@ public:
     void OnRedeemClicked();
     void OnRedeemCompleted(bool success);
     void OnInfoClicked();
+    void UpdateDebugButtons();
+    void OnSimulateClicked(const std::string& action);
+    void OnSimulateCompleteClicked() { OnSimulateClicked("Complete"); }
     void Update() override;
 };
 
@@ -89,6 +95,7 @@ public:
     void ShowPrizesRedeemed(bool redeemed);
     void LockPopupMissions(bool lock);
     void OnChallengeRedeemClicked();
+    void OnChallengeSimulateClicked(const std::string& action);
 };
 
 }  // namespace courtrover

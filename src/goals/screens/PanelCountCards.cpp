@@ -20,6 +20,12 @@ void CountCardFade::OnAnimationEvent(const engine::AnimationEvent& event) {
 }
 
 void PanelCountCards::Awake() {
+    RememberBackCard();
+}
+
+void PanelCountCards::RememberBackCard() {
+    if (backCardRemembered_) return;
+    backCardRemembered_ = true;
     if (!countCardBack) return;
     initialRotationBack = countCardBack->GetTransform().LocalRotation();
     if (countCardBack->canvasGroup) initialAlphaBack = countCardBack->canvasGroup->Alpha();
@@ -30,6 +36,8 @@ CountCard* PanelCountCards::MakeCard() {
 }
 
 void PanelCountCards::Reset() {
+    // A counter that is still hidden has not woken: its first reset must not lose the back card's look.
+    RememberBackCard();
     while (GetTransform().ChildCount() > 0)
         engine::DestroyImmediate(GetTransform().GetChild(0)->Owner());
     countCardBack = MakeCard();

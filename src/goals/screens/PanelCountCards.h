@@ -48,6 +48,9 @@ public:
 
 private:
     CountCard* MakeCard();
+    // The back card the counter was made with gives the look of every later back card.
+    void RememberBackCard();
+    bool backCardRemembered_ = false;
 };
 
 // The list panel of celebrations: its header and the list it empties.

@@ -44,12 +44,17 @@ void PanelHoopPackNode::Refresh() {
     if (imagePack)
         if (auto sprite = HoopPackManager::GetHoopPackSprite(hoopType))
             imagePack->SetSprite(std::move(sprite));
-    if (buttonRedeem)
-        buttonRedeem->Owner().SetActive(manager->GetPackState(hoopType) == HoopPackState::Redeemable);
+    const bool redeemable = manager->GetPackState(hoopType) == HoopPackState::Redeemable;
+    if (buttonRedeem) buttonRedeem->Owner().SetActive(redeemable);
+    if (buttonSimulate) buttonSimulate->SetActive(!redeemable && !GameEngine::IsProductionBuild());
 }
 
 void PanelHoopPackNode::OnRedeemClicked() {
     if (owner) owner->OnRedeemPackClicked(hoopType);
+}
+
+void PanelHoopPackNode::OnSimulateClicked() {
+    if (owner) owner->OnSimulateCompleteClicked(hoopType);
 }
 
 void PanelHoopPackNode::OnInfoClicked() {

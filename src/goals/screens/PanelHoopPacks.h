@@ -34,11 +34,14 @@ public:
     engine::Ref<engine::Text> labelProgress;
     engine::Ref<engine::Image> imagePack;
     engine::Ref<engine::Button> buttonRedeem;
+    // Testers shoot the pack's hoops at once with it, outside production builds, while it is not open yet.
+    engine::Ref<engine::SceneObject> buttonSimulate;
 
     void Set(HoopType type, PanelHoopPacks& panel);
     void Refresh();
     void OnRedeemClicked();
     void OnInfoClicked();
+    void OnSimulateClicked();
 };
 
 // The hoop-packs tab of the missions popup: a view per held hoop pack, each opened once its hoops are shot.

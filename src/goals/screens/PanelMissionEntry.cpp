@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
 #include "goals/MissionsManager.h"
 
 namespace courtrover {
@@ -25,11 +26,14 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
 }  // namespace
 
 void PanelMissionEntry::Set(const Mission& shown, Callback replace, Callback getNow, Callback prizeInfo,
-                            Callback redeem) {
+                            Callback simulate, Callback redeem) {
     mission = shown;
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    SetActive(buttonSimulate, profile && profile->debugMissions);
     onReplace = std::move(replace);
     onGetNow = std::move(getNow);
     onPrizeInfo = std::move(prizeInfo);
+    onSimulate = std::move(simulate);
     onRedeem = std::move(redeem);
     SetProgress();
     SetDescription();
@@ -101,6 +105,10 @@ void PanelMissionEntry::OnPrizeInfoClicked() {
 
 void PanelMissionEntry::OnGetNowClicked() {
     if (onGetNow) onGetNow(mission);
+}
+
+void PanelMissionEntry::OnSimulateClicked() {
+    if (onSimulate) onSimulate(mission);
 }
 
 }  // namespace courtrover

@@ -38,12 +38,15 @@ public:
     engine::Ref<engine::SceneObject> buttonReplace;
     // A mission's prizes at a glance, while it is open.
     engine::Ref<engine::SceneObject> imageInfo;
+    // Testers complete the mission at once with it, while the missions debug switch is on.
+    engine::Ref<engine::SceneObject> buttonSimulate;
     // Where the claim's point tokens leave from.
     engine::Ref<engine::RectTransform> panelMissionRewardPoints;
     std::vector<engine::Ref<engine::Button>> buttons;
-    Callback onReplace, onGetNow, onPrizeInfo, onRedeem;
+    Callback onReplace, onGetNow, onPrizeInfo, onSimulate, onRedeem;
 
-    void Set(const Mission& shown, Callback replace, Callback getNow, Callback prizeInfo, Callback redeem);
+    void Set(const Mission& shown, Callback replace, Callback getNow, Callback prizeInfo, Callback simulate,
+             Callback redeem);
     void UpdateMission(const Mission& shown);
     void SetProgress();
     void SetDescription();
@@ -56,6 +59,7 @@ public:
     void OnReplaceClicked();
     void OnGetNowClicked();
     void OnPrizeInfoClicked();
+    void OnSimulateClicked();
 };
 
 }  // namespace courtrover

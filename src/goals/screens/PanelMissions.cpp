@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "account/PlayerAccount.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -10,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEngine.h"
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameProfile.h"
 #include "goals/MissionCardPack.h"
 #include "goals/MissionsManager.h"
 #include "goals/screens/MasterPackBar.h"
@@ -28,11 +32,21 @@ namespace {
 
 constexpr const char* kUpdateTime = "UpdateTime";
 
+// The signed-in build's type decides, as the game's other debug tools do.
+bool IsProduction() {
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    return account ? account->buildValues.buildType == GameEngineBuildSettings::BuildType::Production
+                   : GameEngine::IsProductionBuild();
+}
+
 }  // namespace
 
 void PanelMissions::Show(bool show) {
     MissionsSidePanel::Show(show);
     BackupMasterPackProgressBar();
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    for (const auto* button : {&buttonSimulateGetAll, &buttonSimulateRefresh})
+        if (*button) (*button)->SetActive(profile && profile->debugMissions);
     if (masterPackBar && masterPackBar->arrivalSound) masterPackBar->arrivalSound(false);
     if (pointSpawner) pointSpawner->Reset(true);
     if (masterPackBar) masterPackBar->ResetAutoProcess();
@@ -73,6 +87,7 @@ void PanelMissions::SetMissions() {
                     GameEngineAudio::ClickIfAwake();
                     if (popupMissions) popupMissions->OnMissionPrizeInfoClicked(m);
                 },
+                [this](const Mission& m) { OnMissionSimulateClicked(m); },
                 [this](const Mission& m) { OnMissionRedeemClicked(m); });
             entries.emplace_back(entry);
         }
@@ -305,6 +320,42 @@ void PanelMissions::OnMissionRedeemClicked(const Mission& mission) {
     engine::Ref<PanelMissions> self(this);
     missions->RedeemMission(mission, [self](bool success) {
         if (self) self->StartRoutine(self->HandleRedeemMissionResult(success));
+    });
+}
+
+void PanelMissions::Simulate(const char* spinner,
+                             std::function<void(MissionsManager&, MissionsManager::Done)> send) {
+    MissionsManager* missions = MissionsManager::Instance();
+    if (IsProduction() || !missions || !popupMissions) return;
+    GameEngineAudio::ClickIfAwake();
+    // A tester's text: not translated.
+    popupMissions->ShowSpinner(std::string(spinner), 0);
+    engine::Ref<PanelMissions> self(this);
+    send(*missions, [self](bool) {
+        if (!self) return;
+        self->UpdateMissions(false, true);
+        if (PopupMissions* popup = self->popupMissions.Get()) {
+            popup->HideSpinner();
+            popup->UpdateBadges();
+        }
+    });
+}
+
+void PanelMissions::OnMissionSimulateClicked(const Mission& mission) {
+    Simulate("COMPLETING MISSION...", [mission](MissionsManager& missions, MissionsManager::Done done) {
+        missions.SimulateMissionComplete(mission, std::move(done));
+    });
+}
+
+void PanelMissions::OnSimulateGetAllClicked() {
+    Simulate("GETTING ALL MISSIONS...", [](MissionsManager& missions, MissionsManager::Done done) {
+        missions.SimulateGetAllMissions(std::move(done));
+    });
+}
+
+void PanelMissions::OnSimulateRefreshClicked() {
+    Simulate("SIMULATING REFRESH...", [](MissionsManager& missions, MissionsManager::Done done) {
+        missions.SimulateRefresh(std::move(done));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "goals/Mission.h"
+#include "goals/MissionsManager.h"
 #include "goals/screens/MissionsSidePanel.h"
 
 namespace engine {
@@ -49,6 +51,10 @@ public:
     engine::Ref<engine::Button> buttonRedeemMasterPack;
     engine::Ref<engine::Button> buttonPackInfo;
     engine::Ref<engine::Image> imageMasterPack;
+    // Testers' buttons, while the missions debug switch is on: every mission of the pool at once, and a
+    // renewal now.
+    engine::Ref<engine::SceneObject> buttonSimulateGetAll;
+    engine::Ref<engine::SceneObject> buttonSimulateRefresh;
     std::shared_ptr<engine::Sprite> masterPackImage;
     std::shared_ptr<engine::Sprite> masterPackImagePremium;
     // The bar's shorter size and place while the redeem button shows beside it.
@@ -73,6 +79,9 @@ public:
     PanelMissionEntry* GetPanelMissionEntry(const std::string& uid) const;
 
     void OnMissionRedeemClicked(const Mission& mission);
+    void OnMissionSimulateClicked(const Mission& mission);
+    void OnSimulateGetAllClicked();
+    void OnSimulateRefreshClicked();
 
 private:
     engine::Routine HandleRedeemMissionResult(bool success);
@@ -80,6 +89,8 @@ private:
     void OpenMasterPacks();
     void BackupMasterPackProgressBar();
     engine::RectTransform* BarRect() const;
+    // A tester's call behind the popup's spinner; once it answers the rows are rebuilt.
+    void Simulate(const char* spinner, std::function<void(MissionsManager&, MissionsManager::Done)> send);
     bool barSaved_ = false;
     engine::Vector2 barSize_{};
     engine::Vector2 barPosition_{};

@@ -111,6 +111,17 @@ Node Missions() {
                 .Child(Caption("UPDATING...", text::Header()))
                 .Bind(&PanelMissions::panelUpdating),
             CoinSpawner::Layout("PointSpawner").Bind(&PanelMissions::pointSpawner),
+            // Testers' buttons along the bottom edge.
+            ButtonNode("ButtonSimulateGetAll", At(Anchor::BottomLeft, {60, 2}, {300, 36}), "GET ALL",
+                       art::Plain(), {.size = 22, .translate = false})
+                .Inactive()
+                .Button(&PanelMissions::OnSimulateGetAllClicked)
+                .Bind(&PanelMissions::buttonSimulateGetAll),
+            ButtonNode("ButtonSimulateRefresh", At(Anchor::BottomLeft, {380, 2}, {300, 36}), "REFRESH",
+                       art::Plain(), {.size = 22, .translate = false})
+                .Inactive()
+                .Button(&PanelMissions::OnSimulateRefreshClicked)
+                .Bind(&PanelMissions::buttonSimulateRefresh),
         });
 }
 
@@ -160,6 +171,12 @@ Node ChallengeCard() {
                 .Inactive()
                 .Button(&PanelCommunityChallenge::OnRedeemClicked)
                 .Bind(&PanelCommunityChallenge::buttonRedeem),
+            // A tester's button where the claim button stands while there is none to claim.
+            ButtonNode("ButtonSimulateComplete", At(Anchor::Bottom, {250, 40}, {360, 60}), "COMPLETE",
+                       art::Plain(), {.size = 24, .translate = false})
+                .Inactive()
+                .Button(&PanelCommunityChallenge::OnSimulateCompleteClicked)
+                .Bind(&PanelCommunityChallenge::buttonSimulateComplete),
         });
 }
 
@@ -344,6 +361,12 @@ const Node& PanelMissionEntry::Layout() {
                                     .Button(&PanelMissionEntry::OnCollectClicked)
                                     .Bind(&PanelMissionEntry::buttons)),
                     }),
+                ButtonNode("ButtonSimulate", At(Anchor::TopRight, {-30, -2}, {220, 34}), "COMPLETE",
+                           art::Plain(), {.size = 22, .translate = false})
+                    .Inactive()
+                    .Button(&PanelMissionEntry::OnSimulateClicked)
+                    .Bind(&PanelMissionEntry::buttons)
+                    .Bind(&PanelMissionEntry::buttonSimulate),
                 Node("PanelGetNew", At(Anchor::Right, {-30, 0}, {700, 110}))
                     .Inactive()
                     .Bind(&PanelMissionEntry::panelGetNew)
@@ -397,6 +420,11 @@ const Node& PanelHoopPackNode::Layout() {
                     .Inactive()
                     .Button(&PanelHoopPackNode::OnRedeemClicked)
                     .Bind(&PanelHoopPackNode::buttonRedeem),
+                ButtonNode("ButtonSimulate", At(Anchor::Top, {0, -96}, {300, 40}), "COMPLETE", art::Plain(),
+                           {.size = 22, .translate = false})
+                    .Inactive()
+                    .Button(&PanelHoopPackNode::OnSimulateClicked)
+                    .Bind(&PanelHoopPackNode::buttonSimulate),
             });
     return view;
 }

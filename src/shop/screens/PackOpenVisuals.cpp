@@ -408,13 +408,4 @@ void PackOpenCurrencyPanel::Show() {
     if (labelValue) labelValue->SetText(shoptext::Thousands(ShownValue()));
 }
 
-void PackOpenCardCounter::Set(int32_t cards) {
-    count = cards;
-    if (labelCount) labelCount->SetText(std::to_string(count));
-}
-
-void PackOpenCardCounter::CountDown() {
-    Set(std::max(0, count - 1));
-}
-
 }  // namespace courtrover

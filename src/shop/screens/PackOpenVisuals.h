@@ -224,14 +224,4 @@ private:
     float speed_ = 0;
 };
 
-// The cards of the pack left to show.
-class PackOpenCardCounter : public engine::Component {
-public:
-    engine::Ref<engine::Text> labelCount;
-    int32_t count = 0;
-
-    void Set(int32_t cards);
-    void CountDown();
-};
-
 }  // namespace courtrover

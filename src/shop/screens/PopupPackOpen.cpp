@@ -22,6 +22,7 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
+#include "goals/screens/PanelCountCards.h"
 #include "match/Player.h"
 #include "shop/CardPackPackOpenExtension.h"
 #include "shop/VictoryPackManager.h"
@@ -162,7 +163,10 @@ bool PopupPackOpen::DoNextCardPack() {
         allowMenuRequestInResult);
     // A pack without a card finished at once, and the next pack has started in its place.
     if (packOpenSequencer->cardPack != cardPack || packOpenSequencer->isFinished) return true;
-    if (panelCountCards) panelCountCards->Set(packOpenSequencer->CountContentModules());
+    if (panelCountCards) {
+        panelCountCards->Reset();
+        panelCountCards->SetStartCardCount(packOpenSequencer->CountContentModules());
+    }
     ShowSimulateResultButton(packOpenSequencer->HasResultModule() && services.debugJumpToResult());
     return true;
 }
@@ -386,11 +390,11 @@ void PopupPackOpen::ResetActiveColorScheme() {
 // ---- what the steps draw with ----
 
 void PopupPackOpen::ShowCountCards(bool show) {
-    SetActive(panelCountCards, show);
+    if (panelCountCards) panelCountCards->Show(show);
 }
 
 void PopupPackOpen::CountDownCards() {
-    if (panelCountCards) panelCountCards->CountDown();
+    if (panelCountCards) panelCountCards->ShowNextCard();
 }
 
 void PopupPackOpen::ShowSimulateResultButton(bool show) {

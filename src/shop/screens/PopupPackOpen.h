@@ -32,6 +32,7 @@ class Card;
 class CoinSpawner;
 class ImpactEffect;
 class PackOpenSequencer;
+class PanelCountCards;
 class PanelPiggyPoints;
 class StripeAnimation;
 class TipTapPanel;
@@ -77,7 +78,7 @@ public:
     PackOpenColorScheme* activeColorScheme = nullptr;
     bool hueUp = false;
     float hsvBright = 1;
-    engine::Ref<PackOpenCardCounter> panelCountCards;
+    engine::Ref<PanelCountCards> panelCountCards;
     std::vector<GameEngineAnalyticsPrizeExchange> analyticsPrizeExchanges;
     engine::Ref<PackOpenCardEmitter> activeCardEmitter;
     engine::Ref<engine::Transform> cardEmitters;

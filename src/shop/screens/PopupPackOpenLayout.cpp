@@ -17,12 +17,15 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "goals/screens/PanelCountCards.h"
 #include "shop/screens/Card.h"
+#include "shop/screens/CountCard.h"
 #include "shop/screens/PackOpenSequencer.h"
 #include "shop/screens/PackOpenTables.h"
 #include "shop/screens/PackOpenVisuals.h"
@@ -241,6 +244,13 @@ void RegisterBoxes(std::index_sequence<Looks...>) {
 
 // The grid's rows are laid out in a width of 2436 (PackOpenPanelResult::kRowWidth); the panel has that
 // width and is drawn scaled to the screen's 1920.
+// The card the counter starts with behind its front card: dimmer, so the stack reads as two cards.
+Node BackCountCard() {
+    return Node(PanelCountCards::CountCardLayout())
+        .Setup<engine::CanvasGroup>([](engine::CanvasGroup& group) { group.SetAlpha(0.6f); })
+        .Bind(&PanelCountCards::countCardBack);
+}
+
 constexpr float kGridScale = 1920 / PackOpenPanelResult::kRowWidth;
 
 Node ResultPanel() {
@@ -301,11 +311,9 @@ const layout::Node& PopupPackOpen::Layout() {
                             }),
                         Node("PanelCountCards", At(Anchor::BottomRight, {-160, 160}, {160, 160}))
                             .Inactive()
-                            .Picture(art::Accent())
-                            .With<PackOpenCardCounter>()
+                            .With<PanelCountCards>()
                             .Bind(&PopupPackOpen::panelCountCards)
-                            .Child(Label("LabelCount", Fill(), "0", text::Number(72))
-                                       .Bind(&PackOpenCardCounter::labelCount)),
+                            .Child(BackCountCard()),
                     }),
                 ResultPanel(),
                 Header(),

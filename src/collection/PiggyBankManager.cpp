@@ -200,17 +200,29 @@ void PiggyBankManager::Redeem(RedeemContext context, std::function<void(bool)> o
     const CobaltTestPiggyBank::RewardsType rewards = CobaltTestPiggyBank::GetUserRewardsType();
     // A bank bought in the store may not look full here (the purchase came from an earlier run): the back
     // end judges it by the purchase it recorded.
-    if (!account || (rewards != CobaltTestPiggyBank::RewardsType::Iap && !CanRedeem())) {
+    if (redeeming_ || !account || (rewards != CobaltTestPiggyBank::RewardsType::Iap && !CanRedeem())) {
         if (onError) onError();
         return;
     }
     auto redeemed = [context](const PiggyBankUserData& bank) {
         if (const auto& hook = Hooks().redeemed) hook(context, bank);
     };
-    account->ExecuteTyped(
-        ServerFunctions::PiggyBankRedeem, PiggyBankRedeemRequest{RewardsName(rewards)},
-        TakeBankThen(engine::Ref<PiggyBankManager>(this), redeemed, userConfiguration, std::move(onDone)),
-        Failed(std::move(onError)));
+    // Cleared before the caller hears of the answer, so that what it opens next may redeem again.
+    const engine::Ref<PiggyBankManager> self(this);
+    const auto answered = [self] {
+        if (self) self->redeeming_ = false;
+    };
+    redeeming_ = true;
+    account->ExecuteTyped(ServerFunctions::PiggyBankRedeem, PiggyBankRedeemRequest{RewardsName(rewards)},
+                          TakeBankThen(self, redeemed, userConfiguration,
+                                       [answered, onDone = std::move(onDone)](bool succeeded) {
+                                           answered();
+                                           if (onDone) onDone(succeeded);
+                                       }),
+                          Failed([answered, onError = std::move(onError)] {
+                              answered();
+                              if (onError) onError();
+                          }));
 }
 
 void PiggyBankManager::Forfeit(std::function<void(bool)> onDone, std::function<void()> onError) {

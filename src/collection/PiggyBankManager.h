@@ -111,8 +111,11 @@ public:
     // group); a bank in the reply replaces this one before onDone(whether the back end broke it). A bank
     // that is not full and priced is refused at once with onError and nothing sent, except for the store's
     // rewards: the back end knows of the purchase that pays those. onError on a failed call; exactly one of
-    // them runs.
+    // them runs. While one redeem waits for its answer a second is refused the same way: the bank it would
+    // break is still the one on its way to be broken.
     void Redeem(RedeemContext context, std::function<void(bool)> onDone, std::function<void()> onError);
+    // A redeem is on its way to the back end.
+    bool IsRedeeming() const { return redeeming_; }
     // Gives up the bank ("PiggyBankForfeit"); as Redeem after the call.
     void Forfeit(std::function<void(bool)> onDone, std::function<void()> onError);
 
@@ -135,6 +138,9 @@ public:
     // Test accounts: moves the bank as the debug button's action asks ("PiggyBankSimulate"); a bank in the
     // reply replaces this one before onDone(success). onError on a failed call; exactly one of them runs.
     void Simulate(const std::string& action, std::function<void(bool)> onDone, std::function<void()> onError);
+
+private:
+    bool redeeming_ = false;
 };
 
 }  // namespace courtrover

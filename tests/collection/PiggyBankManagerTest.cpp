@@ -325,6 +325,31 @@ TEST_F(PiggyBank, AFailedRedeemKeepsTheBankAndEndsInOnErrorOnly) {
     EXPECT_EQ(manager->GetUID(), "bank-1");
 }
 
+TEST_F(PiggyBank, ASecondRedeemWhileTheFirstIsOnItsWayIsRefusedWithoutACall) {
+    Hold(100);
+    engine::ScriptedAnswer late = Reply({{"Success", true}, {"UserData", {{"PointsRequired", 100}}}});
+    late.delaySeconds = 2;
+    Answer("PiggyBankRedeem", late);
+    Ended first;
+    manager->Redeem(PiggyBankRedeemContext::Shop, first.OnDone(), first.OnError());
+    EXPECT_TRUE(manager->IsRedeeming());
+    Ended second;
+    manager->Redeem(PiggyBankRedeemContext::LastChance, second.OnDone(), second.OnError());
+    EXPECT_EQ(second.errors, 1) << "refused at once";
+    EXPECT_TRUE(second.done.empty());
+    ASSERT_TRUE(harness.StepUntil([&] { return !first.done.empty(); }, 600));
+    EXPECT_EQ(BodiesSentTo("PiggyBankRedeem").size(), 1u);
+    EXPECT_EQ(first.done, std::vector<bool>{true});
+    EXPECT_FALSE(manager->IsRedeeming());
+
+    // Answered, the next full bank may be broken again.
+    Hold(100);
+    Ended third;
+    manager->Redeem(PiggyBankRedeemContext::Shop, third.OnDone(), third.OnError());
+    ASSERT_TRUE(harness.StepUntil([&] { return !third.done.empty(); }, 600));
+    EXPECT_EQ(BodiesSentTo("PiggyBankRedeem").size(), 2u);
+}
+
 TEST_F(PiggyBank, AForfeitSendsAnEmptyMapAndAnUnsuccessfulReplyTellsNoOne) {
     Hold(100).ExpireDate = In(-5);
     std::vector<std::string> told;

@@ -21,6 +21,7 @@
 #include "backend/Statistics.h"
 #include "competition/LeagueManager.h"
 #include "competition/screens/PopupRewardLeague.h"
+#include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -93,9 +94,6 @@ protected:
 TEST_F(LeagueEndRoad, AnEndedGroupLedByThePlayerShowsTheRewardWhoseCollectRedeemsAndOpensThePrizeOnce) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_NO_FATAL_FAILURE(StoreEndedGroup());
-    // The hub asks for the league only once the game has made its league manager (a screen that shows the
-    // league makes it); in a fresh game nothing has yet.
-    LeagueManager::Initialize();
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
     courtrover::PlayerAccount& account = *courtrover::PlayerAccount::Instance();
 
@@ -155,6 +153,19 @@ TEST_F(LeagueEndRoad, AnEndedGroupLedByThePlayerShowsTheRewardWhoseCollectRedeem
     FramesUntil([&] { return Opened(&reward); }, 3);
     EXPECT_FALSE(reward.IsOpen());
     EXPECT_FALSE(LeagueManager::Instance()->ShouldShowLeagueResults());
+
+    // Back on the hub, its queue runs again and the leaderboards stay closed: nothing waits to be shown.
+    leaderboards.OnBackClicked();
+    ASSERT_TRUE(FramesUntil([] { return Opened(Menus().MenuMain.Get()); }));
+    const double back = static_cast<double>(engine::Time::UnscaledTime());
+    FramesUntil(
+        [&] {
+            return leaderboards.IsOpen() || static_cast<double>(engine::Time::UnscaledTime()) - back > 3.5;
+        },
+        60);
+    EXPECT_FALSE(leaderboards.IsOpen()) << "the hub's timed run found nothing to show";
+    EXPECT_FALSE(reward.IsOpen());
+    EXPECT_EQ(calls.Count("LeagueRedeem"), 1u);
 
     // A second redeem holds nothing more and pays nothing.
     bool done = false;

@@ -15,6 +15,7 @@
 #include "collection/screens/PopupPiggyBankLastChance.h"
 #include "collection/screens/PopupPromotion.h"
 #include "competition/Badge.h"
+#include "competition/LeagueManager.h"
 #include "competition/RankManager.h"
 #include "competition/SeasonsFixture.h"
 #include "competition/screens/MenuSeason.h"
@@ -76,11 +77,17 @@ public:
         SetRank(2);
     }
 
-    // The title data of the sign-in with these game settings and social-login rules.
+    // The title data of the sign-in with these game settings and social-login rules. Unless the settings
+    // say otherwise, leagues are off and the last board's result was just fetched: the hub's two league
+    // calls then answer at once, as they do when nothing is due, and ask the transport for nothing.
     void TitleData(const std::string& gameSettings, const std::string& facebook = "{}") {
+        engine::Json settings = engine::Json::parse(gameSettings);
+        settings.emplace("DisableLeagues", true);
+        settings.emplace("LeaderboardResultsUpdateDelay", 3600);
+        courtrover::LeagueManager::Instance()->lastLeaderboardResultsUpdate = engine::Time::UtcNow();
         engine::OrderedMap<std::string, std::string> values;
         values.insert_or_assign("Backend", accounttest::DefaultBackend().dump());
-        values.insert_or_assign("GameSettings", gameSettings);
+        values.insert_or_assign("GameSettings", settings.dump());
         values.insert_or_assign("PlayerProgression", kProgression);
         values.insert_or_assign("Facebook", facebook);
         std::string problem;

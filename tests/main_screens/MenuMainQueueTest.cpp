@@ -101,21 +101,28 @@ GameEngineMenu* LevelUp(PopupQueue& test) {
     return test.manager->PopupLevelUp.Get();
 }
 
+// Leagues on and a full group of the running cycle held, the player at that place: the hub's update of the
+// league then asks for nothing and keeps the group.
+courtrover::League& HoldRunningGroup(PopupQueue& t, int32_t position) {
+    t.account->titleData->GameSettings_->DisableLeagues = false;
+    courtrover::LeagueManager& leagues = *courtrover::LeagueManager::Instance();
+    courtrover::League group;
+    group.leagueActive.emplace().LeagueEnds = t.account->serverTimeUTC().AddSeconds(3600);
+    group.leagueEntries.emplace(static_cast<size_t>(leagues.GetLeagueSize()));
+    group.leagueEntrySelf.emplace().Position = position;
+    return leagues.league.emplace(std::move(group));
+}
+
 // The last league cycle's end waits to be shown.
-void LeagueEndToShow() {
-    courtrover::League league;
-    league.leagueUser.Results.emplace().ShowLeagueEnd = true;
-    courtrover::LeagueManager::Instance()->league = league;
+void LeagueEndToShow(PopupQueue& t) {
+    HoldRunningGroup(t, 1).leagueUser.Results.emplace().ShowLeagueEnd = true;
 }
 
 // The player's place in his group is better than when the league was last shown.
-void ClimbedInTheLeague() {
-    courtrover::League before;
-    before.leagueEntrySelf.emplace().Position = 5;
-    courtrover::League now = before;
-    now.leagueEntrySelf->Position = 3;
+void ClimbedInTheLeague(PopupQueue& t) {
+    courtrover::League before = HoldRunningGroup(t, 3);
+    before.leagueEntrySelf->Position = 5;
     courtrover::LeagueManager::Instance()->lastShownLeague = before;
-    courtrover::LeagueManager::Instance()->league = now;
 }
 
 // A navigation link to the menu, and a level-up waiting behind it.
@@ -154,16 +161,16 @@ const QueueCase kQueue[] = {
     {"LeagueResultsAtRankOneWait",
      [](PopupQueue& t) {
          t.SetRank(1);
-         LeagueEndToShow();
+         LeagueEndToShow(t);
      },
      Nothing},
     {"LeagueResultsAtRankTwo",
      [](PopupQueue& t) {
-         LeagueEndToShow();
+         LeagueEndToShow(t);
          t.QueueRankUps({2});
      },
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupLeaderboard.Get(); }},
-    {"RisenInTheLeagueTable", [](PopupQueue&) { ClimbedInTheLeague(); },
+    {"RisenInTheLeagueTable", ClimbedInTheLeague,
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupLeaderboard.Get(); }},
     {"LevelUpBeforeTournamentPacks",
      [](PopupQueue& t) {
@@ -314,10 +321,26 @@ TEST_F(PopupQueue, CardPacksComeFromTheFirstSourceHoldingAnyAndOpenWithTheirAnim
     EXPECT_TRUE(manager->PopupPackOpen->allowMenuRequestInResult);
 }
 
-TEST_F(PopupQueue, ABoughtPiggyBankIsRedeemedWhenNoSourceHoldsPacks) {
-    courtrover::PiggyBankManager::Instance()->userConfiguration.emplace().IsPurchaseOpen = true;
+TEST_F(PopupQueue, ABoughtPiggyBankIsRedeemedOnceWhileItsAnswerIsOnItsWay) {
+    OfferPiggyBank();
+    auto& bank = courtrover::PiggyBankManager::Instance()->userConfiguration.emplace();
+    bank.Points = bank.PointsRequired = 300;
+    bank.Price = courtrover::CurrencyPrice{"GM", 120};
+    bank.IsPurchaseOpen = true;
+    engine::ScriptedAnswer late =
+        engine::ScriptedAnswer::Ok(R"({"Success":true,"UserData":{"PointsRequired":300}})");
+    late.delaySeconds = 5;
+    Answer("PiggyBankRedeem", late);
+    // The opening runs the queue at once and again as each league call answers, here in the same frame.
     OpenHub();
-    EXPECT_EQ(manager->PopupShop->piggyBankRedeems, 1);
+    EXPECT_EQ(Sent("PiggyBankRedeem").size(), 1u);
+    harness.Advance(3.1f);
+    EXPECT_EQ(Sent("PiggyBankRedeem").size(), 1u) << "the timed run waits for the answer";
+    EXPECT_EQ(Top(), hub) << "and shows nothing else meanwhile";
+    harness.Advance(2.5f);
+    EXPECT_FALSE(courtrover::PiggyBankManager::Instance()->HasUnredeemedPurchase()) << "the answer came";
+    harness.Advance(3.1f);
+    EXPECT_EQ(Sent("PiggyBankRedeem").size(), 1u);
 }
 
 TEST_F(PopupQueue, LevelUpThenPacksAtTheNextTimedRunNotAtItsClose) {

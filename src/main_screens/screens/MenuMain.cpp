@@ -222,7 +222,9 @@ void MenuMain::OnMenuOpened() {
     Menu::OnMenuOpened();
     engine::Log::Info("MenuMain: opened");
     if (IsAnyFTUEActive()) return;
-    if (auto* league = Service<LeagueManager>()) {
+    // Each answer runs the queue again, and so may the run below in the same frame when both answer at
+    // once: every step of the queue holds while what it started is still on its way.
+    if (auto* league = LeagueManager::Instance()) {
         const auto runQueue = [self = engine::Ref<MenuMain>(this)] {
             if (self) self->HandlePossiblePopups();
         };
@@ -390,6 +392,8 @@ bool MenuMain::RedeemSkippedCardPacks() {
     }
     const auto* piggyBank = Service<PiggyBankManager>();
     if (!piggyBank || !piggyBank->HasUnredeemedPurchase()) return false;
+    // The redeem on its way brings the bank's packs: nothing else comes up before its answer.
+    if (piggyBank->IsRedeeming()) return true;
     if (manager->PopupShop) manager->PopupShop->PiggyBankRedeem();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "MatchMenusFixture.h"
@@ -299,6 +300,14 @@ protected:
         for (const char* id : {"stadium_league", "stadium_pinnacle"})
             saved.Remove(std::string(MenuStadium::kLastLeague) + id);
         saved.Remove(MenuStadium::kHidePinnacleInfo);
+        // The hub beneath asked for the league as it opened, and its answer (a failure: nothing is scripted
+        // yet) would replace a group a test holds. Queries are answered in the order asked: once one asked
+        // after it is answered, so is the hub's.
+        bool answered = false;
+        courtrover::LeagueManager::Instance()->QueryLeague(
+            {}, [&answered](const std::optional<courtrover::League>&) { answered = true; });
+        ASSERT_TRUE(harness.StepUntil([&answered] { return answered; }, 60 * 60));
+        transport->ClearRequests();
     }
     void TearDown() override {
         courtrover::LeagueManager::Instance()->Reset();

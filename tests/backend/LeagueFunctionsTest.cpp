@@ -275,6 +275,26 @@ TEST_F(LeagueOfIdleMembers, TheFinishedGroupIsTheBoardResultWhileItsCollectedPri
     EXPECT_EQ(result(), Json::object()) << "opened";
 }
 
+// A repeated collect is answered as the first and holds the prize no second time, even once the prize was
+// opened; a new collect of the same result finds nothing left to hold.
+TEST_F(LeagueOfIdleMembers, ARepeatedCollectIsAnsweredAsTheFirstAndHoldsNoSecondPrize) {
+    Query();
+    EXPECT_EQ(Won()["LeaderPointsWon"], 10);
+    WeekLater();
+    Query();
+    const Json argument = {{"ExecuteID", "collect-1"}};
+    const Json first = Data(Function("LeagueRedeem", argument));
+    const Json prize = Stored()["CardPacks"][0];
+    EXPECT_EQ(FunctionErrorCode(Function("CardPackRedeem", {{"CardUID", prize["UID"]}})), 0);
+    const int64_t gems = Balance("GM");
+
+    EXPECT_EQ(Data(Function("LeagueRedeem", argument)), first) << "the stored reply";
+    Function("LeagueRedeem", {{"ExecuteID", "collect-2"}});
+    EXPECT_TRUE(Stored()["CardPacks"].empty());
+    EXPECT_EQ(FunctionErrorCode(Function("CardPackRedeem", {{"CardUID", prize["UID"]}})), 1000);
+    EXPECT_EQ(Balance("GM"), gems);
+}
+
 }  // namespace
 
 namespace {

@@ -53,6 +53,11 @@ protected:
     GoldPackFromTheShop() : WindowAgainstBackend({1920, 1080}) {}
     void SetUp() override {
         RemoveDatabase();
+        // The hub's league group is drawn from the same seeded source as the pack's prizes: without leagues
+        // the hub asks for none, and the seed draws the pack alone.
+        courtrover::backend::Json settings = content.Read("title/GameSettings.json");
+        settings["DisableLeagues"] = true;
+        content.Write("title/GameSettings.json", settings.dump());
         backendDataDirectory = content.DataDirectory();
         backendDrawSeed = kSeed;
         backendDatabasePath = database.string();

@@ -18,6 +18,7 @@
 #include "competition/screens/PopUpLevelUp.h"
 #include "engine/ui/Text.h"
 #include "framework/GameProfile.h"
+#include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PanelUser.h"
 #include "ui/Layout.h"
@@ -47,6 +48,15 @@ const courtrover::layout::Node& LevelUpLayout() {
 template <class Base>
 class UserPanelOnTheMainMenu : public Base {
 protected:
+    void SetUp() override {
+        // A new player's promotion would pop up on the hub as its league calls answer, over the level-up
+        // the tests look for: the content has none.
+        content.DisablePromotions();
+        this->backendDataDirectory = content.DataDirectory();
+        Base::SetUp();
+    }
+    testkit::BackendContentFolder content;
+
     // A guest who finished the tutorial, on the main menu, with the card on it and the switch on.
     void OnTheMainMenu() {
         this->NewGuestPastPolicy();

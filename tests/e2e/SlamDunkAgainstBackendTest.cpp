@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Boot.h"
+#include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match/Game.h"
@@ -64,9 +65,13 @@ protected:
         billing = store::LocalBillingService::Create(options);
         ASSERT_NE(billing, nullptr);
         receiptPublicKeys = {billing->PublicKeyPem()};
+        // A new player's promotion would pop up on the hub as its league calls answer: the content has none.
+        content.DisablePromotions();
+        backendDataDirectory = content.DataDirectory();
         ASSERT_NO_FATAL_FAILURE(GameAgainstBackend::SetUp());
         courtrover::GameEngineInAppPurchase::Instance()->SetBillingService(billing);
     }
+    testkit::BackendContentFolder content;
     void TearDown() override {
         Shoot(false);
         GameAgainstBackend::TearDown();

@@ -66,7 +66,7 @@ public:
 
 class ShopFeatureTabsInAWindow : public WindowAgainstBackend {
 protected:
-    ShopFeatureTabsInAWindow() : WindowAgainstBackend({1920, 1080}) { promotionsPopUp = true; }
+    ShopFeatureTabsInAWindow() : WindowAgainstBackend({1920, 1080}) {}
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         WindowAgainstBackend::SetUp();

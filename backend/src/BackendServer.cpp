@@ -493,6 +493,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterProfileFunctions(impl.functions, *impl.reports);
     RegisterAvatarFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
+    RegisterFacebookFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.
     while (!impl.http.is_running())

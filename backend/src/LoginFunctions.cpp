@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "EconomyFunctions.h"
+#include "FacebookOffer.h"
 #include "LoginContent.h"
 #include "LoginFunctions.h"
 #include "RequestFields.h"
@@ -93,6 +94,7 @@ void GiveStartData(FunctionCall& call, const LoginServices& services, const std:
     for (const auto& [key, text] : services.content.StartReadOnlyData())
         if (!call.store.SetUserData(player, DataScope::ReadOnly, key, text)) StoreFailed(call.store);
     GiveStartAchievements(call.store, player, services.achievements, services.draws);
+    StartFacebookOffer(call);
     WriteReadOnly(call.store, player, kInstallation,
                   {{"GameVersionInstalled", gameVersion}, {"Created", FormatUtc(call.store.Now())}});
 }

@@ -19,6 +19,7 @@
 #include "CardPackFunctions.h"
 #include "ChallengeFunctions.h"
 #include "EconomyFunctions.h"
+#include "FacebookOffer.h"
 #include "GameDraws.h"
 #include "HoopPackFunctions.h"
 #include "HttpServer.h"

@@ -56,8 +56,9 @@ Json FacebookOffer(StoreTransaction& store, const TitleData& titleData, const st
 }
 
 void StartFacebookOffer(FunctionCall& call) {
-    if (!WriteOffer(call.store, call.player.playerId,
-                    FacebookOffer(call.store, call.titleData, call.player.playerId)))
+    const Json kept = ReadOnlyRecord(call.store, call.player.playerId, kFacebookKey);
+    if (kept.contains(kOfferField)) return;
+    if (!WriteOffer(call.store, call.player.playerId, OfferTemplate(call.titleData)))
         throw std::runtime_error("the store failed: " + call.store.Error());
 }
 

@@ -18,7 +18,8 @@ inline constexpr const char* kFacebookKey = "Facebook";
 // The player's offer: his kept one, or the title data's template while he has none.
 Json FacebookOffer(StoreTransaction& store, const TitleData& titleData, const std::string& playerId);
 
-// A new account's offer, the template's. Throws when the store fails.
+// The template's offer for an account that has none yet (a new one, or one from before the offer was
+// kept), so that the game finds it in the login's read-only data. Throws when the store fails.
 void StartFacebookOffer(FunctionCall& call);
 
 // A won match: one more win since the offer was last shown. Throws when the store fails.

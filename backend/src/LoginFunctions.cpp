@@ -94,7 +94,6 @@ void GiveStartData(FunctionCall& call, const LoginServices& services, const std:
     for (const auto& [key, text] : services.content.StartReadOnlyData())
         if (!call.store.SetUserData(player, DataScope::ReadOnly, key, text)) StoreFailed(call.store);
     GiveStartAchievements(call.store, player, services.achievements, services.draws);
-    StartFacebookOffer(call);
     WriteReadOnly(call.store, player, kInstallation,
                   {{"GameVersionInstalled", gameVersion}, {"Created", FormatUtc(call.store.Now())}});
 }
@@ -136,6 +135,7 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginServices& services) {
     const std::string& player = call.player.playerId;
     const int64_t now = store.Now();
     GiveStartData(call, services, Recorded(gameVersion));
+    StartFacebookOffer(call);
 
     // The login session: this login is the last one, the one before it the previous.
     const Json previous = ReadOnlyObject(store, player, kLoginSession);

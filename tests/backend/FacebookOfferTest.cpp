@@ -73,7 +73,7 @@ TEST_F(FacebookOffer, AShowingResetsTheWinsAndCountsOnlyAnUnaskedOne) {
         EXPECT_EQ(Offer()["IncentivisedShowCount"], c.shows);
         if (c.errorCode != 0) continue;
         // The client's copy follows the reply.
-        const Json& data = Data(answer)["UserReadOnlyData"]["Data"];
+        const Json data = Data(answer)["UserReadOnlyData"]["Data"];
         EXPECT_EQ(Json::parse(data["Facebook"].value("Value", "{}"))["FacebookLogin"], Offer())
             << answer.body;
     }

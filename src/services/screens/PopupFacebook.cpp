@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "account/GameEnginePlayerAccountJson.h"
 #include "account/LoginRequest.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"

@@ -20,7 +20,7 @@ const layout::Node& PopupFacebook::Layout() {
                               text::Header()),
                         Label("LabelContent", At(Anchor::Top, {0, -160}, {1000, 100}),
                               "CONNECT YOUR ACCOUNT AND GET A FREE REWARD!", text::Body()),
-                        Node("ShopNodeRoot", At(Anchor::Centre, {0, -40}, {360, 440}))
+                        Node("ShopNodeRoot", At(Anchor::Centre, {0, -50}, {360, 380}))
                             .Bind(&PopupFacebook::shopNodeRoot),
                         ButtonNode("ButtonBack", At(Anchor::Bottom, {-230, 50}, {400, 110}), "BACK",
                                    art::Plain(), text::Button())

@@ -19,6 +19,7 @@
 #include "CardPackFunctions.h"
 #include "ChallengeFunctions.h"
 #include "EconomyFunctions.h"
+#include "FacebookOffer.h"
 #include "GameDraws.h"
 #include "HoopPackFunctions.h"
 #include "HttpServer.h"
@@ -493,6 +494,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendOptions options, std:
     RegisterProfileFunctions(impl.functions, *impl.reports);
     RegisterAvatarFunctions(impl.functions);
     RegisterTutorialFunctions(impl.functions);
+    RegisterFacebookFunctions(impl.functions);
     impl.listener = std::thread([&impl] { impl.http.listen_after_bind(); });
     // Until the accept loop runs, a stop would not reach it.
     while (!impl.http.is_running())

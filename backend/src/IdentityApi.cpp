@@ -7,6 +7,7 @@
 #include <optional>
 #include <variant>
 
+#include "FacebookOffer.h"
 #include "RequestFields.h"
 #include "Service.h"
 #include "backend/Clock.h"
@@ -143,9 +144,14 @@ Outgoing LinkSocial(Service&, StoreTransaction& store, const Account& caller, co
     return ClientSuccess(Json::object());
 }
 
+// The first link of a Facebook identity pays the Facebook offer's reward, in the link's transaction.
 Outgoing LinkFacebookAccount(Service& service, StoreTransaction& store, const Account& caller,
                              const Json& request) {
-    return LinkSocial(service, store, caller, request, kFacebook);
+    Outgoing linked = LinkSocial(service, store, caller, request, kFacebook);
+    if (linked.status != 200 || store.Failed()) return linked;
+    if (!RewardFacebookLink(store, service.titleData, caller.playerId))
+        return ClientStoreFailure(service, store);
+    return linked;
 }
 
 Outgoing LinkGoogleAccount(Service& service, StoreTransaction& store, const Account& caller,

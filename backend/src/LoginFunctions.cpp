@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "EconomyFunctions.h"
+#include "FacebookOffer.h"
 #include "LoginContent.h"
 #include "LoginFunctions.h"
 #include "RequestFields.h"
@@ -134,6 +135,7 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginServices& services) {
     const std::string& player = call.player.playerId;
     const int64_t now = store.Now();
     GiveStartData(call, services, Recorded(gameVersion));
+    StartFacebookOffer(call);
 
     // The login session: this login is the last one, the one before it the previous.
     const Json previous = ReadOnlyObject(store, player, kLoginSession);

@@ -19,6 +19,7 @@
 #include "ChallengeFunctions.h"
 #include "Database.h"
 #include "EconomyFunctions.h"
+#include "FacebookOffer.h"
 #include "FunctionErrors.h"
 #include "GameCounts.h"
 #include "HoopPackFunctions.h"
@@ -455,6 +456,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
         const AwardedVictoryPack awarded = AwardVictoryPack(call, services.cardPacks, stadium->tier);
         packUid = awarded.uid;
         discardedPack = awarded.discardedSubType;
+        CountFacebookOfferWin(call);
     }
     if (!finish.tutorialStep.empty()) AddTutorialSteps(call.store, playerId, {finish.tutorialStep});
     const MatchOutcome outcome{won, stadium->id, finish.aborted ? 0 : finish.threePointers};
@@ -500,6 +502,7 @@ FunctionReply FinishMatch(FunctionCall& call, const MatchServices& services) {
     statistics.update(CountFinishedGame(call.store, playerId, won));
     reply["UpdatePlayerStatistics"] = std::move(statistics);
     std::vector<std::string> shownKeys{"Tutorial", "VictoryPacks"};
+    if (won) shownKeys.push_back(kFacebookKey);
     if (!winStreakId.empty()) shownKeys.push_back(kWinStreakKey);
     if (HoldRankUpPacks(call, services.rankUps, services.teams.RankOf(xpBefore), services.teams.RankOf(xp)))
         shownKeys.push_back(kRankUpKey);

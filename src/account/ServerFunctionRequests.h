@@ -131,6 +131,12 @@ struct GiveRewardedVideoWatchCurrencyRequest {
 };
 ENGINE_RECORD(GiveRewardedVideoWatchCurrencyRequest, Currency, Amount);
 
+// "FacebookIncentivisedLoginShown": the Facebook offer was shown, asked for by the player or not.
+struct FacebookIncentivisedLoginShownRequest {
+    bool UserInitiated = false;
+};
+ENGINE_RECORD(FacebookIncentivisedLoginShownRequest, UserInitiated);
+
 // The announcement of a purchase for real money ("PurchaseRequest"): what of the offer, shop and store item
 // the purchase has.
 struct PurchaseRequestArguments {

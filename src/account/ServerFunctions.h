@@ -76,6 +76,7 @@ struct HoopPackSimulateCompleteRequest;
 struct ShopUpdateRequest;
 struct CreateCardPacksFromItemInstancesRequest;
 struct GiveRewardedVideoWatchCurrencyRequest;
+struct FacebookIncentivisedLoginShownRequest;
 struct InsufficientFundsRequest;
 struct WinStreakKeepRequest;
 struct RefreshTournamentsRequest;
@@ -140,6 +141,8 @@ inline constexpr ServerFunction<CreateCardPacksFromItemInstancesRequest, engine:
     CreateCardPacksFromItemInstances{"CreateCardPacksFromItemInstances", kOmitAbsent};
 inline constexpr ServerFunction<GiveRewardedVideoWatchCurrencyRequest, engine::Json>
     GiveRewardedVideoWatchCurrency{"GiveRewardedVideoWatchCurrency"};
+inline constexpr ServerFunction<FacebookIncentivisedLoginShownRequest, engine::Json>
+    FacebookIncentivisedLoginShown{"FacebookIncentivisedLoginShown"};
 inline constexpr ServerFunction<PurchaseRequestArguments, engine::Json> PurchaseRequest{"PurchaseRequest",
                                                                                         kOmitAbsent};
 inline constexpr ServerFunction<PurchaseResultRequest, engine::Json> PurchaseResult{"PurchaseResult",

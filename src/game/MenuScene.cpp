@@ -43,6 +43,7 @@
 #include "match_screens/screens/MenuMatchResult.h"
 #include "match_screens/screens/PopupStaminaEmpty.h"
 #include "services/screens/PopupAdsConsent.h"
+#include "services/screens/PopupFacebook.h"
 #include "services/screens/PopupPolicy.h"
 #include "services/screens/PopupRate.h"
 #include "shop/screens/ButtonPurchase.h"
@@ -135,6 +136,7 @@ void BuildMenuScene(engine::Scene&) {
     loading.popupPolicy = &LayoutBuilder::Build<PopupPolicy>(canvas);
     manager.PopupAdsConsent = &LayoutBuilder::Build<PopupAdsConsent>(canvas);
     manager.PopupRate = &LayoutBuilder::Build<PopupRate>(canvas);
+    manager.PopupFacebook = &LayoutBuilder::Build<PopupFacebook>(canvas);
     manager.MenuMatch = &LayoutBuilder::Build<MenuMatch>(canvas);
     manager.MenuMatchResult = &LayoutBuilder::Build<MenuMatchResult>(canvas);
     manager.MenuGameMode = &LayoutBuilder::Build<MenuGameMode>(canvas);

@@ -1,5 +1,7 @@
 #include "services/GameEngineAds.h"
 
+#include <utility>
+
 #include "account/GameEnginePlayerAccountJson.h"
 #include "account/PlayerAccount.h"
 #include "account/ServerFunctionRequests.h"
@@ -97,6 +99,9 @@ void GameEngineAds::ShowLoaded(engine::Component* menu, const std::string& adPla
                                std::function<void(Result)> onDone) {
     const engine::Ref<GameEngineMenu> screen(dynamic_cast<GameEngineMenu*>(menu));
     const engine::Ref<GameEngineAds> self(this);
+    // A request still waiting for its video is replaced: its caller hears that it ended unrewarded rather
+    // than waiting for ever.
+    if (auto replaced = std::exchange(OnRewardedComplete, nullptr)) replaced(false);
     OnRewardedComplete = [self, screen, adPlacementId, refId, onFinished, onDone](bool didComplete) {
         if (screen) screen->HideSpinner();
         if (!didComplete) {

@@ -331,10 +331,12 @@ TEST_F(MatchFunctions, AFinishCountsTheGameWonOrLostOnceWhereProfilesReadIt) {
         int opponentScore;
         Json abortReason;
         Json counts;
+        // The Facebook offer's wins since it was last shown.
+        int offerWins;
     };
-    const Game games[] = {{21, 14, 0, {{"GamesWon", 5}, {"GamesLost", 0}}},
-                          {10, 12, 0, {{"GamesWon", 5}, {"GamesLost", 1}}},
-                          {40, 12, "GiveUp", {{"GamesWon", 5}, {"GamesLost", 2}}}};
+    const Game games[] = {{21, 14, 0, {{"GamesWon", 5}, {"GamesLost", 0}}, 1},
+                          {10, 12, 0, {{"GamesWon", 5}, {"GamesLost", 1}}, 1},
+                          {40, 12, "GiveUp", {{"GamesWon", 5}, {"GamesLost", 2}}, 1}};
     for (const Game& game : games) {
         SCOPED_TRACE(game.score);
         const std::string matchId = Played(kBlock, "request-" + std::to_string(game.score));
@@ -354,6 +356,9 @@ TEST_F(MatchFunctions, AFinishCountsTheGameWonOrLostOnceWhereProfilesReadIt) {
         EXPECT_EQ(stored.value("GamesWon", -1), game.counts["GamesWon"]) << stored.dump();
         EXPECT_EQ(stored.value("GamesLost", 0), game.counts["GamesLost"]) << stored.dump();
         EXPECT_EQ(stored["FreeThrows"], 9);
+        EXPECT_EQ(Stored("Facebook")["FacebookLogin"].value("WonGamesSinceLastShow", -1), game.offerWins);
+        // The client's copy of the offer follows a win at once.
+        EXPECT_EQ(reply["UserReadOnlyData"]["Data"].contains("Facebook"), game.counts["GamesLost"] == 0);
     }
     const Player other = SignIn("other-player");
     const Answer stats = CallFunction("GetPlayerStats", {{"PlayerID", player.playFabId}}, other.entityToken);

@@ -37,14 +37,15 @@ namespace {
 class ForgingFacebook : public social::FacebookService {
 public:
     int logins = 0;
-    void Login(bool, social::SignInCallback onDone) override {
+    void LogInWithReadPermissions(const std::vector<std::string>&, social::SignInCallback onDone) override {
         ++logins;
         social::SignInAnswer answer;
         answer.credential = "forged-token";
         onDone(answer);
     }
     void Logout() override {}
-    bool IsLoggedIn() const override { return true; }
+    bool IsLoggedIn() const override { return logins > 0; }
+    std::string AccessToken() const override { return logins > 0 ? "forged-token" : ""; }
     void ActivateApp() override {}
     void Poll(double) override {}
 };

@@ -327,7 +327,7 @@ TEST_F(HubButtons, AFilledSlotStoresTheFirstPackStepAndOpensThePack) {
 TEST_F(HubButtons, TheSocialLoginButtonCarriesItsPrize) {
     TitleData("{}", R"({"IncentivizedMinRequiredGamesWon":99})");
     account->userProfile.userReadOnlyData.Facebook->FacebookLogin = engine::Json::parse(
-        R"({"RewardCardPack":{"UID":"fb","Content":[{"Type":"Currency","Currency":"GM","Amount":25}]}})");
+        R"({"RewardCardPack":{"UID":"fb","CardPack":{"UID":"fb","Content":[{"Type":"Currency","Currency":"GM","Amount":25}]}}})");
     OpenHub();
     EXPECT_TRUE(Shown(hub->buttonFacebookLogin));
     EXPECT_EQ(hub->labelFacebookPrize->GetText(), "FREE +25");

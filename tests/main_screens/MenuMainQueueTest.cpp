@@ -60,8 +60,8 @@ public:
         TitleData(R"({"RedeemSkippedCardPacksInMainMenu":true})",
                   R"({"IncentivizedMinRequiredGamesWon":2,"IncentivizedMinRankRequiredForPopup":2})");
         account->userProfile.userReadOnlyData.Facebook->FacebookLogin = engine::Json::parse(
-            R"({"WonGamesSinceLastShow":2,"RewardCardPack":{"UID":"fb","Content":[
-                {"Type":"Currency","Currency":"GM","Amount":25}]}})");
+            R"({"WonGamesSinceLastShow":2,"RewardCardPack":{"UID":"fb","CardPack":{"UID":"fb","Content":[
+                {"Type":"Currency","Currency":"GM","Amount":25}]}}})");
     }
     // The title data offers the piggy bank (the experiment's default group has it on).
     static void OfferPiggyBank() {

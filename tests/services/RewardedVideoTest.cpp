@@ -243,12 +243,17 @@ TEST_F(RewardedVideo, WhicheverOfCloseAndRewardComesFirstDecides) {
     EXPECT_EQ(funnel[5]["request_id"], funnel[6]["request_id"]);
 }
 
-TEST_F(RewardedVideo, ASecondRequestReplacesTheFirstWhichHearsNothing) {
+TEST_F(RewardedVideo, ASecondRequestReplacesTheFirstWhichHearsAbortedAtOnce) {
     Show("PackSpeedUp", "ref-1", "first ");
+    const size_t beforeSecond = log.size();
     Show("ExtraCard", "ref-2", "second ");
+    ASSERT_GT(log.size(), beforeSecond);
+    EXPECT_EQ(log[beforeSecond], "first onDone 0") << "told as it is replaced";
     harness.Advance(2.5f);
-    for (const std::string& line : log)
-        EXPECT_EQ(line.rfind("first ", 0), std::string::npos) << line;
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.rfind("first ", 0) == 0; }),
+              1)
+        << "and nothing more: no reward, no finish";
     EXPECT_EQ(std::count(log.begin(), log.end(), "second onDone 3"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "ads packs ref-2"), 1);
     // A completion with nothing pending does nothing.

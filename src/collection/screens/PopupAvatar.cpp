@@ -259,14 +259,15 @@ void PopupAvatar::OnAvatarClicked(AvatarNode& node) {
 void PopupAvatar::OnFacebookLogin() {
     MenuManager* menus = MenuManager::Current();
     if (!menus || !menus->PopupFacebook) return;
-    auto parameters = std::make_shared<MenuParameters>();
     const engine::Ref<PopupAvatar> self(this);
-    parameters->onClosed = [self] {
-        const PlayerAccount* account = Account();
-        if (self && account && account->userProfile.IsFacebookAccountAndLoggedIn())
-            self->RebuildAvatarNodes();
-    };
-    menus->PushMenu(menus->PopupFacebook.Get(), parameters);
+    menus->PopupFacebook->ShowIncentivisedFacebookLogin(
+        this,
+        [self](const GameEnginePlayerAccountLoginResult&) {
+            const PlayerAccount* account = Account();
+            if (self && account && account->userProfile.IsFacebookAccountAndLoggedIn())
+                self->RebuildAvatarNodes();
+        },
+        {}, true);
 }
 
 void PopupAvatar::PurchaseAvatar(AvatarNode& node) {

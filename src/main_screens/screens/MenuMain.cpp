@@ -422,10 +422,16 @@ bool MenuMain::ShowFacebookLogin() {
 void MenuMain::ShowFacebookPopup(bool userInitiated) {
     MenuManager* manager = MenuManager::Current();
     if (!manager || !manager->PopupFacebook) return;
-    const auto refresh = [self = engine::Ref<MenuMain>(this)] {
-        if (self) self->UpdateFacebookLogin();
-    };
-    manager->PopupFacebook->ShowIncentivisedFacebookLogin(this, refresh, refresh, userInitiated);
+    const engine::Ref<MenuMain> self(this);
+    manager->PopupFacebook->ShowIncentivisedFacebookLogin(
+        this,
+        [self](const GameEnginePlayerAccountLoginResult&) {
+            if (self) self->UpdateFacebookLogin();
+        },
+        [self](const GameEnginePlayerAccountError&) {
+            if (self) self->UpdateFacebookLogin();
+        },
+        userInitiated);
 }
 
 bool MenuMain::ShowPiggyBankLastChance() {

@@ -192,13 +192,13 @@ void MenuMain::UpdateFacebookLogin() {
 
 void MenuMain::UpdateFacebookPrize() {
     const std::optional<FacebookLogin> login = FacebookLoginEntry();
-    if (!login || !login->RewardCardPack || login->RewardCardPack->Content.empty()) {
+    if (!login || !login->RewardCardPack || login->RewardCardPack->CardPack.Content.empty()) {
         SetShown(buttonFacebookLogin, false);
         return;
     }
     if (labelFacebookPrize)
         labelFacebookPrize->SetText(GameEngineLocalization::Translate("FREE") + " +" +
-                                    std::to_string(login->RewardCardPack->Content.front().Amount));
+                                    std::to_string(login->RewardCardPack->CardPack.Content.front().Amount));
 }
 
 void MenuMain::UpdatePreviewPlayer() {

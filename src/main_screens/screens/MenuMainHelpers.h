@@ -85,11 +85,7 @@ CardPackList Packs(Manager* manager, Read read) {
 // The player's entry of the rewarded social login, when the read-only data holds one.
 inline std::optional<FacebookLogin> FacebookLoginEntry() {
     const PlayerAccount* account = Service<PlayerAccount>();
-    if (!account) return std::nullopt;
-    const auto& facebook = account->userProfile.userReadOnlyData.Facebook;
-    if (!facebook || !facebook->FacebookLogin.is_object() || facebook->FacebookLogin.empty())
-        return std::nullopt;
-    return engine::FromJson<FacebookLogin>(facebook->FacebookLogin);
+    return account ? FacebookLoginOf(*account) : std::nullopt;
 }
 
 }  // namespace courtrover::mainmenu

@@ -410,7 +410,7 @@ void PopupProfile::OnFacebookClicked() {
     if (!manager || !manager->PopupFacebook) return;
     manager->PopupFacebook->ShowIncentivisedFacebookLogin(
         this,
-        [self] {
+        [self](const GameEnginePlayerAccountLoginResult&) {
             if (self) self->UpdateLogin();
         },
         {}, true);

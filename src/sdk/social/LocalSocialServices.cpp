@@ -1,5 +1,6 @@
 #include "sdk/social/LocalSocialServices.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/data/Json.h"
@@ -17,11 +18,6 @@ SignInAnswer Cancelled() {
 SignInAnswer Failed(std::string error) {
     SignInAnswer answer;
     answer.error = std::move(error);
-    return answer;
-}
-SignInAnswer Kept(std::string credential) {
-    SignInAnswer answer;
-    answer.credential = std::move(credential);
     return answer;
 }
 }  // namespace
@@ -79,17 +75,38 @@ void LocalAnswers::Poll(double nowSeconds) {
         if (held->onDone) held->onDone(held->answer);
 }
 
-void LocalFacebookService::Login(bool forceRelogin, SignInCallback onDone) {
+void LocalFacebookService::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                                    SignInCallback onDone) {
     ++logins_;
+    asked_.push_back(permissions);
     if (settings_.cancel) return answers_.Hold(settings_, Cancelled(), std::move(onDone));
     if (settings_.failure) return answers_.Hold(settings_, Failed(*settings_.failure), std::move(onDone));
     if (settings_.userId.empty())
         return answers_.Hold(settings_, Failed("Nobody to sign in"), std::move(onDone));
-    if (!forceRelogin && !token_.empty()) return answers_.Hold(settings_, Kept(token_), std::move(onDone));
     const engine::Json body = {
         {"FacebookId", settings_.userId}, {"Name", settings_.userName}, {"Friends", settings_.friends}};
+    std::vector<std::string> granted;
+    for (const std::string& permission : permissions)
+        if (std::find(settings_.declinedPermissions.begin(), settings_.declinedPermissions.end(),
+                      permission) == settings_.declinedPermissions.end())
+            granted.push_back(permission);
     answers_.Fetch(settings_, "FacebookLogin", body.dump(), "AccessToken", true, std::move(onDone),
-                   [this](const std::string& token) { token_ = token; });
+                   [this, granted = std::move(granted)](const std::string& token) {
+                       token_ = token;
+                       permissions_ = granted;
+                   });
+}
+
+void LocalFacebookService::GraphRequest(const std::string& path, const std::string& method,
+                                        GraphCallback onDone) {
+    graphRequests_.push_back(method + " " + path);
+    if (!onDone) return;
+    if (token_.empty()) return onDone("Not logged in", "");
+    if (path != "/me/friends?fields=id,name" || method != "GET") return onDone("Unknown request", "");
+    engine::Json data = engine::Json::array();
+    for (const std::string& id : settings_.friends)
+        data.push_back({{"id", id}, {"name", ""}});
+    onDone("", engine::Json{{"data", std::move(data)}}.dump());
 }
 
 std::optional<SignInAnswer> LocalGooglePlayGamesService::Refusal() const {

@@ -26,6 +26,8 @@ struct LocalSocialSettings {
     std::string email;
     // Facebook friends of the player, by their Facebook ids.
     std::vector<std::string> friends;
+    // Facebook permissions the player declines in the login dialog.
+    std::vector<std::string> declinedPermissions;
     bool cancel = false;
     std::optional<std::string> failure;
     double delaySeconds = 0;
@@ -62,19 +64,41 @@ public:
     void SetSettings(LocalSocialSettings settings) { settings_ = std::move(settings); }
     const LocalSocialSettings& Settings() const { return settings_; }
 
-    void Login(bool forceRelogin, SignInCallback onDone) override;
-    void Logout() override { token_.clear(); }
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                  SignInCallback onDone) override;
+    void Logout() override {
+        token_.clear();
+        permissions_.clear();
+    }
     bool IsLoggedIn() const override { return !token_.empty(); }
+    std::string AccessToken() const override { return token_; }
+    // The permissions asked for, less those the settings say the player declined.
+    std::vector<std::string> Permissions() const override { return permissions_; }
     // Nobody collects the figures here; the activations are only counted.
     void ActivateApp() override { ++activations_; }
+    // "/me/friends?fields=id,name" answers the settings' friends (ids, no names) while logged in; every
+    // other request, or one while logged out, answers an error. Each request is written down.
+    void GraphRequest(const std::string& path, const std::string& method, GraphCallback onDone) override;
+    void AppRequest(const std::string& message) override { appRequests_.push_back(message); }
+    void FeedShare(const FacebookFeedShare& share) override { shares_.push_back(share); }
+    const std::vector<std::string>& GraphRequests() const { return graphRequests_; }
+    const std::vector<std::string>& AppRequests() const { return appRequests_; }
+    const std::vector<FacebookFeedShare>& Shares() const { return shares_; }
     void Poll(double nowSeconds) override { answers_.Poll(nowSeconds); }
     int LoginCount() const { return logins_; }
+    // The permissions each login dialog asked for, in order.
+    const std::vector<std::vector<std::string>>& AskedPermissions() const { return asked_; }
     int ActivationCount() const { return activations_; }
 
 private:
     LocalSocialSettings settings_;
     LocalAnswers answers_;
     std::string token_;
+    std::vector<std::string> permissions_;
+    std::vector<std::vector<std::string>> asked_;
+    std::vector<std::string> graphRequests_;
+    std::vector<std::string> appRequests_;
+    std::vector<FacebookFeedShare> shares_;
     int logins_ = 0;
     int activations_ = 0;
 };

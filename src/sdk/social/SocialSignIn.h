@@ -19,16 +19,47 @@ struct SignInAnswer {
 
 using SignInCallback = std::function<void(const SignInAnswer& answer)>;
 
-// The Facebook login of the device. The owner polls it once a frame; answers come from Poll, one per Login.
+// A feed share as Facebook's share dialog takes it; empty fields are left out.
+struct FacebookFeedShare {
+    std::string toId;
+    std::string link;
+    std::string linkName;
+    std::string linkCaption;
+    std::string linkDescription;
+    std::string picture;
+    std::string mediaSource;
+};
+
+// A Graph API answer: its error (empty when there is none) and its result as JSON text.
+using GraphCallback = std::function<void(const std::string& error, const std::string& resultJson)>;
+
+// The Facebook SDK of the device. The owner polls it once a frame; answers come from Poll, one per call.
 class FacebookService {
 public:
     virtual ~FacebookService() = default;
-    // A fresh login when forceRelogin, else the kept token while it lasts.
-    virtual void Login(bool forceRelogin, SignInCallback onDone) = 0;
+    // Brings the SDK up; answers whether it is up. A service that needs nothing is up from the start.
+    virtual void Init(std::function<void(bool initialised)> onDone) {
+        if (onDone) onDone(true);
+    }
+    virtual bool IsInitialized() const { return true; }
+    // Opens the login dialog asking for the read permissions; its answer carries the new access token.
+    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                          SignInCallback onDone) = 0;
     virtual void Logout() = 0;
     virtual bool IsLoggedIn() const = 0;
+    // The current access token and the permissions it holds; empty while there is none.
+    virtual std::string AccessToken() const = 0;
+    virtual std::vector<std::string> Permissions() const { return {}; }
     // Tells Facebook that the app was opened, for its install and engagement figures.
     virtual void ActivateApp() = 0;
+    // A Graph API request of the logged-in player ("/me/friends?fields=id,name", "GET").
+    virtual void GraphRequest(const std::string& /*path*/, const std::string& /*method*/,
+                              GraphCallback onDone) {
+        if (onDone) onDone("Graph requests are not supported", "");
+    }
+    // An app request to friends the player picks in Facebook's own dialog.
+    virtual void AppRequest(const std::string& /*message*/) {}
+    virtual void FeedShare(const FacebookFeedShare& /*share*/) {}
     virtual void Poll(double nowSeconds) = 0;
 };
 

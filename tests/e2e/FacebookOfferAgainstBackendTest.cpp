@@ -85,8 +85,15 @@ TEST_F(FacebookOfferAgainstBackend, TheFirstConnectionOpensTheHeldPackAndTellsTh
     const std::string uid = Offer()["RewardCardPack"]["CardPack"].value("UID", "");
     ASSERT_TRUE(FramesUntil([&] { return calls.Count("CardPackRedeem") == 1; }, 120));
     EXPECT_EQ(calls.Last("CardPackRedeem").value("CardUID", ""), uid);
-    ASSERT_TRUE(
-        FramesUntil([] { return !courtrover::MenuManager::Current()->PopupPackOpen->IsOpen(); }, 120));
+    // The player taps through the pack, and only its close tells the caller.
+    courtrover::PopupPackOpen& pack = *courtrover::MenuManager::Current()->PopupPackOpen;
+    EXPECT_EQ(successes, 0);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (pack.IsOpen()) pack.OnScreenClicked();
+            return !pack.IsOpen();
+        },
+        120));
     ASSERT_TRUE(FramesUntil([&] { return successes == 1; }));
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(PlayerAccount::Instance()->GetVirtualCurrencyBalance("GM"), gems + 25);

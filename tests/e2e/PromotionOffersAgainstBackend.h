@@ -167,10 +167,16 @@ protected:
             },
             60);
     }
-    // Frames until the back end answered the purchases sent and the popup's reports ended.
+    // Frames until the back end answered the purchases sent and the popup's reports ended. A call is counted
+    // as it arrives, before its handler has answered: on a loaded machine the answer may come frames later.
     void UntilAnswered(size_t purchases) {
-        ASSERT_TRUE(FramesUntil([&] { return calls.Count("ShopPurchase") == purchases; }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return calls.Count("ShopPurchase") == purchases && Answered() == purchases; }));
         harness.StepFrames(30);
+    }
+    size_t Answered() const {
+        const std::lock_guard lock(charged->mutex);
+        return charged->balances.size();
     }
 
     testkit::BackendContentFolder content;

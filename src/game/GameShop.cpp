@@ -117,9 +117,9 @@ void ShowRewardedVideo(engine::Component* menu, const std::string& placement, co
     ads->ShowRewardedVideo(menu, placement, refId, {}, std::move(onDone));
 }
 
-void GiveWatchCurrency(const std::string& currency, int32_t amount, std::function<void()> onDone) {
+void GiveWatchCurrency(const std::string& currency, int32_t amount, std::function<void(bool)> onDone) {
     GameEngineAds* ads = GameEngineAds::Instance();
-    if (!ads) return onDone();
+    if (!ads) return onDone(false);
     ads->GiveRewardedVideoWatchCurrency(currency, amount, std::move(onDone));
 }
 

@@ -127,8 +127,8 @@ TEST_F(WholeGameUnattended, AnHourOfClicksSignsInPlaysTheTutorialMatchesAndTheSh
     EXPECT_GE(report->purchases, 1) << Transcript();
 }
 
-// Every fault switch on from the first frame automated play exists: session losses, failing and retried
-// back-end calls, cache misses, slow downloads and delayed loads.
+// Every fault switch on: session losses, failing and retried back-end calls, cache misses, slow downloads and
+// delayed loads.
 void SwitchFaultsOn(courtrover::GameEngineAutoplayBase& autoplay) {
     autoplay.simulateConnectionLoss = true;
     autoplay.playfabCallSimulateFailChance = 5;
@@ -144,9 +144,11 @@ TEST_F(WholeGameUnattended, WithTheFaultsOnItKeepsFindingNewScreensAndSignsInAga
     double outsideMatchSince = 0;
     double longestStill = 0;
     std::string stillAfter;
-    const bool ran = Play(20, [&] {
+    const bool ran = Play(25, [&] {
+        // From the first main menu on: a new player's loading screen sends him back to his first match, not
+        // to the main menu, and a loss every minute or two would never let that match end.
         if (courtrover::GameEngineAutoplayBase* autoplay = courtrover::GameEngineAutoplayBase::Present();
-            autoplay && !faultsOn) {
+            autoplay && !faultsOn && SaidLine("autoplay: screen MenuMain")) {
             SwitchFaultsOn(*autoplay);
             faultsOn = true;
         }
@@ -166,15 +168,18 @@ TEST_F(WholeGameUnattended, WithTheFaultsOnItKeepsFindingNewScreensAndSignsInAga
     ASSERT_GE(report->sessionsLost, 1) << Transcript();
     // Each loss leads back to the main menu, unless the run ended first.
     const double end = Now();
-    for (size_t i = 0; i < said.size(); ++i) {
+    std::optional<double> lostForGood;
+    for (size_t i = 0; i < said.size() && !lostForGood; ++i) {
         if (said[i].text != "autoplay: the session is lost; signing in again" ||
             end - said[i].at < kLongestStill)
             continue;
         bool again = false;
         for (size_t j = i + 1; j < said.size() && !again; ++j)
             again = said[j].text == "autoplay: screen MenuMain";
-        EXPECT_TRUE(again) << "no main menu after the loss at " << said[i].at << " s\n" << Transcript();
+        if (!again) lostForGood = said[i].at;
     }
+    EXPECT_FALSE(lostForGood) << "no main menu after the loss at " << lostForGood.value_or(0) << " s\n"
+                              << Transcript();
 }
 
 }  // namespace

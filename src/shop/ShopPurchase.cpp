@@ -217,7 +217,9 @@ void ShopManager::OnPurchaseGranted(RequestPtr request,
                                     std::vector<std::shared_ptr<GameEngineItemInstance>> granted) {
     request->itemInstances = std::move(granted);
     RedeemPurchaseLocal(*request);
-    if (KeptAsOwned(*request)) {
+    // A grant the game keeps as owned, or one of nothing it knows as an item (a coin pack's currency), has
+    // no packs to be made of it: the back end would refuse a call without instances.
+    if (KeptAsOwned(*request) || request->GetItemInstancesIds().empty()) {
         NotifyShopUpdatedPause(false);
         HideSpinner(*request);
         return Finish(*request, true);

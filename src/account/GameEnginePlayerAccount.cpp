@@ -439,8 +439,10 @@ void GameEnginePlayerAccount<T>::HandleError(GameEnginePlayerAccountError& error
     }
     const std::string text =
         kLogPrefix + error.errorMessage + " (errorcode " + playfab::PlayFabErrorCodeText(code) + ")";
+    // Automated play's made-up failures are the faults it was asked to inject, not the game's.
     if (code == playfab::PlayFabErrorCode::NotAuthenticated ||
-        code == playfab::PlayFabErrorCode::ExpiredAuthToken) {
+        code == playfab::PlayFabErrorCode::ExpiredAuthToken ||
+        code == playfab::PlayFabErrorCode::SimulatedFailure) {
         engine::Log::Warning(text);
     } else {
         engine::Log::Error(text);

@@ -119,6 +119,9 @@ public:
     static inline engine::Event<GameEnginePlayerAccount> onSessionResumed;
     // True when the session ended by time-out.
     static inline engine::Event<GameEnginePlayerAccount, bool> onSessionEnded;
+    // A purchase with virtual currency that the back end granted: the item, the currency and what it cost.
+    static inline engine::Event<GameEnginePlayerAccount, const std::string&, const std::string&, int32_t>
+        onPurchaseGranted;
 
     // ---- fields ----
     // Replaces the device id for automated play when not empty.

@@ -133,8 +133,13 @@ void GameEnginePlayerAccount<T>::PurchaseItemWithRealCurrency(PurchaseRequestPtr
     }
     if (buildValues.buildType != GameEngineBuildSettings::BuildType::Production &&
         GameEngineAutoplayBase::Running()) {
-        request.result.error =
-            FormatError("SIMULATE ERROR ON DEVICE", playfab::PlayFabErrorCode::UnknownError);
+        // Made up by automated play, so a warning rather than the game's error.
+        GameEnginePlayerAccountError simulated;
+        simulated.errorMessage = "SIMULATE ERROR ON DEVICE";
+        simulated.playFabError =
+            GeneratePlayfabError(simulated.errorMessage, playfab::PlayFabErrorCode::UnknownError);
+        engine::Log::Warning("GameEnginePlayerAccount: " + simulated.errorMessage);
+        request.result.error = simulated;
         return request.Done();
     }
     request.UID = engine::NewGuid().ToString();

@@ -126,8 +126,13 @@ void GameEnginePlayerAccount<T>::PurchaseItemWithVirtualCurrency(PurchaseRequest
 template <class T>
 void GameEnginePlayerAccount<T>::EndGrantedPurchase(PurchaseRequestPtr purchaseRequest,
                                                     const std::string& currency) {
-    const int32_t spent = purchaseRequest->result.spent;
+    const Request& request = *purchaseRequest;
+    const int32_t spent = request.result.spent;
     if (spent > 0) SetLocalVirtualCurrencyBalance(currency, GetVirtualCurrencyBalance(currency) - spent);
+    const std::string item = request.shopItem         ? request.shopItem->ItemId
+                             : request.itemDefinition ? request.itemDefinition->itemID
+                                                      : std::string();
+    onPurchaseGranted.Raise(item, currency, spent);
     // The back end's numbers replace the local ones; the purchase stands whatever the reload gives.
     UpdateUserEconomy(
         userProfile,

@@ -11,6 +11,8 @@ namespace courtrover::app {
 
 namespace {
 constexpr int64_t kLargestWindowSide = 16384;
+// A frame count of whole minutes must fit the frame limit.
+constexpr int kLongestAutoplayMinutes = 100000;
 
 // "1280x720": two whole numbers from 1 with an x between.
 cli::OptionParser::Reader ReadWindowSize(WindowSize& target) {
@@ -64,10 +66,14 @@ cli::OptionParser MakeOptionParser(CommandLine& line) {
                  cli::Text(line.screenshot,
                            [](const std::string& file) { return cli::CheckFileInExistingFolder(file); }));
     parser.Flag("autoplay", "automated play (not in Production builds)", line.autoplay);
+    parser.Value("minutes", "N",
+                 "with --autoplay: automated play clicks through the whole game for N minutes",
+                 cli::WholeNumber(line.minutes, 1, kLongestAutoplayMinutes));
     parser.Value("match", "SCENE",
                  "play unattended matches in the stadium scene (StadiumTheBlock) and print what happens",
                  [&line](const std::string& scene) -> cli::Problem {
-                     if (scene.empty()) return std::string("a scene name, or nothing for ") + kDefaultMatchScene;
+                     if (scene.empty())
+                         return std::string("a scene name, or nothing for ") + kDefaultMatchScene;
                      line.matchScene = scene;
                      return std::nullopt;
                  });

@@ -37,6 +37,9 @@ struct CommandLine {
     std::vector<std::string> arguments;  // as given, for the game to read
     // --autoplay: automated play, handed to the game as its argument "AutoPlay".
     bool autoplay = false;
+    // --minutes N, with --autoplay: the whole game played by automated play's own clicks for N minutes of
+    // game time, in place of the scripted road.
+    std::optional<int> minutes;
     // --match [SCENE]: unattended matches in the scene instead of the boot road, and how many.
     std::optional<std::string> matchScene;
     int matches = 1;

@@ -39,6 +39,7 @@
 #include "engine/net/LockstepHttpTransport.h"
 #include "engine/net/Net.h"
 #include "framework/GameIdentity.h"
+#include "game/AutoplayReport.h"
 #include "game/Boot.h"
 #include "game/GameAnalytics.h"
 #include "game/GameRegistration.h"
@@ -60,6 +61,7 @@ namespace fs = std::filesystem;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The frames the services take to come up, and a match scene to load.
 constexpr int kBootFrames = 600;
+constexpr int kFramesPerMinute = 60 * 60;
 
 // The engine's log goes to standard error as the command line asks.
 class StandardErrorSink : public engine::LogSink {
@@ -246,6 +248,15 @@ void StartSocialStandIns(const std::string& backendUrl) {
         std::make_shared<social::LocalGooglePlayGamesService>(settings));
 }
 
+// The summary of a whole-game run; 0 unless an error was logged.
+int EndAutoplay(courtrover::game::AutoplayReport& report, int frames) {
+    report.ReportSummary();
+    engine::Log::Info("courtrover: automated play stopped after " + std::to_string(frames) + " frames");
+    if (engine::Application::IsQuitting() && engine::Application::ExitCode() != 0)
+        return engine::Application::ExitCode();
+    return report.FirstError() ? 1 : 0;
+}
+
 // Runs the game until it quits; its exit status.
 int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
             const std::string& backendUrl, const LocalBackEnd& local, const std::string& videoReportKeyHex,
@@ -261,6 +272,9 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     options.seed = line.seed;
     options.commandLine = line.arguments;
     if (line.autoplay) options.commandLine.emplace_back("AutoPlay");
+    // The scripted road and the unattended matches press their own buttons; automated play's clicks are for
+    // the whole game.
+    if (line.autoplay && !line.minutes) options.commandLine.emplace_back("AutoPlayHoldClicks");
     options.identity = identity;
     if (!line.realtime && !windowed) {
         manual = std::make_shared<engine::ManualClock>();
@@ -288,8 +302,17 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     StartSocialStandIns(backendUrl);
     // A person's window run is watched for hangs and crashes; a headless run is watched by its caller.
     if (window) courtrover::GameEngineNightjar::UseDesktopWatcher();
-    // Nobody plays a headless run: its first screens are played for it.
-    if (!window) courtrover::app::HeadlessPlayer::Create();
+    // Nobody plays a headless run: its first screens are played for it, unless automated play clicks through
+    // the whole game.
+    courtrover::game::AutoplayReport* autoplayReport = nullptr;
+    if (line.minutes) {
+        autoplayReport = &courtrover::game::AutoplayReport::Create([](const std::string& text) {
+            std::fputs((text + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        });
+    } else if (!window) {
+        courtrover::app::HeadlessPlayer::Create();
+    }
     courtrover::game::AskPurchasesThroughTheSimulatedSheet(*billing);
     if (auto* inAppPurchase = courtrover::GameEngineInAppPurchase::Instance())
         inAppPurchase->SetBillingService(std::move(billing));
@@ -302,6 +325,7 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
                       std::string(manual ? " on a clock of its own" : " at real time"));
     // A window a person plays in has no frame limit unless one is given.
     int frameLimit = line.FrameLimit(windowed && window);
+    if (line.minutes && !line.maxFrames) frameLimit = *line.minutes * kFramesPerMinute;
     if (line.matchScene) {
         // The report goes to standard output, a line as it happens.
         courtrover::game::MatchRunSettings settings;
@@ -323,6 +347,8 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     int frames = 0;
     RunFrames(engine, frameLimit, manual.get(), window.get(), stopSignals, frames);
     if (!TakeScreenshot(line, window.get())) return 1;
+    // The whole game played for its minutes ends at its frame bound by design.
+    if (autoplayReport) return EndAutoplay(*autoplayReport, frames);
     if (!engine::Application::IsQuitting()) {
         // A screenshot run ends at its frame count by design.
         if (window && line.screenshot) return 0;
@@ -346,6 +372,8 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
             return RefuseToStart(std::string(cli::kVideoReportKeyFileVariable) + ": " + *problem);
     }
     if (const auto problem = SetUpFolders(line, identity)) return RefuseToStart(*problem);
+    if (line.minutes && !line.autoplay) return RefuseToStart("--minutes plays the game with --autoplay only");
+    if (line.minutes && line.matchScene) return RefuseToStart("--minutes and --match do not go together");
 
     // The store stand-in makes its signing key pair now; the local back end trusts its public key, so that
     // the receipts of this run's purchases validate, and no key is ever built in.

@@ -176,8 +176,10 @@ void GameEngineAutoplayCore::AwakeAutoplay() {
     IsLogEnabled = false;
     IsAnalyticsEnabled = false;
     if (GameEngine::IsProductionBuild()) return;
-    for (const std::string& argument : engine::Application::CommandLineArgs())
+    for (const std::string& argument : engine::Application::CommandLineArgs()) {
+        if (argument == kHoldClicksArgument) clicksHeld = true;
         if (argument == kArgument) EnableAutoplay();
+    }
 }
 
 void GameEngineAutoplayCore::UpdateEveryFrame() {
@@ -204,7 +206,7 @@ void GameEngineAutoplayCore::CountDownConnectionLoss() {
 }
 
 void GameEngineAutoplayCore::UpdateAutoplay(GameEngineMenu& menu) {
-    if (!IsMenuInteractable(&menu, true)) return;
+    if (clicksHeld || !IsMenuInteractable(&menu, true)) return;
     if (GetSecondsSinceLastMenuButtonClick() < Draw(clickTreshhold)) return;
     if (GameEngineMenu* current = CurrentScreen(); current != &menu) {
         const std::string currentName = current ? current->Owner().Name() : "null";

@@ -26,10 +26,16 @@ class GameEngineAutoplayCore : public GameEngineAutoplayBase {
 public:
     // The command-line argument that starts automated play, exactly so.
     static constexpr std::string_view kArgument = "AutoPlay";
+    // The command-line argument that holds automated clicks back (clicksHeld), exactly so.
+    static constexpr std::string_view kHoldClicksArgument = "AutoPlayHoldClicks";
     // The step that re-arms itself every random 0 to 60 s while automated play runs.
     static constexpr std::string_view kClearCache = "ClearCache";
     // Control centres are worked out on this reference screen.
     static constexpr engine::Vector2 kReferenceScreen{2436, 1125};
+
+    // No automated clicks at all while everything else of automated play runs: for a road that presses its
+    // own buttons. Set by the argument kHoldClicksArgument, for the whole run.
+    bool clicksHeld = false;
 
     // Starts automated play; refused (false, nothing changed) in a Production build.
     bool EnableAutoplay();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/BackgroundManager.h"
 #include "framework/GameEngine.h"
+#include "framework/GameEngineAutoplayBase.h"
 #include "framework/GameEngineBuildSettings.h"
 
 namespace courtrover {
@@ -240,8 +241,12 @@ void GameEngineAddressables::DownloadRequiredContent(const std::string& loginSta
 }
 
 float GameEngineAddressables::GetAsyncLoadDelayTime() const {
-    if (!(automatedPlayLoadDelaySeconds > 0)) return 0;
-    return std::trunc(automatedPlayLoadDelaySeconds * 1000.0f);
+    float seconds = automatedPlayLoadDelaySeconds;
+    if (const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running();
+        autoplay && autoplay->delayAssetLoading)
+        seconds = autoplay->GetAssetLoadingDelay();
+    if (!(seconds > 0)) return 0;
+    return std::trunc(seconds * 1000.0f);
 }
 
 void GameEngineAddressables::AfterDelay(std::function<void()> action) {

@@ -42,7 +42,8 @@ public:
     std::unordered_map<engine::AssetReference, GameEngineAddressablesCachedAsset> cacheAssetReference;
     bool releaseImmediatelyForDevelopmentBuild = true;
     bool releaseImmediatelyForReleaseBuild = true;
-    // The automated player's asset-loading delay in seconds (0: none); its switch lives with the test tools.
+    // A fixed asset-loading delay in seconds (0: none); running automated play with delayAssetLoading draws
+    // its own for each load instead.
     float automatedPlayLoadDelaySeconds = 0;
 
     // The cached asset as a T (one use added), or nothing. A cached asset of another kind throws.

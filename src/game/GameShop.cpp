@@ -117,9 +117,9 @@ void ShowRewardedVideo(engine::Component* menu, const std::string& placement, co
     ads->ShowRewardedVideo(menu, placement, refId, {}, std::move(onDone));
 }
 
-void GiveWatchCurrency(const std::string& currency, int32_t amount, std::function<void()> onDone) {
+void GiveWatchCurrency(const std::string& currency, int32_t amount, std::function<void(bool)> onDone) {
     GameEngineAds* ads = GameEngineAds::Instance();
-    if (!ads) return onDone();
+    if (!ads) return onDone(false);
     ads->GiveRewardedVideoWatchCurrency(currency, amount, std::move(onDone));
 }
 
@@ -149,7 +149,8 @@ std::shared_ptr<Shop> PendingPurchaseShopOf(const PendingPurchaseShop& chosen) {
 // A bought item still waiting in the inventory becomes its packs, opened without a screen's spinner.
 void PendingShopPurchase(const courtrover::PendingShopPurchase& purchase, std::function<void(bool)> onDone) {
     ShopManager* manager = ShopManager::Instance();
-    if (!manager) return onDone(false);
+    // An instance the item registry does not know cannot be named to the back end.
+    if (!manager || !purchase.itemInstance) return onDone(false);
     auto request = std::make_shared<ShopPurchaseRequest>();
     request->itemInstances = {purchase.itemInstance};
     request->eventUID = "0";

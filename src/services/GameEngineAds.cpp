@@ -183,14 +183,16 @@ void GameEngineAds::ReportWatched(const std::string& placement, const std::strin
 }
 
 void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, int32_t amount,
-                                                   std::function<void()> onDone) {
+                                                   std::function<void(bool)> onDone) {
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    if (!account) {
-        if (onDone) onDone();
+    // A video automated play only pretended to show was never reported to the back end, which credits
+    // reported videos only: asking would be refused.
+    if (!account || (automatedPlayActive && automatedPlayActive())) {
+        if (onDone) onDone(false);
         return;
     }
     const auto failed = [onDone](const GameEnginePlayerAccountErrorExecute&) {
-        if (onDone) onDone();
+        if (onDone) onDone(false);
     };
     // The back end answers the balance it credited: the purchase that follows is judged by it.
     const auto credited = [onDone](const engine::Json& reply) {
@@ -201,7 +203,7 @@ void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, 
         if (account && told)
             account->SetLocalVirtualCurrencyBalance(reply["Currency"].get<std::string>(),
                                                     reply["Balance"].get<int32_t>());
-        if (onDone) onDone();
+        if (onDone) onDone(told);
     };
     account->ExecuteTyped(ServerFunctions::GiveRewardedVideoWatchCurrency,
                           GiveRewardedVideoWatchCurrencyRequest{currency, amount}, credited, failed);

@@ -83,9 +83,10 @@ public:
     void ShowRewardedVideo(engine::Component* menu, const std::string& adPlacementId,
                            const std::string& refId, std::function<void()> onFinished,
                            std::function<void(Result)> onDone);
-    // Credits the watch currency through the back end; onDone on its reply and its error alike.
+    // Credits the watch currency through the back end; onDone(whether it was credited) on its reply and its
+    // error alike.
     void GiveRewardedVideoWatchCurrency(const std::string& currency, int32_t amount,
-                                        std::function<void()> onDone);
+                                        std::function<void(bool)> onDone);
 
     // The pending request's completion, once: whichever of reward and close comes first decides.
     void RewardedInterstitialComplete(bool didComplete);

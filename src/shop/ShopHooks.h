@@ -51,8 +51,9 @@ struct ShopHooks {
     std::function<void(engine::Component* menu, const std::string& placement, const std::string& refId,
                        std::function<void(RewardedVideoResult)> onDone)>
         showRewardedVideo;
-    // Credits the watch currency through the back end; onDone on its reply and its error alike.
-    std::function<void(const std::string& currency, int32_t amount, std::function<void()> onDone)>
+    // Credits the watch currency through the back end; onDone(whether it was credited) on its reply and its
+    // error alike.
+    std::function<void(const std::string& currency, int32_t amount, std::function<void(bool)> onDone)>
         giveRewardedVideoWatchCurrency;
     // Opens the pack-opening screen; onFinished(false) when it did not open.
     std::function<void(std::vector<CardPack> packs, bool showOpenAnimation,

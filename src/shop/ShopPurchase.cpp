@@ -124,13 +124,18 @@ void ShopManager::WatchVideoThenPurchase(RequestPtr request) {
         }
         ShowPurchasingSpinner(*request);
         const GameEngineItemPrice& price = *request->price;
-        const auto credited = [self, request, currency = price.Currency()] {
+        const auto credited = [self, request, currency = price.Currency()](bool given) {
             if (!self) return;
+            // Without the watch currency the purchase it pays for would be refused.
+            if (!given) {
+                HideSpinner(*request);
+                return Finish(*request, false);
+            }
             if (currency == "LV") self->MarkFreePackRedeemed();
             self->PurchaseFromAccount(request);
         };
         const auto& give = ShopHooks::Current().giveRewardedVideoWatchCurrency;
-        if (!give) return credited();
+        if (!give) return credited(true);
         give(price.Currency(), price.purchasePrice, credited);
     };
     const auto& show = ShopHooks::Current().showRewardedVideo;
@@ -212,7 +217,9 @@ void ShopManager::OnPurchaseGranted(RequestPtr request,
                                     std::vector<std::shared_ptr<GameEngineItemInstance>> granted) {
     request->itemInstances = std::move(granted);
     RedeemPurchaseLocal(*request);
-    if (KeptAsOwned(*request)) {
+    // A grant the game keeps as owned, or one of nothing it knows as an item (a coin pack's currency), has
+    // no packs to be made of it: the back end would refuse a call without instances.
+    if (KeptAsOwned(*request) || request->GetItemInstancesIds().empty()) {
         NotifyShopUpdatedPause(false);
         HideSpinner(*request);
         return Finish(*request, true);

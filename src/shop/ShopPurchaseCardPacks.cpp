@@ -1,6 +1,9 @@
 // The packs a shop purchase made, asked of the back end.
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "account/GameEngineItemDefinition.h"
 #include "account/GameEnginePlayerAccountJson.h"
@@ -54,6 +57,16 @@ CreateCardPacksFromItemInstancesRequest ArgumentsOf(const ShopPurchaseRequest& r
     return arguments;
 }
 
+// The back end has turned the instances into packs: the inventory the account holds still lists them until
+// its next reload, and would offer them again as pending purchases.
+void ForgetSpentInstances(const std::vector<std::string>& spent) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account || spent.empty()) return;
+    std::erase_if(account->userProfile.userInventory, [&spent](const playfab::ItemInstance& item) {
+        return std::find(spent.begin(), spent.end(), item.ItemInstanceId) != spent.end();
+    });
+}
+
 }  // namespace
 
 void CardPackManager::CreateCardPacksFromItemInstances(
@@ -61,10 +74,13 @@ void CardPackManager::CreateCardPacksFromItemInstances(
     std::function<void(const std::optional<ShopPurchasesConfiguration>&)> onDone) {
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account) return onDone(std::nullopt);
+    CreateCardPacksFromItemInstancesRequest arguments = ArgumentsOf(request, storeItemID, pendingPurchase);
+    const std::vector<std::string> spent = arguments.ItemInstanceIDs;
     account->ExecuteTyped(
-        ServerFunctions::CreateCardPacksFromItemInstances, ArgumentsOf(request, storeItemID, pendingPurchase),
-        [onDone](const engine::Json& reply) {
+        ServerFunctions::CreateCardPacksFromItemInstances, arguments,
+        [onDone, spent](const engine::Json& reply) {
             if (!reply.is_object() || !reply.contains("Purchases")) return onDone(std::nullopt);
+            ForgetSpentInstances(spent);
             std::optional<ShopPurchasesConfiguration> purchases;
             try {
                 purchases = PlayerAccount::ReadUpdateKey<ShopPurchasesConfiguration>(reply, "Purchases");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace courtrover {
@@ -20,6 +22,12 @@ public:
 // the account: automated play never presses it.
 inline void IgnoredByAutoplay(AutoPlayHint& hint) {
     hint.IgnoreAutoPlay = true;
+}
+
+// A layout node's set-up for a control that a random walk of clicks would seldom reach, though unattended
+// runs must (a match, the shop): the percentage chance that automated play presses it first.
+inline std::function<void(AutoPlayHint&)> PreferredByAutoplay(int priority) {
+    return [priority](AutoPlayHint& hint) { hint.Priority = priority; };
 }
 
 }  // namespace courtrover

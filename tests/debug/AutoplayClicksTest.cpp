@@ -26,6 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "framework/GameEngine.h"
+#include "framework/GameEngineAddressables.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
@@ -371,6 +372,43 @@ TEST_F(AutomatedClicks, TheLoadingScreenGetsNoAssetLoadingDelay) {
     }
 }
 
+// The asset cache waits the drawn delay, in whole milliseconds, only with delayAssetLoading while automated
+// play runs, and not while the loading screen is the current one.
+TEST_F(AutomatedClicks, AssetLoadsWaitTheDrawnDelayOnlyWhenAskedAndOutsideTheLoadingScreen) {
+    GameEngineAddressables& cache = *GameEngineAddressables::Instance();
+    autoplay->assetLoadingDelay = {2.5f, 2.5f};
+    GameEngineMenu& loading = Screen("MenuLoading");
+    GameEngineMenu& hub = Screen("MenuMain");
+    struct Case {
+        bool running;
+        bool delayAssetLoading;
+        GameEngineMenu* current;
+        float milliseconds;
+    };
+    for (const Case& c : {Case{true, true, &hub, 2500}, Case{true, true, &loading, 0},
+                          Case{true, false, &hub, 0}, Case{false, true, &hub, 0}}) {
+        if (c.running) {
+            ASSERT_TRUE(autoplay->EnableAutoplay());
+        } else {
+            autoplay->DisableAutoplay();
+        }
+        autoplay->delayAssetLoading = c.delayAssetLoading;
+        manager->CurrentMenu = c.current;
+        EXPECT_EQ(cache.GetAsyncLoadDelayTime(), c.milliseconds)
+            << c.running << c.delayAssetLoading << c.current->Owner().Name();
+    }
+    int done = 0;
+    ASSERT_TRUE(autoplay->EnableAutoplay());
+    autoplay->delayAssetLoading = true;
+    manager->CurrentMenu = &hub;
+    cache.LoadAsync({std::make_shared<GameEngineAddressablesAssetReferenceSprite>(
+                        engine::AssetReference("Missing"), [](GameEngineAddressablesAssetReference&) {})},
+                    [&] { ++done; });
+    harness.Advance(2.3f);
+    EXPECT_EQ(done, 0) << "the load has not started yet";
+    autoplay->DisableAutoplay();
+}
+
 TEST_F(AutomatedClicks, TheCacheStepReArmsItselfUntilAutomatedPlayStops) {
     ASSERT_TRUE(autoplay->EnableAutoplay());
     EXPECT_TRUE(autoplay->IsInvoking(GameEngineAutoplayCore::kClearCache));
@@ -417,6 +455,28 @@ INSTANTIATE_TEST_SUITE_P(Table, QuietAutomatedPlay,
                          testing::Values(QuietCase{"OtherCase", {"autoplay"}, false},
                                          QuietCase{"Production", {"AutoPlay"}, true}),
                          testkit::CaseName());
+
+// A road that presses its own buttons holds automated play's clicks back with its argument; the rest of
+// automated play runs: the time scale, the fault chance.
+class HeldAutomatedClicks : public AutomatedClicks {
+protected:
+    HeldAutomatedClicks() : AutomatedClicks({"AutoPlay", "AutoPlayHoldClicks"}) {}
+};
+
+TEST_F(HeldAutomatedClicks, NeverClickButStillRunFaster) {
+    ASSERT_TRUE(autoplay->IsAutoplayActive);
+    ASSERT_TRUE(autoplay->clicksHeld);
+    GameEngineMenu& screen = Screen("MenuHeld");
+    AddButton(screen, "A", 0);
+    autoplay->clickTreshhold = {0, 0};
+    autoplay->playfabCallSimulateFailChance = 50;
+    Open(screen);
+    harness.Advance(3);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(engine::Time::TimeScale(), 20);
+    EXPECT_EQ(playfab::PlayFabHttp::simulateFailChance, 50);
+    autoplay->DisableAutoplay();
+}
 
 struct ClientNameCase {
     std::vector<std::string> arguments;

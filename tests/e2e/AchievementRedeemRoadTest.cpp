@@ -36,7 +36,7 @@ using engine::Json;
 class AchievementRedeemRoad : public GameAgainstBackend {
 protected:
     // The device clicks through the pack opening and taps the reward popup away.
-    AchievementRedeemRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    AchievementRedeemRoad() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         GameAgainstBackend::SetUp();
         for (const char* function : {"RedeemAchievement", "CardPackRedeem"}) {

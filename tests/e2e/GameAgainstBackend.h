@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override {
         courtrover::backend::BackendOptions options;
-        options.log = [](std::string_view) {};
+        options.log = backendLog ? backendLog : [](std::string_view) {};
         options.receiptPublicKeys = receiptPublicKeys;
         options.dataDirectory = backendDataDirectory;
         options.drawSeed = backendDrawSeed;
@@ -148,6 +148,8 @@ protected:
     // The seed of the back end's draws (the packs' prizes, the records' ids); drawn from the system when
     // none.
     std::optional<uint32_t> backendDrawSeed;
+    // Where the back end's log lines go, on its threads; nowhere when empty. A fixture sets it before SetUp.
+    std::function<void(std::string_view)> backendLog;
     // The back end's database file, for a test that reads its rows; in memory when empty.
     std::string backendDatabasePath;
     std::unique_ptr<courtrover::backend::BackendServer> server;

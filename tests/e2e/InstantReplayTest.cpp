@@ -127,7 +127,7 @@ FirstReplay PlayToTheFirstReplay(uint32_t seed) {
     const fs::path folder = MakeFolder();
     {
         engine::ScopedFilesFolder files(folder);
-        testkit::EngineHarness harness(seed, {"AutoPlay"});
+        testkit::EngineHarness harness(seed, {"AutoPlay", "AutoPlayHoldClicks"});
         game::RegisterGame();
         game::MatchRunSettings settings;
         game::RegisterMatchRunScene(settings);

@@ -42,7 +42,7 @@ using engine::Json;
 class LeagueEndRoad : public GameAgainstBackend {
 protected:
     // The device clicks through the pack opening.
-    LeagueEndRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    LeagueEndRoad() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         // A new player's promotion would pop up on the hub before the league results: the content has none.
         content.DisablePromotions();

@@ -35,7 +35,7 @@ using engine::Json;
 class LevelUpRoad : public GameAgainstBackend {
 protected:
     // The device plays both teams and clicks through the pack opening.
-    LevelUpRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    LevelUpRoad() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         GameAgainstBackend::SetUp();
         for (const char* function : {"FinishMatch", "CardPackRedeem"}) {

@@ -46,7 +46,7 @@ constexpr const char* kRoadWalked =
 class MainMenuRoads : public GameAgainstBackend {
 protected:
     // The device plays the tutorial's drills and the match.
-    MainMenuRoads() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    MainMenuRoads() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
 
     static MenuManager* Menus() { return MenuManager::Current(); }
     static MenuMain* Hub() { return Menus() ? Menus()->MenuMain.Get() : nullptr; }

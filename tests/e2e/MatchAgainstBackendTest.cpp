@@ -55,7 +55,7 @@ namespace {
 class MatchAgainstBackend : public e2e::GameAgainstBackend {
 protected:
     // The device plays both teams.
-    MatchAgainstBackend() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    MatchAgainstBackend() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
 };
 
 TEST_F(MatchAgainstBackend, APlayedMatchIsPaidForReportedOnceAndStaysAfterTheNextLogin) {

@@ -35,7 +35,7 @@ protected:
     using Json = engine::Json;
 
     // The pack opening is clicked through.
-    PromotionOffersAgainstBackend() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    PromotionOffersAgainstBackend() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
 
     void SetUp() override {
         // A new player's 50 GM and 1000 CN pay for neither offer of the page: the back end starts him with

@@ -81,7 +81,7 @@ public:
 class SeasonAgainstBackend : public GameAgainstBackend {
 protected:
     // The device plays the matches and taps through the packs it opens.
-    SeasonAgainstBackend() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    SeasonAgainstBackend() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         store::LocalBillingOptions options;
         options.products = {{kPass, "USD", "4.99", "$4.99"}};

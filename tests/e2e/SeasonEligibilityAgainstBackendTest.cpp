@@ -61,7 +61,7 @@ public:
 
 class SeasonEligibility : public GameAgainstBackend, public testing::WithParamInterface<EligibilityCase> {
 protected:
-    SeasonEligibility() : GameAgainstBackend(1, {"AutoPlay"}), content(GetParam()) {}
+    SeasonEligibility() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}), content(GetParam()) {}
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         seasons::ClockOnTheBackEndsDate(harness);

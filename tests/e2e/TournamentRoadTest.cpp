@@ -47,7 +47,7 @@ public:
 class TournamentRoad : public GameAgainstBackend {
 protected:
     // The device plays both teams.
-    TournamentRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    TournamentRoad() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();

@@ -75,7 +75,7 @@ PlayedMatch PlayMatch(uint32_t seed) {
     const fs::path folder = MakeFolder();
     {
         engine::ScopedFilesFolder files(folder);
-        testkit::EngineHarness harness(seed, {"AutoPlay"});
+        testkit::EngineHarness harness(seed, {"AutoPlay", "AutoPlayHoldClicks"});
         game::RegisterGame();
         game::MatchRunSettings settings;
         settings.report = [&played](const std::string& line) { played.report.push_back(line); };

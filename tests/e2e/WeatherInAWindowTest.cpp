@@ -36,7 +36,7 @@ void PrintTo(const WeatherCase& c, std::ostream* out) {
 // back.
 class WeatherInAWindow : public WindowAgainstBackend, public ::testing::WithParamInterface<WeatherCase> {
 protected:
-    WeatherInAWindow() : WindowAgainstBackend(WindowSize(), 3, {"AutoPlay"}) {}
+    WeatherInAWindow() : WindowAgainstBackend(WindowSize(), 3, {"AutoPlay", "AutoPlayHoldClicks"}) {}
 
     void TearDown() override {
         engine::Time::SetTimeScale(1);

@@ -47,7 +47,7 @@ public:
 class WinStreakRoad : public GameAgainstBackend {
 protected:
     // The device plays both teams.
-    WinStreakRoad() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    WinStreakRoad() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();

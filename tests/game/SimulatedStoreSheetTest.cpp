@@ -68,7 +68,7 @@ TEST(SimulatedStoreSheet, EachButtonAnswersOnceThroughItsCallbackAndTakesTheShee
 class AutomatedSheet : public ::testing::Test {
 protected:
     static std::optional<std::string> AnswerOfARun(uint32_t seed, double* answeredAt = nullptr) {
-        testkit::EngineHarness harness(seed, {"AutoPlay"});
+        testkit::EngineHarness harness(seed, {"AutoPlay", "AutoPlayHoldClicks"});
         game::RegisterGame();
         Autoplay::Instance();
         std::vector<std::string> answers;
@@ -101,7 +101,7 @@ TEST_F(AutomatedSheet, AnswersByItselfAfterHalfASecondCancelFailOrPurchaseInThei
 }
 
 TEST_F(AutomatedSheet, AHandQuickerThanTheAutomatedAnswerIsTheOnlyAnswer) {
-    testkit::EngineHarness harness(7, {"AutoPlay"});
+    testkit::EngineHarness harness(7, {"AutoPlay", "AutoPlayHoldClicks"});
     game::RegisterGame();
     Autoplay::Instance();
     std::vector<std::string> answers;

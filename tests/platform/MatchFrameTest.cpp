@@ -64,7 +64,8 @@ protected:
     }
 
     std::unique_ptr<testkit::EngineHarness> MakeHarness() override {
-        return std::make_unique<testkit::EngineHarness>(3, std::vector<std::string>{"AutoPlay"});
+        return std::make_unique<testkit::EngineHarness>(
+            3, std::vector<std::string>{"AutoPlay", "AutoPlayHoldClicks"});
     }
 
     // Plays the unattended match until a player has held the ball in open play for two seconds (the camera

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/TitleArt.h"
+#include "ui/AutoPlayHint.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
 
@@ -100,13 +101,16 @@ Node PanelNewUser() {
             Node("Frame", At(Anchor::Centre, {0, -105}, {820, 620})).Picture(art::Panel()),
             choice("ButtonFacebook", 90, "FACEBOOK", art::Plain())
                 .Button(&MenuLoading::OnLoginWithFacebook)
-                .Bind(&MenuLoading::buttonFacebook),
+                .Bind(&MenuLoading::buttonFacebook)
+                .With<AutoPlayHint>(IgnoredByAutoplay),
             choice("ButtonGoogle", -40, "GOOGLE", art::Plain())
                 .Button(&MenuLoading::OnLoginWithGoogle)
-                .Bind(&MenuLoading::buttonGoogle),
+                .Bind(&MenuLoading::buttonGoogle)
+                .With<AutoPlayHint>(IgnoredByAutoplay),
             choice("ButtonApple", -170, "APPLE", art::Plain())
                 .Button(&MenuLoading::OnLoginWithApple)
-                .Bind(&MenuLoading::buttonAppleSignin),
+                .Bind(&MenuLoading::buttonAppleSignin)
+                .With<AutoPlayHint>(IgnoredByAutoplay),
             choice("ButtonGuest", -300, "PLAY AS GUEST", art::Accent())
                 .Button(&MenuLoading::OnLoginAsGuest)
                 .Bind(&MenuLoading::buttonGuest),

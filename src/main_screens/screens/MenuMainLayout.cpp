@@ -31,6 +31,7 @@
 #include "shop/screens/PanelPromotionBadge.h"
 #include "shop/screens/PanelVictoryPackSlot.h"
 #include "shop/screens/PanelVictoryPacks.h"
+#include "ui/AutoPlayHint.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineUIRaycastMask.h"
 #include "ui/Layout.h"
@@ -44,6 +45,10 @@ namespace {
 using namespace layout;
 
 constexpr float kHeaderHeight = 170;
+// Among the hub's dozens of controls a random walk of clicks would seldom start a match or open the shop;
+// automated play presses them first with these chances, so that unattended runs play and buy.
+constexpr int kAutoplayPlayPriority = 20;
+constexpr int kAutoplayShopPriority = 15;
 // The feature buttons down the sides.
 constexpr engine::Vector2 kFeatureSize{230, 168};
 constexpr float kFeatureStep = kFeatureSize.y + 22;
@@ -129,6 +134,7 @@ Node Header() {
                 .Picture(art::Accent())
                 .Button(&MenuMain::OnShopClicked)
                 .Bind(&MenuMain::buttonShop)
+                .With<AutoPlayHint>(PreferredByAutoplay(kAutoplayShopPriority))
                 .Children({
                     Node("Icon", At(Anchor::Left, {24, 0}, {84, 84})).Picture(Drawn("Coin")),
                     Label("Caption", Fill({120, 0, 16, 0}), "SHOP", text::Button()),
@@ -332,6 +338,7 @@ Node PlayButton() {
         .Picture(art::Accent())
         .Button(&MenuMain::OnPlayClicked)
         .Bind(&MenuMain::buttonPlay)
+        .With<AutoPlayHint>(PreferredByAutoplay(kAutoplayPlayPriority))
         .Children({
             Node("Icon", At(Anchor::Left, {36, 0}, {100, 100})).Picture(Drawn("Play", palette::kInk)),
             Label("Caption", Fill({140, 0, 20, 0}), "PLAY",

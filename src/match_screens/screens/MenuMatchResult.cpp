@@ -53,6 +53,7 @@
 #include "match_screens/screens/MatchScreenParts.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/OpponentPicture.h"
+#include "sdk/playfab/PlayFabError.h"
 #include "services/GameEngineServices.h"
 #include "shop/ResourceProvider.h"
 #include "shop/VictoryPackManager.h"
@@ -392,6 +393,12 @@ void MenuMatchResult::ExecuteFinishMatch() {
     }
     const FinishMatchRequest request(tutorialStepCompleted, finishMatchExecutes, debugMenuUID,
                                      allowRematchButton, false, finish);
+    if (SimulatesFailedFinish()) {
+        OnFinishMatchError(GameEnginePlayerAccountErrorExecute::NewError(
+            ServerFunctions::FinishMatch.name, "Simulated finish failure",
+            playfab::PlayFabErrorCode::SimulatedFailure));
+        return;
+    }
     engine::Ref<MenuMatchResult> self(this);
     account->ExecuteTyped(
         ServerFunctions::FinishMatch, request,
@@ -402,6 +409,13 @@ void MenuMatchResult::ExecuteFinishMatch() {
             if (self) self->OnFinishMatchError(error);
         },
         false);
+}
+
+// Automated play losing connections also loses some finish calls, so that long runs go through the retry.
+bool MenuMatchResult::SimulatesFailedFinish() {
+    const GameEngineAutoplayBase* autoplay = GameEngineAutoplayBase::Running();
+    return autoplay && autoplay->simulateConnectionLoss &&
+           engine::Random::Range(0, 100) < kSimulatedFinishFailPercent;
 }
 
 void MenuMatchResult::OnFinishMatchReply(const engine::Json& reply) {

@@ -85,6 +85,8 @@ public:
     enum class WaitState : int32_t { None = 0, Wait = 1, Reconnect = 2 };
 
     static constexpr const char* kExecuteFinishMatch = "ExecuteFinishMatch";
+    // The chance, in percent, that automated play fails a finish call while it simulates connection losses.
+    static constexpr int kSimulatedFinishFailPercent = 4;
     static constexpr const char* kSuggestReplay = "SuggestReplay";
     // The sequence checks for the reply and for the league update this often.
     static constexpr float kWaitTime = 0.15f;
@@ -207,6 +209,8 @@ public:
     // The win clip after a win, else the lose clip.
     void PlayResultAudio();
     void ExecuteFinishMatch();
+    // Whether automated play has this finish call fail unsent.
+    static bool SimulatesFailedFinish();
     // Whether a request went out or is scheduled.
     bool ReExecuteFinishMatch(const GameEnginePlayerAccountErrorExecute* error, bool instant);
     void SetMatchResult(const FinishMatchResult& reply);

@@ -2,6 +2,7 @@
 // button below them.
 
 #include "services/screens/PopupPolicy.h"
+#include "ui/AutoPlayHint.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
 
@@ -21,11 +22,13 @@ const layout::Node& PopupPolicy::Layout() {
                         ButtonNode("ButtonReadPolicy", At(Anchor::Centre, {-260, 0}, {440, 110}),
                                    "READ POLICY", art::Plain(), text::Button())
                             .Button(&PopupPolicy::OnReadPolicyClicked)
-                            .Bind(&PopupPolicy::buttonReadPolicy),
+                            .Bind(&PopupPolicy::buttonReadPolicy)
+                            .With<AutoPlayHint>(IgnoredByAutoplay),
                         ButtonNode("ButtonTerms", At(Anchor::Centre, {260, 0}, {440, 110}), "TERMS",
                                    art::Plain(), text::Button())
                             .Button(&PopupPolicy::OnTermsClicked)
-                            .Bind(&PopupPolicy::buttonTerms),
+                            .Bind(&PopupPolicy::buttonTerms)
+                            .With<AutoPlayHint>(IgnoredByAutoplay),
                         ButtonNode("ButtonAccept", At(Anchor::Bottom, {0, 60}, {400, 110}), "ACCEPT",
                                    art::Accent(), text::Button())
                             .Button(&PopupPolicy::OnAcceptClicked)

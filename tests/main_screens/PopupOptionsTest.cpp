@@ -476,7 +476,7 @@ TEST_F(OptionsPopup, AutomatedPlayStartsOnlyWhenThePopupClosesWithItChosen) {
     EXPECT_FALSE(log.ActiveSelf()) << "its switches stand only while it is chosen";
     ASSERT_NO_FATAL_FAILURE(Click(autoPlay));
     EXPECT_TRUE(log.ActiveSelf());
-    EXPECT_EQ(popup->DebugRow(logRow)->labelButton->GetText(), "ON");
+    EXPECT_EQ(popup->DebugRow(logRow.c_str())->labelButton->GetText(), "ON");
     ASSERT_NO_FATAL_FAILURE(Click(RowPath(logRow + "/Button")));
     EXPECT_FALSE(courtrover::GameEngineAutoplayBase::Present()->IsLogEnabled);
     ASSERT_NO_FATAL_FAILURE(Click(autoPlay));

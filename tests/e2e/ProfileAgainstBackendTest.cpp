@@ -32,6 +32,7 @@
 #include "main_screens/screens/PopupReportPlayer.h"
 #include "match/Team.h"
 #include "match_presentation/PanelStars.h"
+#include "shop/ResourceProvider.h"
 #include "shop/screens/PanelReward.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -381,6 +382,18 @@ TEST_F(ProfileAgainstBackend, TheShownPlayersNextRankShowsItsPrizesFromTheTitleD
         EXPECT_TRUE(widthsKept);
         EXPECT_EQ(Profile().panelNextLevel->ActiveSelf(), !c.amounts.empty());
     }
+
+    // A pack prize shows its box in its own looks, as the pack-opening screen draws it.
+    ASSERT_NO_FATAL_FAILURE(WriteOthersXp(2340));
+    Profile().UpdateProfile();
+    ASSERT_TRUE(FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf(); }));
+    ASSERT_GT(Profile().panelNextLevelRewards->ChildCount(), 0);
+    const auto* pack =
+        Profile().panelNextLevelRewards->GetChild(0)->Owner().GetComponent<courtrover::PanelReward>();
+    ASSERT_TRUE(pack && pack->iconCardPack->Owner().ActiveSelf());
+    ASSERT_NE(pack->iconCardPack->GetSprite(), nullptr);
+    EXPECT_EQ(pack->iconCardPack->GetSprite(),
+              courtrover::ResourceProvider::Instance()->GetResource<engine::Sprite>("CardPacks/Gold"));
 }
 
 TEST_F(ProfileAgainstBackend, TheTeamShowsItsLogoAndStarsAndLeadsToItsEditOnlyWhereTheOpenerAllows) {

@@ -47,6 +47,7 @@
 #include "services/screens/PopupFacebook.h"
 #include "shop/PlayerAccountTitleDataRankUp.h"
 #include "shop/screens/PanelReward.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -108,6 +109,8 @@ void PopupProfile::OnMenuOpening() {
     IsViewOnlyMode = false;
     IsEditTeamClicked = false;
     panelStatsEntryTimePlayed = {};
+    for (PanelAnimation* rows : {panelAnimationStats.Get(), panelAnimationAchievements.Get()})
+        if (rows) rows->ResetPlayOnceOnly();
 }
 
 void PopupProfile::OnReloginRequested() {
@@ -241,6 +244,12 @@ void PopupProfile::ShowProfile() {
             AddClothCard((*cloth)[kind].get<std::string>());
     SetShown(headerStats, true);
     SetShown(headerEquipment, true);
+    // Another player's rows come after the tab was shown: they grow in now.
+    for (PanelAnimation* rows : {panelAnimationStats.Get(), panelAnimationAchievements.Get()}) {
+        if (!rows) continue;
+        rows->ResetPlayOnceOnly();
+        rows->Animate({}, {});
+    }
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 
@@ -369,6 +378,7 @@ void PopupProfile::ShowStats() {
     SetShown(panelTrophies, false);
     SetShown(buttonAchievements, playerStats && playerStats->profile && playerStats->profile->isLocalUser);
     SetShown(buttonStats, false);
+    if (panelAnimationStats) panelAnimationStats->Animate({}, {});
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 

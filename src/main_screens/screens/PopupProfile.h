@@ -28,6 +28,7 @@ namespace courtrover {
 class Badge;
 class GameEngineAddressableImage;
 class PanelAchievementEntry;
+class PanelAnimation;
 class PanelStars;
 class PanelAchievements;
 struct Achievement;
@@ -104,6 +105,9 @@ public:
     engine::Ref<engine::SceneObject> panelPopupProfileImage;
     engine::Ref<engine::Image> imagePopupProfileImage;
     engine::Ref<engine::ScrollRect> scrollRect;
+    // The rows of each tab grow in, once a showing (again after another player's rows arrive).
+    engine::Ref<PanelAnimation> panelAnimationStats;
+    engine::Ref<PanelAnimation> panelAnimationAchievements;
 
     // The shown player's stats; none until loaded and after closing.
     std::optional<PlayerAccountPlayerStats> playerStats;

@@ -20,6 +20,7 @@
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PanelAnimation.h"
 
 namespace courtrover {
 
@@ -29,6 +30,17 @@ using namespace layout;
 
 constexpr engine::Vector2 kRow{1040, 76};
 constexpr float kRowSpacing = 6;
+// The rows' growing in: one after the other, of as many rows as the table's first screens hold and more.
+constexpr int kAnimatedRows = 24;
+constexpr float kRowGrowSeconds = 0.2f;
+constexpr float kRowStagger = 0.03f;
+
+// A tab's rows grow in once a showing.
+void RowsGrowIn(PanelAnimation& animation, const char* clip) {
+    animation.playOnceOnly = true;
+    animation.animationClip =
+        PanelAnimation::RowsGrowingIn(clip, kAnimatedRows, kRowGrowSeconds, kRowStagger);
+}
 constexpr engine::Vector2 kCloth{230, 290};
 // The two tabs of the own profile, side by side at the top right: each shows as its button, or framed as the
 // tab shown.
@@ -164,7 +176,10 @@ Node StatsTable() {
                            .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
                                fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                            })
-                           .Bind(&PopupProfile::panelStats),
+                           .With<PanelAnimation>(
+                               [](PanelAnimation& animation) { RowsGrowIn(animation, "PanelStatsAppear"); })
+                           .Bind(&PopupProfile::panelStats)
+                           .Bind(&PopupProfile::panelAnimationStats),
                        Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 0}))
                            .Inactive()
                            .Column(kRowSpacing)
@@ -172,7 +187,11 @@ Node StatsTable() {
                                fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                            })
                            .With<PanelAchievements>()
-                           .Bind(&PopupProfile::panelAchievements),
+                           .With<PanelAnimation>([](PanelAnimation& animation) {
+                               RowsGrowIn(animation, "PanelAchievementsAppear");
+                           })
+                           .Bind(&PopupProfile::panelAchievements)
+                           .Bind(&PopupProfile::panelAnimationAchievements),
                        Node("PanelEquipment", At(Anchor::Top, {}, {kRow.x, kCloth.y + 20}))
                            .Inactive()
                            .Row(20)

@@ -1,7 +1,11 @@
 #include "ui/PanelAnimation.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
+
+#include "engine/anim/AnimatedProperty.h"
+#include "engine/math/AnimationCurve.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
@@ -41,6 +45,24 @@ void PanelAnimation::Animate(std::function<void()> onUpdate, std::function<void(
     player.Rewind(name);
     player.Play(name);
     if (engine::AnimationState* state = player.GetState(name)) state->SetSpeed(speed);
+    // The rows stand at the clip's start in this very frame, not at their places until its first advance.
+    player.Sample();
+}
+
+engine::AnimationClip PanelAnimation::RowsGrowingIn(std::string name, int rows, float rowSeconds,
+                                                    float stagger) {
+    engine::AnimationClip clip;
+    clip.name = std::move(name);
+    clip.length = static_cast<float>(std::max(rows - 1, 0)) * stagger + rowSeconds;
+    for (int row = 0; row < rows; ++row) {
+        const float start = static_cast<float>(row) * stagger;
+        const engine::AnimationCurve grow =
+            engine::AnimationCurve::EaseInOut(start, 0, start + rowSeconds, 1);
+        for (const char* axis : {"localScale.x", "localScale.y"})
+            clip.curves.push_back(
+                {"Node" + std::to_string(row + 1), engine::AnimatedProperty::Find("Transform", axis), grow});
+    }
+    return clip;
 }
 
 void PanelAnimation::LateUpdate() {

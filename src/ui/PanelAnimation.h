@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
@@ -31,8 +32,12 @@ public:
     std::function<void()> onAnimationFinished;
     std::function<void()> onAnimationUpdate;
 
-    // Plays the clip from its start (once only with playOnceOnly, until ResetPlayOnceOnly); nothing while
-    // the object is inactive. The callbacks are kept either way.
+    // A clip of `rows` rows ("Node1"...) that grow in turn from nothing to their size, each over rowSeconds
+    // and each `stagger` seconds after the one above; rows past the last it names show at once.
+    static engine::AnimationClip RowsGrowingIn(std::string name, int rows, float rowSeconds, float stagger);
+
+    // Plays the clip from its start (its first values set at once) (once only with playOnceOnly, until
+    // ResetPlayOnceOnly); nothing while the object is inactive. The callbacks are kept either way.
     void Animate(std::function<void()> onAnimationUpdate, std::function<void()> onAnimationFinished);
     void ResetPlayOnceOnly() { didPlay = false; }
 

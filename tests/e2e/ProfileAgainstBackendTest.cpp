@@ -2,7 +2,8 @@
 // their values as the back end serves that player, the report button only for another player, the report
 // form's rule, a report kept by the back end and handed to the mail composer with the back end's texts
 // encoded byte for byte, a failed report told for 3 s with the form kept, and the full-size picture fetched
-// from the content address only when the address names the small size, dropped after a switch of player.
+// from the content address only when the address names the small size, dropped after a switch of player;
+// the team's logo, stars and panel, and the prizes of the shown player's next rank from the title data.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 #include "OnTheMainMenuAgainstBackend.h"
 #include "account/GameEngineCache.h"
+#include "backend/Statistics.h"
+#include "collection/ClothDefinition.h"
 #include "collection/screens/ClothNode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/UrlOpener.h"
@@ -18,12 +21,19 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/GameEngineAddressableImage.h"
+#include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineMisc.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
+#include "match/Team.h"
+#include "match_presentation/PanelStars.h"
+#include "shop/ResourceProvider.h"
+#include "shop/screens/PanelReward.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
 #include "ui/screens/MenuManager.h"
@@ -132,6 +142,27 @@ protected:
         }
         Report().inputMail->SetText(mail);
         harness.StepFrames(1);
+    }
+
+    void WriteOthersXp(int32_t xp) {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(
+            courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), otherId, "XP", xp));
+        ASSERT_TRUE(store.Commit());
+    }
+
+    // The next rank's prizes as drawn: each widget's amount, and whether every one keeps the prize width.
+    std::vector<std::string> NextLevelPrizes(bool& widthsKept) {
+        std::vector<std::string> amounts;
+        widthsKept = true;
+        for (engine::Transform* child : Profile().panelNextLevelRewards->Children()) {
+            const auto* prize = child->Owner().GetComponent<courtrover::PanelReward>();
+            if (!prize) continue;
+            amounts.push_back(prize->labelAmount->GetText());
+            widthsKept = widthsKept && prize->layoutElement &&
+                         prize->layoutElement->PreferredWidth() == PopupProfile::kNextLevelPrizeWidth;
+        }
+        return amounts;
     }
 
     std::string otherId;
@@ -319,6 +350,84 @@ TEST_F(ProfileAgainstBackend, TheFullSizePictureIsFetchedOnlyForTheSmallSizesAdd
     EXPECT_EQ(Profile().imagePopupProfileImage->GetSprite(), small) << "the picture the header shows";
     harness.StepFrames(30);
     EXPECT_FALSE(Profile().texturePopupProfileImage);
+}
+
+TEST_F(ProfileAgainstBackend, TheShownPlayersNextRankShowsItsPrizesFromTheTitleData) {
+    // The shipped table: rank 2 pays 300 coins, ranks 6 to 9 ten gems, ranks 10, 20, 30, 40 a gold pack and
+    // 25 gems, and the "rankup_coins" segment B adds 250 coins to ranks 6 to 9 and 1,000 to rank 10.
+    struct Case {
+        int32_t xp;
+        const char* segment;
+        std::vector<std::string> amounts;
+    };
+    const Case cases[] = {
+        {0, "A", {}},  // rank 0: rank 1 has no prizes
+        {150, "A", {"300"}},
+        {2340, "A", {"X1", "25"}},
+        {2340, "B", {"X1", "25", "1000"}},
+        {1920, "B", {"10", "250"}},
+        {1920, "A", {"10"}},
+        {0, "B", {}},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(otherId));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "XP " << c.xp << ", segment " << c.segment);
+        ASSERT_NO_FATAL_FAILURE(WriteOthersXp(c.xp));
+        courtrover::GameEngineCobalt::Instance()->ReceivedValues({{"rankup_coins", c.segment}});
+        Profile().UpdateProfile();
+        ASSERT_TRUE(FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf(); }));
+        bool widthsKept = false;
+        // The prizes of the last showing are gone: only this rank's are in the row.
+        EXPECT_EQ(NextLevelPrizes(widthsKept), c.amounts);
+        EXPECT_TRUE(widthsKept);
+        EXPECT_EQ(Profile().panelNextLevel->ActiveSelf(), !c.amounts.empty());
+    }
+
+    // A pack prize shows its box in its own looks, as the pack-opening screen draws it.
+    ASSERT_NO_FATAL_FAILURE(WriteOthersXp(2340));
+    Profile().UpdateProfile();
+    ASSERT_TRUE(FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf(); }));
+    ASSERT_GT(Profile().panelNextLevelRewards->ChildCount(), 0);
+    const auto* pack =
+        Profile().panelNextLevelRewards->GetChild(0)->Owner().GetComponent<courtrover::PanelReward>();
+    ASSERT_TRUE(pack && pack->iconCardPack->Owner().ActiveSelf());
+    ASSERT_NE(pack->iconCardPack->GetSprite(), nullptr);
+    EXPECT_EQ(pack->iconCardPack->GetSprite(),
+              courtrover::ResourceProvider::Instance()->GetResource<engine::Sprite>("CardPacks/Gold"));
+}
+
+TEST_F(ProfileAgainstBackend, TheTeamShowsItsLogoAndStarsAndLeadsToItsEditOnlyWhereTheOpenerAllows) {
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(otherId));
+    const courtrover::Team* team = Profile().playerStats->team.get();
+    ASSERT_TRUE(team && team->clothDefinitionLogo);
+    ASSERT_TRUE(FramesUntil([&] { return Profile().imageLogo->loadedAssetReference.has_value(); }));
+    EXPECT_EQ(*Profile().imageLogo->loadedAssetReference,
+              team->clothDefinitionLogo->assetReferenceClothPreview.assetReferenceSprite);
+    const float fill = static_cast<float>(team->GetOverallSkillAverage(true)) /
+                       static_cast<float>(team->GetMaxOverallSkillAverage(true));
+    EXPECT_GT(fill, 0);
+    EXPECT_FLOAT_EQ(Profile().panelStars->imageFill->FillAmount(), fill);
+
+    // Another player's team leads nowhere, even where the opener allows the edit.
+    Profile().IsEditTeamAllowed = true;
+    ASSERT_TRUE(engine::EventSystem::Click(Profile().buttonTeamDetails->Owner()));
+    harness.StepFrames(2);
+    EXPECT_TRUE(Profile().IsOpen());
+    EXPECT_FALSE(Profile().IsEditTeamClicked);
+    Press(Profile().buttonBack);
+    ASSERT_TRUE(FramesUntil([&] { return !Profile().IsOpen(); }));
+
+    // The own team without the opener's leave: nothing; with it, the popup closes and says so.
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        ASSERT_NO_FATAL_FAILURE(OpenProfileOf(std::nullopt));
+        Profile().IsEditTeamAllowed = allowed;
+        ASSERT_TRUE(engine::EventSystem::Click(Profile().buttonTeamDetails->Owner()));
+        harness.StepFrames(2);
+        EXPECT_EQ(Profile().IsEditTeamClicked, allowed);
+        if (!allowed) Press(Profile().buttonBack);
+        ASSERT_TRUE(FramesUntil([&] { return !Profile().IsOpen(); }));
+    }
 }
 
 }  // namespace

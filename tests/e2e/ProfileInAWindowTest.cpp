@@ -1,7 +1,8 @@
 // The profile popup, the report form and the options' account section drawn in a window against the local
 // back end: the player's card opens his own profile, whose title, rows and team are drawn where the layout
-// puts them; the report form shows its captions beside its check boxes and draws the tick of a tapped one;
-// the account section draws its rows, and its delete row opens the question with its buttons.
+// puts them, with the team's stars and the next rank's prizes, and a tap on the team leads to its logo's
+// edit; the report form shows its captions beside its check boxes and draws the tick of a tapped one; the
+// account section draws its rows, and its delete row opens the question with its buttons.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <tuple>
 
 #include "WindowAgainstBackend.h"
+#include "backend/Statistics.h"
+#include "collection/screens/MenuCloth.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,6 +23,8 @@
 #include "main_screens/screens/PanelUser.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
+#include "match_presentation/PanelStars.h"
+#include "shop/screens/PanelReward.h"
 #include "ui/Dialog.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
@@ -67,6 +72,49 @@ TEST_F(ProfileInAWindow, TheCardOpensTheOwnProfileDrawnWithItsRowsAndTeam) {
     // The table lies right of the header, both inside the frame.
     EXPECT_LT(ScreenRect(Part(profile, "Frame/PanelContent/PanelHeader")).XMax(),
               ScreenRect(profile.scrollRect->Owner()).XMin());
+}
+
+TEST_F(ProfileInAWindow, TheTeamDrawsItsStarsAndTheNextRanksPrizesAndATapOnItOpensTheLogosEdit) {
+    // Rank 1: the next rank pays 300 coins.
+    ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub([&](courtrover::backend::StoreTransaction& store) {
+        ASSERT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
+                                                        "XP", 150));
+    }));
+    courtrover::MenuMain* hub = Menus().MenuMain.Get();
+    ClickOn(hub->panelUser->buttonEdit->Owner());
+    courtrover::PopupProfile& profile = *Menus().PopupProfile;
+    ASSERT_TRUE(FramesUntil([&] { return Opened(&profile) && profile.playerStats.has_value(); }));
+    Frames(30);
+    Keep("profile-team-and-next-rank");
+    // The stars' gold fill from the groove's left end, as far as the team's strength reaches.
+    const float fill = profile.panelStars->imageFill->FillAmount();
+    ASSERT_GT(fill, 0.1f);
+    const engine::Color32 gold = PixelIn(profile.panelStars->imageFill->Owner(), fill * 0.5f, 0.5f);
+    EXPECT_GT(gold.r, gold.b + 60) << "gold inside the fill";
+    if (fill < 0.9f) {
+        const engine::Color32 groove =
+            PixelIn(profile.panelStars->imageFill->Owner(), (fill + 1) * 0.5f, 0.5f);
+        EXPECT_LT(groove.r, gold.r - 40) << "the groove beyond it";
+    }
+    ASSERT_TRUE(profile.panelNextLevel->ActiveInHierarchy());
+    EXPECT_TRUE(Drawn("NEXT RANK PRIZES"));
+    ASSERT_EQ(profile.panelNextLevelRewards->ChildCount(), 1);
+    const auto* prize =
+        profile.panelNextLevelRewards->GetChild(0)->Owner().GetComponent<courtrover::PanelReward>();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_TRUE(Shows("300", prize->labelAmount->Owner()));
+    // The prizes sit under the table, clear of the left column.
+    EXPECT_LT(ScreenRect(*profile.panelNextLevel).YMax(), ScreenRect(profile.scrollRect->Owner()).YMin() + 1);
+    EXPECT_GT(ScreenRect(*profile.panelNextLevel).XMin(),
+              ScreenRect(Part(profile, "Frame/PanelContent/PanelTeam")).XMax());
+
+    // The hub's card lets the own profile lead to the team's edit, at its logo.
+    ClickOn(profile.buttonTeamDetails->Owner());
+    courtrover::MenuCloth* cloth = Menus().MenuCloth.Get();
+    ASSERT_TRUE(FramesUntil([&] { return !profile.IsOpen() && Opened(cloth); }));
+    EXPECT_EQ(cloth->editTeamClothType, courtrover::Cloth::ClothType::Logo);
+    Frames(10);
+    Keep("cloth-logo-edit-from-profile");
 }
 
 TEST_F(ProfileInAWindow, TheTabsAreFramedAlikeAndTheAchievementsTabDrawsItsEntries) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "RowsGrowingIn.h"
 #include "competition/Badge.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
+#include "ui/PanelAnimation.h"
 
 namespace {
 
@@ -161,6 +163,31 @@ TEST_F(AchievementEntries, AnEntryForEachEligibleAchievementWithADefinitionNamed
     EXPECT_EQ(uids, (std::vector<std::string>{"u7", "u1", "u2", "u3", "u4", "u5", "u6", "u8", "u9", "u10"}));
     EXPECT_EQ(service->CountRedeemableAndUnseenAchievements(), 0) << "the tab marks them seen";
     EXPECT_FALSE(popup->badgeAchievements->Owner().ActiveSelf());
+}
+
+TEST_F(AchievementEntries, TheEntriesGrowInWhenTheirTabIsShownAndStandAtTheirSizeWhenItIsLeftMidWay) {
+    std::vector<Achievement> held;
+    for (int i = 1; i <= 10; ++i)
+        held.push_back(Made("u" + std::to_string(i), "Goal" + std::to_string(i), 3, 10));
+    Hold(held);
+    ASSERT_NO_FATAL_FAILURE(OpenTab());
+    const engine::Transform& entries = List()->GetTransform();
+    const auto frames = rowstest::FramesUntil(
+        harness, entries, [this] { return !popup->panelAnimationAchievements->isPlaying; });
+    ASSERT_NO_FATAL_FAILURE(rowstest::ExpectGrowingInTurn(frames, 10));
+
+    // The next showing: left while its entries are still growing, the tab's entries stand at their size.
+    popup->PopMenu();
+    ASSERT_TRUE(harness.StepUntil([this] { return !popup->IsOpen(); }));
+    manager->PushMenu(popup);
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return popup->menuState == courtrover::GameEngineMenu::MenuState::Opened; }));
+    ASSERT_TRUE(engine::EventSystem::Click(Named(popup->Owner(), "ButtonAchievements")));
+    harness.StepFrames(3);
+    ASSERT_TRUE(popup->panelAnimationAchievements->isPlaying);
+    ASSERT_LT(rowstest::Scales(entries).back(), 1);
+    ASSERT_TRUE(engine::EventSystem::Click(Named(popup->Owner(), "ButtonStats")));
+    EXPECT_TRUE(rowstest::AllGrown(rowstest::Scales(entries)));
 }
 
 TEST_F(AchievementEntries, EachStateShowsItsPartsAndAnotherPlayersListHasNoButtonNorRewards) {

@@ -471,12 +471,13 @@ TEST_F(OptionsPopup, AutomatedPlayNeverCandidatesTheRowsThatLeaveTheGameOrTheAcc
 TEST_F(OptionsPopup, AutomatedPlayStartsOnlyWhenThePopupClosesWithItChosen) {
     ASSERT_NO_FATAL_FAILURE(Open());
     const std::string autoPlay = RowPath(std::string(PopupOptions::kDebugAutoPlayRow) + "/Button");
-    engine::SceneObject& log = Part(RowPath(PopupOptions::AutoplaySwitchRow(0)));
+    const std::string logRow = "ButtonDebugAutoClickLog";
+    engine::SceneObject& log = Part(RowPath(logRow));
     EXPECT_FALSE(log.ActiveSelf()) << "its switches stand only while it is chosen";
     ASSERT_NO_FATAL_FAILURE(Click(autoPlay));
     EXPECT_TRUE(log.ActiveSelf());
-    EXPECT_EQ(popup->DebugRow(PopupOptions::AutoplaySwitchRow(0))->labelButton->GetText(), "ON");
-    ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::AutoplaySwitchRow(0)) + "/Button")));
+    EXPECT_EQ(popup->DebugRow(logRow.c_str())->labelButton->GetText(), "ON");
+    ASSERT_NO_FATAL_FAILURE(Click(RowPath(logRow + "/Button")));
     EXPECT_FALSE(courtrover::GameEngineAutoplayBase::Present()->IsLogEnabled);
     ASSERT_NO_FATAL_FAILURE(Click(autoPlay));
     EXPECT_FALSE(log.ActiveSelf());
@@ -493,6 +494,47 @@ TEST_F(OptionsPopup, AutomatedPlayStartsOnlyWhenThePopupClosesWithItChosen) {
     ASSERT_TRUE(harness.StepUntil([&] { return popup->menuState == GameEngineMenu::MenuState::Closed; }));
     EXPECT_NE(courtrover::GameEngineAutoplayBase::Running(), nullptr);
     courtrover::GameEngineAutoplayBase::Running()->IsAutoplayActive = false;
+}
+
+TEST_F(OptionsPopup, EachAutomatedPlaySubRowFlipsItsOwnSettingAndReadsIt) {
+    using Settings = courtrover::GameEngineAutoplaySettings;
+    struct Case {
+        const char* row;
+        bool Settings::*value;
+        bool afterChoosing;  // what choosing automated play leaves it at
+    };
+    const Case cases[] = {
+        {"ButtonDebugAutoClickDelayAssetLoading", &Settings::delayAssetLoading, true},
+        {"ButtonDebugAutoClickLog", &Settings::IsLogEnabled, true},
+        {"ButtonDebugAutoClickAnalytics", &Settings::IsAnalyticsEnabled, false},
+        {"ButtonDebugAutoClickSimulateConnectionLoss", &Settings::simulateConnectionLoss, true},
+        {"ButtonDebugAutoClickSimulateCacheMiss", &Settings::simulateCacheMiss, true},
+        {"ButtonDebugAutoClickSimulateSlowNetwork", &Settings::simulateSlowNetworkConnections, false},
+        {"ButtonDebugAutoClickIncludeGameScene", &Settings::includeGameScene, true},
+        {"ButtonDebugAutoClickClearCache", &Settings::randomClearCache, true},
+    };
+    ASSERT_EQ(PopupOptions::AutoplaySwitchCount(), std::size(cases));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(PopupOptions::kDebugAutoPlayRow) + "/Button")));
+    Settings& settings = *courtrover::GameEngineAutoplayBase::Present();
+    const auto values = [&] {
+        std::vector<bool> all;
+        for (const Case& c : cases)
+            all.push_back(settings.*c.value);
+        return all;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(PopupOptions::AutoplaySwitchRow(i), std::string(c.row)) << "the rows stand in this order";
+        EXPECT_EQ(settings.*c.value, c.afterChoosing);
+        EXPECT_EQ(popup->DebugRow(c.row)->labelButton->GetText(), c.afterChoosing ? "ON" : "OFF");
+        std::vector<bool> expected = values();
+        expected[i] = !expected[i];
+        ASSERT_NO_FATAL_FAILURE(Click(RowPath(std::string(c.row) + "/Button")));
+        EXPECT_EQ(values(), expected) << "only its own setting flips";
+        EXPECT_EQ(popup->DebugRow(c.row)->labelButton->GetText(), c.afterChoosing ? "OFF" : "ON");
+    }
 }
 
 TEST_F(OptionsPopup, SeasonRowsSwitchSeasonsOffAndTheSwitchOffEnablesThemAll) {

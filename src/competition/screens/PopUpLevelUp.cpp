@@ -8,13 +8,11 @@
 #include "account/RankDefinition.h"
 #include "analytics/GameEngineAnalytics.h"
 #include "competition/RankManager.h"
-#include "competition/screens/SheetFrames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "shop/ShopManager.h"
@@ -25,14 +23,6 @@
 namespace courtrover {
 
 namespace {
-
-// The sheet's new frame, if any; the image is on exactly while it has a sprite.
-void ShowFrame(engine::Image* image, const engine::SpriteAtlas* atlas, const char* spriteName, int32_t index,
-               int32_t& shown) {
-    if (!image) return;
-    ShowSheetFrame(image, atlas, spriteName, index, shown);
-    image->SetEnabled(image->GetSprite() != nullptr);
-}
 
 void FadeMusicTo(float volume) {
     if (GameEngineAudio* audio = GameEngineAudio::InstanceIfAwake())
@@ -49,37 +39,13 @@ int32_t CurrentRank() {
 // ---- the effects ----
 
 void PopupLevelUpEffects::Update() {
-    ShowFrame(imageStarShine.Get(), starShineAtlas.get(), kStarShineSprite, starShineAnimationIndex,
-              prevStartShineAnimationIndex);
-    ShowFrame(imageLightning.Get(), lightningAtlas.get(), kLightningSprite, lightningAnimationIndex,
-              prevLightningAnimationIndex);
-    if (starWhitenValue != prevStarWhitenValue) {
-        if (materialStar) materialStar->SetFloat(kStarBlend, starWhitenValue);
-        prevStarWhitenValue = starWhitenValue;
-    }
-    UpdateBrightness(engine::Time::DeltaTime());
-}
-
-void PopupLevelUpEffects::UpdateBrightness(float frameTime) {
-    if (!hueUp || !activeColorScheme) return;
-    hsvBright -= kHueFallPerSecond * frameTime;
-    if (hsvBright < activeColorScheme->initialHueBright) {
-        hsvBright = activeColorScheme->initialHueBright;
-        hueUp = false;
-    }
-    if (activeColorScheme->materialWork)
-        activeColorScheme->materialWork->SetFloat(PackOpenColorScheme::kBrightness, hsvBright);
+    PlayFrame(Showing::Held, Showing::Held, materialStar.get(), engine::Time::DeltaTime());
 }
 
 void PopupLevelUpEffects::Reset() {
     if (imageBackground) imageBackground->SetMaterial(nullptr);
-    hueUp = false;
+    ResetEffects();
     if (popupLevelUp && popupLevelUp->stripeAnimation) popupLevelUp->stripeAnimation->Reset();
-    prevStartShineAnimationIndex = prevLightningAnimationIndex = -1;
-    prevStarWhitenValue = -1;
-    for (engine::ParticleSystem* particles :
-         {dotParticlesBig.Get(), dotParticlesSmall.Get(), sprinkleParticles.Get()})
-        if (particles) particles->Stop();
     if (imageStarShine) imageStarShine->SetEnabled(false);
 }
 
@@ -98,18 +64,10 @@ void PopupLevelUpEffects::OnStarImpact() {
 }
 
 void PopupLevelUpEffects::SetColorScheme(PackOpenColorScheme& colorScheme, bool boostHue) {
-    activeColorScheme = &colorScheme;
-    colorScheme.Initialize();
-    colorScheme.Reset();
+    MedalEffects::SetColorScheme(colorScheme, boostHue);
     if (imageBackground) imageBackground->SetMaterial(colorScheme.materialWork);
     if (popupLevelUp && popupLevelUp->stripeAnimation)
         popupLevelUp->stripeAnimation->SetColor(colorScheme.stripeColor);
-    if (boostHue) {
-        hsvBright = kBoostedHue;
-        if (colorScheme.materialWork)
-            colorScheme.materialWork->SetFloat(PackOpenColorScheme::kBrightness, hsvBright);
-    }
-    hueUp = boostHue;
 }
 
 // ---- the popup ----
@@ -156,9 +114,9 @@ void PopUpLevelUp::PlayIntro(float frameTime) {
     if (introTime_ < kStarImpactSeconds) return;
     const float sinceImpact = introTime_ - kStarImpactSeconds;
     const auto frame = static_cast<int32_t>(std::floor(sinceImpact * kFramesPerSecond));
-    effects->starShineAnimationIndex = frame;
+    effects->medalShineAnimationIndex = frame;
     effects->lightningAnimationIndex = frame;
-    effects->starWhitenValue = std::max(0.0f, 1 - sinceImpact / kWhitenSeconds);
+    effects->medalWhitenValue = std::max(0.0f, 1 - sinceImpact / kWhitenSeconds);
 }
 
 void PopUpLevelUp::OnCollectClicked() {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "competition/RankEvaluation.h"
+#include "competition/screens/MedalEffects.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "shop/screens/PackOpenVisuals.h"
 #include "ui/GameEngineMenu.h"
 
 namespace engine {
@@ -17,8 +17,6 @@ class AudioClip;
 class Button;
 class Image;
 class Material;
-class ParticleSystem;
-class SpriteAtlas;
 class Text;
 class Transform;
 }  // namespace engine
@@ -33,50 +31,27 @@ class ImpactEffect;
 class PopUpLevelUp;
 class StripeAnimation;
 
-// The popup's sprite sheets and shader values, played from what its intro sets each frame: the frame of the
-// star's shine and of the lightning (-1 for none), the star's whitening. The impact shows the new rank.
-class PopupLevelUpEffects : public engine::Component {
+// The popup's sprite sheets and shader values, played from what its intro sets each frame (the star is the
+// medal here): the star's shine and the lightning hold their last frame. The impact shows the new rank.
+class PopupLevelUpEffects : public engine::Component, public MedalEffects {
 public:
-    static constexpr const char* kStarShineSprite = "VFX_Glow_Badge_Export_";
-    static constexpr const char* kLightningSprite = "Export_fx_light_vs_";
-    static constexpr const char* kStarBlend = "_GradBlend";
-    // Of the hue's brightness, per second of frame time, after the impact boosted it.
-    static constexpr float kHueFallPerSecond = 1.35f;
-    static constexpr float kBoostedHue = 2;
-    static constexpr float kImpactStripeSpeed = 500;
-
-    engine::Ref<engine::Image> imageStarShine;
-    engine::Ref<engine::Image> imageLightning;
-    std::shared_ptr<engine::SpriteAtlas> starShineAtlas;
-    std::shared_ptr<engine::SpriteAtlas> lightningAtlas;
     engine::Ref<PopUpLevelUp> popupLevelUp;
-    int32_t starShineAnimationIndex = -1;
-    int32_t prevStartShineAnimationIndex = -1;
-    int32_t lightningAnimationIndex = -1;
-    int32_t prevLightningAnimationIndex = -1;
     engine::Ref<engine::Text> labelRank;
-    float prevStarWhitenValue = -1;
-    float starWhitenValue = 0;
     std::shared_ptr<engine::Material> materialStar;
     engine::Ref<engine::Image> imageBackground;
     PackOpenColorScheme impactColorScheme;
-    engine::Ref<engine::ParticleSystem> dotParticlesBig;
-    engine::Ref<engine::ParticleSystem> dotParticlesSmall;
-    engine::Ref<engine::ParticleSystem> sprinkleParticles;
-    PackOpenColorScheme* activeColorScheme = nullptr;
     std::optional<RankEvaluation> rankEvaluation;
-    bool hueUp = false;
-    float hsvBright = 0;
+
+    // The star starts unwhitened.
+    PopupLevelUpEffects() { medalWhitenValue = 0; }
 
     void Update() override;
     // The start of the intro: what the last showing left is cleared.
     void Reset();
     // The star lands.
     void OnStarImpact();
+    // The scheme also colours the background and the stripes.
     void SetColorScheme(PackOpenColorScheme& colorScheme, bool boostHue);
-
-private:
-    void UpdateBrightness(float frameTime);
 };
 
 // Celebrates a rank-up: the star lands with the new rank and collect opens the rank-up packs waiting, or

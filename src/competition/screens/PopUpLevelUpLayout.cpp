@@ -19,12 +19,6 @@ using namespace layout;
 constexpr engine::Vector2 kStar{360, 360};
 constexpr engine::Color kStripe{1, 0.85f, 0.4f, 0.35f};
 
-// An image of a sprite sheet's frames: nothing is drawn until the effects give it a frame.
-void SpriteSheetFrame(engine::Image& image) {
-    image.SetSprite(nullptr);
-    image.SetEnabled(false);
-}
-
 // Slanted stripes, half of them running the other way, behind the star.
 Node Stripes() {
     Node stripes = Node("Stripes", At(Anchor::Centre, {0, 40}, {1400, 420}))
@@ -74,14 +68,16 @@ const layout::Node& PopUpLevelUp::Layout() {
                             .Picture({.shape = Shape::Ellipse, .color = palette::kGold})
                             .Children({
                                 Node("ImageStarShine", Fill({-60, -60, -60, -60}))
-                                    .With<engine::Image>(&SpriteSheetFrame)
-                                    .Bind(&PopupLevelUpEffects::imageStarShine),
+                                    .With<engine::Image>(&MedalEffects::NoFrameYet)
+                                    .Bind<PopupLevelUpEffects, engine::Image>(
+                                        &PopupLevelUpEffects::imageStarShine),
                                 Label("LabelRank", Fill(), {},
                                       {.size = 150, .color = palette::kNight, .translate = false})
                                     .Bind(&PopupLevelUpEffects::labelRank),
                                 Node("ImageLightning", Fill({-120, -120, -120, -120}))
-                                    .With<engine::Image>(&SpriteSheetFrame)
-                                    .Bind(&PopupLevelUpEffects::imageLightning),
+                                    .With<engine::Image>(&MedalEffects::NoFrameYet)
+                                    .Bind<PopupLevelUpEffects, engine::Image>(
+                                        &PopupLevelUpEffects::imageLightning),
                             }),
                         Node("ButtonCollect", At(Anchor::Centre, {0, -330}, {420, 130}))
                             .Picture(art::Accent())

@@ -7,7 +7,6 @@
 
 #include "account/PlayerAccount.h"
 #include "competition/LeagueManager.h"
-#include "competition/screens/SheetFrames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,17 +41,6 @@ int32_t PlayersLeague() {
 std::optional<LeagueConfiguration> Configuration(int32_t league) {
     const LeagueManager* leagues = LeagueManager::Instance();
     return leagues ? leagues->GetLeagueConfiguration(league) : std::nullopt;
-}
-
-void ForEachParticles(RewardLeagueNode& node, bool play) {
-    for (engine::ParticleSystem* particles :
-         {node.dotParticlesBig.Get(), node.dotParticlesSmall.Get(), node.sprinkleParticles.Get()}) {
-        if (!particles) continue;
-        if (play)
-            particles->Play();
-        else
-            particles->Stop();
-    }
 }
 
 }  // namespace
@@ -109,21 +97,8 @@ void RewardLeagueNode::Update() {
             medalWhitenValue = std::max(0.0f, 1 - since * 2);
         }
     }
-    ShowSheetFrame(imageStarShine.Get(), starShineAtlas.get(), kStarShineSprite, medalShineAnimationIndex,
-                   prevMedalShineAnimationIndex);
-    if (imageStarShine)
-        imageStarShine->SetEnabled(imageStarShine->GetSprite() && medalShineAnimationIndex >= 0);
-    if (imageLightning) {
-        imageLightning->SetEnabled(false);
-        if (ShowSheetFrame(imageLightning.Get(), lightningAtlas.get(), kLightningSprite,
-                           lightningAnimationIndex, prevLightningAnimationIndex))
-            imageLightning->SetEnabled(imageLightning->GetSprite() != nullptr);
-    }
-    if (medalWhitenValue >= 0 && medalWhitenValue != prevMedalWhitenValue) {
-        if (imageMedal && imageMedal->AssignedMaterial())
-            imageMedal->AssignedMaterial()->SetFloat(kMedalBlend, medalWhitenValue);
-        prevMedalWhitenValue = medalWhitenValue;
-    }
+    engine::Material* whitened = imageMedal ? imageMedal->AssignedMaterial().get() : nullptr;
+    PlayFrame(Showing::WhileKeyed, Showing::Flash, whitened, frameTime);
 }
 
 void RewardLeagueNode::OnScrollPositionChanged(float normalized, float displacement) {
@@ -135,7 +110,9 @@ void RewardLeagueNode::OnScrollPositionChanged(float normalized, float displacem
 
 void RewardLeagueNode::OnStarImpact() {
     if (popupRewardLeague) popupRewardLeague->OnStarImpact();
-    ForEachParticles(*this, true);
+    for (engine::ParticleSystem* particles :
+         {dotParticlesBig.Get(), dotParticlesSmall.Get(), sprinkleParticles.Get()})
+        if (particles) particles->Play();
 }
 
 void RewardLeagueNode::OnSelected() {
@@ -147,9 +124,7 @@ void RewardLeagueNode::SetScale(float scale) {
 }
 
 void RewardLeagueNode::Reset() {
-    prevMedalShineAnimationIndex = prevLightningAnimationIndex = -1;
-    prevMedalWhitenValue = -1;
-    ForEachParticles(*this, false);
+    ResetEffects();
 }
 
 void RewardLeagueNode::Hide() {
@@ -274,7 +249,7 @@ void PopupRewardLeague::SelectionChanged() {
 }
 
 void PopupRewardLeague::OnStarImpact() {
-    if (stripeAnimation) stripeAnimation->Reset(kImpactStripeSpeed);
+    if (stripeAnimation) stripeAnimation->Reset(MedalEffects::kImpactStripeSpeed);
     if (impactEffect && content) impactEffect->StartEffect(*content, &GetTransform(), 50, 20);
     snappingSpeed = scrollSnappingSpeed;
     Invoke(kFadeInBadges, kFadeInBadgesSeconds);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "competition/LeagueConfiguration.h"
+#include "competition/screens/MedalEffects.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "ui/GameEngineMenu.h"
@@ -35,25 +36,15 @@ class StripeAnimation;
 
 // One league's medal in the reward popup's carousel. Its intro (played in code until the build has the
 // animation) lands the medal, whose impact drives the popup's; the shine, lightning and whitening follow
-// the values the intro sets.
-class RewardLeagueNode : public SimpleScrollNode {
+// the values the intro sets, the shine only while the intro keys a frame, the lightning as flashes.
+class RewardLeagueNode : public SimpleScrollNode, public MedalEffects {
 public:
-    static constexpr const char* kStarShineSprite = "VFX_Glow_Badge_Export_";
-    static constexpr const char* kLightningSprite = "Export_fx_light_vs_";
-    static constexpr const char* kMedalBlend = "_GradBlend";
     static constexpr float kImpactSeconds = 0.6f;
     static constexpr float kFramesPerSecond = 30;
     static constexpr float kFadeInPerSecond = 5;
 
-    engine::Ref<engine::Image> imageStarShine;
-    engine::Ref<engine::Image> imageLightning;
     engine::Ref<engine::Image> imageMedal;
     engine::Ref<engine::Image> imageHolder;
-    std::shared_ptr<engine::SpriteAtlas> starShineAtlas;
-    std::shared_ptr<engine::SpriteAtlas> lightningAtlas;
-    engine::Ref<engine::ParticleSystem> dotParticlesBig;
-    engine::Ref<engine::ParticleSystem> dotParticlesSmall;
-    engine::Ref<engine::ParticleSystem> sprinkleParticles;
     engine::Ref<engine::Image> imageUpArrow;
     engine::Ref<engine::Image> imageMask;
     std::shared_ptr<engine::Material> materialGrey;
@@ -63,12 +54,6 @@ public:
     engine::Ref<engine::Text> labelName;
 
     engine::Ref<PopupRewardLeague> popupRewardLeague;
-    int32_t medalShineAnimationIndex = -1;
-    int32_t lightningAnimationIndex = -1;
-    float medalWhitenValue = -1;
-    int32_t prevMedalShineAnimationIndex = -1;
-    int32_t prevLightningAnimationIndex = -1;
-    float prevMedalWhitenValue = -1;
     bool fadeIn = false;
     engine::Vector3 particleScale{1, 1, 1};
     bool greyedOut = false;
@@ -98,7 +83,6 @@ class PopupRewardLeague : public Menu {
 public:
     static constexpr float kShowPercentageSeconds = 3.5f;
     static constexpr float kFadeInBadgesSeconds = 1;
-    static constexpr float kImpactStripeSpeed = 500;
     // A snapping this fast lands on the starting medal at once.
     static constexpr float kInstantSnapping = 100000;
     static constexpr float kNodeSpacing = 420;

@@ -20,12 +20,6 @@ using namespace layout;
 
 constexpr engine::Vector2 kMedal{360, 360};
 
-// The shine and the lightning draw nothing until the medal's intro gives them a frame of their sheets.
-void NoFrameYet(engine::Image& image) {
-    image.SetSprite(nullptr);
-    image.SetEnabled(false);
-}
-
 Node Stripes() {
     Node stripes = Node("Stripes", At(Anchor::Centre, {0, 40}, {1920, 460}))
                        .Group()
@@ -76,11 +70,11 @@ const layout::Node& PopupRewardLeague::NodeLayout() {
                       {.size = 52, .color = palette::kNight, .translate = false})
                     .Bind(&RewardLeagueNode::labelName),
                 Node("ImageStarShine", Fill({-60, -60, -60, -60}))
-                    .With<engine::Image>(&NoFrameYet)
-                    .Bind(&RewardLeagueNode::imageStarShine),
+                    .With<engine::Image>(&MedalEffects::NoFrameYet)
+                    .Bind<RewardLeagueNode, engine::Image>(&RewardLeagueNode::imageStarShine),
                 Node("ImageLightning", Fill({-100, -100, -100, -100}))
-                    .With<engine::Image>(&NoFrameYet)
-                    .Bind(&RewardLeagueNode::imageLightning),
+                    .With<engine::Image>(&MedalEffects::NoFrameYet)
+                    .Bind<RewardLeagueNode, engine::Image>(&RewardLeagueNode::imageLightning),
                 Node("ImageUpArrow", At(Anchor::Top, {0, 60}, {80, 80}))
                     .Picture({.shape = Shape::Ellipse, .color = palette::kGreen})
                     .Bind(&RewardLeagueNode::imageUpArrow),

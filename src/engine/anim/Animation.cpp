@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 
@@ -220,18 +222,42 @@ bool Animation::AdvanceState(AnimationState& state, double deltaTime) {
         !state.clip_.ForEachEventBetween(mode, cursor, reached, fresh, kTimeTolerance / length, fire))
         return IsAlive();
     if ((mode == WrapMode::Once) && state.time_ + kTimeTolerance >= length) {
+        WriteCurves(state, length);
         StopState(state);
-    } else if (state.fadeSpeed_ != 0) {
+        return true;
+    }
+    if (state.fadeSpeed_ != 0) {
         state.weight_ += static_cast<float>(state.fadeSpeed_ * deltaTime);
         const bool done =
             state.fadeSpeed_ > 0 ? state.weight_ >= state.fadeTarget_ : state.weight_ <= state.fadeTarget_;
         if (done) {
             state.weight_ = state.fadeTarget_;
             state.fadeSpeed_ = 0;
-            if (state.fadeTarget_ <= 0) StopState(state);
+            if (state.fadeTarget_ <= 0) {
+                StopState(state);
+                return true;
+            }
         }
     }
+    WriteCurves(state, state.time_);
     return true;
+}
+
+void Animation::Sample() {
+    for (const auto& state : states_)
+        if (state->enabled_) WriteCurves(*state, state->time_);
+}
+
+void Animation::WriteCurves(const AnimationState& state, double time) {
+    if (state.clip_.curves.empty()) return;
+    const float at = state.clip_.CurveTime(time, EffectiveWrapMode(state));
+    for (const AnimationCurveBinding& curve : state.clip_.curves) {
+        Component* target = curve.FindTarget(GetTransform());
+        if (!target) continue;
+        float value = curve.curve.Evaluate(at);
+        if (state.weight_ < 1) value = Mathf::Lerp(curve.property->get(*target), value, state.weight_);
+        curve.property->set(*target, value);
+    }
 }
 
 }  // namespace engine

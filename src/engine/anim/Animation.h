@@ -63,7 +63,10 @@ private:
 // The legacy clip player: clips by name, played, stopped and cross-faded, each for its authored length,
 // advancing in the component's Update by the scaled frame time. A clip that wraps Once stops at its end
 // and rewinds; Loop and PingPong go on; ClampForever stays playing at its end. Events go to the handlers
-// registered by function name, then to the IAnimationEventReceiver components on the object.
+// registered by function name, then to the IAnimationEventReceiver components on the object. After each
+// advance a playing clip's curves set their values at its time, mixed by its weight into what the value
+// holds (a clip that stops at its end sets its end values first); a curve whose object or component is
+// missing (a row the panel does not have) is skipped.
 class Animation : public Component {
 public:
     Animation();
@@ -96,9 +99,9 @@ public:
     void Stop(std::string_view name);
     void Rewind();
     void Rewind(std::string_view name);
-    // Applies the current times to the pose; headless there is no pose, so nothing changes and no event
-    // fires.
-    void Sample() {}
+    // Sets the values the playing clips' curves hold at their current times (after a SetTime, say); no
+    // event fires.
+    void Sample();
     bool IsPlaying() const;
     bool IsPlaying(std::string_view name) const;
 
@@ -116,6 +119,7 @@ private:
     void StopState(AnimationState& state);
     void StopOthers(const AnimationState& keep, PlayMode mode, float fadeLength);
     bool AdvanceState(AnimationState& state, double deltaTime);
+    void WriteCurves(const AnimationState& state, double time);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     // Clips removed or replaced while advancing live until the advance returns.

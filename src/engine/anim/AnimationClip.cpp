@@ -1,6 +1,11 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimatedProperty.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -10,6 +15,29 @@ void AnimationClip::AddEvent(AnimationEvent event) {
         events.begin(), events.end(), event.normalizedTime,
         [](float time, const AnimationEvent& existing) { return time < existing.normalizedTime; });
     events.insert(at, std::move(event));
+}
+
+float AnimationClip::CurveTime(double time, WrapMode mode) const {
+    const double span = length;
+    switch (mode) {
+        case WrapMode::Loop:
+            return static_cast<float>(time - span * std::floor(time / span));
+        case WrapMode::PingPong: {
+            const double bounced = time - 2 * span * std::floor(time / (2 * span));
+            return static_cast<float>(bounced <= span ? bounced : 2 * span - bounced);
+        }
+        case WrapMode::Default:
+        case WrapMode::Once:
+        case WrapMode::ClampForever:
+            break;
+    }
+    return static_cast<float>(std::clamp(time, 0.0, span));
+}
+
+Component* AnimationCurveBinding::FindTarget(Transform& root) const {
+    if (!property) return nullptr;
+    Transform* at = path.empty() ? &root : root.Find(path);
+    return at ? property->find(at->Owner()) : nullptr;
 }
 
 }  // namespace engine

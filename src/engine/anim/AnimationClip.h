@@ -11,6 +11,8 @@
 namespace engine {
 
 struct AnimatedProperty;
+class Component;
+class Transform;
 
 // How a clip carries on past its end. Default means what the player decides: an animator state follows its
 // loop flag, the clip player plays it once.
@@ -27,6 +29,8 @@ struct AnimationCurveBinding {
     bool SameTarget(const AnimationCurveBinding& other) const {
         return property == other.property && path == other.path;
     }
+    // The component the curve sets below that root (the root itself for an empty path), or nothing.
+    Component* FindTarget(Transform& root) const;
 };
 
 // A clip as the headless engine knows it: a name, a length in seconds, how it wraps, its animation events,
@@ -39,10 +43,13 @@ struct AnimationClip {
     WrapMode wrapMode = WrapMode::Default;
     // Sorted by normalised time (the loaders sort them; AddEvent keeps the order).
     std::vector<AnimationEvent> events;
-    // Applied by the animator (see Animator); the legacy clip player leaves them alone.
+    // Applied by the animator and the clip player on their objects each frame.
     std::vector<AnimationCurveBinding> curves;
 
     bool IsLooping() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
+    // Where in the clip its curves are read at that playback time: wrapped into the clip when the mode
+    // loops or ping-pongs, held at its ends otherwise.
+    float CurveTime(double time, WrapMode mode) const;
     void AddEvent(AnimationEvent event);
 
     // Calls fire for every event whose moment lies between two points of the playback, given as normalised

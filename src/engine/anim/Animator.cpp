@@ -56,25 +56,6 @@ std::string NameForLog(std::string_view name, int id) {
     return name.empty() ? HashText(id) : std::string(name);
 }
 
-// Where in its clip a state's curves are read: wrapped into the clip on a looping state, held at its ends
-// otherwise.
-float ClipTimeOf(const AnimationClip& clip, double time) {
-    const double length = clip.length;
-    switch (clip.wrapMode) {
-        case WrapMode::Loop:
-            return static_cast<float>(time - length * std::floor(time / length));
-        case WrapMode::PingPong: {
-            const double bounced = time - 2 * length * std::floor(time / (2 * length));
-            return static_cast<float>(bounced <= length ? bounced : 2 * length - bounced);
-        }
-        case WrapMode::Default:
-        case WrapMode::Once:
-        case WrapMode::ClampForever:
-            break;
-    }
-    return static_cast<float>(std::clamp(time, 0.0, length));
-}
-
 const AnimationCurveBinding* CurveWithTarget(const AnimationClip& clip, const AnimationCurveBinding& like) {
     for (const AnimationCurveBinding& curve : clip.curves) {
         if (curve.SameTarget(like)) return &curve;
@@ -645,7 +626,7 @@ void Animator::ApplyCurves(int layerIndex) {
     if (!(weight > 0)) return;
     const AnimatorControllerLayer& data = controller_->layers[Index(layerIndex)];
     const AnimationClip& current = data.states[Index(layer.current.state)].clip;
-    const float currentTime = ClipTimeOf(current, layer.current.time);
+    const float currentTime = current.CurveTime(layer.current.time, current.wrapMode);
     if (!layer.inTransition) {
         for (size_t c = 0; c < current.curves.size(); ++c)
             WriteCurve(layerIndex, layer.current.state, c, current.curves[c].curve.Evaluate(currentTime),
@@ -653,7 +634,7 @@ void Animator::ApplyCurves(int layerIndex) {
         return;
     }
     const AnimationClip& next = data.states[Index(layer.next.state)].clip;
-    const float nextTime = ClipTimeOf(next, layer.next.time);
+    const float nextTime = next.CurveTime(layer.next.time, next.wrapMode);
     const float progress =
         static_cast<float>(std::clamp(layer.transitionElapsed / layer.transitionDuration, 0.0, 1.0));
     for (size_t c = 0; c < current.curves.size(); ++c) {

@@ -116,7 +116,9 @@ Node Header() {
                 .Bind(&MenuMainSeasonPremiumBanner::image)
                 .Bind(&MenuMainSeasonPremiumBanner::addressableImage),
             Node("Edge", BottomBand(6)).Picture(art::Flat(palette::kAccent)),
+            // The own profile opened from the hub's card leads on to the team's edit.
             PanelUser::Layout("PanelUser", At(Anchor::TopLeft, {30, -15}, {640, 140}))
+                .Setup<PanelUser>([](PanelUser& panel) { panel.allowEditTeam = true; })
                 .Bind(&MenuMain::panelUser),
             PanelSeasonBadge::Layout("PanelSeasonBadge", At(Anchor::TopLeft, {700, -15}, {260, 140}))
                 .Bind(&MenuMain::panelSeasonBadge),

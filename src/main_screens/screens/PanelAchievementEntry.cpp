@@ -152,11 +152,8 @@ void PanelAchievementEntry::SetBadgeBig(int32_t stepIndex) {
 void PanelAchievementEntry::SetRewards(int32_t stepIndex) {
     const auto reward = AchievementsManager::GetAchievementReward(achievement, titleAchievement, stepIndex);
     if (!reward || !panelRewards) return;
-    engine::SceneObject& made = LayoutBuilder::Build(
-        PanelReward::Layout("PanelReward", layout::At(layout::Anchor::Centre, {}, {200, 90})),
-        panelRewards.Get());
-    if (PanelReward* widget = made.GetComponent<PanelReward>())
-        widget->Set(CurrencyPrice{reward->Currency, reward->Amount}, achievement.CanRedeem());
+    PanelReward::AddTo(*panelRewards, {200, 90})
+        .Set(CurrencyPrice{reward->Currency, reward->Amount}, achievement.CanRedeem());
 }
 
 void PanelAchievementEntry::SetDescriptionFinalized() {

@@ -97,13 +97,21 @@ struct AutoplaySwitch {
     bool GameEngineAutoplayBase::*value;
 };
 
+// In the order the rows stand under automated play's own row.
 constexpr AutoplaySwitch kAutoplaySwitches[] = {
+    {"ButtonDebugAutoClickDelayAssetLoading", "AUTOPLAY ASSET LOADING DELAY",
+     &GameEngineAutoplayBase::delayAssetLoading},
     {"ButtonDebugAutoClickLog", "AUTOPLAY LOG", &GameEngineAutoplayBase::IsLogEnabled},
     {"ButtonDebugAutoClickAnalytics", "AUTOPLAY ANALYTICS", &GameEngineAutoplayBase::IsAnalyticsEnabled},
+    {"ButtonDebugAutoClickSimulateConnectionLoss", "AUTOPLAY CONNECTION LOSS",
+     &GameEngineAutoplayBase::simulateConnectionLoss},
     {"ButtonDebugAutoClickSimulateCacheMiss", "AUTOPLAY CACHE MISS",
      &GameEngineAutoplayBase::simulateCacheMiss},
     {"ButtonDebugAutoClickSimulateSlowNetwork", "AUTOPLAY SLOW NETWORK",
      &GameEngineAutoplayBase::simulateSlowNetworkConnections},
+    {"ButtonDebugAutoClickIncludeGameScene", "AUTOPLAY INCLUDE GAMEPLAY",
+     &GameEngineAutoplayBase::includeGameScene},
+    {"ButtonDebugAutoClickClearCache", "AUTOPLAY CLEAR CACHE", &GameEngineAutoplayBase::randomClearCache},
 };
 
 const char* OnOff(bool on) {

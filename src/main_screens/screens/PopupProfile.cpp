@@ -23,13 +23,17 @@
 #include "competition/screens/PanelTrophyEntries.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/CountryFlags.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
 #include "framework/GameProfile.h"
@@ -37,8 +41,13 @@
 #include "main_screens/screens/PopupReportPlayer.h"
 #include "main_screens/screens/ProfileStatsRows.h"
 #include "match/Team.h"
+#include "match_presentation/PanelStars.h"
+#include "match_presentation/TeamLogo.h"
 #include "sdk/playfab/PlayFabEconomyModels.h"
 #include "services/screens/PopupFacebook.h"
+#include "shop/PlayerAccountTitleDataRankUp.h"
+#include "shop/screens/PanelReward.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -100,6 +109,8 @@ void PopupProfile::OnMenuOpening() {
     IsViewOnlyMode = false;
     IsEditTeamClicked = false;
     panelStatsEntryTimePlayed = {};
+    for (PanelAnimation* rows : {panelAnimationStats.Get(), panelAnimationAchievements.Get()})
+        if (rows) rows->ResetPlayOnceOnly();
 }
 
 void PopupProfile::OnReloginRequested() {
@@ -210,6 +221,7 @@ void PopupProfile::ShowProfile() {
     UpdateAchievementsBadge();
     UpdateTrophiesButton();
     UpdateReportButton();
+    UpdateNextLevelPrizes();
     for (const auto* header : {&headerStats, &headerAchievements, &headerEquipment, &headerTrophies})
         SetShown(*header, false);
     SetShown(buttonAvatar, false);
@@ -232,6 +244,12 @@ void PopupProfile::ShowProfile() {
             AddClothCard((*cloth)[kind].get<std::string>());
     SetShown(headerStats, true);
     SetShown(headerEquipment, true);
+    // Another player's rows come after the tab was shown: they grow in now.
+    for (PanelAnimation* rows : {panelAnimationStats.Get(), panelAnimationAchievements.Get()}) {
+        if (!rows) continue;
+        rows->ResetPlayOnceOnly();
+        rows->Animate({}, {});
+    }
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 
@@ -240,6 +258,8 @@ void PopupProfile::ShowTeam() {
     if (labelTeamName) labelTeamName->SetText(team ? team->teamName : std::string());
     if (labelTeamStrength)
         labelTeamStrength->SetText(team ? std::to_string(team->GetOverallSkillAverage(true)) : std::string());
+    if (team && panelStars) panelStars->SetFromTeam(*team, 0, true);
+    LoadTeamLogo(imageLogo.Get(), team);
     const std::string code = team ? team->teamCountryCode : std::string();
     if (labelTeamCountry) labelTeamCountry->SetText(CountryFlags::GetCountryNameForCountryCode(code));
     if (imageTeamCountry) {
@@ -248,6 +268,27 @@ void PopupProfile::ShowTeam() {
         imageTeamCountry->SetSprite(flag);
         imageTeamCountry->Owner().SetActive(flag != nullptr);
     }
+}
+
+void PopupProfile::UpdateNextLevelPrizes() {
+    SetShown(panelNextLevel, false);
+    if (!panelNextLevelRewards) return;
+    // At once, so that a refresh never shows the last player's prizes beside the new ones.
+    while (panelNextLevelRewards->ChildCount() > 0)
+        engine::DestroyImmediate(panelNextLevelRewards->GetChild(0)->Owner());
+    const PlayerAccount* account = Account();
+    if (!playerStats || !playerStats->profile || !account || !account->titleData ||
+        !account->titleData->RankUpCardPacks)
+        return;
+    const auto rankUp = engine::FromJson<PlayerAccountTitleDataRankUp>(*account->titleData->RankUpCardPacks);
+    const auto content = rankUp.GetRankUpContent(playerStats->profile->rank() + 1, true);
+    if (!content || content->empty()) return;
+    for (const CardPackContent& prize : *content) {
+        PanelReward& widget = PanelReward::AddTo(*panelNextLevelRewards, {kNextLevelPrizeWidth, 90});
+        widget.Set(prize);
+        if (widget.layoutElement) widget.layoutElement->SetPreferredWidth(kNextLevelPrizeWidth);
+    }
+    SetShown(panelNextLevel, true);
 }
 
 void PopupProfile::ClearStatsRows() {
@@ -337,6 +378,7 @@ void PopupProfile::ShowStats() {
     SetShown(panelTrophies, false);
     SetShown(buttonAchievements, playerStats && playerStats->profile && playerStats->profile->isLocalUser);
     SetShown(buttonStats, false);
+    if (panelAnimationStats) panelAnimationStats->Animate({}, {});
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 

@@ -26,7 +26,10 @@ struct Template;
 namespace courtrover {
 
 class Badge;
+class GameEngineAddressableImage;
 class PanelAchievementEntry;
+class PanelAnimation;
+class PanelStars;
 class PanelAchievements;
 struct Achievement;
 struct ProfileStatsRow;
@@ -47,6 +50,8 @@ public:
     static constexpr float kTimePlayedPeriod = 0.5f;
     // The timed call that refreshes the own time played.
     static constexpr const char* kUpdateTimeCall = "UpdateTime";
+    // Each prize of the next rank keeps this width in its row.
+    static constexpr float kNextLevelPrizeWidth = 250;
 
     // The player shown; none for the player's own profile. Set before the push.
     std::optional<std::string> PlayerId;
@@ -63,8 +68,12 @@ public:
     engine::Ref<engine::Image> imageCountry;
     engine::Ref<engine::Transform> panelStats;
     const engine::Template* templateStatsEntry = nullptr;
+    // The team's panel, which leads to the team's edit where the opener allows it.
+    engine::Ref<engine::Button> buttonTeamDetails;
+    engine::Ref<GameEngineAddressableImage> imageLogo;
     engine::Ref<engine::Text> labelTeamName;
     engine::Ref<engine::Text> labelTeamStrength;
+    engine::Ref<PanelStars> panelStars;
     engine::Ref<engine::Text> labelTeamCountry;
     engine::Ref<engine::Image> imageTeamCountry;
     engine::Ref<engine::SceneObject> panelEquipment;
@@ -72,6 +81,9 @@ public:
     engine::Ref<engine::SceneObject> panelTrophies;
     engine::Ref<engine::SceneObject> panelAchievements;
     engine::Ref<engine::SceneObject> panelLogin;
+    // The prizes of the rank after the shown player's, one reward widget each under the rewards row.
+    engine::Ref<engine::SceneObject> panelNextLevel;
+    engine::Ref<engine::Transform> panelNextLevelRewards;
     engine::Ref<engine::SceneObject> headerStats;
     engine::Ref<engine::SceneObject> headerAchievements;
     engine::Ref<engine::SceneObject> headerEquipment;
@@ -93,6 +105,9 @@ public:
     engine::Ref<engine::SceneObject> panelPopupProfileImage;
     engine::Ref<engine::Image> imagePopupProfileImage;
     engine::Ref<engine::ScrollRect> scrollRect;
+    // The rows of each tab grow in, once a showing (again after another player's rows arrive).
+    engine::Ref<PanelAnimation> panelAnimationStats;
+    engine::Ref<PanelAnimation> panelAnimationAchievements;
 
     // The shown player's stats; none until loaded and after closing.
     std::optional<PlayerAccountPlayerStats> playerStats;
@@ -149,6 +164,8 @@ public:
     // Shown on the own profile once a trophy is collected, its badge counting the new ones.
     void UpdateTrophiesButton();
     void UpdateLogin();
+    // Shown only when the title data gives the shown player's next rank at least one prize.
+    void UpdateNextLevelPrizes();
     // Whether the stats shown are the local player's own, editable profile.
     bool IsOwnProfile() const;
     // The shown player's account id: the local one for the own profile.

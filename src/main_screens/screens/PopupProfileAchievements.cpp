@@ -16,6 +16,7 @@
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -57,6 +58,7 @@ void PopupProfile::ShowAchievements() {
         achievements->MarkAllAchievementsAsSeen();
     }
     UpdateAchievementsBadge();
+    if (panelAnimationAchievements) panelAnimationAchievements->Animate({}, {});
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 

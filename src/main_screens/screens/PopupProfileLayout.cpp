@@ -1,21 +1,26 @@
 // The profile popup: a framed panel over the shaded screen. The back button at its top left; at the left the
 // player's header (the picture, which opens the full-size one, the name and the flag) and below it the team
-// (name, strength, country); at the right the tab buttons and the scrolling statistics table, rows
-// alternating with a highlight at both ends. The report button sits at the foot of the header for another
-// player. While the stats load, "UPDATING..." stands where the content will be. The full-size picture covers
-// the frame when shown; the back button closes it first.
+// (logo, name, strength with its stars, country); at the right the tab buttons and the scrolling statistics
+// table, rows alternating with a highlight at both ends, and under it the next rank's prizes. The report
+// button sits at the foot of the header for another player. While the stats load, "UPDATING..." stands where
+// the content will be. The full-size picture covers the frame when shown; the back button closes it first.
 
 #include "collection/screens/ClothNode.h"
 #include "competition/Badge.h"
 #include "competition/screens/PanelTrophyEntries.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/GameEngineAddressableImage.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
+#include "match_presentation/PanelStars.h"
+#include "match_presentation/PresentationLayout.h"
+#include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/AutoPlayHint.h"
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PanelAnimation.h"
 
 namespace courtrover {
 
@@ -25,6 +30,17 @@ using namespace layout;
 
 constexpr engine::Vector2 kRow{1040, 76};
 constexpr float kRowSpacing = 6;
+// The rows' growing in: one after the other, of as many rows as the table's first screens hold and more.
+constexpr int kAnimatedRows = 24;
+constexpr float kRowGrowSeconds = 0.2f;
+constexpr float kRowStagger = 0.03f;
+
+// A tab's rows grow in once a showing.
+void RowsGrowIn(PanelAnimation& animation, const char* clip) {
+    animation.playOnceOnly = true;
+    animation.animationClip =
+        PanelAnimation::RowsGrowingIn(clip, kAnimatedRows, kRowGrowSeconds, kRowStagger);
+}
 constexpr engine::Vector2 kCloth{230, 290};
 // The two tabs of the own profile, side by side at the top right: each shows as its button, or framed as the
 // tab shown.
@@ -75,21 +91,48 @@ Node Header() {
         });
 }
 
+// The team's panel is one button: on the own profile opened from the player's card it leads to the team's
+// edit.
 Node TeamPanel() {
+    Art panel = art::Panel(palette::kPanelLight);
+    panel.takesTaps = true;
     return Node("PanelTeam", At(Anchor::BottomLeft, {40, 150}, {620, 280}))
-        .Picture(art::Panel(palette::kPanelLight))
+        .Picture(panel)
+        .Button(&PopupProfile::OnTeamDetailsClicked)
+        .Bind(&PopupProfile::buttonTeamDetails)
         .Children({
             Label("LabelTeamHeader", At(Anchor::Top, {0, -16}, {580, 50}), "TEAM", text::Small()),
-            Label("LabelTeamName", At(Anchor::Top, {0, -70}, {580, 64}), {}, text::Value(44))
+            presentation::LoadedPicture("ImageLogo", At(Anchor::TopLeft, {24, -70}, {130, 130}))
+                .Bind(&PopupProfile::imageLogo),
+            Label("LabelTeamName", At(Anchor::TopLeft, {176, -70}, {420, 64}), {},
+                  text::Value(44, Align::Left))
                 .Bind(&PopupProfile::labelTeamName),
-            Label("LabelTeamStrength", At(Anchor::Top, {0, -140}, {580, 60}), {}, text::Number(52))
+            Label(
+                "LabelTeamStrength", At(Anchor::TopLeft, {176, -140}, {120, 60}), {},
+                {.size = 52, .align = Align::Left, .color = palette::kInk, .wrap = false, .translate = false})
                 .Bind(&PopupProfile::labelTeamStrength),
+            match_layout::StarBar("PanelStars", At(Anchor::TopLeft, {306, -152}, {290, 36}))
+                .Bind(&PopupProfile::panelStars),
             Node("ImageTeamCountry", At(Anchor::BottomLeft, {40, 24}, {72, 48}))
                 .Picture(art::Flat(palette::kInkDim))
                 .Bind(&PopupProfile::imageTeamCountry),
             Label("LabelTeamCountry", At(Anchor::BottomLeft, {130, 18}, {460, 60}), {},
                   text::Value(34, Align::Left))
                 .Bind(&PopupProfile::labelTeamCountry),
+        });
+}
+
+// The prizes of the shown player's next rank, in a row under their caption at the foot of the table.
+Node NextLevelPrizes() {
+    return Node("PanelNextLevel", At(Anchor::BottomRight, {-380, 16}, {780, 184}))
+        .Inactive()
+        .Picture(art::Panel(palette::kPanelLight))
+        .Bind(&PopupProfile::panelNextLevel)
+        .Children({
+            Label("LabelNextLevel", At(Anchor::Top, {0, -8}, {740, 50}), "NEXT RANK PRIZES", text::Small()),
+            Node("PanelRewards", At(Anchor::Bottom, {0, 16}, {770, 90}))
+                .Row(8)
+                .Bind(&PopupProfile::panelNextLevelRewards),
         });
 }
 
@@ -119,7 +162,7 @@ Node CountBadge(const char* name, engine::Ref<Badge> PopupProfile::*field) {
 
 Node StatsTable() {
     const Place content{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
-    return Node("ScrollView", At(Anchor::TopRight, {-40, -230}, {1080, 640}))
+    return Node("ScrollView", At(Anchor::TopRight, {-40, -230}, {1080, 560}))
         .ScrollView(false, true)
         .Bind(&PopupProfile::scrollRect)
         .Child(Node("Content", content)
@@ -133,7 +176,10 @@ Node StatsTable() {
                            .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
                                fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                            })
-                           .Bind(&PopupProfile::panelStats),
+                           .With<PanelAnimation>(
+                               [](PanelAnimation& animation) { RowsGrowIn(animation, "PanelStatsAppear"); })
+                           .Bind(&PopupProfile::panelStats)
+                           .Bind(&PopupProfile::panelAnimationStats),
                        Node("PanelAchievements", At(Anchor::Top, {}, {kRow.x, 0}))
                            .Inactive()
                            .Column(kRowSpacing)
@@ -141,7 +187,11 @@ Node StatsTable() {
                                fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                            })
                            .With<PanelAchievements>()
-                           .Bind(&PopupProfile::panelAchievements),
+                           .With<PanelAnimation>([](PanelAnimation& animation) {
+                               RowsGrowIn(animation, "PanelAchievementsAppear");
+                           })
+                           .Bind(&PopupProfile::panelAchievements)
+                           .Bind(&PopupProfile::panelAnimationAchievements),
                        Node("PanelEquipment", At(Anchor::Top, {}, {kRow.x, kCloth.y + 20}))
                            .Inactive()
                            .Row(20)
@@ -176,6 +226,7 @@ const layout::Node& PopupProfile::Layout() {
                 .Children({
                     Header(),
                     TeamPanel(),
+                    NextLevelPrizes(),
                     ButtonNode("ButtonReport", At(Anchor::BottomLeft, {40, 30}, {620, 96}), "REPORT PLAYER",
                                art::Flat(palette::kRed), text::Button())
                         .Button(&PopupProfile::OnReportClicked)

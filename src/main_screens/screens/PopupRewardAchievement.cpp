@@ -1,6 +1,5 @@
 #include "main_screens/screens/PopupRewardAchievement.h"
 
-#include "competition/screens/SheetFrames.h"
 #include "engine/anim/AnimatedValues.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -9,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "framework/GameEngineAutoplayBase.h"
 #include "ui/ImpactEffect.h"
 #include "ui/StripeAnimation.h"
@@ -34,40 +32,11 @@ const bool kAnimatedValuesRegistered = [] {
 
 void PopupRewardAchievementEffects::Update() {
     (void)kAnimatedValuesRegistered;
-    ShowSheetFrame(imageStarShine.Get(), medalShineAtlas.get(), kMedalShineSprite, medalShineAnimationIndex,
-                   prevMedalShineAnimationIndex);
-    if (imageStarShine) imageStarShine->SetEnabled(imageStarShine->GetSprite() != nullptr);
-    // The flash shows only in the frames in which its index changes.
-    if (imageLightning) {
-        imageLightning->SetEnabled(false);
-        if (ShowSheetFrame(imageLightning.Get(), lightningAtlas.get(), kLightningSprite,
-                           lightningAnimationIndex, prevLightningAnimationIndex))
-            imageLightning->SetEnabled(imageLightning->GetSprite() != nullptr);
-    }
-    if (medalWhitenValue >= 0 && medalWhitenValue != prevMedalWhitenValue) {
-        if (materialStar) materialStar->SetFloat(kStarBlend, medalWhitenValue);
-        prevMedalWhitenValue = medalWhitenValue;
-    }
-    UpdateHue();
-}
-
-void PopupRewardAchievementEffects::UpdateHue() {
-    if (!hueUp || !activeColorScheme) return;
-    hsvBright -= kHueFallPerSecond * engine::Time::DeltaTime();
-    if (hsvBright <= activeColorScheme->initialHueBright) {
-        hsvBright = activeColorScheme->initialHueBright;
-        hueUp = false;
-    }
-    if (activeColorScheme->materialWork)
-        activeColorScheme->materialWork->SetFloat(PackOpenColorScheme::kBrightness, hsvBright);
+    PlayFrame(Showing::Held, Showing::Flash, materialStar.get(), engine::Time::DeltaTime());
 }
 
 void PopupRewardAchievementEffects::Reset() {
-    hueUp = false;
-    prevMedalShineAnimationIndex = prevLightningAnimationIndex = -1;
-    prevMedalWhitenValue = -1;
-    for (engine::ParticleSystem* particles : {dotParticlesBig.Get(), dotParticlesSmall.Get()})
-        if (particles) particles->Stop();
+    ResetEffects();
     impacted = false;
     if (stripeAnimation) stripeAnimation->Reset();
 }
@@ -96,18 +65,6 @@ void PopupRewardAchievementEffects::OnStarImpact() {
 
 void PopupRewardAchievementEffects::OnStartRotate() {
     if (animatorContent) animatorContent->SetTrigger(kRotateTrigger);
-}
-
-void PopupRewardAchievementEffects::SetColorScheme(PackOpenColorScheme& colorScheme, bool boostHue) {
-    activeColorScheme = &colorScheme;
-    colorScheme.Initialize();
-    colorScheme.Reset();
-    if (boostHue) {
-        hsvBright = kBoostedHue;
-        if (colorScheme.materialWork)
-            colorScheme.materialWork->SetFloat(PackOpenColorScheme::kBrightness, hsvBright);
-    }
-    hueUp = boostHue;
 }
 
 void PopupRewardAchievementEffects::OnAnimationEvent(const engine::AnimationEvent& event) {

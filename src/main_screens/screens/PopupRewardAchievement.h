@@ -3,17 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "competition/screens/MedalEffects.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "shop/screens/PackOpenVisuals.h"
 #include "ui/GameEngineMenu.h"
 
 namespace engine {
 class Animator;
 class Image;
 class Material;
-class ParticleSystem;
-class SpriteAtlas;
 class Transform;
 }  // namespace engine
 
@@ -29,16 +27,12 @@ class StripeAnimation;
 // The medal's effects of the achievement reward: the frames of the medal's shine and of the lightning that
 // the popup's animation keys (-1 for none), the star's whitening, the impact's shake, stripes and dots, and
 // the background's hue falling back after the impact boosted it.
-class PopupRewardAchievementEffects : public engine::Component, public engine::IAnimationEventReceiver {
+class PopupRewardAchievementEffects : public engine::Component,
+                                      public engine::IAnimationEventReceiver,
+                                      public MedalEffects {
 public:
-    static constexpr const char* kMedalShineSprite = "VFX_Glow_Badge_Export_";
-    static constexpr const char* kLightningSprite = "Export_fx_light_vs_";
-    static constexpr const char* kStarBlend = "_GradBlend";
     static constexpr const char* kIntroTrigger = "Intro";
     static constexpr const char* kRotateTrigger = "Rotate";
-    static constexpr float kHueFallPerSecond = 1.35f;
-    static constexpr float kBoostedHue = 2;
-    static constexpr float kImpactStripeSpeed = 500;
     static constexpr float kImpactStrength = 50;
     static constexpr int kImpactFrames = 20;
 
@@ -46,37 +40,17 @@ public:
     engine::Ref<engine::Transform> content;
     engine::Ref<engine::Transform> impactParent;
     engine::Ref<StripeAnimation> stripeAnimation;
-    engine::Ref<engine::Image> imageStarShine;
-    engine::Ref<engine::Image> imageLightning;
     engine::Ref<engine::Image> imageMedal;
-    std::shared_ptr<engine::SpriteAtlas> medalShineAtlas;
-    std::shared_ptr<engine::SpriteAtlas> lightningAtlas;
-    engine::Ref<engine::ParticleSystem> dotParticlesBig;
-    engine::Ref<engine::ParticleSystem> dotParticlesSmall;
     bool playSmallParticlesOnImpact = true;
     engine::Ref<engine::Animator> animatorContent;
     std::shared_ptr<engine::Material> materialStar;
-
-    // Keyed by the popup's animation.
-    int32_t medalShineAnimationIndex = -1;
-    int32_t lightningAnimationIndex = -1;
-    float medalWhitenValue = -1;
-
-    int32_t prevMedalShineAnimationIndex = -1;
-    int32_t prevLightningAnimationIndex = -1;
-    float prevMedalWhitenValue = -1;
     bool impacted = false;
     PackOpenColorScheme impactColorScheme;
-    PackOpenColorScheme* activeColorScheme = nullptr;
-    bool hueUp = false;
-    float hsvBright = 0;
 
     void Update() override;
     void Reset();
     void StartAnimation();
     void Hide();
-    void SetColorScheme(PackOpenColorScheme& colorScheme, bool boostHue);
-    void UpdateHue();
 
     void OnStarImpact();
     void OnStartRotate();

@@ -55,16 +55,10 @@ void SetUpEffects(PopupRewardAchievementEffects& effects) {
     effects.impactColorScheme.stripeColor = palette::kGold;
 }
 
-// An image of a sprite sheet's frames: nothing is drawn until the effects give it a frame.
-void EmptyFrame(engine::Image& image) {
-    image.SetSprite(nullptr);
-    image.SetEnabled(false);
-}
-
-Node Dots(std::string name, engine::Ref<engine::ParticleSystem> PopupRewardAchievementEffects::*field) {
+Node Dots(std::string name, engine::Ref<engine::ParticleSystem> MedalEffects::*field) {
     return Node(std::move(name), At(Anchor::Centre, {0, 40}, {100, 100}))
         .With<engine::ParticleSystem>()
-        .Bind(field);
+        .Bind<PopupRewardAchievementEffects, engine::ParticleSystem>(field);
 }
 
 // The content shakes under the impact effect of its parent, which gives it back there after.
@@ -103,11 +97,13 @@ const layout::Node& PopupRewardAchievement::Layout() {
                                         Node("ImageStar", Fill({70, 70, 70, 70}))
                                             .Picture(art::Icon("Star", "", palette::kRed)),
                                         Node("ImageStarShine", Fill({-60, -60, -60, -60}))
-                                            .With<engine::Image>(&EmptyFrame)
-                                            .Bind(&PopupRewardAchievementEffects::imageStarShine),
+                                            .With<engine::Image>(&MedalEffects::NoFrameYet)
+                                            .Bind<PopupRewardAchievementEffects, engine::Image>(
+                                                &PopupRewardAchievementEffects::imageStarShine),
                                         Node("ImageLightning", Fill({-140, -140, -140, -140}))
-                                            .With<engine::Image>(&EmptyFrame)
-                                            .Bind(&PopupRewardAchievementEffects::imageLightning),
+                                            .With<engine::Image>(&MedalEffects::NoFrameYet)
+                                            .Bind<PopupRewardAchievementEffects, engine::Image>(
+                                                &PopupRewardAchievementEffects::imageLightning),
                                     }),
                                 Dots("DotParticlesBig", &PopupRewardAchievementEffects::dotParticlesBig),
                                 Dots("DotParticlesSmall", &PopupRewardAchievementEffects::dotParticlesSmall),

@@ -5,9 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Image;
+class Transform;
 class LayoutElement;
 class SceneObject;
 class Text;
@@ -29,6 +31,8 @@ struct CurrencyPrice;
 class PanelReward : public engine::Component {
 public:
     static layout::Node Layout(std::string name, const layout::Place& place);
+    // A new widget of the given size at the end of a row.
+    static PanelReward& AddTo(engine::Transform& row, engine::Vector2 size);
 
     engine::Ref<engine::Text> labelAmount;
     engine::Ref<engine::Image> iconCurrency;

@@ -16,6 +16,7 @@
 #include "shop/screens/PanelReward.h"
 #include "ui/CountingValue.h"
 #include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
 
 namespace courtrover {
@@ -107,6 +108,12 @@ Node PanelReward::Layout(std::string name, const Place& place) {
             Label("LabelAmount", Fill({side + 4, 0, 8, 0}), "0", text::Number(side * 0.5f))
                 .Bind(&PanelReward::labelAmount),
         });
+}
+
+PanelReward& PanelReward::AddTo(engine::Transform& row, engine::Vector2 size) {
+    engine::SceneObject& made =
+        LayoutBuilder::Build(Layout("PanelReward", At(Anchor::Centre, {}, size)), &row);
+    return *made.GetComponent<PanelReward>();
 }
 
 }  // namespace courtrover

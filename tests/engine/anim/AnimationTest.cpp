@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/ui/CanvasGroup.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
 
@@ -117,6 +121,87 @@ TEST_F(ClipPlayer, AJumpToTheEndFiresOnlyTheEventThere) {
     animation.Advance(0.01f);
     EXPECT_THAT(marks, ElementsAre(2));
     EXPECT_FALSE(animation.IsPlaying());
+}
+
+// Rows under the player's object, each with a canvas group at 0.25; a clip fades "Node2" in from 0 to 1 over
+// its half second, and keys a row the panel does not have.
+class ClipPlayerCurves : public ClipPlayer {
+protected:
+    void SetUp() override {
+        ClipPlayer::SetUp();
+        for (const char* name : {"Node1", "Node2"}) {
+            SceneObject& row = SceneObject::Create(name);
+            row.GetTransform().SetParent(&animation.GetTransform());
+            rows.push_back(&row.AddComponent<engine::CanvasGroup>());
+            rows.back()->SetAlpha(0.25f);
+        }
+    }
+    AnimationClip FadeIn(WrapMode mode) const {
+        AnimationClip clip = Clip("RowsIn", 0.5f, mode);
+        const engine::AnimatedProperty* alpha = engine::AnimatedProperty::Find("CanvasGroup", "alpha");
+        clip.curves.push_back({"Node2", alpha, engine::AnimationCurve::Linear(0, 0, 0.5f, 1)});
+        clip.curves.push_back({"Node9", alpha, engine::AnimationCurve::Linear(0, 0, 0.5f, 1)});
+        return clip;
+    }
+    float Alpha(int row) const { return rows[static_cast<size_t>(row)]->Alpha(); }
+
+    std::vector<engine::CanvasGroup*> rows;
+};
+
+TEST_F(ClipPlayerCurves, APlayingClipSetsItsCurvesEveryFrameOnTheEngineClockAndItsEndValueAsItStops) {
+    animation.AddClip(FadeIn(WrapMode::Once));
+    animation.Play("RowsIn");
+    EXPECT_FLOAT_EQ(Alpha(1), 0.25f) << "nothing is set before the clip advances";
+    for (int frame = 1; frame <= 29; ++frame) {
+        harness.Step();
+        EXPECT_NEAR(Alpha(1), frame / 60.0f / 0.5f, 1e-4f) << "frame " << frame;
+        EXPECT_FLOAT_EQ(Alpha(0), 0.25f) << "a row the clip does not key keeps its value";
+    }
+    harness.Step();
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_FLOAT_EQ(Alpha(1), 1) << "the end key, set in the frame the clip stops";
+    harness.StepFrames(5);
+    EXPECT_FLOAT_EQ(Alpha(1), 1) << "a stopped clip sets nothing more";
+    EXPECT_TRUE(log.Lines().empty()) << "a row the panel does not have is skipped quietly";
+}
+
+TEST_F(ClipPlayerCurves, LoopsWrapTheirCurvesAndSampleSetsTheValueOfAJump) {
+    const struct {
+        WrapMode mode;
+        float seconds;
+        float alpha;
+    } cases[] = {
+        {WrapMode::Loop, 0.6f, 0.2f},
+        {WrapMode::PingPong, 0.6f, 0.8f},
+        {WrapMode::ClampForever, 0.9f, 1},
+    };
+    for (const auto& c : cases) {
+        animation.AddClip(FadeIn(c.mode));
+        animation.Play("RowsIn");
+        animation.Advance(c.seconds);
+        EXPECT_NEAR(Alpha(1), c.alpha, 1e-4f) << static_cast<int>(c.mode);
+        animation.Stop();
+    }
+    animation.AddClip(FadeIn(WrapMode::Once));
+    animation.Play("RowsIn");
+    animation["RowsIn"]->SetTime(0.125f);
+    animation.Sample();
+    EXPECT_NEAR(Alpha(1), 0.25f, 1e-5f);
+    animation["RowsIn"]->SetTime(0.5f);
+    animation.Sample();
+    EXPECT_FLOAT_EQ(Alpha(1), 1) << "a panel switched off mid-clip puts its rows at their end this way";
+}
+
+TEST_F(ClipPlayerCurves, ACrossFadeMixesTheIncomingCurveByItsWeight) {
+    AnimationClip hold = Clip("Hold", 1, WrapMode::Loop);
+    animation.AddClip(hold);
+    animation.AddClip(FadeIn(WrapMode::ClampForever));
+    animation.Play("Hold");
+    animation["RowsIn"]->SetTime(0.5f);
+    animation.CrossFade("RowsIn", 0.2f);
+    animation.Advance(0.1f);
+    // Half way in: the value moves half way from what it held (0.25) to the curve's 1.
+    EXPECT_NEAR(Alpha(1), 0.625f, 1e-4f);
 }
 
 TEST(ClipPlayerTemplates, PlayTheDefaultClipOnceTheTemplateIsBuilt) {

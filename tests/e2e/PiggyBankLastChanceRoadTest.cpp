@@ -10,6 +10,7 @@
 
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
+#include "StoredBalance.h"
 #include "backend/Clock.h"
 #include "collection/PiggyBankManager.h"
 #include "collection/screens/PopupPiggyBankLastChance.h"
@@ -45,12 +46,9 @@ protected:
     }
 
     static MenuManager& Menus() { return *MenuManager::Current(); }
+
     int64_t StoredBalance(const std::string& currency) const {
-        const auto rows = testkit::DatabaseRows(
-            database.string(),
-            "SELECT amount FROM balances WHERE player_id = ?1 AND currency = '" + currency + "'", PlayerID(),
-            1);
-        return rows.empty() ? -1 : std::stoll(rows[0][0]);
+        return e2e::StoredBalance(database.string(), PlayerID(), currency);
     }
 
     testkit::BackendContentFolder content;

@@ -18,6 +18,7 @@
 
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
+#include "StoredBalance.h"
 #include "collection/PromotionManager.h"
 #include "collection/screens/PopupPromotion.h"
 #include "engine/data/Json.h"
@@ -101,13 +102,6 @@ protected:
         testkit::RemoveDatabaseFiles(database.string());
     }
 
-    int64_t StoredBalance(const std::string& currency) const {
-        const auto rows = testkit::DatabaseRows(
-            database.string(),
-            "SELECT amount FROM balances WHERE player_id = ?1 AND currency = '" + currency + "'", PlayerID(),
-            1);
-        return rows.empty() ? -1 : std::stoll(rows[0][0]);
-    }
     // The packs the back end counts as opened by the player.
     int64_t OpenedPacks() const {
         const auto rows = testkit::DatabaseRows(
@@ -165,6 +159,10 @@ protected:
     void UntilAnswered(size_t purchases) {
         ASSERT_TRUE(FramesUntil([&] { return calls.Count("ShopPurchase") == purchases; }));
         harness.StepFrames(30);
+    }
+
+    int64_t StoredBalance(const std::string& currency) const {
+        return e2e::StoredBalance(database.string(), PlayerID(), currency);
     }
 
     testkit::BackendContentFolder content;

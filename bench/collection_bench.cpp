@@ -2,16 +2,26 @@
 //   - a player's body texture: a 1024 × 1024 body with shirt, shorts, shoes and logo drawn over it and a
 //     three-digit number front and back, read back as one texture, in at most 5 ms (a match dresses eleven);
 //   - the lists a catalog load rebuilds, from a catalog of 300 players, 300 clothes and 300 avatars: the
-//     players' cards, the clothes and the avatars, each in at most 1 ms.
+//     players' cards, the clothes and the avatars, each in at most 1 ms;
+//   - the promotions' choices a hub frame may make over 30 active promotions, each ready with its pop-up
+//     picture on disk: the one that pops up by itself, the badge's and the shop's sorted tiles, together in
+//     at most 20 µs.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
+#include <unistd.h>
+
+#include "account/GameEngineCache.h"
 #include "account/Items.h"
+#include "account/PlayerAccount.h"
 #include "collection/AvatarDefinition.h"
 #include "collection/AvatarManager.h"
 #include "collection/CharacterDefinition.h"
@@ -19,7 +29,10 @@
 #include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
 #include "collection/PlayerManager.h"
+#include "collection/PromotionManager.h"
+#include "engine/device/FilesFolder.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/DateTime.h"
 #include "game/GameRegistration.h"
 
 namespace {
@@ -109,11 +122,75 @@ void BM_AvatarsRebuiltFromACatalogOf300(benchmark::State& state) {
     RebuildFromTheCatalog<courtrover::AvatarManager>(state);
 }
 
+// Thirty promotions held by the manager, each current, its pop-up picture in the disk cache and its badge
+// loaded, due to pop up by its schedule; their pop-up and shop orders spread, some tied.
+struct ThirtyPromotions {
+    static constexpr int kPromotions = 30;
+    World world;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("courtrover-promotions-bench-" + std::to_string(::getpid()));
+    engine::ScopedFilesFolder files{folder};
+    courtrover::PromotionManager* manager = nullptr;
+
+    ThirtyPromotions() {
+        courtrover::game::RegisterGame();
+        courtrover::PlayerAccount::Instance();
+        manager = courtrover::PromotionManager::Instance();
+        const auto picture = Filled(8, engine::Color::Green());
+        const engine::DateTime now = engine::DateTime::FromSystemClock(std::chrono::system_clock::now());
+        courtrover::Promotions record;
+        for (int i = 0; i < kPromotions; ++i) {
+            auto promotion = std::make_shared<courtrover::Promotion>();
+            promotion->Store = "PromoBench" + std::to_string(i);
+            promotion->ExpireTime = now.AddSeconds(3600 + i);
+            promotion->CustomData.UrlPromotion = "https://cdn.test/bench/" + promotion->Store + ".png";
+            promotion->CustomData.BadgeTime = 2;
+            promotion->CustomData.OrderPopup = i % 7;
+            promotion->CustomData.OrderShop = i % 5;
+            promotion->CustomData.Popup.FrequencyNextPopup = now.AddSeconds(-60);
+            promotion->textureBadge = picture;
+            courtrover::GameEngineCache::Instance()->CacheTexture2D(
+                picture, promotion->CustomData.UrlPromotion,
+                courtrover::GameEngineCache::Request::DefaultPromotionImagePopup());
+            record.PromotionsActive.push_back(std::move(promotion));
+        }
+        manager->promotions = std::move(record);
+    }
+    ~ThirtyPromotions() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ThirtyPromotions(const ThirtyPromotions&) = delete;
+    ThirtyPromotions& operator=(const ThirtyPromotions&) = delete;
+};
+
+void BM_PromotionChoicesOverThirty(benchmark::State& state) {
+    ThirtyPromotions promotions;
+    courtrover::PromotionManager& manager = *promotions.manager;
+    if (!manager.GetAutoPopupPromotion() || !manager.GetPromotionBadge() ||
+        manager.GetPromotionsSorted().size() != static_cast<size_t>(ThirtyPromotions::kPromotions)) {
+        state.SkipWithError("the promotions are not ready");
+        return;
+    }
+    benchkit::Measure(
+        state, 20e-6,
+        [&] {
+            auto popup = manager.GetAutoPopupPromotion();
+            auto badge = manager.GetPromotionBadge();
+            auto tiles = manager.GetPromotionsSorted();
+            benchmark::DoNotOptimize(popup);
+            benchmark::DoNotOptimize(badge);
+            benchmark::DoNotOptimize(tiles);
+        },
+        Target::Median);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BodyTextureWithFourPartsAndThreeDigitNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PlayersRebuiltFromACatalogOf300)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_ClothesRebuiltFromACatalogOf300)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_AvatarsRebuiltFromACatalogOf300)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_PromotionChoicesOverThirty)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 BENCHMARK_MAIN();

@@ -136,6 +136,10 @@ bool AdsPacksManager::CanProgress(const CardPack& excludeCardPack) const {
     return CanProgress(excludeCardPack.RefId().value_or(""));
 }
 
+std::optional<std::string> AdsPacksManager::UidToProgress(const std::string& refId) const {
+    return CanProgress(refId) ? GetUid() : std::nullopt;
+}
+
 int32_t AdsPacksManager::GetTimeRemaining() const {
     if (!UserConfiguration) return -1;
     const auto end = EndTimeOf(*UserConfiguration);

@@ -67,6 +67,9 @@ public:
     // A video, not counting the one of that reference when it is counted already, would still count.
     bool CanProgress(const std::string& excludeRefId) const;
     bool CanProgress(const CardPack& excludeCardPack) const;
+    // The cycle a video of that reference may count toward, as the back end is told: none when it could
+    // not progress the cycle.
+    std::optional<std::string> UidToProgress(const std::string& refId) const;
     // Whole seconds from server time to the next cycle; -1 without a cycle or its time.
     int32_t GetTimeRemaining() const;
     // Every video the cycle needs counted.

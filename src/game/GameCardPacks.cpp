@@ -112,8 +112,7 @@ void WireCardPacks() {
     };
     hooks.speedUpAdsPackUid = [](const std::string& refId) -> std::optional<std::string> {
         const AdsPacksManager* adsPacks = AdsPacksManager::InstanceIfAwake();
-        if (!adsPacks || !adsPacks->CanProgress(refId)) return std::nullopt;
-        return adsPacks->GetUid();
+        return adsPacks ? adsPacks->UidToProgress(refId) : std::nullopt;
     };
     hooks.purchasedWithVirtualCurrency = [](const std::vector<CardPack>& cardPacks) {
         if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())

@@ -63,6 +63,8 @@ TEST_F(AdsPacks, AVideoCountsOnceAndNeverPastTheCyclesNeed) {
     EXPECT_TRUE(manager->IsFinalized());
     EXPECT_FALSE(manager->CanProgress("v4")) << "a fourth video is not linked to the cycle";
     EXPECT_TRUE(manager->CanProgress("v3")) << "the counted video does not take its own room";
+    EXPECT_EQ(manager->UidToProgress("v4"), std::nullopt) << "sent without the cycle";
+    EXPECT_EQ(manager->UidToProgress("v3"), "ads-1");
 
     manager->Reset();
     manager->RewardedVideoCompleted("v5");
@@ -103,6 +105,7 @@ TEST_F(AdsPacks, TheQuestionsWithoutAPackOrEligibility) {
     account->titleData->AdsPacks.reset();
     EXPECT_FALSE(manager->CanRedeem()) << "not eligible";
     EXPECT_FALSE(manager->CanProgress("v1"));
+    EXPECT_EQ(manager->UidToProgress("v1"), std::nullopt);
     EXPECT_FALSE(manager->ShowInShop());
 }
 

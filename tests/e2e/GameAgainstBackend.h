@@ -17,6 +17,7 @@
 #include "account/PlayerAccount.h"
 #include "app/GameTimeClock.h"
 #include "backend/BackendServer.h"
+#include "backend/Statistics.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
 #include "engine/ui/Button.h"
@@ -123,6 +124,18 @@ protected:
         auto store = server->GetStore().Begin();
         store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
                           R"({"StepsCompleted":["GameTutorial","FirstMatch"]})");
+        ASSERT_TRUE(store.Commit());
+    }
+    // The back end holds the player at rank 5 (a piggy bank's and an ads pack's rank), the tutorials up to
+    // it done; `alsoStore` adds to the same transaction.
+    void StoreRankFive(const std::function<void(courtrover::backend::StoreTransaction&)>& alsoStore = {}) {
+        auto store = server->GetStore().Begin();
+        ASSERT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
+                                                        "XP", 5000));
+        store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
+                          R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
+                          R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
+        if (alsoStore) alsoStore(store);
         ASSERT_TRUE(store.Commit());
     }
     // The menu scene again, without a match to return to: its loading screen signs in once more and routes

@@ -1,6 +1,7 @@
 // The piggy bank against the local back end through the game: a player of the bank's rank fills it with the
 // packs he opens, breaks it for its price, taken once by the back end, and gets the next bank; a full bank
-// is forfeited only once the back end's own record of it has expired.
+// is forfeited only once the back end's own record of it has expired. A redeem whose answer is lost after
+// the back end took it is sent again by the game and charged once.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 
 #include "PromotionOffersAgainstBackend.h"
 #include "backend/Clock.h"
+#include "backend/Misbehaviour.h"
 #include "collection/PiggyBankManager.h"
+#include "kit/DatabaseRows.h"
 
 namespace e2e {
 namespace {
@@ -98,6 +101,48 @@ TEST_F(PiggyBankRoad, OpenedPacksFillItTheBackEndTakesItsPriceOnceAndOnlyAnExpir
     EXPECT_EQ(ReadOnly("PiggyBank").value("Points", -1), 0);
     EXPECT_EQ(StoredBalance("GM"), gemsBefore);
     EXPECT_EQ(Bank().userConfiguration->UID, ReadOnly("PiggyBank").value("UID", ""));
+}
+
+TEST_F(PiggyBankRoad, ARedeemWhoseAnswerIsLostIsSentAgainAndTheBankIsBrokenOnce) {
+    // The back end holds the bank full: the game learns of it at the next sign-in.
+    Json full = ReadOnly("PiggyBank");
+    ASSERT_TRUE(full.is_object());
+    full["Points"] = full.value("PointsRequired", 100);
+    {
+        auto store = server->GetStore().Begin();
+        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "PiggyBank", full.dump());
+        ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
+    ASSERT_TRUE(FramesUntil([&] { return Bank().CanRedeem(); })) << "the game holds the full bank";
+    const int64_t price = full["Price"].value("Amount", int64_t{0});
+    ASSERT_GT(price, 0);
+    const int64_t gems = StoredBalance("GM");
+    const int64_t openedBefore = OpenedPacks();
+    calls.Record(server->Functions(), {"PiggyBankRedeem"});
+
+    backend::Misbehaviour lost;
+    lost.dropAfterCommitTimes = 1;
+    server->Misbehave("PiggyBankRedeem", lost);
+    EXPECT_EQ(Answered([&](auto done, auto error) {
+                  Bank().Redeem(courtrover::PiggyBankRedeemContext::Shop, done, error);
+              }),
+              true);
+    const auto sent = calls.Of("PiggyBankRedeem");
+    ASSERT_EQ(sent.size(), 2u) << "sent again after the lost answer";
+    EXPECT_FALSE(sent[0].value("ExecuteID", "").empty());
+    EXPECT_EQ(sent[0].value("ExecuteID", ""), sent[1].value("ExecuteID", ""));
+    EXPECT_EQ(StoredBalance("GM"), gems - price) << "the price taken once";
+    const auto packs = testkit::DatabaseRows(
+        database.string(), "SELECT uid FROM card_packs WHERE player_id = ?1 AND kind = 'PiggyBank'",
+        PlayerID(), 1);
+    EXPECT_EQ(packs.size() + static_cast<size_t>(OpenedPacks() - openedBefore), full["Rewards"].size())
+        << "one pack a reward, held or opened, once";
+    const Json next = ReadOnly("PiggyBank");
+    EXPECT_NE(next.value("UID", ""), full.value("UID", ""));
+    EXPECT_EQ(next.value("Points", -1), 0);
+    ASSERT_TRUE(Bank().userConfiguration);
+    EXPECT_EQ(Bank().userConfiguration->UID, next.value("UID", "")) << "the game holds the next bank";
 }
 
 }  // namespace

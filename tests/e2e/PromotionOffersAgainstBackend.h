@@ -18,7 +18,7 @@
 
 #include "GameAgainstBackend.h"
 #include "ReceivedCalls.h"
-#include "backend/Statistics.h"
+#include "StoredBalance.h"
 #include "collection/PromotionManager.h"
 #include "collection/screens/PopupPromotion.h"
 #include "engine/data/Json.h"
@@ -95,17 +95,6 @@ protected:
     // hub.
     virtual void ChangeContent() {}
     virtual void BeforeSecondSignIn() {}
-    // The back end holds the player at rank 5 (a bank's and an ads pack's rank), the tutorials up to it
-    // done.
-    void StoreRankFive() {
-        auto store = server->GetStore().Begin();
-        ASSERT_TRUE(courtrover::backend::WriteStatistic(store, server->GetStatisticSettings(), PlayerID(),
-                                                        "XP", 5000));
-        store.SetUserData(PlayerID(), courtrover::backend::DataScope::ReadOnly, "Tutorial",
-                          R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
-                          R"("OpenFirstVictoryPack","TeamManagerEnter","OpenLeaderboard"]})");
-        ASSERT_TRUE(store.Commit());
-    }
 
     void TearDown() override {
         GameAgainstBackend::TearDown();
@@ -113,12 +102,11 @@ protected:
         testkit::RemoveDatabaseFiles(database.string());
     }
 
-    int64_t StoredBalance(const std::string& currency) const {
+    // The packs the back end counts as opened by the player.
+    int64_t OpenedPacks() const {
         const auto rows = testkit::DatabaseRows(
-            database.string(),
-            "SELECT amount FROM balances WHERE player_id = ?1 AND currency = '" + currency + "'", PlayerID(),
-            1);
-        return rows.empty() ? -1 : std::stoll(rows[0][0]);
+            database.string(), "SELECT opened FROM card_pack_counts WHERE player_id = ?1", PlayerID(), 1);
+        return rows.empty() ? 0 : std::stoll(rows[0][0]);
     }
     Json StoredRedeemed() {
         const Json record = ReadOnly("Promotions");
@@ -177,6 +165,10 @@ protected:
     size_t Answered() const {
         const std::lock_guard lock(charged->mutex);
         return charged->balances.size();
+    }
+
+    int64_t StoredBalance(const std::string& currency) const {
+        return e2e::StoredBalance(database.string(), PlayerID(), currency);
     }
 
     testkit::BackendContentFolder content;

@@ -1,6 +1,7 @@
 // The starter offer bought through its popup against the local back end: the back end charges its own price
 // once, keeps the item taken, and refuses a price the game's copy was forged to and an offer bought
-// already, each changing nothing; the page leaves once both its offers are taken.
+// already, each changing nothing; the page leaves once both its offers are taken. A purchase whose answer is
+// lost after the back end took it is sent again by the game and answered as the first send, paid once.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "PromotionOffersAgainstBackend.h"
+#include "backend/Misbehaviour.h"
 #include "engine/ui/Text.h"
 
 namespace e2e {
@@ -71,6 +73,30 @@ TEST_F(PromotionPurchaseRoad, TheBackEndsPriceIsChargedOnceAForgedPriceOrARepeat
     ASSERT_TRUE(FramesUntil([&] { return StoredRedeemed().size() == 2; }, 60));
     EXPECT_EQ(Charge(), (std::pair<std::string, int64_t>{"CN", 1500})) << LastCharged().dump();
     EXPECT_TRUE(FramesUntil([&] { return !popup->IsOpen(); }, 60)) << "the bought-out page leaves";
+}
+
+TEST_F(PromotionPurchaseRoad, AnOfferWhoseAnswerIsLostIsSentAgainAnsweredAsBeforeAndPaidOnce) {
+    courtrover::backend::Misbehaviour lost;
+    lost.dropAfterCommitTimes = 1;
+    server->Misbehave("ShopPurchase", lost);
+    ASSERT_NO_FATAL_FAILURE(PressOffer(kGold));
+    ASSERT_TRUE(UntilPurchased(kGold)) << "the purchase ends as bought once the game hears the answer";
+
+    // The same request twice: the back end answered the second send with the first's stored reply.
+    const auto sent = calls.Of("ShopPurchase");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value("ExecuteID", ""), sent[1].value("ExecuteID", ""));
+    EXPECT_FALSE(sent[0].value("ExecuteID", "").empty());
+    {
+        const std::lock_guard lock(charged->mutex);
+        ASSERT_EQ(charged->balances.size(), 2u);
+        EXPECT_EQ(charged->balances[0], charged->balances[1]);
+    }
+    EXPECT_EQ(Charge(), (std::pair<std::string, int64_t>{"GM", 60})) << LastCharged().dump();
+    // One pack granted and opened, the item taken once.
+    EXPECT_EQ(OpenedPacks(), 1);
+    EXPECT_EQ(StoredRedeemed(), Json::array({kGold}));
+    EXPECT_EQ(calls.Count("ShopPurchase"), 2u);
 }
 
 }  // namespace

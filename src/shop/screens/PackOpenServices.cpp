@@ -64,8 +64,7 @@ std::vector<CardPackContent> UnlockedAtRank(int32_t rank) {
 // the device counted already.
 std::optional<std::string> AdsPackUidFor(const CardPack& pack) {
     const AdsPacksManager* ads = AdsPacksManager::InstanceIfAwake();
-    if (!ads || !ads->CanProgress(pack)) return std::nullopt;
-    return ads->GetUid();
+    return ads ? ads->UidToProgress(pack.RefId().value_or("")) : std::nullopt;
 }
 
 bool ProductionBuild() {

@@ -81,8 +81,8 @@ struct PlayerAccountEconomyHooks {
         piggyBankPurchase;
     // onDone(success) once the shop's request has finished.
     std::function<void(const PendingShopPurchase& purchase, std::function<void(bool)> onDone)> shopPurchase;
-    // Items the player keeps in the inventory as his own (avatars): their purchase ends with the grant, so
-    // an instance of one is never a leftover purchase and makes no card pack.
+    // Items the player keeps in the inventory as his own (avatars, players, cloths): their purchase ends with
+    // the grant, so an instance of one is never a leftover purchase and makes no card pack.
     std::function<bool(const std::string& itemId)> keptAsOwned;
 
     // The running engine's hooks (made empty at its first use, gone with the engine); without an engine, the

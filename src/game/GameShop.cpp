@@ -10,6 +10,7 @@
 #include "analytics/GameEngineAnalytics.h"
 #include "collection/AdsPacksManager.h"
 #include "collection/AvatarDefinition.h"
+#include "collection/CharacterDefinition.h"
 #include "collection/ClothDefinition.h"
 #include "collection/ClothManager.h"
 #include "collection/PiggyBankManager.h"
@@ -189,7 +190,10 @@ void WireShop() {
     economy.shopPurchase = &PendingShopPurchase;
     economy.keptAsOwned = [](const std::string& itemId) {
         const Items* registry = Items::Instance();
-        return registry && dynamic_cast<const AvatarDefinition*>(registry->GetItemDefinitionByID(itemId));
+        const GameEngineItemDefinition* item = registry ? registry->GetItemDefinitionByID(itemId) : nullptr;
+        // A deal's bundle grants its player or cloth as such: owned, never a pack to open.
+        return dynamic_cast<const AvatarDefinition*>(item) ||
+               dynamic_cast<const CharacterDefinition*>(item) || dynamic_cast<const ClothDefinition*>(item);
     };
     economy.piggyBankEligible = &PiggyBankEligible;
     economy.piggyBankPurchase = &PendingPiggyBankPurchase;

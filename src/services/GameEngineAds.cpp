@@ -123,8 +123,7 @@ void GameEngineAds::ShowLoaded(engine::Component* menu, const std::string& adPla
         if (onDone) onDone(result);
     };
     if (!_adsAdapter && !videoPlayer) return notice(kNoVideoText, Result::NoVideo);
-    if (!GameEngine::IsProductionBuild() && automatedPlayActive && automatedPlayActive())
-        return notice(kSimulatedVideoText, Result::Finished);
+    if (PretendsVideos()) return notice(kSimulatedVideoText, Result::Finished);
     const GameEngineAdPlacement* placement = GetPlacement(adPlacementId);
     const std::string reportingName = placement ? placement->mediationPlacement : adPlacementId;
     engine::Log::Info("GameEngineAds: rewarded video " + reportingName + " (" + refId + ")");
@@ -182,12 +181,14 @@ void GameEngineAds::ReportWatched(const std::string& placement, const std::strin
     });
 }
 
+bool GameEngineAds::PretendsVideos() {
+    return !GameEngine::IsProductionBuild() && automatedPlayActive && automatedPlayActive();
+}
+
 void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, int32_t amount,
                                                    std::function<void(bool)> onDone) {
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    // A video automated play only pretended to show was never reported to the back end, which credits
-    // reported videos only: asking would be refused.
-    if (!account || (automatedPlayActive && automatedPlayActive())) {
+    if (!account || PretendsVideos()) {
         if (onDone) onDone(false);
         return;
     }

@@ -68,6 +68,9 @@ public:
     static inline AskForAdsConsent askForAdsConsent;
     // Whether automated play runs; a shortcut for development and staging builds only.
     static inline std::function<bool()> automatedPlayActive;
+    // Whether a rewarded video is only pretended, as automated play does outside production: nothing is
+    // watched or reported, so the back end rewards nothing for it and must not be asked to.
+    static bool PretendsVideos();
 
     // Where the network this build stands in for reports a watched video, server to server: the back end's
     // address and the key it signs reports with (hexadecimal). Only whoever starts the back end in this

@@ -31,6 +31,7 @@ struct Spec {
     std::string itemID;
     std::string group;
     std::string distribution;
+    int32_t gems = 10;
 };
 
 class AvatarPopup : public hubtest::HubFixture {
@@ -58,7 +59,7 @@ protected:
             auto& price = definition->price.emplace();
             price.purchaseWithVirtualCurrency = true;
             price.purchaseCurrencyID = "GM";
-            price.purchasePrice = 10;
+            price.purchasePrice = spec.gems;
         }
         courtrover::AvatarManager::Instance()->OnCatalogItemsReceived();
     }
@@ -146,6 +147,30 @@ TEST_F(AvatarPopup, ATapSelectsAnOwnedAvatarOnTheDeviceAndTheNodeInUseIgnoresTap
     EXPECT_EQ(b->labelSelect->GetText(), "untouched");
     harness.StepFrames(10);
     EXPECT_TRUE(SentAddresses().empty()) << "a tap sends nothing";
+}
+
+TEST_F(AvatarPopup, ATapOnAnUnownedAvatarBuysItOnlyWhenItCostsSomething) {
+    Catalog({{"free", "Classics", "", 0}, {"priced", "Classics", "", 10}});
+    OpenPopup();
+    const auto purchases = [&] {
+        std::vector<std::string> bought;
+        for (const engine::HttpRequest& request : transport->Requests())
+            if (request.url.find("/Client/PurchaseItem") != std::string::npos)
+                bought.push_back(Json::parse(request.body).value("ItemId", ""));
+        return bought;
+    };
+    AvatarNode* free = NodeOf("free");
+    AvatarNode* priced = NodeOf("priced");
+    ASSERT_TRUE(free && priced);
+    Tap(*free);
+    harness.StepFrames(10);
+    EXPECT_TRUE(purchases().empty()) << "the back end sells nothing that costs nothing";
+    EXPECT_EQ(Top(), popup) << "nor is there a purchase to confirm";
+    EXPECT_FALSE(account->userProfile.userAccountInfo.TitleInfo->AvatarUrl)
+        << "an unowned avatar is not used";
+    Tap(*priced);
+    harness.StepFrames(10);
+    EXPECT_NE(Top(), popup) << "gems are spent only once the purchase is confirmed";
 }
 
 // A page scales its cells by its scale as its entrance plays, step after step from their made size: they

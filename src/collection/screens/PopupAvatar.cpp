@@ -61,6 +61,12 @@ bool NeedsConfirmation(const AvatarDefinition& definition) {
     return definition.price && definition.price->RequiresConfirmation();
 }
 
+// An avatar that costs nothing is never sold: the back end refuses to sell it at any price, and card packs
+// grant it.
+bool IsForSale(const AvatarDefinition& definition) {
+    return definition.price && !definition.price->IsFree();
+}
+
 bool ShowsFutureAvatars() {
     const GameProfile* profile = GameProfile::InstanceIfAwake();
     return profile && profile->debugAvatars.value() && !GameEngine::IsProductionBuild();
@@ -236,6 +242,7 @@ void PopupAvatar::OnAvatarClicked(AvatarNode& node) {
         const std::shared_ptr<Avatar> avatar = node.avatar;
         if (!avatar || !avatar->avatarDefinition) return;
         if (!avatar->isOwning) {
+            if (!IsForSale(*avatar->avatarDefinition)) return;
             MenuManager* menus = MenuManager::Current();
             if (!menus || !NeedsConfirmation(*avatar->avatarDefinition)) return PurchaseAvatar(node);
             const engine::Ref<PopupAvatar> self(this);

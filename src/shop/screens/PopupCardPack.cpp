@@ -177,6 +177,8 @@ void PopupCardPack::OnSpeedUpClicked() {
     const engine::Ref<PopupCardPack> self(this);
     ads->ShowRewardedVideo(this, kSpeedUpPlacement, refId, {}, [self, refId](RewardedVideoResult result) {
         if (!self || !self->cardPack || result != RewardedVideoResult::Finished) return;
+        // No video was watched, so the back end has none to speed the pack up by.
+        if (GameEngineAds::PretendsVideos()) return;
         self->ShowSpinner(std::nullopt, 0);
         self->cardPack->SpeedUp(refId, [self](bool spedUp) {
             if (!self) return;

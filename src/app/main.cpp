@@ -167,10 +167,12 @@ struct LocalBackEnd {
     std::string failure;                 // the server did not start
 };
 
-// It trusts the receipts the store stand-in signs with the key given, and judges matches by `matchClock`.
+// It trusts the receipts the store stand-in signs with the key given, and judges matches by `matchClock`; its
+// store keeps `storeClock`, the system's clock when none.
 // A seeded run has the back end's draws seeded as well.
 LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem,
                                std::shared_ptr<const courtrover::backend::Clock> matchClock,
+                               std::shared_ptr<const courtrover::backend::Clock> storeClock,
                                std::optional<uint32_t> seed, const std::string& videoReportKeyHex) {
     LocalBackEnd local;
     const auto content = cli::Installation::BackendContent().Locate();
@@ -183,6 +185,7 @@ LocalBackEnd StartLocalBackEnd(const std::string& storePublicKeyPem,
     options.dataDirectory = local.content.string();
     options.receiptPublicKeys = {storePublicKeyPem};
     options.matchClock = std::move(matchClock);
+    if (storeClock) options.clock = std::move(storeClock);
     options.drawSeed = seed;
     options.videoReportKeyHex = videoReportKeyHex;
     options.log = [](std::string_view text) {
@@ -260,7 +263,8 @@ int EndAutoplay(courtrover::game::AutoplayReport& report, int frames) {
 // Runs the game until it quits; its exit status.
 int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity& identity,
             const std::string& backendUrl, const LocalBackEnd& local, const std::string& videoReportKeyHex,
-            std::shared_ptr<store::LocalBillingService> billing, courtrover::app::GameTimeClock& gameTime,
+            std::shared_ptr<store::LocalBillingService> billing,
+            const std::vector<std::shared_ptr<courtrover::app::GameTimeClock>>& backendClocks,
             cli::StopSignals& stopSignals) {
     // A window a person plays in runs at real time; headless and off-screen runs step a clock of their own by
     // one frame at a time, as fast as the machine allows, unless --realtime.
@@ -281,7 +285,8 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
         options.clock = manual;
     }
     engine::Engine engine(std::move(options));
-    gameTime.Follow(engine);
+    for (const auto& clock : backendClocks)
+        clock->Follow(engine);
     // A run on a clock of its own waits for each answer instead of playing on while it travels, so that what
     // the frames do does not hang on how fast the machine and the back end are.
     if (manual)
@@ -386,13 +391,21 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     }
     // The game talks to its back end over HTTP; without a given one it starts the local back end for the
     // run, and stops it once the game is gone.
-    // The local back end judges the matches by the game's own time.
-    const auto gameTime = std::make_shared<courtrover::app::GameTimeClock>(
-        courtrover::backend::SystemClock().NowMilliseconds());
+    // The local back end judges the matches by the game's own time. The whole game unattended steps hours
+    // of play in minutes: there the back end's store keeps the game's real time as well, so that timers the
+    // game reads off its view of the server's time (a pack's unlocking, a recharge, an offer's end) run out
+    // on both sides together.
+    const int64_t runStart = courtrover::backend::SystemClock().NowMilliseconds();
+    using courtrover::app::GameTimeClock;
+    std::vector<std::shared_ptr<GameTimeClock>> backendClocks{std::make_shared<GameTimeClock>(runStart)};
+    if (line.minutes)
+        backendClocks.push_back(std::make_shared<GameTimeClock>(runStart, GameTimeClock::Follows::RealTime));
     LocalBackEnd local;
     std::string backendUrl = line.backendUrl.value_or("");
     if (backendUrl.empty()) {
-        local = StartLocalBackEnd(billing->PublicKeyPem(), gameTime, line.seed, videoReportKeyHex);
+        local =
+            StartLocalBackEnd(billing->PublicKeyPem(), backendClocks.front(),
+                              line.minutes ? backendClocks.back() : nullptr, line.seed, videoReportKeyHex);
         if (local.problem) return RefuseToStart(*local.problem);
         if (!local.server) {
             engine::Log::Error("courtrover: the local back end did not start: " + local.failure);
@@ -401,7 +414,7 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
         backendUrl = local.server->BaseUrl();
     }
     const int exitCode = RunGame(line, identity, backendUrl, local, videoReportKeyHex, std::move(billing),
-                                 *gameTime, stopSignals);
+                                 backendClocks, stopSignals);
     if (local.server) {
         local.server->Stop();
         engine::Log::Info("courtrover: local back end stopped");

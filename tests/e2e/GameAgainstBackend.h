@@ -56,6 +56,13 @@ protected:
             courtrover::backend::SystemClock().NowMilliseconds());
         gameTime->Follow(harness.Engine());
         options.matchClock = gameTime;
+        if (backendOnTheGamesRealTime) {
+            auto realTime = std::make_shared<courtrover::app::GameTimeClock>(
+                courtrover::backend::SystemClock().NowMilliseconds(),
+                courtrover::app::GameTimeClock::Follows::RealTime);
+            realTime->Follow(harness.Engine());
+            options.clock = realTime;
+        }
         std::string error;
         server = courtrover::backend::BackendServer::Start(options, &error);
         ASSERT_TRUE(server) << error;
@@ -163,6 +170,9 @@ protected:
     std::optional<uint32_t> backendDrawSeed;
     // Where the back end's log lines go, on its threads; nowhere when empty. A fixture sets it before SetUp.
     std::function<void(std::string_view)> backendLog;
+    // The back end's store keeps the game's real time, as the whole game unattended has it, instead of the
+    // system's clock. A fixture sets it before SetUp.
+    bool backendOnTheGamesRealTime = false;
     // The back end's database file, for a test that reads its rows; in memory when empty.
     std::string backendDatabasePath;
     std::unique_ptr<courtrover::backend::BackendServer> server;

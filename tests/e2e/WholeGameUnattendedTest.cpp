@@ -42,6 +42,7 @@ struct Said {
 class WholeGameUnattended : public e2e::GameAgainstBackend {
 protected:
     WholeGameUnattended() : GameAgainstBackend(7, {"AutoPlay"}) {
+        backendOnTheGamesRealTime = true;
         backendLog = [errors = backendErrors](std::string_view text) {
             const std::lock_guard lock(errors->mutex);
             errors->lines.emplace_back(text);

@@ -434,15 +434,17 @@ TEST_F(ProfileAgainstBackend, TheTeamShowsItsLogoAndStarsAndLeadsToItsEditOnlyWh
 
 TEST_F(ProfileAgainstBackend, AnotherPlayersAchievementsShowInTheServicesOrderWithoutRedeemButtons) {
     // Stored in progress first, redeemable second: the service's order puts the redeemable one first.
-    const auto achievement = [](const char* uid, const char* type, int32_t requested, int32_t value) {
-        return Json{{"UID", uid},     {"Type", type},   {"SubType", ""},      {"Stadium", ""},
+    const auto achievement = [](const char* uid, const char* type, const char* subType, int32_t requested,
+                                int32_t value) {
+        return Json{{"UID", uid},     {"Type", type},   {"SubType", subType}, {"Stadium", ""},
                     {"PrevValue", 0}, {"Value", value}, {"Finalized", false}, {"RequestedValue", requested}};
     };
     {
         auto store = server->GetStore().Begin();
-        const Json record = {{"Achievements", Json::array({achievement("his-points", "ScorePoints", 500, 10),
-                                                           achievement("his-wins", "WinMatches", 5, 9)})},
-                             {"CardPacks", Json::array()}};
+        const Json record = {
+            {"Achievements", Json::array({achievement("his-points", "ScorePoints", "ThreePointer", 500, 10),
+                                          achievement("his-wins", "WinMatches", "", 5, 9)})},
+            {"CardPacks", Json::array()}};
         store.SetUserData(otherId, courtrover::backend::DataScope::ReadOnly, "Achievements", record.dump());
         ASSERT_TRUE(store.Commit());
     }

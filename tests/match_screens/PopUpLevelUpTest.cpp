@@ -163,7 +163,7 @@ TEST_F(LevelUpPopup, ASecondShowingDrawsNoFrameOfTheFirstBeforeTheStarLands) {
     auto* effects = popup->effects.Get();
     const auto sheet = [](const char* name) {
         auto atlas = std::make_shared<engine::SpriteAtlas>();
-        for (int frame = 0; frame < 40; ++frame) {
+        for (int frame = 0; frame < 100; ++frame) {
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = name + std::to_string(frame);
             atlas->Add(sprite);
@@ -174,9 +174,9 @@ TEST_F(LevelUpPopup, ASecondShowingDrawsNoFrameOfTheFirstBeforeTheStarLands) {
     effects->lightningAtlas = sheet(courtrover::PopupLevelUpEffects::kLightningSprite);
     const auto drawn = [](const engine::Image* image) { return image->Enabled() && image->GetSprite(); };
 
-    // The first showing plays both sheets well past the impact, then closes.
+    // The first showing plays both sheets a second past the impact, within the sheets, then closes.
     ASSERT_NO_FATAL_FAILURE(Show({1, 2, true}, false));
-    harness.Advance(2);
+    harness.Advance(1.5f);
     ASSERT_TRUE(drawn(effects->imageStarShine.Get()) && drawn(effects->imageLightning.Get()));
     ASSERT_NO_FATAL_FAILURE(Collect());
     ASSERT_TRUE(harness.StepUntil([this] { return closed == 1; }));

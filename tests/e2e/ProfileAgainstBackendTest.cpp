@@ -3,7 +3,8 @@
 // form's rule, a report kept by the back end and handed to the mail composer with the back end's texts
 // encoded byte for byte, a failed report told for 3 s with the form kept, and the full-size picture fetched
 // from the content address only when the address names the small size, dropped after a switch of player;
-// the team's logo, stars and panel, and the prizes of the shown player's next rank from the title data.
+// the team's logo, stars and panel, the prizes of the shown player's next rank from the title data, and
+// another player's achievements in the service's order without redeem buttons.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineMisc.h"
+#include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
 #include "match/Team.h"
@@ -428,6 +430,50 @@ TEST_F(ProfileAgainstBackend, TheTeamShowsItsLogoAndStarsAndLeadsToItsEditOnlyWh
         if (!allowed) Press(Profile().buttonBack);
         ASSERT_TRUE(FramesUntil([&] { return !Profile().IsOpen(); }));
     }
+}
+
+TEST_F(ProfileAgainstBackend, AnotherPlayersAchievementsShowInTheServicesOrderWithoutRedeemButtons) {
+    // Stored in progress first, redeemable second: the service's order puts the redeemable one first.
+    const auto achievement = [](const char* uid, const char* type, const char* subType, int32_t requested,
+                                int32_t value) {
+        return Json{{"UID", uid},     {"Type", type},   {"SubType", subType}, {"Stadium", ""},
+                    {"PrevValue", 0}, {"Value", value}, {"Finalized", false}, {"RequestedValue", requested}};
+    };
+    {
+        auto store = server->GetStore().Begin();
+        const Json record = {
+            {"Achievements", Json::array({achievement("his-points", "ScorePoints", "ThreePointer", 500, 10),
+                                          achievement("his-wins", "WinMatches", "", 5, 9)})},
+            {"CardPacks", Json::array()}};
+        store.SetUserData(otherId, courtrover::backend::DataScope::ReadOnly, "Achievements", record.dump());
+        ASSERT_TRUE(store.Commit());
+    }
+    const auto shown = [&] {
+        std::vector<std::string> uids;
+        for (courtrover::PanelAchievementEntry* entry : Profile().AchievementList()->Entries()) {
+            uids.push_back(entry->Owner().Name() + ":" + entry->achievement.UID);
+            EXPECT_FALSE(entry->buttonRedeem->Owner().ActiveInHierarchy()) << entry->achievement.UID;
+            EXPECT_TRUE(entry->viewOnly);
+        }
+        return uids;
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenProfileOf(otherId));
+    ASSERT_TRUE(Profile().AchievementList());
+    EXPECT_TRUE(Profile().panelAchievements->ActiveInHierarchy());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Node1:his-wins", "Node2:his-points"}));
+    EXPECT_TRUE(Profile().headerAchievements->ActiveSelf());
+    EXPECT_TRUE(Profile().panelStats->Owner().ActiveInHierarchy()) << "beside his statistics";
+
+    // A player without achievements: an empty list and no header over it.
+    {
+        auto store = server->GetStore().Begin();
+        store.SetUserData(otherId, courtrover::backend::DataScope::ReadOnly, "Achievements", "{}");
+        ASSERT_TRUE(store.Commit());
+    }
+    Profile().UpdateProfile();
+    ASSERT_TRUE(FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf(); }));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(Profile().headerAchievements->ActiveSelf());
 }
 
 }  // namespace

@@ -159,4 +159,47 @@ TEST_F(LevelUpPopup, AFrameBeyondTheAtlasLeavesTheLastOneShown) {
     EXPECT_EQ(effects->prevLightningAnimationIndex, 2);
 }
 
+TEST_F(LevelUpPopup, ASecondShowingDrawsNoFrameOfTheFirstBeforeTheStarLands) {
+    auto* effects = popup->effects.Get();
+    const auto sheet = [](const char* name) {
+        auto atlas = std::make_shared<engine::SpriteAtlas>();
+        for (int frame = 0; frame < 100; ++frame) {
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->name = name + std::to_string(frame);
+            atlas->Add(sprite);
+        }
+        return atlas;
+    };
+    effects->medalShineAtlas = sheet(courtrover::PopupLevelUpEffects::kMedalShineSprite);
+    effects->lightningAtlas = sheet(courtrover::PopupLevelUpEffects::kLightningSprite);
+    const auto drawn = [](const engine::Image* image) { return image->Enabled() && image->GetSprite(); };
+
+    // The first showing plays both sheets a second past the impact, within the sheets, then closes.
+    ASSERT_NO_FATAL_FAILURE(Show({1, 2, true}, false));
+    harness.Advance(1.5f);
+    ASSERT_TRUE(drawn(effects->imageStarShine.Get()) && drawn(effects->imageLightning.Get()));
+    ASSERT_NO_FATAL_FAILURE(Collect());
+    ASSERT_TRUE(harness.StepUntil([this] { return closed == 1; }));
+
+    // Frame by frame until the star lands again, neither sheet draws anything.
+    manager->ShowPopupRankUp(RankEvaluation{2, 3, true}, false, {});
+    ASSERT_TRUE(harness.StepUntil([this] {
+        return popup->menuState == GameEngineMenu::MenuState::Open ||
+               popup->menuState == GameEngineMenu::MenuState::Opened;
+    }));
+    const float openedAt = engine::Time::ScaledTime();
+    int frames = 0;
+    while (engine::Time::ScaledTime() - openedAt < PopUpLevelUp::kStarImpactSeconds - 0.05f) {
+        SCOPED_TRACE(testing::Message() << "at " << engine::Time::ScaledTime() - openedAt << " s");
+        EXPECT_FALSE(drawn(effects->imageStarShine.Get()));
+        ASSERT_FALSE(drawn(effects->imageLightning.Get()));
+        harness.StepFrames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 10);
+    harness.Advance(0.5f);
+    EXPECT_TRUE(drawn(effects->imageStarShine.Get()) && drawn(effects->imageLightning.Get()))
+        << "after the impact the sheets play again";
+}
+
 }  // namespace

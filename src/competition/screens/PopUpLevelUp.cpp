@@ -46,7 +46,11 @@ void PopupLevelUpEffects::Reset() {
     if (imageBackground) imageBackground->SetMaterial(nullptr);
     ResetEffects();
     if (popupLevelUp && popupLevelUp->stripeAnimation) popupLevelUp->stripeAnimation->Reset();
-    if (imageStarShine) imageStarShine->SetEnabled(false);
+    // Until the star lands no frame is keyed and none is drawn: the last showing's final frames must not
+    // come back.
+    medalShineAnimationIndex = lightningAnimationIndex = -1;
+    for (engine::Image* image : {imageStarShine.Get(), imageLightning.Get()})
+        if (image) NoFrameYet(*image);
 }
 
 void PopupLevelUpEffects::OnStarImpact() {

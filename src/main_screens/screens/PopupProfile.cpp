@@ -242,8 +242,15 @@ void PopupProfile::ShowProfile() {
         if (cloth != playerStats->TeamConfiguration.end() && cloth->is_object() && cloth->contains(kind) &&
             (*cloth)[kind].is_string())
             AddClothCard((*cloth)[kind].get<std::string>());
+    // Another player's trophies, as a strip under his statistics; its header only over trophies shown.
+    if (auto* strip = panelTrophies ? panelTrophies->GetComponent<PanelTrophyEntries>() : nullptr) {
+        SetShown(panelTrophies, true);
+        strip->Fill(*playerStats);
+        SetShown(headerTrophies, strip->scrollContent && !strip->scrollContent->Children().empty());
+    }
     SetShown(headerStats, true);
     SetShown(headerEquipment, true);
+    ShowAchievementsViewOnly();
     // Another player's rows come after the tab was shown: they grow in now.
     for (PanelAnimation* rows : {panelAnimationStats.Get(), panelAnimationAchievements.Get()}) {
         if (!rows) continue;
@@ -363,11 +370,6 @@ void PopupProfile::UpdateLogin() {
     const PlayerAccount* account = Account();
     SetShown(panelLogin, !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
     SetShown(ButtonAppleSignin, false);
-    // Another player's trophies, as a strip under his statistics; its header only over trophies shown.
-    if (auto* strip = panelTrophies ? panelTrophies->GetComponent<PanelTrophyEntries>() : nullptr) {
-        strip->Fill(*playerStats);
-        SetShown(headerTrophies, strip->scrollContent && !strip->scrollContent->Children().empty());
-    }
 }
 
 void PopupProfile::ShowStats() {

@@ -143,6 +143,8 @@ public:
     void ShowStats();
     // Fills the list from the achievements service and marks the redeemable ones seen.
     void ShowAchievements();
+    // Another player's achievements from his stats, in the service's order, without redeem buttons.
+    void ShowAchievementsViewOnly();
     PanelAchievements* AchievementList() const;
     void UpdateAchievementsBadge();
 

@@ -11,6 +11,7 @@
 #include "account/PlayerAccountTitleData.h"
 #include "competition/Badge.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/JsonMapping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "main_screens/AchievementsManager.h"
@@ -60,6 +61,22 @@ void PopupProfile::ShowAchievements() {
     UpdateAchievementsBadge();
     if (panelAnimationAchievements) panelAnimationAchievements->Animate({}, {});
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void PopupProfile::ShowAchievementsViewOnly() {
+    SetShown(panelAchievements, true);
+    std::vector<Achievement> shown;
+    if (playerStats && playerStats->Achievements && playerStats->Achievements->Achievements.is_array())
+        shown = engine::FromJson<std::vector<Achievement>>(playerStats->Achievements->Achievements);
+    AchievementsManager::SortAchievements(&shown);
+    PanelAchievements* list = AchievementList();
+    if (list) {
+        // His entries answer no taps: the callbacks of the own tab must not redeem for him.
+        list->onRedeemClicked = {};
+        list->onAnimationFinished = {};
+        list->Fill(&shown, true);
+    }
+    SetShown(headerAchievements, list && !list->Entries().empty());
 }
 
 void PopupProfile::UpdateAchievementsBadge() {

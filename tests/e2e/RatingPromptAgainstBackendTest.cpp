@@ -10,11 +10,13 @@
 
 #include "GameAgainstBackend.h"
 #include "account/PlayerAccount.h"
+#include "engine/core/Scene.h"
 #include "framework/GameEngineStorage.h"
 #include "kit/BackendContentFolder.h"
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchManager.h"
+#include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "sdk/review/LocalInAppReview.h"
 #include "services/GameEngineServices.h"
@@ -42,19 +44,27 @@ protected:
         GameAgainstBackend::SetUp();
     }
 
-    // Match-making from the hub; once play is under way the testers' cheat decides the match, which the
-    // device then plays to its end and the result screen redeems.
+    // Match-making from the hub; the device plays, and in the match's last seconds the testers' cheat
+    // decides it, which the result screen then redeems.
     courtrover::MenuMatchResult* PlayMatchSettledAs(bool userWins) {
         MenuManager::Current()->ShowMatchScreen(nullptr, true);
+        courtrover::MenuMatch* making = MenuManager::Current()->MenuMatch.Get();
+        EXPECT_TRUE(
+            FramesUntil([&] { return making->state == courtrover::MenuMatch::State::StartingMatch; }, 60))
+            << "match-making never starts the match";
         courtrover::Game* game = nullptr;
         EXPECT_TRUE(FramesUntil(
             [&] {
                 const courtrover::Global* root = courtrover::Global::global();
                 game = root ? root->game.Get() : nullptr;
-                return game && !game->isTutor && game->intro == 0 && game->CheatCanActOnPlay();
+                // The last seconds of the second period: the back end takes no final score before a
+                // match could have ended.
+                return game && !game->isTutor && game->intro == 0 && game->period == 2 &&
+                       game->TimeLeftThisPeriod() < 10 && game->CheatCanActOnPlay();
             },
-            240))
-            << "no match gets under way";
+            300))
+            << "no match gets under way in " << engine::SceneManager::ActiveScene().Name()
+            << (game ? " (a match, intro " + std::to_string(game->intro) + ")" : "");
         if (!game) return nullptr;
         game->CheatSimulateResult(userWins);
         courtrover::MenuMatchResult* result = nullptr;
@@ -64,7 +74,7 @@ protected:
                 result = manager ? manager->MenuMatchResult.Get() : nullptr;
                 return result && result->finishMatchResult.has_value();
             },
-            600))
+            120))
             << "the match never ends in its redeemed result";
         return result;
     }

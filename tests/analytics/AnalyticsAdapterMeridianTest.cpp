@@ -23,6 +23,7 @@
 #include "collection/Promotion.h"
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
+#include "competition/League.h"
 #include "competition/SeasonsFixture.h"
 #include "competition/Tournament.h"
 #include "engine/core/Engine.h"
@@ -294,6 +295,30 @@ INSTANTIATE_TEST_SUITE_P(MeridianAdapter, Events,
                                             hub.LeaderboardSelected(board, "");
                                         },
                                         {R"(leaderboards {"leaderboard_type":"world","user_rank":12,"user_score":880})"}},
+                                    EventCase{
+                                        "ALeagueResultNamesItsTransitionAndTheProfilesLeague",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            auto* account = courtrover::PlayerAccount::Instance();
+                                            account->titleData = courtrover::PlayerAccountTitleData{};
+                                            account->titleData->Leagues =
+                                                engine::Json::parse(R"({"LeagueConfigurations":[{},{},{}]})");
+                                            account->userProfile.userStatistics["League"] = 5;
+                                            courtrover::LeagueUser user;
+                                            hub.LeagueEvaluated(user);
+                                            user.Results = courtrover::LeagueUserResult{};
+                                            user.Results->Score = 55;
+                                            user.Results->Position = 3;
+                                            user.Results->WasPromoted = true;
+                                            hub.LeagueEvaluated(user);
+                                            user.Results->WasPromoted = false;
+                                            user.Results->WasDemoted = true;
+                                            hub.LeagueEvaluated(user);
+                                            user.Results->WasDemoted = false;
+                                            hub.LeagueEvaluated(user);
+                                        },
+                                        {R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"promoted","user_rank":3,"user_score":55})",
+                                         R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"demoted","user_rank":3,"user_score":55})",
+                                         R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"unchanged","user_rank":3,"user_score":55})"}},
                                     EventCase{
                                         "TournamentFeeOfItsOwnMode",
                                         [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {

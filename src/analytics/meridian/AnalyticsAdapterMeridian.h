@@ -127,6 +127,7 @@ public:
     void AppTerminated() override;
     void LinkedAccount(LoginMethod loginMethod) override;
     void LeaderboardSelected(const Leaderboard& leaderboard, const std::string& name) override;
+    void LeagueEvaluated(const LeagueUser& leagueUser) override;
     void MissionReplaced(const Mission& mission, bool paid) override;
     void MissionCompleted(const Mission& mission) override;
     void MissionClaimed(const Mission& mission) override;

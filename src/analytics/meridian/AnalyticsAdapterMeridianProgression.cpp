@@ -16,6 +16,7 @@
 #include "collection/Promotion.h"
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
+#include "competition/League.h"
 #include "competition/SeasonsConfiguration.h"
 #include "competition/SeasonsManager.h"
 #include "engine/text/Ascii.h"
@@ -240,6 +241,21 @@ void AnalyticsAdapterMeridian::LeaderboardSelected(const Leaderboard& leaderboar
     record.SetLeaderboardType(engine::ToLowerAscii(name));
     record.SetUserScore(leaderboard.playerEntry->Score);
     record.SetUserRank(leaderboard.playerEntry->Position);
+    Send(record);
+}
+
+void AnalyticsAdapterMeridian::LeagueEvaluated(const LeagueUser& leagueUser) {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    if (!leagueUser.Results || !account) return;
+    const LeagueUserResult& results = *leagueUser.Results;
+    Events::Leaderboards record;
+    record.SetLeaderboardType(std::string("league"));
+    record.SetUserScore(results.Score);
+    record.SetUserRank(results.Position);
+    record.SetTransition(std::string(results.WasPromoted  ? "promoted"
+                                     : results.WasDemoted ? "demoted"
+                                                          : "unchanged"));
+    record.SetLeagueId(GetLeagueID(account->userProfile.league()));
     Send(record);
 }
 

@@ -31,6 +31,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/TimeSpan.h"
 #include "framework/GameEngineCobalt.h"
+#include "goals/CommunityChallengesUserData.h"
 #include "goals/Mission.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
@@ -319,6 +320,28 @@ INSTANTIATE_TEST_SUITE_P(MeridianAdapter, Events,
                                         {R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"promoted","user_rank":3,"user_score":55})",
                                          R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"demoted","user_rank":3,"user_score":55})",
                                          R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"unchanged","user_rank":3,"user_score":55})"}},
+                                    EventCase{
+                                        "ACommunityChallengeCountsOnlyWhileThePlayerTakesPartInIt",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            const courtrover::CommunityChallengesUserData redeemed;
+                                            std::vector<courtrover::CardPackContent> prizes = {
+                                                courtrover::CardPackContent("Currency", "", 100)};
+                                            prizes[0].Currency = "CN";
+                                            hub.CommunityChallengeContributed(40, "M1");
+                                            hub.CommunityChallengeRedeemed(redeemed, prizes);
+                                            courtrover::MeridianGameHooks::Current()
+                                                .activeCommunityChallenge = [] {
+                                                return std::optional(
+                                                    courtrover::MeridianGameHooks::CommunityChallenge{
+                                                        "CC_3_1/2/2027", "CC_3", "community_dunks"});
+                                            };
+                                            hub.CommunityChallengeContributed(0, "M1");
+                                            hub.CommunityChallengeContributed(40, "");
+                                            hub.CommunityChallengeContributed(40, "M1");
+                                            hub.CommunityChallengeRedeemed(redeemed, prizes);
+                                        },
+                                        {R"(community_challenge_flow {"challenge_id":"CC_3_1/2/2027","context":"community_dunks","earned":40,"ref_id":"M1"})",
+                                         R"(community_challenge_claim {"challenge_id":"CC_3_1/2/2027","product_id":[{"product_family":"currency","product_id":"coin","amount":100,"is_bonus":0}],"ref_id":"CC_3"})"}},
                                     EventCase{
                                         "TournamentFeeOfItsOwnMode",
                                         [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {

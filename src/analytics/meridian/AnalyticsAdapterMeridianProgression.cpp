@@ -259,6 +259,43 @@ void AnalyticsAdapterMeridian::LeagueEvaluated(const LeagueUser& leagueUser) {
     Send(record);
 }
 
+// ---- community challenges ----
+
+namespace {
+
+std::optional<MeridianGameHooks::CommunityChallenge> ActiveCommunityChallenge() {
+    const MeridianGameHooks& hooks = MeridianGameHooks::Current();
+    return hooks.activeCommunityChallenge ? hooks.activeCommunityChallenge() : std::nullopt;
+}
+
+}  // namespace
+
+void AnalyticsAdapterMeridian::CommunityChallengeContributed(int32_t contribution,
+                                                             const std::string& matchID) {
+    if (contribution <= 0 || matchID.empty()) return;
+    const auto challenge = ActiveCommunityChallenge();
+    if (!challenge) return;
+    Events::CommunityChallengeFlow record;
+    record.SetEarned(contribution);
+    record.SetContext(challenge->context);
+    record.SetChallengeId(challenge->idWithDate);
+    record.SetRefId(matchID);
+    Send(record);
+}
+
+void AnalyticsAdapterMeridian::CommunityChallengeRedeemed(
+    const CommunityChallengesUserData& /*redeemedChallenge*/,
+    const std::vector<CardPackContent>& redeemedContents) {
+    const auto challenge = ActiveCommunityChallenge();
+    if (!challenge) return;
+    const CardPack pack(redeemedContents);
+    Events::CommunityChallengeClaim record;
+    record.SetChallengeId(challenge->idWithDate);
+    record.SetRefId(challenge->idWithIteration);
+    record.SetProductId(RecordList(AnalyticsDataConverter::GetPrizeBundleFromCardPack(&pack, false, false)));
+    Send(record);
+}
+
 // ---- missions ----
 
 void AnalyticsAdapterMeridian::CreateMissionsEvent(const Mission& mission, bool /*createRewardBundle*/,

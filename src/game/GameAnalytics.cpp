@@ -27,6 +27,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameEngineBuildConfiguration.h"
 #include "framework/GameEngineBuildSettings.h"
+#include "goals/CommunityChallengesManager.h"
 #include "match/FormationDefinition.h"
 #include "match/MatchConfiguration.h"
 #include "match/MatchManager.h"
@@ -262,6 +263,14 @@ void WireMeridian(MeridianGameHooks& hooks) {
     hooks.hasMatchFee = [](const std::string& matchID) {
         const MatchConfiguration* match = CurrentMatch();
         return match && match->MatchID == matchID && match->HasMatchFee();
+    };
+    hooks.activeCommunityChallenge = []() -> std::optional<MeridianGameHooks::CommunityChallenge> {
+        CommunityChallengesManager* manager = CommunityChallengesManager::InstanceIfAwake();
+        if (!manager || !manager->IsEligible()) return std::nullopt;
+        const CommunityChallengesManager::TitleChallenge* challenge = manager->titleChallenge();
+        if (!challenge) return std::nullopt;
+        return MeridianGameHooks::CommunityChallenge{
+            challenge->GetID(true, true), challenge->GetID(true, false), challenge->AnalyticsContext};
     };
     hooks.currentMatchID = []() -> std::optional<std::string> {
         const MatchConfiguration* match = CurrentMatch();

@@ -23,6 +23,7 @@
 #include "collection/Promotion.h"
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
+#include "competition/League.h"
 #include "competition/SeasonsFixture.h"
 #include "competition/Tournament.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/TimeSpan.h"
 #include "framework/GameEngineCobalt.h"
+#include "goals/CommunityChallengesUserData.h"
 #include "goals/Mission.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
@@ -294,6 +296,52 @@ INSTANTIATE_TEST_SUITE_P(MeridianAdapter, Events,
                                             hub.LeaderboardSelected(board, "");
                                         },
                                         {R"(leaderboards {"leaderboard_type":"world","user_rank":12,"user_score":880})"}},
+                                    EventCase{
+                                        "ALeagueResultNamesItsTransitionAndTheProfilesLeague",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            auto* account = courtrover::PlayerAccount::Instance();
+                                            account->titleData = courtrover::PlayerAccountTitleData{};
+                                            account->titleData->Leagues =
+                                                engine::Json::parse(R"({"LeagueConfigurations":[{},{},{}]})");
+                                            account->userProfile.userStatistics["League"] = 5;
+                                            courtrover::LeagueUser user;
+                                            hub.LeagueEvaluated(user);
+                                            user.Results = courtrover::LeagueUserResult{};
+                                            user.Results->Score = 55;
+                                            user.Results->Position = 3;
+                                            user.Results->WasPromoted = true;
+                                            hub.LeagueEvaluated(user);
+                                            user.Results->WasPromoted = false;
+                                            user.Results->WasDemoted = true;
+                                            hub.LeagueEvaluated(user);
+                                            user.Results->WasDemoted = false;
+                                            hub.LeagueEvaluated(user);
+                                        },
+                                        {R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"promoted","user_rank":3,"user_score":55})",
+                                         R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"demoted","user_rank":3,"user_score":55})",
+                                         R"(leaderboards {"leaderboard_type":"league","league_id":"copper","transition":"unchanged","user_rank":3,"user_score":55})"}},
+                                    EventCase{
+                                        "ACommunityChallengeCountsOnlyWhileThePlayerTakesPartInIt",
+                                        [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {
+                                            const courtrover::CommunityChallengesUserData redeemed;
+                                            std::vector<courtrover::CardPackContent> prizes = {
+                                                courtrover::CardPackContent("Currency", "", 100)};
+                                            prizes[0].Currency = "CN";
+                                            hub.CommunityChallengeContributed(40, "M1");
+                                            hub.CommunityChallengeRedeemed(redeemed, prizes);
+                                            courtrover::MeridianGameHooks::Current()
+                                                .activeCommunityChallenge = [] {
+                                                return std::optional(
+                                                    courtrover::MeridianGameHooks::CommunityChallenge{
+                                                        "CC_3_1/2/2027", "CC_3", "community_dunks"});
+                                            };
+                                            hub.CommunityChallengeContributed(0, "M1");
+                                            hub.CommunityChallengeContributed(40, "");
+                                            hub.CommunityChallengeContributed(40, "M1");
+                                            hub.CommunityChallengeRedeemed(redeemed, prizes);
+                                        },
+                                        {R"(community_challenge_flow {"challenge_id":"CC_3_1/2/2027","context":"community_dunks","earned":40,"ref_id":"M1"})",
+                                         R"(community_challenge_claim {"challenge_id":"CC_3_1/2/2027","product_id":[{"product_family":"currency","product_id":"coin","amount":100,"is_bonus":0}],"ref_id":"CC_3"})"}},
                                     EventCase{
                                         "TournamentFeeOfItsOwnMode",
                                         [](GameEngineAnalytics& hub, AnalyticsAdapterMeridian&) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,39 @@ TEST_F(AnalyticsAgainstBackend, ANewPlayersSessionReachesTheCollectorAndItsExper
         ASSERT_TRUE(value) << row[0];
         EXPECT_EQ(*value, row[1]) << row[0];
     }
+}
+
+// An event a device kept from an earlier run names a key of someone else's: the game sends it to its own
+// back end under the key its build data configures, in the session it was queued in, and the foreign key
+// reaches no address.
+TEST_F(AnalyticsAgainstBackend, AKeptEventNamingAForeignKeyReachesThisBackendUnderTheGamesKey) {
+    std::ofstream(folder.Path() / "Meridian.data")
+        << R"([{"globalParametersJson":"{\"user_id\":\"earlier-player\",\"session_id\":\"earlier-run\"}",)"
+        << R"("type":"tutorial_funnel","json":"{\"step\":\"kept\"}",)"
+        << R"("apiKey":"attacker.example/","timeCreated":638000000000000000}])";
+    NewGuestPastPolicy();
+    const std::string player = PlayerID();
+    const auto keyOf = [&](const std::string& user) {
+        return testkit::DatabaseRows(
+            backendDatabasePath,
+            "SELECT p.api_key, e.session_id, e.event_json FROM meridian_events e JOIN "
+            "meridian_packages p ON p.package_id = e.package_id WHERE e.user_id = ?1 "
+            "ORDER BY e.rowid",
+            user, 3);
+    };
+    ASSERT_TRUE(FramesUntil([&] { return !keyOf("earlier-player").empty() && !keyOf(player).empty(); }, 40))
+        << testing::PrintToString(testkit::DatabaseRows(
+               backendDatabasePath, "SELECT user_id, event_type, ?1 FROM meridian_events ORDER BY rowid", "",
+               3));
+    const auto kept = keyOf("earlier-player");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0][0], keyOf(player).front()[0]) << "the key the game sends its own events under";
+    EXPECT_EQ(kept[0][1], "earlier-run");
+    EXPECT_NE(kept[0][2].find(R"("step":"kept")"), std::string::npos) << kept[0][2];
+    EXPECT_TRUE(testkit::DatabaseRows(backendDatabasePath,
+                                      "SELECT api_key FROM meridian_packages WHERE api_key = ?1",
+                                      "attacker.example/", 1)
+                    .empty());
 }
 
 }  // namespace

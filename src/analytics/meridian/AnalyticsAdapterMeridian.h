@@ -43,6 +43,14 @@ struct MeridianGameHooks {
     std::function<void(const Player& player, Tallpine::MeridianEvents::ItemUpgrade& upgrade)> describeUpgrade;
     // Points the analytics client at this run's back end and files, before its first use in the run.
     std::function<void()> prepareClient;
+    // The community challenge the player takes part in, while he is eligible for challenges and the title
+    // data holds his: its id with iteration and start date, its id with iteration, its analytics context.
+    struct CommunityChallenge {
+        std::string idWithDate;
+        std::string idWithIteration;
+        std::string context;
+    };
+    std::function<std::optional<CommunityChallenge>()> activeCommunityChallenge;
 
     static MeridianGameHooks& Current();
 };
@@ -127,6 +135,10 @@ public:
     void AppTerminated() override;
     void LinkedAccount(LoginMethod loginMethod) override;
     void LeaderboardSelected(const Leaderboard& leaderboard, const std::string& name) override;
+    void LeagueEvaluated(const LeagueUser& leagueUser) override;
+    void CommunityChallengeContributed(int32_t contribution, const std::string& matchID) override;
+    void CommunityChallengeRedeemed(const CommunityChallengesUserData& redeemedChallenge,
+                                    const std::vector<CardPackContent>& redeemedContents) override;
     void MissionReplaced(const Mission& mission, bool paid) override;
     void MissionCompleted(const Mission& mission) override;
     void MissionClaimed(const Mission& mission) override;

@@ -16,6 +16,7 @@
 #include "collection/Promotion.h"
 #include "collection/PromotionContext.h"
 #include "collection/PromotionImpression.h"
+#include "competition/League.h"
 #include "competition/SeasonsConfiguration.h"
 #include "competition/SeasonsManager.h"
 #include "engine/text/Ascii.h"
@@ -240,6 +241,58 @@ void AnalyticsAdapterMeridian::LeaderboardSelected(const Leaderboard& leaderboar
     record.SetLeaderboardType(engine::ToLowerAscii(name));
     record.SetUserScore(leaderboard.playerEntry->Score);
     record.SetUserRank(leaderboard.playerEntry->Position);
+    Send(record);
+}
+
+void AnalyticsAdapterMeridian::LeagueEvaluated(const LeagueUser& leagueUser) {
+    const PlayerAccount* account = PlayerAccount::Instance();
+    if (!leagueUser.Results || !account) return;
+    const LeagueUserResult& results = *leagueUser.Results;
+    Events::Leaderboards record;
+    record.SetLeaderboardType(std::string("league"));
+    record.SetUserScore(results.Score);
+    record.SetUserRank(results.Position);
+    record.SetTransition(std::string(results.WasPromoted  ? "promoted"
+                                     : results.WasDemoted ? "demoted"
+                                                          : "unchanged"));
+    record.SetLeagueId(GetLeagueID(account->userProfile.league()));
+    Send(record);
+}
+
+// ---- community challenges ----
+
+namespace {
+
+std::optional<MeridianGameHooks::CommunityChallenge> ActiveCommunityChallenge() {
+    const MeridianGameHooks& hooks = MeridianGameHooks::Current();
+    return hooks.activeCommunityChallenge ? hooks.activeCommunityChallenge() : std::nullopt;
+}
+
+}  // namespace
+
+void AnalyticsAdapterMeridian::CommunityChallengeContributed(int32_t contribution,
+                                                             const std::string& matchID) {
+    if (contribution <= 0 || matchID.empty()) return;
+    const auto challenge = ActiveCommunityChallenge();
+    if (!challenge) return;
+    Events::CommunityChallengeFlow record;
+    record.SetEarned(contribution);
+    record.SetContext(challenge->context);
+    record.SetChallengeId(challenge->idWithDate);
+    record.SetRefId(matchID);
+    Send(record);
+}
+
+void AnalyticsAdapterMeridian::CommunityChallengeRedeemed(
+    const CommunityChallengesUserData& /*redeemedChallenge*/,
+    const std::vector<CardPackContent>& redeemedContents) {
+    const auto challenge = ActiveCommunityChallenge();
+    if (!challenge) return;
+    const CardPack pack(redeemedContents);
+    Events::CommunityChallengeClaim record;
+    record.SetChallengeId(challenge->idWithDate);
+    record.SetRefId(challenge->idWithIteration);
+    record.SetProductId(RecordList(AnalyticsDataConverter::GetPrizeBundleFromCardPack(&pack, false, false)));
     Send(record);
 }
 

@@ -153,7 +153,7 @@ FunctionReply PlayerLogin(FunctionCall& call, const LoginServices& services) {
     WriteReadOnly(store, player, kLoginSession, loginSession);
 
     // The last session cannot have lasted longer than the time since the login before this one.
-    const int64_t sinceLast = previousMs ? std::max<int64_t>(0, (now - *previousMs) / 1000) : 0;
+    const int64_t sinceLast = std::max<int64_t>(0, (now - previousMs.value_or(now)) / 1000);
     const int64_t played = std::clamp<int64_t>(playedSeconds, 0, sinceLast);
     Json playTime = ReadOnlyObject(store, player, kPlayTime);
     const int64_t total = std::min<int64_t>(TotalPlayedSeconds(store, player) + played, INT32_MAX);

@@ -92,8 +92,8 @@ protected:
         seasons::ClockOnTheBackEndsDate(harness);
         ASSERT_NO_FATAL_FAILURE(GameAgainstBackend::SetUp());
         courtrover::GameEngineInAppPurchase::Instance()->SetBillingService(billing);
-        received.Record(server->Functions(),
-                        {"SeasonCreateCardPack", "SeasonPurchasedPass", "CardPackRedeem", "SeasonDebug"});
+        received.Record(server->Functions(), {"SeasonCreateCardPack", "SeasonPurchasedPass", "CardPackRedeem",
+                                              "SeasonDebug", "SeasonStarted"});
     }
     void TearDown() override {
         courtrover::GameProfile::Instance()->debugSeasons.setValue(false);
@@ -209,6 +209,7 @@ TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadF
     ASSERT_NO_FATAL_FAILURE(JoinedOnTheHub());
     courtrover::Autoplay::Instance()->DisableAutoplay();
     courtrover::GameProfile::Instance()->debugSeasons.setValue(true);
+    const int startsBefore = Received("SeasonStarted");
     courtrover::MenuSeason& road = RoadOpened();
     ASSERT_TRUE(road.panelDebug && road.panelDebug->ActiveInHierarchy()) << "shown with the switch on";
     const auto press = [&](const char* button) {
@@ -290,6 +291,16 @@ TEST_F(SeasonAgainstBackend, ATestersShortcutsOnTheRoadGoToTheBackEndAndTheRoadF
     ASSERT_NO_FATAL_FAILURE(press("ButtonDebugClose"));
     EXPECT_EQ(received.Last("SeasonDebug")["Action"], "Close");
     EXPECT_TRUE(FramesUntil([&] { return !road.IsOpen(); }, 5)) << "the road is left";
+    // A start popup the hub held back while the road was open may show when the game holds no joined
+    // season (its end moved, the season left): it reports no start, which the back end would refuse; only
+    // a season joined anew may be marked, once.
+    FramesUntil([] { return false; }, 3);
+    const Json rejoined = ReadOnly("Season");
+    const auto marked = [](const Json& record) {
+        return record.is_object() && record.value("DidShowStartOfSeason", false) ? 1 : 0;
+    };
+    EXPECT_EQ(Received("SeasonStarted") - startsBefore, marked(closing) + marked(rejoined))
+        << "every start reported is a season's mark: " << closing << " then " << rejoined;
     // The hub's badge may join the running season anew, never the closed record with its debug dates.
     const Json after = ReadOnly("Season");
     EXPECT_FALSE(after.is_object() && after.contains("Debug")) << after;

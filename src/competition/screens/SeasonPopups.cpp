@@ -180,14 +180,19 @@ void PopupSeasonPass::EndUpdate() {
     PopMenu();
 }
 
+bool PopupSeasonPass::OutOfSeason() {
+    const SeasonsManager* seasons = Seasons();
+    const SeasonConfiguration* season = Playing();
+    return !seasons || !seasons->joinedSeason || !season || season->hasExpired();
+}
+
 void PopupSeasonPass::CloseWhenOutOfSeason(bool endOfSeasonPopup) {
     if (panelSeasonTime) panelSeasonTime->UpdateSeasonTime();
     if (!IsOpen()) return;
     const SeasonsManager* seasons = Seasons();
     const SeasonConfiguration* season = Playing();
-    const bool gone = !seasons || !seasons->joinedSeason || !season || season->hasExpired();
     const bool endPending = season && season->hasEnded() && !seasons->joinedSeason->DidShowEndOfSeason;
-    if (gone || (!endOfSeasonPopup && endPending)) OnBackClicked();
+    if (OutOfSeason() || (!endOfSeasonPopup && endPending)) OnBackClicked();
 }
 
 // ---- the popups ----
@@ -234,6 +239,9 @@ void PopupSeasonPassStartOfSeason::OnMenuOpen() {
     Show(buttonOk, true);
     if (const SeasonConfiguration* season = Playing())
         SetHeaders(engine::Format(T("{0} SEASON NOW OPEN!"), season->Name), SeasonDates(*season));
+    // Opened late, from the hub's queue, after the player left the season (a tester's close): there is no
+    // start to report, and the popup's next time tick closes it.
+    if (OutOfSeason()) return;
     BeginUpdate();
     SendMarking(*this, ServerFunctions::SeasonStarted, [this] { EndUpdate(); });
 }

@@ -57,6 +57,8 @@ protected:
     void EndUpdate();
     // The time rule: the popup closes once the joined season is gone, expired, or (unless it is an
     // end-of-season popup) has ended before its end-of-season popup was shown.
+    // No joined season to show, or its collect window closed.
+    static bool OutOfSeason();
     void CloseWhenOutOfSeason(bool endOfSeasonPopup);
     void Show(const engine::Ref<engine::Button>& button, bool shown);
     void SetHeaders(const std::string& header, const std::string& subHeader);

@@ -276,9 +276,10 @@ int RunGame(const courtrover::app::CommandLine& line, const engine::AppIdentity&
     options.seed = line.seed;
     options.commandLine = line.arguments;
     if (line.autoplay) options.commandLine.emplace_back("AutoPlay");
-    // The scripted road and the unattended matches press their own buttons; automated play's clicks are for
-    // the whole game.
-    if (line.autoplay && !line.minutes) options.commandLine.emplace_back("AutoPlayHoldClicks");
+    // The scripted road of a headless run (which switches automated play on for the tutorial's drills and
+    // the first match) and the unattended matches press their own buttons; automated play's clicks are for
+    // the whole game, and for a person who switches it on in a window.
+    if (!line.minutes && (line.autoplay || !windowed)) options.commandLine.emplace_back("AutoPlayHoldClicks");
     options.identity = identity;
     if (!line.realtime && !windowed) {
         manual = std::make_shared<engine::ManualClock>();

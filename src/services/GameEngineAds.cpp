@@ -195,7 +195,8 @@ void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, 
     const auto failed = [onDone](const GameEnginePlayerAccountErrorExecute&) {
         if (onDone) onDone(false);
     };
-    // The back end answers the balance it credited: the purchase that follows is judged by it.
+    // The back end answers the balance it credited, which the purchase that follows is judged by; a
+    // recharging currency's video (the free pack's) is credited by the clock and answers no balance.
     const auto credited = [onDone](const engine::Json& reply) {
         PlayerAccount* account = PlayerAccount::InstanceIfAwake();
         const bool told = reply.is_object() && reply.contains("Balance") &&
@@ -204,7 +205,7 @@ void GameEngineAds::GiveRewardedVideoWatchCurrency(const std::string& currency, 
         if (account && told)
             account->SetLocalVirtualCurrencyBalance(reply["Currency"].get<std::string>(),
                                                     reply["Balance"].get<int32_t>());
-        if (onDone) onDone(told);
+        if (onDone) onDone(true);
     };
     account->ExecuteTyped(ServerFunctions::GiveRewardedVideoWatchCurrency,
                           GiveRewardedVideoWatchCurrencyRequest{currency, amount}, credited, failed);

@@ -29,6 +29,7 @@
 #include "framework/GameEngineAddressableImage.h"
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineMisc.h"
+#include "kit/BackendContentFolder.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
@@ -54,6 +55,10 @@ constexpr const char* kOtherName = "J\xC3\xBCrgen & #1 100%";
 class ProfileAgainstBackend : public OnTheMainMenuAgainstBackend {
 protected:
     void SetUp() override {
+        // A new player's promotion would pop up on the hub as its league calls answer, over the profile the
+        // tests open: the content has none.
+        content.DisablePromotions();
+        backendDataDirectory = content.DataDirectory();
         OnTheMainMenuAgainstBackend::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(manager->PopupProfile && manager->PopupReportPlayer)
@@ -167,6 +172,7 @@ protected:
         return amounts;
     }
 
+    testkit::BackendContentFolder content;
     std::string otherId;
 };
 

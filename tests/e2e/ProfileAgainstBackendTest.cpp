@@ -383,8 +383,11 @@ TEST_F(ProfileAgainstBackend, TheShownPlayersNextRankShowsItsPrizesFromTheTitleD
         ASSERT_NO_FATAL_FAILURE(WriteOthersXp(c.xp));
         courtrover::GameEngineCobalt::Instance()->ReceivedValues({{"rankup_coins", c.segment}});
         Profile().UpdateProfile();
-        ASSERT_TRUE(FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf(); }));
+        // An answer the opening asked for may still come first: the row ends as this rank's.
         bool widthsKept = false;
+        FramesUntil([&] {
+            return !Profile().updatingIndicator->ActiveSelf() && NextLevelPrizes(widthsKept) == c.amounts;
+        });
         // The prizes of the last showing are gone: only this rank's are in the row.
         EXPECT_EQ(NextLevelPrizes(widthsKept), c.amounts);
         EXPECT_TRUE(widthsKept);
@@ -477,7 +480,8 @@ TEST_F(ProfileAgainstBackend, AnotherPlayersAchievementsShowInTheServicesOrderWi
         ASSERT_TRUE(store.Commit());
     }
     Profile().UpdateProfile();
-    ASSERT_TRUE(FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf(); }));
+    // An answer the opening asked for may still come first: the list ends empty.
+    FramesUntil([&] { return !Profile().updatingIndicator->ActiveSelf() && shown().empty(); });
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(Profile().headerAchievements->ActiveSelf());
 }

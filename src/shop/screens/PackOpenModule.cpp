@@ -278,9 +278,11 @@ void PackOpenModuleResult::PlayBonusVideo() {
         return;
     }
     const engine::Ref<PopupPackOpen> screen(popup);
+    std::weak_ptr<bool> alive = alive_;
+    // A video request replaced by a later one hears it ended, maybe after this step is gone.
     ads->ShowRewardedVideo(popup, "ExtraCard", cardPack->RefId().value_or(""), {},
-                           [this, screen](RewardedVideoResult result) {
-                               if (!screen) return;
+                           [this, screen, alive](RewardedVideoResult result) {
+                               if (!screen || !alive.lock()) return;
                                _handlingVideo = false;
                                if (result == RewardedVideoResult::Finished) {
                                    screen->ExchangeBonusCard();

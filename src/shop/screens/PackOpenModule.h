@@ -23,7 +23,7 @@ enum class PackOpenSummaryClick : int32_t { None = 0, Redeem = 1, BonusCard = 2,
 class PackOpenModule {
 public:
     PackOpenModule(PopupPackOpen& popup, std::shared_ptr<CardPack> pack);
-    virtual ~PackOpenModule() = default;
+    virtual ~PackOpenModule() { *alive_ = false; }
     PackOpenModule(const PackOpenModule&) = delete;
     PackOpenModule& operator=(const PackOpenModule&) = delete;
 
@@ -67,6 +67,10 @@ protected:
 
 private:
     void TakeClick();
+
+protected:
+    // Tells an answer that comes later (the back end's, a video's) whether this step still exists.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The pack's box, or the box of its super pack: shown on entering, opened by a click.
@@ -149,7 +153,6 @@ class PackOpenModuleRedeem : public PackOpenModule {
 public:
     PackOpenModuleRedeem(PopupPackOpen& popup, std::shared_ptr<CardPack> pack,
                          std::vector<CardPackContent> unavailable);
-    ~PackOpenModuleRedeem() override { *alive_ = false; }
 
     bool redeemInProgress = false;
     bool redeemFinished = false;
@@ -164,8 +167,6 @@ private:
     void SendRedeem();
     void OnRedeemed(const engine::Json& reply, int32_t piggyPointsBefore);
     void OnRedeemFailed(const std::string& message);
-    // Tells the back end's reply whether this step still exists.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace courtrover

@@ -55,9 +55,13 @@ constexpr const char* kOtherName = "J\xC3\xBCrgen & #1 100%";
 class ProfileAgainstBackend : public OnTheMainMenuAgainstBackend {
 protected:
     void SetUp() override {
-        // A new player's promotion would pop up on the hub as its league calls answer, over the profile the
-        // tests open: the content has none.
+        // The hub's popup queue runs again as its league calls answer, and what it shows then (a new
+        // player's promotion, the social login) would come over the profile the tests open: the content
+        // has no promotions and no leagues.
         content.DisablePromotions();
+        courtrover::backend::Json settings = content.Read("title/GameSettings.json");
+        settings["DisableLeagues"] = true;
+        content.Write("title/GameSettings.json", settings.dump());
         backendDataDirectory = content.DataDirectory();
         OnTheMainMenuAgainstBackend::SetUp();
         if (HasFatalFailure()) return;
@@ -105,7 +109,11 @@ protected:
     void OpenProfileOf(std::optional<std::string> playerId) {
         Profile().PlayerId = std::move(playerId);
         manager->PushMenu(&Profile());
-        ASSERT_TRUE(FramesUntil([&] { return Opened(&Profile()) && Profile().playerStats.has_value(); }));
+        // Every refresh the opening asked for has answered: the content shows again.
+        ASSERT_TRUE(FramesUntil([&] {
+            return Opened(&Profile()) && Profile().playerStats.has_value() &&
+                   !Profile().updatingIndicator->ActiveSelf();
+        }));
         harness.StepFrames(2);
     }
 

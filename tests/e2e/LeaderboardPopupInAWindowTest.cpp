@@ -109,7 +109,7 @@ TEST_F(LeaderboardPopupInAWindow, TheHubsButtonShowsTheStoredLeagueGroupInScoreO
 // him, and confetti bursting over it.
 TEST_F(LeaderboardPopupInAWindow, ACollectedLeagueGroupIsPresentedWithThePlayersProfileAndConfetti) {
     ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub(
-        [this](courtrover::backend::StoreTransaction& store) { StoreEndedLeagueGroup(store, PlayerID()); }));
+        [](courtrover::backend::StoreTransaction& store) { StoreEndedLeagueGroup(store, PlayerID()); }));
     courtrover::LeagueManager& leagues = *courtrover::LeagueManager::Instance();
     bool done = false;
     leagues.UpdateLeague(

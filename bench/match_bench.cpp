@@ -41,7 +41,7 @@ struct MatchWorld {
         bool started = false;
         for (int frames = 1; frames <= kFrameBound; ++frames) {
             world.Frame();
-            if (courtrover::game::MatchRun::BackInMenu(started)) return frames;
+            if (courtrover::game::MatchRun::UnattendedFrameEnds(started)) return frames;
         }
         return -1;
     }

@@ -37,6 +37,13 @@ bool MatchRun::BackInMenu(bool& started) {
            engine::SceneManager::ActiveScene().Name() == SceneTransitionManager::kMenuScene;
 }
 
+bool MatchRun::UnattendedFrameEnds(bool& started) {
+    // Unattended matches are played without signing in: nobody is offline, so the match must not stop for
+    // the connection dialog a signed-out player's match shows.
+    if (Game* game = MatchReport::RunningGame()) game->suppressOfflineDialog = true;
+    return BackInMenu(started);
+}
+
 void MatchRun::Start() {
     StartRoutine(Run());
 }
@@ -51,10 +58,7 @@ engine::Routine MatchRun::Run() {
         while (frames < settings.framesPerMatch) {
             co_await engine::NextFrame();
             ++frames;
-            // Unattended matches are played without signing in: nobody is offline, so the match must not
-            // stop for the connection dialog a signed-out player's match shows.
-            if (Game* game = MatchReport::RunningGame()) game->suppressOfflineDialog = true;
-            if (BackInMenu(started)) break;
+            if (UnattendedFrameEnds(started)) break;
         }
         if (frames >= settings.framesPerMatch) {
             engine::Log::Error("MatchRun: match " + std::to_string(match) + " still runs after " +

@@ -34,6 +34,9 @@ public:
     static void StartMatch(const std::string& scene);
     // Whether the match that has started is over and the menu shows; `started` notes that it began.
     static bool BackInMenu(bool& started);
+    // After a frame of a match played unattended: keeps it going without the connection dialog of a
+    // signed-out player's match (nobody is offline), and tells what `BackInMenu` tells.
+    static bool UnattendedFrameEnds(bool& started);
 
     MatchRunSettings settings;
     // Matches played to the menu so far.

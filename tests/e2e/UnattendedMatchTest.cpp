@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "debug/Autoplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/device/FilesFolder.h"
 #include "framework/GameProfile.h"
 #include "game/GameRegistration.h"
@@ -24,6 +27,7 @@
 #include "match/Global.h"
 #include "match/MatchReport.h"
 #include "match/Player.h"
+#include "match/Recorder.h"
 #include "match/Stick.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
@@ -50,6 +54,9 @@ struct PlayedMatch {
     std::array<TeamResult, 2> results;
     std::array<int, 2> playerPoints{};
     std::array<int, 2> possession{};
+    // The bits of every frame's placements of the objects the instant replay records, as the frame left
+    // them: the match's moves while it is recorded, the replays' while they show.
+    uint64_t placementsHash = 14695981039346656037ull;
 };
 
 fs::path MakeFolder() {
@@ -66,6 +73,32 @@ void CountShotStarts(const Game& game, std::array<int, 10>& shotBefore, PlayedMa
         if (shot != 0 && shotBefore[static_cast<size_t>(i)] == 0)
             ++(player->shotLayUp ? played.layUps : played.jumpShots);
         shotBefore[static_cast<size_t>(i)] = shot;
+    }
+}
+
+void HashBits(uint64_t& hash, const float* values, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &values[i], sizeof(bits));
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (bits >> (8 * byte)) & 0xff;
+            hash *= 1099511628211ull;
+        }
+    }
+}
+
+// The local values only: reading them works nothing out that a world value read would cache.
+void HashPlacements(const Game& game, PlayedMatch& played) {
+    if (!game.recorder) return;
+    for (const auto& object : game.recorder->objects) {
+        const engine::Transform* transform = object->transform.Get();
+        if (!transform) continue;
+        const engine::Vector3 position = transform->LocalPosition();
+        const engine::Quaternion rotation = transform->LocalRotation();
+        const engine::Vector3 scale = transform->LocalScale();
+        const std::array<float, 10> values{position.x, position.y, position.z, rotation.x, rotation.y,
+                                           rotation.z, rotation.w, scale.x,    scale.y,    scale.z};
+        HashBits(played.placementsHash, values.data(), values.size());
     }
 }
 
@@ -90,6 +123,7 @@ PlayedMatch PlayMatch(uint32_t seed) {
             if (!game) game = MatchReport::RunningGame();
             if (!game) continue;
             CountShotStarts(*game, shotBefore, played);
+            HashPlacements(*game, played);
             played.highestPeriod = std::max(played.highestPeriod, game->period);
             played.endMatch = game->endMatch;
             played.won = game->won;
@@ -210,6 +244,29 @@ TEST(UnattendedMatch, TheSameSeedPlaysTheSameMatchInAFreshEngine) {
     const PlayedMatch second = PlayMatch(11);
     ASSERT_GT(first.report.size(), 3u);
     EXPECT_EQ(first.report, second.report);
+}
+
+// Whatever makes the match faster must not move a single object by a bit, in play or in a replay: two seeds'
+// matches as they were played before the replay's store was laid out by slot, their final score and every
+// frame's placements. A change that means to play differently (new draws, new rules) sets the new figures.
+struct KnownMatch {
+    uint32_t seed;
+    const char* final;
+    uint64_t placementsHash;
+};
+
+constexpr std::array<KnownMatch, 2> kKnownMatches{{
+    {11, "match: final 10:17", 8753044323292110355ull},
+    {2, "match: final 11:8", 17726192747372255998ull},
+}};
+
+TEST(UnattendedMatch, TwoSeedsPlayTheirKnownMatchesToTheBit) {
+    for (const KnownMatch& known : kKnownMatches) {
+        SCOPED_TRACE("seed " + std::to_string(known.seed));
+        const PlayedMatch played = PlayMatch(known.seed);
+        EXPECT_NE(std::find(played.report.begin(), played.report.end(), known.final), played.report.end());
+        EXPECT_EQ(played.placementsHash, known.placementsHash);
+    }
 }
 
 }  // namespace

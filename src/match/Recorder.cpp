@@ -14,30 +14,34 @@ namespace courtrover {
 
 namespace {
 
-// The ring rebuilt so that new slot i holds old slot (i + start) mod size.
+// The ring turned so that new slot i holds old slot (i + start) mod slots.
 template <class T>
-std::vector<T> Rotated(const std::vector<T>& ring, int32_t start) {
-    std::vector<T> rotated;
-    rotated.reserve(ring.size());
-    const size_t count = ring.size();
-    for (size_t i = 0; i < count; ++i)
-        rotated.push_back(ring[(i + static_cast<size_t>(start)) % count]);
-    return rotated;
+void TurnRing(std::vector<T>& ring, size_t slots, int32_t start) {
+    if (slots == 0 || ring.empty()) return;
+    const size_t perSlot = ring.size() / slots;
+    std::rotate(ring.begin(),
+                ring.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(start) * perSlot), ring.end());
+}
+
+// The ring's columns widened from `from` to `to` per slot, each slot's values kept in their columns.
+template <class T>
+void Widen(std::vector<T>& ring, size_t slots, size_t from, size_t to) {
+    std::vector<T> wider(slots * to);
+    for (size_t slot = 0; slot < slots && from > 0; ++slot)
+        std::copy_n(ring.begin() + static_cast<std::ptrdiff_t>(slot * from), from,
+                    wider.begin() + static_cast<std::ptrdiff_t>(slot * to));
+    ring = std::move(wider);
 }
 
 }  // namespace
 
-RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t frames)
+RecordObject::RecordObject(engine::Transform& recorded, uint32_t flags, int32_t column)
     : recordFlags(flags),
       transform(&recorded),
-      local(static_cast<size_t>(frames)),
-      position(static_cast<size_t>(frames)),
-      rotation(static_cast<size_t>(frames)),
+      index(column),
       isRect(dynamic_cast<const engine::RectTransform*>(&recorded) != nullptr),
       transformAddress(&recorded) {
-    if (!(flags & RecordSpriteRendererActive)) return;
-    spriteRenderer = recorded.GetComponent<engine::SpriteRenderer>();
-    if (spriteRenderer) spriteRendererActive.assign(static_cast<size_t>(frames), false);
+    if (flags & RecordSpriteRendererActive) spriteRenderer = recorded.GetComponent<engine::SpriteRenderer>();
 }
 
 Recorder::Recorder()
@@ -63,8 +67,20 @@ void Recorder::Reset() {
 }
 
 RecordObject& Recorder::AddObject(engine::Transform& transform, uint32_t recordFlags) {
-    objects.push_back(std::make_unique<RecordObject>(transform, recordFlags, size));
+    const auto column = static_cast<int32_t>(objects.size());
+    objects.push_back(std::make_unique<RecordObject>(transform, recordFlags, column));
+    if (objects.size() > objectColumns_) WidenRings(objects.size());
     return *objects.back();
+}
+
+void Recorder::WidenRings(size_t objectCount) {
+    // Room for twice as many: a match registers its few hundred objects one by one.
+    const size_t columns = std::max<size_t>(2 * objectCount, 16);
+    const size_t slots = static_cast<size_t>(size);
+    Widen(local_, slots, objectColumns_, columns);
+    Widen(world_, slots, objectColumns_, columns);
+    Widen(spriteShown_, slots, objectColumns_, columns);
+    objectColumns_ = columns;
 }
 
 namespace {
@@ -96,6 +112,7 @@ void Recorder::IndexHierarchy() {
     }
     for (const auto& object : objects)
         Chain(*object, objectOf, linkOf);
+    linkLocal_.assign(static_cast<size_t>(size) * links_.size(), {});
 }
 
 bool Recorder::Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& linkOf) {
@@ -124,10 +141,7 @@ bool Recorder::Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& lin
     }
     for (const engine::Transform* transform : way) {
         const auto [at, added] = linkOf.try_emplace(transform, static_cast<int32_t>(links_.size()));
-        if (added) {
-            const size_t slots = static_cast<size_t>(size);
-            links_.push_back({transform, std::vector<LocalPlacement>(slots)});
-        }
+        if (added) links_.push_back({transform});
         object.links.push_back(at->second);
     }
     object.chained = true;
@@ -139,8 +153,8 @@ void Recorder::KeepWorldValues() {
         if (hierarchy_ == 0 || slotHierarchy_[slot] != hierarchy_) continue;
         for (const auto& object : objects) {
             if (!object->chained) continue;
-            object->position[slot] = RecordedPosition(*object, static_cast<int32_t>(slot));
-            object->rotation[slot] = RecordedRotation(*object, static_cast<int32_t>(slot));
+            world_[Cell(*object, slot)] = {RecordedPosition(*object, static_cast<int32_t>(slot)),
+                                           RecordedRotation(*object, static_cast<int32_t>(slot))};
         }
     }
 }
@@ -152,7 +166,7 @@ bool Recorder::ParentMatrixAt(const RecordObject& object, size_t slot, engine::M
         placed = true;
     }
     for (auto link = object.links.rbegin(); link != object.links.rend(); ++link) {
-        const LocalPlacement& placement = links_[static_cast<size_t>(*link)].local[slot];
+        const LocalPlacement& placement = LinkLocalAt(*link, slot);
         const engine::Matrix4x4 local =
             engine::Matrix4x4::TRSOfUnitRotation(placement.position, placement.rotation, placement.scale);
         matrix = placed ? engine::Matrix4x4::PlacementProduct(matrix, local) : local;
@@ -171,8 +185,9 @@ void Recorder::Memo(const RecordObject& object, size_t slot) const {
 engine::Matrix4x4 Recorder::WorldMatrixAt(const RecordObject& object, size_t slot) const {
     Memo(object, slot);
     if (!object.matrixWorkedOut) {
-        const engine::Matrix4x4 local = engine::Matrix4x4::TRSOfUnitRotation(
-            object.local[slot].position, object.local[slot].rotation, object.local[slot].scale);
+        const LocalPlacement& placement = LocalAt(object, slot);
+        const engine::Matrix4x4 local =
+            engine::Matrix4x4::TRSOfUnitRotation(placement.position, placement.rotation, placement.scale);
         engine::Matrix4x4 parent;
         object.worldMatrix =
             ParentMatrixAt(object, slot, parent) ? engine::Matrix4x4::PlacementProduct(parent, local) : local;
@@ -188,7 +203,7 @@ bool Recorder::ParentRotationAt(const RecordObject& object, size_t slot, engine:
         placed = true;
     }
     for (auto link = object.links.rbegin(); link != object.links.rend(); ++link) {
-        const engine::Quaternion local = links_[static_cast<size_t>(*link)].local[slot].rotation;
+        const engine::Quaternion local = LinkLocalAt(*link, slot).rotation;
         rotation = placed ? rotation * local : local;
         placed = true;
     }
@@ -199,8 +214,8 @@ engine::Quaternion Recorder::WorldRotationAt(const RecordObject& object, size_t 
     Memo(object, slot);
     if (!object.rotationWorkedOut) {
         engine::Quaternion parent;
-        object.worldRotation = ParentRotationAt(object, slot, parent) ? parent * object.local[slot].rotation
-                                                                      : object.local[slot].rotation;
+        const engine::Quaternion local = LocalAt(object, slot).rotation;
+        object.worldRotation = ParentRotationAt(object, slot, parent) ? parent * local : local;
         object.rotationWorkedOut = true;
     }
     return object.worldRotation;
@@ -208,16 +223,20 @@ engine::Quaternion Recorder::WorldRotationAt(const RecordObject& object, size_t 
 
 engine::Vector3 Recorder::RecordedPosition(const RecordObject& object, int32_t slot) const {
     const size_t at = static_cast<size_t>(slot);
-    if (!object.chained || slotHierarchy_[at] != hierarchy_) return object.position[at];
+    if (!object.chained || slotHierarchy_[at] != hierarchy_) return world_[Cell(object, at)].position;
     engine::Matrix4x4 parent;
-    return ParentMatrixAt(object, at, parent) ? parent.MultiplyPoint3x4(object.local[at].position)
-                                              : object.local[at].position;
+    const engine::Vector3 local = LocalAt(object, at).position;
+    return ParentMatrixAt(object, at, parent) ? parent.MultiplyPoint3x4(local) : local;
 }
 
 engine::Quaternion Recorder::RecordedRotation(const RecordObject& object, int32_t slot) const {
     const size_t at = static_cast<size_t>(slot);
-    if (!object.chained || slotHierarchy_[at] != hierarchy_) return object.rotation[at];
+    if (!object.chained || slotHierarchy_[at] != hierarchy_) return world_[Cell(object, at)].rotation;
     return WorldRotationAt(object, at);
+}
+
+const LocalPlacement& Recorder::RecordedLocal(const RecordObject& object, int32_t slot) const {
+    return LocalAt(object, static_cast<size_t>(slot));
 }
 
 bool Recorder::WayUpStands(RecordObject& object) const {
@@ -252,9 +271,9 @@ bool Recorder::LookWayUp(RecordObject& object) const {
 
 namespace {
 
-// The passes over every object wait on memory, not on arithmetic: each object, its transform and its slots
-// of the ring lie apart on the heap. Their lines are asked for this many objects ahead, in two steps, as the
-// object tells where the rest lie.
+// The passes over every object wait on memory, not on arithmetic: each object and its transform lie apart on
+// the heap. Their lines are asked for this many objects ahead, in two steps, as the object tells where its
+// transform lies.
 constexpr size_t kFetchAhead = 4;
 constexpr size_t kLine = 64;
 constexpr size_t kTransformFieldsRead = 3 * kLine;
@@ -272,28 +291,24 @@ void Recorder::FetchObject(const RecordObject* object) {
     FetchLines(object, sizeof(RecordObject));
 }
 
-void Recorder::FetchSlots(const RecordObject& object, size_t slot, size_t next) {
+void Recorder::FetchTransform(const RecordObject& object, size_t slot, size_t next) const {
     // The transform's local values, parent and change stamp; its world matrices after them are not read.
     FetchLines(object.transformAddress, kTransformFieldsRead);
-    FetchLines(object.local.data() + slot, sizeof(LocalPlacement));
-    if (next != slot) FetchLines(object.local.data() + next, sizeof(LocalPlacement));
-    if (object.chained) return;
-    __builtin_prefetch(object.position.data() + slot);
-    __builtin_prefetch(object.rotation.data() + slot);
+    // Its values in the slots, which a showing reads in depth order, not in the order they lie in.
+    FetchLines(&local_[Cell(object, slot)], sizeof(LocalPlacement));
+    if (next != slot) FetchLines(&local_[Cell(object, next)], sizeof(LocalPlacement));
 }
 
 void Recorder::RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot) {
     // A chained object's world values follow from the local values of its way up.
-    if (!object.chained) {
-        object.position[slot] = transform.Position();
-        object.rotation[slot] = transform.Rotation();
-    }
-    object.local[slot] = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
-    if (object.spriteRenderer) object.spriteRendererActive[slot] = object.spriteRenderer->Enabled();
+    const size_t cell = Cell(object, slot);
+    if (!object.chained) world_[cell] = {transform.Position(), transform.Rotation()};
+    local_[cell] = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+    if (object.spriteRenderer) spriteShown_[cell] = object.spriteRenderer->Enabled() ? 1 : 0;
     for (const int32_t index : object.links) {
-        Link& link = links_[static_cast<size_t>(index)];
-        link.local[slot] = {link.transform->LocalPosition(), link.transform->LocalRotation(),
-                            link.transform->LocalScale()};
+        const engine::Transform& link = *links_[static_cast<size_t>(index)].transform;
+        linkLocal_[slot * links_.size() + static_cast<size_t>(index)] = {
+            link.LocalPosition(), link.LocalRotation(), link.LocalScale()};
     }
 }
 
@@ -302,7 +317,7 @@ void Recorder::RecordAll(size_t slot) {
     const size_t count = objects.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kFetchAhead < count) FetchObject(objects[i + 2 * kFetchAhead].get());
-        if (i + kFetchAhead < count) FetchSlots(*objects[i + kFetchAhead], slot, slot);
+        if (i + kFetchAhead < count) FetchTransform(*objects[i + kFetchAhead], slot, slot);
         const auto& object = objects[i];
         engine::Transform* transform = object->transform.Get();
         if (!transform) continue;
@@ -366,22 +381,17 @@ void Recorder::PlaybackNormalize() {
     ++version_;
     OrderForPlayback();
     if (!wrapped) return;
-    for (const auto& object : objects) {
-        object->position = Rotated(object->position, writePos);
-        object->rotation = Rotated(object->rotation, writePos);
-        object->local = Rotated(object->local, writePos);
-        if (!object->spriteRendererActive.empty())
-            object->spriteRendererActive = Rotated(object->spriteRendererActive, writePos);
-    }
-    for (Link& link : links_) {
-        link.local = Rotated(link.local, writePos);
-    }
-    slotHierarchy_ = Rotated(slotHierarchy_, writePos);
-    audio = Rotated(audio, writePos);
-    audioVolume = Rotated(audioVolume, writePos);
-    audioWrittenAhead = Rotated(audioWrittenAhead, writePos);
-    time = Rotated(time, writePos);
-    frameTime = Rotated(frameTime, writePos);
+    const size_t slots = static_cast<size_t>(size);
+    TurnRing(local_, slots, writePos);
+    TurnRing(world_, slots, writePos);
+    TurnRing(spriteShown_, slots, writePos);
+    TurnRing(linkLocal_, slots, writePos);
+    TurnRing(slotHierarchy_, slots, writePos);
+    TurnRing(audio, slots, writePos);
+    TurnRing(audioVolume, slots, writePos);
+    TurnRing(audioWrittenAhead, slots, writePos);
+    TurnRing(time, slots, writePos);
+    TurnRing(frameTime, slots, writePos);
     writePos = size - 1;
     wrapped = false;
 }
@@ -421,13 +431,14 @@ void Recorder::InterpolateCurrentFrame() {
     ApplyFrame(true);
 }
 
-bool Recorder::LinkStands(Link& link, size_t slot, size_t next) {
+bool Recorder::LinkStands(int32_t index, size_t slot, size_t next) {
+    Link& link = links_[static_cast<size_t>(index)];
     if (link.checkedIn != showing_) {
         const engine::Vector3 position = link.transform->LocalPosition();
         const engine::Quaternion rotation = link.transform->LocalRotation();
         const engine::Vector3 scale = link.transform->LocalScale();
         const auto holds = [&](size_t at) {
-            const LocalPlacement& recorded = link.local[at];
+            const LocalPlacement& recorded = LinkLocalAt(index, at);
             return Same(position, recorded.position) && Same(rotation, recorded.rotation) &&
                    Same(scale, recorded.scale);
         };
@@ -440,7 +451,7 @@ bool Recorder::LinkStands(Link& link, size_t slot, size_t next) {
 bool Recorder::ShowsLocally(RecordObject& object, size_t slot, size_t next) {
     if (!object.chained || !WayUpStands(object)) return false;
     for (const int32_t index : object.links) {
-        if (!LinkStands(links_[static_cast<size_t>(index)], slot, next)) return false;
+        if (!LinkStands(index, slot, next)) return false;
     }
     if (object.recordedAbove < 0) return true;
     const RecordObject& above = *objects[static_cast<size_t>(object.recordedAbove)];
@@ -460,17 +471,19 @@ void Recorder::ApplyFrame(bool interpolated) {
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kFetchAhead < count) FetchObject(objects[order[i + 2 * kFetchAhead]].get());
-        if (i + kFetchAhead < count) FetchSlots(*objects[order[i + kFetchAhead]], slot, next);
+        if (i + kFetchAhead < count) FetchTransform(*objects[order[i + kFetchAhead]], slot, next);
         RecordObject& object = *objects[order[i]];
         if (!object.transform) continue;
         engine::Transform& transform = *object.transform;
         if (!again || !transform.UnchangedSince(shownStamp_)) {
             const bool local = sameHierarchy && ShowsLocally(object, slot, next);
             const auto positionAt = [&](size_t at) {
-                return local ? object.local[at].position : RecordedPosition(object, static_cast<int32_t>(at));
+                return local ? LocalAt(object, at).position
+                             : RecordedPosition(object, static_cast<int32_t>(at));
             };
             const auto rotationAt = [&](size_t at) {
-                return local ? object.local[at].rotation : RecordedRotation(object, static_cast<int32_t>(at));
+                return local ? LocalAt(object, at).rotation
+                             : RecordedRotation(object, static_cast<int32_t>(at));
             };
             const engine::Vector3 position =
                 interpolated ? (positionAt(slot) + positionAt(next)) * 0.5f : positionAt(slot);
@@ -480,10 +493,10 @@ void Recorder::ApplyFrame(bool interpolated) {
             Place(object, local, position, rotation);
             const engine::Vector3 scale = transform.LocalScale();
             object.placedAsRecorded =
-                local && Same(scale, object.local[slot].scale) && Same(scale, object.local[next].scale);
+                local && Same(scale, LocalAt(object, slot).scale) && Same(scale, LocalAt(object, next).scale);
         }
         object.shownIn = showing_;
-        if (object.spriteRenderer) object.spriteRenderer->SetEnabled(object.spriteRendererActive[slot]);
+        if (object.spriteRenderer) object.spriteRenderer->SetEnabled(spriteShown_[Cell(object, slot)] != 0);
     }
     shown_ = frame;
     shownStamp_ = engine::Transform::ChangeStamp();

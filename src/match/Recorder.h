@@ -41,13 +41,10 @@ public:
         RecordDefaults = 3
     };
 
-    RecordObject(engine::Transform& transform, uint32_t flags, int32_t frames);
+    RecordObject(engine::Transform& transform, uint32_t flags, int32_t index);
 
     uint32_t recordFlags = RecordDefaults;
     engine::Ref<engine::Transform> transform;
-    // The local values; the world values are the recorder's RecordedPosition and RecordedRotation.
-    std::vector<LocalPlacement> local;
-    std::vector<bool> spriteRendererActive;
     // The live state saved while the recorded frames show, relative to the parent: a bone is put back where
     // it was on its character whatever order the objects are restored in.
     engine::Vector3 savedPosition;
@@ -59,10 +56,8 @@ public:
 
 private:
     friend class Recorder;
-    // The world values, where the recorder cannot work them out from the local values of the way up: of an
-    // unchained object, and of any in a frame of an earlier hierarchy.
-    std::vector<engine::Vector3> position;
-    std::vector<engine::Quaternion> rotation;
+    // Its column in the recorder's rings.
+    int32_t index = 0;
     // The way up from this object (the hierarchy the recorder last looked up): the unrecorded transforms
     // above it, nearest first (indices of the recorder's links), up to the nearest recorded object
     // (an index of the recorder's objects, itself chained) or, with none (-1), up to the scene's root.
@@ -107,7 +102,9 @@ private:
 };
 
 // The instant replay's store: every frame of the registered objects, the match clock, the frame's duration
-// and at most one sound in a ring of 300 frames (5 s at 60 fps), allocated once; and its playback.
+// and at most one sound in a ring of 300 frames (5 s at 60 fps), allocated once; and its playback. A slot's
+// values of every object lie side by side, in registration order: recording and showing a frame walk a few
+// pages, not one per object.
 class Recorder : public engine::Component {
 public:
     static constexpr int32_t kRecordFrames = 300;
@@ -139,6 +136,8 @@ public:
     // Where the object stood in the world in the slot, bit for bit what its transform answered then.
     engine::Vector3 RecordedPosition(const RecordObject& object, int32_t slot) const;
     engine::Quaternion RecordedRotation(const RecordObject& object, int32_t slot) const;
+    // Its placement in its parent in the slot.
+    const LocalPlacement& RecordedLocal(const RecordObject& object, int32_t slot) const;
 
     // The oldest frame first, the newest at size - 1.
     void PlaybackNormalize();
@@ -189,9 +188,9 @@ private:
     bool WayUpStands(RecordObject& object) const;
     bool LookWayUp(RecordObject& object) const;
     // Asks for the cache lines a pass over the objects reads of one of them: the object itself a few objects
-    // ahead, its transform and its slots of the ring nearer.
+    // ahead, its transform and its values in the slots nearer.
     static void FetchObject(const RecordObject* object);
-    static void FetchSlots(const RecordObject& object, size_t slot, size_t next);
+    void FetchTransform(const RecordObject& object, size_t slot, size_t next) const;
     // Records the values of an object and of its way up in the slot.
     void RecordObjectAt(RecordObject& object, const engine::Transform& transform, size_t slot);
     void RecordAll(size_t slot);
@@ -208,15 +207,39 @@ private:
     engine::Quaternion WorldRotationAt(const RecordObject& object, size_t slot) const;
     bool ParentRotationAt(const RecordObject& object, size_t slot, engine::Quaternion& rotation) const;
 
-    // An unrecorded transform on a way up and its local values in every slot.
+    // The rings, a slot's values of every object (or link) after the previous slot's: the local values; the
+    // world values, where the recorder cannot work them out from the local values of the way up (of an
+    // unchained object, and of any in a frame of an earlier hierarchy); whether the sprite renderer showed.
+    // Laid out for `objectColumns_` objects, more as more are registered.
+    struct WorldPlacement {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    size_t objectColumns_ = 0;
+    std::vector<LocalPlacement> local_;
+    std::vector<WorldPlacement> world_;
+    std::vector<uint8_t> spriteShown_;
+    size_t Cell(const RecordObject& object, size_t slot) const {
+        return slot * objectColumns_ + static_cast<size_t>(object.index);
+    }
+    const LocalPlacement& LocalAt(const RecordObject& object, size_t slot) const {
+        return local_[Cell(object, slot)];
+    }
+    void WidenRings(size_t objectCount);
+
+    // An unrecorded transform on a way up; its local values in every slot lie in `linkLocal_`, a slot's
+    // values of every link together.
     struct Link {
         const engine::Transform* transform = nullptr;
-        std::vector<LocalPlacement> local;
         uint32_t checkedIn = 0;
         bool stands = false;
     };
-    bool LinkStands(Link& link, size_t slot, size_t next);
+    bool LinkStands(int32_t index, size_t slot, size_t next);
+    const LocalPlacement& LinkLocalAt(int32_t index, size_t slot) const {
+        return linkLocal_[slot * links_.size() + static_cast<size_t>(index)];
+    }
     std::vector<Link> links_;
+    std::vector<LocalPlacement> linkLocal_;
     // Renewed by every change of the ring's values or of the hierarchy: the worked-out world values of
     // another version are worked out again.
     uint64_t version_ = 1;

@@ -458,7 +458,7 @@ TEST_F(ReplayHierarchy, ObjectsUnderARecordedOneGetTheirRecordedLocalPositionsBa
             **std::find_if(figure.recorder->objects.begin(), figure.recorder->objects.end(),
                            [below](const auto& o) { return o->transform.Get() == below; });
         const engine::Vector3 shown = below->LocalPosition();
-        const engine::Vector3 recorded = object.local[2].position;
+        const engine::Vector3 recorded = figure.recorder->RecordedLocal(object, 2).position;
         EXPECT_TRUE(shown.x == recorded.x && shown.y == recorded.y && shown.z == recorded.z)
             << below->Owner().Name();
     }

@@ -108,6 +108,34 @@ TEST_F(ReplayRing, AWrappedRingPlaysOldestFirstAfterNormalising) {
     EXPECT_EQ(recorder->writePos, 2);
 }
 
+// A match registers its objects one by one, and more may come once frames are recorded: the store grows
+// for them and every frame already recorded keeps each object's values, through the ring's turn as well.
+TEST_F(ReplayRing, ObjectsRegisteredAfterFramesWereRecordedLeaveThoseFramesAsTheyWere) {
+    RecordFrames(3);
+    std::vector<engine::Transform*> later;
+    for (int k = 0; k < 40; ++k) {
+        later.push_back(&engine::SceneObject::Create("Later").GetTransform());
+        later.back()->SetPosition({1000.0f + static_cast<float>(k), 0, 0});
+        recorder->AddObject(*later.back(), RecordObject::RecordDefaults);
+    }
+    RecordFrames(1);
+    const RecordObject& ball = *recorder->objects[0];
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(recorder->RecordedPosition(ball, slot).x, static_cast<float>(slot)) << "slot " << slot;
+    for (size_t k = 0; k < later.size(); ++k)
+        EXPECT_EQ(recorder->RecordedPosition(*recorder->objects[k + 1], 3).x,
+                  1000.0f + static_cast<float>(k));
+
+    RecordFrames(Recorder::kRecordFrames);
+    recorder->PlaybackNormalize();
+    for (engine::Transform* transform : later)
+        transform->SetPosition({-1, -1, -1});
+    recorder->PlaybackRewind();
+    EXPECT_FLOAT_EQ(Shown(), 4) << "the oldest frame kept";
+    for (size_t k = 0; k < later.size(); ++k)
+        EXPECT_EQ(later[k]->Position().x, 1000.0f + static_cast<float>(k)) << "object " << k;
+}
+
 TEST_F(ReplayRing, TheLastSecondsStartAtTheOldestFrameOfAShortRing) {
     RecordFrames(128);
     recorder->PlaybackLastSeconds(4);

@@ -63,11 +63,11 @@ void BM_OpenPlayFrame(benchmark::State& state) {
     // Untimed: the frames until open play runs (the start, stoppages; a new match once one is over).
     const auto untilOpenPlay = [&] {
         for (int frames = 0; frames < kFrameBound; ++frames) {
+            bool started = true;
+            if (courtrover::game::MatchRun::UnattendedFrameEnds(started))
+                courtrover::game::MatchRun::StartMatch(kScene);
             const courtrover::Game* game = courtrover::MatchReport::RunningGame();
             if (game && game->isGameReady && game->intro == 0 && game->isGameRunning()) return;
-            bool started = true;
-            if (!game && courtrover::game::MatchRun::BackInMenu(started))
-                courtrover::game::MatchRun::StartMatch(kScene);
             match.world.Frame();
         }
     };

@@ -23,6 +23,11 @@ void TurnRing(std::vector<T>& ring, size_t slots, int32_t start) {
                 ring.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(start) * perSlot), ring.end());
 }
 
+// Room for the count, in whole blocks.
+size_t InBlocks(size_t count, size_t block) {
+    return (count + block - 1) / block * block;
+}
+
 // The ring's columns widened from `from` to `to` per slot, each slot's values kept in their columns.
 template <class T>
 void Widen(std::vector<T>& ring, size_t slots, size_t from, size_t to) {
@@ -74,8 +79,10 @@ RecordObject& Recorder::AddObject(engine::Transform& transform, uint32_t recordF
 }
 
 void Recorder::WidenRings(size_t objectCount) {
-    // Room for twice as many: a match registers its few hundred objects one by one.
-    const size_t columns = std::max<size_t>(2 * objectCount, 16);
+    // A match registers its few hundred objects one by one: the rings are widened a block of columns at a
+    // time, and every match's rings come in the same few sizes, which the allocator hands out again rather
+    // than leaving the freed ones of other sizes scattered over the heap.
+    const size_t columns = InBlocks(objectCount, 256);
     const size_t slots = static_cast<size_t>(size);
     Widen(local_, slots, objectColumns_, columns);
     Widen(world_, slots, objectColumns_, columns);
@@ -112,7 +119,8 @@ void Recorder::IndexHierarchy() {
     }
     for (const auto& object : objects)
         Chain(*object, objectOf, linkOf);
-    linkLocal_.assign(static_cast<size_t>(size) * links_.size(), {});
+    linkColumns_ = InBlocks(links_.size(), 64);
+    linkLocal_.assign(static_cast<size_t>(size) * linkColumns_, {});
 }
 
 bool Recorder::Chain(RecordObject& object, const IndexOf& objectOf, IndexOf& linkOf) {
@@ -307,7 +315,7 @@ void Recorder::RecordObjectAt(RecordObject& object, const engine::Transform& tra
     if (object.spriteRenderer) spriteShown_[cell] = object.spriteRenderer->Enabled() ? 1 : 0;
     for (const int32_t index : object.links) {
         const engine::Transform& link = *links_[static_cast<size_t>(index)].transform;
-        linkLocal_[slot * links_.size() + static_cast<size_t>(index)] = {
+        linkLocal_[slot * linkColumns_ + static_cast<size_t>(index)] = {
             link.LocalPosition(), link.LocalRotation(), link.LocalScale()};
     }
 }

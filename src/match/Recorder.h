@@ -228,7 +228,7 @@ private:
     void WidenRings(size_t objectCount);
 
     // An unrecorded transform on a way up; its local values in every slot lie in `linkLocal_`, a slot's
-    // values of every link together.
+    // values of every link together (laid out for `linkColumns_` links).
     struct Link {
         const engine::Transform* transform = nullptr;
         uint32_t checkedIn = 0;
@@ -236,9 +236,10 @@ private:
     };
     bool LinkStands(int32_t index, size_t slot, size_t next);
     const LocalPlacement& LinkLocalAt(int32_t index, size_t slot) const {
-        return linkLocal_[slot * links_.size() + static_cast<size_t>(index)];
+        return linkLocal_[slot * linkColumns_ + static_cast<size_t>(index)];
     }
     std::vector<Link> links_;
+    size_t linkColumns_ = 0;
     std::vector<LocalPlacement> linkLocal_;
     // Renewed by every change of the ring's values or of the hierarchy: the worked-out world values of
     // another version are worked out again.

@@ -15,23 +15,15 @@ namespace courtrover {
 
 namespace {
 
-constexpr int32_t kCells = Game::kDistanceTableSize;
-constexpr int32_t kLastCell = kCells - 1;
+constexpr int32_t kLastCell = Game::kDistanceTableSize - 1;
 
-// Cell (i, j) holds the length of (0.1 i, 0.1 j), in single precision; built once for every match.
-const std::vector<float>& DistanceTable() {
-    static const std::vector<float> table = [] {
-        std::vector<float> cells(static_cast<size_t>(kCells * kCells));
-        for (int32_t i = 0; i < kCells; ++i) {
-            for (int32_t j = 0; j < kCells; ++j) {
-                const float a = static_cast<float>(i) * 0.1f;
-                const float b = static_cast<float>(j) * 0.1f;
-                cells[static_cast<size_t>(i * kCells + j)] = engine::Mathf::Sqrt(a * a + b * b);
-            }
-        }
-        return cells;
-    }();
-    return table;
+// The length of (0.1 i, 0.1 j), in single precision: what the court's distances are measured in. Worked out
+// on each call, in the same operations a table of the cells would hold: a table of every cell is larger than
+// the caches keep beside the match, and a miss costs more than the square root.
+float CellLength(int32_t i, int32_t j) {
+    const float a = static_cast<float>(i) * 0.1f;
+    const float b = static_cast<float>(j) * 0.1f;
+    return engine::Mathf::Sqrt(a * a + b * b);
 }
 
 // The cell of a gap along one axis: tenths of a metre, cut to whole cells, at most the last one (also for
@@ -51,7 +43,7 @@ float SignOf(float value) {
 float Game::distance(float x1, float z1, float x2, float z2) {
     const int32_t i = Cell(x1 - x2);
     const int32_t j = i >= kLastCell ? kLastCell : Cell(z1 - z2);
-    return DistanceTable()[static_cast<size_t>(i * kCells + j)];
+    return CellLength(i, j);
 }
 
 float Game::distToBall(int32_t who) const {

@@ -102,9 +102,9 @@ private:
 };
 
 // The instant replay's store: every frame of the registered objects, the match clock, the frame's duration
-// and at most one sound in a ring of 300 frames (5 s at 60 fps), allocated once; and its playback. A slot's
-// values of every object lie side by side, in registration order: recording and showing a frame walk a few
-// pages, not one per object.
+// and at most one sound in a ring of 300 frames (5 s at 60 fps), allocated as the objects register, never
+// while recording; and its playback. A slot's values of every object lie side by side, in registration order:
+// recording and showing a frame walk a few pages, not one per object.
 class Recorder : public engine::Component {
 public:
     static constexpr int32_t kRecordFrames = 300;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -81,6 +83,14 @@ TEST_F(MissionsPopup, RowsShowTheirMissionsAndScrollOnlyPastThree) {
     EXPECT_FLOAT_EQ(rows[1]->sliderFill->FillAmount(), 1.0f);
     EXPECT_TRUE(rows[1]->panelCollect->ActiveSelf());
     EXPECT_FALSE(rows[0]->panelCollect->ActiveSelf());
+    // A completed row keeps its full bar beside the collect button and drops what it pays and its prizes.
+    for (const auto& [row, completed] : {std::pair{rows[0], false}, std::pair{rows[1], true}}) {
+        SCOPED_TRACE(TextOf(row->labelProgress));
+        EXPECT_TRUE(row->panelProgress->ActiveInHierarchy());
+        EXPECT_EQ(row->labelRewards->Owner().ActiveInHierarchy(), !completed);
+        EXPECT_EQ(row->imageInfo->ActiveInHierarchy(), !completed);
+        EXPECT_EQ(row->buttonReplace->ActiveInHierarchy(), !completed);
+    }
     EXPECT_TRUE(rows[2]->panelGetNew->ActiveSelf());
     EXPECT_EQ(TextOf(rows[2]->labelGetNew).rfind("GET A NEW MISSION ", 0), 0u);
     EXPECT_EQ(TextOf(popup->panelMissions->masterPackBar->labelProgress), "0/200");
@@ -98,11 +108,19 @@ TEST_F(MissionsPopup, AClaimOf40At60Of200FillsTheBarAsThePointsLandAndEndsOn100O
     ButtonOf(*Rows()[0], "ButtonCollect")->Press();
     EXPECT_TRUE(popup->lockRefresh);
     EXPECT_FALSE(ButtonOf(*Rows()[0], "ButtonCollect")->Interactable()) << "the popup locks while it claims";
+    const engine::AudioSource& arrival = *popup->panelMissions->audioPointArrive;
     std::vector<float> seen;
+    // The arrival sound, before the first token lands and while the bar climbs.
+    bool soundWhileClimbing = false, soundBeforeLanding = false;
     for (int frame = 0; frame < 60 * 5; ++frame) {
         harness.Step();
+        if (!bar.IsFilling() && bar.barValue == 0.3f) soundBeforeLanding |= arrival.IsPlaying();
+        if (bar.IsFilling()) soundWhileClimbing |= arrival.IsPlaying();
         if (seen.empty() || seen.back() != bar.barValue) seen.push_back(bar.barValue);
     }
+    EXPECT_FALSE(soundBeforeLanding);
+    EXPECT_TRUE(soundWhileClimbing) << "the points' arrival sounds while the bar fills";
+    EXPECT_FALSE(arrival.IsPlaying()) << "and stops with the last token";
     ASSERT_GE(seen.size(), 3u) << "the bar climbs over several frames";
     EXPECT_FLOAT_EQ(seen.front(), 0.3f);
     EXPECT_GT(seen[1], 0.3f);

@@ -58,10 +58,13 @@ void PanelMissionEntry::SetProgress() {
             : 1.0f;
     if (sliderFill) sliderFill->SetFillAmount(bar);
     SetText(labelProgress, std::to_string(mission.Value) + "/" + std::to_string(mission.RequestedValue));
-    SetActive(panelProgress, !mission.IsCompleted());
-    SetActive(panelCollect, mission.IsCompleted());
-    SetActive(buttonReplace, !mission.IsCompleted());
-    SetActive(imageInfo, !mission.IsCompleted());
+    // A completed mission keeps its full bar beside the collect button; what it pays is no longer news.
+    const bool completed = mission.IsCompleted();
+    SetActive(panelProgress, true);
+    SetActive(panelCollect, completed);
+    SetActive(buttonReplace, !completed);
+    SetActive(imageInfo, !completed);
+    if (labelRewards) labelRewards->Owner().SetActive(!completed);
 }
 
 void PanelMissionEntry::SetDescription() {

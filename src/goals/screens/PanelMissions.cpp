@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/PlayerAccount.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -44,6 +45,7 @@ bool IsProduction() {
 void PanelMissions::Show(bool show) {
     MissionsSidePanel::Show(show);
     BackupMasterPackProgressBar();
+    WireArrivalSound();
     const GameProfile* profile = GameProfile::InstanceIfAwake();
     for (const auto* button : {&buttonSimulateGetAll, &buttonSimulateRefresh})
         if (*button) (*button)->SetActive(profile && profile->debugMissions);
@@ -62,6 +64,17 @@ void PanelMissions::Show(bool show) {
     UpdateMasterPackState();
     BindInvoke(kUpdateTime, [this] { UpdateTime(); });
     InvokeRepeating(kUpdateTime, 0, 0.5f);
+}
+
+void PanelMissions::WireArrivalSound() {
+    if (!masterPackBar || masterPackBar->arrivalSound || !audioPointArrive) return;
+    masterPackBar->arrivalSound = [sound = audioPointArrive](bool play) {
+        if (!sound) return;
+        if (play)
+            sound->Play();
+        else
+            sound->Stop();
+    };
 }
 
 void PanelMissions::SetMissions() {

@@ -12,6 +12,7 @@
 #include "goals/screens/MissionsSidePanel.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class RectTransform;
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::RectTransform> pointSpawnerInterim;
     engine::Ref<engine::RectTransform> imageMissionsIcon;
     engine::Ref<engine::SceneObject> panelUpdating;
+    // Plays while a claim's point tokens land.
+    engine::Ref<engine::AudioSource> audioPointArrive;
     engine::Ref<engine::Text> labelTime;
     engine::Ref<engine::Button> buttonRedeemMasterPack;
     engine::Ref<engine::Button> buttonPackInfo;
@@ -88,6 +91,7 @@ private:
     void OpenMissionPacks();
     void OpenMasterPacks();
     void BackupMasterPackProgressBar();
+    void WireArrivalSound();
     engine::RectTransform* BarRect() const;
     // A tester's call behind the popup's spinner; once it answers the rows are rebuilt.
     void Simulate(const char* spinner, std::function<void(MissionsManager&, MissionsManager::Done)> send);

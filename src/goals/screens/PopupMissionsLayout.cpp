@@ -6,6 +6,8 @@
 // everything, hidden until a tab asks for one.
 
 #include "competition/Badge.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -55,6 +57,14 @@ Node Bar(std::string name, Place place, engine::Ref<engine::Image> Owner::*fill,
 
 Node MasterPack() {
     return Node("PanelMasterPack", TopBand(130, 130))
+        // The points' arrival, looped while the tokens land.
+        .With<engine::AudioSource>([](engine::AudioSource& sound) {
+            constexpr int kSampleRate = 44100;
+            sound.SetClip(engine::AudioClip::Create("PointArrive", kSampleRate / 2, 2, kSampleRate));
+            sound.SetLoop(true);
+            sound.SetPlayOnAwake(false);
+        })
+        .Bind(&PanelMissions::audioPointArrive)
         .Children({
             Node("ImageMasterPack", At(Anchor::Left, {40, 0}, {110, 110}))
                 .Picture(art::Icon("CardPack", "MP", palette::kGold))

@@ -574,9 +574,14 @@ TEST_F(ChallengeTab, AReachedGradeIsClaimedByItsButtonOnceWhileThePopupIsLocked)
     Open(PopupMissions::kCommunityChallengesTab);
     EXPECT_EQ(popup->tabs[1]->badge->Shown(), "1") << "a grade waits";
     ASSERT_TRUE(Card().buttonRedeem->Owner().ActiveSelf());
+    const auto& bar = static_cast<const engine::RectTransform&>(Card().panelProgress->GetTransform());
+    EXPECT_EQ(bar.SizeDelta().x, Card().rcDelta->SizeDelta().x) << "the bar makes room for the button";
+    EXPECT_EQ(bar.AnchoredPosition().x, Card().rcDelta->AnchoredPosition().x);
     Card().buttonRedeem->Press();
     Card().buttonRedeem->Press();
     harness.StepFrames(10);
+    EXPECT_EQ(bar.SizeDelta().x, 900) << "back to the bar as laid out";
+    EXPECT_EQ(bar.AnchoredPosition().x, 0);
     EXPECT_EQ(BodiesSentTo("CommunityChallengesRedeem").size(), 1u);
     EXPECT_TRUE(lockedDuringTheCall);
     EXPECT_FALSE(popup->lockRefresh);

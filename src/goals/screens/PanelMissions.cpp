@@ -156,19 +156,12 @@ engine::RectTransform* PanelMissions::BarRect() const {
 }
 
 void PanelMissions::BackupMasterPackProgressBar() {
-    engine::RectTransform* bar = BarRect();
-    if (barSaved_ || !bar) return;
-    barSaved_ = true;
-    barSize_ = bar->SizeDelta();
-    barPosition_ = bar->AnchoredPosition();
+    bar_.Save(BarRect());
 }
 
 void PanelMissions::UpdateMasterPackProgressBar() {
-    engine::RectTransform* bar = BarRect();
-    if (!bar || !barSaved_) return;
-    const bool shortBar = buttonRedeemMasterPack && buttonRedeemMasterPack->Owner().ActiveSelf() && rcDelta;
-    bar->SetSizeDelta(shortBar ? rcDelta->SizeDelta() : barSize_);
-    bar->SetAnchoredPosition(shortBar ? rcDelta->AnchoredPosition() : barPosition_);
+    bar_.Apply(BarRect(), rcDelta.Get(),
+               buttonRedeemMasterPack && buttonRedeemMasterPack->Owner().ActiveSelf());
 }
 
 void PanelMissions::UpdateMasterPackInfoButton() {

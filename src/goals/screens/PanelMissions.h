@@ -6,10 +6,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/math/Vector2.h"
 #include "goals/Mission.h"
 #include "goals/MissionsManager.h"
 #include "goals/screens/MissionsSidePanel.h"
+#include "goals/screens/ShortBar.h"
 
 namespace engine {
 class AudioSource;
@@ -95,9 +95,7 @@ private:
     engine::RectTransform* BarRect() const;
     // A tester's call behind the popup's spinner; once it answers the rows are rebuilt.
     void Simulate(const char* spinner, std::function<void(MissionsManager&, MissionsManager::Done)> send);
-    bool barSaved_ = false;
-    engine::Vector2 barSize_{};
-    engine::Vector2 barPosition_{};
+    ShortBar bar_;
 };
 
 }  // namespace courtrover

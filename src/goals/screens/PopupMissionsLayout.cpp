@@ -172,16 +172,20 @@ Node ChallengeCard() {
             Label("LabelCompleted", At(Anchor::Centre, {0, -60}, {900, 70}), "COMPLETED", text::Header())
                 .Inactive()
                 .Bind(&PanelCommunityChallenge::labelCompleted),
-            Node("PanelResetTime", At(Anchor::Bottom, {-200, 40}, {420, 90}))
-                .Picture(art::Panel(palette::kPanelLight))
-                .Bind(&PanelCommunityChallenge::panelResetTime)
-                .Child(Label("LabelTime", Fill(), {}, value).Bind(&PanelCommunityChallenge::labelTime)),
-            ButtonNode("ButtonRedeem", At(Anchor::Bottom, {250, 40}, {360, 100}), "CLAIM", art::Accent(),
+            // Where the bar goes while the claim button stands at its right end.
+            Node("RcDelta", At(Anchor::Centre, {-140, -60}, {620, 70}))
+                .Inactive()
+                .Bind(&PanelCommunityChallenge::rcDelta),
+            ButtonNode("ButtonRedeem", At(Anchor::Centre, {320, -60}, {260, 90}), "CLAIM", art::Accent(),
                        text::Button())
                 .Inactive()
                 .Button(&PanelCommunityChallenge::OnRedeemClicked)
                 .Bind(&PanelCommunityChallenge::buttonRedeem),
-            // A tester's button where the claim button stands while there is none to claim.
+            Node("PanelResetTime", At(Anchor::Bottom, {-200, 40}, {420, 90}))
+                .Picture(art::Panel(palette::kPanelLight))
+                .Bind(&PanelCommunityChallenge::panelResetTime)
+                .Child(Label("LabelTime", Fill(), {}, value).Bind(&PanelCommunityChallenge::labelTime)),
+            // A tester's button beside the time while there is nothing to claim.
             ButtonNode("ButtonSimulateComplete", At(Anchor::Bottom, {250, 40}, {360, 60}), "COMPLETE",
                        art::Plain(), {.size = 24, .translate = false})
                 .Inactive()

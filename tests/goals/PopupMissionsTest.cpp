@@ -12,13 +12,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "goals/GoalsFixture.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/PanelMissionEntry.h"
 #include "goals/screens/PanelMissions.h"
 #include "goals/screens/PopupMissions.h"
+#include "shop/screens/PanelReward.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/SpawnCoin.h"
 
@@ -96,8 +99,34 @@ TEST_F(MissionsPopup, RowsShowTheirMissionsAndScrollOnlyPastThree) {
     EXPECT_EQ(TextOf(popup->panelMissions->masterPackBar->labelProgress), "0/200");
 
     Open({MakeMission("A", 1, 5), MakeMission("B", 1, 5), MakeMission("C", 1, 5), MakeMission("D", 1, 5)});
+    EXPECT_FALSE(Rows()[0]->HasMissionRewardPoints()) << "a mission paying no points shows no points";
+    EXPECT_EQ(Rows()[0]->panelRewards->ChildCount(), 0);
     EXPECT_EQ(Rows().size(), 4u);
     EXPECT_TRUE(popup->panelMissions->scrollRect->vertical) << "four rows scroll";
+}
+
+// A row shows each reward as its own widget, in the order it pays them: the mission points, the season
+// points, then the prizes; the claim's tokens leave from the points' icon.
+TEST_F(MissionsPopup, ARowShowsItsPointsItsSeasonPointsThenItsPrizesEachWithItsIcon) {
+    Mission mission = MakeMission("A", 1, 5, 40);
+    mission.SeasonPoints = 15;
+    mission.Prizes = {courtrover::MissionCardPackContent("Currency", "GM", {}, 5)};
+    Open({mission});
+    PanelMissionEntry& row = *Rows()[0];
+    ASSERT_EQ(row.panelRewards->ChildCount(), 3);
+    std::vector<std::string> shown;
+    for (int i = 0; i < row.panelRewards->ChildCount(); ++i) {
+        const auto* widget = row.panelRewards->GetChild(i)->Owner().GetComponent<courtrover::PanelReward>();
+        ASSERT_TRUE(widget && widget->iconCurrency);
+        shown.push_back(widget->iconCurrency->GetSprite() ? widget->iconCurrency->GetSprite()->name : "");
+        shown.back() += " " + TextOf(widget->labelAmount);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Currency/MP 40", "Currency/SP 15", "Currency/GM 5"}));
+    ASSERT_TRUE(row.HasMissionRewardPoints());
+    EXPECT_EQ(row.panelMissionRewardPoints.Get(),
+              row.panelRewards->GetChild(0)->Owner().GetComponent<courtrover::PanelReward>());
+    EXPECT_EQ(row.GetCoinSpawnPosition(),
+              row.panelMissionRewardPoints->iconCurrency->GetTransform().Position());
 }
 
 TEST_F(MissionsPopup, AClaimOf40At60Of200FillsTheBarAsThePointsLandAndEndsOn100Of200) {

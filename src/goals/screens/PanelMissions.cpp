@@ -77,6 +77,13 @@ void PanelMissions::WireArrivalSound() {
     };
 }
 
+std::function<void(const Mission&)> PanelMissions::ToPopup(void (PopupMissions::*handler)(const Mission&)) {
+    return [this, handler](const Mission& mission) {
+        GameEngineAudio::ClickIfAwake();
+        if (popupMissions) (popupMissions.Get()->*handler)(mission);
+    };
+}
+
 void PanelMissions::SetMissions() {
     for (const auto& entry : entries)
         if (entry) engine::DestroyImmediate(entry->Owner());
@@ -89,17 +96,9 @@ void PanelMissions::SetMissions() {
                 LayoutBuilder::Build(PanelMissionEntry::Layout(), &panelMissionEntries->GetTransform())
                     .GetComponent<PanelMissionEntry>();
             entry->Set(
-                mission,
-                [this](const Mission& m) {
-                    if (popupMissions) popupMissions->OnMissionReplaceClicked(m);
-                },
-                [this](const Mission& m) {
-                    if (popupMissions) popupMissions->OnMissionGetNowClicked(m);
-                },
-                [this](const Mission& m) {
-                    GameEngineAudio::ClickIfAwake();
-                    if (popupMissions) popupMissions->OnMissionPrizeInfoClicked(m);
-                },
+                mission, ToPopup(&PopupMissions::OnMissionReplaceClicked),
+                ToPopup(&PopupMissions::OnMissionGetNowClicked),
+                ToPopup(&PopupMissions::OnMissionPrizeInfoClicked),
                 [this](const Mission& m) { OnMissionSimulateClicked(m); },
                 [this](const Mission& m) { OnMissionRedeemClicked(m); });
             entries.emplace_back(entry);
@@ -312,9 +311,7 @@ void PanelMissions::OnMissionRedeemClicked(const Mission& mission) {
     PanelMissionEntry* entry = GetPanelMissionEntry(mission.UID);
     if (entry && entry->HasMissionRewardPoints() && pointSpawner && masterPackBar) {
         pointSpawner->Reset(false);
-        const engine::Vector3 from = entry->panelMissionRewardPoints
-                                         ? entry->panelMissionRewardPoints->GetTransform().Position()
-                                         : entry->GetTransform().Position();
+        const engine::Vector3 from = entry->GetCoinSpawnPosition();
         pointSpawner->Spawn(MasterPackBar::kCountSpawnPoints, from,
                             pointSpawnerInterim ? pointSpawnerInterim->GetTransform().Position() : from,
                             imageMissionsIcon ? imageMissionsIcon->GetTransform().Position() : from,

@@ -92,6 +92,8 @@ private:
     void OpenMasterPacks();
     void BackupMasterPackProgressBar();
     void WireArrivalSound();
+    // A row's button handed to the popup after the click sound.
+    std::function<void(const Mission&)> ToPopup(void (PopupMissions::*handler)(const Mission&));
     engine::RectTransform* BarRect() const;
     // A tester's call behind the popup's spinner; once it answers the rows are rebuilt.
     void Simulate(const char* spinner, std::function<void(MissionsManager&, MissionsManager::Done)> send);

@@ -344,23 +344,25 @@ const Node& PanelMissionEntry::Layout() {
             .Picture(art::Panel(palette::kPanel))
             .With<PanelMissionEntry>()
             .Children({
-                Label("LabelDescription", At(Anchor::TopLeft, {30, -14}, {900, 60}), {},
+                Label("LabelDescription", At(Anchor::TopLeft, {30, -14}, {720, 60}), {},
                       text::Value(36, Align::Left))
                     .Bind(&PanelMissionEntry::labelDescription),
-                Node("PanelProgress", At(Anchor::BottomLeft, {30, 18}, {900, 52}))
+                Node("PanelProgress", At(Anchor::BottomLeft, {30, 18}, {720, 52}))
                     .Bind(&PanelMissionEntry::panelProgress)
                     .Children({Bar("Slider", Fill(), &PanelMissionEntry::sliderFill, palette::kGreen),
                                Label("LabelProgress", Fill(), {}, text::Value(30))
                                    .Bind(&PanelMissionEntry::labelProgress)}),
-                Node("PanelMissionRewardPoints", At(Anchor::Left, {960, 0}, {220, 80}))
-                    .Bind(&PanelMissionEntry::panelMissionRewardPoints)
-                    .Child(Label("LabelRewards", Fill(), {}, text::Value(32))
-                               .Bind(&PanelMissionEntry::labelRewards)),
-                ButtonNode("ImageInfo", At(Anchor::TopLeft, {940, -20}, {56, 56}), "i", art::Plain(),
-                           {.size = 30, .translate = false})
+                Label("LabelRewards", At(Anchor::TopLeft, {780, -6}, {300, 40}), "REWARDS",
+                      text::Small(Align::Left))
+                    .Bind(&PanelMissionEntry::labelRewards),
+                ButtonNode("ImageInfo", At(Anchor::TopLeft, {1100, -4}, {48, 48}), "i", art::Plain(),
+                           {.size = 28, .translate = false})
                     .Button(&PanelMissionEntry::OnPrizeInfoClicked)
                     .Bind(&PanelMissionEntry::buttons)
                     .Bind(&PanelMissionEntry::imageInfo),
+                Node("PanelRewards", At(Anchor::BottomLeft, {780, 14}, {420, 76}))
+                    .Row(8)
+                    .Bind(&PanelMissionEntry::panelRewards),
                 Node("PanelActive", At(Anchor::Right, {-30, 0}, {400, 110}))
                     .Bind(&PanelMissionEntry::panelActive)
                     .Children({

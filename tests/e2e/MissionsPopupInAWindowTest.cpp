@@ -38,6 +38,7 @@
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabEconomy.h"
 #include "shop/PrizeNode.h"
+#include "shop/screens/PanelReward.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/LayoutStyle.h"
@@ -126,6 +127,14 @@ TEST_F(MissionsPopupInAWindow, ItShowsEachMissionWithItsCountAndButtonsAndOpensT
     EXPECT_TRUE(Shows("PLAY 2 MATCHES", Row(1).Owner()));
     EXPECT_TRUE(Shows("COLLECT", Row(1).Owner()));
     EXPECT_FALSE(Shows("REPLACE", Row(1).Owner())) << "a completed mission is collected, not replaced";
+    EXPECT_TRUE(Shows("2/2", *Row(1).panelProgress)) << "its full bar stays beside the button";
+    // What each pays, on its own widget right of the text and left of the buttons.
+    ASSERT_TRUE(Row(0).panelMissionRewardPoints);
+    const engine::SceneObject& points = Row(0).panelMissionRewardPoints->Owner();
+    EXPECT_TRUE(Shows("40", points));
+    EXPECT_TRUE(Shows("20", Row(1).panelMissionRewardPoints->Owner()));
+    EXPECT_GT(ScreenRect(points).XMin(), ScreenRect(*Row(0).panelProgress).XMax());
+    EXPECT_LT(ScreenRect(points).XMax(), ScreenRect(*Row(0).panelActive).XMin());
     // The first row lies above the second.
     EXPECT_GT(ScreenRect(Row(0).Owner()).Center().y, ScreenRect(Row(1).Owner()).Center().y);
 
@@ -348,6 +357,9 @@ TEST_F(MissionsPopupInAWindow, AReachedGradeIsClaimedByClicksOnceAndItsPackOpens
     Frames(10);
     Keep("missions-popup-grade-reached");
     EXPECT_TRUE(Shows("CLAIM", card.buttonRedeem->Owner()));
+    EXPECT_GT(ScreenRect(card.buttonRedeem->Owner()).XMin(), ScreenRect(*card.panelProgress).XMax())
+        << "the bar makes room for the claim at its right end";
+    EXPECT_TRUE(Shows(card.labelProgress->GetText(), *card.panelProgress));
     const auto& reward =
         (*courtrover::PlayerAccount::Instance()
               ->titleData->CommunityChallenges)["ActiveChallenge"]["Grades"][0]["Rewards"][0];

@@ -25,6 +25,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "game/GameScenes.h"
+#include "goals/MissionProgressReminder.h"
 #include "goals/screens/MenuTeam.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "goals/screens/PopupMissions.h"
@@ -168,6 +169,8 @@ void BuildMenuScene(engine::Scene&) {
     manager.PopupReportPlayer = &LayoutBuilder::Build<PopupReportPlayer>(canvas);
     manager.PopupRewardAchievement = &LayoutBuilder::Build<PopupRewardAchievement>(canvas);
     manager.PopupOptions = &LayoutBuilder::Build<PopupOptions>(canvas);
+    // Last, so that it slides over every screen the menus show.
+    manager.MissionProgressReminder = &LayoutBuilder::Build<MissionProgressReminder>(canvas);
     BuildDebugScreens(canvas, manager, main);
     // The main menu's entry keeps the ladder popup's countdown and updating view current.
     if (main.panelProgressiveRewards)

@@ -5,13 +5,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "goals/Mission.h"
 #include "goals/MissionsManager.h"
 #include "main_screens/Achievement.h"
 #include "main_screens/AchievementsManager.h"
+#include "shop/ResourceProvider.h"
 
 namespace courtrover {
 
@@ -44,6 +48,8 @@ void MissionProgressReminder::AddReminder(const Achievement& achievement) {
 
 void MissionProgressReminder::AddReminder(Reminder reminder) {
     reminders.push_back(std::move(reminder));
+    // Out of sight from the moment it shows, until it slides down.
+    if (state == State::Idle) PlaceBanner(0);
     Show(true);
 }
 
@@ -82,8 +88,10 @@ void MissionProgressReminder::Update() {
 void MissionProgressReminder::AdvanceMotion(float deltaTime) {
     if (motion_ == Motion::None) return;
     motionTime_ += deltaTime * animatorSpeed_;
+    const float slid = std::clamp(motionTime_ / kSlideSeconds, 0.0f, 1.0f);
     switch (motion_) {
         case Motion::SlidingDown:
+            PlaceBanner(slid);
             if (motionTime_ < kSlideSeconds) return;
             motion_ = Motion::Down;
             motionTime_ = 0;
@@ -97,6 +105,7 @@ void MissionProgressReminder::AdvanceMotion(float deltaTime) {
             OnPullUpReminder();
             return;
         case Motion::SlidingUp:
+            PlaceBanner(1 - slid);
             if (motionTime_ < kSlideSeconds) return;
             motion_ = Motion::None;
             OnPulledUpReminder();
@@ -104,6 +113,18 @@ void MissionProgressReminder::AdvanceMotion(float deltaTime) {
         case Motion::None:
             return;
     }
+}
+
+void MissionProgressReminder::PlaceBanner(float down) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&GetTransform());
+    if (!rect) return;
+    if (!placeKnown_) {
+        placeKnown_ = true;
+        placeDown_ = rect->AnchoredPosition();
+    }
+    // Eased, so that the banner lands softly and leaves briskly.
+    const float eased = 1 - (1 - down) * (1 - down);
+    rect->SetAnchoredPosition({placeDown_.x, placeDown_.y + kPulledUpOffset * (1 - eased)});
 }
 
 void MissionProgressReminder::WriteLabel(int32_t value) {
@@ -122,6 +143,13 @@ void MissionProgressReminder::SetReminder(const Reminder& reminder) {
     labelProgressText = std::to_string(reminder.PrevValue) + "/" + std::to_string(reminder.RequestedValue);
     if (labelProgress) labelProgress->SetText(labelProgressText);
     showsAchievementBadge = !reminder.SpriteBadge.empty();
+    SetActive(imageMissionIcon, !showsAchievementBadge);
+    if (imageAchievementBadge) {
+        imageAchievementBadge->Owner().SetActive(showsAchievementBadge);
+        const ResourceProvider* resources = ResourceProvider::Instance();
+        if (showsAchievementBadge && resources)
+            imageAchievementBadge->SetSprite(resources->GetResource<engine::Sprite>(reminder.SpriteBadge));
+    }
     wobblesAtSet_ = starWobbles;
     StopProgress();
     SetCompleted(barValue >= 1.0f);

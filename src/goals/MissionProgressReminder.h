@@ -8,14 +8,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class AudioClip;
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
 
 namespace courtrover {
+
+namespace layout {
+class Node;
+}  // namespace layout
 
 struct Achievement;
 struct Mission;
@@ -38,6 +44,12 @@ public:
         // The achievement's badge; empty for a mission.
         std::string SpriteBadge;
     };
+
+    static const layout::Node& Layout();
+    // Over every screen, under the spinner.
+    static constexpr int kSortingOrder = 29000;
+    // How far above its place the banner waits, out of sight, before it slides down.
+    static constexpr float kPulledUpOffset = 240;
 
     // The badges of the achievement banners, by step name.
     static constexpr const char* kAchievementBadgeCollection = "AchievementIconBig/";
@@ -70,6 +82,9 @@ public:
     engine::Ref<engine::Text> labelDescription;
     engine::Ref<engine::SceneObject> imageBackground;
     engine::Ref<engine::SceneObject> imageBackgroundCompleted;
+    // A mission's banner shows the missions icon, an achievement's its badge.
+    engine::Ref<engine::SceneObject> imageMissionIcon;
+    engine::Ref<engine::Image> imageAchievementBadge;
     std::shared_ptr<engine::AudioClip> clipStarWobble;
 
     void AddReminder(const Mission& mission);
@@ -98,12 +113,16 @@ public:
 private:
     enum class Motion { None, SlidingDown, Down, SlidingUp };
     void AdvanceMotion(float deltaTime);
+    // Places the banner where its slide has got to: out of sight above its place, or down at it.
+    void PlaceBanner(float down);
     void WriteLabel(int32_t value);
 
     Motion motion_ = Motion::None;
     float motionTime_ = 0;
     float animatorSpeed_ = 1;
     int32_t wobblesAtSet_ = 0;
+    bool placeKnown_ = false;
+    engine::Vector2 placeDown_{};
 };
 
 }  // namespace courtrover

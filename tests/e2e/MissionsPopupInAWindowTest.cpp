@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@
 #include "backend/Store.h"
 #include "competition/Badge.h"
 #include "engine/data/Json.h"
+#include "engine/ui/Slider.h"
 #include "goals/CommunityChallengesManager.h"
+#include "goals/MissionProgressReminder.h"
 #include "goals/MissionsManager.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/MissionsSidePanel.h"
@@ -38,6 +41,7 @@
 #include "sdk/playfab/PlayFabClient.h"
 #include "sdk/playfab/PlayFabEconomy.h"
 #include "shop/PrizeNode.h"
+#include "shop/screens/PanelReward.h"
 #include "shop/screens/PopupPackOpen.h"
 #include "shop/screens/PopupShop.h"
 #include "ui/LayoutStyle.h"
@@ -126,6 +130,14 @@ TEST_F(MissionsPopupInAWindow, ItShowsEachMissionWithItsCountAndButtonsAndOpensT
     EXPECT_TRUE(Shows("PLAY 2 MATCHES", Row(1).Owner()));
     EXPECT_TRUE(Shows("COLLECT", Row(1).Owner()));
     EXPECT_FALSE(Shows("REPLACE", Row(1).Owner())) << "a completed mission is collected, not replaced";
+    EXPECT_TRUE(Shows("2/2", *Row(1).panelProgress)) << "its full bar stays beside the button";
+    // What each pays, on its own widget right of the text and left of the buttons.
+    ASSERT_TRUE(Row(0).panelMissionRewardPoints);
+    const engine::SceneObject& points = Row(0).panelMissionRewardPoints->Owner();
+    EXPECT_TRUE(Shows("40", points));
+    EXPECT_TRUE(Shows("20", Row(1).panelMissionRewardPoints->Owner()));
+    EXPECT_GT(ScreenRect(points).XMin(), ScreenRect(*Row(0).panelProgress).XMax());
+    EXPECT_LT(ScreenRect(points).XMax(), ScreenRect(*Row(0).panelActive).XMin());
     // The first row lies above the second.
     EXPECT_GT(ScreenRect(Row(0).Owner()).Center().y, ScreenRect(Row(1).Owner()).Center().y);
 
@@ -137,6 +149,48 @@ TEST_F(MissionsPopupInAWindow, ItShowsEachMissionWithItsCountAndButtonsAndOpensT
     EXPECT_TRUE(Shows("REPLACE MISSION", *Popup().panelReplaceInfo));
     EXPECT_TRUE(Shows("REPLACE", Popup().labelInfoButtonReplace->Owner()))
         << "the first replace shows no price";
+}
+
+// A mission's progress pushed in a reply, as a finished match's is: over the hub the banner slides down from
+// above the screen, shows the mission's text and its old count, counts up to the new one, turns orange at
+// the goal and slides away again, then hides.
+TEST_F(MissionsPopupInAWindow, AMissionThatAdvancesSlidesItsBannerDownCountsUpAndSlidesAway) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithTwoMissions());
+    courtrover::MissionProgressReminder* banner = Menus().MissionProgressReminder.Get();
+    ASSERT_TRUE(banner) << "the menus hold no banner";
+    EXPECT_FALSE(banner->Owner().ActiveSelf());
+    auto* missions = courtrover::MissionsManager::Instance();
+    courtrover::MissionsUserData update = *missions->userConfiguration;
+    update.Missions->at(0).Value = 3;
+    missions->UpdateMissions(update);
+
+    std::vector<float> tops;
+    bool oldCountShown = false, completedAtTheGoal = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (!banner->Owner().ActiveSelf()) return true;
+        tops.push_back(ScreenRect(banner->Owner()).YMax());
+        if (banner->labelProgressText == "1/3" &&
+            banner->state == courtrover::MissionProgressReminder::State::Work && !oldCountShown &&
+            tops.size() > 2 && tops.back() == tops[tops.size() - 2]) {
+            oldCountShown = static_cast<bool>(Shows("1/3", banner->sliderProgress->Owner())) &&
+                            static_cast<bool>(Shows("WIN 3 MATCHES", banner->Owner()));
+        }
+        if (banner->labelProgressText == "3/3" && !completedAtTheGoal &&
+            banner->imageBackgroundCompleted->ActiveSelf()) {
+            completedAtTheGoal = static_cast<bool>(Shows("3/3", banner->sliderProgress->Owner()));
+            Keep("mission-banner-completed");
+        }
+        return false;
+    })) << "the banner never went away";
+    ASSERT_GE(tops.size(), 3u);
+    const float down = *std::min_element(tops.begin(), tops.end());
+    EXPECT_GT(tops.front(), down) << "it comes down from out of sight";
+    EXPECT_GT(tops.front(), static_cast<float>(window.height));
+    EXPECT_GT(tops.back(), down) << "and goes back up";
+    EXPECT_LE(down, static_cast<float>(window.height)) << "down, it stands within the window";
+    EXPECT_TRUE(oldCountShown) << "the old count under the mission's text, once down";
+    EXPECT_TRUE(completedAtTheGoal) << "the new count on the completed banner";
+    EXPECT_FALSE(banner->Owner().ActiveSelf());
 }
 
 TEST_F(MissionsPopupInAWindow, TheTabsStandInARowAboveTheMissionsWithTheMissionsTabSelectedAndItsBadge) {
@@ -348,6 +402,9 @@ TEST_F(MissionsPopupInAWindow, AReachedGradeIsClaimedByClicksOnceAndItsPackOpens
     Frames(10);
     Keep("missions-popup-grade-reached");
     EXPECT_TRUE(Shows("CLAIM", card.buttonRedeem->Owner()));
+    EXPECT_GT(ScreenRect(card.buttonRedeem->Owner()).XMin(), ScreenRect(*card.panelProgress).XMax())
+        << "the bar makes room for the claim at its right end";
+    EXPECT_TRUE(Shows(card.labelProgress->GetText(), *card.panelProgress));
     const auto& reward =
         (*courtrover::PlayerAccount::Instance()
               ->titleData->CommunityChallenges)["ActiveChallenge"]["Grades"][0]["Rewards"][0];

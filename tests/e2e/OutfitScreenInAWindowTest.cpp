@@ -12,8 +12,18 @@
 #include "collection/screens/ClothNode.h"
 #include "collection/screens/MenuCloth.h"
 #include "collection/screens/PanelClothNodes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "framework/SceneTransitionManager.h"
+#include "goals/screens/PanelCountCards.h"
 #include "main_screens/screens/MenuMain.h"
+#include "ui/Layout.h"
+#include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+#include "ui/PlaceholderArt.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -97,6 +107,38 @@ TEST_F(OutfitScreenInAWindow, EveryTabIsDrawnAndTheSneakersTabShowsItsItems) {
     Keep("outfit-sneakers");
     EXPECT_EQ(Screen().selectedType, courtrover::Cloth::ClothType::Shoes);
     EXPECT_NE(TileOf("ClothShoesRed"), nullptr);
+}
+
+// The celebrations' list over the hub, as a screen that lists celebrations holds it: selected with a
+// picture, it shows its translated title and the picture in its header and lets go of the entries it held.
+TEST_F(OutfitScreenInAWindow, TheCelebrationsListShowsItsTitleAndPictureAndEmptiesItself) {
+    ASSERT_NO_FATAL_FAILURE(PlayerWithTwoJerseysOnTheHub());
+    engine::SceneObject& canvas = courtrover::LayoutBuilder::BuildScreenCanvas("CelebrationsCanvas", 40);
+    auto& slot = engine::SceneObject::CreateWithRect("Slot");
+    slot.GetTransform().SetParent(&canvas.GetTransform(), false);
+    auto& place = static_cast<engine::RectTransform&>(slot.GetTransform());
+    place.SetSizeDelta({900, 700});
+    auto& list =
+        *courtrover::LayoutBuilder::Build(courtrover::PanelCelebrationNodes::Layout(), &slot.GetTransform())
+             .GetComponent<courtrover::PanelCelebrationNodes>();
+    engine::Transform& content = *list.scrollRect->Content();
+    for (const char* name : {"OLD ENTRY", "ANOTHER ENTRY"})
+        courtrover::LayoutBuilder::Build(
+            courtrover::layout::Label(name,
+                                      courtrover::layout::At(courtrover::layout::Anchor::Top, {}, {800, 80}),
+                                      name, courtrover::layout::text::Body()),
+            &content);
+    Frames(5);
+    EXPECT_TRUE(Drawn("OLD ENTRY"));
+    const auto picture = courtrover::PlaceholderArt::Icon("Star");
+    list.Select(picture);
+    Frames(5);
+    Keep("celebrations-list");
+    EXPECT_TRUE(Shows("CELEBRATIONS", list.labelHeader->Owner()));
+    EXPECT_EQ(list.imageHeader->GetSprite(), picture);
+    EXPECT_FALSE(Drawn("OLD ENTRY")) << "the entries it held are gone";
+    EXPECT_FALSE(Drawn("ANOTHER ENTRY"));
+    EXPECT_EQ(content.ChildCount(), 0);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "goals/screens/PanelCountCards.h"
 #include "kit/EngineHarness.h"
 #include "shop/screens/CountCard.h"
+#include "ui/LayoutBuilder.h"
 
 namespace courtrover {
 namespace {
@@ -88,21 +91,28 @@ TEST_F(CardCounter, WhileHiddenADealtCardOnlyLowersTheCountAndTheCountStopsAtZer
     EXPECT_EQ(State(front.Get()), "Idle");
 }
 
-TEST(CelebrationList, SelectingShowsTheHeaderAndEmptiesTheList) {
+TEST(CelebrationList, SelectingShowsTheHeaderAndItsPictureAndEmptiesTheList) {
     testkit::EngineHarness harness;
-    engine::SceneObject& panel = engine::SceneObject::CreateWithRect("PanelCelebrationNodes");
-    auto& list = panel.AddComponent<PanelCelebrationNodes>();
-    engine::SceneObject& header = engine::SceneObject::CreateWithRect("LabelHeader");
-    header.GetTransform().SetParent(&panel.GetTransform(), false);
-    list.labelHeader = &header.AddComponent<engine::Text>();
-    engine::SceneObject& content = engine::SceneObject::CreateWithRect("Content");
-    list.scrollRect = &panel.AddComponent<engine::ScrollRect>();
-    list.scrollRect->SetContent(static_cast<engine::RectTransform*>(&content.GetTransform()));
-    for (const char* name : {"A", "B"})
-        engine::SceneObject::CreateWithRect(name).GetTransform().SetParent(&content.GetTransform(), false);
-    list.Select(nullptr);
+    engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
+    std::vector<std::string> problems;
+    auto& list = *LayoutBuilder::Build(PanelCelebrationNodes::Layout(), &canvas, &problems)
+                      .GetComponent<PanelCelebrationNodes>();
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    ASSERT_TRUE(list.scrollRect && list.scrollRect->Content() && list.labelHeader && list.imageHeader);
+    engine::Transform& content = *list.scrollRect->Content();
+    const auto fill = [&] {
+        for (const char* name : {"A", "B"})
+            engine::SceneObject::CreateWithRect(name).GetTransform().SetParent(&content, false);
+    };
+    fill();
+    const auto picture = engine::Sprite::Create(nullptr, {0, 0, 8, 8});
+    list.Select(picture);
     EXPECT_EQ(list.labelHeader->GetText(), "CELEBRATIONS");
-    EXPECT_EQ(content.GetTransform().ChildCount(), 0);
+    EXPECT_EQ(list.imageHeader->GetSprite(), picture);
+    EXPECT_EQ(content.ChildCount(), 0);
+    fill();
+    list.Release();
+    EXPECT_EQ(content.ChildCount(), 0);
 }
 
 }  // namespace

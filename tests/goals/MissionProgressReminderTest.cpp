@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "goals/MissionProgressReminder.h"
 #include "kit/EngineHarness.h"
+#include "ui/LayoutBuilder.h"
 
 namespace courtrover {
 namespace {
@@ -145,6 +150,55 @@ TEST_F(Banner, EdgesOfTheGoal) {
         while (banner->Owner().ActiveSelf())
             harness.Step();
     }
+}
+
+}  // namespace
+}  // namespace courtrover
+
+namespace courtrover {
+namespace {
+
+// The banner as the menus build it: it waits above its place, slides down to it, stays while its bar runs
+// and slides back up out of sight; an achievement's banner shows the badge in place of the missions icon.
+TEST(BannerAsLaidOut, ItSlidesDownToItsPlaceStaysThereAndSlidesBackUp) {
+    testkit::EngineHarness harness;
+    engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
+    std::vector<std::string> problems;
+    auto& banner = *LayoutBuilder::Build(MissionProgressReminder::Layout(), &canvas, &problems)
+                        .GetComponent<MissionProgressReminder>();
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    auto& rect = static_cast<engine::RectTransform&>(banner.GetTransform());
+    const float place = rect.AnchoredPosition().y;
+    banner.AddReminder(MissionProgressReminder::Reminder{MissionProgressReminder::ReminderType::Mission, 1, 3,
+                                                         3, "WIN 3 MATCHES", ""});
+    std::vector<float> heights;
+    std::optional<float> atTheGoal;
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y - place, MissionProgressReminder::kPulledUpOffset)
+        << "out of sight from the moment it shows";
+    for (int frame = 0; frame < 60 * 6 && banner.Owner().ActiveSelf(); ++frame) {
+        harness.Step();
+        heights.push_back(rect.AnchoredPosition().y - place);
+        if (banner.completed && !atTheGoal) atTheGoal = heights.back();
+    }
+    ASSERT_GE(heights.size(), 30u);
+    EXPECT_FALSE(banner.Owner().ActiveSelf()) << "hidden once up again";
+    EXPECT_GT(heights.front(), MissionProgressReminder::kPulledUpOffset / 2) << "it starts out of sight";
+    ASSERT_TRUE(atTheGoal);
+    EXPECT_FLOAT_EQ(*atTheGoal, 0) << "down at its place while the bar fills";
+    for (size_t i = 1; i < heights.size() && heights[i] > 0; ++i)
+        EXPECT_LT(heights[i], heights[i - 1]) << "down without a step back, frame " << i;
+    EXPECT_GT(heights.back(), MissionProgressReminder::kPulledUpOffset / 2) << "and back up";
+    EXPECT_TRUE(banner.imageMissionIcon->ActiveSelf());
+    EXPECT_FALSE(banner.imageAchievementBadge->Owner().ActiveSelf());
+    EXPECT_EQ(banner.labelDescription->GetText(), "WIN 3 MATCHES");
+    EXPECT_EQ(banner.labelProgress->GetText(), "3/3");
+
+    banner.AddReminder(MissionProgressReminder::Reminder{MissionProgressReminder::ReminderType::Achievement,
+                                                         0, 1, 1, "SCORE 10 DUNKS",
+                                                         "AchievementIconBig/Dunks1"});
+    harness.Step();
+    EXPECT_FALSE(banner.imageMissionIcon->ActiveSelf());
+    EXPECT_TRUE(banner.imageAchievementBadge->Owner().ActiveSelf());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "shop/HoopPack.h"
 #include "shop/HoopPackManager.h"
 #include "shop/PrizeNode.h"
+#include "shop/RequestAction.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -347,6 +348,30 @@ TEST_F(MissionsTabs, ARefreshTheBackEndRefusesClosesThePopup) {
     EXPECT_EQ(manager->CurrentMenu.Get(), caller);
 }
 
+// A screen over the popup (a pack's result, the shop) may leave a request for the menus behind it: the
+// popup gets out of its way as that screen closes, and without a request it stays.
+TEST_F(MissionsTabs, AScreenOverThePopupThatLeavesARequestClosesThePopupAsItCloses) {
+    Login({MakeMission("A", 1, 5)}, 0, RefreshIn(3600));
+    auto& over = uitest::MakeScreenObject<uitest::LoggingMenu>(canvas.GetTransform(), "PopupOver");
+    for (const bool request : {false, true}) {
+        SCOPED_TRACE(request ? "with a request" : "without");
+        Open();
+        manager->PushMenu(&over);
+        harness.StepFrames(40);
+        if (request)
+            manager->SetRequestAction(
+                courtrover::RequestAction{"MenuNavigation", "", {{"Menu", "MenuShop"}}, false});
+        manager->PopMenu(&over, true);
+        harness.StepFrames(40);
+        EXPECT_EQ(popup->IsOpen(), !request);
+        EXPECT_EQ(manager->CurrentMenu.Get(), request ? static_cast<courtrover::GameEngineMenu*>(caller)
+                                                      : static_cast<courtrover::GameEngineMenu*>(popup));
+        if (popup->IsOpen()) popup->Close();
+        harness.StepFrames(40);
+    }
+    manager->SetRequestAction(std::nullopt);
+}
+
 // The testers' buttons show only with the missions switch. Each sends its call once behind the popup's
 // spinner with its own untranslated text, and the rows are rebuilt from the reply's state once it answers;
 // a production build sends nothing whatever the switch says.
@@ -549,9 +574,14 @@ TEST_F(ChallengeTab, AReachedGradeIsClaimedByItsButtonOnceWhileThePopupIsLocked)
     Open(PopupMissions::kCommunityChallengesTab);
     EXPECT_EQ(popup->tabs[1]->badge->Shown(), "1") << "a grade waits";
     ASSERT_TRUE(Card().buttonRedeem->Owner().ActiveSelf());
+    const auto& bar = static_cast<const engine::RectTransform&>(Card().panelProgress->GetTransform());
+    EXPECT_EQ(bar.SizeDelta().x, Card().rcDelta->SizeDelta().x) << "the bar makes room for the button";
+    EXPECT_EQ(bar.AnchoredPosition().x, Card().rcDelta->AnchoredPosition().x);
     Card().buttonRedeem->Press();
     Card().buttonRedeem->Press();
     harness.StepFrames(10);
+    EXPECT_EQ(bar.SizeDelta().x, 900) << "back to the bar as laid out";
+    EXPECT_EQ(bar.AnchoredPosition().x, 0);
     EXPECT_EQ(BodiesSentTo("CommunityChallengesRedeem").size(), 1u);
     EXPECT_TRUE(lockedDuringTheCall);
     EXPECT_FALSE(popup->lockRefresh);

@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "goals/GoalsFixture.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/PanelMissionEntry.h"
 #include "goals/screens/PanelMissions.h"
 #include "goals/screens/PopupMissions.h"
+#include "shop/screens/PanelReward.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/SpawnCoin.h"
 
@@ -81,13 +86,47 @@ TEST_F(MissionsPopup, RowsShowTheirMissionsAndScrollOnlyPastThree) {
     EXPECT_FLOAT_EQ(rows[1]->sliderFill->FillAmount(), 1.0f);
     EXPECT_TRUE(rows[1]->panelCollect->ActiveSelf());
     EXPECT_FALSE(rows[0]->panelCollect->ActiveSelf());
+    // A completed row keeps its full bar beside the collect button and drops what it pays and its prizes.
+    for (const auto& [row, completed] : {std::pair{rows[0], false}, std::pair{rows[1], true}}) {
+        SCOPED_TRACE(TextOf(row->labelProgress));
+        EXPECT_TRUE(row->panelProgress->ActiveInHierarchy());
+        EXPECT_EQ(row->labelRewards->Owner().ActiveInHierarchy(), !completed);
+        EXPECT_EQ(row->imageInfo->ActiveInHierarchy(), !completed);
+        EXPECT_EQ(row->buttonReplace->ActiveInHierarchy(), !completed);
+    }
     EXPECT_TRUE(rows[2]->panelGetNew->ActiveSelf());
     EXPECT_EQ(TextOf(rows[2]->labelGetNew).rfind("GET A NEW MISSION ", 0), 0u);
     EXPECT_EQ(TextOf(popup->panelMissions->masterPackBar->labelProgress), "0/200");
 
     Open({MakeMission("A", 1, 5), MakeMission("B", 1, 5), MakeMission("C", 1, 5), MakeMission("D", 1, 5)});
+    EXPECT_FALSE(Rows()[0]->HasMissionRewardPoints()) << "a mission paying no points shows no points";
+    EXPECT_EQ(Rows()[0]->panelRewards->ChildCount(), 0);
     EXPECT_EQ(Rows().size(), 4u);
     EXPECT_TRUE(popup->panelMissions->scrollRect->vertical) << "four rows scroll";
+}
+
+// A row shows each reward as its own widget, in the order it pays them: the mission points, the season
+// points, then the prizes; the claim's tokens leave from the points' icon.
+TEST_F(MissionsPopup, ARowShowsItsPointsItsSeasonPointsThenItsPrizesEachWithItsIcon) {
+    Mission mission = MakeMission("A", 1, 5, 40);
+    mission.SeasonPoints = 15;
+    mission.Prizes = {courtrover::MissionCardPackContent("Currency", "GM", {}, 5)};
+    Open({mission});
+    PanelMissionEntry& row = *Rows()[0];
+    ASSERT_EQ(row.panelRewards->ChildCount(), 3);
+    std::vector<std::string> shown;
+    for (int i = 0; i < row.panelRewards->ChildCount(); ++i) {
+        const auto* widget = row.panelRewards->GetChild(i)->Owner().GetComponent<courtrover::PanelReward>();
+        ASSERT_TRUE(widget && widget->iconCurrency);
+        shown.push_back(widget->iconCurrency->GetSprite() ? widget->iconCurrency->GetSprite()->name : "");
+        shown.back() += " " + TextOf(widget->labelAmount);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Currency/MP 40", "Currency/SP 15", "Currency/GM 5"}));
+    ASSERT_TRUE(row.HasMissionRewardPoints());
+    EXPECT_EQ(row.panelMissionRewardPoints.Get(),
+              row.panelRewards->GetChild(0)->Owner().GetComponent<courtrover::PanelReward>());
+    EXPECT_EQ(row.GetCoinSpawnPosition(),
+              row.panelMissionRewardPoints->iconCurrency->GetTransform().Position());
 }
 
 TEST_F(MissionsPopup, AClaimOf40At60Of200FillsTheBarAsThePointsLandAndEndsOn100Of200) {
@@ -98,11 +137,19 @@ TEST_F(MissionsPopup, AClaimOf40At60Of200FillsTheBarAsThePointsLandAndEndsOn100O
     ButtonOf(*Rows()[0], "ButtonCollect")->Press();
     EXPECT_TRUE(popup->lockRefresh);
     EXPECT_FALSE(ButtonOf(*Rows()[0], "ButtonCollect")->Interactable()) << "the popup locks while it claims";
+    const engine::AudioSource& arrival = *popup->panelMissions->audioPointArrive;
     std::vector<float> seen;
+    // The arrival sound, before the first token lands and while the bar climbs.
+    bool soundWhileClimbing = false, soundBeforeLanding = false;
     for (int frame = 0; frame < 60 * 5; ++frame) {
         harness.Step();
+        if (!bar.IsFilling() && bar.barValue == 0.3f) soundBeforeLanding |= arrival.IsPlaying();
+        if (bar.IsFilling()) soundWhileClimbing |= arrival.IsPlaying();
         if (seen.empty() || seen.back() != bar.barValue) seen.push_back(bar.barValue);
     }
+    EXPECT_FALSE(soundBeforeLanding);
+    EXPECT_TRUE(soundWhileClimbing) << "the points' arrival sounds while the bar fills";
+    EXPECT_FALSE(arrival.IsPlaying()) << "and stops with the last token";
     ASSERT_GE(seen.size(), 3u) << "the bar climbs over several frames";
     EXPECT_FLOAT_EQ(seen.front(), 0.3f);
     EXPECT_GT(seen[1], 0.3f);

@@ -34,16 +34,21 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+engine::RectTransform* RectOf(const engine::Ref<engine::SceneObject>& object) {
+    return object ? dynamic_cast<engine::RectTransform*>(&object->GetTransform()) : nullptr;
+}
+
 }  // namespace
 
 void PanelCommunityChallenge::Set(std::function<void()> redeem,
                                   std::function<void(const std::string&)> simulate) {
+    bar_.Save(RectOf(panelProgress));
     CommunityChallengesManager* manager = Manager();
     hasUserChallenge = manager && manager->HasActiveChallenge();
+    SetActive(buttonSimulateComplete, false);
     if (hasUserChallenge) {
         onRedeem = std::move(redeem);
         onSimulate = std::move(simulate);
-        SetActive(buttonSimulateComplete, false);
         timeBeforeUpdateTime = 0;
         lastShownValue = -1;
         lastShownGrade = -1;
@@ -107,6 +112,8 @@ CommunityChallengeState PanelCommunityChallenge::UpdateProgress() {
     SetActive(panelReset, waiting);
     if (labelDescription) labelDescription->Owner().SetActive(!waiting);
     if (buttonRedeem && manager->IsCurrentGradeRedeemable(true)) buttonRedeem->Owner().SetActive(true);
+    // After the redeem button, so that the bar makes room in the frame the button comes.
+    UpdateProgressBarLayout();
     SetActive(labelCompleted, state == CommunityChallengeState::AllRedeemed && !waiting);
     SetActive(panelProgress, state != CommunityChallengeState::AllRedeemed && !waiting);
     lastState = state;
@@ -188,13 +195,22 @@ void PanelCommunityChallenge::OnRedeemClicked() {
     if (onRedeem) onRedeem();
 }
 
+void PanelCommunityChallenge::UpdateProgressBarLayout() {
+    bar_.Apply(RectOf(panelProgress), rcDelta.Get(), buttonRedeem && buttonRedeem->Owner().ActiveSelf());
+}
+
+void PanelCommunityChallenge::UpdateAfterAction() {
+    UpdateProgressBarLayout();
+    UpdateDescription();
+    UpdateShownGrade();
+}
+
 void PanelCommunityChallenge::OnRedeemCompleted(bool /*success*/) {
     if (buttonRedeem) {
         buttonRedeem->SetInteractable(true);
         buttonRedeem->Owner().SetActive(false);
     }
-    UpdateDescription();
-    UpdateShownGrade();
+    UpdateAfterAction();
     if (popupMissions) popupMissions->UpdateBadges();
 }
 
@@ -216,8 +232,7 @@ void PanelCommunityChallenge::UpdateDebugButtons() {
 void PanelCommunityChallenge::OnSimulateClicked(const std::string& action) {
     GameEngineAudio::ClickIfAwake();
     if (onSimulate) onSimulate(action);
-    UpdateDescription();
-    UpdateShownGrade();
+    UpdateAfterAction();
 }
 
 bool PanelCommunityChallenges::IsEligibile() {

@@ -8,10 +8,12 @@
 #include "engine/core/Ref.h"
 #include "goals/CommunityChallengesManager.h"
 #include "goals/screens/MissionsSidePanel.h"
+#include "goals/screens/ShortBar.h"
 
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -48,6 +50,8 @@ public:
     engine::Ref<engine::SceneObject> labelCompleted;
     // Testers complete the current grade with it, while the community-challenge debug switch is on.
     engine::Ref<engine::SceneObject> buttonSimulateComplete;
+    // The progress bar's shorter size and place while the redeem button stands beside it.
+    engine::Ref<engine::RectTransform> rcDelta;
     engine::Ref<PopupMissions> popupMissions;
 
     bool hasUserChallenge = false;
@@ -71,9 +75,15 @@ public:
     void OnRedeemCompleted(bool success);
     void OnInfoClicked();
     void UpdateDebugButtons();
+    void UpdateProgressBarLayout();
     void OnSimulateClicked(const std::string& action);
     void OnSimulateCompleteClicked() { OnSimulateClicked("Complete"); }
     void Update() override;
+
+private:
+    // What the card shows again after a claim or a tester's action.
+    void UpdateAfterAction();
+    ShortBar bar_;
 };
 
 // The community-challenge tab of the missions popup: the card and the current grade's prizes; a reached

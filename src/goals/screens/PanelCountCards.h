@@ -56,6 +56,9 @@ private:
 // The list panel of celebrations: its header and the list it empties.
 class PanelCelebrationNodes : public engine::Component {
 public:
+    // The header's picture and title over the scrolling column of entries.
+    static const layout::Node& Layout();
+
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::Text> labelHeader;
     engine::Ref<engine::Image> imageHeader;

@@ -4,16 +4,20 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameProfile.h"
 #include "goals/MissionsManager.h"
+#include "shop/screens/PanelReward.h"
 
 namespace courtrover {
 
 namespace {
+
+constexpr engine::Vector2 kRewardSize{130, 72};
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -58,10 +62,13 @@ void PanelMissionEntry::SetProgress() {
             : 1.0f;
     if (sliderFill) sliderFill->SetFillAmount(bar);
     SetText(labelProgress, std::to_string(mission.Value) + "/" + std::to_string(mission.RequestedValue));
-    SetActive(panelProgress, !mission.IsCompleted());
-    SetActive(panelCollect, mission.IsCompleted());
-    SetActive(buttonReplace, !mission.IsCompleted());
-    SetActive(imageInfo, !mission.IsCompleted());
+    // A completed mission keeps its full bar beside the collect button; what it pays is no longer news.
+    const bool completed = mission.IsCompleted();
+    SetActive(panelProgress, true);
+    SetActive(panelCollect, completed);
+    SetActive(buttonReplace, !completed);
+    SetActive(imageInfo, !completed);
+    if (labelRewards) labelRewards->Owner().SetActive(!completed);
 }
 
 void PanelMissionEntry::SetDescription() {
@@ -70,11 +77,27 @@ void PanelMissionEntry::SetDescription() {
 }
 
 void PanelMissionEntry::SetRewards() {
-    std::string rewards = mission.Points > 0 ? std::to_string(mission.Points) + " MP" : "";
-    if (mission.SeasonPoints.value_or(0) > 0)
-        rewards += (rewards.empty() ? "" : "  ") + std::to_string(*mission.SeasonPoints) + " SP";
-    SetText(labelRewards, rewards);
-    if (panelMissionRewardPoints) panelMissionRewardPoints->Owner().SetActive(HasMissionRewardPoints());
+    panelMissionRewardPoints = nullptr;
+    panelMissionRewardSeasonPoints = nullptr;
+    if (!panelRewards) return;
+    while (panelRewards->ChildCount() > 0)
+        engine::DestroyImmediate(panelRewards->GetChild(0)->Owner());
+    if (mission.Points > 0) {
+        panelMissionRewardPoints = &PanelReward::AddTo(*panelRewards, kRewardSize);
+        panelMissionRewardPoints->SetPoints(mission.Points);
+    }
+    if (mission.SeasonPoints.value_or(0) > 0) {
+        panelMissionRewardSeasonPoints = &PanelReward::AddTo(*panelRewards, kRewardSize);
+        panelMissionRewardSeasonPoints->SetSeasonPoints(*mission.SeasonPoints);
+    }
+    for (const MissionCardPackContent& prize : mission.Prizes)
+        PanelReward::AddTo(*panelRewards, kRewardSize).Set(prize);
+}
+
+engine::Vector3 PanelMissionEntry::GetCoinSpawnPosition() const {
+    if (!panelMissionRewardPoints) return {};
+    const engine::Ref<engine::Image>& icon = panelMissionRewardPoints->iconCurrency;
+    return icon ? icon->GetTransform().Position() : panelMissionRewardPoints->GetTransform().Position();
 }
 
 void PanelMissionEntry::ShowGetNew(bool show) {

@@ -4,17 +4,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "goals/Mission.h"
 #include "ui/Layout.h"
 
 namespace engine {
 class Button;
 class Image;
-class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace courtrover {
+
+class PanelReward;
 
 // One mission's row in the missions tab: its progress, its text and points, and its buttons (replace an
 // open mission, collect a completed one, get a new one in place of a claimed one).
@@ -40,8 +43,11 @@ public:
     engine::Ref<engine::SceneObject> imageInfo;
     // Testers complete the mission at once with it, while the missions debug switch is on.
     engine::Ref<engine::SceneObject> buttonSimulate;
-    // Where the claim's point tokens leave from.
-    engine::Ref<engine::RectTransform> panelMissionRewardPoints;
+    // What the mission pays, one widget a reward: its mission points, its season points, its prizes.
+    engine::Ref<engine::Transform> panelRewards;
+    // The claim's point tokens leave from the mission points' icon.
+    engine::Ref<PanelReward> panelMissionRewardPoints;
+    engine::Ref<PanelReward> panelMissionRewardSeasonPoints;
     std::vector<engine::Ref<engine::Button>> buttons;
     Callback onReplace, onGetNow, onPrizeInfo, onSimulate, onRedeem;
 
@@ -53,7 +59,9 @@ public:
     void SetRewards();
     void ShowGetNew(bool show);
     void SetInteractable(bool interactable);
-    bool HasMissionRewardPoints() const { return mission.Points > 0; }
+    bool HasMissionRewardPoints() const { return static_cast<bool>(panelMissionRewardPoints); }
+    // Where the mission points' icon stands; the origin without one.
+    engine::Vector3 GetCoinSpawnPosition() const;
 
     void OnCollectClicked();
     void OnReplaceClicked();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/PlayerAccount.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -44,6 +45,7 @@ bool IsProduction() {
 void PanelMissions::Show(bool show) {
     MissionsSidePanel::Show(show);
     BackupMasterPackProgressBar();
+    WireArrivalSound();
     const GameProfile* profile = GameProfile::InstanceIfAwake();
     for (const auto* button : {&buttonSimulateGetAll, &buttonSimulateRefresh})
         if (*button) (*button)->SetActive(profile && profile->debugMissions);
@@ -64,6 +66,24 @@ void PanelMissions::Show(bool show) {
     InvokeRepeating(kUpdateTime, 0, 0.5f);
 }
 
+void PanelMissions::WireArrivalSound() {
+    if (!masterPackBar || masterPackBar->arrivalSound || !audioPointArrive) return;
+    masterPackBar->arrivalSound = [sound = audioPointArrive](bool play) {
+        if (!sound) return;
+        if (play)
+            sound->Play();
+        else
+            sound->Stop();
+    };
+}
+
+std::function<void(const Mission&)> PanelMissions::ToPopup(void (PopupMissions::*handler)(const Mission&)) {
+    return [this, handler](const Mission& mission) {
+        GameEngineAudio::ClickIfAwake();
+        if (popupMissions) (popupMissions.Get()->*handler)(mission);
+    };
+}
+
 void PanelMissions::SetMissions() {
     for (const auto& entry : entries)
         if (entry) engine::DestroyImmediate(entry->Owner());
@@ -76,17 +96,9 @@ void PanelMissions::SetMissions() {
                 LayoutBuilder::Build(PanelMissionEntry::Layout(), &panelMissionEntries->GetTransform())
                     .GetComponent<PanelMissionEntry>();
             entry->Set(
-                mission,
-                [this](const Mission& m) {
-                    if (popupMissions) popupMissions->OnMissionReplaceClicked(m);
-                },
-                [this](const Mission& m) {
-                    if (popupMissions) popupMissions->OnMissionGetNowClicked(m);
-                },
-                [this](const Mission& m) {
-                    GameEngineAudio::ClickIfAwake();
-                    if (popupMissions) popupMissions->OnMissionPrizeInfoClicked(m);
-                },
+                mission, ToPopup(&PopupMissions::OnMissionReplaceClicked),
+                ToPopup(&PopupMissions::OnMissionGetNowClicked),
+                ToPopup(&PopupMissions::OnMissionPrizeInfoClicked),
                 [this](const Mission& m) { OnMissionSimulateClicked(m); },
                 [this](const Mission& m) { OnMissionRedeemClicked(m); });
             entries.emplace_back(entry);
@@ -143,19 +155,12 @@ engine::RectTransform* PanelMissions::BarRect() const {
 }
 
 void PanelMissions::BackupMasterPackProgressBar() {
-    engine::RectTransform* bar = BarRect();
-    if (barSaved_ || !bar) return;
-    barSaved_ = true;
-    barSize_ = bar->SizeDelta();
-    barPosition_ = bar->AnchoredPosition();
+    bar_.Save(BarRect());
 }
 
 void PanelMissions::UpdateMasterPackProgressBar() {
-    engine::RectTransform* bar = BarRect();
-    if (!bar || !barSaved_) return;
-    const bool shortBar = buttonRedeemMasterPack && buttonRedeemMasterPack->Owner().ActiveSelf() && rcDelta;
-    bar->SetSizeDelta(shortBar ? rcDelta->SizeDelta() : barSize_);
-    bar->SetAnchoredPosition(shortBar ? rcDelta->AnchoredPosition() : barPosition_);
+    bar_.Apply(BarRect(), rcDelta.Get(),
+               buttonRedeemMasterPack && buttonRedeemMasterPack->Owner().ActiveSelf());
 }
 
 void PanelMissions::UpdateMasterPackInfoButton() {
@@ -306,9 +311,7 @@ void PanelMissions::OnMissionRedeemClicked(const Mission& mission) {
     PanelMissionEntry* entry = GetPanelMissionEntry(mission.UID);
     if (entry && entry->HasMissionRewardPoints() && pointSpawner && masterPackBar) {
         pointSpawner->Reset(false);
-        const engine::Vector3 from = entry->panelMissionRewardPoints
-                                         ? entry->panelMissionRewardPoints->GetTransform().Position()
-                                         : entry->GetTransform().Position();
+        const engine::Vector3 from = entry->GetCoinSpawnPosition();
         pointSpawner->Spawn(MasterPackBar::kCountSpawnPoints, from,
                             pointSpawnerInterim ? pointSpawnerInterim->GetTransform().Position() : from,
                             imageMissionsIcon ? imageMissionsIcon->GetTransform().Position() : from,

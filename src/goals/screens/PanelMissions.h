@@ -6,12 +6,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/math/Vector2.h"
 #include "goals/Mission.h"
 #include "goals/MissionsManager.h"
 #include "goals/screens/MissionsSidePanel.h"
+#include "goals/screens/ShortBar.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class RectTransform;
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::RectTransform> pointSpawnerInterim;
     engine::Ref<engine::RectTransform> imageMissionsIcon;
     engine::Ref<engine::SceneObject> panelUpdating;
+    // Plays while a claim's point tokens land.
+    engine::Ref<engine::AudioSource> audioPointArrive;
     engine::Ref<engine::Text> labelTime;
     engine::Ref<engine::Button> buttonRedeemMasterPack;
     engine::Ref<engine::Button> buttonPackInfo;
@@ -88,12 +91,13 @@ private:
     void OpenMissionPacks();
     void OpenMasterPacks();
     void BackupMasterPackProgressBar();
+    void WireArrivalSound();
+    // A row's button handed to the popup after the click sound.
+    std::function<void(const Mission&)> ToPopup(void (PopupMissions::*handler)(const Mission&));
     engine::RectTransform* BarRect() const;
     // A tester's call behind the popup's spinner; once it answers the rows are rebuilt.
     void Simulate(const char* spinner, std::function<void(MissionsManager&, MissionsManager::Done)> send);
-    bool barSaved_ = false;
-    engine::Vector2 barSize_{};
-    engine::Vector2 barPosition_{};
+    ShortBar bar_;
 };
 
 }  // namespace courtrover

@@ -67,6 +67,12 @@ void PopupMissions::OnReloginRequested() {
     Close();
 }
 
+void PopupMissions::OnMenuPoped(GameEngineMenu* popedMenu) {
+    Menu::OnMenuPoped(popedMenu);
+    const MenuManager* manager = MenuManager::Current();
+    if (manager && manager->HasPendingRequestAction(this)) Close();
+}
+
 PanelMissionTab* PopupMissions::FindTab(const std::string& name) const {
     for (const auto& tab : tabs)
         if (tab && tab->Name() == name) return tab.Get();

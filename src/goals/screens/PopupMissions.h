@@ -68,6 +68,8 @@ public:
     void OnMenuOpened() override;
     void OnMenuClosing() override;
     void OnReloginRequested() override;
+    // A screen opened over this one asked the menus to go elsewhere: this popup steps out of the way.
+    void OnMenuPoped(GameEngineMenu* popedMenu) override;
 
     // The opener's choice of the first tab, taken only when the popup has that tab and may show it.
     void SelectInitialTab(const std::string& name);

@@ -6,6 +6,8 @@
 // everything, hidden until a tab asks for one.
 
 #include "competition/Badge.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -55,6 +57,14 @@ Node Bar(std::string name, Place place, engine::Ref<engine::Image> Owner::*fill,
 
 Node MasterPack() {
     return Node("PanelMasterPack", TopBand(130, 130))
+        // The points' arrival, looped while the tokens land.
+        .With<engine::AudioSource>([](engine::AudioSource& sound) {
+            constexpr int kSampleRate = 44100;
+            sound.SetClip(engine::AudioClip::Create("PointArrive", kSampleRate / 2, 2, kSampleRate));
+            sound.SetLoop(true);
+            sound.SetPlayOnAwake(false);
+        })
+        .Bind(&PanelMissions::audioPointArrive)
         .Children({
             Node("ImageMasterPack", At(Anchor::Left, {40, 0}, {110, 110}))
                 .Picture(art::Icon("CardPack", "MP", palette::kGold))
@@ -162,16 +172,20 @@ Node ChallengeCard() {
             Label("LabelCompleted", At(Anchor::Centre, {0, -60}, {900, 70}), "COMPLETED", text::Header())
                 .Inactive()
                 .Bind(&PanelCommunityChallenge::labelCompleted),
-            Node("PanelResetTime", At(Anchor::Bottom, {-200, 40}, {420, 90}))
-                .Picture(art::Panel(palette::kPanelLight))
-                .Bind(&PanelCommunityChallenge::panelResetTime)
-                .Child(Label("LabelTime", Fill(), {}, value).Bind(&PanelCommunityChallenge::labelTime)),
-            ButtonNode("ButtonRedeem", At(Anchor::Bottom, {250, 40}, {360, 100}), "CLAIM", art::Accent(),
+            // Where the bar goes while the claim button stands at its right end.
+            Node("RcDelta", At(Anchor::Centre, {-140, -60}, {620, 70}))
+                .Inactive()
+                .Bind(&PanelCommunityChallenge::rcDelta),
+            ButtonNode("ButtonRedeem", At(Anchor::Centre, {320, -60}, {260, 90}), "CLAIM", art::Accent(),
                        text::Button())
                 .Inactive()
                 .Button(&PanelCommunityChallenge::OnRedeemClicked)
                 .Bind(&PanelCommunityChallenge::buttonRedeem),
-            // A tester's button where the claim button stands while there is none to claim.
+            Node("PanelResetTime", At(Anchor::Bottom, {-200, 40}, {420, 90}))
+                .Picture(art::Panel(palette::kPanelLight))
+                .Bind(&PanelCommunityChallenge::panelResetTime)
+                .Child(Label("LabelTime", Fill(), {}, value).Bind(&PanelCommunityChallenge::labelTime)),
+            // A tester's button beside the time while there is nothing to claim.
             ButtonNode("ButtonSimulateComplete", At(Anchor::Bottom, {250, 40}, {360, 60}), "COMPLETE",
                        art::Plain(), {.size = 24, .translate = false})
                 .Inactive()
@@ -330,23 +344,25 @@ const Node& PanelMissionEntry::Layout() {
             .Picture(art::Panel(palette::kPanel))
             .With<PanelMissionEntry>()
             .Children({
-                Label("LabelDescription", At(Anchor::TopLeft, {30, -14}, {900, 60}), {},
+                Label("LabelDescription", At(Anchor::TopLeft, {30, -14}, {720, 60}), {},
                       text::Value(36, Align::Left))
                     .Bind(&PanelMissionEntry::labelDescription),
-                Node("PanelProgress", At(Anchor::BottomLeft, {30, 18}, {900, 52}))
+                Node("PanelProgress", At(Anchor::BottomLeft, {30, 18}, {720, 52}))
                     .Bind(&PanelMissionEntry::panelProgress)
                     .Children({Bar("Slider", Fill(), &PanelMissionEntry::sliderFill, palette::kGreen),
                                Label("LabelProgress", Fill(), {}, text::Value(30))
                                    .Bind(&PanelMissionEntry::labelProgress)}),
-                Node("PanelMissionRewardPoints", At(Anchor::Left, {960, 0}, {220, 80}))
-                    .Bind(&PanelMissionEntry::panelMissionRewardPoints)
-                    .Child(Label("LabelRewards", Fill(), {}, text::Value(32))
-                               .Bind(&PanelMissionEntry::labelRewards)),
-                ButtonNode("ImageInfo", At(Anchor::TopLeft, {940, -20}, {56, 56}), "i", art::Plain(),
-                           {.size = 30, .translate = false})
+                Label("LabelRewards", At(Anchor::TopLeft, {780, -6}, {300, 40}), "REWARDS",
+                      text::Small(Align::Left))
+                    .Bind(&PanelMissionEntry::labelRewards),
+                ButtonNode("ImageInfo", At(Anchor::TopLeft, {1100, -4}, {48, 48}), "i", art::Plain(),
+                           {.size = 28, .translate = false})
                     .Button(&PanelMissionEntry::OnPrizeInfoClicked)
                     .Bind(&PanelMissionEntry::buttons)
                     .Bind(&PanelMissionEntry::imageInfo),
+                Node("PanelRewards", At(Anchor::BottomLeft, {780, 14}, {420, 76}))
+                    .Row(8)
+                    .Bind(&PanelMissionEntry::panelRewards),
                 Node("PanelActive", At(Anchor::Right, {-30, 0}, {400, 110}))
                     .Bind(&PanelMissionEntry::panelActive)
                     .Children({

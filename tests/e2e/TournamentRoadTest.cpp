@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/Game.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "match_screens/screens/PanelGameModeNode.h"
@@ -44,10 +45,11 @@ public:
     }
 };
 
-class TournamentRoad : public GameAgainstBackend {
+// The seed decides how the device's matches go: one wins the cup, the other loses on the way.
+class TournamentRoad : public GameAgainstBackend, public ::testing::WithParamInterface<uint32_t> {
 protected:
     // The device plays both teams.
-    TournamentRoad() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
+    TournamentRoad() : GameAgainstBackend(GetParam(), {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();
@@ -75,7 +77,7 @@ protected:
     e2e::ReceivedCalls received;
 };
 
-TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultLeadsOn) {
+TEST_P(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultLeadsOn) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_NO_FATAL_FAILURE(
         StoreReadOnly("Tutorial", R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
@@ -110,6 +112,11 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
 
     // Each round: the bracket starts the match by itself, the device plays it, and the result screen leads on
     // to the next round's bracket after a win or to the list after a loss.
+    bool awardShown = false;
+    beforeFrame = [&awardShown] {
+        const courtrover::Game* game = courtrover::Game::FirstActive();
+        awardShown = awardShown || (game && game->isTrophyAwardVisible);
+    };
     int32_t round = 1;
     for (; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -146,7 +153,9 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
         ASSERT_EQ(trophies.size(), 1u) << trophies;
         EXPECT_EQ(trophies[0]["Amount"], 1);
         EXPECT_EQ(trophies[0]["IsNew"], true);
+        EXPECT_TRUE(awardShown) << "the won final ends at the award spot";
     } else {
+        EXPECT_FALSE(awardShown);
         // The list upgrades the lost tournament as it opens: its second chance at the second-chance fee.
         ASSERT_TRUE(Opened(Menus().MenuTournaments.Get())) << "a loss returns to the list";
         ASSERT_TRUE(FramesUntil(
@@ -163,6 +172,11 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
     std::cout << "road ended in round " << round << (held.value("Won", false) ? ", won" : ", lost") << "\n";
     EXPECT_EQ(Received("UpgradeTournaments"), held.value("Won", false) ? 0u : 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TournamentRoad, ::testing::Values(1u, 2u),
+                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -14,7 +14,8 @@ void RankStatus::SetRank(const RankInfo& rankInfo, int32_t playerLeague) {
 void RankStatus::SetRank(int32_t playerRank, int32_t playerLeague) {
     rank = playerRank;
     league = playerLeague;
-    if (labelRank) labelRank->SetText(std::to_string(rank));
+    // A rank not yet known (a new or a simulated player without experience) reads as the first.
+    if (labelRank) labelRank->SetText(std::to_string(rank > 0 ? rank : 1));
 }
 
 }  // namespace courtrover

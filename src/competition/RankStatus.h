@@ -14,7 +14,7 @@ namespace courtrover {
 struct RankInfo;
 
 // A rank badge: the player's rank and league. It has no pictures; it shows the rank's number and keeps what
-// it was asked to show.
+// it was asked to show; a rank of 0 or less reads as 1.
 class RankStatus : public engine::Component {
 public:
     engine::Ref<engine::Text> labelRank;

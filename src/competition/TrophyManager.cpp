@@ -9,6 +9,8 @@
 #include "competition/PlayerAccountTitleDataTournamentsConfiguration.h"
 #include "competition/TournamentRules.h"
 #include "competition/TournamentsManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/text/DateTime.h"
 #include "framework/GameProfile.h"
 
@@ -182,6 +184,17 @@ void TrophyManager::MarkAllAsViewed() {
     if (!cleared || !account) return;
     // Sent without handlers: a failure leaves the marks cleared here until the back end sends them again.
     account->ExecuteTyped(ServerFunctions::ThrophiesMarkViewed, NoArguments{}, {}, {});
+}
+
+void TrophyManager::LoadTrophyAsync(const std::string& trophyID, const OnTrophyLoaded& onFinished) {
+    if (!onFinished) return;
+    const TrophyEntry* entry = trophyID.empty() ? nullptr : GetTrophyConfigurationWithID(trophyID);
+    const engine::Template* model = nullptr;
+    if (entry) model = engine::Templates::Find("Trophies/" + trophyID);
+    if (entry && !model) model = engine::Templates::Find("TrophyModel");
+    engine::SceneObject* copy = model ? &engine::Instantiate(*model) : nullptr;
+    if (copy) copy->SetActive(false);
+    onFinished(copy, nullptr);
 }
 
 }  // namespace courtrover

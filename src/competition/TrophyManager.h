@@ -41,9 +41,9 @@ public:
     void Reset() { UpdateTrophies({}); }
     // The title data offers a trophy of that id and it admits this player and build.
     bool IsTrophyAvailable(const std::string& trophyID) const;
-    void LoadTrophyAsync(const std::string& /*trophyID*/, const OnTrophyLoaded& onFinished) {
-        if (onFinished) onFinished(nullptr, nullptr);
-    }
+    // The trophy's model ("Trophies/" + its id, else the stand-in "TrophyModel" until the build has its
+    // models), an inactive copy, and its picture; nothing for a trophy no eligible entry has.
+    void LoadTrophyAsync(const std::string& trophyID, const OnTrophyLoaded& onFinished);
     void ReleaseUnusedAddressables() {}
 
     // The entry of that id whose setting admits this build; none otherwise.

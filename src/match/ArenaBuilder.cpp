@@ -19,10 +19,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/TorusCollider.h"
+#include "engine/render/Camera.h"
 #include "match/ArenaLook.h"
 #include "match/Basket.h"
 #include "match/CourtLayers.h"
 #include "match/GameStadium.h"
+#include "match/MatchTemplates.h"
+#include "match/TrophyAward.h"
 
 namespace courtrover {
 
@@ -36,13 +39,16 @@ float Number(const Json& json, const char* name, float fallback) {
     return json.contains(name) && json[name].is_number() ? json[name].get<float>() : fallback;
 }
 
-Vector3 Vector(const Json& json, const char* name, Vector3 fallback) {
-    if (!json.contains(name) || !json[name].is_array() || json[name].size() != 3) return fallback;
-    const Json& v = json[name];
+Vector3 PointOf(const Json& v, Vector3 fallback) {
+    if (!v.is_array() || v.size() != 3) return fallback;
     for (const auto& item : v) {
         if (!item.is_number()) return fallback;
     }
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+Vector3 Vector(const Json& json, const char* name, Vector3 fallback) {
+    return json.contains(name) ? PointOf(json[name], fallback) : fallback;
 }
 
 std::string Text(const Json& json, const char* name) {
@@ -113,6 +119,41 @@ Basket& AddBasket(engine::SceneObject& root, int index, const Json& side, const 
     return basket;
 }
 
+// A place with an empty first child, where a model is put.
+engine::Transform& Holder(engine::SceneObject& parent, std::string name, Vector3 position) {
+    engine::SceneObject& holder = Child(parent, std::move(name), position);
+    Child(holder, "Model", position);
+    return holder.GetTransform();
+}
+
+// The trophy-award spot beside the court: its camera, the team's spots facing the look-at point, the award's
+// trophy, and the line-up's stand with the place it rises to once the intro is over.
+void AddAward(engine::SceneObject& root, GameStadium& stadium, const Json& award) {
+    engine::SceneObject& object = Child(root, "TrophyAward", Vector(award, "position", Vector3::Zero()));
+    TrophyAward& spot = object.AddComponent<TrophyAward>();
+    const Json camera = award.contains("camera") ? award["camera"] : Json::object();
+    engine::SceneObject& cameraObject =
+        Child(object, "CameraTrophy", Vector(camera, "position", Vector3::Zero()));
+    cameraObject.GetTransform().SetRotation(
+        engine::Quaternion::Euler(Vector(camera, "rotation", Vector3::Zero())));
+    spot.cameraTrophy = &cameraObject.AddComponent<engine::Camera>();
+    spot.cameraTrophy->SetEnabled(false);
+    spot.lookAt = &Child(object, "LookAt", Vector(award, "lookAt", Vector3::Zero())).GetTransform();
+    const Json spots = award.contains("spots") && award["spots"].is_array() ? award["spots"] : Json::array();
+    for (size_t index = 0; index < spot.playerPositions.size() && index < spots.size(); ++index)
+        spot.playerPositions[index] =
+            &Child(object, "Spot" + std::to_string(index), PointOf(spots[index], Vector3::Zero()))
+                 .GetTransform();
+    spot.trophy = &Holder(object, "Trophy", Vector(award, "trophy", Vector3::Zero()));
+    spot.stand = &Holder(object, "Stand", Vector(award, "stand", Vector3::Zero()));
+    spot.stand->Owner().SetActive(false);
+    spot.trophyPosAfterLineUp =
+        &Child(object, "TrophyPosAfterLineUp", Vector(award, "standAfterLineUp", Vector3::Zero()))
+             .GetTransform();
+    spot.audioClipGlitter = SilentClip("Glitter", 2);
+    stadium.tropyhAward = &spot;
+}
+
 }  // namespace
 
 std::optional<Json> ArenaBuilder::ReadArena(std::string_view name) {
@@ -164,6 +205,7 @@ GameStadium* ArenaBuilder::Build(std::string_view name) {
             ++index;
         }
     }
+    if (json->contains("award") && (*json)["award"].is_object()) AddAward(root, stadium, (*json)["award"]);
     ArenaLook::Dress(root, stadium, json->contains("look") ? (*json)["look"] : Json::object());
     return &stadium;
 }

@@ -19,6 +19,7 @@
 #include "match/MatchTemplates.h"
 #include "match/Player.h"
 #include "match/Team.h"
+#include "match/TrophyAward.h"
 
 namespace courtrover {
 
@@ -45,6 +46,7 @@ std::optional<MatchCourt> MatchCourt::Build(std::string_view arena) {
     court.fakeUser->game = court.game;
     court.game->joypad = court.joypad;
     court.game->stadium = court.stadium;
+    if (court.stadium->tropyhAward) court.stadium->tropyhAward->game = court.game;
     Game& game = *court.game;
     game.audioClipWhistle = SilentClip("Whistle", 0.6f);
     game.audioClipWhistleEnd = SilentClip("WhistleEnd", 1);

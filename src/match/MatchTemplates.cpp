@@ -149,6 +149,25 @@ void BuildPanelOverlay(SceneObject& root) {
     overlay.transformPlayerCardRoot = &Child(root, "PlayerCardRoot").GetTransform();
 }
 
+// The stand-in trophy: a gold cup on a dark foot.
+void BuildTrophyModel(SceneObject& root) {
+    SceneObject& cup = Child(root, "Cup");
+    cup.GetTransform().SetLocalPosition({0, 0.55f, 0});
+    auto gold = std::make_shared<engine::Material>();
+    gold->name = "TrophyGold";
+    gold->SetColor({0.99f, 0.78f, 0.22f, 1});
+    cup.AddComponent<engine::MeshFilter>().SetSharedMesh(
+        std::make_shared<engine::Mesh>(engine::MeshShapes::Cylinder(0.3f, 0.7f)));
+    cup.AddComponent<engine::MeshRenderer>().SetSharedMaterial(gold);
+    SceneObject& foot = Child(root, "Foot");
+    auto dark = std::make_shared<engine::Material>();
+    dark->name = "TrophyFoot";
+    dark->SetColor({0.2f, 0.16f, 0.1f, 1});
+    foot.AddComponent<engine::MeshFilter>().SetSharedMesh(
+        std::make_shared<engine::Mesh>(engine::MeshShapes::Box({0.5f, 0.2f, 0.5f}, {0, 0.1f, 0})));
+    foot.AddComponent<engine::MeshRenderer>().SetSharedMaterial(dark);
+}
+
 // A plain ball is orange.
 constexpr engine::Color kBallColor{0.9f, 0.42f, 0.12f, 1};
 
@@ -220,6 +239,7 @@ std::shared_ptr<engine::AudioClip> SilentClip(std::string name, float seconds) {
 void RegisterMatchTemplates() {
     engine::Templates::Register("Stick", BuildStick);
     engine::Templates::Register("Ball", BuildBall);
+    engine::Templates::Register("TrophyModel", BuildTrophyModel);
     engine::Templates::Register("PanelOverlay", BuildPanelOverlay);
     FormationManager::RegisterTemplate();
     TeamManager::RegisterTemplate();

@@ -135,6 +135,31 @@ TEST_F(Tournaments, LeaderPointsAndFeesFollowTheModeTheSessionTierAndSinglePreci
     }
 }
 
+TEST_F(Tournaments, TheRoundsAreNamedFromTheFinalBackwards) {
+    (*account->titleData->Tournaments)["Tournaments"].push_back({{"ID", "grand"},
+                                                                 {"Enabled", true},
+                                                                 {"Rounds", 4},
+                                                                 {"Trophy", "TrophyRookie"},
+                                                                 {"StadiumID", "block"}});
+    struct Case {
+        const char* titleID;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"slam", {"SEMI-FINAL", "FINAL"}},
+        {"cup", {"QUARTER-FINAL", "SEMI-FINAL", "FINAL"}},
+        {"grand", {"ROUND 1", "QUARTER-FINAL", "SEMI-FINAL", "FINAL"}},
+    };
+    for (const Case& c : cases) {
+        Tournament tournament = Offer("t", c.titleID);
+        std::vector<std::string> names;
+        for (tournament.Round = 1; tournament.Round <= static_cast<int32_t>(c.names.size());
+             ++tournament.Round)
+            names.push_back(TournamentsManager::GetRoundDescription(tournament));
+        EXPECT_EQ(names, c.names) << c.titleID;
+    }
+}
+
 TEST_F(Tournaments, WhatATournamentAllowsFollowsItsFlagsRankAndEnd) {
     struct Case {
         const char* name;

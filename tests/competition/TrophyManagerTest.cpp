@@ -10,6 +10,8 @@
 #include "account/EconomyFixture.h"
 #include "competition/TournamentsManager.h"
 #include "competition/TrophyManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/data/JsonMapping.h"
 
 namespace courtrover {
@@ -135,6 +137,30 @@ TEST_F(Trophies, MarkingAsViewedSendsOneCallOnlyWhenATrophyWasNew) {
     manager->MarkAllAsViewed();
     harness.StepFrames(5);
     EXPECT_EQ(Sent("ThrophiesMarkViewed").size(), 1u);
+}
+
+TEST_F(Trophies, ATrophysModelIsAnInactiveCopyOfItsOwnTemplateOrOfTheStandIn) {
+    engine::Templates::Register("Trophies/Rookie",
+                                [](engine::SceneObject& root) { root.SetName("RookieCup"); });
+    engine::Templates::Register("TrophyModel", [](engine::SceneObject& root) { root.SetName("StandIn"); });
+    struct Case {
+        const char* trophyID;
+        const char* model;
+    };
+    // "Off" is disabled and "Unknown" has no entry: nothing to show.
+    const Case cases[] = {
+        {"Rookie", "RookieCup"}, {"Nobody", "StandIn"}, {"Off", "-"}, {"Unknown", "-"}, {"", "-"}};
+    for (const Case& c : cases) {
+        int answers = 0;
+        std::string shown = "(no answer)";
+        manager->LoadTrophyAsync(
+            c.trophyID, [&](engine::SceneObject* model, std::shared_ptr<engine::Sprite>) {
+                ++answers;
+                shown = model ? model->Name() + (model->ActiveSelf() ? " active" : "") : "-";
+            });
+        EXPECT_EQ(answers, 1) << c.trophyID;
+        EXPECT_EQ(shown, c.model) << c.trophyID;
+    }
 }
 
 }  // namespace

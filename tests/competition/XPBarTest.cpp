@@ -1,10 +1,11 @@
-// The experience bar: its fill and its label below and at the highest rank.
+// The experience bar: its fill and its label below and at the highest rank; the rank badge's number.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "account/RankDefinition.h"
+#include "competition/RankStatus.h"
 #include "competition/XPBar.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,19 @@
 #include "kit/EngineHarness.h"
 
 namespace {
+
+TEST(RankStatus, ShowsTheRankAndOneForARankOfZeroOrLess) {
+    testkit::EngineHarness harness;
+    auto& status = engine::SceneObject::Create("RankStatus").AddComponent<courtrover::RankStatus>();
+    status.labelRank = &engine::SceneObject::Create("Label").AddComponent<engine::Text>();
+    for (const auto& [rank, shown] :
+         {std::pair{7, "7"}, std::pair{1, "1"}, std::pair{0, "1"}, std::pair{-3, "1"}}) {
+        status.SetRank(rank, 2);
+        EXPECT_EQ(status.labelRank->GetText(), shown) << rank;
+        EXPECT_EQ(status.rank, rank) << "kept as asked";
+        EXPECT_EQ(status.league, 2);
+    }
+}
 
 TEST(XPBar, ShowsTheRanksShareBelowTheTopAndTheWholeExperienceAtIt) {
     testkit::EngineHarness harness;

@@ -1,7 +1,8 @@
 // A tournament end to end against the local back end over loopback, seeded, its match played by the device:
 // the game-mode card fetches the player's tournaments, the list's play pays the fee once, the bracket starts
 // the first match by itself, and the match's result leads on to the bracket of the next round after a win
-// or back to the list after a loss, the back end holding what the round brought.
+// or back to the list after a loss, the back end holding what the round brought. A won cup's final ends at
+// the award spot with the trophy held as new; after a loss the list offers the second chance at its own fee.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "kit/BackendContentFolder.h"
 #include "main_screens/screens/MenuMain.h"
+#include "match/Game.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatchResult.h"
 #include "match_screens/screens/PanelGameModeNode.h"
@@ -44,10 +46,12 @@ public:
     }
 };
 
-class TournamentRoad : public GameAgainstBackend {
+// Two seeds: the device's matches follow the frame times as well as the seed, so which of them wins the
+// cup and which loses on the way is not fixed; each road checks what its outcome must bring.
+class TournamentRoad : public GameAgainstBackend, public ::testing::WithParamInterface<uint32_t> {
 protected:
     // The device plays both teams.
-    TournamentRoad() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
+    TournamentRoad() : GameAgainstBackend(GetParam(), {"AutoPlay", "AutoPlayHoldClicks"}) {}
     void SetUp() override {
         backendDataDirectory = content.DataDirectory();
         GameAgainstBackend::SetUp();
@@ -75,7 +79,7 @@ protected:
     e2e::ReceivedCalls received;
 };
 
-TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultLeadsOn) {
+TEST_P(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultLeadsOn) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     ASSERT_NO_FATAL_FAILURE(
         StoreReadOnly("Tutorial", R"({"StepsCompleted":["GameTutorial","FirstMatch","SecondMatch",)"
@@ -110,6 +114,11 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
 
     // Each round: the bracket starts the match by itself, the device plays it, and the result screen leads on
     // to the next round's bracket after a win or to the list after a loss.
+    bool awardShown = false;
+    beforeFrame = [&awardShown] {
+        const courtrover::Game* game = courtrover::Game::FirstActive();
+        awardShown = awardShown || (game && game->isTrophyAwardVisible);
+    };
     int32_t round = 1;
     for (; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -146,7 +155,9 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
         ASSERT_EQ(trophies.size(), 1u) << trophies;
         EXPECT_EQ(trophies[0]["Amount"], 1);
         EXPECT_EQ(trophies[0]["IsNew"], true);
+        EXPECT_TRUE(awardShown) << "the won final ends at the award spot";
     } else {
+        EXPECT_FALSE(awardShown);
         // The list upgrades the lost tournament as it opens: its second chance at the second-chance fee.
         ASSERT_TRUE(Opened(Menus().MenuTournaments.Get())) << "a loss returns to the list";
         ASSERT_TRUE(FramesUntil(
@@ -163,6 +174,11 @@ TEST_F(TournamentRoad, TheListsPlayPaysOnceTheBracketStartsTheMatchAndItsResultL
     std::cout << "road ended in round " << round << (held.value("Won", false) ? ", won" : ", lost") << "\n";
     EXPECT_EQ(Received("UpgradeTournaments"), held.value("Won", false) ? 0u : 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TournamentRoad, ::testing::Values(1u, 3u),
+                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -19,6 +19,8 @@
 #include "collection/PlayerConfiguration.h"
 #include "collection/PlayerManager.h"
 #include "competition/StadiumManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
@@ -228,6 +230,15 @@ protected:
                 times.push_back(engine::Time::ScaledTimeAsDouble());
         }
         return times;
+    }
+
+    // The frames in which that clip was played as a one-shot, oldest first.
+    static std::vector<int> FramesHeard(const std::shared_ptr<engine::AudioClip>& clip) {
+        std::vector<int> frames;
+        for (const engine::AudioPlayRecord& record : engine::AudioSystem::Current().PlayLog().Records())
+            if (clip && record.event == engine::AudioPlayEvent::OneShot && record.clip == clip->name)
+                frames.push_back(record.frame);
+        return frames;
     }
 
     testkit::EngineHarness harness;

@@ -20,6 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "ui/EffectGrayscale.h"
+#include "ui/LayoutStyle.h"
 
 namespace {
 
@@ -87,6 +89,23 @@ protected:
         return label && label->Owner().ActiveInHierarchy() ? label->GetText() : "(hidden)";
     }
 
+    // How the connector draws its prize and its leader-point badge: grey while still to be won. The badge's
+    // label is white while grey and in its own colour once won.
+    static std::string Colours(const courtrover::TournamentMatchConnector& connector) {
+        const engine::Transform* prize =
+            connector.prizeHolder->ChildCount() > 0 ? connector.prizeHolder->GetChild(0) : nullptr;
+        const auto* label = prize ? prize->Owner().GetComponent<engine::Text>() : nullptr;
+        const engine::Color badge = connector.labelLP->GetColor();
+        const std::string prizeShown = !label ? "no prize"
+                                       : label->GetColor() == courtrover::EffectGrayscale::kTextGray
+                                           ? "prize grey"
+                                           : "prize in colour";
+        const std::string badgeShown = badge == connector.colorLPLabel              ? "badge in colour"
+                                       : badge == courtrover::layout::palette::kInk ? "badge grey"
+                                                                                    : "badge unknown";
+        return prizeShown + ", " + badgeShown;
+    }
+
     TournamentsManager* tournaments = nullptr;
     MenuTournamentGrid* screen = nullptr;
 };
@@ -132,6 +151,7 @@ TEST_F(TournamentGridScreen,
     };
     at(0.3);
     EXPECT_FALSE(Shown(connector->markPrizeOwned));
+    EXPECT_EQ(Colours(*connector), "prize grey, badge grey") << "the round just won starts grey";
     EXPECT_EQ(Text(next->labelUpper), "(hidden)");
     EXPECT_TRUE(connector->isAnimating);
     EXPECT_GT(connector->lineTop->FillAmount(), 0.5f) << "the upper path's own line fills first";
@@ -139,12 +159,21 @@ TEST_F(TournamentGridScreen,
     EXPECT_EQ(connector->lineRight->FillAmount(), 0.0f);
     at(0.45);
     EXPECT_TRUE(Shown(connector->markPrizeOwned)) << "owned from the middle of the fill";
+    EXPECT_EQ(Colours(*connector), "prize in colour, badge in colour");
+    EXPECT_EQ(Colours(*screen->PathConnector(2)), "prize grey, badge grey") << "round 2 is still to win";
     at(0.7);
     EXPECT_EQ(Text(next->labelUpper), "(hidden)");
     EXPECT_GT(connector->lineRight->FillAmount(), 0.5f);
     at(0.8);
     EXPECT_NE(Text(next->labelUpper), "(hidden)") << "in once the 0.75 s fill has ended";
     EXPECT_NEAR(SecondsToStart(8), 3 + 0.75 + 0.9, 1.5 / 60);
+}
+
+TEST_F(TournamentGridScreen, WithoutTheWinAnimationAWonRoundsPrizeAndPointsShowInColourAtOnce) {
+    Configure(false, 0);
+    OpenOn(Cup(2));
+    EXPECT_EQ(Colours(*screen->PathConnector(1)), "prize in colour, badge in colour");
+    EXPECT_EQ(Colours(*screen->PathConnector(2)), "prize grey, badge grey");
 }
 
 TEST_F(TournamentGridScreen, AfterALongStayOnTheResultScreenEveryOtherResultShowsAtOnce) {
@@ -291,7 +320,7 @@ TEST_F(TournamentGridScreen, TheConnectorsLieOverTheMatchesTheyJoinAndTheBadgeMo
     // The badge keeps its place for one or three prizes and stands at -238 for two.
     const float start = connector->badgeLP->Owner().GetRectTransform()->AnchoredPosition().y;
     for (const auto& [prizes, y] : std::vector<std::pair<size_t, float>>{{2, -238}, {1, start}, {3, start}}) {
-        connector->SetPrizes(std::vector<std::string>(prizes, "PRIZE"), false);
+        connector->SetPrizes(std::vector<std::string>(prizes, "PRIZE"), false, true);
         EXPECT_EQ(connector->badgeLP->Owner().GetRectTransform()->AnchoredPosition().y, y)
             << prizes << " prizes";
         EXPECT_EQ(connector->prizeHolder->ChildCount(), static_cast<int>(prizes));

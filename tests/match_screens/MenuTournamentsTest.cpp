@@ -92,10 +92,15 @@ protected:
         const auto& label = screen->spinnerCanvas->spinnerPanel->labelText;
         return label ? label->GetText() : std::string();
     }
-    // The prize panels' texts, "name/points" ("name/-" without points), "+" after an owned one.
+    // The prize panels' texts, "name/points" ("name/-" without points), "+" after an owned one; "|" the
+    // event prize's separator.
     std::vector<std::string> Prizes() const {
         std::vector<std::string> shown;
         for (engine::Transform* child : screen->rowPrizes->Children()) {
+            if (!child->Find("Owned")) {
+                shown.emplace_back("|");
+                continue;
+            }
             const auto text = [child](const char* name) {
                 engine::Transform* found = child->Find(name);
                 auto* label = found ? found->Owner().GetComponent<engine::Text>() : nullptr;
@@ -145,7 +150,7 @@ TEST_F(TournamentList, TheChosenTournamentShowsItsFeeOrStateItsLockAndItsPrizesR
     ASSERT_EQ(screen->SelectedNode(), Node("slam"));
     EXPECT_EQ(screen->labelEntryFee->GetText().rfind("ENTRY FEE: ", 0), 0u)
         << screen->labelEntryFee->GetText();
-    EXPECT_EQ(Prizes(), (std::vector<std::string>{"Round1/30", "Round2/30", "Event/-"}));
+    EXPECT_EQ(Prizes(), (std::vector<std::string>{"Round1/30", "Round2/30", "|", "Event/-"}));
     EXPECT_TRUE(Shown(Node("slam")->panelEventTime));
     EXPECT_EQ(Node("slam")->labelEventTime->GetText().rfind("EVENT ENDS IN ", 0), 0u);
     EXPECT_TRUE(screen->buttonPlay->IsInteractable());
@@ -167,6 +172,32 @@ TEST_F(TournamentList, TheChosenTournamentShowsItsFeeOrStateItsLockAndItsPrizesR
     EXPECT_EQ(Node("locked")->labelLock->GetText(), "LEVEL 99");
     EXPECT_FALSE(screen->buttonPlay->IsInteractable());
     EXPECT_EQ(tournaments->selectedTournamentUID, "t-locked");
+}
+
+TEST_F(TournamentList, AChosenTournamentsPrizePanelsGrowInOneAfterAnother) {
+    Hold(Json::array({Offer("t-cup", "cup", 3), Offer("t-slam", "slam", 2)}));
+    Open(screen);
+    ASSERT_EQ(screen->SelectedNode(), Node("slam")) << "the event comes first";
+    Tap(screen->buttonPrevious);
+    const double chosen = engine::Time::ScaledTimeAsDouble();
+    // The panels' widths as shares of their size, in the row's order.
+    const auto scales = [this] {
+        std::vector<float> shown;
+        for (engine::Transform* child : screen->rowPrizes->Children())
+            shown.push_back(child->LocalScale().x);
+        return shown;
+    };
+    ASSERT_EQ(scales().size(), 3u);
+    EXPECT_EQ(scales(), (std::vector<float>{0, 0, 0})) << "nothing shows in the frame of the choice";
+    while (engine::Time::ScaledTimeAsDouble() - chosen < MenuTournaments::kPrizeAppearSeconds * 0.75)
+        harness.Step();
+    const std::vector<float> growing = scales();
+    EXPECT_GT(growing[0], growing[1]) << "the first round's panel leads";
+    EXPECT_GT(growing[1], growing[2]);
+    EXPECT_GT(growing[1], 0.0f) << "the second follows before the first is whole";
+    EXPECT_LT(growing[0], 1.0f);
+    harness.Advance(MenuTournaments::kPrizeAppearSeconds + 2 * MenuTournaments::kPrizeAppearStagger);
+    EXPECT_EQ(scales(), (std::vector<float>{1, 1, 1}));
 }
 
 TEST_F(TournamentList,

@@ -92,6 +92,7 @@ protected:
 
 TEST_F(LevelUpPopup, TheStarLandsWithTheNewRankHalfASecondIn) {
     courtrover::ShopManager::Instance()->onShopUpdateRequests.clear();
+    engine::AudioSystem::Current().PlayLog().Clear();
     manager->ShowPopupRankUp(RankEvaluation{4, 5, true}, false, {});
     // The frame of the opening, which the intro counts from.
     ASSERT_TRUE(harness.StepUntil([this] {
@@ -99,6 +100,8 @@ TEST_F(LevelUpPopup, TheStarLandsWithTheNewRankHalfASecondIn) {
                popup->menuState == GameEngineMenu::MenuState::Opened;
     }));
     const float openedAt = engine::Time::ScaledTime();
+    EXPECT_EQ(FramesHeard(popup->audioClipLevelUp), std::vector<int>{engine::Time::FrameCount()})
+        << "the level-up sound plays once, as the popup opens";
     EXPECT_EQ(courtrover::ShopManager::Instance()->onShopUpdateRequests.size(), 1u)
         << "offers follow the new rank with the next shop update";
     const auto advanceTo = [&](float seconds) {
@@ -112,6 +115,7 @@ TEST_F(LevelUpPopup, TheStarLandsWithTheNewRankHalfASecondIn) {
     advanceTo(PopUpLevelUp::kStarImpactSeconds + 1.0f);
     EXPECT_FALSE(popup->effects->hueUp);
     EXPECT_FLOAT_EQ(popup->effects->hsvBright, popup->effects->impactColorScheme.initialHueBright);
+    EXPECT_EQ(FramesHeard(popup->audioClipLevelUp).size(), 1u) << "and not again";
 }
 
 TEST_F(LevelUpPopup, TheMusicDipsWhileItIsOpenAndCollectingNothingClosesItAndBringsItBack) {

@@ -57,6 +57,7 @@ protected:
                    popup->menuState == GameEngineMenu::MenuState::Opened;
         }));
         openedAt = engine::Time::ScaledTime();
+        openedInFrame = engine::Time::FrameCount();
     }
     // On the engine clock to that many seconds after the opening.
     void AdvanceTo(float seconds) { harness.Advance(seconds - (engine::Time::ScaledTime() - openedAt)); }
@@ -72,11 +73,15 @@ protected:
     PopupRewardLeague* popup = nullptr;
     int closed = 0;
     float openedAt = 0;
+    int openedInFrame = 0;
 };
 
 TEST_F(LeagueRewardPopup, TheMedalLandsThenTheOthersFadeInAfterASecondAndTheBonusShowsAtThreeAndAHalf) {
     PromotedInto(1, 3);
+    engine::AudioSystem::Current().PlayLog().Clear();
     Open();
+    EXPECT_EQ(FramesHeard(popup->audioClipLeagueUp), std::vector<int>{openedInFrame})
+        << "the league-up sound plays once, as the popup opens";
     EXPECT_EQ(popup->labelHeader->GetText(), "COLLEGE LEAGUE");
     EXPECT_EQ(Description(), "YOU RANKED #3");
     ASSERT_EQ(popup->Nodes().size(), 4u);
@@ -105,6 +110,7 @@ TEST_F(LeagueRewardPopup, TheMedalLandsThenTheOthersFadeInAfterASecondAndTheBonu
     ASSERT_TRUE(engine::EventSystem::Click(popup->buttonCollect->Owner()));
     ASSERT_TRUE(harness.StepUntil([this] { return closed == 1; }));
     EXPECT_TRUE(popup->Nodes().empty()) << "the medals go with the popup";
+    EXPECT_EQ(FramesHeard(popup->audioClipLeagueUp).size(), 1u) << "and not again";
 }
 
 TEST_F(LeagueRewardPopup,

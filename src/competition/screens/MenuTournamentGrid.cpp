@@ -399,7 +399,7 @@ void MenuTournamentGrid::PlacePrizes() {
         if (round == definition->Rounds && TournamentRules::HasEventPrize(*tournament))
             prizes.push_back(tournament->EventPrize->DisplayName);
         const bool owned = round < won || tournament->Won;
-        connector->SetPrizes(prizes, owned);
+        connector->SetPrizes(prizes, owned, !owned);
         connector->SetLeaderPoints(TournamentsManager::GetLeaderPointsForRound(tournament, round));
         // The path the player has won so far is lit.
         if (owned) connector->Highlight(connector->matchNodeLeftUp == PathNode(round));

@@ -21,6 +21,7 @@
 #include "framework/GameEngineMisc.h"
 #include "main_screens/screens/MenuMain.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/PanelAnimation.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -347,7 +348,14 @@ void MenuTournaments::DrawPrizes() {
                               " <sprite=\"Currency\" name=\"Leaderpoints\">");
             }
         if (auto* tick = reward.GetTransform().Find("Owned")) tick->Owner().SetActive(owned);
+        reward.GetTransform().SetLocalScale({0, 0, 1});
+        if (eventPrize && index + 1 == rounds) LayoutBuilder::Build(EventSeparator(), rowPrizes.Get());
     }
+    if (rowPrizesAnimation) rowPrizesAnimation->Animate({}, {});
+    // A row drawn while the screen is hidden stands at once.
+    if (!rowPrizesAnimation || !rowPrizesAnimation->isPlaying)
+        for (engine::Transform* child : rowPrizes->Children())
+            child->SetLocalScale({1, 1, 1});
 }
 
 void MenuTournaments::Move(int step) {

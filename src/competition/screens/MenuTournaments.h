@@ -47,22 +47,30 @@ public:
 // started) and its prizes round by round with their leader points. Play pays the fee and starts it, then,
 // while players are found, opens its bracket. The list is refreshed when the back end's refresh time comes
 // and the played tournaments are upgraded each time the screen opens.
+class PanelAnimation;
+
 class MenuTournaments : public Menu {
 public:
     static const layout::Node& Layout();
     static const layout::Node& TournamentNode();
     static const layout::Node& RoundReward();
+    // Between the last round's prize and the event prize.
+    static const layout::Node& EventSeparator();
 
     // The refresh step's period; the spinner's second text and the bracket's opening after a start.
     static constexpr float kRefreshSeconds = 1;
     static constexpr float kFindingPlayersSeconds = 1;
     static constexpr float kBracketShortestSeconds = 3;
     static constexpr float kBracketLongestSeconds = 6;
+    // The prize panels grow in one after another, each over kPrizeAppearSeconds.
+    static constexpr float kPrizeAppearSeconds = 0.25f;
+    static constexpr float kPrizeAppearStagger = 0.1f;
 
     engine::Ref<engine::Transform> rowNodes;
     engine::Ref<engine::Text> labelEntryFee;
     engine::Ref<engine::Text> labelRoundInfo;
     engine::Ref<engine::Transform> rowPrizes;
+    engine::Ref<PanelAnimation> rowPrizesAnimation;
     engine::Ref<engine::Button> buttonPlay;
     engine::Ref<engine::Button> buttonNext;
     engine::Ref<engine::Button> buttonPrevious;

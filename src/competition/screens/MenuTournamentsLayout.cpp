@@ -10,6 +10,7 @@
 #include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/PanelAnimation.h"
 
 namespace courtrover {
 
@@ -90,6 +91,12 @@ const layout::Node& MenuTournaments::RoundReward() {
     return node;
 }
 
+const layout::Node& MenuTournaments::EventSeparator() {
+    static const Node node = Node("EventSeparator", At(Anchor::Centre, {}, {8, kReward.y - 30}))
+                                 .Picture(art::Flat(palette::kGold));
+    return node;
+}
+
 const layout::Node& MenuTournaments::Layout() {
     static const Node layout =
         ScreenNode<MenuTournaments>("MenuTournaments")
@@ -117,7 +124,15 @@ const layout::Node& MenuTournaments::Layout() {
                     .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
                         fitter.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                     })
-                    .Bind(&MenuTournaments::rowPrizes),
+                    .With<PanelAnimation>([](PanelAnimation& animation) {
+                        // The round prizes, the event prize's separator and the event prize.
+                        constexpr int kMostPanels = 5;
+                        animation.animationClip = PanelAnimation::RowsGrowingIn(
+                            "TournamentPrizesAppear", kMostPanels, MenuTournaments::kPrizeAppearSeconds,
+                            MenuTournaments::kPrizeAppearStagger);
+                    })
+                    .Bind(&MenuTournaments::rowPrizes)
+                    .Bind(&MenuTournaments::rowPrizesAnimation),
                 ButtonNode("ButtonPrevious", At(Anchor::Left, {40, 110}, {110, 160}), "<", art::Accent(),
                            text::Button())
                     .Button(&MenuTournaments::OnPreviousClicked)

@@ -5,6 +5,7 @@
 #include "competition/screens/PopUpLevelUp.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/ImpactEffect.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
@@ -49,6 +50,8 @@ Node Stripes() {
 const layout::Node& PopUpLevelUp::Layout() {
     static const Node layout =
         ScreenNode<PopUpLevelUp>("PopUpLevelUp")
+            .Setup<PopUpLevelUp>(
+                [](PopUpLevelUp& popup) { popup.audioClipLevelUp = match_layout::Clip("LevelUp", 2); })
             .Children({
                 Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)),
                 Node("ImpactEffect", Fill()).With<ImpactEffect>().Bind(&PopUpLevelUp::impactEffect),

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match_screens/screens/MatchLayoutParts.h"
 #include "ui/ImpactEffect.h"
 #include "ui/Layout.h"
 #include "ui/LayoutStyle.h"
@@ -85,6 +86,8 @@ const layout::Node& PopupRewardLeague::NodeLayout() {
 const layout::Node& PopupRewardLeague::Layout() {
     static const Node layout =
         ScreenNode<PopupRewardLeague>("PopupRewardLeague")
+            .Setup<PopupRewardLeague>(
+                [](PopupRewardLeague& popup) { popup.audioClipLeagueUp = match_layout::Clip("LeagueUp", 2); })
             .Children({
                 Node("Shade", Fill()).Picture(art::Backdrop(palette::kShade)),
                 Node("ImpactEffect", Fill()).With<ImpactEffect>().Bind(&PopupRewardLeague::impactEffect),

@@ -8,8 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/EffectGrayscale.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
 
@@ -22,6 +24,8 @@ using engine::Ref;
 float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
+
+constexpr engine::Color kGreyedBackground{0.3f, 0.3f, 0.32f, 1};
 
 float Degrees(float radians) {
     return radians * 180.0f / std::numbers::pi_v<float>;
@@ -114,6 +118,7 @@ void TournamentMatchConnector::Clear() {
     ResetPlayerWinPath();
     RemovePrize();
     if (badgeLP) badgeLP->Owner().SetActive(false);
+    GrayPrizeLP();
     if (markPrizeOwned) markPrizeOwned->SetActive(false);
 }
 
@@ -187,7 +192,7 @@ void TournamentMatchConnector::DrawLines(float width, float height) {
 
 // ---- prizes ----
 
-void TournamentMatchConnector::SetPrizes(const std::vector<std::string>& prizes, bool owned) {
+void TournamentMatchConnector::SetPrizes(const std::vector<std::string>& prizes, bool owned, bool grayed) {
     RemovePrize();
     if (prizeHolder)
         for (const std::string& prize : prizes)
@@ -199,7 +204,25 @@ void TournamentMatchConnector::SetPrizes(const std::vector<std::string>& prizes,
                                                 .translate = false}),
                                  prizeHolder.Get());
     if (markPrizeOwned) markPrizeOwned->SetActive(owned);
+    ShowPrizesGrey(grayed);
+    if (!grayed) UngrayPrizeLP();
     PlaceBadge(prizes.size());
+}
+
+void TournamentMatchConnector::ShowPrizesGrey(bool grey) {
+    if (!prizeHolder) return;
+    for (engine::Transform* child : prizeHolder->Children())
+        if (auto* label = child->Owner().GetComponent<engine::Text>())
+            label->SetColor(grey ? EffectGrayscale::kTextGray : layout::palette::kInk);
+}
+
+void TournamentMatchConnector::ShowPrizeLPGrey(bool grey) {
+    prizeLPGrey_ = grey;
+    if (labelLP) labelLP->SetColor(grey ? layout::palette::kInk : colorLPLabel);
+    if (!backgroundLP) return;
+    backgroundLP->SetMaterial(grey ? materialGreyScale : nullptr);
+    // Without the build's grey material the placeholder badge is drawn in grey.
+    if (!materialGreyScale) backgroundLP->SetColor(grey ? kGreyedBackground : colorLPBackground);
 }
 
 bool TournamentMatchConnector::ShowsPrize() const {
@@ -274,6 +297,8 @@ void TournamentMatchConnector::Update() {
 
 void TournamentMatchConnector::OnAnimationMid() {
     if (markPrizeOwned) markPrizeOwned->SetActive(true);
+    ShowPrizesGrey(false);
+    UngrayPrizeLP();
     if (onAnimationMid) onAnimationMid();
 }
 
@@ -324,7 +349,10 @@ Node Line(const char* name, engine::Vector2 pivot,
 const layout::Node& TournamentMatchConnector::Layout() {
     static const Node node =
         Node("TournamentMatchConnector", At(Anchor::Centre, {}, {130, 220}))
-            .With<TournamentMatchConnector>()
+            .With<TournamentMatchConnector>([](TournamentMatchConnector& connector) {
+                connector.colorLPLabel = palette::kGold;
+                connector.colorLPBackground = palette::kPanel;
+            })
             .Children({
                 Line("LineTop", {0, 0.5f}, &TournamentMatchConnector::lineTop),
                 Line("LineCenter", {0, 0.5f}, &TournamentMatchConnector::lineCenter),
@@ -338,6 +366,7 @@ const layout::Node& TournamentMatchConnector::Layout() {
                     .Inactive()
                     .Picture({.color = palette::kPanel, .radius = 12})
                     .Bind(&TournamentMatchConnector::badgeLP)
+                    .Bind<TournamentMatchConnector, engine::Image>(&TournamentMatchConnector::backgroundLP)
                     .Child(Label("LabelLP", layout::Fill(), {},
                                  {.size = 22, .color = palette::kGold, .translate = false})
                                .Bind(&TournamentMatchConnector::labelLP)),

@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "ui/Layout.h"
 
 namespace engine {
 class Image;
+class Material;
 class SceneObject;
 class Text;
 class Transform;
@@ -80,6 +83,12 @@ public:
     engine::Ref<engine::Transform> prizeHolder;
     engine::Ref<engine::Transform> badgeLP;
     engine::Ref<engine::Text> labelLP;
+    engine::Ref<engine::Image> backgroundLP;
+    // The badge's label when its points are won; white while grey.
+    engine::Color colorLPLabel;
+    // The badge's background when its points are won, for a build without a grey material.
+    engine::Color colorLPBackground;
+    std::shared_ptr<engine::Material> materialGreyScale;
     engine::Ref<engine::SceneObject> markPrizeOwned;
     // Degrees of the skewed line from the vertical.
     float skew = 25;
@@ -98,10 +107,15 @@ public:
     // node's height.
     bool Connect(float containerHeight);
 
-    void SetPrizes(const std::vector<std::string>& prizes, bool owned);
+    // The round's prizes, owned or not; greyed ones (still to be won) are drawn grey and leave the badge as
+    // it is, any other ungreys it.
+    void SetPrizes(const std::vector<std::string>& prizes, bool owned, bool grayed);
     bool ShowsPrize() const;
     void RemovePrize();
     void SetLeaderPoints(int32_t points);
+    void GrayPrizeLP() { ShowPrizeLPGrey(true); }
+    void UngrayPrizeLP() { ShowPrizeLPGrey(false); }
+    bool IsPrizeLPGrey() const { return prizeLPGrey_; }
     // The badge at its first place, or at kTwoPrizesBadgeY for exactly two prizes.
     void PlaceBadge(size_t prizes);
 
@@ -117,11 +131,14 @@ private:
     void Animate(Fill fill);
     void DrawLines(float width, float height);
     void FillTo(float share);
+    void ShowPrizeLPGrey(bool grey);
+    void ShowPrizesGrey(bool grey);
     Fill fill_ = Fill::Top;
     float elapsed_ = 0;
     bool midDone_ = false;
     bool badgePlaced_ = false;
     float badgeStartY_ = 0;
+    bool prizeLPGrey_ = true;
 };
 
 }  // namespace courtrover

@@ -1,11 +1,11 @@
 #include "competition/SeasonsManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "account/PlayerAccount.h"
 #include "account/TitleDataRecord.h"
+#include "competition/SeasonPassPerk.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
@@ -241,13 +241,6 @@ std::string T(const char* text) {
     return GameEngineLocalization::Translate(text);
 }
 
-// A percentage as a factor in its shortest decimal form: 200 reads "2", 150 "1.5".
-std::string AsFactor(int32_t percent) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, percent / 100.0);
-    return std::string(digits, written.ptr);
-}
-
 // The line of one perk; empty for a perk the pass does not describe.
 std::string PerkLine(const SeasonPerk& perk) {
     const std::string value = std::to_string(perk.Value);
@@ -255,8 +248,8 @@ std::string PerkLine(const SeasonPerk& perk) {
     if (perk.Name == SeasonsManager::Perks::CardpackBonus)
         return kHighlight + value + "%" + kPlain + " " + T("EXTRA CARDS IN ALL PACKS") + kCheckLine;
     if (perk.Name == SeasonsManager::Perks::VictoryPackUnlockSpeedUp)
-        return T("VICTORY PACK OPEN TIME SPEED-UP") + " " + kHighlight + AsFactor(perk.Value) + "X" + kPlain +
-               kCheckLine;
+        return T("VICTORY PACK OPEN TIME SPEED-UP") + " " + kHighlight + PerkFactorText(perk.Value) + "X" +
+               kPlain + kCheckLine;
     if (perk.Name == SeasonsManager::Perks::HoopPacksPercentage)
         return kHighlight + value + kPlain + T("% POINTS TO CLAIM THE POINT MISSIONS") + kCheckLine;
     return {};

@@ -20,6 +20,7 @@
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
 #include "kit/StoredReadOnly.h"
+#include "kit/VictoryPackRecords.h"
 #include "shop/CardPackHooks.h"
 #include "shop/HoopPackManager.h"
 #include "shop/HoopPacksConfiguration.h"
@@ -304,17 +305,6 @@ protected:
             return courtrover::SeasonsManager::Instance()->GetPerkValue(perk, defaultValue);
         };
     }
-    static Json LockedPack(const std::string& uid, int slot) {
-        return {{"UID", uid},
-                {"Type", "VictoryCardPack"},
-                {"SubType", "Gold"},
-                {"Tier", 3},
-                {"State", "Locked"},
-                {"SlotIndex", slot},
-                {"UnlockTime", 12000},
-                {"IsFree", false},
-                {"Content", Json::array({{{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 60}}})}};
-    }
 };
 
 TEST_P(SeasonPerks, TheGameCountsThePacksAsTheBackEndJudgesThem) {
@@ -342,11 +332,13 @@ TEST_P(SeasonPerks, TheGameCountsThePacksAsTheBackEndJudgesThem) {
     EXPECT_EQ(completed["UpdateHoopPacks"]["CardPacks"][0]["HoopsShot"], asked) << completed;
 
     // The back end lets the next pack start unlocking exactly when the game's count of the first reaches 0.
-    ASSERT_TRUE(testkit::SeedReadOnly(
-        server->GetStore(), player.playFabId, "VictoryPacks",
-        Json{{"CardPacks", {LockedPack("pack-a", 0), LockedPack("pack-b", 1)}}}.dump()));
-    const auto shown =
-        engine::FromJson<courtrover::VictoryCardPack>(engine::Json::parse(LockedPack("pack-a", 0).dump()));
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, "VictoryPacks",
+                                      Json{{"CardPacks",
+                                            {testkit::LockedVictoryPack("pack-a", 0, 12000),
+                                             testkit::LockedVictoryPack("pack-b", 1, 12000)}}}
+                                          .dump()));
+    const auto shown = engine::FromJson<courtrover::VictoryCardPack>(
+        engine::Json::parse(testkit::LockedVictoryPack("pack-a", 0, 12000).dump()));
     const int32_t lasts = shown.UnlockTimeRemaining(false);
     EXPECT_EQ(lasts, perk.unlockSeconds) << "the game";
     ASSERT_TRUE(Data(Function("CardPackStartUnlocking", {{"CardUID", "pack-a"}})).is_object());

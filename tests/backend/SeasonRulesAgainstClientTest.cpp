@@ -257,7 +257,8 @@ const PerkCase kPerks[] = {
     {"WithoutThePass", false, 0, {}, 12000, 25},
     // 18.75 hoops round to 19.
     {"WithThePass", true, 0, {}, 8000, 19},
-    // S0 ends on 2026-01-24; its collect window runs two days more.
+    // 23 days on is the very moment S0 ends (2026-01-24 00:00): the perks stop then, though its collect
+    // window runs two days more.
     {"TheSeasonEnded", true, 23, {}, 12000, 25},
     {"NoSuchPerk",
      true,

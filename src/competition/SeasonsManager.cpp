@@ -12,6 +12,7 @@
 #include "engine/text/Format.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
 #include "sdk/icons/AlternateIconService.h"
 
 namespace courtrover {
@@ -267,6 +268,14 @@ std::vector<std::string> SeasonsManager::GetPerksDescription(bool upcoming) cons
     lines.push_back(T("BONUS RANK") + kCheckLine);
     lines.push_back(T("GET ALL UNLOCKED REWARDS IMMEDIATELY") + kCheckLine);
     return lines;
+}
+
+engine::Color SeasonsManager::OwnProfileFrameColor() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    if (!profile) return engine::Color::White();
+    const SeasonsManager* seasons = InstanceIfAwake();
+    return seasons && seasons->IsPerkActive(Perks::GoldenFrame) ? profile->colorProfileFrameGolden
+                                                                : profile->colorProfileFrameDefault;
 }
 
 std::vector<SeasonNotification> SeasonsManager::GetLocalPushNotifications() const {

@@ -121,10 +121,10 @@ Node LeagueBar() {
                             {Label("LabelPosition", Fill(), {},
                                    {.size = 22, .color = palette::kNight, .translate = false})
                                  .Bind(&L::labelPosition),
-                             Node("ImageProfileFrame", At(Anchor::Top, {0, 58}, {56, 56}))
+                             Node("ImageProfileFrame", At(Anchor::Left, {-44, 0}, {40, 40}))
                                  .Picture({.shape = Shape::Ellipse, .color = palette::kInk})
                                  .Bind(&L::imageProfileFrame)
-                                 .Child(Node("ImagePlayerProfile", Fill({4, 4, 4, 4}))
+                                 .Child(Node("ImagePlayerProfile", Fill({3, 3, 3, 3}))
                                             .Picture({.shape = Shape::Ellipse, .color = palette::kShade})
                                             .Bind(&L::imagePlayerProfile))}),
                 }),

@@ -1,17 +1,18 @@
 #include "competition/SeasonsManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "account/PlayerAccount.h"
 #include "account/TitleDataRecord.h"
+#include "competition/SeasonPassPerk.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/text/Format.h"
 #include "framework/GameEngine.h"
 #include "framework/GameEngineLocalization.h"
+#include "framework/GameProfile.h"
 #include "sdk/icons/AlternateIconService.h"
 
 namespace courtrover {
@@ -241,13 +242,6 @@ std::string T(const char* text) {
     return GameEngineLocalization::Translate(text);
 }
 
-// A percentage as a factor in its shortest decimal form: 200 reads "2", 150 "1.5".
-std::string AsFactor(int32_t percent) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, percent / 100.0);
-    return std::string(digits, written.ptr);
-}
-
 // The line of one perk; empty for a perk the pass does not describe.
 std::string PerkLine(const SeasonPerk& perk) {
     const std::string value = std::to_string(perk.Value);
@@ -255,8 +249,8 @@ std::string PerkLine(const SeasonPerk& perk) {
     if (perk.Name == SeasonsManager::Perks::CardpackBonus)
         return kHighlight + value + "%" + kPlain + " " + T("EXTRA CARDS IN ALL PACKS") + kCheckLine;
     if (perk.Name == SeasonsManager::Perks::VictoryPackUnlockSpeedUp)
-        return T("VICTORY PACK OPEN TIME SPEED-UP") + " " + kHighlight + AsFactor(perk.Value) + "X" + kPlain +
-               kCheckLine;
+        return T("VICTORY PACK OPEN TIME SPEED-UP") + " " + kHighlight + PerkFactorText(perk.Value) + "X" +
+               kPlain + kCheckLine;
     if (perk.Name == SeasonsManager::Perks::HoopPacksPercentage)
         return kHighlight + value + kPlain + T("% POINTS TO CLAIM THE POINT MISSIONS") + kCheckLine;
     return {};
@@ -274,6 +268,14 @@ std::vector<std::string> SeasonsManager::GetPerksDescription(bool upcoming) cons
     lines.push_back(T("BONUS RANK") + kCheckLine);
     lines.push_back(T("GET ALL UNLOCKED REWARDS IMMEDIATELY") + kCheckLine);
     return lines;
+}
+
+engine::Color SeasonsManager::OwnProfileFrameColor() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    if (!profile) return engine::Color::White();
+    const SeasonsManager* seasons = InstanceIfAwake();
+    return seasons && seasons->IsPerkActive(Perks::GoldenFrame) ? profile->colorProfileFrameGolden
+                                                                : profile->colorProfileFrameDefault;
 }
 
 std::vector<SeasonNotification> SeasonsManager::GetLocalPushNotifications() const {

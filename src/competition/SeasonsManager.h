@@ -10,6 +10,7 @@
 #include "competition/Season.h"
 #include "competition/SeasonsConfiguration.h"
 #include "engine/data/OrderedMap.h"
+#include "engine/math/Color.h"
 #include "framework/GameEngineSingleton.h"
 
 namespace icons {
@@ -91,6 +92,9 @@ public:
     // The pass's perks as lines of styled text, each ending in a check mark, then the two lines every pass
     // gives; empty without the season asked for or when it lists no perks.
     std::vector<std::string> GetPerksDescription(bool upcoming) const;
+    // The frame of the player's own profile picture: the game profile's golden frame while the pass's
+    // "GoldenFrame" perk holds, else its usual one (white without a game profile).
+    static engine::Color OwnProfileFrameColor();
 
     // The season's reminders, texts translated: the day before and the day the upcoming season opens, half
     // way through and on the last day of the active one, and in five minutes when joined rewards wait to

@@ -155,6 +155,10 @@ std::shared_ptr<StadiumDefinition> StadiumManager::GetStadium(const std::string&
     return nullptr;
 }
 
+void StadiumManager::SelectStadiumByID(const std::string& stadiumID) {
+    if (auto stadium = GetStadium(stadiumID)) selectedStadium = std::move(stadium);
+}
+
 bool StadiumManager::HasStadiumCoinPrize(const StadiumDefinition* stadium) {
     const auto prize = GetStadiumPrize(stadium);
     return prize && prize->Currency == StadiumConfiguration::kCoins;

@@ -76,6 +76,8 @@ public:
     std::shared_ptr<engine::Sprite> GetStadiumBackground(const std::string& sceneName) const;
     // The arena with that id, or nothing.
     std::shared_ptr<StadiumDefinition> GetStadium(const std::string& stadiumID) const;
+    // Selects the arena with that id; an id no arena has leaves the selection as it is.
+    void SelectStadiumByID(const std::string& stadiumID);
     // Whether the arena's winner gets coins; an arena that gives no coin prize pays leader points only.
     static bool HasStadiumCoinPrize(const StadiumDefinition* stadium);
     // The arena's entry fee, prize, leader points and rent in percent; nothing or 0 without an arena or its

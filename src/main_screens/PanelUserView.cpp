@@ -12,16 +12,6 @@ namespace courtrover {
 
 namespace {
 
-constexpr const char* kGoldenFramePerk = "GoldenFrame";
-
-engine::Color FrameColor() {
-    if (!GameProfile::IsAwake()) return engine::Color::White();
-    const GameProfile& profile = *GameProfile::Instance();
-    const bool golden =
-        SeasonsManager::IsAwake() && SeasonsManager::Instance()->IsPerkActive(kGoldenFramePerk);
-    return golden ? profile.colorProfileFrameGolden : profile.colorProfileFrameDefault;
-}
-
 bool DebugXpButtons() {
     return !GameEngine::IsProductionBuild() && GameProfile::IsAwake() &&
            GameProfile::Instance()->debugRank.value();
@@ -40,7 +30,7 @@ PanelUserView PanelUserView::Current() {
     if (profile.userPlayerAccountID.empty() || !account.titleData || !account.titleData->PlayerProgression)
         return view;
     view.ready = true;
-    view.frameColor = FrameColor();
+    view.frameColor = SeasonsManager::OwnProfileFrameColor();
     view.rankInfo = RankDefinition::GetRankInfo(profile.xp());
     return view;
 }

@@ -46,6 +46,10 @@ struct CardPackHooks {
     static CardPackHooks& Current();
 
     static int32_t PerkValue(const std::string& perk, int32_t defaultValue);
+    // A percentage perk's value, 100 while it is not active. A value of 0 or less counts as 100, as the
+    // back end counts it: 0 would stop a victory pack's timer or ask no hoops of a hoop pack, and a
+    // negative one would count backwards.
+    static int32_t PerkPercent(const std::string& perk);
     static bool IsPerkActive(const std::string& perk);
     // The account's server time, which every pack timer counts against.
     static engine::DateTime ServerTimeUTC();

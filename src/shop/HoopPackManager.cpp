@@ -17,8 +17,6 @@ namespace courtrover {
 
 namespace {
 
-constexpr int32_t kPercent = 100;
-
 PlayerAccount* Account() {
     return PlayerAccount::InstanceIfAwake();
 }
@@ -77,7 +75,7 @@ HoopPackState HoopPackManager::GetPackState(HoopType hoopType) const {
 int32_t HoopPackManager::GetHoopsRequired(HoopType hoopType) const {
     const HoopPack* pack = GetHoopPack(hoopType);
     if (!pack) return 0;
-    const int32_t perk = CardPackHooks::PerkValue("HoopPacksPercentage", kPercent);
+    const int32_t perk = CardPackHooks::PerkPercent("HoopPacksPercentage");
     // Single precision, halves to the even neighbour: 12.5 hoops are 12, 7.5 are 8.
     const float required = static_cast<float>(perk) * 0.01f * static_cast<float>(pack->HoopsRequired);
     return static_cast<int32_t>(std::nearbyintf(required));

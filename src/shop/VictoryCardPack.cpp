@@ -37,9 +37,7 @@ void Tell(const std::function<void(bool)>& onDone, bool success) {
 }  // namespace
 
 double VictoryCardPack::SpeedFactor() {
-    const int32_t perk = CardPackHooks::PerkValue("VictoryPackUnlockSpeedUp", kPercent);
-    // A perk of 0 would never unlock and a negative one would count backwards: neither speeds anything up.
-    return perk > 0 ? perk / static_cast<double>(kPercent) : 1.0;
+    return CardPackHooks::PerkPercent("VictoryPackUnlockSpeedUp") / static_cast<double>(kPercent);
 }
 
 void VictoryCardPack::UpdateCardPack(const CardPack& cardPack) {

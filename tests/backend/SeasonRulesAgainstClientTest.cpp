@@ -2,7 +2,8 @@
 // title data: a prize node the game would collect is granted, as the very pack the node shows, and one it
 // would not (not reached, taken, the premium lane without the pass, the end of the road's free lane) is
 // refused with nothing changed; a skip the game offers costs the price it shows and lands on the next
-// rank it draws, and the end of the road, where it offers none, is refused.
+// rank it draws, and the end of the road, where it offers none, is refused. The pass's perks shorten the
+// victory packs' unlocking and the hoops a hoop pack needs by the same amounts on both sides.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,17 @@
 #include "SeasonFixture.h"
 #include "competition/Season.h"
 #include "competition/SeasonsConfiguration.h"
+#include "competition/SeasonsManager.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonMapping.h"
 #include "kit/CaseNames.h"
 #include "kit/EngineHarness.h"
+#include "kit/StoredReadOnly.h"
+#include "kit/VictoryPackRecords.h"
+#include "shop/CardPackHooks.h"
+#include "shop/HoopPackManager.h"
+#include "shop/HoopPacksConfiguration.h"
+#include "shop/VictoryCardPack.h"
 
 using backendtest::Answer;
 using backendtest::ContentEdit;
@@ -233,5 +241,115 @@ TEST_P(SeasonSkips, TheGamesOfferIsTheBackEndsPriceAndNextRank) {
     EXPECT_EQ(next.spRelativeToRank, 0) << "the skip lands at the start of the next rank";
 }
 INSTANTIATE_TEST_SUITE_P(Table, SeasonSkips, testing::ValuesIn(kSkips), testkit::CaseName());
+
+// The shipped pass speeds victory packs up by 150 (perk 2) and asks 75 % of a hoop pack's hoops (perk 3).
+struct PerkCase {
+    const char* name;
+    bool premium;
+    int daysLater;
+    std::vector<ContentEdit> edits;
+    // Of a pack of 12000 s and of the new player's any-score pack of 25 hoops.
+    int32_t unlockSeconds;
+    int32_t hoopsRequired;
+};
+
+const PerkCase kPerks[] = {
+    {"WithoutThePass", false, 0, {}, 12000, 25},
+    // 18.75 hoops round to 19.
+    {"WithThePass", true, 0, {}, 8000, 19},
+    // 23 days on is the very moment S0 ends (2026-01-24 00:00): the perks stop then, though its collect
+    // window runs two days more.
+    {"TheSeasonEnded", true, 23, {}, 12000, 25},
+    {"NoSuchPerk",
+     true,
+     0,
+     {{"title/Seasons.json", "/Seasons/0/SeasonPerks/2/Name", R"("VictoryPackSpeed")"},
+      {"title/Seasons.json", "/Seasons/0/SeasonPerks/3/Name", R"("HoopPacks")"}},
+     12000,
+     25},
+    // A value of 0 would stop a pack's timer and ask no hoops at all; a negative one would count backwards.
+    {"AValueOfZero",
+     true,
+     0,
+     {{"title/Seasons.json", "/Seasons/0/SeasonPerks/2/Value", "0"},
+      {"title/Seasons.json", "/Seasons/0/SeasonPerks/3/Value", "0"}},
+     12000,
+     25},
+    {"ANegativeValue",
+     true,
+     0,
+     {{"title/Seasons.json", "/Seasons/0/SeasonPerks/2/Value", "-50"},
+      {"title/Seasons.json", "/Seasons/0/SeasonPerks/3/Value", "-50"}},
+     12000,
+     25},
+};
+
+class SeasonPerks : public SeasonRulesFixture, public testing::WithParamInterface<PerkCase> {
+protected:
+    std::vector<ContentEdit> ContentEdits() override {
+        // The shipped hoop packs open at rank 3; the player is rank 1.
+        std::vector<ContentEdit> edits = {{"title/HoopPack.json", "/MinRank", "0"}};
+        edits.insert(edits.end(), GetParam().edits.begin(), GetParam().edits.end());
+        return edits;
+    }
+    // The game's seasons manager with the served title data and the stored record, answering the card
+    // packs' perk questions as the game wires them.
+    void GameSeasons() {
+        courtrover::SeasonsManager& seasons = *courtrover::SeasonsManager::Instance();
+        auto configuration =
+            engine::FromJson<courtrover::SeasonsConfiguration>(engine::Json::parse(ServedSeasons().dump()));
+        for (SeasonConfiguration& season : configuration.Seasons)
+            season.PrepareSeason();
+        seasons.seasonsConfiguration = std::move(configuration);
+        seasons.UpdateSeason(engine::FromJson<Season>(engine::Json::parse(Stored("Season").dump())));
+        courtrover::CardPackHooks::Current().perkValue = [](const std::string& perk, int32_t defaultValue) {
+            return courtrover::SeasonsManager::Instance()->GetPerkValue(perk, defaultValue);
+        };
+    }
+};
+
+TEST_P(SeasonPerks, TheGameCountsThePacksAsTheBackEndJudgesThem) {
+    const PerkCase& perk = GetParam();
+    ASSERT_EQ(Join()["SeasonID"], backendtest::kSeason);
+    if (perk.premium) {
+        ASSERT_NO_FATAL_FAILURE(BuyThePass());
+    }
+    if (perk.daysLater > 0) {
+        DaysLater(perk.daysLater);
+        harness.Clock().Advance(static_cast<double>(perk.daysLater * backendtest::kDay));
+    }
+    ASSERT_NO_FATAL_FAILURE(GameSeasons());
+
+    // The hoops the game asks of the pack are the ones the back end counts it complete at.
+    ASSERT_TRUE(Data(Function("EnsureHoopPack", Json::object())).is_object());
+    courtrover::HoopPackManager& hoops = *courtrover::HoopPackManager::Instance();
+    hoops.userConfiguration =
+        engine::FromJson<courtrover::HoopPacksConfiguration>(engine::Json::parse(Stored("HoopPack").dump()));
+    const int32_t asked = hoops.GetHoopsRequired(courtrover::HoopType::Score);
+    EXPECT_EQ(asked, perk.hoopsRequired) << "the game";
+    ASSERT_NO_FATAL_FAILURE(MakeTestUser());
+    const Json completed = Data(Function("HoopPackSimulateComplete", {{"HoopType", 0}}));
+    ASSERT_TRUE(completed.is_object());
+    EXPECT_EQ(completed["UpdateHoopPacks"]["CardPacks"][0]["HoopsShot"], asked) << completed;
+
+    // The back end lets the next pack start unlocking exactly when the game's count of the first reaches 0.
+    ASSERT_TRUE(testkit::SeedReadOnly(server->GetStore(), player.playFabId, "VictoryPacks",
+                                      Json{{"CardPacks",
+                                            {testkit::LockedVictoryPack("pack-a", 0, 12000),
+                                             testkit::LockedVictoryPack("pack-b", 1, 12000)}}}
+                                          .dump()));
+    const auto shown = engine::FromJson<courtrover::VictoryCardPack>(
+        engine::Json::parse(testkit::LockedVictoryPack("pack-a", 0, 12000).dump()));
+    const int32_t lasts = shown.UnlockTimeRemaining(false);
+    EXPECT_EQ(lasts, perk.unlockSeconds) << "the game";
+    ASSERT_TRUE(Data(Function("CardPackStartUnlocking", {{"CardUID", "pack-a"}})).is_object());
+    clock->AdvanceSeconds(lasts - 1);
+    EXPECT_NE(FunctionErrorCode(Function("CardPackStartUnlocking", {{"CardUID", "pack-b"}})), 0)
+        << "a second before the game's count ends";
+    clock->AdvanceSeconds(1);
+    const Answer next = Function("CardPackStartUnlocking", {{"CardUID", "pack-b"}});
+    EXPECT_EQ(Data(next)["UpdateVictoryPack"]["State"], "Unlocking") << next.body;
+}
+INSTANTIATE_TEST_SUITE_P(Table, SeasonPerks, testing::ValuesIn(kPerks), testkit::CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "backend/Clock.h"
 #include "kit/CaseNames.h"
 #include "kit/StoredReadOnly.h"
+#include "kit/VictoryPackRecords.h"
 
 using backendtest::Answer;
 using backendtest::Json;
@@ -19,20 +20,7 @@ namespace backend = courtrover::backend;
 
 namespace {
 
-// A held pack as a match win leaves it: locked, three hours to unlock, 15 minutes off per video.
-Json LockedPack(const std::string& uid, int slot, int unlockSeconds = 10800, int secondsPerGem = 0) {
-    return {{"UID", uid},
-            {"Type", "VictoryCardPack"},
-            {"SubType", "Gold"},
-            {"Tier", 3},
-            {"State", "Locked"},
-            {"SlotIndex", slot},
-            {"UnlockTime", unlockSeconds},
-            {"ReduceTime", 900},
-            {"TimePerCost", secondsPerGem},
-            {"IsFree", false},
-            {"Content", Json::array({{{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 60}}})}};
-}
+using testkit::LockedVictoryPack;
 
 class VictoryPackFunctions : public backendtest::EconomyFixture {
 protected:
@@ -93,7 +81,7 @@ protected:
 };
 
 TEST_F(VictoryPackFunctions, UnlockingRunsOnTheStoreClockAndTheSlotIsReadyAtZero) {
-    Hold(Json::array({LockedPack("pack-a", 0), LockedPack("pack-b", 1)}));
+    Hold(Json::array({LockedVictoryPack("pack-a", 0), LockedVictoryPack("pack-b", 1)}));
     const std::string started = Now();
     // The client's own start time, a day earlier, is not read.
     const Answer start =
@@ -132,7 +120,7 @@ constexpr StartRefusal kStartRefusals[] = {
 class UnlockStartRefusals : public VictoryPackFunctions, public testing::WithParamInterface<StartRefusal> {};
 
 TEST_P(UnlockStartRefusals, AreErrorsThatChangeNothing) {
-    Hold(Json::array({LockedPack("pack-a", 0), LockedPack("pack-b", 1)}));
+    Hold(Json::array({LockedVictoryPack("pack-a", 0), LockedVictoryPack("pack-b", 1)}));
     ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", "pack-a"))["State"], "Unlocking");
     clock->AdvanceSeconds(60);
     const Json before = Held();
@@ -163,7 +151,7 @@ class VictoryPackPrices : public VictoryPackFunctions, public testing::WithParam
 
 TEST_P(VictoryPackPrices, OpenThePackForTheGemsOfItsRemainingTime) {
     const PriceCase& price = GetParam();
-    Json pack = LockedPack("pack-a", 0, price.unlockSeconds, price.secondsPerGem);
+    Json pack = LockedVictoryPack("pack-a", 0, price.unlockSeconds, price.secondsPerGem);
     pack["IsFree"] = price.isFree;
     Hold(Json::array({pack}));
     if (price.unlockedFor >= 0) {
@@ -181,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, VictoryPackPrices, testing::ValuesIn(kPrices), t
 
 TEST_F(VictoryPackFunctions, APurchaseShortOfGemsAnswersTheShortfallAndChangesNothing) {
     // Three hours at a minute a gem: 180 gems against the 50 held.
-    Hold(Json::array({LockedPack("pack-a", 0, 10800, 60)}));
+    Hold(Json::array({LockedVictoryPack("pack-a", 0, 10800, 60)}));
     const Json before = Held();
     const Answer answer = OnPack("CardPackPurchaseVictoryCardPack", "pack-a");
     EXPECT_EQ(Data(answer), Json({{"InsufficientFunds", true},
@@ -194,7 +182,7 @@ TEST_F(VictoryPackFunctions, APurchaseShortOfGemsAnswersTheShortfallAndChangesNo
 }
 
 TEST_F(VictoryPackFunctions, AResentPurchaseIsChargedOnce) {
-    Hold(Json::array({LockedPack("pack-a", 0)}));
+    Hold(Json::array({LockedVictoryPack("pack-a", 0)}));
     const Json argument = {{"CardUID", "pack-a"}, {"ExecuteID", "execute-1"}};
     const Answer first = Function("CardPackPurchaseVictoryCardPack", argument);
     const Answer again = Function("CardPackPurchaseVictoryCardPack", argument);
@@ -203,7 +191,7 @@ TEST_F(VictoryPackFunctions, AResentPurchaseIsChargedOnce) {
 }
 
 TEST_F(VictoryPackFunctions, AWatchedVideoTakesTheReduceTimeOffOncePerSpan) {
-    Hold(Json::array({LockedPack("pack-a", 0)}));
+    Hold(Json::array({LockedVictoryPack("pack-a", 0)}));
     const int64_t started = clock->NowMilliseconds();
     ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", "pack-a"))["State"], "Unlocking");
     clock->AdvanceSeconds(60);
@@ -230,7 +218,7 @@ TEST_F(VictoryPackFunctions, AWatchedVideoTakesTheReduceTimeOffOncePerSpan) {
 }
 
 TEST_F(VictoryPackFunctions, ASpeedUpWithoutAWatchedVideoIsRefused) {
-    Hold(Json::array({LockedPack("pack-a", 0)}));
+    Hold(Json::array({LockedVictoryPack("pack-a", 0)}));
     ASSERT_EQ(Pushed(OnPack("CardPackStartUnlocking", "pack-a"))["State"], "Unlocking");
     const Json before = Held();
     ExpectRefusedUnchanged(OnPack("CardPackSpeedUp", "pack-a", {{"RefId", "ref00001"}}), before);
@@ -242,9 +230,9 @@ TEST_F(VictoryPackFunctions, ASpeedUpWithoutAWatchedVideoIsRefused) {
 }
 
 TEST_F(VictoryPackFunctions, OnlyAnUnlockingPackThatVideosSpeedUpIsSpedUp) {
-    Json free = LockedPack("pack-free", 1);
+    Json free = LockedVictoryPack("pack-free", 1);
     free["IsFree"] = true;
-    Hold(Json::array({LockedPack("pack-a", 0), free}));
+    Hold(Json::array({LockedVictoryPack("pack-a", 0), free}));
     ReportVideo("PackSpeedUp", "ref-1", "report-1");
     const Json before = Held();
     // Locked, not unlocking.

@@ -1,11 +1,12 @@
 // The season pass's perks as the purchase popup lists them: one styled line per described perk, the two lines
-// every pass gives, and nothing outside the joined, running season.
+// every pass gives, and nothing outside the joined, running season; and each perk's own description.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "competition/SeasonPassPerk.h"
 #include "competition/SeasonsFixture.h"
 #include "competition/SeasonsManager.h"
 #include "kit/EngineHarness.h"
@@ -84,6 +85,35 @@ TEST_F(SeasonPerks, NoLinesWithoutPerksOrWithoutTheJoinedSeason) {
     EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "a pass without perks";
     seasons.seasonsConfiguration.reset();
     EXPECT_TRUE(seasons.GetPerksDescription(false).empty()) << "no seasons in the title data";
+}
+
+// Each perk's own line: its value, if it has one, inside the colour tag its translation key carries.
+TEST(SeasonPassPerks, EachKeyIsDescribedByItsOwnPerkWithItsValueInItsColour) {
+    testkit::EngineHarness harness;
+    const std::string tick = " <sprite=\"Currency\" name=\"Checkmark\">";
+    const struct {
+        SeasonPerk perk;
+        std::string description;
+    } kPerks[] = {
+        {{"GoldenFrame", 0}, "GOLDEN PLAYER PROFILE" + tick},
+        {{"CardpackBonus", 25}, "<color=#f8DE04>25</color> EXTRA CARDS IN ALL PACKS" + tick},
+        {{"PremiumIcon", 0}, "PREMIUM GAME ICON" + tick},
+        {{"HoopPacksPercentage", 80}, "<color=#f8DE04>80</color>% POINTS TO CLAIM THE POINT MISSIONS" + tick},
+        {{"VictoryPackUnlockSpeedUp", 150},
+         "VICTORY PACK OPEN TIME SPEED-UP <color=#f8DE04>1.5X</color>" + tick},
+        {{"VictoryPackUnlockSpeedUp", 200},
+         "VICTORY PACK OPEN TIME SPEED-UP <color=#f8DE04>2X</color>" + tick},
+        {{"DuplicatesToGemsExchange", 1}, "GEMS FOR DUPLICATE ITEMS" + tick},
+    };
+    for (const auto& each : kPerks) {
+        const SeasonPassPerk* perk = SeasonPassPerk::FindByName(each.perk.Name);
+        ASSERT_NE(perk, nullptr) << each.perk.Name;
+        EXPECT_EQ(perk->Name(), each.perk.Name);
+        EXPECT_EQ(perk->GetDescription(each.perk), each.description);
+    }
+    EXPECT_EQ(SeasonPassPerk::FindByName("HoopPacksPercentage"), &SeasonPassPerk::HoopPackHoops());
+    EXPECT_EQ(SeasonPassPerk::FindByName("SomethingNew"), nullptr);
+    EXPECT_EQ(SeasonPassPerk::FindByName(""), nullptr);
 }
 
 }  // namespace

@@ -260,6 +260,11 @@ TEST(StadiumManagerArenas, TakesTheTitleDatasArenasInOrderAndSelectsTheFirstMatc
     stadiums->OnTitleDataReceived();
     EXPECT_EQ(stadiums->stadiums.size(), 3u);
     EXPECT_EQ(stadiums->selectedStadium, stadiums->GetStadium("block"));
+    // Chosen by id, as a tournament chooses its arena; an id no arena has changes nothing.
+    stadiums->SelectStadiumByID("pinnacle");
+    EXPECT_EQ(stadiums->selectedStadium, stadiums->GetStadium("pinnacle"));
+    stadiums->SelectStadiumByID("harbor");
+    EXPECT_EQ(stadiums->selectedStadium, stadiums->GetStadium("pinnacle"));
 }
 
 // Each arena shows the background the build holds for its scene; a scene the build has no pictures of

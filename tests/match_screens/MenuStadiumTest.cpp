@@ -11,6 +11,7 @@
 
 #include "MatchMenusFixture.h"
 #include "competition/LeagueManager.h"
+#include "competition/SeasonsFixture.h"
 #include "competition/StadiumManager.h"
 #include "competition/screens/MenuStadium.h"
 #include "competition/screens/MenuStadiumLeagueNode.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineStorage.h"
+#include "framework/GameProfile.h"
 #include "framework/SceneTransitionManager.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/PanelGameModeNode.h"
@@ -358,6 +360,30 @@ protected:
         return dialog;
     }
 };
+
+// The player's own picture rides the marker, framed in gold only while his pass gives the golden frame.
+TEST_F(LeagueArenaChoice, TheLeagueNodeShowsThePlayersPictureInTheFrameHisPassGives) {
+    const auto picture = std::make_shared<engine::Sprite>();
+    account->userProfile.userProfilePicture = picture;
+    const courtrover::GameProfile* profile = courtrover::GameProfile::InstanceIfAwake();
+    ASSERT_TRUE(profile);
+    ASSERT_NE(profile->colorProfileFrameGolden, profile->colorProfileFrameDefault);
+    courtrover::SeasonConfiguration running = seasonstest::SeasonAt("S7", -1, 24);
+    running.SeasonPerks = std::vector<courtrover::SeasonPerk>{{"GoldenFrame", 0}};
+    seasonstest::Configure({running});
+    seasonstest::Join("S7", false);
+    HoldGroup(40, 10);
+    Open(screen);
+    courtrover::PanelStadiumLeagueNode* node = LeagueNode("stadium_league");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->imagePlayerProfile->GetSprite(), picture);
+    EXPECT_EQ(node->imageProfileFrame->GetColor(), profile->colorProfileFrameDefault) << "without the pass";
+
+    seasonstest::Join("S7", true);
+    Reopen();
+    node = LeagueNode("stadium_league");
+    EXPECT_EQ(node->imageProfileFrame->GetColor(), profile->colorProfileFrameGolden) << "with the pass";
+}
 
 TEST_F(LeagueArenaChoice, ALeagueNodeShowsTheLeaguesAroundThePlayersTheBarAndWhatTheNextLeaguePays) {
     HoldGroup(40, 10);

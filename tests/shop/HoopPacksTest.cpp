@@ -60,7 +60,9 @@ TEST_F(HoopPacks, ThePerkScalesTheHoopsRequiredRoundingHalvesToEven) {
     for (const Case& one :
          {Case{50, 25, 12, 12, HoopPackState::Redeemable}, Case{50, 15, 7, 8, HoopPackState::Progress},
           Case{std::nullopt, 10, 10, 10, HoopPackState::Redeemable},
-          Case{150, 10, 10, 15, HoopPackState::Progress}}) {
+          Case{150, 10, 10, 15, HoopPackState::Progress},
+          // A value of 0 or less asks the pack's own hoops, as the back end judges it.
+          Case{0, 25, 24, 25, HoopPackState::Progress}, Case{-50, 10, 10, 10, HoopPackState::Redeemable}}) {
         SCOPED_TRACE(::testing::Message() << one.perk.value_or(100) << "% of " << one.required);
         hoopPerk = one.perk;
         Hold({Hoops(HoopType::Pointer3, one.required, one.shot)});

@@ -18,6 +18,7 @@
 #include "engine/data/JsonMapping.h"
 #include "kit/EngineHarness.h"
 #include "kit/StoredReadOnly.h"
+#include "kit/VictoryPackRecords.h"
 #include "shop/HoopPackManager.h"
 #include "shop/VictoryPackManager.h"
 
@@ -81,22 +82,11 @@ protected:
     std::shared_ptr<backend::ManualClock> clock = std::make_shared<backend::ManualClock>();
 };
 
-Json LockedPack(const std::string& uid, int slot) {
-    return {{"UID", uid},
-            {"Type", "VictoryCardPack"},
-            {"SubType", "Gold"},
-            {"Tier", 3},
-            {"State", "Locked"},
-            {"SlotIndex", slot},
-            {"UnlockTime", 10800},
-            {"ReduceTime", 900},
-            {"Content", Json::array({{{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 60}}})}};
-}
-
 TEST_F(PackTimersAgainstBackend, UnlockingCountsDownOnTheServerClockOneAtATime) {
     VictoryPackManager& packs = *VictoryPackManager::Instance();
     packs.userConfiguration = StoreAndRead<courtrover::VictoryPacksConfiguration>(
-        "VictoryPacks", {{"CardPacks", {LockedPack("V1", 0), LockedPack("V2", 1)}}});
+        "VictoryPacks",
+        {{"CardPacks", {testkit::LockedVictoryPack("V1", 0), testkit::LockedVictoryPack("V2", 1)}}});
     ASSERT_EQ(packs.GetCardPacks().size(), 2u);
 
     ASSERT_TRUE(Told([&](auto done) { packs.GetCardPacks()[0].StartUnlocking(done); }));

@@ -117,9 +117,16 @@ Node LeagueBar() {
                         .Inactive()
                         .Picture({.shape = Shape::Ellipse, .color = palette::kInk})
                         .Bind(&L::marker)
-                        .Child(Label("LabelPosition", Fill(), {},
-                                     {.size = 22, .color = palette::kNight, .translate = false})
-                                   .Bind(&L::labelPosition)),
+                        .Children(
+                            {Label("LabelPosition", Fill(), {},
+                                   {.size = 22, .color = palette::kNight, .translate = false})
+                                 .Bind(&L::labelPosition),
+                             Node("ImageProfileFrame", At(Anchor::Left, {-44, 0}, {40, 40}))
+                                 .Picture({.shape = Shape::Ellipse, .color = palette::kInk})
+                                 .Bind(&L::imageProfileFrame)
+                                 .Child(Node("ImagePlayerProfile", Fill({3, 3, 3, 3}))
+                                            .Picture({.shape = Shape::Ellipse, .color = palette::kShade})
+                                            .Bind(&L::imagePlayerProfile))}),
                 }),
             LeagueImage("ImageLeagueNext", Anchor::Right, &L::imageLeagueNext),
         });

@@ -6,6 +6,7 @@
 #include "account/PlayerAccount.h"
 #include "competition/LeagueManager.h"
 #include "competition/PlayerAccountTitleDataLeaguesConfiguration.h"
+#include "competition/SeasonsManager.h"
 #include "competition/StadiumManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -181,11 +182,19 @@ void PanelStadiumLeagueNode::DrawNextLeague(int32_t league, int32_t leagues) {
                 imageNextStadium->SetSprite(std::move(preview));
 }
 
+void PanelStadiumLeagueNode::DrawProfile() {
+    if (imageProfileFrame) imageProfileFrame->SetColor(SeasonsManager::OwnProfileFrameColor());
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (imagePlayerProfile && account && account->userProfile.userProfilePicture)
+        imagePlayerProfile->SetSprite(account->userProfile.userProfilePicture);
+}
+
 void PanelStadiumLeagueNode::DrawStanding() {
     const LeagueManager* leagues = LeagueManager::Instance();
     const std::optional<StadiumLeagueStanding> now = leagues ? LeagueStandingOf(*leagues) : std::nullopt;
     if (marker) marker->Owner().SetActive(now.has_value());
     Show(panelUpdating, now && now->expired);
+    DrawProfile();
     if (!now) return;
     if (labelPosition) labelPosition->SetText(std::to_string(now->position));
     const float width = rectSlider ? rectSlider->GetRect().width : 0;

@@ -55,6 +55,9 @@ public:
     engine::Ref<engine::RectTransform> rectSlider;
     engine::Ref<engine::RectTransform> marker;
     engine::Ref<engine::Text> labelPosition;
+    // The player's picture above the marker, in the frame of his own profile pictures.
+    engine::Ref<engine::Image> imageProfileFrame;
+    engine::Ref<engine::Image> imagePlayerProfile;
     engine::Ref<engine::Image> imageProgress;
     engine::Ref<engine::RectTransform> areaDemote;
     engine::Ref<engine::RectTransform> areaStay;
@@ -85,6 +88,7 @@ private:
     void DrawLeagueImages(int32_t league, int32_t leagues);
     void DrawNextLeague(int32_t league, int32_t leagues);
     void DrawStanding();
+    void DrawProfile();
 };
 
 }  // namespace courtrover

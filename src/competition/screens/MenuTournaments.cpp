@@ -288,8 +288,7 @@ void MenuTournaments::Select(PanelTournamentNode* node) {
     if (!tournament) return;
     if (const auto definition = TournamentRules::Definition(*tournament))
         if (StadiumManager* stadiums = StadiumManager::Instance())
-            if (auto stadium = stadiums->GetStadium(definition->StadiumID))
-                stadiums->selectedStadium = stadium;
+            stadiums->SelectStadiumByID(definition->StadiumID);
 }
 
 void MenuTournaments::CentreOn(const PanelTournamentNode* node) {

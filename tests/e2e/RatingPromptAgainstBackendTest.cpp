@@ -87,10 +87,7 @@ protected:
     testkit::BackendContentFolder content;
 };
 
-// Off for now: the back end refuses the result the testers' cheat sets ("More three-pointers than a score of
-// 1 holds"), since the cheat's scores disagree with the match's own statistics; the road needs an outcome
-// the statistics carry too.
-TEST_F(RatingPromptAgainstBackend, DISABLED_ALostMatchKeepsThePromptBackAndAWonOneLetsItPass) {
+TEST_F(RatingPromptAgainstBackend, ALostMatchKeepsThePromptBackAndAWonOneLetsItPass) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     CompleteTutorial();
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());

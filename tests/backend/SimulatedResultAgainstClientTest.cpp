@@ -129,7 +129,9 @@ TEST_P(SimulatedResult, IsAMatchTheBackEndPaysForTheSideItWasSettledFor) {
     EXPECT_LE(lead, 4) << Own().Score() << ":" << Opponent().Score();
     EXPECT_GE(Own().Score(), ownBefore) << "points scored stay scored";
     EXPECT_GE(Opponent().Score(), opponentBefore) << "points scored stay scored";
-    if (ownBefore + opponentBefore == 0) EXPECT_LE(std::min(Own().Score(), Opponent().Score()), 4);
+    if (ownBefore + opponentBefore == 0) {
+        EXPECT_LE(std::min(Own().Score(), Opponent().Score()), 4) << "a loser's score drawn from 0 to 4";
+    }
     EXPECT_EQ(BoxScoreFault(Own()), "");
     EXPECT_EQ(BoxScoreFault(Opponent()), "");
 

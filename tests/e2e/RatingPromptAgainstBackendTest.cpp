@@ -58,9 +58,10 @@ protected:
                 const courtrover::Global* root = courtrover::Global::global();
                 game = root ? root->game.Get() : nullptr;
                 // The last seconds of the second period: the back end takes no final score before a
-                // match could have ended.
+                // match could have ended. With the ball held no shot in the air can still change the
+                // settled score.
                 return game && !game->isTutor && game->intro == 0 && game->period == 2 &&
-                       game->TimeLeftThisPeriod() < 10 && game->CheatCanActOnPlay();
+                       game->TimeLeftThisPeriod() < 10 && game->CheatCanActOnPlay() && game->hasBall >= 0;
             },
             300))
             << "no match gets under way in " << engine::SceneManager::ActiveScene().Name()

@@ -14,7 +14,6 @@
 #include "framework/GameEngineStorage.h"
 #include "kit/BackendContentFolder.h"
 #include "match/Game.h"
-#include "match/Global.h"
 #include "match/MatchManager.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -34,7 +33,7 @@ constexpr const char* kRateNeedsAWin =
 class RatingPromptAgainstBackend : public GameAgainstBackend {
 protected:
     // The device plays both teams.
-    RatingPromptAgainstBackend() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    RatingPromptAgainstBackend() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
 
     void SetUp() override {
         content.Write("title/Rate.json", kRateNeedsAWin);
@@ -55,8 +54,8 @@ protected:
         courtrover::Game* game = nullptr;
         EXPECT_TRUE(FramesUntil(
             [&] {
-                const courtrover::Global* root = courtrover::Global::global();
-                game = root ? root->game.Get() : nullptr;
+                // Asked without the match scene's root, which between matches answers with an error line.
+                game = courtrover::Game::FirstActive();
                 // The last seconds of the second period: the back end takes no final score before a
                 // match could have ended. With the ball held no shot in the air can still change the
                 // settled score.

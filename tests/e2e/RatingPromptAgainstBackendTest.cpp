@@ -56,11 +56,12 @@ protected:
             [&] {
                 // Asked without the match scene's root, which between matches answers with an error line.
                 game = courtrover::Game::FirstActive();
-                // The last seconds of the second period: the back end takes no final score before a
-                // match could have ended. With the ball held no shot in the air can still change the
-                // settled score.
+                // The last game minute of the second period, a few real seconds before its end: the back
+                // end takes no final score before a match could have ended, and the match's intro and
+                // half-time have given it more than that. With the ball held no shot in the air can still
+                // change the settled score.
                 return game && !game->isTutor && game->intro == 0 && game->period == 2 &&
-                       game->TimeLeftThisPeriod() < 10 && game->CheatCanActOnPlay() && game->hasBall >= 0;
+                       game->TimeLeftThisPeriod() < 60 && game->CheatCanActOnPlay() && game->hasBall >= 0;
             },
             300))
             << "no match gets under way in " << engine::SceneManager::ActiveScene().Name()

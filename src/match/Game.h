@@ -37,6 +37,7 @@ class Global;
 class HudView;
 class Joypad;
 class PanelOverlay;
+struct PlayerResult;
 class ClothDefinition;
 class SlamDunkView;
 class SpectateView;
@@ -400,6 +401,8 @@ public:
     void EndPeriodAndGame();
     // Books a basket for the side in goal (else the side in penalty) and for its shooter.
     void CountGoalInTeamResult();
+    // The shooter's own share of a basket worth shotPoints.
+    void CountGoalInPlayerResult(PlayerResult& result) const;
     void ReportMatchEnd();
     bool CheckShowTrophy() const;
     bool CheckHasWonTrophy() const;
@@ -710,7 +713,10 @@ public:
     // The running period's time is up at the next clock check; the shoot-out's likewise.
     void CheatEndPeriod();
     void CheatShootout();
-    // The match ends at the next clock check with the user's team ahead (or behind) by 1 to 4.
+    // The match ends at the next clock check with the user's team ahead (or behind) by 1 to 4: the side to
+    // lose stands at a drawn 0 to 4 or at what it has, the other side that plus the lead or at what it has,
+    // the losing side then closing up to the lead. Every point is a basket booked as the match books one,
+    // so that the score, the box score and the shooters' records agree.
     void CheatSimulateResult(bool userWins);
     // The last ball holder is fouled by the other team's first player where the ball is.
     void CheatFoul();
@@ -725,6 +731,14 @@ public:
     void CheatFaint();
 
 private:
+    // ---- The simulated result's baskets (GameCheats.cpp) ----
+    // The side scores that many points in two- and three-pointers (a last single point from the line), its
+    // players shooting in turn.
+    void CheatScore(TeamSide scoring, int32_t points);
+    // A made basket of the side worth 1 (a free throw), 2 or 3, with its attempt; the shooter, of that side,
+    // is credited when there is one.
+    void CheatBasket(TeamSide scoring, Stick* shooter, int32_t points);
+
     // ---- The match flow (GameFrame.cpp) ----
     engine::Ref<GameProfile> gp;
     bool introStoppedConnected = false;

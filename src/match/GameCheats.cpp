@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/Random.h"
 #include "match/Ball.h"
 #include "match/Game.h"
+#include "match/Player.h"
 #include "match/PresentationViews.h"
 #include "match/Stick.h"
 #include "match/Team.h"
@@ -38,12 +40,46 @@ void Game::CheatShootout() {
 
 void Game::CheatSimulateResult(bool userWins) {
     period = 2;
-    const int32_t loser = engine::Random::Range(0, 5);
-    const int32_t winner = loser + engine::Random::Range(1, 5);
-    if (Team* own = TeamOf(TeamSide::Team1)) own->teamResult.SetScore(userWins ? winner : loser);
-    if (Team* opponent = TeamOf(TeamSide::Team2)) opponent->teamResult.SetScore(userWins ? loser : winner);
-    if (AtmosphereView* atmosphere = Atmosphere()) atmosphere->OnScoreChanged();
+    const TeamSide winning = userWins ? TeamSide::Team1 : TeamSide::Team2;
+    const TeamSide losing = userWins ? TeamSide::Team2 : TeamSide::Team1;
+    // Points already scored stay scored: a side already past its drawn score keeps its own.
+    const int32_t loser = std::max(TeamScore(losing), engine::Random::Range(0, 5));
+    const int32_t lead = engine::Random::Range(1, 5);
+    const int32_t winner = std::max(TeamScore(winning), loser + lead);
+    CheatScore(losing, winner - lead - TeamScore(losing));
+    CheatScore(winning, winner - TeamScore(winning));
     time = PastTheEndOf(2.0f * static_cast<float>(timeTable[2]));
+}
+
+void Game::CheatScore(TeamSide scoring, int32_t points) {
+    const int32_t firstShooter = scoring == TeamSide::Team1 ? 0 : stickCountTeam;
+    for (int32_t basket = 0; points > 0; ++basket) {
+        const int32_t shot = points >= 3 && engine::Random::Range(0, 2) == 1 ? 3 : std::min(points, 2);
+        CheatBasket(scoring, StickAt(firstShooter + basket % stickCountTeam), shot);
+        points -= shot;
+    }
+}
+
+void Game::CheatBasket(TeamSide scoring, Stick* shooter, int32_t points) {
+    Team* team = TeamOf(scoring);
+    if (!team) return;
+    if (shooter && shooter->teamSide != scoring) shooter = nullptr;
+    // The play the basket interrupts goes on as it was.
+    const auto play =
+        std::tuple{goal, penalty, shotPoints, lastShot, lastPass, dunkReleased, alleyOopReleased};
+    const bool freeThrow = points == 1;
+    TeamResult& result = team->teamResult;
+    ++(freeThrow ? result.FreeThrowAttempts : result.FieldGoalAttempts);
+    if (points == 3) ++result.ThreePointerAttempts;
+    goal = scoring;
+    penalty = freeThrow ? scoring : TeamSide::NotSet;
+    shotPoints = points;
+    lastShot = shooter ? shooter->KI : -1;
+    lastPass = -1;
+    dunkReleased = alleyOopReleased = false;
+    if (shooter && shooter->player) CountGoalInPlayerResult(shooter->player->playerResult);
+    CountGoalInTeamResult();
+    std::tie(goal, penalty, shotPoints, lastShot, lastPass, dunkReleased, alleyOopReleased) = play;
 }
 
 void Game::CheatFoul() {

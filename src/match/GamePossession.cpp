@@ -61,12 +61,8 @@ void Game::CheckBall() {
             if (Stick* shooter = StickAt(lastShot)) {
                 if (shooter->dunk != 0 && cameraMove) cameraMove->Shake(kDunkShakeSeconds);
                 if (shooter->player) {
-                    PlayerResult& result = shooter->player->playerResult;
-                    const int32_t pointsBefore = result.points;
-                    ++result.shots;
-                    result.points += shotPoints;
-                    if (shotPoints == 3) ++result.threepointers;
-                    if (penalty != TeamSide::NotSet) ++result.freethrows;
+                    const int32_t pointsBefore = shooter->player->playerResult.points;
+                    CountGoalInPlayerResult(shooter->player->playerResult);
                     ShowScoreBanner(*shooter, pointsBefore);
                 }
             }
@@ -156,6 +152,13 @@ void Game::CheckBall() {
     if (ball->fixedPos == Vector3::Zero() && still && ball->y() > BASKETY && ball->flyTime > 3) {
         ball->SetAccZ(ball->z() >= 0 ? 10.0f : -10.0f);
     }
+}
+
+void Game::CountGoalInPlayerResult(PlayerResult& result) const {
+    ++result.shots;
+    result.points += shotPoints;
+    if (shotPoints == 3) ++result.threepointers;
+    if (penalty != TeamSide::NotSet) ++result.freethrows;
 }
 
 void Game::ShowScoreBanner(const Stick& shooter, int32_t pointsBefore) const {

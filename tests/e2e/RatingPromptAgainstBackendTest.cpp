@@ -14,7 +14,6 @@
 #include "framework/GameEngineStorage.h"
 #include "kit/BackendContentFolder.h"
 #include "match/Game.h"
-#include "match/Global.h"
 #include "match/MatchManager.h"
 #include "match_screens/screens/MenuMatch.h"
 #include "match_screens/screens/MenuMatchResult.h"
@@ -34,7 +33,7 @@ constexpr const char* kRateNeedsAWin =
 class RatingPromptAgainstBackend : public GameAgainstBackend {
 protected:
     // The device plays both teams.
-    RatingPromptAgainstBackend() : GameAgainstBackend(1, {"AutoPlay"}) {}
+    RatingPromptAgainstBackend() : GameAgainstBackend(1, {"AutoPlay", "AutoPlayHoldClicks"}) {}
 
     void SetUp() override {
         content.Write("title/Rate.json", kRateNeedsAWin);
@@ -55,12 +54,14 @@ protected:
         courtrover::Game* game = nullptr;
         EXPECT_TRUE(FramesUntil(
             [&] {
-                const courtrover::Global* root = courtrover::Global::global();
-                game = root ? root->game.Get() : nullptr;
-                // The last seconds of the second period: the back end takes no final score before a
-                // match could have ended.
+                // Asked without the match scene's root, which between matches answers with an error line.
+                game = courtrover::Game::FirstActive();
+                // The last game minute of the second period, a few real seconds before its end: the back
+                // end takes no final score before a match could have ended, and the match's intro and
+                // half-time have given it more than that. With the ball held no shot in the air can still
+                // change the settled score.
                 return game && !game->isTutor && game->intro == 0 && game->period == 2 &&
-                       game->TimeLeftThisPeriod() < 10 && game->CheatCanActOnPlay();
+                       game->TimeLeftThisPeriod() < 60 && game->CheatCanActOnPlay() && game->hasBall >= 0;
             },
             300))
             << "no match gets under way in " << engine::SceneManager::ActiveScene().Name()
@@ -87,10 +88,7 @@ protected:
     testkit::BackendContentFolder content;
 };
 
-// Off for now: the back end refuses the result the testers' cheat sets ("More three-pointers than a score of
-// 1 holds"), since the cheat's scores disagree with the match's own statistics; the road needs an outcome
-// the statistics carry too.
-TEST_F(RatingPromptAgainstBackend, DISABLED_ALostMatchKeepsThePromptBackAndAWonOneLetsItPass) {
+TEST_F(RatingPromptAgainstBackend, ALostMatchKeepsThePromptBackAndAWonOneLetsItPass) {
     ASSERT_NO_FATAL_FAILURE(NewGuestPastPolicy());
     CompleteTutorial();
     ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());

@@ -25,6 +25,7 @@
 #include "match/Game.h"
 #include "match/Global.h"
 #include "match/MatchManager.h"
+#include "match/Player.h"
 #include "match/Stick.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
@@ -99,16 +100,31 @@ TEST_F(TestersToolsInAMatch, RestartStopsTheStadiumsAdvertSessionBeforeTheSceneL
         << "the stadium loads again";
 }
 
-TEST_F(TestersToolsInAMatch, SimWinEndsTheMatchWithTheUsersTeamAheadByOneToFour) {
+TEST_F(TestersToolsInAMatch, SimWinEndsTheMatchWithTheUsersTeamAheadByOneToFourInBasketsOfItsPlayers) {
     Game& game = InOpenPlay();
+    TeamManager* teams = TeamManager::Instance();
     std::vector<int> margins;
     for (uint32_t seed = 1; seed <= 50; ++seed) {
+        // Every draw from the tip-off's 0:0.
+        teams->teamOwn->teamResult.Reset();
+        teams->teamOpponent->teamResult.Reset();
+        game.ResetPlayerResults();
         engine::Random::InitState(seed);
         Overlay().OnToggle("SimWin");
         const int margin = Score(true) - Score(false);
         ASSERT_GE(margin, 1) << "seed " << seed;
         ASSERT_LE(margin, 4) << "seed " << seed;
         ASSERT_LE(Score(false), 4);
+        for (const bool own : {true, false}) {
+            const Team& team = own ? *teams->teamOwn : *teams->teamOpponent;
+            const TeamResult& result = team.teamResult;
+            ASSERT_EQ(result.FieldGoalPoints + result.FreeThrowPoints, Score(own)) << "seed " << seed;
+            ASSERT_EQ(result.ThreePointerPoints, 3 * result.ThreePointerCount) << "seed " << seed;
+            int scored = 0;
+            for (const auto& player : team.players)
+                if (player) scored += player->playerResult.points;
+            ASSERT_EQ(scored, Score(own)) << "the players' points, seed " << seed;
+        }
         margins.push_back(margin);
     }
     std::sort(margins.begin(), margins.end());

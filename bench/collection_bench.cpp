@@ -32,8 +32,8 @@
 #include "engine/device/FilesFolder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/DateTime.h"
-#include "shop/ShopItem.h"
 #include "game/GameRegistration.h"
+#include "shop/ShopItem.h"
 
 namespace {
 

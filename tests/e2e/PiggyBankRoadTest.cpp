@@ -56,18 +56,24 @@ protected:
         return answer;
     }
     // The back end holds the bank full: the game learns of it at the next sign-in.
-    Json FullBankAtTheNextSignIn() {
-        Json full = ReadOnly("PiggyBank");
-        EXPECT_TRUE(full.is_object());
+    void FullBankAtTheNextSignIn(Json& full) {
+        full = ReadOnly("PiggyBank");
+        ASSERT_TRUE(full.is_object());
         full["Points"] = full.value("PointsRequired", 100);
         {
             auto store = server->GetStore().Begin();
             store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "PiggyBank", full.dump());
-            EXPECT_TRUE(store.Commit());
+            ASSERT_TRUE(store.Commit());
         }
-        EXPECT_NO_FATAL_FAILURE(LoginToMainMenu());
-        EXPECT_TRUE(FramesUntil([&] { return Bank().CanRedeem(); })) << "the game holds the full bank";
-        return full;
+        ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
+        ASSERT_TRUE(FramesUntil([&] { return Bank().CanRedeem(); })) << "the game holds the full bank";
+    }
+    // The redeem's next answer is lost once after the back end took it: the game sends the same request
+    // again.
+    void LoseTheNextRedeemAnswer() {
+        backend::Misbehaviour lost;
+        lost.dropAfterCommitTimes = 1;
+        server->Misbehave("PiggyBankRedeem", lost);
     }
     // The held packs of the bank as the back end stores them, with the ones opened since `openedBefore`.
     size_t PacksGiven(int64_t openedBefore) const {
@@ -117,7 +123,8 @@ protected:
 
 TEST_F(PiggyBankBoughtInTheStore, TheReceiptOpensTheBankOnceAndItsStoreListIsHeldWithoutAPrice) {
     courtrover::GameEngineCobalt::Instance()->ReceivedValues({{"piggy_bank_abtest", "B"}});
-    const Json full = FullBankAtTheNextSignIn();
+    Json full;
+    ASSERT_NO_FATAL_FAILURE(FullBankAtTheNextSignIn(full));
     ASSERT_TRUE(full.contains("RewardsIap") && !full["RewardsIap"].empty());
     ASSERT_TRUE(FramesUntil([&] { return Bank().IsBoughtInStore(); }))
         << "the store sells the bank's tier to the player's group";
@@ -125,10 +132,7 @@ TEST_F(PiggyBankBoughtInTheStore, TheReceiptOpensTheBankOnceAndItsStoreListIsHel
     const int64_t gems = StoredBalance("GM");
     const int64_t openedBefore = OpenedPacks();
     const size_t confirmedBefore = billing->ConfirmedTokens().size();
-    // The redeem's answer is lost once after the back end took it: the game sends the same request again.
-    backend::Misbehaviour lost;
-    lost.dropAfterCommitTimes = 1;
-    server->Misbehave("PiggyBankRedeem", lost);
+    ASSERT_NO_FATAL_FAILURE(LoseTheNextRedeemAnswer());
 
     // A person buys: automated play would make the store's purchase up.
     courtrover::Autoplay::Instance()->DisableAutoplay();
@@ -243,26 +247,15 @@ TEST_F(PiggyBankRoad, OpenedPacksFillItTheBackEndTakesItsPriceOnceAndOnlyAnExpir
 }
 
 TEST_F(PiggyBankRoad, ARedeemWhoseAnswerIsLostIsSentAgainAndTheBankIsBrokenOnce) {
-    // The back end holds the bank full: the game learns of it at the next sign-in.
-    Json full = ReadOnly("PiggyBank");
-    ASSERT_TRUE(full.is_object());
-    full["Points"] = full.value("PointsRequired", 100);
-    {
-        auto store = server->GetStore().Begin();
-        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "PiggyBank", full.dump());
-        ASSERT_TRUE(store.Commit());
-    }
-    ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
-    ASSERT_TRUE(FramesUntil([&] { return Bank().CanRedeem(); })) << "the game holds the full bank";
+    Json full;
+    ASSERT_NO_FATAL_FAILURE(FullBankAtTheNextSignIn(full));
     const int64_t price = full["Price"].value("Amount", int64_t{0});
     ASSERT_GT(price, 0);
     const int64_t gems = StoredBalance("GM");
     const int64_t openedBefore = OpenedPacks();
     calls.Record(server->Functions(), {"PiggyBankRedeem"});
 
-    backend::Misbehaviour lost;
-    lost.dropAfterCommitTimes = 1;
-    server->Misbehave("PiggyBankRedeem", lost);
+    ASSERT_NO_FATAL_FAILURE(LoseTheNextRedeemAnswer());
     EXPECT_EQ(Answered([&](auto done, auto error) {
                   Bank().Redeem(courtrover::PiggyBankRedeemContext::Shop, done, error);
               }),
@@ -272,11 +265,7 @@ TEST_F(PiggyBankRoad, ARedeemWhoseAnswerIsLostIsSentAgainAndTheBankIsBrokenOnce)
     EXPECT_FALSE(sent[0].value("ExecuteID", "").empty());
     EXPECT_EQ(sent[0].value("ExecuteID", ""), sent[1].value("ExecuteID", ""));
     EXPECT_EQ(StoredBalance("GM"), gems - price) << "the price taken once";
-    const auto packs = testkit::DatabaseRows(
-        database.string(), "SELECT uid FROM card_packs WHERE player_id = ?1 AND kind = 'PiggyBank'",
-        PlayerID(), 1);
-    EXPECT_EQ(packs.size() + static_cast<size_t>(OpenedPacks() - openedBefore), full["Rewards"].size())
-        << "one pack a reward, held or opened, once";
+    EXPECT_EQ(PacksGiven(openedBefore), full["Rewards"].size()) << "one pack a reward, held or opened, once";
     const Json next = ReadOnly("PiggyBank");
     EXPECT_NE(next.value("UID", ""), full.value("UID", ""));
     EXPECT_EQ(next.value("Points", -1), 0);

@@ -11,7 +11,6 @@
 
 #include "BenchKit.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +33,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/DateTime.h"
 #include "game/GameRegistration.h"
+#include "shop/ShopItem.h"
 
 namespace {
 
@@ -122,8 +122,8 @@ void BM_AvatarsRebuiltFromACatalogOf300(benchmark::State& state) {
     RebuildFromTheCatalog<courtrover::AvatarManager>(state);
 }
 
-// Thirty promotions held by the manager, each current, its pop-up picture in the disk cache and its badge
-// loaded, due to pop up by its schedule; their pop-up and shop orders spread, some tied.
+// Thirty promotions held by the manager, each current with one untaken offer, its pop-up picture in the disk
+// cache and its badge loaded, due to pop up by its schedule; their pop-up and shop orders spread, some tied.
 struct ThirtyPromotions {
     static constexpr int kPromotions = 30;
     World world;
@@ -134,10 +134,11 @@ struct ThirtyPromotions {
 
     ThirtyPromotions() {
         courtrover::game::RegisterGame();
-        courtrover::PlayerAccount::Instance();
         manager = courtrover::PromotionManager::Instance();
         const auto picture = Filled(8, engine::Color::Green());
-        const engine::DateTime now = engine::DateTime::FromSystemClock(std::chrono::system_clock::now());
+        // The schedules and the expiry are read against the account's server time, which follows the
+        // engine's clock: a date from the machine's clock would put every pop-up in the future.
+        const engine::DateTime now = courtrover::PlayerAccount::Instance()->serverTimeUTC();
         courtrover::Promotions record;
         for (int i = 0; i < kPromotions; ++i) {
             auto promotion = std::make_shared<courtrover::Promotion>();
@@ -149,6 +150,15 @@ struct ThirtyPromotions {
             promotion->CustomData.OrderShop = i % 5;
             promotion->CustomData.Popup.FrequencyNextPopup = now.AddSeconds(-60);
             promotion->textureBadge = picture;
+            // A promotion with no offer left untaken is not shown on the badge, so each holds one.
+            auto offer = std::make_shared<courtrover::ShopItem>();
+            offer->ItemId = "Promo_" + promotion->Store;
+            offer->UID = promotion->Store + "-1";
+            auto& price = offer->price.emplace();
+            price.purchaseWithVirtualCurrency = true;
+            price.purchaseCurrencyID = "GM";
+            price.purchasePrice = 100;
+            promotion->Items.push_back(std::move(offer));
             courtrover::GameEngineCache::Instance()->CacheTexture2D(
                 picture, promotion->CustomData.UrlPromotion,
                 courtrover::GameEngineCache::Request::DefaultPromotionImagePopup());

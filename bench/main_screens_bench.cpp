@@ -7,27 +7,45 @@
 //   - one run of the main menu's popup queue in the menu scene as the game builds it, over a signed-in player
 //     with nothing to show (every condition holds and each of the queue's steps, the nine card-pack sources
 //     among them, finds nothing), at most 50 us;
-//   - one refresh of every row of the open options popup, at most 500 us.
+//   - one refresh of every row of the open options popup, at most 500 us;
+//   - the promotion popup opened over ten promotions, each page's 512 × 512 picture read from the disk cache
+//     and decoded: no frame of the opening above 8 ms.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchKit.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "account/DirectSignIn.h"
+#include "account/GameEngineCache.h"
+#include "account/GameEngineItemDefinition.h"
+#include "account/Items.h"
 #include "account/PlayerAccount.h"
 #include "account/PlayerAccountTitleData.h"
+#include "collection/PromotionManager.h"
+#include "collection/screens/PopupPromotion.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonMapping.h"
+#include "engine/device/FilesFolder.h"
 #include "engine/net/Net.h"
 #include "engine/net/ScriptedHttpTransport.h"
+#include "engine/render/Texture2D.h"
 #include "engine/text/CaseMapping.h"
+#include "engine/ui/RawImage.h"
 #include "framework/CountryFlags.h"
 #include "game/GameRegistration.h"
+#include "kit/FileAnswers.h"
 #include "main_screens/AchievementsManager.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
@@ -259,6 +277,137 @@ void BM_FillFiftyAchievementEntries(benchmark::State& state) {
         state.SkipWithError("not every achievement got its entry");
 }
 BENCHMARK(BM_FillFiftyAchievementEntries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The promotion popup opened over the hub on ten promotions whose 512 × 512 pictures wait in the disk cache:
+// the first page reads its own at once, the other nine over later frames. The figure is the longest frame of
+// an opening, from the push until every page shows its picture; at most 8 ms.
+constexpr double kPromotionPagesFrameTarget = 8e-3;
+constexpr int kPromotionPages = 10;
+constexpr int kPromotionPictureSide = 512;
+
+struct TenPromotionPages {
+    OpenHub scene;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("courtrover-promotion-pages-bench-" + std::to_string(::getpid()));
+    engine::ScopedFilesFolder files{folder};
+    courtrover::PopupPromotion* popup = nullptr;
+    courtrover::PromotionManager* promotions = courtrover::PromotionManager::Instance();
+
+    TenPromotionPages() {
+        ServeFilesFromDisk();
+        courtrover::PlayerAccount* account = courtrover::PlayerAccount::Instance();
+        account->didReceiveCatalog = true;
+        engine::Json list = engine::Json::array();
+        for (int i = 0; i < kPromotionPages; ++i)
+            list.push_back(PromotionOnDisk("PromoPage" + std::to_string(i), i));
+        promotions->UpdatePromotions(
+            engine::FromJson<courtrover::Promotions>(engine::Json{{"PromotionsActive", list}}));
+        for (int i = 0; i < 3; ++i)
+            scene.world.Frame();
+        popup = courtrover::MenuManager::Current()->PopupPromotion.Get();
+    }
+    ~TenPromotionPages() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    TenPromotionPages(const TenPromotionPages&) = delete;
+    TenPromotionPages& operator=(const TenPromotionPages&) = delete;
+
+    void ServeFilesFromDisk() {
+        scene.transport->SetResponder([](const engine::HttpRequest& request) {
+            return testkit::AnswerFromDisk(request).value_or(
+                engine::ScriptedAnswer::Ok(R"({"code":200,"status":"OK","data":{}})"));
+        });
+    }
+
+    // A promotion of one pack offer for gems, its picture (a different one each) cached on disk.
+    engine::Json PromotionOnDisk(const std::string& store, int order) {
+        const std::string url = "https://cdn.test/bench/" + store + ".png";
+        auto picture = std::make_shared<engine::Texture2D>(kPromotionPictureSide, kPromotionPictureSide);
+        for (int y = 0; y < kPromotionPictureSide; ++y)
+            for (int x = 0; x < kPromotionPictureSide; ++x)
+                picture->SetPixel(x, y,
+                                  engine::Color(static_cast<float>((x * 7 + order) % 256) / 255.0f,
+                                                static_cast<float>((y * 3) % 256) / 255.0f, 0.5f, 1));
+        courtrover::GameEngineCache::Instance()->CacheTexture2D(
+            picture, url, courtrover::GameEngineCache::Request::DefaultPromotionImagePopup());
+        const std::string itemId = "Promo_" + store;
+        if (!courtrover::Items::Instance()->GetItemDefinitionByID(itemId)) {
+            auto definition = std::make_shared<courtrover::GameEngineItemDefinition>();
+            definition->itemID = itemId;
+            courtrover::Items::Instance()->AddItem(definition);
+        }
+        const engine::Json coins = {{"Type", "Currency"}, {"Currency", "CN"}, {"Amount", 100}};
+        engine::Json offer = {{"UID", store + "-1"}, {"ItemId", itemId}};
+        offer["Price"] = {{"Currency", "GM"}, {"Amount", 60}};
+        offer["CustomData"]["CardPack"]["Content"] = engine::Json::array({coins});
+        const engine::DateTime expires =
+            courtrover::PlayerAccount::Instance()->serverTimeUTC().AddSeconds(3600);
+        return {{"Store", store},
+                {"Name", "Name" + store},
+                {"ExpireTime", expires.ToString("yyyy-MM-ddTHH:mm:ss.fffZ")},
+                {"Items", engine::Json::array({offer})},
+                {"CustomData", {{"UrlPromotion", url}, {"Template", "Single"}, {"OrderPopup", order}}}};
+    }
+
+    bool EveryPageShowsItsPicture() const {
+        if (popup->pages.size() != static_cast<size_t>(kPromotionPages)) return false;
+        return std::all_of(popup->pages.begin(), popup->pages.end(), [](const auto& page) {
+            return page && page->_promotionTemplate && page->_promotionTemplate->_background &&
+                   page->_promotionTemplate->_background->GetTexture();
+        });
+    }
+
+    // The longest frame from the push until every page shows its picture; none when that never came.
+    std::optional<double> OpenAndTimeTheLongestFrame() {
+        const courtrover::Promotion* first = promotions->GetPromotionWithStore("PromoPage0");
+        if (!first || !first->IsReadyForPurchase()) return std::nullopt;
+        courtrover::MenuManager::Current()->ShowPromotion(*first, courtrover::PromotionContext::MainMenu,
+                                                          courtrover::PromotionImpression::Click, {});
+        double longest = 0;
+        for (int i = 0; i < 600 && !(OpenHub::Opened(popup) && EveryPageShowsItsPicture()); ++i) {
+            const double start = benchkit::Seconds(benchkit::Clock::Wall);
+            scene.world.Frame();
+            longest = std::max(longest, benchkit::Seconds(benchkit::Clock::Wall) - start);
+        }
+        if (!EveryPageShowsItsPicture()) return std::nullopt;
+        return longest;
+    }
+
+    void Close() {
+        popup->Close(false);
+        for (int i = 0; i < 600 && popup->menuState != courtrover::GameEngineMenu::MenuState::Closed; ++i)
+            scene.world.Frame();
+    }
+};
+
+void BM_NoFrameAbove8MsWhileTenPromotionPagesBuild(benchmark::State& state) {
+    TenPromotionPages scene;
+    if (!scene.popup || !scene.scene.hub) {
+        state.SkipWithError("the menu scene has no promotion popup");
+        return;
+    }
+    std::vector<double> longest;
+    for (auto _ : state) {
+        const std::optional<double> frame = scene.OpenAndTimeTheLongestFrame();
+        state.PauseTiming();
+        scene.Close();
+        state.ResumeTiming();
+        if (!frame) {
+            state.SkipWithError("the pages did not all show their pictures");
+            return;
+        }
+        longest.push_back(*frame);
+    }
+    if (longest.empty()) return;
+    const auto middle = longest.begin() + static_cast<std::ptrdiff_t>(longest.size() / 2);
+    std::nth_element(longest.begin(), middle, longest.end());
+    state.counters["median_longest_frame_us"] = *middle * 1e6;
+    state.counters["worst_frame_us"] = *std::max_element(longest.begin(), longest.end()) * 1e6;
+    state.counters["target_us"] = kPromotionPagesFrameTarget * 1e6;
+    state.counters["within_target"] = *middle <= kPromotionPagesFrameTarget ? 1 : 0;
+}
+BENCHMARK(BM_NoFrameAbove8MsWhileTenPromotionPagesBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

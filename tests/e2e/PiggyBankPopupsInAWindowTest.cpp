@@ -1,6 +1,7 @@
 // The piggy bank's popups at a full-HD window over the local back end: the last chance of a full bank whose
 // time ran out reads "FULL" on its gold ground with its price on the button; the points popup reads each
-// pack kind's points beside its box; the burst shows its collect button once the pig has burst.
+// pack kind's points beside its box; the burst shows the pink pig in its picture until it bursts, then its
+// collect button.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,13 @@
 #include "WindowAgainstBackend.h"
 #include "account/PlayerAccount.h"
 #include "collection/PiggyBankManager.h"
+#include "collection/RenderVolumePig.h"
 #include "collection/screens/PopupPiggyBankLastChance.h"
 #include "collection/screens/PopupPiggyBankPoints.h"
 #include "collection/screens/PopupPiggyExplode.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "shop/screens/PanelShopPiggyBankContent.h"
 #include "ui/screens/MenuManager.h"
@@ -81,7 +85,17 @@ TEST_F(PiggyBankPopupsInAWindow, TheLastChanceReadsFullOnGoldThePointsPopupItsRo
 
     courtrover::PopupPiggyExplode* burst = Menus().PopupPiggyExplode.Get();
     Menus().ShowPopupPiggyExplode({});
+    // The pig stands in its picture until it bursts: pink in the picture's middle, then gone.
+    ASSERT_TRUE(FramesUntil([&] {
+        const engine::Color32 middle = PixelIn(burst->pigImage->Owner(), 0.5f, 0.5f);
+        return middle.r > 90 && middle.r > middle.g + 30 && middle.r > middle.b && !burst->explosionHandled;
+    })) << "no pig before the burst";
+    Keep("piggy-before-burst");
     ASSERT_TRUE(FramesUntil([burst] { return burst->explosionHandled; }));
+    Frames(2);
+    const engine::Transform* pig = burst->pig->content->Find("Pig");
+    ASSERT_NE(pig, nullptr);
+    EXPECT_LT(pig->LocalScale().x, 0.01f) << "the pig burst";
     ASSERT_TRUE(FramesUntil(
         [burst] { return burst->collectFadeTime >= courtrover::PopupPiggyExplode::kCollectFadeSeconds; }));
     Frames(2);

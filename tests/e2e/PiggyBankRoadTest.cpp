@@ -1,10 +1,13 @@
 // The piggy bank against the local back end through the game: a player of the bank's rank fills it with the
 // packs he opens, breaks it for its price, taken once by the back end, and gets the next bank; a full bank
 // is forfeited only once the back end's own record of it has expired. A redeem whose answer is lost after
-// the back end took it is sent again by the game and charged once.
+// the back end took it is sent again by the game and charged once. A player of the store's group buys the
+// full bank in the store: its receipt is validated by the back end, the bought product opens the bank once,
+// and the bank's store list of packs is held without a price taken.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,7 +15,17 @@
 #include "backend/Clock.h"
 #include "backend/Misbehaviour.h"
 #include "collection/PiggyBankManager.h"
+#include "debug/Autoplay.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/GameEngineCobalt.h"
 #include "kit/DatabaseRows.h"
+#include "sdk/store/LocalBillingService.h"
+#include "services/GameEngineInAppPurchase.h"
+#include "shop/screens/PanelShopPiggyBank.h"
+#include "shop/screens/PanelShopPiggyBankContent.h"
+#include "shop/screens/PopupShop.h"
+#include "ui/Dialog.h"
+#include "ui/screens/MenuManager.h"
 
 namespace e2e {
 namespace {
@@ -42,7 +55,137 @@ protected:
         EXPECT_TRUE(FramesUntil([&] { return answer.has_value(); }));
         return answer;
     }
+    // The back end holds the bank full: the game learns of it at the next sign-in.
+    void FullBankAtTheNextSignIn(Json& full) {
+        full = ReadOnly("PiggyBank");
+        ASSERT_TRUE(full.is_object());
+        full["Points"] = full.value("PointsRequired", 100);
+        {
+            auto store = server->GetStore().Begin();
+            store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "PiggyBank", full.dump());
+            ASSERT_TRUE(store.Commit());
+        }
+        ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
+        ASSERT_TRUE(FramesUntil([&] { return Bank().CanRedeem(); })) << "the game holds the full bank";
+    }
+    // The redeem's next answer is lost once after the back end took it: the game sends the same request
+    // again.
+    void LoseTheNextRedeemAnswer() {
+        backend::Misbehaviour lost;
+        lost.dropAfterCommitTimes = 1;
+        server->Misbehave("PiggyBankRedeem", lost);
+    }
+    // The held packs of the bank as the back end stores them, with the ones opened since `openedBefore`.
+    size_t PacksGiven(int64_t openedBefore) const {
+        const auto packs = testkit::DatabaseRows(
+            database.string(), "SELECT uid FROM card_packs WHERE player_id = ?1 AND kind = 'PiggyBank'",
+            PlayerID(), 1);
+        return packs.size() + static_cast<size_t>(OpenedPacks() - openedBefore);
+    }
 };
+
+// The store's products of the banks' three tiers, sold by the store stand-in whose receipts the back end
+// trusts; the player is in the group whose bank the store sells.
+class PiggyBankBoughtInTheStore : public PiggyBankRoad {
+protected:
+    void ChangeContent() override {
+        PiggyBankRoad::ChangeContent();
+        store::LocalBillingOptions options;
+        for (const char* tier : {"1", "2", "3"})
+            options.products.push_back(
+                {std::string("courtrover.iap.piggybank.tier") + tier, "USD", "1.99", "$1.99"});
+        billing = store::LocalBillingService::Create(options);
+        ASSERT_NE(billing, nullptr);
+        receiptPublicKeys = {billing->PublicKeyPem()};
+    }
+    void BeforeSecondSignIn() override {
+        PiggyBankRoad::BeforeSecondSignIn();
+        courtrover::GameEngineInAppPurchase::Instance()->SetBillingService(billing);
+    }
+    void TearDown() override {
+        courtrover::GameEngineCobalt::Instance()->ReceivedValues({});
+        PiggyBankRoad::TearDown();
+    }
+    // The shop opened on the bank's tab over whatever the hub shows.
+    courtrover::PopupShop* ShopOnTheBank() {
+        courtrover::MenuManager& menus = *courtrover::MenuManager::Current();
+        courtrover::PopupShop* shop = menus.PopupShop.Get();
+        menus.PushMenu(shop);
+        EXPECT_TRUE(FramesUntil([&] { return Opened(shop); }));
+        shop->Select(courtrover::PopupShop::Tab::PiggyBank, false);
+        EXPECT_TRUE(
+            FramesUntil([&] { return shop->_panelPiggyBank && shop->_panelPiggyBank->piggyContent; }));
+        return shop;
+    }
+
+    std::shared_ptr<store::LocalBillingService> billing;
+};
+
+TEST_F(PiggyBankBoughtInTheStore, TheReceiptOpensTheBankOnceAndItsStoreListIsHeldWithoutAPrice) {
+    courtrover::GameEngineCobalt::Instance()->ReceivedValues({{"piggy_bank_abtest", "B"}});
+    Json full;
+    ASSERT_NO_FATAL_FAILURE(FullBankAtTheNextSignIn(full));
+    ASSERT_TRUE(full.contains("RewardsIap") && !full["RewardsIap"].empty());
+    ASSERT_TRUE(FramesUntil([&] { return Bank().IsBoughtInStore(); }))
+        << "the store sells the bank's tier to the player's group";
+    calls.Record(server->Functions(), {"PiggyBankPurchase", "PiggyBankRedeem"});
+    const int64_t gems = StoredBalance("GM");
+    const int64_t openedBefore = OpenedPacks();
+    const size_t confirmedBefore = billing->ConfirmedTokens().size();
+    ASSERT_NO_FATAL_FAILURE(LoseTheNextRedeemAnswer());
+
+    // A person buys: automated play would make the store's purchase up.
+    courtrover::Autoplay::Instance()->DisableAutoplay();
+    courtrover::PopupShop* shop = ShopOnTheBank();
+    ASSERT_NE(shop, nullptr);
+    const engine::Ref<engine::Button> buy = shop->_panelPiggyBank->piggyContent->buttonPurchase;
+    ASSERT_TRUE(buy && buy->Owner().ActiveInHierarchy());
+    ASSERT_TRUE(engine::EventSystem::Click(buy->Owner()));
+    // The question first: nothing goes to the store or the back end before the answer.
+    courtrover::Dialog* question = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        question = dynamic_cast<courtrover::Dialog*>(courtrover::MenuManager::Current()->CurrentMenu.Get());
+        return Opened(question);
+    }));
+    EXPECT_TRUE(billing->Unconfirmed().empty());
+    EXPECT_EQ(billing->ConfirmedTokens().size(), confirmedBefore);
+    EXPECT_EQ(calls.Count("PiggyBankPurchase") + calls.Count("PiggyBankRedeem"), 0u);
+    ASSERT_TRUE(question->panelButtonLeft);
+    Press(question->panelButtonLeft->GetComponentInChildren<engine::Button>());
+    ASSERT_TRUE(FramesUntil([&] {
+        return calls.Count("PiggyBankRedeem") >= 2 && Bank().userConfiguration &&
+               Bank().userConfiguration->UID != full.value("UID", "");
+    })) << calls.Count("PiggyBankPurchase")
+        << " purchases, " << calls.Count("PiggyBankRedeem") << " redeems";
+
+    // The store's purchase: its receipt validated and confirmed, its product spent by the bank.
+    EXPECT_EQ(billing->ConfirmedTokens().size(), confirmedBefore + 1);
+    EXPECT_TRUE(billing->Unconfirmed().empty());
+    const auto purchases = calls.Of("PiggyBankPurchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    const std::string instance = purchases[0].value("ItemInstanceId", "");
+    EXPECT_FALSE(instance.empty()) << purchases[0].dump();
+
+    // The redeem names the store's list, is sent again under the same id and breaks the bank once: its store
+    // list of packs is given, no price is taken, the next bank follows.
+    const auto redeems = calls.Of("PiggyBankRedeem");
+    ASSERT_EQ(redeems.size(), 2u);
+    EXPECT_EQ(redeems[0].value("Rewards", ""), "Iap");
+    EXPECT_EQ(redeems[0].value("ExecuteID", ""), redeems[1].value("ExecuteID", ""));
+    EXPECT_EQ(StoredBalance("GM"), gems) << "a bank bought in the store costs no gems";
+    EXPECT_EQ(PacksGiven(openedBefore), full["RewardsIap"].size()) << "the store's list, once";
+    const Json next = ReadOnly("PiggyBank");
+    EXPECT_NE(next.value("UID", ""), full.value("UID", ""));
+    EXPECT_EQ(next.value("Points", -1), 0);
+    EXPECT_FALSE(next.value("IsPurchaseOpen", true));
+
+    // The same instance again opens nothing: the product was spent, and the next bank is not full.
+    std::optional<bool> again;
+    Bank().PiggyBankPurchase(instance, true, [&](bool success) { again = success; });
+    ASSERT_TRUE(FramesUntil([&] { return again.has_value(); }));
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(ReadOnly("PiggyBank"), next);
+}
 
 TEST_F(PiggyBankRoad, OpenedPacksFillItTheBackEndTakesItsPriceOnceAndOnlyAnExpiredBankIsForfeited) {
     ASSERT_TRUE(PiggyBankManager::IsEligible());
@@ -104,26 +247,15 @@ TEST_F(PiggyBankRoad, OpenedPacksFillItTheBackEndTakesItsPriceOnceAndOnlyAnExpir
 }
 
 TEST_F(PiggyBankRoad, ARedeemWhoseAnswerIsLostIsSentAgainAndTheBankIsBrokenOnce) {
-    // The back end holds the bank full: the game learns of it at the next sign-in.
-    Json full = ReadOnly("PiggyBank");
-    ASSERT_TRUE(full.is_object());
-    full["Points"] = full.value("PointsRequired", 100);
-    {
-        auto store = server->GetStore().Begin();
-        store.SetUserData(PlayerID(), backend::DataScope::ReadOnly, "PiggyBank", full.dump());
-        ASSERT_TRUE(store.Commit());
-    }
-    ASSERT_NO_FATAL_FAILURE(LoginToMainMenu());
-    ASSERT_TRUE(FramesUntil([&] { return Bank().CanRedeem(); })) << "the game holds the full bank";
+    Json full;
+    ASSERT_NO_FATAL_FAILURE(FullBankAtTheNextSignIn(full));
     const int64_t price = full["Price"].value("Amount", int64_t{0});
     ASSERT_GT(price, 0);
     const int64_t gems = StoredBalance("GM");
     const int64_t openedBefore = OpenedPacks();
     calls.Record(server->Functions(), {"PiggyBankRedeem"});
 
-    backend::Misbehaviour lost;
-    lost.dropAfterCommitTimes = 1;
-    server->Misbehave("PiggyBankRedeem", lost);
+    ASSERT_NO_FATAL_FAILURE(LoseTheNextRedeemAnswer());
     EXPECT_EQ(Answered([&](auto done, auto error) {
                   Bank().Redeem(courtrover::PiggyBankRedeemContext::Shop, done, error);
               }),
@@ -133,11 +265,7 @@ TEST_F(PiggyBankRoad, ARedeemWhoseAnswerIsLostIsSentAgainAndTheBankIsBrokenOnce)
     EXPECT_FALSE(sent[0].value("ExecuteID", "").empty());
     EXPECT_EQ(sent[0].value("ExecuteID", ""), sent[1].value("ExecuteID", ""));
     EXPECT_EQ(StoredBalance("GM"), gems - price) << "the price taken once";
-    const auto packs = testkit::DatabaseRows(
-        database.string(), "SELECT uid FROM card_packs WHERE player_id = ?1 AND kind = 'PiggyBank'",
-        PlayerID(), 1);
-    EXPECT_EQ(packs.size() + static_cast<size_t>(OpenedPacks() - openedBefore), full["Rewards"].size())
-        << "one pack a reward, held or opened, once";
+    EXPECT_EQ(PacksGiven(openedBefore), full["Rewards"].size()) << "one pack a reward, held or opened, once";
     const Json next = ReadOnly("PiggyBank");
     EXPECT_NE(next.value("UID", ""), full.value("UID", ""));
     EXPECT_EQ(next.value("Points", -1), 0);

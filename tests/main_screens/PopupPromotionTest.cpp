@@ -22,6 +22,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "kit/BuildTypeForTheTest.h"
 #include "kit/TestFilesFolder.h"
@@ -220,6 +221,55 @@ TEST_F(PromotionPopup, APageNamesItsStoreAndPromotionForTestersOutsideProduction
         ASSERT_TRUE(harness.StepUntil([&] { return Closed(); }, 300));
         harness.StepFrames(10);
     }
+}
+
+TEST_F(PromotionPopup, PagesBesideTheOpenersReadTheirPicturesFromDiskOneAFrameAlsoAfterAnEarlyClose) {
+    serveFilesFromDisk = true;
+    Hold({Promotion("PromoA", "Single", {Offer("A1", 1)}, 1),
+          Promotion("PromoB", "Single", {Offer("B1", 1)}, 2),
+          Promotion("PromoC", "Single", {Offer("C1", 1)}, 3),
+          Promotion("PromoD", "Single", {Offer("D1", 1)}, 4)});
+    for (int i = 0; i < 8; ++i)
+        Answer("PromotionPopup", Json{{"PromotionPopup", Json::object()}});
+    const auto pictured = [&] {
+        int count = 0;
+        for (const auto& page : popup->pages)
+            count += page->_promotionTemplate->_background->GetTexture() ? 1 : 0;
+        return count;
+    };
+    const auto diskReads = [&] {
+        int count = 0;
+        for (const engine::HttpRequest& request : transport->Requests())
+            count += request.url.starts_with("file://") ? 1 : 0;
+        return count;
+    };
+    const auto show = [&] {
+        manager->ShowPromotion(*promotions->GetPromotionWithStore("PromoB"),
+                               courtrover::PromotionContext::MainMenu, courtrover::PromotionImpression::Click,
+                               {});
+        ASSERT_TRUE(harness.StepUntil([&] { return popup->pages.size() == 4u; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    // Closed while reads still wait: they are dropped, and the next opening reads from the start.
+    ASSERT_NO_FATAL_FAILURE(show());
+    ASSERT_LT(pictured(), 3);
+    popup->PopMenu();
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return popup->menuState == GameEngineMenu::MenuState::Closed; }, 300));
+    EXPECT_TRUE(popup->pages.empty());
+    Settle();
+    transport->ClearRequests();
+    ASSERT_NO_FATAL_FAILURE(show());
+    EXPECT_EQ(pictured(), 1) << "the opener's page reads its own picture at once";
+    int before = pictured();
+    for (int frame = 0; frame < 20 && pictured() < 4; ++frame) {
+        EXPECT_LE(diskReads(), before) << "one read waits while another runs";
+        harness.StepFrames(1);
+        EXPECT_LE(pictured(), before + 1) << "at most one decode a frame";
+        before = pictured();
+    }
+    EXPECT_EQ(pictured(), 4);
+    EXPECT_EQ(diskReads(), 3) << "the other pages read the disk, none downloads";
 }
 
 TEST_F(PromotionPopup, EachPageTakesItsLayoutAndPlacesItsCards) {

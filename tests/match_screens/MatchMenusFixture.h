@@ -29,6 +29,7 @@
 #include "framework/GameEngineCobalt.h"
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
+#include "kit/FileAnswers.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match/Player.h"
@@ -126,6 +127,8 @@ protected:
         // A server function takes the next answer the test queued for it; the service's client calls (the
         // player events among them) succeed with nothing.
         transport->SetResponder([this](const engine::HttpRequest& request) -> std::optional<ScriptedAnswer> {
+            if (serveFilesFromDisk)
+                if (auto file = testkit::AnswerFromDisk(request)) return file;
             for (auto& [function, queue] : answers) {
                 if (request.url.find("/" + function) == std::string::npos) continue;
                 if (queue.empty())
@@ -247,6 +250,8 @@ protected:
     courtrover::PlayerAccount* account = nullptr;
     courtrover::MenuManager* manager = nullptr;
     std::map<std::string, std::deque<ScriptedAnswer>> answers{{"StartMatch", {}}, {"FinishMatch", {}}};
+    // File addresses read the disk as the device's transport does; off, they find no answer.
+    bool serveFilesFromDisk = false;
 };
 
 }  // namespace matchmenustest

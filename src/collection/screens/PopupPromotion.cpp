@@ -314,14 +314,11 @@ void PopupPromotionNode::LoadPicture(bool showImmediately) {
                 },
                 DiskOnly());
     };
-    GameEngineCache* cache = GameEngineCache::Instance();
-    if (showImmediately || !cache || !_popupPromotion) return fetch();
-    // The other pages read their pictures from disk over later frames, so many pages do not stall a frame.
-    _popupPromotion->StartRoutine(
-        cache->GetTexture2DFromDiskAsync(url, [deliver, fetch](std::shared_ptr<engine::Texture2D> picture) {
-            if (picture) return deliver(std::move(picture));
-            fetch();
-        }));
+    if (showImmediately || !GameEngineCache::InstanceIfAwake() || !_popupPromotion) return fetch();
+    _popupPromotion->ReadPagePicture(url, [deliver, fetch](std::shared_ptr<engine::Texture2D> picture) {
+        if (picture) return deliver(std::move(picture));
+        fetch();
+    });
 }
 
 void PopupPromotionNode::OnPicture(std::shared_ptr<engine::Texture2D> picture) {
@@ -453,7 +450,30 @@ void PopupPromotion::OnMenuClosed() {
     Menu::OnMenuClosed();
 }
 
+void PopupPromotion::ReadPagePicture(std::string url, PictureCallback onRead) {
+    _pagePictures.push_back({std::move(url), std::move(onRead)});
+    if (!_pagePictureReader.IsRunning()) _pagePictureReader = StartRoutine(ReadPagePictures());
+}
+
+// Each read waits for its file and decodes it when it arrives; reading the next only then keeps ten pages'
+// decodes from landing in one frame.
+engine::Routine PopupPromotion::ReadPagePictures() {
+    while (!_pagePictures.empty()) {
+        PagePicture next = std::move(_pagePictures.front());
+        _pagePictures.pop_front();
+        GameEngineCache* cache = GameEngineCache::InstanceIfAwake();
+        if (!cache) {
+            next.onRead(nullptr);
+            continue;
+        }
+        co_await cache->GetTexture2DFromDiskAsync(std::move(next.url), std::move(next.onRead));
+    }
+}
+
 void PopupPromotion::ClearPages() {
+    if (_pagePictureReader) StopRoutine(_pagePictureReader);
+    _pagePictureReader = {};
+    _pagePictures.clear();
     for (const auto& page : pages)
         if (page) {
             page->FreeResources();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "collection/PromotionImpression.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/data/EnumNames.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/ISkipMenu.h"
@@ -198,7 +200,19 @@ public:
     void OnPrevClicked();
     void OnBackClicked();
 
+    using PictureCallback = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+    // Queues a page's disk read; the reads run one after another, a picture decoded a frame at most.
+    void ReadPagePicture(std::string url, PictureCallback onRead);
+
 private:
+    struct PagePicture {
+        std::string url;
+        PictureCallback onRead;
+    };
+    std::deque<PagePicture> _pagePictures;
+    engine::RoutineHandle _pagePictureReader;
+
+    engine::Routine ReadPagePictures();
     void ClearPages();
 };
 

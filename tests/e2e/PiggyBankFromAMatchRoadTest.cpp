@@ -1,6 +1,6 @@
-// The piggy bank filled by play: a player of the bank's rank wins a match the device plays from the hub, and
-// the victory pack it brings, opened once it unlocked, adds its kind's points to the bank on the back end
-// and in the game, once.
+// The piggy bank filled by play: a player of the bank's rank wins a match the device plays from the hub (the
+// testers' result cheat settles it won: the device's play alone may go either way), and the victory pack it
+// brings, opened once it unlocked, adds its kind's points to the bank on the back end and in the game, once.
 
 #include <gtest/gtest.h>
 
@@ -50,19 +50,6 @@ protected:
     static MenuManager& Menus() { return *MenuManager::Current(); }
     static PiggyBankManager& Bank() { return *PiggyBankManager::Instance(); }
 
-    // The match played by the device from the hub to its redeemed result.
-    courtrover::MenuMatchResult* PlayAMatch() {
-        Menus().ShowMatchScreen(nullptr, true);
-        courtrover::MenuMatchResult* result = nullptr;
-        EXPECT_TRUE(FramesUntil(
-            [&] {
-                result = Menus().MenuMatchResult.Get();
-                return result && result->IsOpen() && result->finishMatchResult.has_value();
-            },
-            600))
-            << "the match never ends in its redeemed result";
-        return result;
-    }
     // Back on the hub from the result screen.
     void BackToTheHub(courtrover::MenuMatchResult& result) {
         ASSERT_TRUE(FramesUntil(
@@ -95,9 +82,9 @@ TEST_F(PiggyBankFromAMatch, TheVictoryPackOfAWonMatchOpenedAddsItsKindsPointsOnc
     const Json bankBefore = ReadOnly("PiggyBank");
     ASSERT_EQ(bankBefore.value("Points", -1), 0);
 
-    courtrover::MenuMatchResult* result = PlayAMatch();
+    courtrover::MenuMatchResult* result = PlayMatchSettledAs(true);
     ASSERT_TRUE(result);
-    ASSERT_TRUE(result->IsWin()) << "the seed's match from the hub is won";
+    ASSERT_TRUE(result->IsWin()) << "the settled match is won";
     const Json won = ReadOnly("VictoryPacks")["CardPacks"];
     ASSERT_EQ(won.size(), 1u) << "the won match brings a victory pack";
     const std::string uid = won[0].value("UID", "");

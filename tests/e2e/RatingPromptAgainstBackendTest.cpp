@@ -43,43 +43,6 @@ protected:
         GameAgainstBackend::SetUp();
     }
 
-    // Match-making from the hub; the device plays, and in the match's last seconds the testers' cheat
-    // decides it, which the result screen then redeems.
-    courtrover::MenuMatchResult* PlayMatchSettledAs(bool userWins) {
-        MenuManager::Current()->ShowMatchScreen(nullptr, true);
-        courtrover::MenuMatch* making = MenuManager::Current()->MenuMatch.Get();
-        EXPECT_TRUE(
-            FramesUntil([&] { return making->state == courtrover::MenuMatch::State::StartingMatch; }, 60))
-            << "match-making never starts the match";
-        courtrover::Game* game = nullptr;
-        EXPECT_TRUE(FramesUntil(
-            [&] {
-                // Asked without the match scene's root, which between matches answers with an error line.
-                game = courtrover::Game::FirstActive();
-                // The last game minute of the second period, a few real seconds before its end: the back
-                // end takes no final score before a match could have ended, and the match's intro and
-                // half-time have given it more than that. With the ball held no shot in the air can still
-                // change the settled score.
-                return game && !game->isTutor && game->intro == 0 && game->period == 2 &&
-                       game->TimeLeftThisPeriod() < 60 && game->CheatCanActOnPlay() && game->hasBall >= 0;
-            },
-            300))
-            << "no match gets under way in " << engine::SceneManager::ActiveScene().Name()
-            << (game ? " (a match, intro " + std::to_string(game->intro) + ")" : "");
-        if (!game) return nullptr;
-        game->CheatSimulateResult(userWins);
-        courtrover::MenuMatchResult* result = nullptr;
-        EXPECT_TRUE(FramesUntil(
-            [&] {
-                const MenuManager* manager = MenuManager::Current();
-                result = manager ? manager->MenuMatchResult.Get() : nullptr;
-                return result && result->finishMatchResult.has_value();
-            },
-            120))
-            << "the match never ends in its redeemed result";
-        return result;
-    }
-
     // A few seconds of frames, long past the review stand-in's answer to any request.
     void AFewSeconds() {
         FramesUntil([] { return false; }, 2);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "account/GameEnginePlayerAccountError.h"
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "competition/LeagueManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +20,7 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameProfile.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
@@ -63,6 +66,17 @@ engine::DateTime ServerNow() {
 
 std::string EndsIn(const std::string& remaining) {
     return GameEngineLocalization::Translate("ENDS IN: {0}", remaining);
+}
+
+// Which board the player chose, once it is shown; the league is none and "league".
+void ReportSelected(const Leaderboard& board, const std::string& name) {
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+        analytics->LeaderboardSelected(board, name);
+}
+
+bool DebugLeaderboards() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    return profile && profile->debugLeaderboards;
 }
 
 int32_t SecondsUntil(const engine::DateTime& end) {
@@ -125,12 +139,17 @@ void PopupLeaderboard::OnMenuOpen() {
         panelLeaderboardTypeLeague->Owner().SetActive(!leaguesDisabled);
     }
     SetShown(panelNoMatches, false);
+    SetShown(panelDebug, false);
     SetShown(panelLeaderboard, true);
     SetShown(panelPrizesInfo, false);
     SetShown(panelLastWeek, false);
     SetShown(panelLeaguePromote, false);
     SetShown(panelLeaderboardResult, false);
-    if (panelLeagueInfo) panelLeagueInfo->Owner().SetActive(false);
+    if (panelLeagueInfo) {
+        panelLeagueInfo->HidePages();
+        panelLeagueInfo->SetRules();
+        panelLeagueInfo->Owner().SetActive(false);
+    }
     selectedLeaderboard = {};
     leaderboard.reset();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
@@ -176,6 +195,7 @@ void PopupLeaderboard::OnButtonInfoClicked() {
     GameEngineAudio::ClickIfAwake();
     if (!IsLeagueSelected()) return SetShown(panelPrizesInfo, true);
     if (!panelLeagueInfo) return;
+    panelLeagueInfo->ShowPage(PanelLeaderboardLeagueInfo::Page::Overview);
     panelLeagueInfo->Refresh();
     panelLeagueInfo->Owner().SetActive(true);
 }
@@ -187,15 +207,16 @@ void PopupLeaderboard::SelectLeaderboardType(PanelLeaderboardTypeNode* tab, bool
         if (each) each->SetSelected(each == tab);
     leaderboard.reset();
     selectedLeaderboard = Ref<PanelLeaderboardTypeNode>(tab);
-    UpdateLeaderboard(force);
+    UpdateLeaderboard(force, true);
 }
 
-void PopupLeaderboard::UpdateLeaderboard(bool force) {
+void PopupLeaderboard::UpdateLeaderboard(bool force, bool report) {
     StopAllRoutines();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const auto rules =
         LeagueManager::Instance()->GetLeagueConfiguration(account ? account->userProfile.league() : 0);
     SetShown(panelCardBonus, false);
+    SetShown(panelDebug, IsLeagueSelected() && DebugLeaderboards());
     if (IsLeagueSelected()) {
         const std::string name =
             GameEngineLocalization::Translate("{0} LEAGUE", rules ? rules->Name : std::string());
@@ -227,23 +248,30 @@ void PopupLeaderboard::UpdateLeaderboard(bool force) {
         buttonInfo->Owner().SetActive(IsLeagueSelected() ||
                                       (selectedLeaderboard && selectedLeaderboard->hasPrizes));
     if (IsLeagueSelected())
-        GetLeague(force);
+        GetLeague(force, report);
     else if (selectedLeaderboard)
-        GetLeaderboard();
+        GetLeaderboard(report);
 }
 
 bool PopupLeaderboard::StillAsking(const Ref<PanelLeaderboardTypeNode>& tab) const {
     return Owner().ActiveSelf() && selectedLeaderboard == tab;
 }
 
-void PopupLeaderboard::GetLeague(bool force) {
+void PopupLeaderboard::GetLeague(bool force, bool report) {
+    const auto shown = [report](PopupLeaderboard& popup) {
+        popup.RebuildLeague();
+        if (report) ReportSelected({}, "league");
+    };
+    // A waiting end of the cycle is presented from the group held, which the back end asked again would
+    // only repeat.
+    if (LeagueManager::Instance()->ShouldShowLeagueResults()) return shown(*this);
     ShowSpinner(GameEngineLocalization::Translate("UPDATING"), 0);
     Ref<PopupLeaderboard> self(this);
     const Ref<PanelLeaderboardTypeNode> tab = selectedLeaderboard;
     LeagueManager::Instance()->UpdateLeague(
         "PopupLeaderboard",
-        [self, tab] {
-            if (self && self->StillAsking(tab)) self->RebuildLeague();
+        [self, tab, shown] {
+            if (self && self->StillAsking(tab)) shown(*self);
         },
         force);
 }
@@ -317,26 +345,26 @@ engine::Routine PopupLeaderboard::MoveOwnRow(League league, int32_t oldPosition,
     ShowList(added > 0);
 }
 
-void PopupLeaderboard::GetLeaderboard() {
+void PopupLeaderboard::GetLeaderboard(bool report) {
     ShowSpinner(GameEngineLocalization::Translate("UPDATING"), 0);
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const Ref<PanelLeaderboardTypeNode> tab = selectedLeaderboard;
     if (!account) return OnBoardError();
-    if (!tab->isFriends) return RequestBoard(tab, std::nullopt);
+    if (!tab->isFriends) return RequestBoard(tab, std::nullopt, report);
     Ref<PopupLeaderboard> self(this);
     account->GetFriendsList(
-        [self, tab](const std::vector<playfab::FriendInfo>& friends) {
-            if (self) self->RequestBoard(tab, friends);
+        [self, tab, report](const std::vector<playfab::FriendInfo>& friends) {
+            if (self) self->RequestBoard(tab, friends, report);
         },
-        [self, tab](const playfab::PlayFabError&) {
+        [self, tab, report](const playfab::PlayFabError&) {
             engine::Log::Warning("Error getting friends list");
-            if (self) self->RequestBoard(tab, std::nullopt);
+            if (self) self->RequestBoard(tab, std::nullopt, report);
         },
         true, true);
 }
 
 void PopupLeaderboard::RequestBoard(const Ref<PanelLeaderboardTypeNode>& tab,
-                                    std::optional<std::vector<playfab::FriendInfo>> friends) {
+                                    std::optional<std::vector<playfab::FriendInfo>> friends, bool report) {
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account || !tab) return;
     LeaderboardRequest request;
@@ -347,15 +375,15 @@ void PopupLeaderboard::RequestBoard(const Ref<PanelLeaderboardTypeNode>& tab,
     // An answer for a tab no longer shown (or a closed popup) is dropped.
     account->GetLeaderboard(
         request,
-        [self, tab](const Leaderboard& board) {
-            if (self && self->StillAsking(tab)) self->OnBoard(board);
+        [self, tab, report](const Leaderboard& board) {
+            if (self && self->StillAsking(tab)) self->OnBoard(board, report);
         },
         [self, tab](const GameEnginePlayerAccountError&) {
             if (self && self->StillAsking(tab)) self->OnBoardError();
         });
 }
 
-void PopupLeaderboard::OnBoard(const Leaderboard& board) {
+void PopupLeaderboard::OnBoard(const Leaderboard& board, bool report) {
     SetShown(panelNoFriends, false);
     leaderboard = board;
     if (buttonLastWeek)
@@ -369,6 +397,7 @@ void PopupLeaderboard::OnBoard(const Leaderboard& board) {
     const int32_t added = AddLeaderboardEntries(board.entries, board.playerEntry, false);
     ShowList(added > 0);
     if (selectedLeaderboard && selectedLeaderboard->isFriends && added == 0) SetShown(panelNoFriends, true);
+    if (report && selectedLeaderboard) ReportSelected(board, selectedLeaderboard->name);
 }
 
 void PopupLeaderboard::OnBoardError() {
@@ -396,6 +425,50 @@ void PopupLeaderboard::AddPrizes(const Leaderboard& board) {
             if (auto sprite = PlaceholderArt::Picture("Currency/" + rank.Currency))
                 row->imageCurrency->SetSprite(sprite);
     }
+}
+
+// ---- testers' buttons ----
+
+void PopupLeaderboard::OnDebugNewLeagueClicked() {
+    GameEngineAudio::ClickIfAwake();
+    ShowSpinner(GameEngineLocalization::Translate("END LEAGUE CYCLE..."), 0);
+    Ref<PopupLeaderboard> self(this);
+    LeagueManager::Instance()->StartNewLeague(
+        kDebugLeagueSeconds,
+        [self] {
+            if (!self) return;
+            self->HideSpinner();
+            self->UpdateLeaderboard(true);
+        },
+        [self](const GameEnginePlayerAccountErrorExecute& error) {
+            engine::Log::Warning("Error " + error.errorMessage);
+            if (self) self->HideSpinner();
+        });
+}
+
+void PopupLeaderboard::OnDebugLeagueActionClicked(const std::string& action, bool waits) {
+    GameEngineAudio::ClickIfAwake();
+    if (waits) ShowSpinner(GameEngineLocalization::Translate("SIMULATING..."), 0);
+    Ref<PopupLeaderboard> self(this);
+    LeagueManager::Instance()->LeagueDebugAction(action, [self, waits] {
+        if (!self) return;
+        self->HideSpinner();
+        self->UpdateLeaderboard(waits);
+    });
+}
+
+void PopupLeaderboard::OnDebugWinClicked(bool set) {
+    GameEngineAudio::ClickIfAwake();
+    ShowSpinner(GameEngineLocalization::Translate("SIMULATING GAME..."), 0);
+    Ref<PopupLeaderboard> self(this);
+    LeagueManager::Instance()->UpdateLeague(
+        set ? "SimulateSetWin" : "SimulateAddWin",
+        [self] {
+            if (!self) return;
+            self->HideSpinner();
+            self->UpdateLeaderboard(false);
+        },
+        true, set ? debugSetWinPoints : debugAddWinPoints, set ? std::optional<bool>(true) : std::nullopt);
 }
 
 // ---- the list ----

@@ -130,6 +130,15 @@ public:
     // The result being presented, until its prize is collected.
     std::optional<LeaderboardResult> leaderboardResult;
 
+    // Testers' buttons over the league group, while the leaderboards' debug switch is on; the back end
+    // answers them for test accounts only.
+    engine::Ref<engine::SceneObject> panelDebug;
+    // The points the add-win and set-win buttons send.
+    int32_t debugAddWinPoints = 100;
+    int32_t debugSetWinPoints = 1000;
+    // How long a league started by the testers' button lasts.
+    static constexpr int32_t kDebugLeagueSeconds = 60;
+
     engine::Ref<PanelLeaderboardTypeNode> selectedLeaderboard;
     std::optional<Leaderboard> leaderboard;
     // The rows of the list in order, the own row's place among them kept empty.
@@ -156,6 +165,12 @@ public:
     void OnRedeemLeagueResults();
     void OnCollectPrizeClicked();
 
+    void OnDebugNewLeagueClicked();
+    // "End", "Up" and "Down" wait under a spinner and ask for the group again; the zone placements show the
+    // group their answer brought.
+    void OnDebugLeagueActionClicked(const std::string& action, bool waits);
+    void OnDebugWinClicked(bool set);
+
     // "Country" and the player's country when the boards list it, else the rest of the world.
     static std::string GetCountryCode();
     static std::string GetLeaderboardStatistics(const PanelLeaderboardTypeNode& tab);
@@ -172,13 +187,14 @@ public:
 private:
     std::array<PanelLeaderboardTypeNode*, 4> Tabs() const;
     bool IsLeagueSelected() const;
-    void UpdateLeaderboard(bool force);
-    void GetLeague(bool force);
+    // `report` tells the analytics which board the player chose once it is shown.
+    void UpdateLeaderboard(bool force, bool report = false);
+    void GetLeague(bool force, bool report);
     void RebuildLeague();
-    void GetLeaderboard();
+    void GetLeaderboard(bool report);
     void RequestBoard(const engine::Ref<PanelLeaderboardTypeNode>& tab,
-                      std::optional<std::vector<playfab::FriendInfo>> friends);
-    void OnBoard(const Leaderboard& board);
+                      std::optional<std::vector<playfab::FriendInfo>> friends, bool report);
+    void OnBoard(const Leaderboard& board, bool report);
     void OnBoardError();
     void AddPrizes(const Leaderboard& board);
     struct List {

@@ -2,6 +2,9 @@
 // four board tabs and the time until the board resets, the board's header with its title, card bonus and
 // info button, the scrolling list of rows with the own row kept in view under it, and the prizes overlay.
 
+#include <string>
+#include <vector>
+
 #include "competition/RankStatus.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -143,6 +146,47 @@ Node Board() {
 Node OwnRow() {
     return Node("PanelOwnRow", At(Anchor::Bottom, {0, 40}, {kListWidth, kRowHeight}))
         .Child(Node(PanelLeaderboardEntry::Layout()).Bind(&PopupLeaderboard::ownRow));
+}
+
+// The testers' buttons under the league group: a new short cycle, the group's end and league moved, the
+// player placed in a zone, and a won match's points added or set.
+Node DebugPanel() {
+    struct Action {
+        const char* name;
+        const char* caption;
+        const char* action;
+        bool waits;
+    };
+    static constexpr Action kActions[] = {
+        {"End", "END", "End", true},     {"Up", "UP", "Up", true},
+        {"Down", "DOWN", "Down", true},  {"Promote", "PROMOTE", "Promote", false},
+        {"Stay", "STAY", "Stay", false}, {"Demote", "DEMOTE", "Demote", false},
+    };
+    const auto button = [](const std::string& name, const char* caption) {
+        return ButtonNode("ButtonDebug" + name, At(Anchor::Left, {}, {172, 64}), caption, art::Plain(),
+                          text::Button());
+    };
+    std::vector<Node> buttons;
+    buttons.push_back(
+        button("NewLeague", "NEW LEAGUE").OnClick<PopupLeaderboard>([](PopupLeaderboard& popup) {
+            popup.OnDebugNewLeagueClicked();
+        }));
+    for (const Action& each : kActions)
+        buttons.push_back(
+            button(each.name, each.caption).OnClick<PopupLeaderboard>([each](PopupLeaderboard& popup) {
+                popup.OnDebugLeagueActionClicked(each.action, each.waits);
+            }));
+    buttons.push_back(button("AddWin", "ADD WIN").OnClick<PopupLeaderboard>([](PopupLeaderboard& popup) {
+        popup.OnDebugWinClicked(false);
+    }));
+    buttons.push_back(button("SetWin", "SET WIN").OnClick<PopupLeaderboard>([](PopupLeaderboard& popup) {
+        popup.OnDebugWinClicked(true);
+    }));
+    return Node("PanelDebug", At(Anchor::Bottom, {0, 170}, {kListWidth, 64}))
+        .Inactive()
+        .Row(16)
+        .Bind(&PopupLeaderboard::panelDebug)
+        .Children(std::move(buttons));
 }
 
 Node PrizesInfo() {
@@ -310,18 +354,22 @@ const Node& PanelLeaderboardEntry::Layout() {
                         [](PanelLeaderboardEntry & entry) -> auto& { return entry.medals.imageRank; }),
                 Label("LabelRank", At(Anchor::Left, {24, 0}, {90, 76}), {}, text::Value(40))
                     .Bind(&PanelLeaderboardEntry::labelRank),
+                // The picture in its frame; the rank badge stands beside the flag.
                 Node("ImageFrame", At(Anchor::Left, {140, 0}, {76, 76}))
                     .Picture(art::Icon({}, {}, palette::kInkDim))
                     .Bind(&PanelLeaderboardEntry::imageFrame)
-                    .Child(Node("RankStatus", Fill({8, 8, 8, 8}))
-                               .With<RankStatus>()
-                               .Bind(&PanelLeaderboardEntry::rankStatus)
-                               .Child(Node("LabelRankStatus", Fill())
-                                          .Text({}, {.size = 30,
-                                                     .color = palette::kNight,
-                                                     .wrap = false,
-                                                     .translate = false})
-                                          .Bind(&RankStatus::labelRank))),
+                    .Child(Node("ImageProfile", Fill({6, 6, 6, 6}))
+                               .Picture(art::Plain())
+                               .Bind(&PanelLeaderboardEntry::imageProfile)),
+                Node("RankStatus", At(Anchor::Left, {1116, 0}, {64, 64}))
+                    .Picture(art::Icon({}, {}, palette::kInkDim))
+                    .With<RankStatus>()
+                    .Bind(&PanelLeaderboardEntry::rankStatus)
+                    .Child(
+                        Node("LabelRankStatus", Fill())
+                            .Text({},
+                                  {.size = 30, .color = palette::kNight, .wrap = false, .translate = false})
+                            .Bind(&RankStatus::labelRank)),
                 Label("LabelName", At(Anchor::Left, {240, 0}, {390, 76}), {}, text::Value(36, Align::Left))
                     .Bind(&PanelLeaderboardEntry::labelName),
                 Label("LabelLeague", At(Anchor::Left, {680, 0}, {300, 76}), {}, text::Value(30))
@@ -380,7 +428,7 @@ const Node& PopupLeaderboard::Layout() {
                         art::Plain(), text::Button())
                  .Bind(&PopupLeaderboard::buttonLastWeek)
                  .Button(&PopupLeaderboard::OnLastWeekResultsClicked),
-             Header(), Board(), OwnRow(), PrizesInfo(), LastWeek(),
+             Header(), Board(), OwnRow(), DebugPanel(), PrizesInfo(), LastWeek(),
              PanelLeaderboardLeagueInfo::Layout().Bind(&PopupLeaderboard::panelLeagueInfo), LeaguePromote(),
              BoardResult()})
             .Setup<PopupLeaderboard>([](PopupLeaderboard& popup) {

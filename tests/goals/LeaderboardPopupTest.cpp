@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "competition/LeagueManager.h"
 #include "competition/RankStatus.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "goals/LeaderboardPopupFixture.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
@@ -30,6 +34,7 @@
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/ScrollViewSticky.h"
 
 namespace goalstest {
 namespace {
@@ -163,6 +168,47 @@ TEST_F(LeaderboardPopup, TheOwnRowClimbsFrom12To7InOneAndAThirdSecondsItsColours
     EXPECT_EQ(names[12], "12:PLAYER <12");
 }
 
+// Opened on a long group, the list scrolls over a second to the promotion line above the player's place, or
+// to his place when he stands in the promotion zone.
+TEST_F(LeaderboardPopup, TheListScrollsOverASecondToThePromotionLineAboveThePlayerOrToHisPlace) {
+    struct Case {
+        int ownPlace;
+        const char* target;
+    };
+    for (const Case c : {Case{50, "DividerPromote"}, Case{8, "PanelLeaderboardEntryOwnPlace"}}) {
+        SCOPED_TRACE(c.target);
+        LeagueManager::Instance()->Reset();
+        AnswerLeague(Group(100, c.ownPlace));
+        Open();
+        engine::ScrollRect& scroll = *popup->listScroll->scrollRect;
+        const float first = scroll.VerticalNormalizedPosition();
+        harness.Advance(0.45);
+        harness.StepFrames(1);
+        const float halfway = scroll.VerticalNormalizedPosition();
+        harness.Advance(0.7);
+        harness.StepFrames(2);
+        const float end = scroll.VerticalNormalizedPosition();
+        harness.Advance(1);
+        harness.StepFrames(2);
+        EXPECT_LT(end, 0.99f) << "scrolled down from the top";
+        EXPECT_GT((first - halfway) * (halfway - end), 0)
+            << "still on its way after half a second: " << first << ", " << halfway << ", " << end;
+        EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), end) << "and there after the second";
+        // The target stands in the middle of the view.
+        const engine::Transform* target = popup->content->Find(c.target);
+        ASSERT_TRUE(target);
+        engine::Vector3 view[4], node[4];
+        scroll.ViewRect()->GetWorldCorners(view);
+        target->Owner().GetRectTransform()->GetWorldCorners(node);
+        const float middle = (node[0].y + node[1].y) / 2;
+        EXPECT_GT(middle, view[0].y + (view[1].y - view[0].y) * 0.25f);
+        EXPECT_LT(middle, view[0].y + (view[1].y - view[0].y) * 0.75f);
+        popup->SetIsOpen(false);
+        popup->OnMenuClosed();
+        popup->Owner().SetActive(false);
+    }
+}
+
 TEST_F(LeaderboardPopup, TheSameGroupOpenedAgainDoesNotMove) {
     AnswerLeague(Group(30, 4));
     Open();
@@ -172,6 +218,31 @@ TEST_F(LeaderboardPopup, TheSameGroupOpenedAgainDoesNotMove) {
     EXPECT_TRUE(SameColour(popup->ownRow->imagePanelLeft->GetColor(), popup->ownRow->neutral.left))
         << "4 of 30 at 10 % is not promoted, and no move paints it";
     EXPECT_EQ(Sent("QueryLeague").size(), 2u) << "a tab's own press asks again";
+}
+
+// A row's picture: the template's without an address, the entry's kept one, else the account's picture for
+// that player at that address.
+TEST_F(LeaderboardPopup, ARowShowsThePictureItsEntryKeepsOrTheAccountHoldsForItsAddress) {
+    engine::Transform& parent = engine::SceneObject::Create("Rows").GetTransform();
+    auto& row = *courtrover::LayoutBuilder::Build(PanelLeaderboardEntry::Layout(), &parent)
+                     .GetComponent<PanelLeaderboardEntry>();
+    const auto picture = [] { return engine::Sprite::Create(std::make_shared<engine::Texture2D>(1, 1)); };
+    const std::shared_ptr<engine::Sprite> templatePicture = row.imageProfile->GetSprite();
+    const std::shared_ptr<engine::Sprite> kept = picture();
+    const std::shared_ptr<engine::Sprite> held = picture();
+    account->avatarCache[account->GetAvatarCacheName("P7", "https://pictures/p7.png")] = held;
+
+    LeaderboardEntry entry = Entry("P7", 10);
+    const int32_t asked = account->avatarsRequested;
+    row.Set(&entry, true, false, 1);
+    EXPECT_EQ(row.imageProfile->GetSprite(), templatePicture) << "no address, no picture asked for";
+    entry.Avatar = "https://pictures/p7.png";
+    row.Set(&entry, true, false, 1);
+    EXPECT_EQ(row.imageProfile->GetSprite(), held) << "the account's picture of that player";
+    entry.avatarSprite = kept;
+    row.Set(&entry, true, false, 1);
+    EXPECT_EQ(row.imageProfile->GetSprite(), kept) << "the entry's own comes first";
+    EXPECT_EQ(account->avatarsRequested, asked + 1) << "a kept picture is not asked for again";
 }
 
 TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheOwnLeague) {

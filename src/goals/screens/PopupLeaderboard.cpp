@@ -28,6 +28,7 @@
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
 #include "ui/PlaceholderArt.h"
+#include "ui/ScrollViewSticky.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -305,6 +306,7 @@ void PopupLeaderboard::RebuildLeague() {
                            shown->leagueEntrySelf->Position != newPosition;
         if (!moves) {
             added = AddLeaderboardEntries(EntriesOf(current), current.leagueEntrySelf, true);
+            if (added > 0) ScrollToOwnPlace(true, kScrollSeconds);
         } else {
             // The list starts from the old standings: the own row at its old place, in its old colours.
             const int32_t oldPosition = shown->leagueEntrySelf->Position;
@@ -316,6 +318,7 @@ void PopupLeaderboard::RebuildLeague() {
             const auto at = std::min(entries.size(), static_cast<size_t>(oldPosition - 1));
             entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), self);
             added = AddLeaderboardEntries(entries, self, true);
+            ScrollToOwnPlace(false, 0);
             StartRoutine(MoveOwnRow(current, oldPosition, newPosition));
         }
     }
@@ -343,6 +346,7 @@ engine::Routine PopupLeaderboard::MoveOwnRow(League league, int32_t oldPosition,
     // Moved: the list takes the new standings, the own row's place with them.
     const int32_t added = AddLeaderboardEntries(EntriesOf(league), league.leagueEntrySelf, true);
     ShowList(added > 0);
+    ScrollToOwnPlace(false, kScrollSeconds);
 }
 
 void PopupLeaderboard::GetLeaderboard(bool report) {
@@ -397,6 +401,7 @@ void PopupLeaderboard::OnBoard(const Leaderboard& board, bool report) {
     const int32_t added = AddLeaderboardEntries(board.entries, board.playerEntry, false);
     ShowList(added > 0);
     if (selectedLeaderboard && selectedLeaderboard->isFriends && added == 0) SetShown(panelNoFriends, true);
+    if (added > 0) ScrollToOwnPlace(false, kScrollSeconds);
     if (report && selectedLeaderboard) ReportSelected(board, selectedLeaderboard->name);
 }
 
@@ -476,7 +481,8 @@ void PopupLeaderboard::OnDebugWinClicked(bool set) {
 int32_t PopupLeaderboard::AddLeaderboardEntries(const std::vector<LeaderboardEntry>& entries,
                                                 const std::optional<LeaderboardEntry>& entrySelf,
                                                 bool showPromotions) {
-    return Fill({content, ownRow, rows}, entries, entrySelf, showPromotions);
+    return Fill({content, ownRow, rows, &ownPlace, &preferredAutoScrollToNode}, entries, entrySelf,
+                showPromotions);
 }
 
 int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& entries,
@@ -491,8 +497,9 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
     bool allPromoted = true;
     bool demotionPlaced = false;
     int32_t added = 0;
+    bool ownPlaced = false;
     const auto divider = [&list](const char* name, const char* caption, engine::Color colour) {
-        LayoutBuilder::Build(LeaderboardDivider::Layout(name, caption, colour), list.content.Get());
+        return &LayoutBuilder::Build(LeaderboardDivider::Layout(name, caption, colour), list.content.Get());
     };
     const auto addRow = [&](const LeaderboardEntry& entry) {
         auto* row = LayoutBuilder::Build(PanelLeaderboardEntry::Layout(), list.content.Get())
@@ -506,7 +513,8 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
     for (const LeaderboardEntry& entry : entries) {
         if (zones && allPromoted && !zones->WillPromote(entry.Position, count)) {
             allPromoted = false;
-            divider("DividerPromote", "PROMOTION ZONE", layout::palette::kGreen);
+            engine::SceneObject* line = divider("DividerPromote", "PROMOTION ZONE", layout::palette::kGreen);
+            if (!ownPlaced && list.divider) *list.divider = Ref<engine::SceneObject>(line);
         }
         if (zones && !demotionPlaced && zones->WillDemote(entry.Position, count)) {
             demotionPlaced = true;
@@ -514,10 +522,13 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
         }
         // The own entry's place in the list is the row that stands for the own row kept in view.
         PanelLeaderboardEntry* row = addRow(entry);
-        if (entry.PlayFabId == own)
+        if (entry.PlayFabId == own) {
             row->Owner().SetName("PanelLeaderboardEntryOwnPlace");
-        else
+            ownPlaced = true;
+            if (list.ownPlace) *list.ownPlace = Ref<engine::SceneObject>(&row->Owner());
+        } else {
             ++added;
+        }
     }
     if (list.ownRow) {
         list.ownRow->Owner().SetActive(entrySelf.has_value());
@@ -554,12 +565,27 @@ int32_t PopupLeaderboard::GetSiblingIndexForPosition(const std::vector<Leaderboa
 
 void PopupLeaderboard::Clear(List list) {
     list.rows.clear();
+    if (list.ownPlace) *list.ownPlace = {};
+    if (list.divider) *list.divider = {};
     DestroyChildren(list.content);
     if (list.ownRow) list.ownRow->Owner().SetActive(false);
 }
 
 void PopupLeaderboard::ClearList() {
-    Clear({content, ownRow, rows});
+    Clear({content, ownRow, rows, &ownPlace, &preferredAutoScrollToNode});
+}
+
+void PopupLeaderboard::ScrollToOwnPlace(bool toDivider, float seconds) {
+    if (!listScroll || !ownPlace) return;
+    // Laid out first, so that the places are where they will be drawn.
+    listScroll->Rebuild();
+    engine::RectTransform* line =
+        toDivider && preferredAutoScrollToNode ? preferredAutoScrollToNode->GetRectTransform() : nullptr;
+    engine::RectTransform* place = ownPlace->GetRectTransform();
+    if (line)
+        listScroll->ScrollTo(line, seconds, line->GetRect().height * 0.5f - place->GetRect().height + 16);
+    else
+        listScroll->ScrollTo(place, seconds, 0);
 }
 
 void PopupLeaderboard::ClearPrizes() {

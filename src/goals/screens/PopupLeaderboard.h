@@ -30,6 +30,7 @@ class CountingValue;
 class PanelLeaderboardEntry;
 class PanelLeaderboardLeagueInfo;
 class RankStatus;
+class ScrollViewSticky;
 struct LeagueConfiguration;
 
 // The tab of one board: its name picks its title and picture, its statistic what is asked for.
@@ -60,6 +61,8 @@ public:
     static constexpr const char* kUpdateTime = "UpdateTime";
     // How long the own row takes to climb or fall to its new place.
     static constexpr float kOwnRowMoveSeconds = 1.3f;
+    // How long the list takes to scroll to the player's place.
+    static constexpr float kScrollSeconds = 1.0f;
     static constexpr const char* kRestOfWorld = "ROW";
 
     // What the results panel shows.
@@ -72,6 +75,12 @@ public:
 
     engine::Ref<engine::SceneObject> panelLeaderboard;
     engine::Ref<engine::Transform> content;
+    // Scrolls the list to the player's place.
+    engine::Ref<ScrollViewSticky> listScroll;
+    // The place of the own row in the list, and the promotion line above it, which the list scrolls to
+    // rather than the place so that the zone shows.
+    engine::Ref<engine::SceneObject> ownPlace;
+    engine::Ref<engine::SceneObject> preferredAutoScrollToNode;
     // The own row, kept in view under the list.
     engine::Ref<PanelLeaderboardEntry> ownRow;
     engine::Ref<engine::Text> labelHeader;
@@ -201,6 +210,9 @@ private:
         const engine::Ref<engine::Transform>& content;
         const engine::Ref<PanelLeaderboardEntry>& ownRow;
         std::vector<engine::Ref<PanelLeaderboardEntry>>& rows;
+        // Where the list keeps its own place and the line above it, when it scrolls to them.
+        engine::Ref<engine::SceneObject>* ownPlace = nullptr;
+        engine::Ref<engine::SceneObject>* divider = nullptr;
     };
     int32_t Fill(List list, const std::vector<LeaderboardEntry>& entries,
                  const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions);
@@ -208,6 +220,9 @@ private:
     void ClearList();
     void ClearPrizes();
     void ShowList(bool rowsAdded);
+    // Over `seconds`, to the promotion line above the own place when asked and there is one, else to the
+    // place.
+    void ScrollToOwnPlace(bool toDivider, float seconds);
     void OpenProfile(const std::string& playerId);
     bool StillAsking(const engine::Ref<PanelLeaderboardTypeNode>& tab) const;
     engine::Routine MoveOwnRow(League league, int32_t oldPosition, int32_t newPosition);

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
@@ -21,6 +22,7 @@
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/ScrollViewSticky.h"
 
 namespace courtrover {
 
@@ -37,6 +39,16 @@ const Node& ResultConfetti() {
     return burst;
 }
 
+// A player's rank on its badge.
+Node RankBadge(Place place) {
+    return Node("RankStatus", place)
+        .Picture(art::Icon({}, {}, palette::kInkDim))
+        .With<RankStatus>()
+        .Child(Node("LabelRankStatus", Fill())
+                   .Text({}, {.size = 30, .color = palette::kNight, .wrap = false, .translate = false})
+                   .Bind(&RankStatus::labelRank));
+}
+
 // The player on a finished board's result: his picture, his rank badge, his name and his flag in a row.
 Node ResultProfile() {
     return Node("PanelProfile", At(Anchor::Top, {0, -230}, {900, 84}))
@@ -44,14 +56,7 @@ Node ResultProfile() {
             Node("ImageProfile", At(Anchor::Left, {0, 0}, {80, 80}))
                 .Picture(art::Plain())
                 .Bind(&PopupLeaderboard::imageResultProfile),
-            Node("RankStatus", At(Anchor::Left, {96, 0}, {64, 64}))
-                .Picture(art::Icon({}, {}, palette::kInkDim))
-                .With<RankStatus>()
-                .Bind(&PopupLeaderboard::resultRankStatus)
-                .Child(
-                    Node("LabelRankStatus", Fill())
-                        .Text({}, {.size = 30, .color = palette::kNight, .wrap = false, .translate = false})
-                        .Bind(&RankStatus::labelRank)),
+            RankBadge(At(Anchor::Left, {96, 0}, {64, 64})).Bind(&PopupLeaderboard::resultRankStatus),
             Label("LabelName", At(Anchor::Left, {180, 0}, {600, 76}), {}, text::Value(40, Align::Left))
                 .Bind(&PopupLeaderboard::labelResultName),
             Node("ImageCountry", At(Anchor::Right, {0, 0}, {90, 60}))
@@ -126,6 +131,10 @@ Node Board() {
         .Children({
             Node("ScrollView", Fill())
                 .ScrollView(false, true)
+                .With<ScrollViewSticky>([](ScrollViewSticky& list) {
+                    list.scrollRect = list.Owner().GetComponent<engine::ScrollRect>();
+                })
+                .Bind(&PopupLeaderboard::listScroll)
                 .Child(Node("Content", content)
                            .Column(8)
                            .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
@@ -361,15 +370,7 @@ const Node& PanelLeaderboardEntry::Layout() {
                     .Child(Node("ImageProfile", Fill({6, 6, 6, 6}))
                                .Picture(art::Plain())
                                .Bind(&PanelLeaderboardEntry::imageProfile)),
-                Node("RankStatus", At(Anchor::Left, {1116, 0}, {64, 64}))
-                    .Picture(art::Icon({}, {}, palette::kInkDim))
-                    .With<RankStatus>()
-                    .Bind(&PanelLeaderboardEntry::rankStatus)
-                    .Child(
-                        Node("LabelRankStatus", Fill())
-                            .Text({},
-                                  {.size = 30, .color = palette::kNight, .wrap = false, .translate = false})
-                            .Bind(&RankStatus::labelRank)),
+                RankBadge(At(Anchor::Left, {1116, 0}, {64, 64})).Bind(&PanelLeaderboardEntry::rankStatus),
                 Label("LabelName", At(Anchor::Left, {240, 0}, {390, 76}), {}, text::Value(36, Align::Left))
                     .Bind(&PanelLeaderboardEntry::labelName),
                 Label("LabelLeague", At(Anchor::Left, {680, 0}, {300, 76}), {}, text::Value(30))

@@ -40,4 +40,10 @@ struct LeagueDebugActionRequest {
 };
 ENGINE_RECORD(LeagueDebugActionRequest, Action);
 
+// What "StartNewLeague" is sent: how long the test account's next group lasts.
+struct StartNewLeagueRequest {
+    int32_t LeagueTimeInSeconds = 0;
+};
+ENGINE_RECORD(StartNewLeagueRequest, LeagueTimeInSeconds);
+
 }  // namespace courtrover

@@ -36,6 +36,7 @@ struct NoArguments;
 struct QueryLeagueArguments;
 struct GetLeagueEntriesRequest;
 struct LeagueDebugActionRequest;
+struct StartNewLeagueRequest;
 struct PlayerLoginRequest;
 struct PullMatchConfigurationRequest;
 struct ShopPurchaseArguments;
@@ -260,6 +261,9 @@ inline constexpr ServerFunction<NoArguments, engine::Json> GetLeaderboardResult{
 // Test accounts only: the reply's "League" is the group after the action.
 inline constexpr ServerFunction<LeagueDebugActionRequest, engine::Json> LeagueDebugAction{
     "LeagueDebugAction"};
+// Test accounts only: the group ends now, evaluated, and the next one lasts the seconds asked; the reply's
+// "League" is that next group.
+inline constexpr ServerFunction<StartNewLeagueRequest, engine::Json> StartNewLeague{"StartNewLeague"};
 
 // ---- debug probes ----
 inline constexpr ServerFunction<NoArguments, ServerStatsReply> ServerStats{"ServerStats"};

@@ -298,6 +298,26 @@ void LeagueManager::LeagueDebugAction(const std::string& action, std::function<v
         std::move(onDone));
 }
 
+void LeagueManager::StartNewLeague(int32_t seconds, std::function<void()> onStarted, ErrorCallback onError) {
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) {
+        if (onError)
+            onError(GameEnginePlayerAccountErrorExecute::NewError(ServerFunctions::StartNewLeague.name,
+                                                                  "No account", 0));
+        return;
+    }
+    engine::Ref<LeagueManager> self(this);
+    account->ExecuteTyped(
+        ServerFunctions::StartNewLeague, StartNewLeagueRequest{seconds},
+        [self, onStarted = std::move(onStarted)](const engine::Json& reply) {
+            if (self) self->league = self->ReadLeague(reply);
+            if (onStarted) onStarted();
+        },
+        [onError = std::move(onError)](const GameEnginePlayerAccountErrorExecute& error) {
+            if (onError) onError(error);
+        });
+}
+
 std::optional<LeaderboardEntry> LeagueManager::SortLeagueEntries(std::vector<LeaderboardEntry>* entries) {
     if (!entries || entries->empty()) return std::nullopt;
     // Tagged by their place as received, so that the first entry is found again whatever its score's ties.

@@ -82,6 +82,9 @@ public:
     // A test account's league moved by the leaderboard popup's debug buttons ("End", "Up", "Down",
     // "Promote", "Stay", "Demote"); onDone runs after the answer or a failure.
     void LeagueDebugAction(const std::string& action, std::function<void()> onDone);
+    // A test account's group ended now, evaluated, and the next one lasting `seconds`: onStarted after the
+    // answer (the group held is then the new one), onError alone after a failure.
+    void StartNewLeague(int32_t seconds, std::function<void()> onStarted, ErrorCallback onError);
 
     bool ShouldShowAnyResults() const { return ShouldShowLeaderboardResults() || ShouldShowLeagueResults(); }
     bool ShouldShowLeaderboardResults() const { return leaderboardResult.has_value(); }

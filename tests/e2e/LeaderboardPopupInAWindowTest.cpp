@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@
 #include "competition/RankStatus.h"
 #include "engine/text/Ascii.h"
 #include "engine/ui/Text.h"
+#include "framework/GameProfile.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
+#include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "ui/ConfettiEffect.h"
+#include "ui/ScrollViewSticky.h"
 #include "ui/screens/MenuManager.h"
 
 namespace e2e {
@@ -36,8 +40,8 @@ protected:
 
     static courtrover::MenuManager& Menus() { return *courtrover::MenuManager::Current(); }
     static PopupLeaderboard& Popup() { return *Menus().PopupLeaderboard; }
-    void OpenFromTheHub() {
-        ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub());
+    void OpenFromTheHub(const std::function<void(courtrover::backend::StoreTransaction&)>& alsoStore = {}) {
+        ASSERT_NO_FATAL_FAILURE(PlayerOnTheHub(alsoStore));
         ClickOn(Menus().MenuMain->buttonLeaders->Owner());
         ASSERT_TRUE(FramesUntil([] { return Opened(&Popup()); })) << "the popup did not open";
         ASSERT_TRUE(FramesUntil([] { return !Popup().rows.empty() && !Popup().IsSpinnerActive(); }))
@@ -92,9 +96,13 @@ TEST_F(LeaderboardPopupInAWindow, TheHubsButtonShowsTheStoredLeagueGroupInScoreO
     for (const auto& [id, name] : members)
         idsByName[engine::ToUpperAscii(name)].push_back(id);
     PanelLeaderboardEntry* member = nullptr;
+    const engine::Rect view = ScreenRect(Popup().listScroll->Owner());
     for (const auto& row : Popup().rows) {
         const auto named = idsByName.find(row->labelName->GetText());
-        if (!member && named != idsByName.end() && named->second.size() == 1) member = row.Get();
+        // The list has scrolled to the player's zone: a row in view.
+        const engine::Vector2 centre = ScreenRect(row->Owner()).Center();
+        if (!member && named != idsByName.end() && named->second.size() == 1 && view.Contains(centre))
+            member = row.Get();
     }
     ASSERT_NE(member, nullptr);
     const std::string memberId = idsByName[member->labelName->GetText()].front();
@@ -180,6 +188,83 @@ TEST_F(LeaderboardPopupInAWindow, ACollectedLeagueGroupIsPresentedWithThePlayers
     EXPECT_GT(piecesSeen, 5) << "confetti pieces drawn in their colours over the panel";
     ASSERT_TRUE(FramesUntil([&] { return popup.resultConfettiParent->ChildCount() == 0; }, 6 * 60))
         << "the burst ends by itself";
+}
+
+// The info button of the league tab opens the leagues' overview, every league of the back end's content
+// side by side with the player's marked; its rules tab shows how a cycle is ranked.
+TEST_F(LeaderboardPopupInAWindow, TheLeagueInfoShowsEveryLeagueAndItsRulesPage) {
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheHub());
+    PopupLeaderboard& popup = Popup();
+    ClickOn(popup.buttonInfo->Owner());
+    courtrover::PanelLeaderboardLeagueInfo& info = *popup.panelLeagueInfo;
+    ASSERT_TRUE(FramesUntil([&] { return info.Owner().ActiveInHierarchy(); }));
+    Frames(10);
+    Keep("leaderboard-league-overview");
+    ASSERT_EQ(info.overviewNodes.size(), 4u) << "the shipped content's leagues";
+    float previousX = -1;
+    for (const auto& node : info.overviewNodes) {
+        EXPECT_TRUE(Shows(node->labelLeagueName->GetText(), node->Owner()));
+        const float x = ScreenRect(node->Owner()).Center().x;
+        EXPECT_GT(x, previousX) << "the leagues side by side, lowest first";
+        previousX = x;
+    }
+    EXPECT_TRUE(info.overviewNodes[0]->imageHightlight->ActiveInHierarchy()) << "a new player's league";
+    EXPECT_FALSE(info.overviewNodes[1]->imageHightlight->ActiveInHierarchy());
+
+    ClickOn(Part(info, "Panel/PanelTabs/ButtonPageRULES"));
+    ASSERT_TRUE(FramesUntil([&] { return info.labelRules->Owner().ActiveInHierarchy(); }));
+    Frames(5);
+    Keep("leaderboard-league-rules");
+    EXPECT_TRUE(Shows(info.labelRules->GetText(), info.labelRules->Owner()));
+    EXPECT_NE(info.labelRules->GetText().find("7 DAYS"), std::string::npos) << info.labelRules->GetText();
+    EXPECT_FALSE(info.overviewNodes[0]->Owner().ActiveInHierarchy()) << "one page at a time";
+    ClickOn(Part(info, "Panel/ButtonClose"));
+    ASSERT_TRUE(FramesUntil([&] { return !info.Owner().ActiveInHierarchy(); }));
+}
+
+// A tester's buttons, shown under the league group with the leaderboards' debug switch on: "STAY" sets the
+// player's stored score to his group's middle place and the list shows him there; "END" ends the group on
+// the back end, which evaluates it, and the popup shows how the cycle ended for him.
+TEST_F(LeaderboardPopupInAWindow, ATestersButtonsMoveTheBackEndsLeagueAndThePopupFollows) {
+    courtrover::GameProfile::Instance()->debugLeaderboards.setValue(true);
+    struct SwitchOff {
+        ~SwitchOff() { courtrover::GameProfile::Instance()->debugLeaderboards.setValue(false); }
+    } switchOff;
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheHub([](courtrover::backend::StoreTransaction& store) {
+        ASSERT_TRUE(store.SetTestUser(PlayerID(), true));
+    }));
+    PopupLeaderboard& popup = Popup();
+    ASSERT_TRUE(popup.panelDebug->ActiveInHierarchy());
+    Keep("leaderboard-testers");
+    const engine::SceneObject& stay = Part(popup, "Frame/PanelDebug/ButtonDebugStay");
+    EXPECT_TRUE(Shows("STAY", stay));
+    const engine::Json before = ReadOnly("League");
+    ASSERT_TRUE(before.contains("Members")) << before.dump();
+    const int members = static_cast<int>(before["Members"].size());
+    // About the middle of the group: the members he ties with and those scoring meanwhile move him a little.
+    const auto inTheMiddle = [&popup, members] {
+        const int place = std::atoi(popup.ownRow->labelRank->GetText().c_str());
+        return place > members / 3 && place <= members * 2 / 3 + 1;
+    };
+
+    ClickOn(stay);
+    ASSERT_TRUE(FramesUntil([&] { return !popup.IsSpinnerActive() && inTheMiddle(); }))
+        << "the own row shows " << popup.ownRow->labelRank->GetText() << " of " << members + 1;
+    Frames(90);
+    EXPECT_TRUE(inTheMiddle()) << popup.ownRow->labelRank->GetText();
+    EXPECT_NE(ReadOnly("League").value("Score", -1), before.value("Score", -1)) << "the back end stored it";
+
+    ClickOn(Part(popup, "Frame/PanelDebug/ButtonDebugEnd"));
+    ASSERT_TRUE(FramesUntil([&] { return popup.panelLeaguePromote->ActiveInHierarchy(); }))
+        << "the ended group is not presented: spinner " << popup.IsSpinnerActive() << ", stored "
+        << ReadOnly("League").dump().substr(0, 300);
+    Frames(10);
+    Keep("leaderboard-testers-end");
+    EXPECT_TRUE(Shows("YOU WILL STAY IN YOUR CURRENT LEAGUE", popup.labelLeaguePromoteText->Owner()));
+    const std::string ranked = popup.labelLeaguePromoteRank->GetText();
+    EXPECT_EQ(ranked.rfind("YOU RANKED #", 0), 0u) << ranked;
+    EXPECT_TRUE(Shows(ranked, popup.labelLeaguePromoteRank->Owner()));
+    EXPECT_TRUE(ReadOnly("League").contains("Results")) << "evaluated on the back end";
 }
 
 }  // namespace

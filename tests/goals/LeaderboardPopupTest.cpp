@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,26 @@
 #include "competition/LeagueManager.h"
 #include "competition/RankStatus.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "goals/GoalsFixture.h"
+#include "goals/LeaderboardPopupFixture.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "shop/screens/PanelPrize.h"
+#include "shop/screens/ProgressiveRewardsNodes.h"
 #include "ui/ConfettiEffect.h"
 #include "ui/CountingValue.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/LayoutBuilder.h"
+#include "ui/LayoutStyle.h"
+#include "ui/ScrollViewSticky.h"
 
 namespace goalstest {
 namespace {
@@ -83,84 +90,6 @@ TEST(LeagueZones, SortingNumbersTheGroupAndKeepsTheOwnEntryFirstReceived) {
     std::vector<LeaderboardEntry> none;
     EXPECT_FALSE(LeagueManager::SortLeagueEntries(&none));
 }
-
-class LeaderboardPopup : public GoalsFixture {
-protected:
-    void SetUp() override {
-        GoalsFixture::SetUp();
-        LeagueManager::Instance()->Reset();
-        account->titleData->Leagues = Json::parse(R"({"LeagueCycleInDays":7,"LeagueConfigurations":[
-            {"Name":"STREET","Image":"LeagueStreet","Promote":10,"Demote":10,"CardPackBonus":0,"Prizes":[
-              {"RankMin":1,"RankMax":1,"CardPack":{"Content":[{"Type":"Currency","Currency":"GM","Amount":100},
-                                                           {"Type":"CardPack","SubType":"Gold","Amount":0}]}},
-              {"RankMin":2,"RankMax":5,"CardPack":{"Content":[{"Type":"Currency","Currency":"CN","Amount":500}]}},
-              {"RankMin":6,"RankMax":10,"CardPack":{"Content":[]}}]},
-            {"Name":"COLLEGE","Image":"LeagueCollege","Promote":10,"Demote":10,"CardPackBonus":10}]})");
-        if (!account->titleData->GameSettings_) account->titleData->GameSettings_.emplace();
-        account->titleData->GameSettings_->SupportedLeaderboardCountries =
-            std::vector<std::string>{"FR", "DE"};
-        courtrover::GameEngineSpinnerCanvas::RegisterTemplate();
-        engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
-        std::vector<std::string> problems;
-        popup = LayoutBuilder::Build(PopupLeaderboard::Layout(), &canvas, &problems)
-                    .GetComponent<PopupLeaderboard>();
-        EXPECT_EQ(problems, std::vector<std::string>{});
-    }
-
-    std::string Own() const { return account->userProfile.userPlayerAccountID; }
-
-    // A group of `count` in league 0 whose scores fall with the place, the own entry first as the back end
-    // sends it, at `ownPlace`.
-    Json Group(int count, int ownPlace) const {
-        Json entries = Json::array();
-        const auto score = [count](int place) { return (count - place + 1) * 10; };
-        entries.push_back(
-            {{"PlayFabId", Own()}, {"DisplayName", ""}, {"Score", score(ownPlace)}, {"League", 0}});
-        for (int place = 1; place <= count; ++place)
-            if (place != ownPlace)
-                entries.push_back({{"PlayFabId", "P" + std::to_string(place)},
-                                   {"DisplayName", "player <" + std::to_string(place)},
-                                   {"Score", score(place)},
-                                   {"League", 0}});
-        return {{"leagueUser", {{"ActiveLeague", 0}}},
-                {"leagueActive",
-                 {{"Current", 3},
-                  {"LeagueEnds",
-                   account->serverTimeUTC().AddSeconds(3600).ToString("yyyy-MM-ddTHH:mm:ss.fffZ")}}},
-                {"leagueEntries", entries}};
-    }
-    void AnswerLeague(const Json& group) { Answer("QueryLeague", Reply({{"League", group}})); }
-
-    void Open() {
-        // As the menu manager opens it: shown, its animator running and told it is open.
-        popup->Owner().SetActive(true);
-        harness.Step();
-        popup->Owner().GetComponent<engine::CanvasGroup>()->SetInteractable(true);
-        popup->SetIsOpen(true);
-        popup->OnMenuOpen();
-        harness.StepFrames(3);
-        popup->menuState = PopupLeaderboard::MenuState::Opened;
-        popup->OnMenuOpened();
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (int i = 0; i < popup->content->ChildCount(); ++i) {
-            engine::SceneObject& row = popup->content->GetChild(i)->Owner();
-            const auto* entry = row.GetComponent<PanelLeaderboardEntry>();
-            names.push_back(entry ? entry->labelRank->GetText() + ":" + entry->labelName->GetText()
-                                  : row.Name());
-        }
-        return names;
-    }
-    static bool SameColour(engine::Color a, engine::Color b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    }
-    PanelLeaderboardEntry* RowAt(int index) const {
-        return popup->content->GetChild(index)->Owner().GetComponent<PanelLeaderboardEntry>();
-    }
-
-    PopupLeaderboard* popup = nullptr;
-};
 
 TEST_F(LeaderboardPopup, TheLeagueGroupListsInScoreOrderWithItsZoneLinesAndTheOwnRowKeptInView) {
     AnswerLeague(Group(20, 5));
@@ -239,6 +168,47 @@ TEST_F(LeaderboardPopup, TheOwnRowClimbsFrom12To7InOneAndAThirdSecondsItsColours
     EXPECT_EQ(names[12], "12:PLAYER <12");
 }
 
+// Opened on a long group, the list scrolls over a second to the promotion line above the player's place, or
+// to his place when he stands in the promotion zone.
+TEST_F(LeaderboardPopup, TheListScrollsOverASecondToThePromotionLineAboveThePlayerOrToHisPlace) {
+    struct Case {
+        int ownPlace;
+        const char* target;
+    };
+    for (const Case c : {Case{50, "DividerPromote"}, Case{8, "PanelLeaderboardEntryOwnPlace"}}) {
+        SCOPED_TRACE(c.target);
+        LeagueManager::Instance()->Reset();
+        AnswerLeague(Group(100, c.ownPlace));
+        Open();
+        engine::ScrollRect& scroll = *popup->listScroll->scrollRect;
+        const float first = scroll.VerticalNormalizedPosition();
+        harness.Advance(0.45);
+        harness.StepFrames(1);
+        const float halfway = scroll.VerticalNormalizedPosition();
+        harness.Advance(0.7);
+        harness.StepFrames(2);
+        const float end = scroll.VerticalNormalizedPosition();
+        harness.Advance(1);
+        harness.StepFrames(2);
+        EXPECT_LT(end, 0.99f) << "scrolled down from the top";
+        EXPECT_GT((first - halfway) * (halfway - end), 0)
+            << "still on its way after half a second: " << first << ", " << halfway << ", " << end;
+        EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), end) << "and there after the second";
+        // The target stands in the middle of the view.
+        const engine::Transform* target = popup->content->Find(c.target);
+        ASSERT_TRUE(target);
+        engine::Vector3 view[4], node[4];
+        scroll.ViewRect()->GetWorldCorners(view);
+        target->Owner().GetRectTransform()->GetWorldCorners(node);
+        const float middle = (node[0].y + node[1].y) / 2;
+        EXPECT_GT(middle, view[0].y + (view[1].y - view[0].y) * 0.25f);
+        EXPECT_LT(middle, view[0].y + (view[1].y - view[0].y) * 0.75f);
+        popup->SetIsOpen(false);
+        popup->OnMenuClosed();
+        popup->Owner().SetActive(false);
+    }
+}
+
 TEST_F(LeaderboardPopup, TheSameGroupOpenedAgainDoesNotMove) {
     AnswerLeague(Group(30, 4));
     Open();
@@ -248,6 +218,31 @@ TEST_F(LeaderboardPopup, TheSameGroupOpenedAgainDoesNotMove) {
     EXPECT_TRUE(SameColour(popup->ownRow->imagePanelLeft->GetColor(), popup->ownRow->neutral.left))
         << "4 of 30 at 10 % is not promoted, and no move paints it";
     EXPECT_EQ(Sent("QueryLeague").size(), 2u) << "a tab's own press asks again";
+}
+
+// A row's picture: the template's without an address, the entry's kept one, else the account's picture for
+// that player at that address.
+TEST_F(LeaderboardPopup, ARowShowsThePictureItsEntryKeepsOrTheAccountHoldsForItsAddress) {
+    engine::Transform& parent = engine::SceneObject::Create("Rows").GetTransform();
+    auto& row = *courtrover::LayoutBuilder::Build(PanelLeaderboardEntry::Layout(), &parent)
+                     .GetComponent<PanelLeaderboardEntry>();
+    const auto picture = [] { return engine::Sprite::Create(std::make_shared<engine::Texture2D>(1, 1)); };
+    const std::shared_ptr<engine::Sprite> templatePicture = row.imageProfile->GetSprite();
+    const std::shared_ptr<engine::Sprite> kept = picture();
+    const std::shared_ptr<engine::Sprite> held = picture();
+    account->avatarCache[account->GetAvatarCacheName("P7", "https://pictures/p7.png")] = held;
+
+    LeaderboardEntry entry = Entry("P7", 10);
+    const int32_t asked = account->avatarsRequested;
+    row.Set(&entry, true, false, 1);
+    EXPECT_EQ(row.imageProfile->GetSprite(), templatePicture) << "no address, no picture asked for";
+    entry.Avatar = "https://pictures/p7.png";
+    row.Set(&entry, true, false, 1);
+    EXPECT_EQ(row.imageProfile->GetSprite(), held) << "the account's picture of that player";
+    entry.avatarSprite = kept;
+    row.Set(&entry, true, false, 1);
+    EXPECT_EQ(row.imageProfile->GetSprite(), kept) << "the entry's own comes first";
+    EXPECT_EQ(account->avatarsRequested, asked + 1) << "a kept picture is not asked for again";
 }
 
 TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheOwnLeague) {
@@ -260,7 +255,7 @@ TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheO
     AnswerLeague(Group(20, 5));
     Open();
     popup->buttonInfo->Press();
-    ASSERT_TRUE(info.Owner().ActiveSelf()) << "the league tab's info shows the leagues' prizes";
+    ASSERT_TRUE(info.Owner().ActiveSelf()) << "the league tab's info shows the leagues";
     ASSERT_EQ(info.headers.size(), 2u);
     EXPECT_TRUE(info.headers[0]->panelHighlight->ActiveSelf()) << "the player's league";
     EXPECT_FALSE(info.headers[1]->panelHighlight->ActiveSelf());
@@ -289,6 +284,57 @@ TEST_F(LeaderboardPopup, TheLeaguePrizesMarkOnlyTheRangeHoldingTheOwnPlaceInTheO
     popup->OnBackClicked();
     EXPECT_FALSE(info.Owner().ActiveSelf());
     EXPECT_TRUE(popup->Owner().ActiveSelf());
+}
+
+// The league tab's info opens on the overview of every league; its tabs show one page at a time.
+TEST_F(LeaderboardPopup, TheLeagueInfoOpensOnTheOverviewMarkingThePlayersLeagueAndItsTabsSwitchPages) {
+    using Page = courtrover::PanelLeaderboardLeagueInfo::Page;
+    courtrover::PanelLeaderboardLeagueInfo& info = *popup->panelLeagueInfo;
+    const auto shownPages = [&info] {
+        std::vector<bool> shown;
+        for (const Page page : {Page::Overview, Page::Rules, Page::Prizes})
+            shown.push_back(info.IsShown(page));
+        return shown;
+    };
+    const auto press = [&info](const char* path) {
+        info.GetTransform().Find(path)->Owner().GetComponent<engine::Button>()->Press();
+    };
+    AnswerLeague(Group(20, 5));
+    for (const int32_t league : {0, 1}) {
+        SCOPED_TRACE(league);
+        account->userProfile.userStatistics.insert_or_assign("League", league);
+        Open();
+        EXPECT_EQ(shownPages(), (std::vector<bool>{false, false, false})) << "no page before the info";
+        popup->buttonInfo->Press();
+        ASSERT_TRUE(info.Owner().ActiveSelf());
+        EXPECT_EQ(shownPages(), (std::vector<bool>{true, false, false}));
+        EXPECT_TRUE(SameColour(info.tabs[0]->GetColor(), courtrover::layout::palette::kAccent));
+        EXPECT_FALSE(SameColour(info.tabs[1]->GetColor(), courtrover::layout::palette::kAccent));
+        ASSERT_EQ(info.overviewNodes.size(), 2u);
+        std::vector<std::string> names;
+        std::vector<bool> marked, closed;
+        for (const auto& node : info.overviewNodes) {
+            names.push_back(node->labelLeagueName->GetText());
+            marked.push_back(node->imageHightlight->ActiveSelf());
+            closed.push_back(node->timeSpot->imageClosed->Owner().ActiveSelf());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"STREET", "COLLEGE"}));
+        EXPECT_EQ(marked, (std::vector<bool>{league == 0, league == 1}));
+        EXPECT_EQ(closed, (std::vector<bool>{true, league == 1})) << "closed up to the player's league";
+
+        press("Panel/PanelTabs/ButtonPageRULES");
+        EXPECT_EQ(shownPages(), (std::vector<bool>{false, true, false}));
+        EXPECT_EQ(info.labelRules->GetText(), "RANKING IS BASED ON TOTAL WINNINGS IN 7 DAYS (LEAGUE CYCLE)");
+        press("Panel/PanelTabs/ButtonPagePRIZES");
+        EXPECT_EQ(shownPages(), (std::vector<bool>{false, false, true}));
+        EXPECT_TRUE(SameColour(info.tabs[2]->GetColor(), courtrover::layout::palette::kAccent));
+        EXPECT_FALSE(SameColour(info.tabs[0]->GetColor(), courtrover::layout::palette::kAccent));
+        press("Panel/ButtonClose");
+        EXPECT_FALSE(info.Owner().ActiveSelf());
+        popup->SetIsOpen(false);
+        popup->OnMenuClosed();
+        popup->Owner().SetActive(false);
+    }
 }
 
 TEST_F(LeaderboardPopup, AFailedLeagueRefreshShowsTheNoMatchesPanelAndNoTime) {

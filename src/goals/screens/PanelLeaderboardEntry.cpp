@@ -1,12 +1,17 @@
 #include "goals/screens/PanelLeaderboardEntry.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "account/GameEngineCache.h"
 #include "account/Leaderboard.h"
 #include "account/PlayerAccount.h"
 #include "account/RankDefinition.h"
 #include "competition/LeagueManager.h"
 #include "competition/RankStatus.h"
+#include "competition/SeasonsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
@@ -29,7 +34,37 @@ void SetColour(const engine::Ref<engine::Image>& image, engine::Color colour) {
     if (image) image->SetColor(colour);
 }
 
+// The own row's frame is golden while his season's perk says so; every other row's is the profile's default.
+std::optional<engine::Color> ProfileFrame(const std::string& playerId) {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    if (!profile) return std::nullopt;
+    const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    const SeasonsManager* seasons = SeasonsManager::InstanceIfAwake();
+    const bool own = account && !playerId.empty() && playerId == account->userProfile.userPlayerAccountID;
+    return own && seasons && seasons->IsPerkActive(SeasonsManager::Perks::GoldenFrame)
+               ? profile->colorProfileFrameGolden
+               : profile->colorProfileFrameDefault;
+}
+
 }  // namespace
+
+void PanelLeaderboardEntry::ShowAvatar(const LeaderboardEntry& entry) {
+    if (!imageProfile || entry.Avatar.empty()) return;
+    if (entry.avatarSprite) return imageProfile->SetSprite(entry.avatarSprite);
+    PlayerAccount* account = PlayerAccount::InstanceIfAwake();
+    if (!account) return;
+    // The row may be gone, or show another player, by the time the picture arrives.
+    const engine::Ref<PanelLeaderboardEntry> self(this);
+    shownAvatar = entry.Avatar;
+    GameEngineCache::Request request = GameEngineCache::Request::DefaultGetAvatar();
+    account->GetAvatarFromURL(
+        entry.PlayFabId, entry.Avatar,
+        [self, url = entry.Avatar](std::shared_ptr<engine::Sprite> sprite, GameEngineCache::Result) {
+            if (sprite && self && self->imageProfile && self->shownAvatar == url)
+                self->imageProfile->SetSprite(std::move(sprite));
+        },
+        request);
+}
 
 void PanelLeaderboardEntry::Apply(const Colours& colours) {
     SetColour(imagePanelLeft, colours.left);
@@ -49,7 +84,7 @@ void PanelLeaderboardEntry::Set(const LeaderboardEntry* entry, bool showLeagues,
         Clear(false);
         return;
     }
-    SetColour(imageFrame, frameDefault);
+    SetColour(imageFrame, ProfileFrame(entry->PlayFabId).value_or(frameDefault));
     Apply(neutral);
     const auto league = LeagueManager::Instance()->GetLeagueConfiguration(entry->League);
     if (labelLeague) {
@@ -76,6 +111,8 @@ void PanelLeaderboardEntry::Set(const LeaderboardEntry* entry, bool showLeagues,
         imageCountry->Owner().SetActive(!entry->Country.empty());
         if (flag) imageCountry->SetSprite(flag);
     }
+    shownAvatar.clear();
+    ShowAvatar(*entry);
 }
 
 void PanelLeaderboardEntry::SetPromotion(const std::optional<LeagueConfiguration>& league, int32_t position,
@@ -98,7 +135,8 @@ void PanelLeaderboardEntry::Clear(bool /*isOwn*/) {
     for (const auto* label : {&labelRank, &labelScore, &labelLeague})
         if (*label) (*label)->SetText("---");
     medals.Show(0);
-    SetColour(imageFrame, frameDefault);
+    shownAvatar.clear();
+    SetColour(imageFrame, ProfileFrame({}).value_or(frameDefault));
 }
 
 void PanelLeaderboardEntry::OnClick() {

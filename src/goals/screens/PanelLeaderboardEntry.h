@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::Image> imageRankBackground;
     engine::Ref<engine::Text> labelName;
     engine::Ref<engine::Text> labelScore;
+    // The player's picture in its frame; a row without a picture address keeps the template's.
+    engine::Ref<engine::Image> imageProfile;
     engine::Ref<engine::Image> imageFrame;
     engine::Ref<RankStatus> rankStatus;
     engine::Ref<engine::Image> imageCountry;
@@ -61,6 +64,10 @@ public:
 
 private:
     void Apply(const Colours& colours);
+    // The entry's kept picture, else the one at its address once it arrives.
+    void ShowAvatar(const LeaderboardEntry& entry);
+    // The address whose picture the row waits for; a later one replaces it.
+    std::string shownAvatar;
 };
 
 // The line drawn between the promoted rows and the others, and before the demoted ones.

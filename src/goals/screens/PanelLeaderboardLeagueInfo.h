@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 #include "ui/Layout.h"
 
 namespace engine {
+class Image;
 class SceneObject;
 class Text;
 class Transform;
@@ -16,6 +18,7 @@ class Transform;
 namespace courtrover {
 
 class PanelPrize;
+class ProgressiveRewardsTimeSpot;
 struct LeagueConfiguration;
 struct LeagueConfigurationPrize;
 
@@ -42,17 +45,42 @@ public:
     void Set(const LeagueConfigurationPrize& prize);
 };
 
-// The leagues' prizes, every league in order with its prizes from the last places to the first.
+// One league in the overview: its picture and name, the mark of the player's league, and a marker that is
+// closed on the leagues up to his and open on those above.
+class PanelLeagueOverViewNode : public engine::Component {
+public:
+    engine::Ref<engine::Image> imageLeague;
+    engine::Ref<engine::Text> labelLeagueName;
+    engine::Ref<engine::SceneObject> imageHightlight;
+    engine::Ref<ProgressiveRewardsTimeSpot> timeSpot;
+
+    void Set(const LeagueConfiguration& league);
+};
+
+// What the leagues are, in three pages: the overview of every league with the player's marked, the rules of
+// a cycle, and every league in order with its prizes from the last places to the first.
 class PanelLeaderboardLeagueInfo : public engine::Component {
 public:
+    enum class Page { Overview = 0, Rules = 1, Prizes = 2 };
     static layout::Node Layout();
 
+    // By page; a page's tab takes the accent while it is shown.
+    std::array<engine::Ref<engine::SceneObject>, 3> pages;
+    std::array<engine::Ref<engine::Image>, 3> tabs;
+    engine::Ref<engine::Transform> leaguesContent;
     engine::Ref<engine::Transform> prizesContent;
     engine::Ref<engine::Text> labelRules;
+    std::vector<engine::Ref<PanelLeagueOverViewNode>> overviewNodes;
     std::vector<engine::Ref<PanelLeagueInfoBonus>> headers;
     std::vector<engine::Ref<PanelLeagueInfoNode>> nodes;
 
     void Refresh();
+    // Only that page shown, its tab selected.
+    void ShowPage(Page page);
+    void HidePages();
+    bool IsShown(Page page) const;
+    // The rules' cycle length, as the title data says.
+    void SetRules();
 };
 
 }  // namespace courtrover

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "account/GameEnginePlayerAccountError.h"
 #include "account/PlayerAccount.h"
+#include "analytics/GameEngineAnalytics.h"
 #include "competition/LeagueManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +20,7 @@
 #include "framework/GameEngineAudio.h"
 #include "framework/GameEngineLocalization.h"
 #include "framework/GameEngineMisc.h"
+#include "framework/GameProfile.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
 #include "goals/screens/PanelLeaderboardEntry.h"
 #include "goals/screens/PanelLeaderboardLeagueInfo.h"
@@ -25,6 +28,7 @@
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
 #include "ui/PlaceholderArt.h"
+#include "ui/ScrollViewSticky.h"
 #include "ui/screens/MenuManager.h"
 
 namespace courtrover {
@@ -63,6 +67,17 @@ engine::DateTime ServerNow() {
 
 std::string EndsIn(const std::string& remaining) {
     return GameEngineLocalization::Translate("ENDS IN: {0}", remaining);
+}
+
+// Which board the player chose, once it is shown; the league is none and "league".
+void ReportSelected(const Leaderboard& board, const std::string& name) {
+    if (GameEngineAnalytics* analytics = GameEngineAnalytics::InstanceIfAwake())
+        analytics->LeaderboardSelected(board, name);
+}
+
+bool DebugLeaderboards() {
+    const GameProfile* profile = GameProfile::InstanceIfAwake();
+    return profile && profile->debugLeaderboards;
 }
 
 int32_t SecondsUntil(const engine::DateTime& end) {
@@ -125,12 +140,17 @@ void PopupLeaderboard::OnMenuOpen() {
         panelLeaderboardTypeLeague->Owner().SetActive(!leaguesDisabled);
     }
     SetShown(panelNoMatches, false);
+    SetShown(panelDebug, false);
     SetShown(panelLeaderboard, true);
     SetShown(panelPrizesInfo, false);
     SetShown(panelLastWeek, false);
     SetShown(panelLeaguePromote, false);
     SetShown(panelLeaderboardResult, false);
-    if (panelLeagueInfo) panelLeagueInfo->Owner().SetActive(false);
+    if (panelLeagueInfo) {
+        panelLeagueInfo->HidePages();
+        panelLeagueInfo->SetRules();
+        panelLeagueInfo->Owner().SetActive(false);
+    }
     selectedLeaderboard = {};
     leaderboard.reset();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
@@ -176,6 +196,7 @@ void PopupLeaderboard::OnButtonInfoClicked() {
     GameEngineAudio::ClickIfAwake();
     if (!IsLeagueSelected()) return SetShown(panelPrizesInfo, true);
     if (!panelLeagueInfo) return;
+    panelLeagueInfo->ShowPage(PanelLeaderboardLeagueInfo::Page::Overview);
     panelLeagueInfo->Refresh();
     panelLeagueInfo->Owner().SetActive(true);
 }
@@ -187,15 +208,16 @@ void PopupLeaderboard::SelectLeaderboardType(PanelLeaderboardTypeNode* tab, bool
         if (each) each->SetSelected(each == tab);
     leaderboard.reset();
     selectedLeaderboard = Ref<PanelLeaderboardTypeNode>(tab);
-    UpdateLeaderboard(force);
+    UpdateLeaderboard(force, true);
 }
 
-void PopupLeaderboard::UpdateLeaderboard(bool force) {
+void PopupLeaderboard::UpdateLeaderboard(bool force, bool report) {
     StopAllRoutines();
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const auto rules =
         LeagueManager::Instance()->GetLeagueConfiguration(account ? account->userProfile.league() : 0);
     SetShown(panelCardBonus, false);
+    SetShown(panelDebug, IsLeagueSelected() && DebugLeaderboards());
     if (IsLeagueSelected()) {
         const std::string name =
             GameEngineLocalization::Translate("{0} LEAGUE", rules ? rules->Name : std::string());
@@ -227,23 +249,30 @@ void PopupLeaderboard::UpdateLeaderboard(bool force) {
         buttonInfo->Owner().SetActive(IsLeagueSelected() ||
                                       (selectedLeaderboard && selectedLeaderboard->hasPrizes));
     if (IsLeagueSelected())
-        GetLeague(force);
+        GetLeague(force, report);
     else if (selectedLeaderboard)
-        GetLeaderboard();
+        GetLeaderboard(report);
 }
 
 bool PopupLeaderboard::StillAsking(const Ref<PanelLeaderboardTypeNode>& tab) const {
     return Owner().ActiveSelf() && selectedLeaderboard == tab;
 }
 
-void PopupLeaderboard::GetLeague(bool force) {
+void PopupLeaderboard::GetLeague(bool force, bool report) {
+    const auto shown = [report](PopupLeaderboard& popup) {
+        popup.RebuildLeague();
+        if (report) ReportSelected({}, "league");
+    };
+    // A waiting end of the cycle is presented from the group held, which the back end asked again would
+    // only repeat.
+    if (LeagueManager::Instance()->ShouldShowLeagueResults()) return shown(*this);
     ShowSpinner(GameEngineLocalization::Translate("UPDATING"), 0);
     Ref<PopupLeaderboard> self(this);
     const Ref<PanelLeaderboardTypeNode> tab = selectedLeaderboard;
     LeagueManager::Instance()->UpdateLeague(
         "PopupLeaderboard",
-        [self, tab] {
-            if (self && self->StillAsking(tab)) self->RebuildLeague();
+        [self, tab, shown] {
+            if (self && self->StillAsking(tab)) shown(*self);
         },
         force);
 }
@@ -277,6 +306,7 @@ void PopupLeaderboard::RebuildLeague() {
                            shown->leagueEntrySelf->Position != newPosition;
         if (!moves) {
             added = AddLeaderboardEntries(EntriesOf(current), current.leagueEntrySelf, true);
+            if (added > 0) ScrollToOwnPlace(true, kScrollSeconds);
         } else {
             // The list starts from the old standings: the own row at its old place, in its old colours.
             const int32_t oldPosition = shown->leagueEntrySelf->Position;
@@ -288,6 +318,7 @@ void PopupLeaderboard::RebuildLeague() {
             const auto at = std::min(entries.size(), static_cast<size_t>(oldPosition - 1));
             entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), self);
             added = AddLeaderboardEntries(entries, self, true);
+            ScrollToOwnPlace(false, 0);
             StartRoutine(MoveOwnRow(current, oldPosition, newPosition));
         }
     }
@@ -315,28 +346,29 @@ engine::Routine PopupLeaderboard::MoveOwnRow(League league, int32_t oldPosition,
     // Moved: the list takes the new standings, the own row's place with them.
     const int32_t added = AddLeaderboardEntries(EntriesOf(league), league.leagueEntrySelf, true);
     ShowList(added > 0);
+    ScrollToOwnPlace(false, kScrollSeconds);
 }
 
-void PopupLeaderboard::GetLeaderboard() {
+void PopupLeaderboard::GetLeaderboard(bool report) {
     ShowSpinner(GameEngineLocalization::Translate("UPDATING"), 0);
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     const Ref<PanelLeaderboardTypeNode> tab = selectedLeaderboard;
     if (!account) return OnBoardError();
-    if (!tab->isFriends) return RequestBoard(tab, std::nullopt);
+    if (!tab->isFriends) return RequestBoard(tab, std::nullopt, report);
     Ref<PopupLeaderboard> self(this);
     account->GetFriendsList(
-        [self, tab](const std::vector<playfab::FriendInfo>& friends) {
-            if (self) self->RequestBoard(tab, friends);
+        [self, tab, report](const std::vector<playfab::FriendInfo>& friends) {
+            if (self) self->RequestBoard(tab, friends, report);
         },
-        [self, tab](const playfab::PlayFabError&) {
+        [self, tab, report](const playfab::PlayFabError&) {
             engine::Log::Warning("Error getting friends list");
-            if (self) self->RequestBoard(tab, std::nullopt);
+            if (self) self->RequestBoard(tab, std::nullopt, report);
         },
         true, true);
 }
 
 void PopupLeaderboard::RequestBoard(const Ref<PanelLeaderboardTypeNode>& tab,
-                                    std::optional<std::vector<playfab::FriendInfo>> friends) {
+                                    std::optional<std::vector<playfab::FriendInfo>> friends, bool report) {
     PlayerAccount* account = PlayerAccount::InstanceIfAwake();
     if (!account || !tab) return;
     LeaderboardRequest request;
@@ -347,15 +379,15 @@ void PopupLeaderboard::RequestBoard(const Ref<PanelLeaderboardTypeNode>& tab,
     // An answer for a tab no longer shown (or a closed popup) is dropped.
     account->GetLeaderboard(
         request,
-        [self, tab](const Leaderboard& board) {
-            if (self && self->StillAsking(tab)) self->OnBoard(board);
+        [self, tab, report](const Leaderboard& board) {
+            if (self && self->StillAsking(tab)) self->OnBoard(board, report);
         },
         [self, tab](const GameEnginePlayerAccountError&) {
             if (self && self->StillAsking(tab)) self->OnBoardError();
         });
 }
 
-void PopupLeaderboard::OnBoard(const Leaderboard& board) {
+void PopupLeaderboard::OnBoard(const Leaderboard& board, bool report) {
     SetShown(panelNoFriends, false);
     leaderboard = board;
     if (buttonLastWeek)
@@ -369,6 +401,8 @@ void PopupLeaderboard::OnBoard(const Leaderboard& board) {
     const int32_t added = AddLeaderboardEntries(board.entries, board.playerEntry, false);
     ShowList(added > 0);
     if (selectedLeaderboard && selectedLeaderboard->isFriends && added == 0) SetShown(panelNoFriends, true);
+    if (added > 0) ScrollToOwnPlace(false, kScrollSeconds);
+    if (report && selectedLeaderboard) ReportSelected(board, selectedLeaderboard->name);
 }
 
 void PopupLeaderboard::OnBoardError() {
@@ -398,12 +432,57 @@ void PopupLeaderboard::AddPrizes(const Leaderboard& board) {
     }
 }
 
+// ---- testers' buttons ----
+
+void PopupLeaderboard::OnDebugNewLeagueClicked() {
+    GameEngineAudio::ClickIfAwake();
+    ShowSpinner(GameEngineLocalization::Translate("END LEAGUE CYCLE..."), 0);
+    Ref<PopupLeaderboard> self(this);
+    LeagueManager::Instance()->StartNewLeague(
+        kDebugLeagueSeconds,
+        [self] {
+            if (!self) return;
+            self->HideSpinner();
+            self->UpdateLeaderboard(true);
+        },
+        [self](const GameEnginePlayerAccountErrorExecute& error) {
+            engine::Log::Warning("Error " + error.errorMessage);
+            if (self) self->HideSpinner();
+        });
+}
+
+void PopupLeaderboard::OnDebugLeagueActionClicked(const std::string& action, bool waits) {
+    GameEngineAudio::ClickIfAwake();
+    if (waits) ShowSpinner(GameEngineLocalization::Translate("SIMULATING..."), 0);
+    Ref<PopupLeaderboard> self(this);
+    LeagueManager::Instance()->LeagueDebugAction(action, [self, waits] {
+        if (!self) return;
+        self->HideSpinner();
+        self->UpdateLeaderboard(waits);
+    });
+}
+
+void PopupLeaderboard::OnDebugWinClicked(bool set) {
+    GameEngineAudio::ClickIfAwake();
+    ShowSpinner(GameEngineLocalization::Translate("SIMULATING GAME..."), 0);
+    Ref<PopupLeaderboard> self(this);
+    LeagueManager::Instance()->UpdateLeague(
+        set ? "SimulateSetWin" : "SimulateAddWin",
+        [self] {
+            if (!self) return;
+            self->HideSpinner();
+            self->UpdateLeaderboard(false);
+        },
+        true, set ? debugSetWinPoints : debugAddWinPoints, set ? std::optional<bool>(true) : std::nullopt);
+}
+
 // ---- the list ----
 
 int32_t PopupLeaderboard::AddLeaderboardEntries(const std::vector<LeaderboardEntry>& entries,
                                                 const std::optional<LeaderboardEntry>& entrySelf,
                                                 bool showPromotions) {
-    return Fill({content, ownRow, rows}, entries, entrySelf, showPromotions);
+    return Fill({content, ownRow, rows, &ownPlace, &preferredAutoScrollToNode}, entries, entrySelf,
+                showPromotions);
 }
 
 int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& entries,
@@ -418,8 +497,9 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
     bool allPromoted = true;
     bool demotionPlaced = false;
     int32_t added = 0;
+    bool ownPlaced = false;
     const auto divider = [&list](const char* name, const char* caption, engine::Color colour) {
-        LayoutBuilder::Build(LeaderboardDivider::Layout(name, caption, colour), list.content.Get());
+        return &LayoutBuilder::Build(LeaderboardDivider::Layout(name, caption, colour), list.content.Get());
     };
     const auto addRow = [&](const LeaderboardEntry& entry) {
         auto* row = LayoutBuilder::Build(PanelLeaderboardEntry::Layout(), list.content.Get())
@@ -433,7 +513,8 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
     for (const LeaderboardEntry& entry : entries) {
         if (zones && allPromoted && !zones->WillPromote(entry.Position, count)) {
             allPromoted = false;
-            divider("DividerPromote", "PROMOTION ZONE", layout::palette::kGreen);
+            engine::SceneObject* line = divider("DividerPromote", "PROMOTION ZONE", layout::palette::kGreen);
+            if (!ownPlaced && list.divider) *list.divider = Ref<engine::SceneObject>(line);
         }
         if (zones && !demotionPlaced && zones->WillDemote(entry.Position, count)) {
             demotionPlaced = true;
@@ -441,10 +522,13 @@ int32_t PopupLeaderboard::Fill(List list, const std::vector<LeaderboardEntry>& e
         }
         // The own entry's place in the list is the row that stands for the own row kept in view.
         PanelLeaderboardEntry* row = addRow(entry);
-        if (entry.PlayFabId == own)
+        if (entry.PlayFabId == own) {
             row->Owner().SetName("PanelLeaderboardEntryOwnPlace");
-        else
+            ownPlaced = true;
+            if (list.ownPlace) *list.ownPlace = Ref<engine::SceneObject>(&row->Owner());
+        } else {
             ++added;
+        }
     }
     if (list.ownRow) {
         list.ownRow->Owner().SetActive(entrySelf.has_value());
@@ -481,12 +565,27 @@ int32_t PopupLeaderboard::GetSiblingIndexForPosition(const std::vector<Leaderboa
 
 void PopupLeaderboard::Clear(List list) {
     list.rows.clear();
+    if (list.ownPlace) *list.ownPlace = {};
+    if (list.divider) *list.divider = {};
     DestroyChildren(list.content);
     if (list.ownRow) list.ownRow->Owner().SetActive(false);
 }
 
 void PopupLeaderboard::ClearList() {
-    Clear({content, ownRow, rows});
+    Clear({content, ownRow, rows, &ownPlace, &preferredAutoScrollToNode});
+}
+
+void PopupLeaderboard::ScrollToOwnPlace(bool toDivider, float seconds) {
+    if (!listScroll || !ownPlace) return;
+    // Laid out first, so that the places are where they will be drawn.
+    listScroll->Rebuild();
+    engine::RectTransform* line =
+        toDivider && preferredAutoScrollToNode ? preferredAutoScrollToNode->GetRectTransform() : nullptr;
+    engine::RectTransform* place = ownPlace->GetRectTransform();
+    if (line)
+        listScroll->ScrollTo(line, seconds, line->GetRect().height * 0.5f - place->GetRect().height + 16);
+    else
+        listScroll->ScrollTo(place, seconds, 0);
 }
 
 void PopupLeaderboard::ClearPrizes() {

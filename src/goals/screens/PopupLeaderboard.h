@@ -30,6 +30,7 @@ class CountingValue;
 class PanelLeaderboardEntry;
 class PanelLeaderboardLeagueInfo;
 class RankStatus;
+class ScrollViewSticky;
 struct LeagueConfiguration;
 
 // The tab of one board: its name picks its title and picture, its statistic what is asked for.
@@ -60,6 +61,8 @@ public:
     static constexpr const char* kUpdateTime = "UpdateTime";
     // How long the own row takes to climb or fall to its new place.
     static constexpr float kOwnRowMoveSeconds = 1.3f;
+    // How long the list takes to scroll to the player's place.
+    static constexpr float kScrollSeconds = 1.0f;
     static constexpr const char* kRestOfWorld = "ROW";
 
     // What the results panel shows.
@@ -72,6 +75,12 @@ public:
 
     engine::Ref<engine::SceneObject> panelLeaderboard;
     engine::Ref<engine::Transform> content;
+    // Scrolls the list to the player's place.
+    engine::Ref<ScrollViewSticky> listScroll;
+    // The place of the own row in the list, and the promotion line above it, which the list scrolls to
+    // rather than the place so that the zone shows.
+    engine::Ref<engine::SceneObject> ownPlace;
+    engine::Ref<engine::SceneObject> preferredAutoScrollToNode;
     // The own row, kept in view under the list.
     engine::Ref<PanelLeaderboardEntry> ownRow;
     engine::Ref<engine::Text> labelHeader;
@@ -130,6 +139,15 @@ public:
     // The result being presented, until its prize is collected.
     std::optional<LeaderboardResult> leaderboardResult;
 
+    // Testers' buttons over the league group, while the leaderboards' debug switch is on; the back end
+    // answers them for test accounts only.
+    engine::Ref<engine::SceneObject> panelDebug;
+    // The points the add-win and set-win buttons send.
+    int32_t debugAddWinPoints = 100;
+    int32_t debugSetWinPoints = 1000;
+    // How long a league started by the testers' button lasts.
+    static constexpr int32_t kDebugLeagueSeconds = 60;
+
     engine::Ref<PanelLeaderboardTypeNode> selectedLeaderboard;
     std::optional<Leaderboard> leaderboard;
     // The rows of the list in order, the own row's place among them kept empty.
@@ -156,6 +174,12 @@ public:
     void OnRedeemLeagueResults();
     void OnCollectPrizeClicked();
 
+    void OnDebugNewLeagueClicked();
+    // "End", "Up" and "Down" wait under a spinner and ask for the group again; the zone placements show the
+    // group their answer brought.
+    void OnDebugLeagueActionClicked(const std::string& action, bool waits);
+    void OnDebugWinClicked(bool set);
+
     // "Country" and the player's country when the boards list it, else the rest of the world.
     static std::string GetCountryCode();
     static std::string GetLeaderboardStatistics(const PanelLeaderboardTypeNode& tab);
@@ -172,19 +196,23 @@ public:
 private:
     std::array<PanelLeaderboardTypeNode*, 4> Tabs() const;
     bool IsLeagueSelected() const;
-    void UpdateLeaderboard(bool force);
-    void GetLeague(bool force);
+    // `report` tells the analytics which board the player chose once it is shown.
+    void UpdateLeaderboard(bool force, bool report = false);
+    void GetLeague(bool force, bool report);
     void RebuildLeague();
-    void GetLeaderboard();
+    void GetLeaderboard(bool report);
     void RequestBoard(const engine::Ref<PanelLeaderboardTypeNode>& tab,
-                      std::optional<std::vector<playfab::FriendInfo>> friends);
-    void OnBoard(const Leaderboard& board);
+                      std::optional<std::vector<playfab::FriendInfo>> friends, bool report);
+    void OnBoard(const Leaderboard& board, bool report);
     void OnBoardError();
     void AddPrizes(const Leaderboard& board);
     struct List {
         const engine::Ref<engine::Transform>& content;
         const engine::Ref<PanelLeaderboardEntry>& ownRow;
         std::vector<engine::Ref<PanelLeaderboardEntry>>& rows;
+        // Where the list keeps its own place and the line above it, when it scrolls to them.
+        engine::Ref<engine::SceneObject>* ownPlace = nullptr;
+        engine::Ref<engine::SceneObject>* divider = nullptr;
     };
     int32_t Fill(List list, const std::vector<LeaderboardEntry>& entries,
                  const std::optional<LeaderboardEntry>& entrySelf, bool showPromotions);
@@ -192,6 +220,9 @@ private:
     void ClearList();
     void ClearPrizes();
     void ShowList(bool rowsAdded);
+    // Over `seconds`, to the promotion line above the own place when asked and there is one, else to the
+    // place.
+    void ScrollToOwnPlace(bool toDivider, float seconds);
     void OpenProfile(const std::string& playerId);
     bool StillAsking(const engine::Ref<PanelLeaderboardTypeNode>& tab) const;
     engine::Routine MoveOwnRow(League league, int32_t oldPosition, int32_t newPosition);

@@ -2,11 +2,15 @@
 // four board tabs and the time until the board resets, the board's header with its title, card bonus and
 // info button, the scrolling list of rows with the own row kept in view under it, and the prizes overlay.
 
+#include <string>
+#include <vector>
+
 #include "competition/RankStatus.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEngineAudio.h"
 #include "goals/screens/LeaderboardPrizeRows.h"
@@ -18,6 +22,7 @@
 #include "ui/Layout.h"
 #include "ui/LayoutBuilder.h"
 #include "ui/LayoutStyle.h"
+#include "ui/ScrollViewSticky.h"
 
 namespace courtrover {
 
@@ -34,6 +39,16 @@ const Node& ResultConfetti() {
     return burst;
 }
 
+// A player's rank on its badge.
+Node RankBadge(Place place) {
+    return Node("RankStatus", place)
+        .Picture(art::Icon({}, {}, palette::kInkDim))
+        .With<RankStatus>()
+        .Child(Node("LabelRankStatus", Fill())
+                   .Text({}, {.size = 30, .color = palette::kNight, .wrap = false, .translate = false})
+                   .Bind(&RankStatus::labelRank));
+}
+
 // The player on a finished board's result: his picture, his rank badge, his name and his flag in a row.
 Node ResultProfile() {
     return Node("PanelProfile", At(Anchor::Top, {0, -230}, {900, 84}))
@@ -41,14 +56,7 @@ Node ResultProfile() {
             Node("ImageProfile", At(Anchor::Left, {0, 0}, {80, 80}))
                 .Picture(art::Plain())
                 .Bind(&PopupLeaderboard::imageResultProfile),
-            Node("RankStatus", At(Anchor::Left, {96, 0}, {64, 64}))
-                .Picture(art::Icon({}, {}, palette::kInkDim))
-                .With<RankStatus>()
-                .Bind(&PopupLeaderboard::resultRankStatus)
-                .Child(
-                    Node("LabelRankStatus", Fill())
-                        .Text({}, {.size = 30, .color = palette::kNight, .wrap = false, .translate = false})
-                        .Bind(&RankStatus::labelRank)),
+            RankBadge(At(Anchor::Left, {96, 0}, {64, 64})).Bind(&PopupLeaderboard::resultRankStatus),
             Label("LabelName", At(Anchor::Left, {180, 0}, {600, 76}), {}, text::Value(40, Align::Left))
                 .Bind(&PopupLeaderboard::labelResultName),
             Node("ImageCountry", At(Anchor::Right, {0, 0}, {90, 60}))
@@ -123,6 +131,10 @@ Node Board() {
         .Children({
             Node("ScrollView", Fill())
                 .ScrollView(false, true)
+                .With<ScrollViewSticky>([](ScrollViewSticky& list) {
+                    list.scrollRect = list.Owner().GetComponent<engine::ScrollRect>();
+                })
+                .Bind(&PopupLeaderboard::listScroll)
                 .Child(Node("Content", content)
                            .Column(8)
                            .With<engine::ContentSizeFitter>([](engine::ContentSizeFitter& fitter) {
@@ -143,6 +155,47 @@ Node Board() {
 Node OwnRow() {
     return Node("PanelOwnRow", At(Anchor::Bottom, {0, 40}, {kListWidth, kRowHeight}))
         .Child(Node(PanelLeaderboardEntry::Layout()).Bind(&PopupLeaderboard::ownRow));
+}
+
+// The testers' buttons under the league group: a new short cycle, the group's end and league moved, the
+// player placed in a zone, and a won match's points added or set.
+Node DebugPanel() {
+    struct Action {
+        const char* name;
+        const char* caption;
+        const char* action;
+        bool waits;
+    };
+    static constexpr Action kActions[] = {
+        {"End", "END", "End", true},     {"Up", "UP", "Up", true},
+        {"Down", "DOWN", "Down", true},  {"Promote", "PROMOTE", "Promote", false},
+        {"Stay", "STAY", "Stay", false}, {"Demote", "DEMOTE", "Demote", false},
+    };
+    const auto button = [](const std::string& name, const char* caption) {
+        return ButtonNode("ButtonDebug" + name, At(Anchor::Left, {}, {172, 64}), caption, art::Plain(),
+                          text::Button());
+    };
+    std::vector<Node> buttons;
+    buttons.push_back(
+        button("NewLeague", "NEW LEAGUE").OnClick<PopupLeaderboard>([](PopupLeaderboard& popup) {
+            popup.OnDebugNewLeagueClicked();
+        }));
+    for (const Action& each : kActions)
+        buttons.push_back(
+            button(each.name, each.caption).OnClick<PopupLeaderboard>([each](PopupLeaderboard& popup) {
+                popup.OnDebugLeagueActionClicked(each.action, each.waits);
+            }));
+    buttons.push_back(button("AddWin", "ADD WIN").OnClick<PopupLeaderboard>([](PopupLeaderboard& popup) {
+        popup.OnDebugWinClicked(false);
+    }));
+    buttons.push_back(button("SetWin", "SET WIN").OnClick<PopupLeaderboard>([](PopupLeaderboard& popup) {
+        popup.OnDebugWinClicked(true);
+    }));
+    return Node("PanelDebug", At(Anchor::Bottom, {0, 170}, {kListWidth, 64}))
+        .Inactive()
+        .Row(16)
+        .Bind(&PopupLeaderboard::panelDebug)
+        .Children(std::move(buttons));
 }
 
 Node PrizesInfo() {
@@ -310,18 +363,14 @@ const Node& PanelLeaderboardEntry::Layout() {
                         [](PanelLeaderboardEntry & entry) -> auto& { return entry.medals.imageRank; }),
                 Label("LabelRank", At(Anchor::Left, {24, 0}, {90, 76}), {}, text::Value(40))
                     .Bind(&PanelLeaderboardEntry::labelRank),
+                // The picture in its frame; the rank badge stands beside the flag.
                 Node("ImageFrame", At(Anchor::Left, {140, 0}, {76, 76}))
                     .Picture(art::Icon({}, {}, palette::kInkDim))
                     .Bind(&PanelLeaderboardEntry::imageFrame)
-                    .Child(Node("RankStatus", Fill({8, 8, 8, 8}))
-                               .With<RankStatus>()
-                               .Bind(&PanelLeaderboardEntry::rankStatus)
-                               .Child(Node("LabelRankStatus", Fill())
-                                          .Text({}, {.size = 30,
-                                                     .color = palette::kNight,
-                                                     .wrap = false,
-                                                     .translate = false})
-                                          .Bind(&RankStatus::labelRank))),
+                    .Child(Node("ImageProfile", Fill({6, 6, 6, 6}))
+                               .Picture(art::Plain())
+                               .Bind(&PanelLeaderboardEntry::imageProfile)),
+                RankBadge(At(Anchor::Left, {1116, 0}, {64, 64})).Bind(&PanelLeaderboardEntry::rankStatus),
                 Label("LabelName", At(Anchor::Left, {240, 0}, {390, 76}), {}, text::Value(36, Align::Left))
                     .Bind(&PanelLeaderboardEntry::labelName),
                 Label("LabelLeague", At(Anchor::Left, {680, 0}, {300, 76}), {}, text::Value(30))
@@ -380,7 +429,7 @@ const Node& PopupLeaderboard::Layout() {
                         art::Plain(), text::Button())
                  .Bind(&PopupLeaderboard::buttonLastWeek)
                  .Button(&PopupLeaderboard::OnLastWeekResultsClicked),
-             Header(), Board(), OwnRow(), PrizesInfo(), LastWeek(),
+             Header(), Board(), OwnRow(), DebugPanel(), PrizesInfo(), LastWeek(),
              PanelLeaderboardLeagueInfo::Layout().Bind(&PopupLeaderboard::panelLeagueInfo), LeaguePromote(),
              BoardResult()})
             .Setup<PopupLeaderboard>([](PopupLeaderboard& popup) {

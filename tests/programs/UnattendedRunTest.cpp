@@ -28,10 +28,15 @@ protected:
         status = game.Wait(std::chrono::seconds(240));
         std::vector<std::string> lines;
         std::istringstream output(game.Output());
-        for (std::string line; std::getline(output, line);)
+        for (std::string line; std::getline(output, line);) {
             if (line.rfind("autoplay: ", 0) == 0) lines.push_back(line);
+            if (line.find("courtrover: the back end's clock starts at ") != std::string::npos)
+                clockStart = line.substr(line.rfind(' ') + 1);
+        }
         return lines;
     }
+    // When the run's back end said its clock starts.
+    std::string clockStart;
 };
 
 TEST_F(UnattendedRun, TwoRunsWithOneSeedSayTheSame) {
@@ -46,6 +51,8 @@ TEST_F(UnattendedRun, TwoRunsWithOneSeedSayTheSame) {
     EXPECT_NE(std::find(one.begin(), one.end(), "autoplay: screen MenuMain"), one.end());
     EXPECT_EQ(one.back().rfind("autoplay: summary: 10 minutes of game time, ", 0), 0u) << one.back();
     EXPECT_EQ(one, two) << FirstDifference(one, two);
+    // Whatever the day and hour the run is started at, its back end starts where the game's clock does.
+    EXPECT_EQ(clockStart, "2026-01-01T00:00:00Z");
 }
 
 }  // namespace

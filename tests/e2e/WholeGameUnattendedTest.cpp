@@ -42,10 +42,12 @@ struct Said {
 
 class WholeGameUnattended : public e2e::GameAgainstBackend {
 protected:
-    // One seed fixes every draw of the run, the back end's as well, as the program's --seed does.
+    // One seed fixes every draw of the run, the back end's as well, and the back end's clock starts with the
+    // game's, as the program's --seed does.
     explicit WholeGameUnattended(uint32_t seed = 7) : GameAgainstBackend(seed, {"AutoPlay"}) {
         backendDrawSeed = seed;
         backendOnTheGamesRealTime = true;
+        backendStartsWithTheGame = true;
         backendLog = [errors = backendErrors](std::string_view text) {
             const std::lock_guard lock(errors->mutex);
             errors->lines.emplace_back(text);

@@ -29,6 +29,7 @@
 #include "cli/Readers.h"
 #include "cli/StopSignals.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -251,6 +252,18 @@ void StartSocialStandIns(const std::string& backendUrl) {
         std::make_shared<social::LocalGooglePlayGamesService>(settings));
 }
 
+// Where the local back end's clocks start, in milliseconds since 1970: the system's now, unless a seeded run
+// on a clock of its own, which starts them where the game's clock starts, so that what the run meets (a
+// day's deals, a league's end) does not hang on the day and hour it was started at.
+int64_t BackendClockStart(const courtrover::app::CommandLine& line) {
+    const bool ownClock =
+        !line.realtime && courtrover::app::ChoosePresentation(line.headless, line.screenshot.has_value()) !=
+                              courtrover::app::Presentation::Window;
+    if (!line.seed || !ownClock) return courtrover::backend::SystemClock().NowMilliseconds();
+    return (engine::ManualClock().UtcTicks() - engine::DateTime::UnixEpochTicks) /
+           engine::TimeSpan::TicksPerMillisecond;
+}
+
 // The summary of a whole-game run; 0 unless an error was logged.
 int EndAutoplay(courtrover::game::AutoplayReport& report, int frames) {
     report.ReportSummary();
@@ -396,7 +409,12 @@ int Run(const courtrover::app::CommandLine& line, cli::StopSignals& stopSignals)
     // of play in minutes: there the back end's store keeps the game's real time as well, so that timers the
     // game reads off its view of the server's time (a pack's unlocking, a recharge, an offer's end) run out
     // on both sides together.
-    const int64_t runStart = courtrover::backend::SystemClock().NowMilliseconds();
+    const int64_t runStart = BackendClockStart(line);
+    const engine::DateTime startedAt(
+        engine::DateTime::UnixEpochTicks + runStart * engine::TimeSpan::TicksPerMillisecond,
+        engine::DateTimeKind::Utc);
+    engine::Log::Info("courtrover: the back end's clock starts at " +
+                      startedAt.ToString("yyyy-MM-ddTHH:mm:ssZ"));
     using courtrover::app::GameTimeClock;
     std::vector<std::shared_ptr<GameTimeClock>> backendClocks{std::make_shared<GameTimeClock>(runStart)};
     if (line.minutes)

@@ -1,7 +1,6 @@
 #include "collection/AdsPacksManager.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "account/PlayerAccount.h"
 #include "engine/core/Time.h"
@@ -145,9 +144,7 @@ int32_t AdsPacksManager::GetTimeRemaining() const {
     const auto end = EndTimeOf(*UserConfiguration);
     if (!end) return -1;
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    const engine::DateTime now = account
-                                     ? account->serverTimeUTC()
-                                     : engine::DateTime::FromSystemClock(std::chrono::system_clock::now());
+    const engine::DateTime now = account ? account->serverTimeUTC() : engine::Time::UtcNow();
     return static_cast<int32_t>((*end - now).TotalSeconds());
 }
 

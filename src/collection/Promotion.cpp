@@ -12,6 +12,7 @@
 #include "account/ServerFunctions.h"
 #include "collection/PromotionManager.h"
 #include "collection/PromotionRequests.h"
+#include "engine/core/Time.h"
 #include "engine/data/JsonMapping.h"
 #include "engine/render/Texture2D.h"
 
@@ -49,8 +50,7 @@ bool Within(const std::optional<int32_t>& min, const std::optional<int32_t>& max
 
 engine::DateTime ServerNow() {
     const PlayerAccount* account = PlayerAccount::InstanceIfAwake();
-    return account ? account->serverTimeUTC()
-                   : engine::DateTime::FromSystemClock(std::chrono::system_clock::now());
+    return account ? account->serverTimeUTC() : engine::Time::UtcNow();
 }
 
 int32_t Statistic(const char* name) {

@@ -73,6 +73,7 @@ void Finish(ShopPurchaseRequest& request, bool success) {
 
 std::vector<std::string> ShopPurchaseRequest::GetItemInstancesIds() const {
     std::vector<std::string> ids;
+    if (!bundleItemInstanceID.empty()) ids.push_back(bundleItemInstanceID);
     for (const auto& instance : itemInstances)
         if (instance) ids.push_back(instance->instanceId);
     return ids;

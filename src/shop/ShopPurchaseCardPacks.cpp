@@ -45,7 +45,8 @@ CreateCardPacksFromItemInstancesRequest ArgumentsOf(const ShopPurchaseRequest& r
     arguments.ContextPriceCurrency = ContextPriceCurrency(request.price);
     arguments.ContextPriceAmount = request.price ? request.price->purchasePrice : 0;
     arguments.ContextItemID = storeItemID.value_or("");
-    if (!arguments.ItemInstanceIDs.empty() && request.itemInstances.front()->itemDefinition)
+    if (!request.itemInstances.empty() && request.itemInstances.front() &&
+        request.itemInstances.front()->itemDefinition)
         arguments.ContextItemID = request.itemInstances.front()->itemDefinition->itemID;
     const auto* definition = request.storeItem
                                  ? dynamic_cast<const ShopItemDefinition*>(request.storeItem->itemDefinition)

@@ -60,6 +60,8 @@ struct ShopPurchaseRequest {
     std::string bundleItemInstanceID;
     std::string eventUID;
 
+    // The instances the back end turns into packs: a bundle's own instance first, then its contents. The
+    // back end makes one pack of a bundle named with its parts; a part named without its bundle makes none.
     std::vector<std::string> GetItemInstancesIds() const;
 };
 

@@ -17,10 +17,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "kit/PlatformFacebook.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
 #include "sdk/social/LocalSocialServices.h"
-#include "services/GameEngineFacebook.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineSpinnerCanvas.h"
 #include "ui/GameEngineSpinnerPanel.h"
@@ -85,7 +85,13 @@ TEST_F(AccountOptionsAgainstBackend, AGuestHasNoLogOutAndThePlatformListHidesDel
     EXPECT_FALSE(panel->buttonAccountLogout->Owner().ActiveSelf());
     EXPECT_FALSE(panel->buttonAccountApple->Owner().ActiveSelf());
     EXPECT_TRUE(panel->buttonAccountDelete->Owner().ActiveSelf());
-    EXPECT_EQ(panel->labelAccountFacebook->GetText(), "CONNECT TO\nFACEBOOK");
+    EXPECT_FALSE(panel->buttonAccountFacebook->Owner().ActiveSelf()) << "this platform has no Facebook";
+    {
+        const testkit::PlatformFacebook facebook;
+        panel->UpdateButtons();
+        EXPECT_TRUE(panel->buttonAccountFacebook->Owner().ActiveSelf());
+        EXPECT_EQ(panel->labelAccountFacebook->GetText(), "CONNECT TO\nFACEBOOK");
+    }
     const struct {
         std::vector<std::string> platforms;
         bool shown;
@@ -180,7 +186,8 @@ TEST_F(AccountOptionsAgainstBackend, AfterAFacebookLinkTheLogOutLeadsToTheNewUse
     settings.identityUrl = server->BaseUrl() + "/Identity/";
     settings.userId = "fb-options";
     settings.userName = "Options Owner";
-    courtrover::GameEngineFacebook::SetService(std::make_shared<social::LocalFacebookService>(settings));
+    const testkit::PlatformFacebook facebook(settings);
+    panel->UpdateButtons();
     Press(panel->buttonAccountFacebook);
     EXPECT_FALSE(panel->allowRelogin) << "the link's relogin must not close the options";
     ASSERT_TRUE(FramesUntil([&] { return panel->allowRelogin; }));
@@ -193,7 +200,6 @@ TEST_F(AccountOptionsAgainstBackend, AfterAFacebookLinkTheLogOutLeadsToTheNewUse
     courtrover::MenuLoading* loading = manager->MenuLoading.Get();
     ASSERT_TRUE(FramesUntil([&] { return loading->panelNewUser && loading->panelNewUser->ActiveSelf(); }));
     EXPECT_FALSE(host->IsOpen());
-    courtrover::GameEngineFacebook::SetService(nullptr);
 }
 
 }  // namespace

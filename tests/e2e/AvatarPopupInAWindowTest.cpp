@@ -17,6 +17,7 @@
 #include "collection/screens/PopupAvatar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "kit/PlatformFacebook.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PanelUser.h"
 #include "main_screens/screens/PopupProfile.h"
@@ -111,6 +112,7 @@ protected:
 };
 
 TEST_F(AvatarPopupInAWindow, ItShowsTheGroupsTheFacebookNodeTheServedPicturesAndThePrices) {
+    const testkit::PlatformFacebook facebook;
     ASSERT_NO_FATAL_FAILURE(PlayerWithAnAvatarMission());
     ASSERT_NO_FATAL_FAILURE(OpenFromThePanel());
     // The pictures come over loopback a few frames later.

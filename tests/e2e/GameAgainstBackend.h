@@ -20,6 +20,8 @@
 #include "backend/Statistics.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/SceneTransitionManager.h"
@@ -53,14 +55,16 @@ protected:
         if (!backendDatabasePath.empty()) options.databasePath = backendDatabasePath;
         // As the program does: matches are judged by the game's time, which the harness steps faster than
         // real time.
-        auto gameTime = std::make_shared<courtrover::app::GameTimeClock>(
-            courtrover::backend::SystemClock().NowMilliseconds());
+        const int64_t start = backendStartsWithTheGame
+                                  ? (harness.Clock().UtcTicks() - engine::DateTime::UnixEpochTicks) /
+                                        engine::TimeSpan::TicksPerMillisecond
+                                  : courtrover::backend::SystemClock().NowMilliseconds();
+        auto gameTime = std::make_shared<courtrover::app::GameTimeClock>(start);
         gameTime->Follow(harness.Engine());
         options.matchClock = gameTime;
         if (backendOnTheGamesRealTime) {
             auto realTime = std::make_shared<courtrover::app::GameTimeClock>(
-                courtrover::backend::SystemClock().NowMilliseconds(),
-                courtrover::app::GameTimeClock::Follows::RealTime);
+                start, courtrover::app::GameTimeClock::Follows::RealTime);
             realTime->Follow(harness.Engine());
             options.clock = realTime;
         }
@@ -211,6 +215,9 @@ protected:
     // The back end's store keeps the game's real time, as the whole game unattended has it, instead of the
     // system's clock. A fixture sets it before SetUp.
     bool backendOnTheGamesRealTime = false;
+    // The back end's clocks start where the game's does, as in a seeded run of the program, instead of at
+    // the system's time. A fixture sets it before SetUp.
+    bool backendStartsWithTheGame = false;
     // The back end's database file, for a test that reads its rows; in memory when empty.
     std::string backendDatabasePath;
     std::unique_ptr<courtrover::backend::BackendServer> server;

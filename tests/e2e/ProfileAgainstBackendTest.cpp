@@ -30,6 +30,7 @@
 #include "framework/GameEngineCobalt.h"
 #include "framework/GameEngineMisc.h"
 #include "kit/BackendContentFolder.h"
+#include "kit/PlatformFacebook.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PopupProfile.h"
 #include "main_screens/screens/PopupReportPlayer.h"
@@ -240,6 +241,7 @@ TEST_F(ProfileAgainstBackend, StatsThatFailToLoadLeaveTheUpdatingIndicatorAndThe
 }
 
 TEST_F(ProfileAgainstBackend, TheOwnProfileHasNoReportButtonAndItsTimePlayedRuns) {
+    const testkit::PlatformFacebook facebook;
     ASSERT_NO_FATAL_FAILURE(OpenProfileOf(std::nullopt));
     EXPECT_FALSE(Profile().buttonReport->Owner().ActiveSelf());
     EXPECT_TRUE(Profile().buttonAchievements->Owner().ActiveSelf());

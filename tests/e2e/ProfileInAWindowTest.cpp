@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "kit/PlatformFacebook.h"
 #include "main_screens/screens/MenuMain.h"
 #include "main_screens/screens/PanelAchievementEntry.h"
 #include "main_screens/screens/PanelOptionsAccount.h"
@@ -182,6 +183,7 @@ TEST_F(ProfileInAWindow, TheAccountSectionDrawsItsRowsAndItsDeleteRowAsksFirst) 
     panel->screen = host;
     Menus().PushMenu(host);
     ASSERT_TRUE(FramesUntil([&] { return Opened(host); }));
+    const testkit::PlatformFacebook facebook;
     panel->UpdateButtons();
     Frames(10);
     Keep("account-section");

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/GameRegistration.h"
 #include "kit/EngineHarness.h"
 #include "kit/LogCapture.h"
+#include "kit/PlatformFacebook.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMain.h"
 #include "services/screens/PopupPolicy.h"
@@ -64,6 +66,26 @@ TEST_F(StartUpAgainstBackend, ANewDeviceSignsInAsAGuestAcceptsThePolicyAndIsRout
     // The tutorial done, a login of the same day leads to the main menu.
     CompleteTutorial();
     LoginToMainMenu();
+}
+
+// A person can only fail with a Facebook sign-in where the platform has no Facebook: it is not offered.
+TEST_F(StartUpAgainstBackend, TheNewUserChoicesOfferFacebookOnlyWhereThePlatformHasIt) {
+    for (const bool platformHasFacebook : {false, true}) {
+        SCOPED_TRACE(platformHasFacebook ? "with Facebook" : "without Facebook");
+        std::optional<testkit::PlatformFacebook> facebook;
+        if (platformHasFacebook) facebook.emplace();
+        engine::SceneManager::LoadScene(courtrover::game::kBootSceneName);
+        // The scene loads with the next frame: until then the screens are the last run's.
+        harness.Step();
+        MenuLoading* loading = nullptr;
+        ASSERT_TRUE(FramesUntil([&] {
+            const MenuManager* manager = MenuManager::Current();
+            loading = manager ? manager->MenuLoading.Get() : nullptr;
+            return loading && loading->panelNewUser && loading->panelNewUser->ActiveSelf();
+        }));
+        EXPECT_TRUE(loading->buttonGuest->Owner().ActiveInHierarchy());
+        EXPECT_EQ(loading->buttonFacebook->Owner().ActiveInHierarchy(), platformHasFacebook);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,8 +42,12 @@ struct Said {
 
 class WholeGameUnattended : public e2e::GameAgainstBackend {
 protected:
-    WholeGameUnattended() : GameAgainstBackend(7, {"AutoPlay"}) {
+    // One seed fixes every draw of the run, the back end's as well, and the back end's clock starts with the
+    // game's, as the program's --seed does.
+    explicit WholeGameUnattended(uint32_t seed = 7) : GameAgainstBackend(seed, {"AutoPlay"}) {
+        backendDrawSeed = seed;
         backendOnTheGamesRealTime = true;
+        backendStartsWithTheGame = true;
         backendLog = [errors = backendErrors](std::string_view text) {
             const std::lock_guard lock(errors->mutex);
             errors->lines.emplace_back(text);
@@ -107,11 +112,14 @@ protected:
     std::vector<Said> said;
 };
 
-// Switched off while the hour still finds faults of the game: a bundle's granted player taken for a pending
-// purchase ("The item CharacterPlayer01 makes no card pack") in some runs, and the Facebook offer's and
-// sign-in's buttons reaching the desktop's missing Facebook SDK as errors. It is strict on purpose: each error
-// line it names is a fault to mend, not to allow.
-TEST_F(WholeGameUnattended, DISABLED_AnHourOfClicksSignsInPlaysTheTutorialMatchesAndTheShop) {
+// Each seed clicks a road of its own through the game. It is strict on purpose: each error line it names is
+// a fault to mend, not to allow.
+class WholeGameUnattendedHour : public WholeGameUnattended, public testing::WithParamInterface<uint32_t> {
+protected:
+    WholeGameUnattendedHour() : WholeGameUnattended(GetParam()) {}
+};
+
+TEST_P(WholeGameUnattendedHour, AnHourOfClicksSignsInPlaysTheTutorialMatchesAndTheShop) {
     ASSERT_TRUE(Play(60)) << "the hour did not run within the wall time\n" << Transcript();
 
     EXPECT_FALSE(report->FirstError()) << "the game logged: " << report->FirstError().value_or("");
@@ -131,6 +139,8 @@ TEST_F(WholeGameUnattended, DISABLED_AnHourOfClicksSignsInPlaysTheTutorialMatche
     EXPECT_TRUE(SaidLine("autoplay: screen PopupShop")) << Transcript();
     EXPECT_GE(report->purchases, 1) << Transcript();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameUnattendedHour, testing::Values(7u, 11u, 23u));
 
 // Every fault switch on: session losses, failing and retried back-end calls, cache misses, slow downloads and
 // delayed loads.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "goals/screens/MenuTeam.h"
 #include "goals/screens/PopupLeaderboard.h"
 #include "goals/screens/PopupMissions.h"
+#include "kit/PlatformFacebook.h"
 #include "main_screens/screens/MenuMain.h"
 #include "match_presentation/FTUEMask.h"
 #include "match_presentation/TutorialManager.h"
@@ -207,6 +209,8 @@ public:
     }
 
     MenuMain* hub = nullptr;
+    // The hub of a phone, whose platform has Facebook; a test of a platform without it resets this.
+    std::optional<testkit::PlatformFacebook> facebook{std::in_place};
 };
 
 }  // namespace hubtest

@@ -339,5 +339,14 @@ TEST_F(HubButtons, TheSocialLoginButtonCarriesItsPrize) {
     EXPECT_FALSE(Shown(hub->buttonFacebookLogin)) << "no prize, no button";
 }
 
+TEST_F(HubButtons, WithoutThePlatformsFacebookTheSocialLoginButtonStaysHidden) {
+    TitleData("{}", R"({"IncentivizedMinRequiredGamesWon":99})");
+    account->userProfile.userReadOnlyData.Facebook->FacebookLogin = engine::Json::parse(
+        R"({"RewardCardPack":{"UID":"fb","CardPack":{"UID":"fb","Content":[{"Type":"Currency","Currency":"GM","Amount":25}]}}})");
+    facebook.reset();
+    OpenHub();
+    EXPECT_FALSE(Shown(hub->buttonFacebookLogin)) << "a prize, but nothing to sign in with";
+}
+
 }  // namespace
 }  // namespace hubtest

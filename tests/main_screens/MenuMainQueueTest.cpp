@@ -189,6 +189,12 @@ const QueueCase kQueue[] = {
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupFacebook.Get(); }},
     {"SocialLoginDue", [](PopupQueue& t) { t.SocialLoginDue(); },
      [](PopupQueue& t) -> GameEngineMenu* { return t.manager->PopupFacebook.Get(); }},
+    {"SocialLoginDueWithoutThePlatformsFacebook",
+     [](PopupQueue& t) {
+         t.SocialLoginDue();
+         t.facebook.reset();
+     },
+     Nothing},
     {"SocialLoginBelowItsRank",
      [](PopupQueue& t) {
          t.SocialLoginDue();

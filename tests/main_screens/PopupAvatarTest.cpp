@@ -126,6 +126,18 @@ TEST_F(AvatarPopup, AnAllFilteredGroupKeepsAnEmptyTabAndTheFacebookNodeLeadsTheF
     EXPECT_EQ(popup->avatarNodeGroups[0]->avatarNodes.size(), 2u);
 }
 
+// Its picture is chosen by signing in with Facebook, which a platform without it cannot.
+TEST_F(AvatarPopup, WithoutThePlatformsFacebookNoNodeOffersItsPicture) {
+    Catalog({{"a", "Classics", ""}, {"b", "Classics", ""}});
+    facebook.reset();
+    OpenPopup();
+    ASSERT_EQ(popup->avatarNodeGroups.size(), 1u);
+    const auto& nodes = popup->avatarNodeGroups[0]->avatarNodes;
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[0]->avatar->avatarDefinition->itemID, "a");
+    EXPECT_FALSE(popup->avatarNodeFacebook);
+}
+
 TEST_F(AvatarPopup, ATapSelectsAnOwnedAvatarOnTheDeviceAndTheNodeInUseIgnoresTaps) {
     Catalog({{"a", "Classics", ""}, {"b", "Classics", ""}});
     Own("a");

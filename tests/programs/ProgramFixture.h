@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,6 +53,17 @@ protected:
     }
 
     static void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+    // The first line where two outputs part, for a failure's message.
+    static std::string FirstDifference(const std::vector<std::string>& one,
+                                       const std::vector<std::string>& two) {
+        const auto parted = std::mismatch(one.begin(), one.end(), two.begin(), two.end());
+        const auto line = [](const auto& at, const auto& end) {
+            return at == end ? std::string("(the end)") : *at;
+        };
+        return "line " + std::to_string(parted.first - one.begin() + 1) + ":\n  " +
+               line(parted.first, one.end()) + "\n  " + line(parted.second, two.end());
+    }
 
 private:
     fs::path temp_;

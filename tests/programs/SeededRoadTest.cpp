@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -29,16 +28,6 @@ std::string WithoutPort(std::string line) {
 // not the road's.
 bool FromTheAnalyticsThreads(const std::string& line) {
     return line.find("] Meridian: ") != std::string::npos;
-}
-
-// The first line where two logs part, for the failure message.
-std::string FirstDifference(const std::vector<std::string>& one, const std::vector<std::string>& two) {
-    const auto parted = std::mismatch(one.begin(), one.end(), two.begin(), two.end());
-    const auto line = [](const auto& at, const auto& end) {
-        return at == end ? std::string("(the end)") : *at;
-    };
-    return "line " + std::to_string(parted.first - one.begin() + 1) + ":\n  " +
-           line(parted.first, one.end()) + "\n  " + line(parted.second, two.end());
 }
 
 class SeededRoad : public ProgramFixture {

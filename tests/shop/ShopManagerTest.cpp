@@ -289,6 +289,49 @@ TEST_F(ShopManagerFlow, ABundleWhoseContentsCannotBeReadEndsUnsuccessfulWithoutP
     EXPECT_FALSE(shops->onShopUpdatedPause);
 }
 
+// The back end makes a bundle's one pack of its own instance with the parts named beside it, and refuses a
+// part named alone: the bundle goes first, whether it held items or only currencies.
+TEST_F(ShopManagerFlow, ABundleAsksForItsPackByItsOwnInstanceAndItsContents) {
+    ApplyCatalog(
+        Json::parse(R"([{"ItemId":"Deal1","ItemClass":"PlainItem","VirtualCurrencyPrices":{"CN":100}},
+        {"ItemId":"Bundle1","ItemClass":"PlainItem","Bundle":{"BundledItems":["Deal1"]}},
+        {"ItemId":"Bundle2","ItemClass":"PlainItem","Bundle":{"BundledVirtualCurrencies":{"CN":500}}}])"));
+    struct Case {
+        const char* bundle;
+        const char* inventory;
+        const char* named;
+        const char* contextItem;
+    };
+    const Case cases[] = {
+        {"Bundle1",
+         R"([{"ItemId":"Bundle1","ItemInstanceId":"B1"},
+             {"ItemId":"Deal1","ItemInstanceId":"D1","BundleParent":"B1"}])",
+         R"(["B1","D1"])", "Deal1"},
+        {"Bundle2", R"([{"ItemId":"Bundle2","ItemInstanceId":"B1"}])", R"(["B1"])", ""},
+    };
+    for (const Case& bought : cases) {
+        SCOPED_TRACE(bought.bundle);
+        ASSERT_TRUE(Definition(bought.bundle)->HasBundleContent());
+        account->SetLocalVirtualCurrencyBalance("CN", 500);
+        HoldOffer("CN", 50);
+        Answer("ShopPurchase", Reply({{"Success", true},
+                                      {"EventUID", "E1"},
+                                      {"Items", {{{"ItemId", bought.bundle}, {"ItemInstanceId", "B1"}}}}}));
+        Answer("GetUserInventory", Data({{"Inventory", Json::parse(bought.inventory)}}));
+        const size_t before = Sent("CreateCardPacksFromItemInstances").size();
+        opened.clear();
+        Ends ends;
+        const auto request = Buy(ends);
+        EXPECT_TRUE(request->result.Success);
+        ASSERT_EQ(Sent("CreateCardPacksFromItemInstances").size(), before + 1);
+        const Json sent = Sent("CreateCardPacksFromItemInstances").back()["FunctionArgument"];
+        EXPECT_EQ(sent["ItemInstanceIDs"], Json::parse(bought.named));
+        EXPECT_EQ(sent["BundleInstanceID"], "B1");
+        EXPECT_EQ(sent["ContextItemID"], bought.contextItem);
+        EXPECT_EQ(opened.size(), 1u) << "the bundle's pack opens";
+    }
+}
+
 TEST_F(ShopManagerFlow, AVisitClearsTheBadgeOfTheFreePackAndRenewedDeals) {
     account->SetLocalVirtualCurrencyBalance("LV", 1);
     const std::string earlier = engine::ToJson(account->serverTimeUTC().AddHours(-1)).get<std::string>();

@@ -23,6 +23,7 @@
 #include "framework/GameEngineStorage.h"
 #include "framework/GameProfile.h"
 #include "goals/MissionsManager.h"
+#include "services/GameEngineFacebook.h"
 #include "services/screens/PopupFacebook.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopPurchaseRequest.h"
@@ -156,6 +157,8 @@ void PopupAvatar::RebuildAvatarNodes() {
     if (!manager || manager->avatarGroups.empty() || !templateAvatarGroup || !pages) return;
     const engine::DateTime now = ServerTimeUtc();
     const bool future = ShowsFutureAvatars();
+    // The Facebook picture is chosen by signing in with Facebook: no node for it without the platform's.
+    const bool facebook = GameEngineFacebook::IsSupported();
     for (const AvatarGroup& group : manager->avatarGroups) {
         if (!group.IsEligible()) continue;
         engine::SceneObject& made = engine::Instantiate(*templateAvatarGroup, pages.Get());
@@ -164,7 +167,7 @@ void PopupAvatar::RebuildAvatarNodes() {
         page->avatarGroup = group;
         for (const std::shared_ptr<Avatar>& avatar : group.Avatars) {
             if (!avatar || !IsListed(*avatar, now, future) || !templateAvatarNode) continue;
-            if (!avatarNodeFacebook && templateAvatarNodeFacebook)
+            if (facebook && !avatarNodeFacebook && templateAvatarNodeFacebook)
                 AddNode(*page, *templateAvatarNodeFacebook, nullptr, true);
             AddNode(*page, *templateAvatarNode, avatar, false);
         }

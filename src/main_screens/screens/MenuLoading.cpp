@@ -42,6 +42,7 @@
 #include "match_screens/SlamDunkManager.h"
 #include "services/GameEngineAds.h"
 #include "services/GameEngineAppTrackingTransparency.h"
+#include "services/GameEngineFacebook.h"
 #include "services/GameEngineFirebase.h"
 #include "services/GameEngineServices.h"
 #include "ui/GameEngineSpinnerCanvas.h"
@@ -147,6 +148,8 @@ void MenuLoading::OnMenuOpening() {
 
     SetActive(buttonAppleSignin, false);
     SetActive(buttonGoogle, GameEngine::buildConfiguration().IsGoogleSigninSupported);
+    // A platform without Facebook offers no Facebook sign-in: the button could only fail.
+    SetActive(buttonFacebook, GameEngineFacebook::IsSupported());
     engine::Input::SetMultiTouchEnabled(false);
     if (GameEngineDevice* device = GameEngineDevice::Instance()) device->SetDPIAwareDragThreshold();
     GameEngineQuality::ApplyPerformanceMode(PerformanceMode::FullPerformance);

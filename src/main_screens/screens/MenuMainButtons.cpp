@@ -39,6 +39,7 @@
 #include "match_presentation/RenderVolumePlayer.h"
 #include "match_screens/screens/MenuGameMode.h"
 #include "match_screens/screens/MenuMatch.h"
+#include "services/GameEngineFacebook.h"
 #include "shop/HoopPackManager.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelVictoryPacks.h"
@@ -187,7 +188,9 @@ void MenuMain::UpdateBadge() {
 
 void MenuMain::UpdateFacebookLogin() {
     const PlayerAccount* account = Service<PlayerAccount>();
-    SetShown(buttonFacebookLogin, !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
+    // Nor is the offer made where the platform has no Facebook to sign in with.
+    SetShown(buttonFacebookLogin, GameEngineFacebook::IsSupported() &&
+                                      !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
 }
 
 void MenuMain::UpdateFacebookPrize() {

@@ -18,6 +18,7 @@
 #include "framework/GameEngineLocalization.h"
 #include "main_screens/screens/MenuLoading.h"
 #include "main_screens/screens/MenuMainHelpers.h"
+#include "services/GameEngineFacebook.h"
 #include "ui/Dialog.h"
 #include "ui/GameEngineMenu.h"
 #include "ui/screens/MenuManager.h"
@@ -66,6 +67,7 @@ void PanelOptionsAccount::UpdateButtons() {
     if (labelAccountFacebook)
         labelAccountFacebook->SetText(GameEngineLocalization::Translate(
             FacebookLoggedIn() ? kDisconnectFacebookText : kConnectFacebookText));
+    SetShown(buttonAccountFacebook, GameEngineFacebook::IsSupported());
     SetShown(buttonAccountApple, false);
     SetShown(buttonAccountGoogle, false);
     SetShown(buttonAccountLogout, false);

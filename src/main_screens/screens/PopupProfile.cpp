@@ -44,6 +44,7 @@
 #include "match_presentation/PanelStars.h"
 #include "match_presentation/TeamLogo.h"
 #include "sdk/playfab/PlayFabEconomyModels.h"
+#include "services/GameEngineFacebook.h"
 #include "services/screens/PopupFacebook.h"
 #include "shop/PlayerAccountTitleDataRankUp.h"
 #include "shop/screens/PanelReward.h"
@@ -368,7 +369,9 @@ void PopupProfile::UpdateLogin() {
         return;
     }
     const PlayerAccount* account = Account();
-    SetShown(panelLogin, !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
+    // The panel's one action is the Facebook link: none where the platform has no Facebook.
+    SetShown(panelLogin, GameEngineFacebook::IsSupported() &&
+                             !(account && account->userProfile.IsFacebookAccountAndLoggedIn()));
     SetShown(ButtonAppleSignin, false);
 }
 

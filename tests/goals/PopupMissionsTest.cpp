@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/GameRegistration.h"
 #include "goals/GoalsFixture.h"
 #include "goals/screens/MasterPackBar.h"
 #include "goals/screens/PanelMissionEntry.h"
@@ -36,6 +37,8 @@ class MissionsPopup : public GoalsFixture {
 protected:
     void SetUp() override {
         GoalsFixture::SetUp();
+        // The game's templates, the resource provider's among them: a reward's icon is its sprite.
+        courtrover::game::RegisterGame();
         LayoutBuilder::RegisterTemplate(courtrover::SpawnCoin::kTemplate, &courtrover::SpawnCoin::Layout);
         engine::Transform& canvas = LayoutBuilder::BuildScreenCanvas("Canvas", 0).GetTransform();
         std::vector<std::string> problems;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -158,8 +159,9 @@ TEST_F(LeaderboardPopupInAWindow, ACollectedLeagueGroupIsPresentedWithThePlayers
     const courtrover::PlayerAccountProfile& profile = courtrover::PlayerAccount::Instance()->userProfile;
     ASSERT_FALSE(profile.userDisplayName.empty());
     EXPECT_TRUE(Shows(engine::ToUpperAscii(profile.userDisplayName), popup.labelResultName->Owner()));
-    EXPECT_TRUE(Shows(std::to_string(courtrover::RankDefinition::GetRankInfo(profile.xp()).rank),
-                      popup.resultRankStatus->Owner()));
+    // A rank badge reads a new player's rank 0 as the first.
+    const int32_t rank = courtrover::RankDefinition::GetRankInfo(profile.xp()).rank;
+    EXPECT_TRUE(Shows(std::to_string(std::max(rank, 1)), popup.resultRankStatus->Owner()));
     const engine::Rect picture = ScreenRect(popup.imageResultProfile->Owner());
     EXPECT_LT(picture.XMax(), ScreenRect(popup.labelResultName->Owner()).XMin() + 2)
         << "the picture stands left of the name";

@@ -64,8 +64,17 @@ bool Promotion::IsRedeemed(const std::string& uid) const {
     return std::find(RedeemedItems.begin(), RedeemedItems.end(), uid) != RedeemedItems.end();
 }
 
+bool Promotion::PopupPictureReady() const {
+    const std::string& url = CustomData.UrlPromotion;
+    if (url.empty()) return false;
+    if (popupPictureSeenOnDisk_ == url) return true;
+    if (!PopupPictureOnDisk(url)) return false;
+    popupPictureSeenOnDisk_ = url;
+    return true;
+}
+
 bool Promotion::IsReady() const {
-    if (!PopupPictureOnDisk(CustomData.UrlPromotion)) return false;
+    if (!PopupPictureReady()) return false;
     if (!Present(CustomData.UrlBanner, texturePreview) || !Present(CustomData.UrlBadge, textureBadge))
         return false;
     return std::all_of(Items.begin(), Items.end(), [this](const auto& item) {
@@ -97,7 +106,7 @@ void Promotion::Fetch() {
     if (IsReady()) return;
     GameEngineDownload* download = GameEngineDownload::Instance();
     if (!download) return;
-    if (!PopupPictureOnDisk(CustomData.UrlPromotion)) {
+    if (!PopupPictureReady()) {
         const std::weak_ptr<Shop> self = weak_from_this();
         download->DownloadToFileAndCache(
             CustomData.UrlPromotion,

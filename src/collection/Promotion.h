@@ -136,6 +136,12 @@ private:
     void FetchImage(const std::string& url, std::shared_ptr<engine::Texture2D> Promotion::*texture);
     void FetchBackground(const std::string& url, const std::string& uid);
     void Arrived();
+    bool PopupPictureReady() const;
+
+    // The pop-up picture's address once its picture was found on disk, where it stays for the run (nothing
+    // removes it): every popup choice, badge tick and shop tile asks whether the promotion is ready, and
+    // would otherwise ask the file system each time.
+    mutable std::string popupPictureSeenOnDisk_;
 };
 ENGINE_RECORD_FIELDS(Promotion, engine::JsonFlags::None, COURTROVER_SHOP_FIELDS, ENGINE_FIELD(DidPopup),
                      ENGINE_FIELD(CustomData));

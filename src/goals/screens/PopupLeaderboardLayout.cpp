@@ -171,9 +171,12 @@ Node DebugPanel() {
         {"Down", "DOWN", "Down", true},  {"Promote", "PROMOTE", "Promote", false},
         {"Stay", "STAY", "Stay", false}, {"Demote", "DEMOTE", "Demote", false},
     };
-    const auto button = [](const std::string& name, const char* caption) {
-        return ButtonNode("ButtonDebug" + name, At(Anchor::Left, {}, {172, 64}), caption, art::Plain(),
-                          text::Button());
+    // Nine buttons share the list's width: their captions are smaller than a button's usual ones, so that
+    // the longest ("NEW LEAGUE", "PROMOTE") fit theirs.
+    TextStyle caption = text::Button();
+    caption.size = 28;
+    const auto button = [caption](const std::string& name, const char* text) {
+        return ButtonNode("ButtonDebug" + name, At(Anchor::Left, {}, {172, 64}), text, art::Plain(), caption);
     };
     std::vector<Node> buttons;
     buttons.push_back(
